@@ -1,0 +1,34 @@
+#include "engine/drawing/busywait.h"
+
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/eventpump.h"
+#include "runner/frmPR.h"
+
+void Wait(double seconds) {
+    if (!(seconds >= kMinWait)) seconds = kMinWait;  // also catches NaN
+    const std::int64_t deadline = plat::monotonicNs() + std::int64_t(std::llround(seconds * 1e9));
+    gWaiting = 1;
+    plat::waitUntil(deadline);
+    gWaiting = 0;
+}
+
+void WaitUntilNs(std::int64_t deadlineNs) {
+    gWaiting = 1;
+    plat::waitUntil(deadlineNs);
+    gWaiting = 0;
+}
+
+double StepDelay(int sp) {
+    const double d = (std::floor(sp / 50.0) + 1.0) * gAnimSpeedUnit;
+    return d < kMinWait ? kMinWait : d;
+}
+
+void DisableAnimSpeed() {
+    if (LessonWindowLoaded()) LessonWindow().fraAnimSpeed->setEnabled(false);
+}
+
+void EnableAnimSpeed() {
+    if (LessonWindowLoaded()) LessonWindow().fraAnimSpeed->setEnabled(true);
+}

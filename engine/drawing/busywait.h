@@ -1,0 +1,28 @@
+#pragma once
+// Timed pauses and the two busy flags that lock the lesson window's input.
+// A pause sleeps in the event loop (see platform/eventpump.h): the window
+// paints and input arrives, but the lesson window's handlers drop it while
+// gWaiting or gAnimating is 1.
+#include <cstdint>
+
+inline int gWaiting = 0;
+inline int gAnimating = 0;
+// Seconds of one animation delay unit: 0.005 "Slower", 0.002 "Faster",
+// 0 "Turbo". Written by the menu's load and the speed options only.
+inline double gAnimSpeedUnit = 0.005;
+
+// The shortest pause.
+constexpr double kMinWait = 0.002;
+
+// Waits at least max(seconds, 0.002) with the event pump running.
+void Wait(double seconds);
+// The same, ending at an absolute time on the monotonic clock: animations
+// place their steps against a deadline so delays do not add up.
+void WaitUntilNs(std::int64_t deadlineNs);
+
+// Delay of one pixel step for a move with speed argument sp.
+double StepDelay(int sp);
+
+// The lesson window's animation-speed frame: off during a move.
+void DisableAnimSpeed();
+void EnableAnimSpeed();

@@ -1,0 +1,36 @@
+#pragma once
+// Colours are kept as the 32-bit values the lesson code uses: 0x00BBGGRR,
+// red in the low byte. This file is the one place that converts them.
+#include <QColor>
+#include <cstdint>
+
+namespace plat {
+
+using Color = std::uint32_t;
+
+constexpr Color RGB(int r, int g, int b) {
+    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
+}
+constexpr int redOf(Color c) { return int(c & 0xFF); }
+constexpr int greenOf(Color c) { return int((c >> 8) & 0xFF); }
+constexpr int blueOf(Color c) { return int((c >> 16) & 0xFF); }
+
+// Opaque Qt pixel value for a colour, and back (alpha ignored).
+constexpr QRgb toQRgb(Color c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
+constexpr Color fromQRgb(QRgb v) { return RGB(qRed(v), qGreen(v), qBlue(v)); }
+inline QColor toQColor(Color c) { return QColor(toQRgb(c)); }
+inline Color fromQColor(const QColor& q) { return RGB(q.red(), q.green(), q.blue()); }
+
+namespace colors {
+constexpr Color Black = 0x000000;
+constexpr Color White = 0xFFFFFF;
+constexpr Color Blue = 0xFF0000;
+constexpr Color Red = 0x0000FF;
+constexpr Color Green = 0x00FF00;
+constexpr Color Yellow = 0x00FFFF;
+constexpr Color Cyan = 0xFFFF00;
+constexpr Color Magenta = 0xFF00FF;
+constexpr Color LightCyan = 0xFFFF80;  // RGB(128, 255, 255), answer boxes
+}  // namespace colors
+
+}  // namespace plat

@@ -1,0 +1,21 @@
+#pragma once
+// The event pump and the blocking timed wait. The program has one thread;
+// a lesson script that pauses sleeps in the event loop, so the window
+// paints and takes input while it waits and the processor stays idle.
+#include <cstdint>
+
+namespace plat {
+
+// Processes every pending event once and returns (never blocks).
+void pumpEvents();
+
+// Sleeps in the event loop, handling events as they arrive, until the
+// monotonic clock reaches deadlineNs (see clock.h). Returns at once for a
+// deadline in the past.
+void waitUntil(std::int64_t deadlineNs);
+
+// Sleeps in the event loop until an event is handled or the deadline
+// passes, whichever is first. Returns true if the deadline has passed.
+bool waitForEventOrDeadline(std::int64_t deadlineNs);
+
+}  // namespace plat

@@ -1,0 +1,40 @@
+#pragma once
+// Fonts by the names the lessons use ("Courier New", "Arial", ...), mapped
+// to the free substitutes installed with the program, sized in whole pixels.
+#include <QFont>
+#include <string>
+
+namespace plat {
+
+struct FontSpec {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+// Point size to whole pixels at 96 dpi: round(pt * 96 / 72).
+int pointsToPixels(double points);
+
+// The installed family that stands for a font name.
+QString substituteFamily(const std::string& name);
+
+// True for the "Symbol" font, whose codes print as the Unicode characters
+// they stood for.
+bool isSymbolFont(const std::string& name);
+
+// A QFont for canvases: exact pixel size, no antialiasing, so that every
+// pixel has one of the colours drawn.
+QFont canvasFont(const FontSpec& spec);
+// The same for ordinary widgets (antialiasing left to the toolkit).
+QFont widgetFont(const FontSpec& spec);
+
+// Registers the substitutes with Qt so widgets given the lesson font names
+// find them. Returns an empty string when every substitute resolves, or a
+// message naming the missing Debian package.
+std::string installFontSubstitutes();
+
+}  // namespace plat

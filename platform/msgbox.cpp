@@ -1,0 +1,96 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/cp1252.h"
+
+namespace plat {
+
+namespace {
+std::string gAppTitle = "Tessivar";
+
+class Box : public QMessageBox {
+public:
+    bool escapable = true;
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && !escapable) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!escapable) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+};
+}  // namespace
+
+void setApplicationTitle(const std::string& title) { gAppTitle = title; }
+const std::string& applicationTitle() { return gAppTitle; }
+
+int MsgBox(const std::string& prompt, int buttons, std::optional<std::string> title) {
+    Box box(QApplication::activeWindow());
+    box.setWindowTitle(toQt(title.value_or(gAppTitle)));
+    box.setText(toQt(prompt));
+    box.setTextFormat(Qt::PlainText);
+    switch (buttons & 0x70) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    struct B {
+        const char* text;
+        QMessageBox::ButtonRole role;
+        int result;
+    };
+    std::vector<B> set;
+    int escapeResult = 0;
+    switch (buttons & 0x7) {
+        case vbOKCancel: set = {{"OK", QMessageBox::AcceptRole, vbOK}, {"Cancel", QMessageBox::RejectRole, vbCancel}}; escapeResult = vbCancel; break;
+        case vbAbortRetryIgnore: set = {{"&Abort", QMessageBox::RejectRole, vbAbort}, {"&Retry", QMessageBox::AcceptRole, vbRetry}, {"&Ignore", QMessageBox::AcceptRole, vbIgnore}}; break;
+        case vbYesNoCancel: set = {{"&Yes", QMessageBox::YesRole, vbYes}, {"&No", QMessageBox::NoRole, vbNo}, {"Cancel", QMessageBox::RejectRole, vbCancel}}; escapeResult = vbCancel; break;
+        case vbYesNo: set = {{"&Yes", QMessageBox::YesRole, vbYes}, {"&No", QMessageBox::NoRole, vbNo}}; break;
+        case vbRetryCancel: set = {{"&Retry", QMessageBox::AcceptRole, vbRetry}, {"Cancel", QMessageBox::RejectRole, vbCancel}}; escapeResult = vbCancel; break;
+        default: set = {{"OK", QMessageBox::AcceptRole, vbOK}}; escapeResult = vbOK; break;
+    }
+    std::vector<QPushButton*> made;
+    for (const B& b : set) made.push_back(box.addButton(QString::fromLatin1(b.text), b.role));
+    const int def = (buttons & 0x300) == vbDefaultButton3 ? 2 : (buttons & 0x300) == vbDefaultButton2 ? 1 : 0;
+    if (def < int(made.size())) box.setDefaultButton(made[size_t(def)]);
+    box.escapable = escapeResult != 0;
+    for (size_t i = 0; i < set.size(); ++i)
+        if (set[i].result == escapeResult) box.setEscapeButton(made[i]);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (made[i] == clicked) return set[i].result;
+    return escapeResult ? escapeResult : set.back().result;
+}
+
+std::string InputBox(const std::string& prompt, std::optional<std::string> title, const std::string& defaultText) {
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(toQt(title.value_or(gAppTitle)));
+    dlg.setLabelText(toQt(prompt));
+    dlg.setTextValue(toQt(defaultText));
+    if (dlg.exec() != QDialog::Accepted) return "";
+    return fromQt(dlg.textValue());
+}
+
+void Beep() { QApplication::beep(); }
+
+}  // namespace plat

@@ -1,0 +1,62 @@
+#pragma once
+// A picture box: a control that shows a persistent Canvas (its "device
+// context" and drawing surface) inside an optional border, and reports
+// mouse input. The canvas is the client area; the control's outer size is
+// the client size plus the border on each side.
+#include <QWidget>
+
+#include "platform/canvas.h"
+
+namespace plat {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr, int clientWidth = 100, int clientHeight = 100);
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+    Canvas* operator->() { return &canvas_; }
+
+    // Border: 0 none, 1 fixed single (a 2-pixel sunken edge).
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    int borderPixels() const { return borderStyle_ == 0 ? 0 : 2; }
+
+    // Outer geometry in pixels or twips (relative to the parent).
+    void setOuterGeometry(int x, int y, int w, int h);
+    void setTwipsGeometry(double left, double top, double width, double height);
+    // Size the client area (the canvas) directly.
+    void setClientSize(int w, int h);
+    // Sizes the box to its picture (auto size).
+    void autoSizeToPicture();
+
+    // Shows the canvas now.
+    void Refresh();
+
+    // Mouse pointer shape (the toolkit's numbering: 0 default, 99 custom...).
+    void setMousePointer(int pointer);
+
+signals:
+    void clicked();
+    void doubleClicked();
+    // Button 1 left, 2 right, 4 middle; x, y in the canvas's scale units.
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    Canvas canvas_;
+    int borderStyle_ = 0;
+    bool pressed_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,57 @@
+#pragma once
+// The program's one pseudo-random sequence: repeatable from a seed,
+// reseedable from the clock, next value r = k / 2^24 with 0 <= k < 2^24
+// (a single-precision number in [0, 1)). Our own generator, so that a seed
+// gives the same problem on every build. Tests may substitute a scripted
+// source.
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+
+namespace plat {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float next() = 0;
+    // After restart(seed) the values depend on the seed alone.
+    virtual void restart(std::int32_t seed) = 0;
+    virtual void reseedFromClock() = 0;
+};
+
+class Generator : public RandomSource {
+public:
+    Generator();
+    float next() override;
+    void restart(std::int32_t seed) override;
+    void reseedFromClock() override;
+
+private:
+    std::uint64_t state_;
+};
+
+// Hands out given values in order and fails loudly when they run out.
+// Restarts and reseeds are counted and otherwise ignored.
+class ScriptedRandom : public RandomSource {
+public:
+    ScriptedRandom(std::initializer_list<float> values = {});
+    void push(float v) { values_.push_back(v); }
+    float next() override;
+    void restart(std::int32_t seed) override;
+    void reseedFromClock() override;
+    int draws() const { return draws_; }
+    int remaining() const { return int(values_.size()); }
+    int restarts = 0;
+    int reseeds = 0;
+    std::int32_t lastSeed = 0;
+
+private:
+    std::deque<float> values_;
+    int draws_ = 0;
+};
+
+RandomSource& rng();
+// nullptr puts the program's own generator back.
+void setRandomSource(RandomSource* source);
+
+}  // namespace plat

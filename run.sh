@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Set up, build and start Tessivar on Debian 12.
+#   ./run.sh           build if needed, then start the single-user program
+#   ./run.sh network   build if needed, then start the network program
+#   ./run.sh test      build if needed, then run the whole test suite
+#   ./run.sh bench     build if needed, then run the benchmarks (by hand, not in CI)
+set -euo pipefail
+cd "$(dirname "$0")"
+here=$(pwd)
+
+packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation fonts-dejavu-core poppler-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+build="$here/build"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+if ! cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1; then
+  grep -E 'error|Error' -A3 "$build/build.log" | head -80 >&2
+  echo "Build failed; the whole log is in $build/build.log" >&2
+  exit 1
+fi
+
+case "${1:-}" in
+  "")      exec "$build/tessivar" ;;
+  network) exec "$build/tessivar-network" ;;
+  test)
+    cd "$build"
+    exec ctest --output-on-failure -j"$(nproc)" ;;
+  bench)   exec "$here/bench/run.sh" "$build" ;;
+  *) echo "usage: ./run.sh [network|test|bench]" >&2; exit 2 ;;
+esac

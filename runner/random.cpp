@@ -1,0 +1,89 @@
+#include "runner/random.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/text/helpers.h"
+#include "platform/authoring.h"
+#include "platform/random.h"
+
+double NextRandom() { return double(plat::rng().next()); }
+
+namespace {
+void checkWhole(double lo, double hi) {
+    if (std::trunc(lo) != lo || std::trunc(hi) != hi)
+        plat::authoringError("Parameters for Rand() are not integers", "Rand");
+}
+// r (single precision) times the count, in double precision, floored.
+double drawIn(long lo, long hi) {
+    const float r = plat::rng().next();
+    return std::floor(double(r) * double(hi - lo + 1)) + double(lo);
+}
+}  // namespace
+
+double Rand(double lo, double hi) {
+    checkWhole(lo, hi);
+    long a = long(lo), b = long(hi);
+    if (b < a) SwapVariants(a, b);
+    return drawIn(a, b);
+}
+
+void RandUnique(int count, double lo, double hi) {
+    if (count > hi - lo + 1) plat::authoringError("Invalid parms", "RandUnique");
+    std::vector<int> pool;
+    for (long v = long(lo); v <= long(hi); ++v) pool.push_back(int(v));
+    int n = int(pool.size());
+    for (int k = 1; k <= count; ++k) {
+        const int l = int(Rand(1, n));
+        gRandUnique[size_t(k)] = pool[size_t(l - 1)];
+        pool.erase(pool.begin() + (l - 1));
+        --n;
+    }
+}
+
+double RandExcept(double lo, double hi, double except) {
+    checkWhole(lo, hi);
+    long a = long(lo), b = long(hi);
+    if (b < a) SwapVariants(a, b);
+    double v;
+    do {
+        v = drawIn(a, b);
+    } while (v == except);
+    return v;
+}
+
+int RandWeighted(const std::string& list) {
+    // Single-precision table, like the draw it is compared with.
+    std::vector<float> c{0.0f};
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        // The leading number of the item; none counts 0.
+        char* end = nullptr;
+        double v = std::strtod(item.c_str(), &end);
+        if (end == item.c_str()) v = 0;
+        c.push_back(c.back() + float(v));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    const int n = int(c.size()) - 1;
+    c[size_t(n)] = 1.0f;
+    const float r = plat::rng().next();
+    for (int i = 1; i <= n; ++i)
+        if (r <= c[size_t(i)]) return i;
+    plat::authoringError("", "RandWeighted");
+}
+
+double RandCents(double lo, double hi) {
+    const float r = plat::rng().next();
+    return RoundCents(lo + double(r) * (hi - lo));
+}
+
+double RandReal(double lo, double hi) {
+    long a = std::lrint(lo), b = std::lrint(hi);  // halves to even
+    if (b < a) SwapVariants(a, b);
+    const float r = plat::rng().next();
+    return double(r) * double(b - a) + double(a);
+}

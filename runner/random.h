@@ -1,0 +1,42 @@
+#pragma once
+// The draw routines of the lessons. Every routine takes a fixed number of
+// values from the program's one random sequence, in a fixed order, so that
+// a problem regenerated from its seed draws the same values again.
+#include <array>
+#include <string>
+#include <utility>
+
+// Results of RandUnique (1..50).
+inline std::array<int, 51> gRandUnique{};
+
+// Whole number from min(lo, hi) to max(lo, hi); one draw. Bounds that are
+// not whole numbers are an authoring error.
+double Rand(double lo, double hi);
+// a or b; one draw (r < 0.5 gives b).
+template <class T>
+T RandPick(const T& a, const T& b);
+// count different whole numbers from lo to hi into gRandUnique(1..count);
+// count draws.
+void RandUnique(int count, double lo, double hi);
+// Like Rand, never equal to except; one draw per try.
+double RandExcept(double lo, double hi, double except);
+// Position 1..n of the chosen probability in a list such as ".5,.3,.2".
+int RandWeighted(const std::string& list);
+// Amount from lo to hi rounded to cents; one draw.
+double RandCents(double lo, double hi);
+// Real number from the rounded lower bound up to, not including, the
+// rounded upper bound; one draw.
+double RandReal(double lo, double hi);
+
+template <class T>
+void SwapVariants(T& a, T& b) {
+    std::swap(a, b);
+}
+
+// One value of the sequence (for RandPick and callers that need a raw draw).
+double NextRandom();
+
+template <class T>
+T RandPick(const T& a, const T& b) {
+    return NextRandom() < 0.5 ? b : a;
+}

@@ -1,0 +1,40 @@
+#include "runner/seeds.h"
+
+#include <cmath>
+
+#include "platform/msgbox.h"
+#include "platform/random.h"
+#include "runner/state.h"
+
+namespace {
+int drawSeed() { return int(std::floor(double(plat::rng().next()) * 32767.0)); }
+}
+
+void NewProblemSeed() {
+    plat::rng().reseedFromClock();
+    gSeed = drawSeed();
+    if (gAskSeed == -1) {
+        const std::string answer = plat::InputBox("Enter seed");
+        try {
+            gSeed = int(std::stol(answer)) & 0xFFFF;
+            if (gSeed > 32767) gSeed -= 65536;
+        } catch (...) {
+            // Not a number: keep the drawn seed.
+        }
+    }
+    if (gUnitNum >= 0 && gUnitNum < int(gSessionCount.size()) && gLessonNum >= 0 && gLessonNum < 11)
+        ++gSessionCount[size_t(gUnitNum)][size_t(gLessonNum)];
+}
+
+void MakeTestSeeds() {
+    plat::rng().reseedFromClock();
+    for (;;) {
+        for (int i = 1; i <= 5; ++i) gTestSeeds[size_t(i)] = drawSeed();
+        bool tie = false;
+        for (int i = 1; i <= 4 && !tie; ++i)
+            for (int j = i + 1; j <= 5 && !tie; ++j) tie = gTestSeeds[size_t(i)] == gTestSeeds[size_t(j)];
+        if (!tie) return;
+    }
+}
+
+void UseSeed(int seed) { plat::rng().restart(seed); }
