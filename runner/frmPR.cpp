@@ -1,5 +1,6 @@
 #include "runner/frmPR.h"
 
+#include "engine/text/grid.h"
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "runner/state.h"
@@ -112,6 +113,7 @@ frmPR::~frmPR() {
 }
 
 void frmPR::Form_Load() {
+    InitLessonMetrics();
     // 13380 x 10635 twips outside; the client area is what the frame leaves.
     resize(892 - 8, 709 - 30);
     setTwipsGeometry(pnlLesson, 1500, 60, 10080, 8835);
