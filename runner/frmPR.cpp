@@ -66,6 +66,8 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
 
         auto* ans = new PictureBox(client, 100, 40);
         ans->canvas().setBackColor(colors::LightCyan);
+        ans->hide();
+        connect(ans, &PictureBox::clicked, this, [this, i] { picAnswer_Click(i); });
         picAnswer[size_t(i)] = ans;
     }
     for (int i = 0; i <= 5; ++i) {
@@ -94,6 +96,24 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
         l->hide();
         lblPrintCell[size_t(i)] = l;
     }
+    for (int k = 0; k <= 4; ++k) {
+        auto* b = new QPushButton(client);
+        setCaption(b, std::string(1, char('A' + k)));
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, k] { cmdAnswer_Click(k); });
+        cmdAnswer[size_t(k)] = b;
+    }
+    lblSelect = new QLabel(client);
+    lblSelect->setAutoFillBackground(true);
+    setBackColor(lblSelect, RGB(255, 255, 192));
+    setForeColor(lblSelect, colors::Blue);
+    plat::setFont(lblSelect, FontSpec{"MS Sans Serif", 9.75, true});
+    lblSelect->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblSelect->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblSelect->hide();
+    lblPracticeResults = new QLabel(client);
+    lblPracticeResults->hide();
+
     lstDrawingSubs = new QListWidget(client);
     plat::setFont(lstDrawingSubs, FontSpec{"MS Sans Serif", 9.75, false});
     lstDrawingSubs->hide();
@@ -120,6 +140,9 @@ void frmPR::Form_Load() {
     pnlLesson->canvas().setScaleMode(smPixels);
     setTwipsGeometry(fraAnimSpeed, 100, 7000, 1200, 1500);
     for (int i = 1; i <= 3; ++i) setTwipsGeometry(optAnimSpeed[size_t(i)], 200, 300 + 400 * (i - 1), 800, 250);
+    for (int k = 0; k <= 4; ++k) setTwipsGeometry(cmdAnswer[size_t(k)], 480, 2600 + 700 * k, 500, 400);
+    setTwipsGeometry(lblSelect, 65, 3500, 1300, 2000);
+    setTwipsGeometry(lblPracticeResults, 3990, 9175, 4000, 650);
     optAnimSpeed[size_t(std::clamp(gAnimSpeedOption, 1, 3))]->setChecked(true);
     centerOnScreen(this);
 }

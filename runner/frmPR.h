@@ -2,6 +2,7 @@
 // The lesson window: the lesson panel and, in front of it, the engine's
 // other surfaces and overlays, all placed in the window's twips.
 #include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QGroupBox>
 #include <QMainWindow>
@@ -32,8 +33,14 @@ public:
     QGroupBox* fraAnimSpeed = nullptr;
     std::array<QRadioButton*, 4> optAnimSpeed{};       // 1..3
     std::array<plat::PictureBox*, 6> picAnswer{};      // 1..5
+    std::array<QPushButton*, 5> cmdAnswer{};           // 0..4, "A".."E", hidden
+    QLabel* lblSelect = nullptr;
+    QLabel* lblPracticeResults = nullptr;
 
     void Form_Load();
+    void picAnswer_Click(int i);
+    void cmdAnswer_Click(int i);
+    void picNav_Click(int i);
 };
 
 // The lesson window, created (loaded) on first use, as windows are.

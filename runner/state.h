@@ -30,3 +30,42 @@ inline int gAskSeed = 0;  // authoring switch: -1 asks for the seed
 
 // Animation speed as the lesson window's options set it.
 inline int gAnimSpeedOption = 1;
+
+// Tests and answer checking. The nine test-state values are cleared
+// together by every section change and leave command of the lesson window.
+inline int gLessonTestMode = 0;     // 1 while a lesson test runs
+inline int gLessonTestProblem = 0;  // 1..5; 6 after the fifth answer
+inline int gLessonTestReview = 0;   // problem under review, 0 none
+inline int gLessonTestExplain = 0;  // 1: the review asks for the explanation
+inline int gUnitTestMode = 0;
+inline int gUnitTestProblem = 0;
+inline int gChapterTestStatus = 0;  // 0 start window, 1 build list, 2 problems, 3 results
+inline int gUnitTestReview = 0;
+inline int gUnitTestExplain = 0;
+
+inline int gChapterTestType = 1;  // 1: a unit test begins with its start window
+inline int gUnitTestLessons = 0;
+inline int gUnitTestPerLesson = 0;
+inline int gUnitTestCount = 0;
+// Lesson test: slot p - 1 the correct letter of problem p, slot p + 4 the chosen one.
+inline std::array<std::string, 10> gLessonTestAnswers{};
+// Unit test, rows 1..30: 0 lesson title, 1 seed, 2 correct letter, 3 chosen letter, 4 short title.
+inline std::array<std::array<std::string, 5>, 31> gUnitTestList{};
+
+inline int gDiagnosticMode = 0;
+inline int gDiagState = 0;  // 0 list to build, 1 running, 2 done
+inline int gDiagProblem = 0;
+inline int gDiagCount = 30;
+inline int gDiagRecord = -1;
+inline int gDiagEnded = 0;
+// Diagnostic test, rows 1..30: 0 topic title, 1 seed, 2 chosen letter, 3 correct letter.
+inline std::array<std::array<std::string, 4>, 31> gDiagList{};
+
+// The pending question and the practice counts.
+inline int gChoiceCount = 0;  // 4 or 5 while a question is pending
+inline int gRetrySameProblem = 0;
+inline int gPracticeAttempted = 0;
+inline int gPracticeCorrect = 0;
+inline int gTestClicks = 0;  // authoring: while above 0 each question skips itself
+inline std::string gFifthChoiceText;
+inline int gFifthChoiceFontSize = 0;

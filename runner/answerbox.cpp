@@ -1,0 +1,366 @@
+#include "runner/answerbox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "platform/authoring.h"
+#include "platform/color.h"
+#include "platform/controls.h"
+#include "platform/gdi.h"
+#include "platform/msgbox.h"
+#include "platform/units.h"
+#include "runner/answers_pending.h"
+#include "runner/frmPR.h"
+#include "runner/state.h"
+
+using namespace plat;
+
+namespace {
+
+const FontSpec kTutorFont{"Courier New", 20, true};
+
+PictureBox& box(int i) {
+    if (i < 1 || i > 5) authoringError("", "picAnswer: box " + std::to_string(i));
+    return *LessonWindow().picAnswer[size_t(i)];
+}
+Canvas& dc(int i) { return box(i).canvas(); }
+
+std::string upper(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string fontNameOf(const std::string& name) { return upper(name) == "TNR" ? "Times New Roman" : name; }
+
+bool isSpecial(unsigned char c) {
+    switch (c) {
+        case 127: case 129: case 130: case 131: case 132: case 133: case 134: case 135: case 136:
+        case 141: case 157: case 161: case 162: case 163: case 164: case 165: case 166: case 167:
+        case 168: case 169: case 170: case 171: case 173: case 174: case 176: case 177: case 191:
+        case 216: case 217: case 218: case 219: case 221: case 226: case 230: case 231: case 248:
+        case 249: case 253: case 255:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Lines of the special characters, relative to the cell at (x, y).
+struct Cell {
+    Canvas& c;
+    int x, y;
+    void width(int w) { c.drawWidth = w; }
+    void ln(int x1, int y1, int x2, int y2) { c.line(x + x1, y + y1, x + x2, y + y2, c.foreColor); }
+    void to(int x2, int y2) { c.lineTo(x + x2, y + y2, c.foreColor); }
+    void text(int dx, int dy, const std::string& s) { gdi::TextOut(c, x + dx, y + dy, s); }
+};
+
+void drawSpecial(int i, unsigned char code, int x, int y) {
+    Canvas& c = dc(i);
+    Cell k{c, x, y};
+    switch (code) {
+        case 127:
+            k.width(2);
+            k.ln(2, 22, 8, 7); k.to(14, 22); k.to(2, 22);
+            break;
+        case 129:
+            k.text(0, 0, "0");
+            k.width(3); k.ln(4, 14, 12, 14);
+            break;
+        case 130:
+            k.ln(5, 10, 13, 10); k.ln(5, 11, 13, 11);
+            break;
+        case 131:
+            k.width(3); k.ln(1, 5, 13, 11); k.ln(1, 17, 13, 11); k.ln(1, 21, 13, 21);
+            break;
+        case 132:
+            k.width(3); k.ln(1, 11, 13, 5); k.ln(1, 11, 13, 17); k.ln(1, 21, 13, 21);
+            break;
+        case 133:
+            k.width(3); k.ln(1, 10, 4, 8); k.to(9, 22); k.to(15, 0);
+            break;
+        case 134:
+            for (int yy : {14, 15, 16}) k.ln(2, yy, 14, yy);
+            for (int yy : {8, 9, 10, 21, 22, 23}) k.ln(7, yy, 10, yy);
+            break;
+        case 135: BltSpecialChar(code, x, y, 3, i); break;
+        case 136: BltSpecialChar(code, x, y, 3, i); break;
+        case 141:
+            k.width(3); k.ln(3, 11, 12, 19); k.ln(3, 19, 12, 11);
+            break;
+        case 157:
+            k.ln(5, 10, 13, 10); k.ln(5, 11, 13, 11); k.ln(8, 6, 8, 15); k.ln(9, 6, 9, 15);
+            break;
+        case 161: {
+            k.width(2);
+            c.pset(x + 8, y + 15, c.foreColor);
+            const int fs = c.fillStyle;
+            c.fillStyle = fsTransparent;
+            c.circle(x + 8, y + 15, 6, c.foreColor);
+            c.fillStyle = fs;
+            break;
+        }
+        case 162: case 163: case 164: case 165: case 166: case 167: {
+            static const char letters[] = "abcdeo";
+            k.text(0, 0, std::string(1, letters[code - 162]));
+            k.width(3); k.ln(0, 3, 15, 3);
+            break;
+        }
+        case 168:
+            k.text(0, -6, "~");
+            k.width(2); k.ln(1, 16, 13, 16); k.ln(1, 20, 13, 20);
+            break;
+        case 169:
+            k.width(3); k.ln(5, 4, 5, 24); k.ln(10, 4, 10, 24);
+            break;
+        case 170:
+            k.width(3); k.ln(7, 7, 7, 21); k.ln(1, 21, 13, 21);
+            break;
+        case 171:
+            k.width(2); k.ln(7, 8, 14, 8); k.to(9, 22); k.to(2, 22); k.to(7, 8);
+            k.width(1); k.ln(6, 7, 14, 7); k.ln(2, 22, 11, 22);
+            break;
+        case 173:
+            k.width(2);
+            c.line(x + 4, y + 8, x + 12, y + 22, c.foreColor, LineKind::Box);
+            break;
+        case 174:
+            k.width(2); k.ln(5, 11, 11, 11); k.to(14, 22); k.to(2, 22); k.to(5, 11);
+            k.width(1); k.ln(5, 10, 11, 10);
+            break;
+        case 176:
+            k.text(0, 0, "p");
+            k.width(3); k.ln(0, 3, 15, 3);
+            break;
+        case 177: k.text(0, 0, "~"); break;
+        case 191:
+            k.width(3); k.ln(1, 12, 13, 12); k.ln(7, 5, 7, 21); k.ln(1, 21, 13, 21);
+            break;
+        case 216:
+            picAnswerSetFontSize(i, 14);
+            k.text(2, -3, "o");
+            picAnswerSetFontSize(i, 20);
+            break;
+        case 217:
+            k.width(3); k.ln(1, 21, 12, 5); k.ln(1, 21, 12, 21);
+            break;
+        case 218: case 226: case 230: case 231: BltSpecialChar(code, x, y, 3, i); break;
+        case 219:
+            for (int xx : {7, 8, 9}) k.ln(xx, 5, xx, 26);
+            break;
+        case 221:
+            k.width(3); k.ln(11, 5, 3, 22); k.ln(1, 11, 13, 11); k.ln(1, 16, 13, 16);
+            break;
+        case 248: k.text(0, 2, std::string(1, char(183))); break;
+        case 249:
+            c.currentX = x;
+            c.currentY = y;
+            c.font = FontSpec{"Symbol", 16, true};
+            c.print(std::string(1, char(112)), true);
+            picAnswerRestoreTutorFont(i);
+            break;
+        case 253:
+            c.line(x + 4, y + 12, x + 11, y + 19, c.foreColor, LineKind::FilledBox);
+            break;
+        case 255: k.text(0, 0, " "); break;
+        default: break;
+    }
+    c.drawWidth = 1;
+    c.changed();
+}
+
+}  // namespace
+
+void picAnswerSetParameters(int kind, double row, double col1, double col2, double col3, double width, double height,
+                            double gap, const std::string& fontName, double fontSize, double yOffset) {
+    gpicAnswerLayout = kind;
+    gpicAnswerRow = row;
+    gpicAnswerCol1 = col1;
+    gpicAnswerCol2 = col2;
+    gpicAnswerCol3 = col3;
+    gpicAnswerWidth = width;
+    gpicAnswerHeight = height;
+    gpicAnswerGap = gap;
+    gpicAnswerYOffset = yOffset;
+    gpicAnswerFontName = fontName.empty() ? "Courier New" : fontNameOf(fontName);
+    gpicAnswerFontSize = fontSize != 0 ? fontSize : 20;
+    gpicAnswerParamsSet = 1;
+}
+
+double RowOrColumnInTwips(const std::string& which, double n) {
+    const frmPR& w = LessonWindow();
+    const std::string u = upper(which);
+    if (u == "R") return topTwips(w.pnlLesson) + (5 + 25 * (n - 2)) * kTwipsPerPixel;
+    if (u == "C") return leftTwips(w.pnlLesson) + (16 + 16 * (n - 1)) * kTwipsPerPixel;
+    authoringError("Function RowOrColumnInTwips: Improper parameter", "RowOrColumnInTwips");
+}
+
+void picAnswerInstallBadge(int b) {
+    static const char letters[] = "ABCDE";
+    Canvas pic(133, 33, colors::LightCyan);
+    pic.fillStyle = fsSolid;
+    pic.fillColor = RGB(0, 0, 160);
+    pic.circle(116, 16, 14, RGB(0, 0, 160));
+    const FontSpec f{"Arial", 14, true};
+    Canvas probe(1, 1);
+    probe.font = f;
+    const std::string s(1, letters[b - 1]);
+    const int tw = probe.textWidthPixels(s), th = probe.textHeightPixels();
+    gdi::TextOutWith(pic, 116 - tw / 2, 16 - th / 2, s, colors::White, f);
+    dc(b).setPicture(pic.image());
+}
+
+void picAnswerLayout() {
+    const int kind = gpicAnswerLayout;
+    if (kind < 1 || kind > 4) authoringError("", "picAnswerLayout: layout kind " + std::to_string(kind));
+    const double step = (gpicAnswerHeight + gpicAnswerGap) * kTwipsPerPixel;
+    const double top0 = RowOrColumnInTwips("R", gpicAnswerRow);
+    auto C = [](double n) { return RowOrColumnInTwips("C", n); };
+    struct Place {
+        double left, top;
+    };
+    std::array<Place, 6> p{};
+    switch (kind) {
+        case 1:
+            for (int b = 1; b <= 5; ++b) p[size_t(b)] = {C(gpicAnswerCol1), top0 + (b - 1) * step};
+            break;
+        case 2:
+        case 3:
+            p[1] = {C(gpicAnswerCol1), top0};
+            p[2] = {C(gpicAnswerCol2), top0};
+            p[3] = {C(gpicAnswerCol1), top0 + step};
+            p[4] = {C(gpicAnswerCol2), top0 + step};
+            p[5] = {kind == 2 ? C(gpicAnswerCol1) : C((40 - gpicAnswerWidth) / 2 + 1), top0 + 2 * step};
+            break;
+        case 4:
+            p[1] = {C(gpicAnswerCol1), top0};
+            p[2] = {C(gpicAnswerCol2), top0};
+            p[3] = {C(gpicAnswerCol3), top0};
+            p[4] = {C(gpicAnswerCol1), top0 + step};
+            p[5] = {C(gpicAnswerCol2), top0 + step};
+            break;
+    }
+    const double w = gpicAnswerWidth * 16 * kTwipsPerPixel, h = gpicAnswerHeight * kTwipsPerPixel;
+    for (int b = 1; b <= 5; ++b) box(b).setTwipsGeometry(p[size_t(b)].left, p[size_t(b)].top, w, h);
+
+    if (gChoiceCount == 0) authoringError("gChoiceCount% hasn't been set!", "picAnswerLayout");
+    for (int b = 1; b <= gChoiceCount; ++b) {
+        PictureBox& pb = box(b);
+        Canvas& c = pb.canvas();
+        if (c.picture().isNull()) picAnswerInstallBadge(b);
+        c.cls();
+        c.setScaleMode(smPixels);
+        const int t = int(roundHalfEven((c.pixelHeight() - 34) / 2.0));
+        gdi::BitBlt(c, 5, t, 34, 34, c, 100, 0, gdi::SRCCOPY);
+        gdi::FillRect(c, gdi::Rect{100, 0, 134, 34}, colors::LightCyan);
+        c.changed();
+        pb.show();
+        picAnswerSetFont(b, gpicAnswerFontName, true, gpicAnswerFontSize);
+    }
+}
+
+void picAnswerLocate(int i, double y, double x) {
+    gpicAnswerCurX[size_t(i)] = int(roundHalfEven(x));
+    gpicAnswerCurY[size_t(i)] = int(roundHalfEven(y)) + int(roundHalfEven(gpicAnswerYOffset));
+    Canvas& c = dc(i);
+    c.currentX = gpicAnswerCurX[size_t(i)];
+    c.currentY = gpicAnswerCurY[size_t(i)];
+}
+
+void picAnswerisPrint(int i, const std::string& text) {
+    Canvas& c = dc(i);
+    c.currentX = gpicAnswerCurX[size_t(i)];
+    c.currentY = gpicAnswerCurY[size_t(i)];
+    picAnswerisTextOut(i, text);
+}
+
+void picAnswerisPrints(int i, const std::string& text) { picAnswerisPrint(i, text); }
+
+void picAnswerisTextOut(int i, const std::string& text) {
+    PictureBox& pb = box(i);
+    Canvas& c = pb.canvas();
+    size_t k = 0;
+    while (k < text.size()) {
+        int x = gpicAnswerCurX[size_t(i)];
+        const int y = gpicAnswerCurY[size_t(i)];
+        const unsigned char ch = static_cast<unsigned char>(text[k]);
+        if (isSpecial(ch)) {
+            drawSpecial(i, ch, x, y);
+            x += 16;
+            ++k;
+        } else {
+            size_t e = k;
+            while (e < text.size() && !isSpecial(static_cast<unsigned char>(text[e]))) ++e;
+            const std::string run = text.substr(k, e - k);
+            c.currentX = x;
+            c.currentY = y;
+            gdi::TextOutCells(c, x, y, run, 16);
+            x += 16 * int(run.size());
+            k = e;
+        }
+        pb.Refresh();
+        gpicAnswerCurX[size_t(i)] = x;
+        gpicAnswerCurY[size_t(i)] = y;
+    }
+}
+
+void picAnswerisPrintExponentExpression(int i, const std::string& text, int size) {
+    const auto carets = std::count(text.begin(), text.end(), '^');
+    if (carets % 2 != 0)
+        authoringError("An incorrect number of ^ characters appears in the string \nsupplied to SUB isPrintExponentExpression",
+                       "picAnswerisPrintExponentExpression");
+    if (carets == 0) {
+        picAnswerisPrint(i, text);
+        return;
+    }
+    std::vector<std::pair<char, bool>> kept;
+    bool raised = false;
+    for (char ch : text) {
+        if (ch == '^') {
+            raised = !raised;
+            continue;
+        }
+        if (kept.size() < 40) kept.emplace_back(ch, raised);
+    }
+    for (const auto& [ch, up] : kept) {
+        if (up)
+            picAnswerisPrintExponent1(i, std::string(1, ch), size);
+        else
+            picAnswerisPrints(i, std::string(1, ch));
+    }
+}
+
+void picAnswerisPrintExponent1(int i, const std::string& text, int size) {
+    if (size < 10 || size > 15) authoringError("", "picAnswerisPrintExponent1: size " + std::to_string(size));
+    const int x0 = gpicAnswerCurX[size_t(i)], y0 = gpicAnswerCurY[size_t(i)];
+    for (size_t k = 0; k < text.size(); ++k) {
+        const int x = gpicAnswerCurX[size_t(i)], y = gpicAnswerCurY[size_t(i)];
+        switch (size) {
+            case 10: picAnswerSetFontSize(i, 10); picAnswerLocate(i, y + 1, x + 1); break;
+            case 12: picAnswerSetFontSize(i, 12); picAnswerLocate(i, y - 7, x); break;
+            case 14: picAnswerSetFontSize(i, 14); picAnswerLocate(i, y, x); break;
+            case 15: picAnswerSetFontSize(i, 15); picAnswerLocate(i, y - 3, x); break;
+            default: break;
+        }
+        picAnswerisPrints(i, text.substr(k, 1));
+        picAnswerSetFontSize(i, 20);
+        picAnswerLocate(i, y0, x0 + 16 * int(k + 1));
+    }
+}
+
+void picAnswerSetFont(int i, const std::string& name, bool bold, double size) {
+    Canvas& c = dc(i);
+    c.font.name = fontNameOf(name);
+    c.font.bold = bold;
+    c.font.size = size;
+}
+
+void picAnswerSetFontSize(int i, double n) { dc(i).font.size = n; }
+void picAnswerRestoreFontSize(int i) { dc(i).font.size = 20; }
+
+void picAnswerRestoreTutorFont(int i) {
+    Canvas& c = dc(i);
+    c.font = kTutorFont;
+    c.foreColor = colors::Black;
+}

@@ -1,0 +1,352 @@
+#include "runner/answers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/drawing/busywait.h"
+#include "platform/authoring.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/eventpump.h"
+#include "platform/msgbox.h"
+#include "platform/random.h"
+#include "runner/answerbox.h"
+#include "runner/answers_pending.h"
+#include "runner/frmCorrect.h"
+#include "runner/frmPR.h"
+#include "runner/state.h"
+
+using namespace plat;
+
+std::string BoxLetter(int b) { return b >= 1 && b <= 5 ? std::string(1, "ABCDE"[b - 1]) : std::string(); }
+
+void RandomChoiceOrder(int count, int n, ChoiceOrder& order) {
+    if (n > count || n > 5 || count > 41) authoringError("", "RandomChoiceOrder");
+    std::vector<int> pool;
+    for (int k = 1; k <= count; ++k) pool.push_back(k);
+    for (int b = 1; b <= n; ++b) {
+        const int m = count - b + 1;
+        const double r = double(rng().next());
+        const int j = int(std::floor(r * m)) + 1;
+        order[size_t(b)] = pool[size_t(j - 1)];
+        pool.erase(pool.begin() + (j - 1));
+    }
+}
+
+void picAnswerShowChoices(int mode, const ChoiceTexts& choices, ChoiceOrder& order, int /*correct*/) {
+    gChoiceCount = std::abs(mode) == 1 ? 4 : 5;
+    if (gpicAnswerParamsSet != 1) authoringError("SUB picAnswerSetParameters was not called", "picAnswerShowChoices");
+    picAnswerLayout();
+    for (int i = 1; i <= 5; ++i) order[size_t(i)] = i;
+    if (mode >= 0) {
+        const int k = mode == 3 ? 5 : 4;
+        RandomChoiceOrder(k, k, order);
+    }
+    const bool ownFont = !(gpicAnswerFontName == "Courier New" && gpicAnswerFontSize == 20);
+    const double y0 = gpicAnswerYOffset;
+    for (int b = 1; b <= 4; ++b) {
+        gpicAnswerYOffset = y0;
+        if (ownFont) picAnswerSetFont(b, gpicAnswerFontName, true, gpicAnswerFontSize);
+        picAnswerLocate(b, 12, 55);
+        gpicAnswerYOffset = 0;
+        picAnswerisPrintExponentExpression(b, ExponentCharsToCarets(choices[size_t(order[size_t(b)])]), 14);
+    }
+    gpicAnswerYOffset = y0;
+    if (gChoiceCount == 5) {
+        picAnswerLocate(5, 12, 55);
+        gpicAnswerYOffset = 0;
+        if (std::abs(mode) == 2) {
+            picAnswerSetFont(5, "Times New Roman", true, gFifthChoiceFontSize != 0 ? gFifthChoiceFontSize : 18);
+            const bool blank = gFifthChoiceText.find_first_not_of(' ') == std::string::npos;
+            picAnswerisPrint(5, blank ? std::string("None of the above") : gFifthChoiceText);
+            picAnswerRestoreTutorFont(5);
+        } else {
+            if (ownFont) picAnswerSetFont(5, gpicAnswerFontName, true, gpicAnswerFontSize);
+            if (gFifthChoiceFontSize != 0) picAnswerSetFontSize(5, gFifthChoiceFontSize);
+            picAnswerisPrintExponentExpression(5, ExponentCharsToCarets(choices[size_t(order[5])]), 14);
+        }
+    }
+}
+
+int picAnswerWaitForChoice(int mode) {
+    if (gChoiceCount == 0) gChoiceCount = std::abs(mode) == 1 ? 4 : 5;
+    frmPR& w = LessonWindow();
+    w.lblSelect->show();
+    gAnswerChosen = 0;
+    // A leave or section request made while the question was being drawn
+    // ends the wait at once instead of being cleared and lost.
+    if (gGoFlag != 0 || gCancelFlag != 0) return 0;
+    gGoFlag = 0;
+    gCancelFlag = 0;
+    if (gTestClicks > 0) {
+        Wait(0.5);
+        --gTestClicks;
+        w.picNav_Click(3);
+    }
+    while (gAnswerChosen == 0 && gGoFlag == 0 && gCancelFlag == 0)
+        waitForEventOrDeadline(monotonicNs() + 1'000'000'000LL);
+    return gAnswerChosen;
+}
+
+namespace {
+
+void practiceResultsCaption() {
+    setCaption(LessonWindow().lblPracticeResults, " Practice Probs Attempted: " + std::to_string(gPracticeAttempted) +
+                                                      "  Correct: " + std::to_string(gPracticeCorrect) + " ");
+}
+
+void questionDone() {
+    gChoiceCount = 0;
+    LessonWindow().lblSelect->hide();
+}
+
+}  // namespace
+
+void CheckAnswer(int chosen, int correct, const ChoiceOrder& order) {
+    const int running = int(gUnitTestMode == 1) + int(gLessonTestMode == 1) + int(gDiagnosticMode == 1);
+    if (running >= 2) authoringError("Not clear if you are doing a test or not", "CheckAnswer");
+    if (chosen < 1 || chosen > 5) authoringError("", "CheckAnswer: box " + std::to_string(chosen));
+    const bool right = order[size_t(chosen)] == correct;
+
+    if (running == 0) {
+        gRetrySameProblem = gModeCode == 1 ? 1 : 0;
+        if (gRetrySameProblem == 0) {
+            if (right) ++gPracticeCorrect;
+            ++gPracticeAttempted;
+            practiceResultsCaption();
+        }
+        frmCorrect dlg(&LessonWindow());
+        dlg.picResult->show();
+        dlg.lblInfo1->show();
+        dlg.lblInfo2->show();
+        const Canvas& pic = right ? dlg.picCorrect->canvas() : dlg.picIncorrect->canvas();
+        dlg.picResult->canvas().setPicture(pic.image());
+        dlg.picResult->canvas().cls();
+        setCaption(dlg.lblInfo2, right ? "Correct" : "Incorrect");
+        setForeColor(dlg.lblInfo2, right ? Color(0xFF0000) : Color(0x0000FF));
+        dlg.ShowModal();
+        questionDone();
+        return;
+    }
+
+    int correctBox = 0;
+    for (int b = 1; b <= 5 && correctBox == 0; ++b)
+        if (order[size_t(b)] == correct) correctBox = b;
+    if (correctBox == 0) authoringError("", "CheckAnswer: the correct choice is in no box");
+    const std::string correctLetter = BoxLetter(correctBox), chosenLetter = BoxLetter(chosen);
+
+    if (gLessonTestMode == 1) {
+        if (gLessonTestProblem < 1 || gLessonTestProblem > 5)
+            authoringError("", "CheckAnswer: lesson test problem " + std::to_string(gLessonTestProblem));
+        gLessonTestAnswers[size_t(gLessonTestProblem - 1)] = correctLetter;
+        gLessonTestAnswers[size_t(gLessonTestProblem + 4)] = chosenLetter;
+        questionDone();
+        ++gLessonTestProblem;
+        if (gLessonTestProblem == 6) {
+            gPracticeAttempted = 5;
+            int n = 0;
+            for (int p = 1; p <= 5; ++p)
+                if (gLessonTestAnswers[size_t(p - 1)] == gLessonTestAnswers[size_t(p + 4)]) ++n;
+            gPracticeCorrect = n;
+            SaveTestRecord();
+        }
+    } else if (gUnitTestMode == 1) {
+        if (gUnitTestProblem < 1 || gUnitTestProblem > 30)
+            authoringError("", "CheckAnswer: unit test problem " + std::to_string(gUnitTestProblem));
+        gUnitTestList[size_t(gUnitTestProblem)][2] = correctLetter;
+        gUnitTestList[size_t(gUnitTestProblem)][3] = chosenLetter;
+        questionDone();
+        ++gUnitTestProblem;
+        if (gUnitTestProblem > gUnitTestCount) {
+            gPracticeAttempted = gUnitTestCount;
+            gChapterTestStatus = 3;
+            int n = 0;
+            for (int k = 1; k <= gUnitTestCount && k <= 30; ++k)
+                if (gUnitTestList[size_t(k)][3] == gUnitTestList[size_t(k)][2]) ++n;
+            gPracticeCorrect = n;
+            SaveTestRecord();
+        }
+    } else {
+        if (gDiagProblem < 1 || gDiagProblem > 30)
+            authoringError("", "CheckAnswer: diagnostic problem " + std::to_string(gDiagProblem));
+        gDiagList[size_t(gDiagProblem)][3] = correctLetter;
+        gDiagList[size_t(gDiagProblem)][2] = chosenLetter;
+        questionDone();
+        ++gDiagProblem;
+        if (gDiagProblem > gDiagCount) {
+            gDiagState = 2;
+            SaveDiagnosticRecord(gDiagRecord);
+        }
+    }
+}
+
+void ShowProblemOptions() {
+    frmCorrect dlg(&LessonWindow());
+    dlg.picResult->hide();
+    dlg.lblInfo1->hide();
+    dlg.lblInfo2->hide();
+    dlg.ShowModal();
+}
+
+int InputChoiceLetter(int n) {
+    const std::string last(1, char(64 + std::abs(n)));
+    for (;;) {
+        std::string answer = InputBox("Enter a letter from A to " + last, std::string());
+        for (char& c : answer) c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (answer > last || answer < "A") {
+            Beep();
+            continue;
+        }
+        return static_cast<unsigned char>(answer[0]) - 64;
+    }
+}
+
+// ---- Choices compared by the values they show ----
+
+namespace {
+
+struct NumberToken {
+    size_t pos = 0, len = 0;
+    double value = 0;
+    int decimals = 0;
+    bool commas = false;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The numbers of a text: digits with thousands commas (a comma followed by
+// exactly three digits) and an optional decimal part, or a decimal part alone.
+std::vector<NumberToken> numbersIn(const std::string& s) {
+    std::vector<NumberToken> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const bool startsNumber = isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1]));
+        if (!startsNumber || (i > 0 && isDigit(s[i - 1]))) {
+            ++i;
+            continue;
+        }
+        NumberToken t;
+        t.pos = i;
+        std::string digits;
+        size_t k = i;
+        while (k < s.size()) {
+            if (isDigit(s[k])) {
+                digits += s[k++];
+            } else if (s[k] == ',' && !digits.empty() && k + 3 < s.size() && isDigit(s[k + 1]) &&
+                       isDigit(s[k + 2]) && isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
+                t.commas = true;
+                ++k;
+            } else {
+                break;
+            }
+        }
+        if (k < s.size() && s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1])) {
+            digits += s[k++];
+            while (k < s.size() && isDigit(s[k])) {
+                digits += s[k++];
+                ++t.decimals;
+            }
+        }
+        t.len = k - i;
+        t.value = std::strtod(digits.c_str(), nullptr);
+        out.push_back(t);
+        i = k;
+    }
+    return out;
+}
+
+std::string canonical(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    const size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+std::string withCommas(const std::string& whole) {
+    std::string out;
+    const int n = int(whole.size());
+    for (int k = 0; k < n; ++k) {
+        out += whole[size_t(k)];
+        const int left = n - 1 - k;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    return out;
+}
+
+std::string formatLike(double v, const NumberToken& t) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", t.decimals, v);
+    std::string s = buf;
+    if (t.commas) {
+        const size_t dot = s.find('.');
+        s = withCommas(s.substr(0, dot)) + (dot == std::string::npos ? "" : s.substr(dot));
+    }
+    return s;
+}
+
+bool repeatsEarlier(const ChoiceTexts& choices, int j) {
+    for (int k = 1; k < j; ++k)
+        if (ChoicesShowSameValue(choices[size_t(k)], choices[size_t(j)])) return true;
+    return false;
+}
+
+// Moves the last number of choice j in steps of about 5 % until the choice
+// differs from every earlier one.
+void separate(ChoiceTexts& choices, int j) {
+    const std::string original = choices[size_t(j)];
+    const auto numbers = numbersIn(original);
+    if (numbers.empty()) authoringError("", "MakeDistinctChoices: repeated choice without a number");
+    const NumberToken& t = numbers.back();
+    const double unit = std::pow(10.0, -t.decimals);
+    const double step = unit * std::max(1.0, std::round(std::fabs(t.value) * 0.05 / unit));
+    for (int k = 1; k <= 2000; ++k) {
+        const double offset = (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * step;
+        const double v = t.value + offset;
+        if (v < 0) continue;
+        choices[size_t(j)] = original.substr(0, t.pos) + formatLike(v, t) + original.substr(t.pos + t.len);
+        if (!repeatsEarlier(choices, j)) return;
+    }
+    authoringError("", "MakeDistinctChoices: no distinct value");
+}
+
+}  // namespace
+
+std::string ChoiceValueKey(const std::string& text) {
+    const std::string s = trimmed(text);
+    std::string key;
+    size_t at = 0;
+    for (const NumberToken& t : numbersIn(s)) {
+        key += s.substr(at, t.pos - at);
+        key += canonical(t.value);
+        at = t.pos + t.len;
+    }
+    key += s.substr(at);
+    return key;
+}
+
+bool ChoicesShowSameValue(const std::string& a, const std::string& b) { return ChoiceValueKey(a) == ChoiceValueKey(b); }
+
+bool HasDuplicateChoices(int n, const ChoiceTexts& choices) {
+    for (int j = 2; j <= n; ++j)
+        if (repeatsEarlier(choices, j)) return true;
+    return false;
+}
+
+void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n) {
+    for (int attempt = 1;; ++attempt) {
+        fill();
+        if (!HasDuplicateChoices(n, choices)) return;
+        if (attempt >= kMaxChoiceRedraws) break;
+    }
+    for (int j = 2; j <= n; ++j)
+        if (repeatsEarlier(choices, j)) separate(choices, j);
+}

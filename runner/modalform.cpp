@@ -1,0 +1,48 @@
+#include "runner/modalform.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "platform/units.h"
+
+namespace {
+// Fixed dialog frame of the old platform: 3 pixels each side, a 19-pixel
+// title bar.
+constexpr int kFrameWidth = 6, kFrameHeight = 25;
+}  // namespace
+
+ModalForm::ModalForm(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void ModalForm::ShowModal() {
+    unloading_ = false;
+    exec();
+}
+
+void ModalForm::Unload() {
+    unloading_ = true;
+    done(0);
+}
+
+void ModalForm::setFormSizeTwips(double width, double height) {
+    setFixedSize(plat::twipsToPixels(width) - kFrameWidth, plat::twipsToPixels(height) - kFrameHeight);
+}
+
+void ModalForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        Form_Escape();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void ModalForm::closeEvent(QCloseEvent* e) {
+    if (unloading_)
+        QDialog::closeEvent(e);
+    else
+        e->ignore();
+}
