@@ -10,6 +10,7 @@
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "runner/answerbox.h"
+#include "runner/diagnostic.h"
 #include "runner/frmPR.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
@@ -184,3 +185,13 @@ std::string ExponentCharsToCarets(const std::string& text) {
 }
 
 void BltSpecialChar(int, int, int, int, int) {}
+
+void StartLesson() {
+    if (gDiagnosticMode == 1) gDiagState = 0;
+    do {
+        gChoiceCount = 0;
+        gGoFlag = 0;
+        if (gDiagnosticMode == 1 && !DiagnosticRunnerStep()) break;
+        // No lesson answers to the topic titles of this course.
+    } while (gGoFlag == 1);
+}

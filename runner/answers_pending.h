@@ -39,3 +39,7 @@ void SaveDiagnosticRecord(int recordNumber);
 std::string ExponentCharsToCarets(const std::string& text);
 // Copies the glyph-sheet cell of a special character; target 3 is answer box `index`.
 void BltSpecialChar(int code, int x, int y, int target, int index);
+
+// Data folder (with its trailing separator) and the lesson run.
+inline std::string gDataPath;
+void StartLesson();

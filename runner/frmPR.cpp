@@ -103,6 +103,8 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
         connect(b, &QPushButton::clicked, this, [this, k] { cmdAnswer_Click(k); });
         cmdAnswer[size_t(k)] = b;
     }
+    cmdNavigate[3] = new QPushButton(client);
+    setCaption(cmdNavigate[3], "Return to Menu");
     lblSelect = new QLabel(client);
     lblSelect->setAutoFillBackground(true);
     setBackColor(lblSelect, RGB(255, 255, 192));
@@ -141,6 +143,7 @@ void frmPR::Form_Load() {
     setTwipsGeometry(fraAnimSpeed, 100, 7000, 1200, 1500);
     for (int i = 1; i <= 3; ++i) setTwipsGeometry(optAnimSpeed[size_t(i)], 200, 300 + 400 * (i - 1), 800, 250);
     for (int k = 0; k <= 4; ++k) setTwipsGeometry(cmdAnswer[size_t(k)], 480, 2600 + 700 * k, 500, 400);
+    setTwipsGeometry(cmdNavigate[3], 11690, 8920, 1465, 860);
     setTwipsGeometry(lblSelect, 65, 3500, 1300, 2000);
     setTwipsGeometry(lblPracticeResults, 3990, 9175, 4000, 650);
     optAnimSpeed[size_t(std::clamp(gAnimSpeedOption, 1, 3))]->setChecked(true);

@@ -34,6 +34,7 @@ public:
     std::array<QRadioButton*, 4> optAnimSpeed{};       // 1..3
     std::array<plat::PictureBox*, 6> picAnswer{};      // 1..5
     std::array<QPushButton*, 5> cmdAnswer{};           // 0..4, "A".."E", hidden
+    std::array<QPushButton*, 11> cmdNavigate{};       // 3: "Return to Menu"
     QLabel* lblSelect = nullptr;
     QLabel* lblPracticeResults = nullptr;
 

@@ -1,0 +1,108 @@
+#include "runner/frmChapterTestResults.h"
+
+#include "engine/text/helpers.h"
+#include "platform/controls.h"
+#include "platform/eventpump.h"
+#include "platform/units.h"
+#include "runner/answers_pending.h"
+#include "runner/formkit.h"
+#include "runner/frmPR.h"
+#include "runner/state.h"
+
+using namespace plat;
+
+namespace {
+constexpr double px = 15;  // twips per pixel: the panels are laid out in pixels
+}
+
+frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent) {
+    setAutoFillBackground(true);
+    setBackColor(this, RGB(192, 255, 255));
+    setFormSizeTwips(11250, 9825);
+    const double inner = 11250 - 90;
+    lblTitle = makeLabel(this, "Unit Test Results", 0, 8 * px, inner, 32 * px, FontSpec{"Arial", 18, true},
+                         Qt::AlignCenter);
+    lblChapterName = makeLabel(this, "", 0, 44 * px, inner, 26 * px, FontSpec{"Arial", 12, true}, Qt::AlignCenter);
+
+    const FontSpec head{"MS Sans Serif", 8.25, true};
+    const FontSpec cell{"MS Sans Serif", 9.75, true};
+    const Qt::Alignment centre = Qt::AlignCenter;
+    for (int side = 0; side < 2; ++side) {
+        const double x0 = (10 + 370 * side) * px;
+        makeLabel(this, "Prob #", x0 + 0 * px, 76 * px, 30 * px, 36 * px, head, centre);
+        makeLabel(this, "Lesson Name", x0 + 32 * px, 76 * px, 150 * px, 36 * px, head, centre);
+        makeLabel(this, "Corr Ans", x0 + 184 * px, 76 * px, 36 * px, 36 * px, head, centre);
+        makeLabel(this, "Your Ans", x0 + 222 * px, 76 * px, 36 * px, 36 * px, head, centre);
+        makeLabel(this, "Corr- ect?", x0 + 260 * px, 76 * px, 32 * px, 36 * px, head, centre);
+        QWidget* panel = makePanel(this, colors::White, x0, 114 * px, 360 * px, 400 * px);
+        (side == 0 ? picLeft : picRight) = panel;
+    }
+    for (int i = 1; i <= 20; ++i) {
+        QWidget* panel = i <= 10 ? picLeft : picRight;
+        const int r = i <= 10 ? i : i - 10;
+        const double y = ((r - 1) * 40 + 10) * px;
+        lblTestProbNo[size_t(i)] = makeLabel(panel, "", 0, y, 30 * px, 20 * px, cell, centre);
+        lblLessonDesc[size_t(i)] = makeLabel(panel, "", 32 * px, ((r - 1) * 40 + 18) * px, 150 * px, 26 * px,
+                                             FontSpec{"MS Sans Serif", 8.25, true}, Qt::AlignLeft | Qt::AlignTop);
+        lblCorrectAns[size_t(i)] = makeLabel(panel, "", 184 * px, y, 36 * px, 20 * px, cell, centre);
+        lblYourAns[size_t(i)] = makeLabel(panel, "", 222 * px, y, 36 * px, 20 * px, cell, centre);
+        lblIsCorrect[size_t(i)] = makeLabel(panel, "", 260 * px, y, 32 * px, 20 * px, cell, centre);
+        cmdReview[size_t(i)] = makeButton(panel, "Review Problem", 294 * px, ((r - 1) * 40 + 5) * px, 64 * px, 30 * px);
+        plat::setFont(cmdReview[size_t(i)], FontSpec{"MS Sans Serif", 8.25, false});
+        connect(cmdReview[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdReview_Click(i); });
+    }
+    lblPercent = makeLabel(this, "", 0, 522 * px, inner, 28 * px, FontSpec{"MS Sans Serif", 12, true}, centre);
+    cmdContinue = makeButton(this, "Continue", inner / 2 - 750, 558 * px, 1500, 32 * px);
+    connect(cmdContinue, &QPushButton::clicked, this, [this] { cmdContinue_Click(); });
+    Form_Load();
+}
+
+void frmChapterTestResults::Form_Load() {
+    if (LessonWindowLoaded()) {
+        const QPoint at = LessonWindow().frameGeometry().topLeft();
+        move(at.x() + twipsToPixels(1585), at.y() + twipsToPixels(745));
+    }
+    setCaption(lblChapterName, gUnitTitles[size_t(gUnitNum)]);
+    gUnitTestReview = 0;
+    gUnitTestExplain = 0;
+    const int n = gUnitTestCount;
+    int c = 0;
+    for (int i = 1; i <= 20; ++i) {
+        const bool shown = i <= n;
+        for (QWidget* w : {static_cast<QWidget*>(lblTestProbNo[size_t(i)]), static_cast<QWidget*>(lblLessonDesc[size_t(i)]),
+                           static_cast<QWidget*>(lblCorrectAns[size_t(i)]), static_cast<QWidget*>(lblYourAns[size_t(i)]),
+                           static_cast<QWidget*>(lblIsCorrect[size_t(i)]), static_cast<QWidget*>(cmdReview[size_t(i)])})
+            w->setVisible(shown);
+        if (!shown) continue;
+        const auto& row = gUnitTestList[size_t(i)];
+        const bool right = row[2] == row[3];
+        if (right) ++c;
+        setCaption(lblTestProbNo[size_t(i)], std::to_string(i));
+        setCaption(lblLessonDesc[size_t(i)], row[4]);
+        setCaption(lblCorrectAns[size_t(i)], row[2]);
+        setCaption(lblYourAns[size_t(i)], row[3]);
+        setCaption(lblIsCorrect[size_t(i)], right ? "Y" : "N");
+        const int r = i <= 10 ? i : i - 10;
+        lblLessonDesc[size_t(i)]->move(32, (r - 1) * 40 + (row[0].size() > 16 ? 14 : 18));
+    }
+    const int p = n > 0 ? int(RoundWhole(double(c) / n * 100)) : 0;
+    setCaption(lblPercent, " Percent Correct: " + std::to_string(p) + "% (" + std::to_string(c) + " out of " +
+                               std::to_string(n) + ")");
+}
+
+void frmChapterTestResults::cmdReview_Click(int i) {
+    gGoFlag = 1;
+    gUnitTestReview = i;
+    Unload();
+    pumpEvents();
+}
+
+void frmChapterTestResults::cmdContinue_Click() {
+    gUnitTestMode = 0;
+    gUnitTestProblem = 0;
+    gUnitTestReview = 0;
+    gUnitTestExplain = 0;
+    gSection = 0;
+    Unload();
+    pumpEvents();
+}

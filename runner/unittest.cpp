@@ -1,0 +1,54 @@
+#include "runner/unittest.h"
+
+#include <cmath>
+
+#include "platform/authoring.h"
+#include "platform/clock.h"
+#include "platform/eventpump.h"
+#include "platform/msgbox.h"
+#include "platform/random.h"
+#include "runner/answers_pending.h"
+#include "runner/frmChapterTestResults.h"
+#include "runner/frmChapterTestStart.h"
+#include "runner/frmPR.h"
+#include "runner/state.h"
+
+void BuildUnitTestList() {
+    const int u = gUnitNum;
+    if (u < 1 || u > 20 || gUnitTestLessons * gUnitTestPerLesson > 30 || gUnitTestLessons > 20)
+        plat::authoringError("", "BuildUnitTestList: unit " + std::to_string(u));
+    plat::rng().reseedFromClock();
+    for (int i = 1; i <= gUnitTestLessons; ++i) {
+        for (int j = 1; j <= gUnitTestPerLesson; ++j) {
+            auto& row = gUnitTestList[size_t((i - 1) * gUnitTestPerLesson + j)];
+            row[0] = gLessonName[size_t(u)][size_t(i)];
+            row[1] = std::to_string(int(std::floor(double(plat::rng().next()) * 32767.0)));
+            row[4] = gLessonShortTitles[size_t(u)][size_t(i)];
+        }
+    }
+}
+
+namespace Chapter_Test {
+
+void RunLesson() {
+    while (gLessonWindowActive != 1) plat::waitForEventOrDeadline(plat::monotonicNs() + 100'000'000LL);
+    gLessonTitle = "Unit Test - Unit " + std::to_string(gUnitNum);
+    Header(gLessonTitle);
+    frmPR& w = LessonWindow();
+    w.fraAnimSpeed->hide();
+    if (gChapterTestStatus == 0 && gChapterTestType == 1) {
+        frmChapterTestStart start(&w);
+        start.ShowModal();
+    } else if (gChapterTestStatus == 3) {
+        frmChapterTestResults results(&w);
+        results.ShowModal();
+    } else {
+        const std::string msg = std::string(gChapterTestStatus == 0 ? "Stop Point 4" : "Stop Point 5") +
+                                "\ngChapterTestStatus% = " + std::to_string(gChapterTestStatus) +
+                                "gChapterTestType% = " + std::to_string(gChapterTestType);
+        if (!plat::authoringErrorsThrow()) plat::MsgBox(msg, plat::vbOKOnly, std::string("Error"));
+        plat::authoringError("", msg);
+    }
+}
+
+}  // namespace Chapter_Test
