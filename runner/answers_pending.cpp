@@ -9,6 +9,7 @@
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
 #include "platform/controls.h"
+#include "platform/msgbox.h"
 #include "runner/answerbox.h"
 #include "runner/diagnostic.h"
 #include "runner/frmPR.h"
@@ -62,6 +63,28 @@ void frmPR::picNav_Click(int i) {
         gLessonTestProblem = 1;
         MakeTestSeeds();
     }
+    gHideNav = 0;
+}
+
+namespace {
+bool confirmEnd(const char* which) {
+    return plat::MsgBox(std::string("You are doing a ") + which + " Test.\n\nDo you want to end the test?",
+                        plat::vbYesNo + plat::vbExclamation, std::string()) == plat::vbYes;
+}
+}  // namespace
+
+void frmPR::cmdNavigate_Click(int i) {
+    if (gWaiting == 1 || gAnimating == 1) return;
+    if (i != 3) return;
+    if (gUnitTestMode == 1 && !confirmEnd("Unit")) return;
+    if (gLessonTestMode == 1 && !confirmEnd("Lesson")) return;
+    if (gDiagnosticMode == 1) {
+        if (!confirmEnd("Diagnostic")) return;
+        gDiagEnded = 1;
+    }
+    gContinueFlag = 1;
+    gCancelFlag = 1;
+    clearTestState();
     gHideNav = 0;
 }
 

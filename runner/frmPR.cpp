@@ -105,6 +105,7 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     }
     cmdNavigate[3] = new QPushButton(client);
     setCaption(cmdNavigate[3], "Return to Menu");
+    connect(cmdNavigate[3], &QPushButton::clicked, this, [this] { cmdNavigate_Click(3); });
     lblSelect = new QLabel(client);
     lblSelect->setAutoFillBackground(true);
     setBackColor(lblSelect, RGB(255, 255, 192));

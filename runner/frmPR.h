@@ -42,6 +42,7 @@ public:
     void picAnswer_Click(int i);
     void cmdAnswer_Click(int i);
     void picNav_Click(int i);
+    void cmdNavigate_Click(int i);
 };
 
 // The lesson window, created (loaded) on first use, as windows are.
