@@ -25,6 +25,9 @@ void PictureBox::setOuterGeometry(int x, int y, int w, int h) { setGeometry(x, y
 
 void PictureBox::setTwipsGeometry(double left, double top, double width, double height) {
     setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    // A hidden widget gets its resize event only when shown: size the canvas
+    // now, so that drawing before the box is shown uses the new size.
+    canvas_.resizePixels(this->width() - 2 * borderPixels(), this->height() - 2 * borderPixels());
 }
 
 void PictureBox::setClientSize(int w, int h) { resize(w + 2 * borderPixels(), h + 2 * borderPixels()); }

@@ -1,5 +1,6 @@
 #include "support/answers_driver.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -210,7 +211,7 @@ void SampleLessonVisit() {
     }
 }
 
-void RunLessonLoop(const std::string& title) {
+void RunLessonLoop(const std::string& title, int startTab) {
     gLessonChoice = title;
     gSection = 0;
     gPrevSection.clear();
@@ -224,6 +225,7 @@ void RunLessonLoop(const std::string& title) {
         gChapterTestStatus = 0;
     }
     frmPR& w = LessonWindow();
+    if (startTab != 0) w.picNav_Click(startTab);
     do {
         w.pnlLesson->canvas().cls();
         for (int k = 0; k <= 4; ++k) w.cmdAnswer[size_t(k)]->hide();
@@ -278,7 +280,18 @@ Student& Student::when(std::function<bool()> ready, std::function<void()> act) {
 }
 
 void Student::tick() {
-    if (steps_.empty()) return;
+    if (gaveUp_ || (steps_.empty() && !QTest::currentTestFailed())) return;
+    const bool stalled = plat::monotonicNs() - lastProgress_ > 10'000'000'000LL;
+    if (QTest::currentTestFailed() || stalled) {
+        // Give up: close what is open and leave the lesson, so the test
+        // returns and reports.
+        failures.push_back(stalled ? "stalled" : "a check failed");
+        gaveUp_ = true;
+        steps_.clear();
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+        gCancelFlag = 1;
+        return;
+    }
     if (starting_ > 0) return;
     if (steps_.front().ready()) {
         Step s = std::move(steps_.front());
@@ -293,8 +306,6 @@ void Student::tick() {
         });
         return;
     }
-    if (plat::monotonicNs() - lastProgress_ > 20'000'000'000LL)
-        qFatal("The scripted student waited 20 s for step %d from the end", int(steps_.size()));
 }
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }

@@ -43,7 +43,8 @@ inline std::function<void()> gWhileDrawing;
 void SampleLessonVisit();
 // The lesson loop: calls the sample lesson (or the unit test for "Unit
 // Test") while the go flag is set; saves the practice record at its end.
-void RunLessonLoop(const std::string& title);
+// startTab: a section tab clicked as the lesson starts (4: the lesson test).
+void RunLessonLoop(const std::string& title, int startTab = 0);
 
 // The scripted student: steps run in order, each when its condition holds.
 class Student {
@@ -76,6 +77,7 @@ private:
     class QTimer* timer_;
     std::int64_t lastProgress_;
     int starting_ = 0;
+    bool gaveUp_ = false;
 };
 
 // Clicks with the mouse.
