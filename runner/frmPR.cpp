@@ -91,7 +91,7 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     }
     for (int i = 1; i <= 6; ++i) {
         auto* l = new QLabel(picPrintCellBox);
-        l->setAlignment(Qt::AlignCenter);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
         l->hide();
         lblPrintCell[size_t(i)] = l;
