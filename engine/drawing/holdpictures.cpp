@@ -106,7 +106,7 @@ void draw(Canvas& c, Motif m, const Palette& p) {
         case Calculator:
             box(c, 10, 4, w - 10, h - 4, RGB(70, 70, 80), black);
             box(c, 16, 10, w - 16, 28, RGB(200, 220, 190), black);
-            text(c, w - 44, 11, "0.25", black, 10, false, "Courier New");
+            text(c, w - 52, 12, "0.25", black, 10, false, "Courier New");
             for (int j = 0; j < 4; ++j)
                 for (int i = 0; i < 4; ++i) {
                     const int kx = 16 + i * (w - 32) / 4, ky = 34 + j * (h - 42) / 4;

@@ -221,6 +221,16 @@ private slots:
         for (int i = 0; i <= 33; ++i) QVERIFY(!HoldPictures().picGallery[size_t(i)]->canvas().picture().isNull());
         QCOMPARE(HoldPictures().picGallery[19]->canvas().pixelWidth(), 921);
         QVERIFY(HoldPictures().picGallery[34]->canvas().picture().isNull());
+
+        // A contact sheet of the store for a person to look at.
+        Canvas sheet(8 * 132, 5 * 112, RGB(200, 200, 200));
+        for (int i = 0; i <= 33; ++i) {
+            if (i == kGlyphSheetPicture) continue;
+            const Canvas& pic = HoldPictures().picGallery[size_t(i)]->canvas();
+            gdi::BitBlt(sheet, (i % 8) * 132 + 2, (i / 8) * 112 + 2, pic.pixelWidth(), pic.pixelHeight(), pic, 0, 0,
+                        gdi::SRCCOPY);
+        }
+        QVERIFY(sheet.image().save(testsupport::artifactPath("drawing_gallery_store.png")));
     }
 
     void drawingRoutineList() {
@@ -325,11 +335,11 @@ private slots:
         QTimer::singleShot(20, b, [&] { seen = b->pos(); });
         gAnimSpeedUnit = 0.005;
         const auto t0 = monotonicNs();
-        picCommentBoxMove(1, 1, 1, "v", 50);  // two units a step: 0.01 s
+        picCommentBoxMove(1, 1, 1, "v", 150);  // four units a step: 0.02 s
         const double took = double(monotonicNs() - t0) / 1e9;
         QCOMPARE(seen.x(), start.x());
         QVERIFY(seen.y() > start.y());
-        QVERIFY2(took >= 0.01 * 41 * 0.95 && took < 2.0, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 0.02 * 41 * 0.95 && took < 3.0, qPrintable(QString::number(took)));
         gAnimSpeedUnit = 0;
         QCOMPARE(gAnimating, 0);
     }
