@@ -391,7 +391,6 @@ private slots:
     }
 
     void hidingEverythingAndASampleScreen() {
-        Canvas& pnl = pr().pnlLesson->canvas();
         Locate(2, 1);
         isPrint("Mixtures");
         PrintNiceHeading(0, std::string("Acid ~Mixture~ Problems"), 3, -1, "", true, false, 24, colors::Yellow,
@@ -431,7 +430,6 @@ private slots:
         QVERIFY(!pr().lstDrawingSubs->isVisible());
         // Hiding keeps the drawing for the next show.
         QVERIFY(countColour(pr().picCommentBox[1]->canvas(), QRect(0, 0, 999, 999), colors::Red) > 0);
-        (void)pnl;
     }
 };
 
