@@ -24,7 +24,7 @@ using namespace plat;
 std::string BoxLetter(int b) { return b >= 1 && b <= 5 ? std::string(1, "ABCDE"[b - 1]) : std::string(); }
 
 void RandomChoiceOrder(int count, int n, ChoiceOrder& order) {
-    if (n > count || n > 5 || count > 41) authoringError("", "RandomChoiceOrder");
+    if (n > count || count > 41) authoringError("", "RandomChoiceOrder");
     std::vector<int> pool;
     for (int k = 1; k <= count; ++k) pool.push_back(k);
     for (int b = 1; b <= n; ++b) {

@@ -7,9 +7,10 @@
 #include <functional>
 #include <string>
 
-// Choice texts and box order, slots 1..5 (slot 0 unused).
+// Choice texts, slots 1..5, and the box order, slots 1..41 (slot 0 unused):
+// order(b) is the number of the choice shown in box b.
 using ChoiceTexts = std::array<std::string, 6>;
-using ChoiceOrder = std::array<int, 6>;
+using ChoiceOrder = std::array<int, 42>;
 
 // The letter of box b (1..5): "A".."E".
 std::string BoxLetter(int b);

@@ -1,0 +1,239 @@
+// The shuffle of the choices into the boxes and its draws, the answer check
+// outside practice, and the redraw of distractors judged by the values the
+// student sees.
+#include "platform/authoring.h"
+#include "platform/random.h"
+#include "runner/answerbox.h"
+#include "runner/answers.h"
+#include "runner/answers_pending.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/answers_driver.h"
+#include "support/testmain.h"
+
+using plat::ScriptedRandom;
+
+namespace {
+struct Scripted {
+    ScriptedRandom src;
+    explicit Scripted(std::initializer_list<float> v) : src(v) { plat::setRandomSource(&src); }
+    ~Scripted() { plat::setRandomSource(nullptr); }
+};
+
+ChoiceTexts sampleChoices() { return {"", "$112.50", "$110", "$115.25", "$120", "$99"}; }
+
+void newScreen() {
+    Header("Choices");
+    picAnswerSetParameters(2, 18, 1, 21, 0, 16, 50, 27);
+}
+}  // namespace
+
+class TestAnswersChoices : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { answerstest::resetLessonState(); }
+
+    void shuffleDraws_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<float>>("draws");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("1, first of each pool") << 1 << QList<float>{0, 0, 0, 0} << QList<int>{1, 2, 3, 4, 5} << 4;
+        QTest::newRow("1, last of each pool") << 1 << QList<float>{0.99f, 0.99f, 0.99f, 0.99f}
+                                              << QList<int>{4, 3, 2, 1, 5} << 4;
+        QTest::newRow("1, mixed") << 1 << QList<float>{0.5f, 0.0f, 0.6f, 0.2f} << QList<int>{3, 1, 4, 2, 5} << 4;
+        QTest::newRow("-1, no draw") << -1 << QList<float>{} << QList<int>{1, 2, 3, 4, 5} << 4;
+        QTest::newRow("2, four shuffled") << 2 << QList<float>{0.99f, 0, 0, 0} << QList<int>{4, 1, 2, 3, 5} << 5;
+        QTest::newRow("3, five shuffled") << 3 << QList<float>{0.99f, 0.99f, 0, 0, 0}
+                                          << QList<int>{5, 4, 1, 2, 3} << 5;
+        QTest::newRow("-3, no draw") << -3 << QList<float>{} << QList<int>{1, 2, 3, 4, 5} << 5;
+    }
+    void shuffleDraws() {
+        QFETCH(int, mode);
+        QFETCH(QList<float>, draws);
+        QFETCH(QList<int>, order);
+        QFETCH(int, boxes);
+        newScreen();
+        ScriptedRandom src;
+        for (float r : draws) src.push(r);
+        plat::setRandomSource(&src);
+        ChoiceOrder got{};
+        picAnswerShowChoices(mode, sampleChoices(), got, 1);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(src.draws(), int(draws.size()));
+        for (int b = 1; b <= 5; ++b) QCOMPARE(got[size_t(b)], order[b - 1]);
+        QCOMPARE(gChoiceCount, boxes);
+        QCOMPARE(LessonWindow().picAnswer[5]->isVisible(), boxes == 5);
+    }
+
+    void fifthBoxText() {
+        // Mode 2: box E says "None of the above" unless the screen set a text.
+        QImage none, custom;
+        for (int k = 0; k < 2; ++k) {
+            newScreen();
+            if (k == 1) gFifthChoiceText = "All of these";
+            ChoiceOrder order{};
+            picAnswerShowChoices(-2, sampleChoices(), order, 1);
+            (k == 0 ? none : custom) = LessonWindow().picAnswer[5]->canvas().image().copy();
+            QCOMPARE(LessonWindow().picAnswer[5]->canvas().font, (plat::FontSpec{"Courier New", 20, true}));
+        }
+        QVERIFY(none != custom);
+        QVERIFY(gpicAnswerCurX[5] == 55 + 16 * int(std::string("All of these").size()));
+    }
+
+    void sameSeedSameBoxes() {
+        // Draws of a problem, then the shuffle: regenerating from the seed
+        // gives the same boxes; another seed (in general) other ones.
+        auto show = [](int seed) {
+            UseSeed(seed);
+            const double a = Rand(10, 99), b = RandCents(1, 50);
+            ChoiceTexts c{"", std::to_string(a), std::to_string(b), "x", "y", ""};
+            newScreen();
+            ChoiceOrder order{};
+            picAnswerShowChoices(1, c, order, 1);
+            std::vector<QImage> images;
+            for (int k = 1; k <= 4; ++k) images.push_back(LessonWindow().picAnswer[size_t(k)]->canvas().image().copy());
+            return std::make_pair(order, images);
+        };
+        const auto first = show(4242);
+        QCOMPARE(show(4242), first);
+        int differing = 0;
+        for (int seed = 1; seed <= 8; ++seed) differing += show(seed).first != first.first;
+        QVERIFY(differing >= 4);
+    }
+
+    void randomChoiceOrderAskingTooMuch() {
+        ChoiceOrder order{};
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, RandomChoiceOrder(3, 4, order));
+        Scripted s{0.5f, 0.5f, 0.5f};
+        RandomChoiceOrder(41, 3, order);
+        QCOMPARE(order[1], 21);
+        QCOMPARE(order[2], 22);
+        QCOMPARE(order[3], 20);
+    }
+
+    void testAnswersAreLetters() {
+        // Lesson test problem 5: letters stored, the test scored and saved.
+        ChoiceOrder order{0, 3, 1, 4, 2, 5};
+        gLessonTestMode = 1;
+        gLessonTestAnswers = {"A", "B", "C", "D", "", "A", "C", "C", "A", ""};
+        gLessonTestProblem = 5;
+        gChoiceCount = 4;
+        CheckAnswer(2, 1, order);
+        QCOMPARE(gLessonTestAnswers[4], std::string("B"));
+        QCOMPARE(gLessonTestAnswers[9], std::string("B"));
+        QCOMPARE(gLessonTestProblem, 6);
+        QCOMPARE(gChoiceCount, 0);
+        QCOMPARE(gSessionRecordCount, 1);
+        QCOMPARE(QString::fromStdString(gSessionRecords[0]).mid(16, 6), QString("005003"));
+
+        // Diagnostic test, last problem: correct letter in column 3, chosen in 2.
+        gLessonTestMode = 0;
+        gDiagnosticMode = 1;
+        gDiagProblem = 30;
+        CheckAnswer(4, 1, order);
+        QCOMPARE(gDiagList[30][3], std::string("B"));
+        QCOMPARE(gDiagList[30][2], std::string("D"));
+        QCOMPARE(gDiagState, 2);
+        QCOMPARE(gDiagProblem, 31);
+    }
+
+    void checkAnswerAuthoringErrors() {
+        ChoiceOrder order{0, 3, 1, 4, 2, 5};
+        gLessonTestMode = 1;
+        gUnitTestMode = 1;
+        try {
+            CheckAnswer(1, 1, order);
+            QFAIL("no authoring error");
+        } catch (const plat::AuthoringError& e) {
+            QCOMPARE(QString(e.what()), QString("Not clear if you are doing a test or not"));
+        }
+        gUnitTestMode = 0;
+        gLessonTestProblem = 1;
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, CheckAnswer(1, 7, order));
+        QCOMPARE(gLessonTestProblem, 1);
+    }
+
+    void choicesComparedByValue_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("cents or not") << "$45.00" << "$45" << true;
+        QTest::newRow("thousands comma") << "$12,345.60" << "$12345.6" << true;
+        QTest::newRow("leading zero") << "0.60" << ".6" << true;
+        QTest::newRow("two amounts") << "Cost = $45.00, Selling Price = $50" << "Cost = $45, Selling Price = $50.00"
+                                     << true;
+        QTest::newRow("dates") << "March 5,  April 4" << "March 05,  April 4" << true;
+        QTest::newRow("a cent apart") << "$45.01" << "$45" << false;
+        QTest::newRow("percent and number") << "25%" << "25" << false;
+        QTest::newRow("different words") << "March 5" << "April 5" << false;
+        QTest::newRow("list, not thousands") << "1,5" << "15" << false;
+    }
+    void choicesComparedByValue() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(ChoicesShowSameValue(a.toStdString(), b.toStdString()), same);
+        ChoiceTexts c{"", a.toStdString(), "$1", b.toStdString(), "$2", ""};
+        QCOMPARE(HasDuplicateChoices(4, c), same);
+    }
+
+    void redrawUntilDistinct() {
+        // Redrawn while two show the same value; every pass draws anew.
+        ChoiceTexts c{};
+        int passes = 0;
+        MakeDistinctChoices(
+            [&] {
+                ++passes;
+                c[1] = "$45.00";
+                c[2] = passes < 3 ? "$45" : "$44";
+                c[3] = "$46";
+                c[4] = "$47";
+            },
+            c);
+        QCOMPARE(passes, 3);
+        QCOMPARE(c[2], std::string("$44"));
+    }
+
+    void redrawIsBounded() {
+        // A fill that can never succeed ends after the bound; the fallback
+        // keeps the key and depends on the drawn values only.
+        auto run = [] {
+            ChoiceTexts c{};
+            int passes = 0;
+            MakeDistinctChoices(
+                [&] {
+                    ++passes;
+                    c[1] = "$45.00";
+                    c[2] = "$45";
+                    c[3] = "$47.25";
+                    c[4] = "$45.0";
+                },
+                c);
+            return std::make_pair(passes, c);
+        };
+        const auto [passes, c] = run();
+        QCOMPARE(passes, kMaxChoiceRedraws);
+        QCOMPARE(c[1], std::string("$45.00"));
+        QVERIFY(!HasDuplicateChoices(4, c));
+        QCOMPARE(run().second, c);
+        QCOMPARE(c[3], std::string("$47.25"));
+        QCOMPARE(c[2], std::string("$47"));
+        QCOMPARE(c[4], std::string("$47.3"));
+
+        ChoiceTexts words{};
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, MakeDistinctChoices(
+                                                           [&] {
+                                                               words[1] = "yes";
+                                                               words[2] = "yes";
+                                                               words[3] = "no";
+                                                               words[4] = "maybe";
+                                                           },
+                                                           words));
+    }
+};
+
+TESS_TEST_MAIN(TestAnswersChoices)
+#include "test_answers_choices.moc"
