@@ -174,6 +174,8 @@ void resetLessonState() {
     gFifthChoiceFontSize = 0;
     gHideNav = 0;
     gWaiting = gAnimating = 0;
+    gClassNum = gStudentNum = 0;
+    gDataPath.clear();
     gSessionRecords = {};
     gSessionRecordCount = 0;
     gShown.clear();
@@ -280,7 +282,16 @@ Student& Student::when(std::function<bool()> ready, std::function<void()> act) {
 }
 
 void Student::tick() {
-    if (gaveUp_ || (steps_.empty() && !QTest::currentTestFailed())) return;
+    if (gaveUp_) {
+        // Keep closing what opens until the lesson has left.
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+        gCancelFlag = 1;
+        return;
+    }
+    if (steps_.empty() && !QTest::currentTestFailed() && QApplication::activeModalWidget() == nullptr) {
+        lastProgress_ = plat::monotonicNs();
+        return;
+    }
     const bool stalled = plat::monotonicNs() - lastProgress_ > 10'000'000'000LL;
     if (QTest::currentTestFailed() || stalled) {
         // Give up: close what is open and leave the lesson, so the test
@@ -292,7 +303,7 @@ void Student::tick() {
         gCancelFlag = 1;
         return;
     }
-    if (starting_ > 0) return;
+    if (starting_ > 0 || steps_.empty()) return;
     if (steps_.front().ready()) {
         Step s = std::move(steps_.front());
         steps_.pop_front();
