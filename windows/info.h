@@ -11,7 +11,7 @@ inline const std::string kRelease = "Release 5.0";
 
 inline const std::string kMakerNotice1 = "[Maker's notice: to be filled in by the distributor]";
 inline const std::string kMakerNotice2 = "[Copyright line: to be filled in by the distributor]";
-inline const std::string kSupportWebAddress = "[web site: distributor fills in]";
-inline const std::string kSupportTelephone = "[phone: distributor fills in]";
+inline const std::string kSupportWebAddress = "[distributor's web site]";
+inline const std::string kSupportTelephone = "[distributor's phone]";
 
 }  // namespace info
