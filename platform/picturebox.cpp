@@ -27,7 +27,12 @@ void PictureBox::setTwipsGeometry(double left, double top, double width, double 
     setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-void PictureBox::setClientSize(int w, int h) { resize(w + 2 * borderPixels(), h + 2 * borderPixels()); }
+void PictureBox::setClientSize(int w, int h) {
+    resize(w + 2 * borderPixels(), h + 2 * borderPixels());
+    // A hidden box gets its resize event only when shown; its canvas takes
+    // the size now.
+    canvas_.resizePixels(w, h);
+}
 
 void PictureBox::autoSizeToPicture() {
     if (!canvas_.picture().isNull()) setClientSize(canvas_.picture().width(), canvas_.picture().height());

@@ -103,3 +103,108 @@ QImage DpiStepsPicture(int version) {
 }
 
 }  // namespace art
+
+namespace art {
+
+namespace {
+const FontSpec kTitle{"Arial", 12, true};
+const FontSpec kList{"Arial", 10, true};
+const FontSpec kTutor{"Courier New", 20, true};
+
+void menuBar(Canvas& c, int width, std::initializer_list<const char*> items) {
+    gdi::FillRect(c, {0, 0, width, 20}, RGB(240, 240, 240));
+    int x = 8;
+    c.font = kText;
+    for (const char* it : items) {
+        gdi::TextOutWith(c, x, 3, it, colors::Black, kText);
+        x += c.textWidthPixels(it) + 16;
+    }
+}
+
+// The course menu: units on the left, lessons on the right.
+void menuScreen(Canvas& c) {
+    menuBar(c, c.pixelWidth(), {"File", "Records", "Help"});
+    gdi::TextOutWith(c, 40, 40, "Units", RGB(0, 0, 128), kTitle);
+    gdi::TextOutWith(c, 460, 40, "Lessons", RGB(0, 0, 128), kTitle);
+    gdi::Rectangle(c, {40, 66, 420, 420}, gdi::Pen{colors::Black, 1}, gdi::Brush{colors::White});
+    gdi::Rectangle(c, {460, 66, 840, 420}, gdi::Pen{colors::Black, 1}, gdi::Brush{colors::White});
+    const char* units[] = {"Mathematics of Buying", "Mathematics of Selling", "Simple Interest", "Compound Interest",
+                           "Business and Consumer Loans", "Taxes and Insurance", "Depreciation"};
+    for (int i = 0; i < 7; ++i) {
+        if (i == 0) gdi::FillRect(c, {42, 70, 418, 92}, RGB(0, 0, 128));
+        gdi::TextOutWith(c, 50, 72 + 24 * i, units[i], i == 0 ? colors::White : colors::Black, kList);
+    }
+    const char* lessons[] = {"Invoices and Trade Discounts", "Single Discount Equivalents", "Cash Discounts",
+                             "Other Dating Methods", "Unit Test"};
+    for (int i = 0; i < 5; ++i) gdi::TextOutWith(c, 470, 72 + 24 * i, lessons[i], colors::Black, kList);
+    gdi::RoundRect(c, {660, 560, 840, 600}, 8, 8, gdi::Pen{colors::Black, 1}, gdi::Brush{RGB(255, 192, 192)});
+    gdi::TextOutWith(c, 700, 571, "Start Lesson", colors::Black, kList);
+}
+
+// A lesson screen: the blue panel with a line of text and the section bar.
+void lessonScreen(Canvas& c, bool problem) {
+    menuBar(c, c.pixelWidth(), {"File", "Help"});
+    gdi::FillRect(c, {100, 24, 772, 613}, colors::Blue);
+    gdi::TextOutCells(c, 116, 34, problem ? "PRACTICE PROBLEMS" : "CONCEPT", 16);
+    c.font = kTutor;
+    c.foreColor = colors::White;
+    gdi::TextOut(c, 116, 84, problem ? "Find the net price." : "A trade discount is");
+    gdi::TextOut(c, 116, 109, problem ? "List price: $450" : "taken off the list");
+    gdi::TextOut(c, 116, 134, problem ? "Discount:   25%" : "price.");
+    const char* sections[] = {"CONCEPT", "EXAMPLES", "PRACTICE", "TEST"};
+    for (int i = 0; i < 4; ++i) {
+        const int y = 60 + 70 * i;
+        const bool on = (i == 2) == problem && (i == 0 || i == 2);
+        gdi::Rectangle(c, {780, y, 860, y + 60}, gdi::Pen{colors::Black, 1},
+                       gdi::Brush{on ? colors::Yellow : RGB(192, 192, 192)});
+        gdi::TextOutWith(c, 784, y + 22, sections[i], colors::Black, kText);
+    }
+    if (problem) {
+        const char* answers[] = {"A  $337.50", "B  $112.50", "C  $425.00", "D  $360.00"};
+        for (int i = 0; i < 4; ++i) {
+            const int y = 400 + 48 * i;
+            gdi::Rectangle(c, {116, y, 400, y + 40}, gdi::Pen{colors::Black, 1}, gdi::Brush{colors::LightCyan});
+            gdi::TextOutWith(c, 126, y + 10, answers[i], colors::Black, kList);
+        }
+    } else {
+        gdi::FillRect(c, {600, 560, 760, 600}, RGB(0, 0, 96));
+        gdi::TextOutWith(c, 640, 571, "CONTINUE", colors::White, kList);
+    }
+}
+}  // namespace
+
+QImage TourScreenPicture(int n) {
+    if (n != 1 && n != 2 && n != 5) return {};
+    Canvas c(867, 668, RGB(192, 192, 192));
+    if (n == 1) menuScreen(c);
+    if (n == 2) lessonScreen(c, false);
+    if (n == 5) lessonScreen(c, true);
+    return c.image().copy();
+}
+
+QImage TourArrowPicture(int n) {
+    if (n != 1 && n != 2) return {};
+    Canvas c(64, 48, colors::White);
+    const Color fill = n == 1 ? colors::Red : RGB(255, 128, 0);
+    // Pointing right and a little down, at the section bar.
+    gdi::Polygon(c, {{2, 16}, {36, 16}, {36, 4}, {62, 24}, {36, 44}, {36, 32}, {2, 32}}, gdi::Pen{colors::Black, 2},
+                 gdi::Brush{fill});
+    return c.image().copy();
+}
+
+QImage TourTextPicture(int n) {
+    if (n != 1) return {};
+    Canvas c(340, 300, RGB(192, 255, 255));
+    const char* lines[] = {"Welcome to the tour!", "", "The menu lists the units of", "the course on the left and",
+                           "the lessons of the chosen", "unit on the right.", "", "Each lesson has four sections:",
+                           "concept, examples, practice", "problems and a lesson test.", "",
+                           "Click Next to go on."};
+    int y = 6;
+    for (const char* l : lines) {
+        gdi::TextOutWith(c, 10, y, l, y == 6 ? RGB(0, 0, 160) : colors::Black, kList);
+        y += 22;
+    }
+    return c.image().copy();
+}
+
+}  // namespace art
