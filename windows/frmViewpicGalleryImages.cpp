@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/drawing/holdpictures.h"
 #include "platform/controls.h"
 #include "platform/cp1252.h"
 #include "platform/msgbox.h"
@@ -11,15 +12,11 @@
 using namespace plat;
 
 namespace {
-std::function<QImage(int)> gGallerySource;
-
 QImage pictureOf(const PictureBox* box) {
     if (!box || box->canvas().picture().isNull()) return {};
     return box->canvas().image();
 }
 }  // namespace
-
-void SetGalleryPictureSource(std::function<QImage(int)> source) { gGallerySource = std::move(source); }
 
 PictureHolderRange HeldPictureRange(int source) {
     switch (source) {
@@ -35,7 +32,7 @@ QImage HeldPicture(int source, int n) {
     const PictureHolderRange r = HeldPictureRange(source);
     if (n < r.first || n > r.last) return {};
     switch (source) {
-        case 1: return gGallerySource ? gGallerySource(n) : QImage();
+        case 1: return pictureOf(HoldPictures().picGallery[size_t(n)]);
         case 2: return pictureOf(TourHoldPictures().picTourScreen[size_t(n)]);
         case 3: return pictureOf(TourHoldPictures().picTourArrow[size_t(n)]);
         case 4: return pictureOf(TourHoldPictures().picTourText[size_t(n)]);

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <array>
-#include <functional>
 
 #include "platform/picturebox.h"
 #include "windows/ui.h"
@@ -37,7 +36,3 @@ struct PictureHolderRange {
 };
 PictureHolderRange HeldPictureRange(int source);
 QImage HeldPicture(int source, int n);
-
-// The lesson pictures (frmHoldPictures.picGallery) come from the drawing
-// layer, which installs its lookup here.
-void SetGalleryPictureSource(std::function<QImage(int)> source);

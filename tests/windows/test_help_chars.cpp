@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <set>
 
+#include "engine/drawing/holdpictures.h"
 #include "platform/controls.h"
 #include "platform/cp1252.h"
 #include "support/modalwatch.h"
@@ -121,6 +122,7 @@ private slots:
         QTest::newRow("screen 0") << 2 << "0" << "";
         QTest::newRow("screen 11") << 2 << "11" << "";
         QTest::newRow("arrow 5") << 3 << "5" << "";
+        QTest::newRow("gallery 35 is empty") << 1 << "35" << "0, 0";
         QTest::newRow("gallery 36") << 1 << "36" << "";
         QTest::newRow("gallery -1") << 1 << "-1" << "";
         QTest::newRow("not a number") << 1 << "abc" << "";
@@ -130,9 +132,6 @@ private slots:
         QFETCH(int, source);
         QFETCH(QString, number);
         QFETCH(QString, info);
-        QImage sheet(921, 455, QImage::Format_RGB32);
-        sheet.fill(qRgb(0, 0, 255));
-        SetGalleryPictureSource([&](int n) { return n == 19 ? sheet : QImage(); });
         frmViewpicGalleryImages w;
         w.show();
         QCOMPARE(caption(&w), std::string("Form1"));
@@ -150,10 +149,12 @@ private slots:
             QCOMPARE(w.lblImageInfo->text(), info);
             const Canvas& c = w.pic1->canvas();
             if (info == "0, 0") QCOMPARE(c.pixel(3, 3), RGB(255, 255, 192));
-            if (source == 1) QCOMPARE(c.pixel(3, 3), colors::Blue);
+            if (number == "19") {
+                const QImage sheet = HoldPictures().picGallery[19]->canvas().image();
+                QCOMPARE(c.pixel(500, 300), fromQRgb(sheet.pixel(500, 300)));
+            }
             if (source == 3) QCOMPARE(c.pixel(0, 0), colors::White);
         }
-        SetGalleryPictureSource({});
         QTest::mouseClick(w.cmdExit, Qt::LeftButton);
         QVERIFY(!w.isVisible());
     }
