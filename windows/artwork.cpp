@@ -145,8 +145,9 @@ void menuScreen(Canvas& c) {
 void lessonScreen(Canvas& c, bool problem) {
     menuBar(c, c.pixelWidth(), {"File", "Help"});
     gdi::FillRect(c, {100, 24, 772, 613}, colors::Blue);
-    gdi::TextOutCells(c, 116, 34, problem ? "PRACTICE PROBLEMS" : "CONCEPT", 16);
     c.font = kTutor;
+    c.foreColor = colors::Yellow;
+    gdi::TextOutCells(c, 116, 34, problem ? "PRACTICE PROBLEMS" : "CONCEPT", 16);
     c.foreColor = colors::White;
     gdi::TextOut(c, 116, 84, problem ? "Find the net price." : "A trade discount is");
     gdi::TextOut(c, 116, 109, problem ? "List price: $450" : "taken off the list");
@@ -194,15 +195,15 @@ QImage TourArrowPicture(int n) {
 
 QImage TourTextPicture(int n) {
     if (n != 1) return {};
-    Canvas c(340, 300, RGB(192, 255, 255));
-    const char* lines[] = {"Welcome to the tour!", "", "The menu lists the units of", "the course on the left and",
-                           "the lessons of the chosen", "unit on the right.", "", "Each lesson has four sections:",
-                           "concept, examples, practice", "problems and a lesson test.", "",
+    Canvas c(290, 290, RGB(192, 255, 255));
+    const char* lines[] = {"Welcome to the tour!", "", "The menu lists the units of", "the course on the left",
+                           "and the lessons of the", "chosen unit on the right.", "", "Each lesson has four",
+                           "sections: concept, examples,", "practice problems and a", "lesson test.", "",
                            "Click Next to go on."};
     int y = 6;
     for (const char* l : lines) {
         gdi::TextOutWith(c, 10, y, l, y == 6 ? RGB(0, 0, 160) : colors::Black, kList);
-        y += 22;
+        y += 21;
     }
     return c.image().copy();
 }

@@ -16,7 +16,8 @@ QImage DpiStepsPicture(int version);
 namespace art {
 
 // The tour's pictures: screens 1, 2 and 5 (867 x 668 pixels), arrows 1 and
-// 2 (on white, which the tour leaves out), text 1 (for the navigation box).
+// 2 (on white, which the tour leaves out), text 1 (290 x 290, for the
+// navigation box).
 // Other numbers give a null image: the holder keeps no picture there.
 QImage TourScreenPicture(int n);
 QImage TourArrowPicture(int n);

@@ -27,6 +27,7 @@ frmDPIAlert::frmDPIAlert(QWidget* owner) : AuxWindow(owner, false) {
     picAlert->move(twipsToPixels(600), twipsToPixels(720));
     picAlert->canvas().setPicture(art::AlertPicture());
     picAlert->autoSizeToPicture();
+    picAlert->canvas().cls();
 
     lblWinVersion = aux::label(this, 240, 4080, 1575, 615, "Windows Version", aux::sans(9.75), Qt::AlignHCenter | Qt::AlignTop);
     setForeColor(lblWinVersion, colors::Blue);
@@ -108,6 +109,7 @@ void frmDPIAlert::optWinVersion_Click(int index) {
     if (!src) return;
     picInstructions->canvas().setPicture(src->canvas().image());
     picInstructions->autoSizeToPicture();
+    picInstructions->canvas().cls();
     aux::setLabelText(lblTop, texts_[size_t(index)]);
 }
 

@@ -8,6 +8,7 @@ plat::PictureBox* holder(QWidget* parent, const QImage& pic) {
     if (!pic.isNull()) {
         p->canvas().setPicture(pic);
         p->autoSizeToPicture();
+        p->canvas().cls();  // the picture over the whole box
     }
     p->hide();
     return p;

@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("rounded to 2") << 2 << "2.4" << "866, 667";
         QTest::newRow("empty holder") << 2 << "3" << "0, 0";
         QTest::newRow("arrow 2") << 3 << "2" << "63, 47";
-        QTest::newRow("text 1") << 4 << "1" << "339, 300";
+        QTest::newRow("text 1") << 4 << "1" << "289, 289";
         QTest::newRow("text 0 is empty") << 4 << "0" << "0, 0";
         QTest::newRow("glyph sheet") << 1 << "19" << "920, 454";
         QTest::newRow("screen 0") << 2 << "0" << "";
