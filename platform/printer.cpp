@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/cp1252.h"
@@ -242,10 +243,13 @@ bool Printer::send() {
         }
         const double w = (land ? kLetterLong : kLetterShort) * kDotsPerInch;
         const double h = (land ? kLetterShort : kLetterLong) * kDotsPerInch;
+        // A Letter page in inches; on other paper, the same page scaled
+        // evenly from the top-left corner so that it fits.
         p.resetTransform();
         const QRectF paper = qp.paperRect(QPrinter::DevicePixel);
+        const double k = std::min(paper.width() / w, paper.height() / h);
         p.setWindow(0, 0, int(w), int(h));
-        p.setViewport(paper.toRect());
+        p.setViewport(QRectF(paper.topLeft(), QSizeF(w * k, h * k)).toRect());
         for (const Op& op : pg.ops) {
             if (op.kind == Op::Text) {
                 const QFont f = printerFont(op.font);
