@@ -40,8 +40,9 @@ double RandomVariation(double x);
 // Days from month1/day1 to month2/day2 of one common (non-leap) year;
 // negative when the second date is earlier.
 int DaysBetween(double month1, double day1, double month2, double day2);
-// True when two of list[1..n] show the same value: equal texts, or amounts
-// equal in value though spelt differently ("$45.00" and "$45").
+// True when two of list[1..n] (element 0 unused, as the answer arrays are
+// numbered) show the same value: equal texts, or amounts equal in value
+// though spelt differently ("$45.00" and "$45", "$1,200" and "$1200").
 bool HasDuplicates(int n, std::span<const std::string> list);
 // How many characters of s equal ch (a ch of other than one character never matches).
 int CountChar(const std::string& s, const std::string& ch);

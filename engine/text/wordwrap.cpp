@@ -1,6 +1,7 @@
 #include "engine/text/wordwrap.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/text/exponent.h"
