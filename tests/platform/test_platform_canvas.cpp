@@ -114,6 +114,25 @@ private slots:
         QCOMPARE(c.pixel(29, 0), colors::Red);
     }
 
+    void thinPolygonDrawsEveryCorner() {
+        // A filled triangle with a one-pixel pen of its own colour: every
+        // corner and edge is drawn, nothing outside, and an XOR pen touches
+        // each corner once.
+        Canvas c(40, 30, colors::Blue);
+        const std::vector<QPoint> tri{{2, 12}, {25, 4}, {25, 20}};
+        gdi::Polygon(c, tri, gdi::Pen{colors::Green, 1}, gdi::Brush{colors::Green});
+        for (const QPoint& p : tri) QCOMPARE(c.pixel(p.x(), p.y()), colors::Green);
+        QCOMPARE(c.pixel(25, 12), colors::Green);
+        QCOMPARE(c.pixel(15, 12), colors::Green);
+        QCOMPARE(c.pixel(26, 12), colors::Blue);
+        QCOMPARE(c.pixel(25, 21), colors::Blue);
+        QCOMPARE(c.pixel(1, 12), colors::Blue);
+        Canvas x(40, 30, colors::Black);
+        x.drawMode = dmXorPen;
+        gdi::Polygon(x, tri, gdi::Pen{colors::White, 1}, std::nullopt);
+        for (const QPoint& p : tri) QCOMPARE(x.pixel(p.x(), p.y()), colors::White);
+    }
+
     void overlappingCopyWithinOneCanvas() {
         Canvas c(12, 1, colors::Black);
         for (int x = 0; x < 12; ++x) c.setPixelRaw(x, 0, RGB(x * 10, 0, 0));
