@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/cp1252.h"
 
@@ -193,6 +194,26 @@ void Polygon(Canvas& dc, const std::vector<QPoint>& points, std::optional<Pen> p
 void BitBlt(Canvas& dst, int x, int y, int w, int h, const Canvas& src, int sx, int sy, std::uint32_t rop,
             Color pattern) {
     if (w <= 0 || h <= 0) return;
+    if (rop == SRCCOPY && !dst.monochrome && !src.monochrome) {
+        // Plain copy between colour canvases: whole rows, clipped to both
+        // canvases, through a scratch block so that copies may overlap.
+        const int i0 = std::max({0, -sx, -x}), j0 = std::max({0, -sy, -y});
+        const int i1 = std::min({w, src.pixelWidth() - sx, dst.pixelWidth() - x});
+        const int j1 = std::min({h, src.pixelHeight() - sy, dst.pixelHeight() - y});
+        if (i1 <= i0 || j1 <= j0) return;
+        const size_t rowBytes = size_t(i1 - i0) * sizeof(QRgb);
+        std::vector<QRgb> block(size_t(i1 - i0) * size_t(j1 - j0));
+        const QImage& si = src.image();
+        for (int j = j0; j < j1; ++j)
+            std::memcpy(&block[size_t(j - j0) * size_t(i1 - i0)],
+                        reinterpret_cast<const QRgb*>(si.constScanLine(sy + j)) + sx + i0, rowBytes);
+        QImage& di = dst.image();
+        for (int j = j0; j < j1; ++j)
+            std::memcpy(reinterpret_cast<QRgb*>(di.scanLine(y + j)) + x + i0,
+                        &block[size_t(j - j0) * size_t(i1 - i0)], rowBytes);
+        dst.changed();
+        return;
+    }
     // Read the whole source block first, so copies within one canvas may overlap.
     std::vector<Color> block(size_t(w) * h);
     std::vector<char> valid(size_t(w) * h, 0);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <utility>
+
+#include <QRect>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -87,6 +91,28 @@ void stepBlock(plat::Canvas& c, Block& b, int dr, Mode m, int i, plat::Color era
 
 plat::PictureBox& panelBox() { return *LessonWindow().pnlLesson; }
 
+// While a block moves, its box shows each step's rectangle alone rather
+// than repainting the whole box for every pixel; the whole box is brought
+// up to date once the move ends.
+struct QuietCanvas {
+    plat::Canvas& c;
+    std::function<void()> kept;
+    explicit QuietCanvas(plat::Canvas& canvas) : c(canvas), kept(std::exchange(canvas.onChanged, {})) {}
+    ~QuietCanvas() {
+        c.onChanged = std::move(kept);
+        c.changed();
+    }
+    QuietCanvas(const QuietCanvas&) = delete;
+    QuietCanvas& operator=(const QuietCanvas&) = delete;
+};
+
+// Shows a step: the block's place before it and the pixel it moved on
+// (its strip included, and a wider pen's erase line).
+void refreshStep(plat::PictureBox& box, const QRect& before) {
+    const int pen = std::max(1, box.canvas().drawWidth);
+    box.RefreshRect(before.adjusted(-1 - pen, -1 - pen, 1 + pen, 1 + pen));
+}
+
 // The move of Anim and Anim2 on the lesson panel.
 void AnimCore(Block b, int n, int dr, int er, int sp) {
     anim::moveBlock(panelBox(), b, n, dr, er, sp, gAnimEraseColor);
@@ -102,10 +128,12 @@ void moveBlock(plat::PictureBox& box, Block b, int n, int dr, int er, int sp, pl
     const Mode m = chooseMode(dr, er);
     if (m == Mode::None) return;
     plat::Canvas& c = box.canvas();
+    QuietCanvas quiet(c);
     const std::int64_t start = plat::monotonicNs();
     for (int i = 1; i <= n; ++i) {
+        const QRect before(b.left, b.top, b.w, b.h);
         stepBlock(c, b, dr, m, i, erase);
-        box.Refresh();
+        refreshStep(box, before);
         WaitUntilNs(start + std::int64_t(i) * delay);
     }
 }
@@ -158,13 +186,15 @@ void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp
     if (dsMult && !(std::floor(*dsMult) == *dsMult)) plat::authoringError("Invalid parameter: dsMult", "Anim3");
 
     plat::PictureBox& box = panelBox();
+    QuietCanvas quiet(box.canvas());
     std::int64_t deadline = plat::monotonicNs();
     // One step of one block; the delay is taken afresh at every step.
     const auto step = [&](Block& b, int dr, int i) {
         const Mode m = chooseMode(dr, e);
         if (m == Mode::None) return;
+        const QRect before(b.left, b.top, b.w, b.h);
         stepBlock(box.canvas(), b, dr, m, i, gAnimEraseColor);
-        box.Refresh();
+        refreshStep(box, before);
         deadline += delayNs(s);
         WaitUntilNs(deadline);
     };

@@ -145,6 +145,24 @@ private slots:
         for (int x = 0; x < 8; ++x) QCOMPARE(d.pixel(x, 0), RGB((x + 3) * 10, 0, 0));
     }
 
+    void copyClippedToBothCanvases() {
+        // Source partly outside its canvas: those destination pixels keep
+        // their colour; destination partly outside: cut off.
+        Canvas src(4, 4, colors::Red), dst(6, 6, colors::Blue);
+        gdi::BitBlt(dst, 3, -1, 4, 4, src, -2, 1, gdi::SRCCOPY);
+        QCOMPARE(dst.pixel(3, 0), colors::Blue);  // source x -2: outside
+        QCOMPARE(dst.pixel(4, 0), colors::Blue);  // source x -1: outside
+        QCOMPARE(dst.pixel(5, 0), colors::Red);
+        QCOMPARE(dst.pixel(5, 1), colors::Red);
+        QCOMPARE(dst.pixel(5, 2), colors::Blue);  // source y 4: outside
+        QCOMPARE(dst.pixel(2, 1), colors::Blue);
+        // Overlapping downward copy within one canvas, row by row intact.
+        Canvas c(3, 6, colors::Black);
+        for (int y = 0; y < 6; ++y) c.setPixelRaw(1, y, RGB(0, y * 20, 0));
+        gdi::BitBlt(c, 0, 2, 3, 4, c, 0, 0, gdi::SRCCOPY);
+        for (int y = 2; y < 6; ++y) QCOMPARE(c.pixel(1, y), RGB(0, (y - 2) * 20, 0));
+    }
+
     void transparentCopyThroughMonochromeMask() {
         // The classic transparent copy: white of the image is the key.
         Canvas image(3, 1, colors::White);
