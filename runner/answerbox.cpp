@@ -10,6 +10,7 @@
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
+#include "engine/text/textout.h"
 #include "runner/answers_pending.h"
 #include "runner/frmPR.h"
 #include "runner/state.h"

@@ -14,6 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "runner/answerbox.h"
+#include "engine/text/exponent.h"
 #include "runner/answers_pending.h"
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"

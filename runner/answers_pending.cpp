@@ -180,34 +180,6 @@ void SaveTestRecord() {
 
 void SaveDiagnosticRecord(int) {}
 
-std::string ExponentCharsToCarets(const std::string& text) {
-    std::string out;
-    for (char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 143 && c <= 152) {
-            out += '^';
-            out += char('0' + (c - 143));
-            out += '^';
-            continue;
-        }
-        switch (c) {
-            case 153: out += "^m^"; break;
-            case 154: out += "^n^"; break;
-            case 155: out += "^p^"; break;
-            case 156: out += "^.^"; break;
-            case 157: out += "^+^"; break;
-            case 130: out += "^-^"; break;
-            case 179: out += "^(^"; break;
-            case 180: out += "^)^"; break;
-            case 220: out += "^x^"; break;
-            default: out += ch;
-        }
-    }
-    for (size_t p; (p = out.find("^^")) != std::string::npos;) out.erase(p, 2);
-    return out;
-}
-
-void BltSpecialChar(int, int, int, int, int) {}
 
 void StartLesson() {
     if (gDiagnosticMode == 1) gDiagState = 0;

@@ -35,10 +35,6 @@ void StartSection();
 void SavePracticeRecord();
 void SaveTestRecord();
 void SaveDiagnosticRecord(int recordNumber);
-// Raised characters of the lesson font written in caret markup.
-std::string ExponentCharsToCarets(const std::string& text);
-// Copies the glyph-sheet cell of a special character; target 3 is answer box `index`.
-void BltSpecialChar(int code, int x, int y, int target, int index);
 
 // Data folder (with its trailing separator) and the lesson run.
 inline std::string gDataPath;
