@@ -1,5 +1,6 @@
 #include "runner/formkit.h"
 
+#include "platform/commandbutton.h"
 #include "platform/controls.h"
 
 using namespace plat;
@@ -17,7 +18,7 @@ QLabel* makeLabel(QWidget* parent, const std::string& text, double left, double 
 
 QPushButton* makeButton(QWidget* parent, const std::string& text, double left, double top, double width,
                         double height) {
-    auto* b = new QPushButton(parent);
+    auto* b = new CommandButton(parent);
     setCaption(b, text);
     plat::setFont(b, FontSpec{"MS Sans Serif", 9.75, true});
     b->setAutoDefault(false);

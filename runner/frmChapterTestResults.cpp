@@ -18,8 +18,8 @@ constexpr double px = 15;  // twips per pixel: the panels are laid out in pixels
 frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent) {
     setAutoFillBackground(true);
     setBackColor(this, RGB(192, 255, 255));
-    setFormSizeTwips(11250, 9825);
-    const double inner = 11250 - 90;
+    setFormSizeTwips(11430, 9825);
+    const double inner = 11430 - 90;
     lblTitle = makeLabel(this, "Unit Test Results", 0, 8 * px, inner, 32 * px, FontSpec{"Arial", 18, true},
                          Qt::AlignCenter);
     lblChapterName = makeLabel(this, "", 0, 44 * px, inner, 26 * px, FontSpec{"Arial", 12, true}, Qt::AlignCenter);
@@ -28,13 +28,13 @@ frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent
     const FontSpec cell{"MS Sans Serif", 9.75, true};
     const Qt::Alignment centre = Qt::AlignCenter;
     for (int side = 0; side < 2; ++side) {
-        const double x0 = (10 + 370 * side) * px;
+        const double x0 = (8 + 375 * side) * px;
         makeLabel(this, "Prob #", x0 + 0 * px, 76 * px, 30 * px, 36 * px, head, centre);
-        makeLabel(this, "Lesson Name", x0 + 32 * px, 76 * px, 150 * px, 36 * px, head, centre);
-        makeLabel(this, "Corr Ans", x0 + 184 * px, 76 * px, 36 * px, 36 * px, head, centre);
-        makeLabel(this, "Your Ans", x0 + 222 * px, 76 * px, 36 * px, 36 * px, head, centre);
-        makeLabel(this, "Corr- ect?", x0 + 260 * px, 76 * px, 32 * px, 36 * px, head, centre);
-        QWidget* panel = makePanel(this, colors::White, x0, 114 * px, 360 * px, 400 * px);
+        makeLabel(this, "Lesson Name", x0 + 30 * px, 76 * px, 120 * px, 36 * px, head, centre);
+        makeLabel(this, "Corr Ans", x0 + 152 * px, 76 * px, 34 * px, 36 * px, head, centre);
+        makeLabel(this, "Your Ans", x0 + 188 * px, 76 * px, 34 * px, 36 * px, head, centre);
+        makeLabel(this, "Corr- ect?", x0 + 224 * px, 76 * px, 30 * px, 36 * px, head, centre);
+        QWidget* panel = makePanel(this, colors::White, x0, 114 * px, 365 * px, 400 * px);
         (side == 0 ? picLeft : picRight) = panel;
     }
     for (int i = 1; i <= 20; ++i) {
@@ -42,12 +42,12 @@ frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent
         const int r = i <= 10 ? i : i - 10;
         const double y = ((r - 1) * 40 + 10) * px;
         lblTestProbNo[size_t(i)] = makeLabel(panel, "", 0, y, 30 * px, 20 * px, cell, centre);
-        lblLessonDesc[size_t(i)] = makeLabel(panel, "", 32 * px, ((r - 1) * 40 + 18) * px, 150 * px, 26 * px,
+        lblLessonDesc[size_t(i)] = makeLabel(panel, "", 30 * px, ((r - 1) * 40 + 18) * px, 120 * px, 26 * px,
                                              FontSpec{"MS Sans Serif", 8.25, true}, Qt::AlignLeft | Qt::AlignTop);
-        lblCorrectAns[size_t(i)] = makeLabel(panel, "", 184 * px, y, 36 * px, 20 * px, cell, centre);
-        lblYourAns[size_t(i)] = makeLabel(panel, "", 222 * px, y, 36 * px, 20 * px, cell, centre);
-        lblIsCorrect[size_t(i)] = makeLabel(panel, "", 260 * px, y, 32 * px, 20 * px, cell, centre);
-        cmdReview[size_t(i)] = makeButton(panel, "Review Problem", 294 * px, ((r - 1) * 40 + 5) * px, 64 * px, 30 * px);
+        lblCorrectAns[size_t(i)] = makeLabel(panel, "", 152 * px, y, 34 * px, 20 * px, cell, centre);
+        lblYourAns[size_t(i)] = makeLabel(panel, "", 188 * px, y, 34 * px, 20 * px, cell, centre);
+        lblIsCorrect[size_t(i)] = makeLabel(panel, "", 224 * px, y, 30 * px, 20 * px, cell, centre);
+        cmdReview[size_t(i)] = makeButton(panel, "Review Problem", 258 * px, ((r - 1) * 40 + 5) * px, 103 * px, 30 * px);
         plat::setFont(cmdReview[size_t(i)], FontSpec{"MS Sans Serif", 8.25, false});
         connect(cmdReview[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdReview_Click(i); });
     }
@@ -83,7 +83,7 @@ void frmChapterTestResults::Form_Load() {
         setCaption(lblYourAns[size_t(i)], row[3]);
         setCaption(lblIsCorrect[size_t(i)], right ? "Y" : "N");
         const int r = i <= 10 ? i : i - 10;
-        lblLessonDesc[size_t(i)]->move(32, (r - 1) * 40 + (row[0].size() > 16 ? 14 : 18));
+        lblLessonDesc[size_t(i)]->move(30, (r - 1) * 40 + (row[0].size() > 16 ? 14 : 18));
     }
     const int p = n > 0 ? int(RoundWhole(double(c) / n * 100)) : 0;
     setCaption(lblPercent, " Percent Correct: " + std::to_string(p) + "% (" + std::to_string(c) + " out of " +

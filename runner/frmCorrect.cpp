@@ -1,6 +1,7 @@
 #include "runner/frmCorrect.h"
 
 #include "engine/text/helpers.h"
+#include "platform/commandbutton.h"
 #include "platform/controls.h"
 #include "runner/state.h"
 
@@ -72,7 +73,7 @@ frmCorrect::frmCorrect(QWidget* parent) : ModalForm(parent) {
                               "See an example", "Leave Lesson"};
     const double tops[] = {400, 1347, 2309, 2309, 3240};
     for (int i = 0; i <= 4; ++i) {
-        auto* b = new QPushButton(this);
+        auto* b = new CommandButton(this);
         setCaption(b, captions[i]);
         plat::setFont(b, FontSpec{"MS Sans Serif", 9.75, true});
         setTwipsGeometry(b, 3000, tops[i], 2175, 615);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/helpers.h"
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/eventpump.h"
@@ -49,6 +50,7 @@ void RunLesson() {
         if (!plat::authoringErrorsThrow()) plat::MsgBox(msg, plat::vbOKOnly, std::string("Error"));
         plat::authoringError("", msg);
     }
+    ClearCtrlRef();
 }
 
 }  // namespace Chapter_Test

@@ -39,6 +39,7 @@ private slots:
               QCOMPARE(gChoiceCount, 4);
               for (int b = 1; b <= 4; ++b) QVERIFY(LessonWindow().picAnswer[size_t(b)]->isVisible());
               QVERIFY(!LessonWindow().picAnswer[5]->isVisible());
+              LessonWindow().grab().save(testsupport::artifactPath("answers_practice_question.png"));
               clickBox(otherBox(s.correctBox));
           })
             .atModal<frmCorrect>([&](frmCorrect& d) {
@@ -55,6 +56,7 @@ private slots:
                 QVERIFY(!d.cmdOption[3]->isVisible());
                 QVERIFY(!d.cmdOption[3]->isEnabled());
                 QCOMPARE(d.size(), QSize(5460 / 15 - 6, 4275 / 15 - 25));
+                d.grab().save(testsupport::artifactPath("answers_result_dialog.png"));
                 QCOMPARE(practiceLabel(), std::string(" Practice Probs Attempted: 1  Correct: 0 "));
                 // Esc does nothing here.
                 QTest::keyClick(&d, Qt::Key_Escape);

@@ -66,6 +66,7 @@ private slots:
                   QCOMPARE(text(d.cmdReview[size_t(i)]), std::string("Review Problem"));
               }
               QCOMPARE(text(d.lblPercent), std::string("Percent Correct: 60% (3 out of 5)"));
+              d.grab().save(testsupport::artifactPath("answers_lesson_test_results.png"));
               QCOMPARE(gSessionRecordCount, 1);
               QCOMPARE(record(0).mid(12, 10), QString("0151005003"));
               QCOMPARE(gLessonTestProblem, 6);
@@ -81,6 +82,7 @@ private slots:
                 QCOMPARE(text(d.lblCorrectAns2), BoxLetter(gShown[1].correctBox));
                 QCOMPARE(text(d.lblYourAns2), gLessonTestAnswers[6]);
                 QVERIFY(text(d.lblYourAns2) != text(d.lblCorrectAns2));
+                d.grab().save(testsupport::artifactPath("answers_test_review.png"));
                 QTest::keyClick(&d, Qt::Key_Escape);  // Continue
             })
             .atModal<frmLessonTestResults>([](frmLessonTestResults& d) {
@@ -134,6 +136,7 @@ private slots:
             .atModal<frmChapterTestStart>([](frmChapterTestStart& d) {
                 click(d.optNumProbs[2]);
                 QCOMPARE(text(d.lblNum2), std::string("6"));
+                d.grab().save(testsupport::artifactPath("answers_unit_test_start.png"));
                 QTest::keyClick(&d, Qt::Key_Escape);  // Begin
             });
         for (int k = 1; k <= 6; ++k)
@@ -155,6 +158,7 @@ private slots:
                   QCOMPARE(text(d.lblIsCorrect[size_t(i)]), std::string(i == 1 || i == 4 || i == 6 ? "N" : "Y"));
               }
               QCOMPARE(text(d.lblPercent), std::string(" Percent Correct: 50% (3 out of 6)"));
+              d.grab().save(testsupport::artifactPath("answers_unit_test_results.png"));
               QCOMPARE(gSessionRecordCount, 1);
               QCOMPARE(record(0).mid(12, 10), QString("5103006003"));
               click(d.cmdReview[5]);
