@@ -157,8 +157,8 @@ void CheckAnswer(int chosen, int correct, const ChoiceOrder& order) {
     } else if (gUnitTestMode == 1) {
         if (gUnitTestProblem < 1 || gUnitTestProblem > 30)
             authoringError("", "CheckAnswer: unit test problem " + std::to_string(gUnitTestProblem));
-        gUnitTestList[size_t(gUnitTestProblem)][2] = correctLetter;
-        gUnitTestList[size_t(gUnitTestProblem)][3] = chosenLetter;
+        gUnitTestList[size_t(gUnitTestProblem)][kUnitTestCorrect] = correctLetter;
+        gUnitTestList[size_t(gUnitTestProblem)][kUnitTestChosen] = chosenLetter;
         questionDone();
         ++gUnitTestProblem;
         if (gUnitTestProblem > gUnitTestCount) {
@@ -166,15 +166,15 @@ void CheckAnswer(int chosen, int correct, const ChoiceOrder& order) {
             gChapterTestStatus = 3;
             int n = 0;
             for (int k = 1; k <= gUnitTestCount && k <= 30; ++k)
-                if (gUnitTestList[size_t(k)][3] == gUnitTestList[size_t(k)][2]) ++n;
+                if (gUnitTestList[size_t(k)][kUnitTestChosen] == gUnitTestList[size_t(k)][kUnitTestCorrect]) ++n;
             gPracticeCorrect = n;
             SaveTestRecord();
         }
     } else {
         if (gDiagProblem < 1 || gDiagProblem > 30)
             authoringError("", "CheckAnswer: diagnostic problem " + std::to_string(gDiagProblem));
-        gDiagList[size_t(gDiagProblem)][3] = correctLetter;
-        gDiagList[size_t(gDiagProblem)][2] = chosenLetter;
+        gDiagList[size_t(gDiagProblem)][kDiagCorrect] = correctLetter;
+        gDiagList[size_t(gDiagProblem)][kDiagChosen] = chosenLetter;
         questionDone();
         ++gDiagProblem;
         if (gDiagProblem > gDiagCount) {

@@ -148,16 +148,16 @@ void StartSection() {
             break;
         case 5:
             if (gUnitTestReview < 1) {
-                UseSeed(std::stoi(gUnitTestList[size_t(gUnitTestProblem)][1]));
+                UseSeed(std::stoi(gUnitTestList[size_t(gUnitTestProblem)][kUnitTestSeed]));
                 gModeCode = 10;
             } else {
-                UseSeed(std::stoi(gUnitTestList[size_t(gUnitTestReview)][1]));
+                UseSeed(std::stoi(gUnitTestList[size_t(gUnitTestReview)][kUnitTestSeed]));
                 gModeCode = gUnitTestExplain == 1 ? 12 : 11;
             }
             break;
         case 6:
             gModeCode = 13;
-            UseSeed(std::stoi(gDiagList[size_t(gDiagProblem)][1]));
+            UseSeed(std::stoi(gDiagList[size_t(gDiagProblem)][kDiagSeed]));
             break;
         default:
             plat::authoringError("", "StartSection: section " + std::to_string(gSection));

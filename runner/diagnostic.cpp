@@ -64,17 +64,17 @@ int findDiagRecord() {
 void InitDiagnosticTestData() {
     for (int k = 1; k <= 30; ++k) {
         auto& row = gDiagList[size_t(k)];
-        row[0] = kDiagTopics[k - 1];
-        row[1] = "1";
-        row[2] = " ";
-        row[3] = " ";
+        row[kDiagTitle] = kDiagTopics[k - 1];
+        row[kDiagSeed] = "1";
+        row[kDiagChosen] = " ";
+        row[kDiagCorrect] = " ";
     }
-    gDiagList[1][1] = "18757";
-    gDiagList[9][1] = "12447";
-    gDiagList[11][1] = "4042";
-    gDiagList[17][1] = "32258";
-    gDiagList[29][1] = "2950";
-    gDiagList[30][1] = "24029";
+    gDiagList[1][kDiagSeed] = "18757";
+    gDiagList[9][kDiagSeed] = "12447";
+    gDiagList[11][kDiagSeed] = "4042";
+    gDiagList[17][kDiagSeed] = "32258";
+    gDiagList[29][kDiagSeed] = "2950";
+    gDiagList[30][kDiagSeed] = "24029";
     gDiagState = 1;
 }
 
@@ -86,7 +86,7 @@ bool DiagnosticRunnerStep() {
         case 1:
             if (gDiagProblem < 1 || gDiagProblem > 30)
                 plat::authoringError("", "diagnostic test: problem " + std::to_string(gDiagProblem));
-            gLessonChoice = gDiagList[size_t(gDiagProblem)][0];
+            gLessonChoice = gDiagList[size_t(gDiagProblem)][kDiagTitle];
             gSection = 6;
             return true;
         case 2:

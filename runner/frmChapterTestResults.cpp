@@ -75,15 +75,15 @@ void frmChapterTestResults::Form_Load() {
             w->setVisible(shown);
         if (!shown) continue;
         const auto& row = gUnitTestList[size_t(i)];
-        const bool right = row[2] == row[3];
+        const bool right = row[kUnitTestCorrect] == row[kUnitTestChosen];
         if (right) ++c;
         setCaption(lblTestProbNo[size_t(i)], std::to_string(i));
-        setCaption(lblLessonDesc[size_t(i)], row[4]);
-        setCaption(lblCorrectAns[size_t(i)], row[2]);
-        setCaption(lblYourAns[size_t(i)], row[3]);
+        setCaption(lblLessonDesc[size_t(i)], row[kUnitTestShortTitle]);
+        setCaption(lblCorrectAns[size_t(i)], row[kUnitTestCorrect]);
+        setCaption(lblYourAns[size_t(i)], row[kUnitTestChosen]);
         setCaption(lblIsCorrect[size_t(i)], right ? "Y" : "N");
         const int r = i <= 10 ? i : i - 10;
-        lblLessonDesc[size_t(i)]->move(30, (r - 1) * 40 + (row[0].size() > 16 ? 14 : 18));
+        lblLessonDesc[size_t(i)]->move(30, (r - 1) * 40 + (row[kUnitTestTitle].size() > 16 ? 14 : 18));
     }
     const int p = n > 0 ? int(RoundWhole(double(c) / n * 100)) : 0;
     setCaption(lblPercent, " Percent Correct: " + std::to_string(p) + "% (" + std::to_string(c) + " out of " +

@@ -48,8 +48,8 @@ void frmTestProbReview::Form_Load() {
         if (p < 1 || p > 30) authoringError("", "frmTestProbReview: unit test problem " + std::to_string(p));
         setCaption(lblHeading, "Unit Test Problem Review");
         setCaption(lblTestProbNo2, std::to_string(p));
-        setCaption(lblCorrectAns2, gUnitTestList[size_t(p)][2]);
-        setCaption(lblYourAns2, gUnitTestList[size_t(p)][3]);
+        setCaption(lblCorrectAns2, gUnitTestList[size_t(p)][kUnitTestCorrect]);
+        setCaption(lblYourAns2, gUnitTestList[size_t(p)][kUnitTestChosen]);
     }
 }
 

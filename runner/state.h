@@ -3,6 +3,7 @@
 // lesson scripts. Event handlers of the lesson window only set these flags;
 // the scripts poll them while they wait.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -49,8 +50,10 @@ inline int gUnitTestPerLesson = 0;
 inline int gUnitTestCount = 0;
 // Lesson test: slot p - 1 the correct letter of problem p, slot p + 4 the chosen one.
 inline std::array<std::string, 10> gLessonTestAnswers{};
-// Unit test, rows 1..30: 0 lesson title, 1 seed, 2 correct letter, 3 chosen letter, 4 short title.
+// Unit test, rows 1..30, columns below.
 inline std::array<std::array<std::string, 5>, 31> gUnitTestList{};
+constexpr size_t kUnitTestTitle = 0, kUnitTestSeed = 1, kUnitTestCorrect = 2, kUnitTestChosen = 3,
+                 kUnitTestShortTitle = 4;
 
 inline int gDiagnosticMode = 0;
 inline int gDiagState = 0;  // 0 list to build, 1 running, 2 done
@@ -58,8 +61,9 @@ inline int gDiagProblem = 0;
 inline int gDiagCount = 30;
 inline int gDiagRecord = -1;
 inline int gDiagEnded = 0;
-// Diagnostic test, rows 1..30: 0 topic title, 1 seed, 2 chosen letter, 3 correct letter.
+// Diagnostic test, rows 1..30, columns below.
 inline std::array<std::array<std::string, 4>, 31> gDiagList{};
+constexpr size_t kDiagTitle = 0, kDiagSeed = 1, kDiagChosen = 2, kDiagCorrect = 3;
 
 // The pending question and the practice counts.
 inline int gChoiceCount = 0;  // 4 or 5 while a question is pending

@@ -22,9 +22,9 @@ void BuildUnitTestList() {
     for (int i = 1; i <= gUnitTestLessons; ++i) {
         for (int j = 1; j <= gUnitTestPerLesson; ++j) {
             auto& row = gUnitTestList[size_t((i - 1) * gUnitTestPerLesson + j)];
-            row[0] = gLessonName[size_t(u)][size_t(i)];
-            row[1] = std::to_string(int(std::floor(double(plat::rng().next()) * 32767.0)));
-            row[4] = gLessonShortTitles[size_t(u)][size_t(i)];
+            row[kUnitTestTitle] = gLessonName[size_t(u)][size_t(i)];
+            row[kUnitTestSeed] = std::to_string(int(std::floor(double(plat::rng().next()) * 32767.0)));
+            row[kUnitTestShortTitle] = gLessonShortTitles[size_t(u)][size_t(i)];
         }
     }
 }

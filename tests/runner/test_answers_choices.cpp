@@ -134,8 +134,8 @@ private slots:
         gDiagnosticMode = 1;
         gDiagProblem = 30;
         CheckAnswer(4, 1, order);
-        QCOMPARE(gDiagList[30][3], std::string("B"));
-        QCOMPARE(gDiagList[30][2], std::string("D"));
+        QCOMPARE(gDiagList[30][kDiagCorrect], std::string("B"));
+        QCOMPARE(gDiagList[30][kDiagChosen], std::string("D"));
         QCOMPARE(gDiagState, 2);
         QCOMPARE(gDiagProblem, 31);
     }

@@ -169,8 +169,8 @@ private slots:
                 QCOMPARE(text(&d), kSums);
                 QCOMPARE(text(d.lblHeading), std::string("Unit Test Problem Review"));
                 QCOMPARE(text(d.lblTestProbNo2), std::string("5"));
-                QCOMPARE(text(d.lblCorrectAns2), gUnitTestList[5][2]);
-                QCOMPARE(text(d.lblYourAns2), gUnitTestList[5][3]);
+                QCOMPARE(text(d.lblCorrectAns2), gUnitTestList[5][kUnitTestCorrect]);
+                QCOMPARE(text(d.lblYourAns2), gUnitTestList[5][kUnitTestChosen]);
                 click(d.cmdContinue);
             })
             .atModal<frmChapterTestResults>([](frmChapterTestResults& d) { click(d.cmdReview[1]); })
@@ -188,10 +188,10 @@ private slots:
         QCOMPARE(gSection, 0);
         // Problems in lesson order, one seed each.
         for (int k = 1; k <= 6; ++k) {
-            QCOMPARE(gUnitTestList[size_t(k)][0], k <= 3 ? kProducts : kSums);
-            const int seed = std::stoi(gUnitTestList[size_t(k)][1]);
+            QCOMPARE(gUnitTestList[size_t(k)][kUnitTestTitle], k <= 3 ? kProducts : kSums);
+            const int seed = std::stoi(gUnitTestList[size_t(k)][kUnitTestSeed]);
             QVERIFY(seed >= 0 && seed <= 32766);
-            QCOMPARE(std::to_string(seed), gUnitTestList[size_t(k)][1]);
+            QCOMPARE(std::to_string(seed), gUnitTestList[size_t(k)][kUnitTestSeed]);
         }
     }
 
@@ -217,9 +217,9 @@ private slots:
         QCOMPARE(src.draws(), 4);
         const char* seeds[] = {"0", "16383", "8191", "32734"};
         for (int k = 1; k <= 4; ++k) {
-            QCOMPARE(gUnitTestList[size_t(k)][1], std::string(seeds[k - 1]));
-            QCOMPARE(gUnitTestList[size_t(k)][4], std::string(k <= 2 ? "Products" : "Sample Sums"));
-            QCOMPARE(gUnitTestList[size_t(k)][2], std::string());
+            QCOMPARE(gUnitTestList[size_t(k)][kUnitTestSeed], std::string(seeds[k - 1]));
+            QCOMPARE(gUnitTestList[size_t(k)][kUnitTestShortTitle], std::string(k <= 2 ? "Products" : "Sample Sums"));
+            QCOMPARE(gUnitTestList[size_t(k)][kUnitTestCorrect], std::string());
         }
     }
 
@@ -253,8 +253,12 @@ private slots:
         QFETCH(QString, percent);
         gUnitTestCount = count;
         for (int k = 1; k <= count; ++k) {
-            gUnitTestList[size_t(k)] = {k % 2 ? "Savings Accounts: Daily Interest" : "Markdown", "1", "B",
-                                        k <= right ? "B" : "C", "Short"};
+            auto& row = gUnitTestList[size_t(k)];
+            row[kUnitTestTitle] = k % 2 ? "Savings Accounts: Daily Interest" : "Markdown";
+            row[kUnitTestSeed] = "1";
+            row[kUnitTestCorrect] = "B";
+            row[kUnitTestChosen] = k <= right ? "B" : "C";
+            row[kUnitTestShortTitle] = "Short";
         }
         frmChapterTestResults d;
         QCOMPARE(text(d.lblPercent), percent.toStdString());
@@ -298,9 +302,9 @@ private slots:
             .atModal<QMessageBox>([](QMessageBox& box) {
                 QCOMPARE(text(LessonWindow().cmdNavigate[3]), std::string("End Diagnostic Test"));
                 QCOMPARE(gDiagState, 1);
-                QCOMPARE(gLessonChoice, gDiagList[1][0]);
-                QCOMPARE(gDiagList[1][1], std::string("18757"));
-                QCOMPARE(gDiagList[2][1], std::string("1"));
+                QCOMPARE(gLessonChoice, gDiagList[1][kDiagTitle]);
+                QCOMPARE(gDiagList[1][kDiagSeed], std::string("18757"));
+                QCOMPARE(gDiagList[2][kDiagSeed], std::string("1"));
                 QVERIFY(box.text().startsWith("You have completed the Tessivar Diagnostic Test."));
                 click(box.buttons().at(0));
             });

@@ -236,16 +236,16 @@ void RunLessonLoop(const std::string& title, int startTab) {
         gChoiceCount = gGoFlag = gWaiting = 0;
         if (gUnitTestMode == 1) {
             if (gUnitTestReview > 0) {
-                gLessonChoice = gUnitTestList[size_t(gUnitTestReview)][0];
+                gLessonChoice = gUnitTestList[size_t(gUnitTestReview)][kUnitTestTitle];
             } else if (gChapterTestStatus == 0 || gChapterTestStatus == 3) {
                 gLessonChoice = "Unit Test";
             } else if (gChapterTestStatus == 1) {
                 BuildUnitTestList();
                 gChapterTestStatus = 2;
                 gUnitTestProblem = 1;
-                gLessonChoice = gUnitTestList[1][0];
+                gLessonChoice = gUnitTestList[1][kUnitTestTitle];
             } else {
-                gLessonChoice = gUnitTestList[size_t(gUnitTestProblem)][0];
+                gLessonChoice = gUnitTestList[size_t(gUnitTestProblem)][kUnitTestTitle];
             }
         }
         if (upper(gLessonChoice) == "UNIT TEST") {
