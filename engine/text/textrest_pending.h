@@ -5,10 +5,7 @@
 // textrest_pending.cpp only keep this part of the engine linking and usable.
 #include <string>
 
-// Word-wrap state shared by the word-wrapping printers.
-inline int gWordWrapInSegment = 0;    // 1 while the segments of one outer call print
-inline std::string gWordWrapSegment;  // the run being printed
-inline int gExponentRun = 0;          // 1 while a raised run prints
+#include "engine/text/wordwrapstate.h"
 
 // The lesson window's word wrap that stays on the line.
 void WordWraps(const std::string& s);

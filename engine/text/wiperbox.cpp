@@ -45,9 +45,6 @@ void wbPrepare(double rp, int wdCols, double htRows, plat::Color backColor, plat
     plat::PictureBox* b = box();
     const int w = int(roundHalfEven(width / tpp)), h = int(roundHalfEven(height / tpp));
     b->setOuterGeometry(int(roundHalfEven(left / tpp)), int(roundHalfEven(top / tpp)), w, h);
-    // A hidden widget hears of its new size only when shown; its canvas must
-    // have that size now.
-    b->canvas().resizePixels(w - 2 * b->borderPixels(), h - 2 * b->borderPixels());
 
     wbSetBackColor(backColor);
     wbSetColor(foreColor);
