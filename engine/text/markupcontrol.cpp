@@ -6,7 +6,8 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
-#include "engine/text/textrest_pending.h"
+#include "engine/text/exponent.h"
+#include "engine/text/helpers.h"
 #include "platform/authoring.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"

@@ -6,7 +6,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
-#include "engine/text/textrest_pending.h"
+#include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"
 #include "platform/units.h"
 #include "runner/frmPR.h"

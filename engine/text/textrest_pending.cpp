@@ -11,28 +11,6 @@
 
 using plat::roundHalfEven;
 
-void WordWraps(const std::string& s) {
-    std::string plain;
-    for (char c : s)
-        if (c != '^') plain += c;
-    isPrints(plain);
-}
-
-std::string CollapseSpaces(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
-    return out;
-}
-
-int CountChar(const std::string& s, const std::string& ch) {
-    if (ch.size() != 1) return 0;
-    int n = 0;
-    for (char c : s)
-        if (c == ch[0]) ++n;
-    return n;
-}
-
 void isDrawHorizLine(double rp, double col1, double col2, int thickness) {
     plat::Canvas& c = LessonWindow().pnlLesson->canvas();
     const int y = int(roundHalfEven(gTop + double(gCellHeight) * (rp - 2) + gCellHeight / 2.0));

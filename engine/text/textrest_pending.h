@@ -1,20 +1,8 @@
 #pragma once
-// Routines and state of neighbouring engine modules that the wiper box, the
-// other-font word wrap, the control printers and the fractions call. Their
-// owners' modules take their place when they land; the bodies in
-// textrest_pending.cpp only keep this part of the engine linking and usable.
-#include <string>
-
-#include "engine/text/wordwrapstate.h"
-
-// The lesson window's word wrap that stays on the line.
-void WordWraps(const std::string& s);
-
-// s with every run of blanks reduced to one blank.
-std::string CollapseSpaces(const std::string& s);
-
-// How many single characters of s equal ch (a longer ch never matches).
-int CountChar(const std::string& s, const std::string& ch);
+// Drawing routines that the wiper box's wipe and the fraction bars call.
+// The drawing module's own versions take their place when it lands; the
+// bodies in textrest_pending.cpp only keep this part of the engine linking
+// and usable.
 
 // Filled bar across columns col1 to col2 from the middle of row rp down,
 // thickness pixels, in the lesson window's fore colour.

@@ -2,7 +2,9 @@
 // position, showing, hiding and wiping, as the student sees the window.
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "engine/text/wiperbox.h"
+#include "engine/text/wordwrap.h"
 #include "runner/frmPR.h"
 #include "support/testmain.h"
 
@@ -106,6 +108,30 @@ private slots:
         wbLocate(1, 1);
         wbisPrints("A");
         QCOMPARE(box().pixel(17, 10), colors::White);
+    }
+
+    // Markup printed in the box's own grid: rows from 1, its width as the
+    // right margin, its default colour.
+    void markupInTheBoxGrid() {
+        wbPrepare(19, 10, 0, colors::White, colors::Black);
+        wbShow();
+        std::vector<PrintedPiece> log;
+        PrintLogScope scope(log);
+        wbWordWrap("\\rRed\\z and black words wrap here");
+        QVERIFY(!log.empty());
+        QCOMPARE(log[0].text, std::string("Red"));
+        QCOMPARE(log[0].color, colors::Red);
+        QCOMPARE(log[0].x, 16);
+        QCOMPARE(log[0].y, 5);
+        QCOMPARE(log[0].surface, &box());
+        double lastRow = 1;
+        for (const auto& p : log) {
+            QVERIFY2(p.col + p.text.size() - 1 <= 10, p.text.c_str());
+            if (p.text != "Red") QCOMPARE(p.color, colors::Black);
+            lastRow = p.row;
+        }
+        QVERIFY(lastRow >= 3);
+        QCOMPARE(gwbCurY, wbGridY(lastRow + 1));
     }
 
     void wipeLeavesAnEmptyBoxAtRowOne() {
