@@ -4,7 +4,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
-#include "engine/text/textrest_pending.h"
+#include "engine/drawing/lines.h"
 #include "engine/text/wordwrap.h"
 #include "platform/controls.h"
 #include "platform/picturebox.h"

@@ -2,7 +2,7 @@
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
-#include "engine/text/textrest_pending.h"
+#include "engine/drawing/moves.h"
 #include "platform/controls.h"
 #include "platform/units.h"
 #include "runner/frmPR.h"
