@@ -21,7 +21,9 @@ void HandshakeLesson::RunLesson() {
     WaitForLessonWindow();
     gLessonTitle = "Handshake Lesson";
     StartSection();
-    visits.push_back({gSection, int(gModeCode), gScreenNumber, gSeed});
+    const int testProblem = gLessonTestReview > 0 ? gLessonTestReview : gLessonTestProblem;
+    const int seed = gSection == 4 && testProblem >= 1 && testProblem <= 5 ? gTestSeeds[size_t(testProblem)] : gSeed;
+    visits.push_back({gSection, int(gModeCode), gScreenNumber, seed});
     switch (int(gModeCode)) {
         case modeConcept: conceptScreen(); break;
         case modeExample:
@@ -78,6 +80,7 @@ void HandshakeLesson::problem() {
     DisplayProblemHeading();
     ++gPracticeAttempted;
     ShowScreenNumbers();
+    LessonWindow().cmdNavigate[2]->show();
     ++stepsShown;
     WaitForStudent();
     if (gSection == 4 && gLessonTestProblem < 5) ++gLessonTestProblem;

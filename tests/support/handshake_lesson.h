@@ -16,7 +16,7 @@ struct Visit {
     int section = 0;
     int mode = 0;
     int screen = 0;
-    int seed = 0;
+    int seed = 0;  // the problem seed of the visit
 };
 
 class HandshakeLesson {

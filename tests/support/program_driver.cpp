@@ -225,7 +225,29 @@ bool ProgramDriver::openMenu(bool skipLogin) {
             }
         if (!passed) break;
     }
-    return MenuWindowLoaded() && MenuWindow().isVisible();
+    if (waiting_ != Waiting::Idle) qWarning("ProgramDriver: the menu opened with a window over it");
+    return MenuWindowLoaded() && MenuWindow().isVisible() && waiting_ == Waiting::Idle;
+}
+
+bool ProgramDriver::startLesson(int unit, int lesson) {
+    if (!MenuWindowLoaded() || !MenuWindow().isVisible()) {
+        qWarning("ProgramDriver: the menu is not shown");
+        return false;
+    }
+    frmMenu& m = MenuWindow();
+    if (unit < 1 || unit > m.lstChapter->count()) return false;
+    if (!run([&m, unit] {
+            const QRect r = m.lstChapter->visualItemRect(m.lstChapter->item(unit - 1));
+            QTest::mouseClick(m.lstChapter->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        }))
+        return false;
+    if (lesson < 1 || lesson > m.lstLesson->count()) return false;
+    if (!run([&m, lesson] {
+            const QRect r = m.lstLesson->visualItemRect(m.lstLesson->item(lesson - 1));
+            QTest::mouseClick(m.lstLesson->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        }))
+        return false;
+    return click(m.cmdStart);
 }
 
 frmMenu& ProgramDriver::menu() { return MenuWindow(); }
@@ -264,10 +286,20 @@ bool usable(QWidget* w, const char* what) {
 }
 }  // namespace
 
+namespace {
+// A student never clicks within the first tenth of a second of a pause.
+void waitOutPauseGuard() {
+    if (gScriptWait != ScriptWait::Pause) return;
+    const double left = 0.1 - SecondsSincePauseStart();
+    if (left > 0) plat::waitUntil(plat::monotonicNs() + std::int64_t((left + 0.002) * 1e9));
+}
+}  // namespace
+
 bool ProgramDriver::click(QWidget* w) {
     if (!usable(w, "control")) return false;
     QPointer<QWidget> p(w);
     return run([p] {
+        waitOutPauseGuard();
         if (p) QTest::mouseClick(p.data(), Qt::LeftButton, Qt::NoModifier, p->rect().center());
     });
 }
@@ -288,11 +320,7 @@ bool ProgramDriver::doubleClick(QWidget* w, QPoint pos) {
 bool ProgramDriver::clickNavigate(int index) {
     QWidget* b = lesson().cmdNavigate.at(size_t(index));
     if (!usable(b, "navigation button")) return false;
-    return run([b] {
-        const double left = 0.1 - SecondsSincePauseStart();
-        if (left > 0) plat::waitUntil(plat::monotonicNs() + std::int64_t((left + 0.002) * 1e9));
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-    });
+    return click(b);
 }
 
 bool ProgramDriver::clickPanel() { return click(lesson().pnlLesson); }

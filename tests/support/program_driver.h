@@ -54,7 +54,8 @@ public:
     // Loads and shows the menu window (its start-up sequence). A login or
     // splash window that opens on the way is passed by its Skip Login /
     // Continue / OK button when skipLogin is true; otherwise the call
-    // returns at that window (Waiting::Dialog).
+    // returns at that window (Waiting::Dialog). True when the menu is up
+    // and idle.
     bool openMenu(bool skipLogin = true);
     // Clicks unit `unit` and lesson `lesson` (1-based) in the menu's lists,
     // then Start Lesson; returns at the script's first wait.
@@ -70,10 +71,11 @@ public:
     QString dialogText() const;
     QString dialogTitle() const;
 
-    // Input. Each returns at the program's next wait.
+    // Input. Each returns at the program's next wait. Clicks during a pause
+    // come after its first tenth of a second, as a student's do (use run()
+    // to click sooner).
     bool click(QWidget* w);
     bool doubleClick(QWidget* w, QPoint pos = {});  // pos in w, default its centre
-    // Waits out the 0.1 s guard of a pause, then clicks the button.
     bool clickNavigate(int index);
     bool clickContinue() { return clickNavigate(2); }
     bool clickPanel();
