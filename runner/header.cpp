@@ -1,5 +1,6 @@
 #include "runner/header.h"
 
+#include "engine/drawing/overlays.h"
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
 #include "platform/authoring.h"
@@ -27,16 +28,16 @@ void Header(const std::string& title) {
     pr.picWiperBox2->hide();
     for (int i = 1; i <= 5; ++i) {
         pr.picGraph2D[size_t(i)]->hide();
-        pr.picCommentBox[size_t(i)]->hide();
-        pr.picNotes[size_t(i)]->hide();
-        pr.picGalleryImage[size_t(i)]->hide();
+        picCommentBoxHide(i);
+        lblNotesHide(i);
+        picGalleryImageHide(i);
         pr.picAnswer[size_t(i)]->canvas().font = FontSpec{"Courier New", 20, true};
     }
     for (int i = 1; i <= 8; ++i) pr.picTrigFunctions[size_t(i)]->hide();
     for (int i = 0; i <= 10; ++i) pr.cmdNavigate[size_t(i)]->hide();
     pr.cmdNavigate[3]->show();
-    pr.picPrintCellBox->hide();
-    pr.lstDrawingSubs->hide();
+    picPrintCellBoxHide();
+    lstDrawingSubsHide();
 
     pr.cmdShowRulesAndHints->hide();
     CloseRulesAndHints();
@@ -142,7 +143,6 @@ void DisplayProblemHeading(double dy) {
     // red outline three pixels wide.
     const gdi::Rect rc{GridX(1), GridY(2.3 + dy), GridX(w / 16.0 + 2) + 16, GridY(2.6 + dy) + 25};
     gdi::RoundRect(c, rc, 5, 5, gdi::Pen{colors::Red, 3}, gdi::Brush{RGB(128, 255, 255)});
-    gdi::TextOutWith(c, GridX(1.5), GridY(2.4 + dy), " " + heading + " ", colors::Blue,
-                     FontSpec{"Times New Roman", 18, true});
     pr.pnlLesson->Refresh();
+    PrintNiceHeading(0, " " + heading + " ", 2.4 + dy, 1.5, "", true, false, 18, colors::Blue, colors::Blue, 0, 0);
 }
