@@ -144,6 +144,7 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
 
     fraAnimSpeed = new QGroupBox(client);
     setCaption(fraAnimSpeed, "Animation");
+    plat::setFont(fraAnimSpeed, FontSpec{"MS Sans Serif", 8.25, false});
     const char* speeds[] = {"", "Slower", "Faster", "Turbo"};
     for (int i = 1; i <= 3; ++i) {
         auto* o = new QRadioButton(fraAnimSpeed);

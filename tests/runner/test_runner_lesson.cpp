@@ -34,6 +34,7 @@ private slots:
         HandshakeLesson lesson;
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        d.menu().grab().save(testsupport::artifactPath("runner_menu_window.png"));
         QVERIFY(d.startLesson(1, 1));
         QCOMPARE(d.waiting(), Waiting::Pause);
         frmPR& pr = d.lesson();
@@ -47,6 +48,7 @@ private slots:
         QCOMPARE(lesson.visits[0].mode, modeConcept);
         QCOMPARE(lesson.visits[0].screen, 1);
         QCOMPARE(pr.lblScreenNumber->text(), QString("Lesson\nConcept\nScreen\n1 of 3"));
+        pr.grab().save(testsupport::artifactPath("runner_lesson_window.png"));
         QVERIFY(pr.picScreenBox->isVisible());
         QVERIFY(pr.cmdNavigate[2]->isVisible());
         QVERIFY(pr.fraAnimSpeed->isVisible());
