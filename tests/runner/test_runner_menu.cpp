@@ -9,6 +9,7 @@
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
 #include "platform/launch.h"
+#include "platform/random.h"
 #include "runner/system.h"
 #include "platform/screen.h"
 #include "records/records_minimal.h"
@@ -181,6 +182,59 @@ private slots:
         QCOMPARE(called, std::string("COMPOUND INTEREST"));
         QCOMPARE(gUnitNum, 4);
         QCOMPARE(gLessonNum, 1);
+    }
+
+    // The unit test's problem list: lessons in teaching order, one seed per
+    // problem drawn in order; a review dispatches to the problem's lesson.
+    void unitTestListAndReview() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        plat::ScriptedRandom src;
+        for (int k = 0; k < 12; ++k) src.push(float(k + 1) / 16.0f);
+        std::vector<std::string> calls;
+        struct Restore {
+            std::vector<std::pair<std::string, LessonProcedure>> saved;
+            ~Restore() {
+                for (auto& [k, p] : saved) SetLessonProcedure(k, p);
+                plat::setRandomSource(nullptr);
+            }
+        } restore;
+        int passes = 0;
+        restore.saved.emplace_back("UNIT TEST", SetLessonProcedure("UNIT TEST", [&] {
+                                       calls.push_back("UNIT TEST");
+                                       if (gChapterTestStatus == 0) {  // the start form's Begin
+                                           gUnitTestLessons = 4;
+                                           gUnitTestPerLesson = 3;
+                                           gChapterTestStatus = 1;
+                                           gGoFlag = 1;
+                                           plat::setRandomSource(&src);
+                                       } else {
+                                           gUnitTestMode = 0;  // results closed
+                                       }
+                                   }));
+        for (int l = 1; l <= 4; ++l) {
+            const std::string key = UCase(gLessonName[5][size_t(l)]);
+            restore.saved.emplace_back(key, SetLessonProcedure(key, [&, key] {
+                                           calls.push_back(key + " " + std::to_string(gUnitTestProblem) + "/" +
+                                                           std::to_string(gUnitTestReview));
+                                           ++passes;
+                                           if (passes == 1) gUnitTestReview = 7;
+                                           else if (passes == 2) gUnitTestReview = 0, gChapterTestStatus = 3;
+                                           gGoFlag = 1;
+                                       }));
+        }
+        QVERIFY(d.startLesson(5, 6));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(src.draws(), 12);
+        for (int k = 1; k <= 12; ++k) {
+            const int lessonOf = (k - 1) / 3 + 1;
+            QCOMPARE(gUnitTestList[size_t(k)][1], gLessonName[5][size_t(lessonOf)]);
+            QCOMPARE(gUnitTestList[size_t(k)][5], gLessonShortTitles[5][size_t(lessonOf)]);
+            QCOMPARE(gUnitTestList[size_t(k)][2], std::to_string(int(std::floor(k / 16.0 * 32767))));
+        }
+        QCOMPARE(calls, (std::vector<std::string>{"UNIT TEST", "OPEN END CREDIT AND CHARGE CARDS 1/0",
+                                                  "EARLY PAYOFFS OF LOANS 1/7", "UNIT TEST"}));
+        QCOMPARE(gHideNav, 0);
     }
 
     void absentLessonSaysSoAndReturns() {
