@@ -8,6 +8,7 @@
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
+#include "platform/controls.h"
 #include "platform/launch.h"
 #include "platform/random.h"
 #include "runner/system.h"
@@ -328,6 +329,43 @@ private slots:
         QVERIFY(d.answerDialog("OK"));  // lesson not in this build
         QCOMPARE(d.waiting(), Waiting::Idle);
         QVERIFY(d.menu().isVisible());
+    }
+
+    void testScorePopup() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        frmMenu& m = d.menu();
+        gTestScorePopup = -1;
+        gProgressCode[1][2] = {"", "T", "40"};
+        gProgressCode[1][3] = {"", "W", ""};
+        QVERIFY(d.run([&] { m.picProgress2_MouseMove(1.5); }));  // row 2
+        QVERIFY(!m.picTestScore->isHidden());
+        QCOMPARE(m.lblTestScore->text(), QString("40%"));
+        QCOMPARE(int(plat::topTwips(m.picTestScore)), 2 * 300 + 4080);
+        QCOMPARE(gTestScoreShownRow, 2);
+        QVERIFY(d.run([&] { m.picProgress2_MouseMove(2.2); }));  // row 3: worked on only
+        QVERIFY(m.picTestScore->isHidden());
+        QCOMPARE(gTestScoreShownRow, -1);
+        QVERIFY(d.run([&] { m.picProgress2_MouseMove(1.1); }));
+        QVERIFY(!m.picTestScore->isHidden());
+        QVERIFY(d.run([&] { QTest::mouseMove(m.picLessons1, QPoint(300, 20)); }));
+        QVERIFY(m.picTestScore->isHidden());
+        gProgressCode[1][2] = {};
+        gProgressCode[1][3] = {};
+        gTestScorePopup = 0;
+    }
+
+    void viewTablesHandsThePathOver() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QStringList opened;
+        plat::setLaunchRecorder({{}, [&](const QString& p) {
+                                     opened << p;
+                                     return false;  // the viewer's failure is ignored
+                                 }});
+        QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(opened, QStringList{ProgramFolder() + "/1-MATH-TABLES-COMPLETE.pdf"});
     }
 
     void sessionClear() {
