@@ -86,6 +86,19 @@ private slots:
         QVERIFY(m.isVisible());
     }
 
+    void networkInstallation() {
+        gInstallation = Installation::Network;
+        struct Back {
+            ~Back() { gInstallation = Installation::SingleUser; }
+        } back;
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QVERIFY(gDataPath.size() > 4 && gDataPath.substr(gDataPath.size() - 4) == "/../");
+        QVERIFY(!d.menu().mnuRecordsRecords->isEnabled());
+        QVERIFY(!d.menu().mnuRecordsStudents->isEnabled());
+        QVERIFY(d.menu().mnuRecordsSessionSee->isEnabled());
+    }
+
     void unitLists_data() {
         QTest::addColumn<int>("unit");
         QTest::addColumn<QStringList>("lessons");
