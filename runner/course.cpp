@@ -71,6 +71,9 @@ std::vector<Entry>& table() {
             v.push_back({UCase(title), title, {}});
         }
         v.push_back({"OURDOCUMENTATION", "Authoring reference", {}});
+        for (auto& [key, proc] : CourseLessonProcedures())
+            for (Entry& e : v)
+                if (e.key == key) e.proc = proc;
         return v;
     }();
     return t;

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline int gUnitCount = 0;
@@ -32,6 +33,10 @@ LessonProcedure SetLessonProcedure(const std::string& key, LessonProcedure proc)
 // nothing; a key whose lesson is not part of this build says so in a
 // plain message. Either way the go flag stays 0 and the run ends.
 void DispatchLesson(const std::string& upperTitle);
+
+// The procedures the program is built with (runner/lesson_table.cpp);
+// attached when the dispatch table is first used.
+std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures();
 
 // Upper case of a Windows-1252 text, as the dispatch compares titles.
 std::string UCase(const std::string& s);
