@@ -146,6 +146,10 @@ private slots:
         QCOMPARE(gLessonShortTitles[7][1], std::string("Straight Line Deprec"));
         QCOMPARE(gLessonShortTitles[2][1], std::string("Markup on Cost"));
         QCOMPARE(int(DispatchKeys().size()), 32);
+        for (const auto& [key, proc] : CourseLessonProcedures()) {
+            QVERIFY2(std::count(DispatchKeys().begin(), DispatchKeys().end(), key) == 1, key.c_str());
+            QVERIFY(proc);
+        }
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SetLessonProcedure("DIAGNOSTIC TEST", LessonProcedure()));
     }
 
