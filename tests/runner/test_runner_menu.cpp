@@ -299,6 +299,12 @@ private slots:
         QCOMPARE(gLessonChoice, std::string("OurDocumentation"));
         QCOMPARE(unit, 3);
         QCOMPARE(lesson, 2);
+        // Enter in the lists starts the selected lesson (Start Lesson is the default button).
+        LessonProcedure oldLesson = SetLessonProcedure("FINDING PRINCIPAL, RATE, AND TIME", [&] { lesson = -2; });
+        QVERIFY(d.pressKey(m.lstLesson, Qt::Key_Return, Qt::NoModifier, "\r"));
+        SetLessonProcedure("FINDING PRINCIPAL, RATE, AND TIME", oldLesson);
+        QCOMPARE(lesson, -2);
+        QCOMPARE(d.waiting(), Waiting::Idle);
     }
 
     void displayChecks_data() {
