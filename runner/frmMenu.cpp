@@ -21,6 +21,8 @@
 #include "runner/runner.h"
 #include "runner/state.h"
 #include "runner/system.h"
+#include "windows/frmTour.h"
+#include "windows/help.h"
 
 using namespace plat;
 
@@ -370,20 +372,20 @@ void frmMenu::mnuDiagnosticsTest_Click() {
 }
 
 void frmMenu::mnuDiagnosticsResults_Click() { ShowDiagnosticsWindow(); }
-void frmMenu::mnuHelpProgramOverview_Click() { ShowHelpWindow(); }
+void frmMenu::mnuHelpProgramOverview_Click() { ShowHelp(this); }
 
 void frmMenu::mnuHelpProgramTour_Click() {
-    ShowTourWindow();
+    ShowTour(this);
     hide();
 }
 
-void frmMenu::mnuHelpTechSupport_Click() { ShowTechSupportWindow(); }
+void frmMenu::mnuHelpTechSupport_Click() { ShowTechSupport(this); }
 
 void frmMenu::mnuHelpViewTables_Click() {
     ShellOpenFile(fromQt(ProgramFolder()) + "/1-MATH-TABLES-COMPLETE.pdf", this);
 }
 
-void frmMenu::mnuHelpAbout_Click() { ShowAboutWindow(); }
+void frmMenu::mnuHelpAbout_Click() { ShowAbout(this); }
 
 void frmMenu::picProgress2_MouseMove(double y) {
     if (gTestScorePopup == 0) return;
@@ -480,7 +482,7 @@ void ShowMenuProgress() {
 void CheckDisplay() {
     gScreenDPI = GetScreenDPI();
     GetWindowsVersion();
-    if (gScreenDPI > 100) ShowDPIAlert();
+    if (gScreenDPI > 100) ShowDPIAlert(gMenu);
     if (GetScreenWidth() <= 800)
         MsgBox("The screen resolution setting for your monitor\n"
                "is too low.  Some of the windows in the Quorlin lessons\n"

@@ -21,6 +21,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "runner/system.h"
+#include "windows/help.h"
 
 using namespace plat;
 
@@ -558,17 +559,17 @@ void frmPR::mnuFileExit_Click() {
 
 void frmPR::mnuHelpProgramOverview_Click() {
     if (InputBusy()) return;
-    ShowHelpWindow();
+    ShowHelp(this);
 }
 
 void frmPR::mnuHelpTechSupport_Click() {
     if (InputBusy()) return;
-    ShowTechSupportWindow();
+    ShowTechSupport(this);
 }
 
 void frmPR::mnuHelpAbout_Click() {
     if (InputBusy()) return;
-    ShowAboutWindow();
+    ShowAbout(this);
 }
 
 void frmPR::mnuHelpViewTables_Click() {

@@ -32,11 +32,6 @@ void open(const std::function<void()>& f, const char* name) {
 }
 }  // namespace
 
-void ShowDPIAlert() { open(OtherWindowHooks().dpiAlert, "frmDPIAlert"); }
-void ShowHelpWindow() { open(OtherWindowHooks().help, "frmHelp"); }
-void ShowTechSupportWindow() { open(OtherWindowHooks().techSupport, "frmTechSupport"); }
-void ShowAboutWindow() { open(OtherWindowHooks().about, "frmAbout"); }
-void ShowTourWindow() { open(OtherWindowHooks().tour, "frmTour"); }
 void ShowStudentsWindow() { open(OtherWindowHooks().students, "frmStudents"); }
 void ShowRecordsWindow() { open(OtherWindowHooks().records, "frmRecords"); }
 void ShowSessionWindow() { open(OtherWindowHooks().displaySession, "frmDisplaySession"); }

@@ -1,17 +1,12 @@
 #pragma once
-// Windows of the records and help subsystems that the menu and the lesson
-// window open. Each call below opens the real window once it is attached
-// here (OtherWindowHooks().x = ...); until then a plain modal stand-in
-// named after the window says it is not part of this build.
+// Windows of the records subsystem that the menu opens. Each call below
+// opens the real window once it is attached here (OtherWindowHooks().x =
+// ...); until then a plain modal stand-in named after the window says it is
+// not part of this build. The help windows are in windows/help.h.
 #include <functional>
 #include <string>
 
 struct OtherWindows {
-    std::function<void()> dpiAlert;        // frmDPIAlert
-    std::function<void()> help;            // frmHelp
-    std::function<void()> techSupport;     // frmTechSupport
-    std::function<void()> about;           // frmAbout
-    std::function<void()> tour;            // frmTour (without blocking)
     std::function<void()> students;        // frmStudents
     std::function<void()> records;         // frmRecords
     std::function<void()> displaySession;  // frmDisplaySession
@@ -26,11 +21,6 @@ struct OtherWindows {
 };
 OtherWindows& OtherWindowHooks();
 
-void ShowDPIAlert();
-void ShowHelpWindow();
-void ShowTechSupportWindow();
-void ShowAboutWindow();
-void ShowTourWindow();
 void ShowStudentsWindow();
 void ShowRecordsWindow();
 void ShowSessionWindow();

@@ -332,8 +332,8 @@ private slots:
         if (alert) {
             QCOMPARE(d.waiting(), Waiting::Dialog);
             QWidget* w = d.dialog();
-            QVERIFY(w->objectName() == "frmDPIAlert" || QString(w->metaObject()->className()) == "frmDPIAlert");
-            QVERIFY(d.answerDialog("OK"));
+            QCOMPARE(QString(w->metaObject()->className()), QString("frmDPIAlert"));
+            QVERIFY(d.answerDialog("Close"));
         }
         if (message) {
             QCOMPARE(d.waiting(), Waiting::Dialog);
@@ -376,6 +376,23 @@ private slots:
         gProgressCode[1][2] = {};
         gProgressCode[1][3] = {};
         gTestScorePopup = 0;
+    }
+
+    void helpWindowsOpenModally() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        frmMenu& m = d.menu();
+        const std::pair<QAction*, QString> entries[] = {{m.mnuHelpProgramOverview, "frmHelp"},
+                                                        {m.mnuHelpTechSupport, "frmTechSupport"},
+                                                        {m.mnuHelpAbout, "frmAbout"}};
+        for (const auto& [action, cls] : entries) {
+            QVERIFY(d.trigger(action));
+            QCOMPARE(d.waiting(), Waiting::Dialog);
+            QCOMPARE(QString(d.dialog()->metaObject()->className()), cls);
+            QWidget* w = d.dialog();
+            QVERIFY(d.run([w] { w->close(); }));
+            QCOMPARE(d.waiting(), Waiting::Idle);
+        }
     }
 
     void viewTablesHandsThePathOver() {
