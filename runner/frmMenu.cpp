@@ -9,6 +9,7 @@
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "engine/text/textout.h"
 #include "platform/controls.h"
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
@@ -232,8 +233,8 @@ void frmMenu::Form_Load() {
     gShowProgressCodes = -1;
     gTestScorePopup = 0;
     gTestPassPercent = 60;
-    // 2. The special-character list of the lesson font is built by the text
-    //    engine when it is first used.
+    // 2.
+    InitSpecialCharList();
     // 3. Size and place.
     resize(867 - 8, 693 - 30);
     CenterForm(this);

@@ -3,6 +3,7 @@
 #include "engine/drawing/overlays.h"
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
+#include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "platform/eventpump.h"
@@ -22,6 +23,8 @@ void Header(const std::string& title) {
     RestoreTutorFont();
     wbRestoreTutorFont();
     gSuppressPrint = 0;
+    gExtraLineSpacing = 0;
+    gwbExtraLineSpacing = 0;
 
     // Overlays.
     pr.picWiperBox->hide();

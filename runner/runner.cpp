@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/drawing/busywait.h"
+#include "engine/text/helpers.h"
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -75,6 +76,7 @@ bool onePass(frmPR& pr) {
     } catch (const LeaveVisit&) {
         // The visit ended at a wait: the frame's exit.
         gExampleBatchSize = 0;
+        ClearCtrlRef();
     }
     if (unitTest && gUnitTestMode == 0) gHideNav = 0;
     return true;

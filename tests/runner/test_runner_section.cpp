@@ -3,6 +3,7 @@
 // screen furniture.
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
+#include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "platform/random.h"
@@ -191,6 +192,8 @@ private slots:
         for (auto* b : pr.cmdNavigate) b->show();
         pr.fraNav->hide();
         gSuppressPrint = 1;
+        gExtraLineSpacing = 3;
+        gwbExtraLineSpacing = 4;
         gDontEraseBackground = -1;
         gwbDontEraseBackground = -1;
         gForeColor = plat::colors::Red;
@@ -216,6 +219,8 @@ private slots:
         QCOMPARE(RulesAndHintsWindow(), nullptr);
         QVERIFY(!pr.fraNav->isHidden());
         QCOMPARE(gSuppressPrint, 0);
+        QCOMPARE(gExtraLineSpacing, 0);
+        QCOMPARE(gwbExtraLineSpacing, 0);
         QCOMPARE(gDontEraseBackground, 0);
         QCOMPARE(gwbDontEraseBackground, 0);
         QCOMPARE(gForeColor, plat::colors::White);
