@@ -11,7 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/units.h"
 #include "engine/text/textout.h"
-#include "runner/answers_pending.h"
+
 #include "runner/frmPR.h"
 #include "runner/state.h"
 

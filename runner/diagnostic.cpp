@@ -7,7 +7,9 @@
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
+#include "records/records_minimal.h"
 #include "runner/answers_pending.h"
+#include "runner/runner.h"
 #include "runner/app.h"
 #include "runner/frmPR.h"
 #include "runner/state.h"
@@ -125,6 +127,7 @@ void DiagnosticTestCommand() {
     gDiagProblem = 1;
     gHideNav = -1;
     setCaption(LessonWindow().cmdNavigate[3], "End Diagnostic Test");
+    gDiagnosticStep = DiagnosticRunnerStep;
     StartLesson();
     if (gDiagEnded != 1)
         MsgBox("You have completed the " + title +

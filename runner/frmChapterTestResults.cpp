@@ -4,7 +4,7 @@
 #include "platform/controls.h"
 #include "platform/eventpump.h"
 #include "platform/units.h"
-#include "runner/answers_pending.h"
+#include "runner/course.h"
 #include "runner/formkit.h"
 #include "runner/frmPR.h"
 #include "runner/state.h"

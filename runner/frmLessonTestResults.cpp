@@ -3,7 +3,7 @@
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
 #include "platform/eventpump.h"
-#include "runner/answers_pending.h"
+
 #include "runner/formkit.h"
 #include "runner/state.h"
 

@@ -4,7 +4,7 @@
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "platform/eventpump.h"
-#include "runner/answers_pending.h"
+
 #include "runner/formkit.h"
 #include "runner/state.h"
 

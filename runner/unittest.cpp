@@ -8,7 +8,9 @@
 #include "platform/eventpump.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
-#include "runner/answers_pending.h"
+#include "runner/course.h"
+#include "runner/handshake.h"
+#include "runner/header.h"
 #include "runner/frmChapterTestResults.h"
 #include "runner/frmChapterTestStart.h"
 #include "runner/frmPR.h"
@@ -32,11 +34,16 @@ void BuildUnitTestList() {
 namespace Chapter_Test {
 
 void RunLesson() {
-    while (gLessonWindowActive != 1) plat::waitForEventOrDeadline(plat::monotonicNs() + 100'000'000LL);
+    WaitForLessonWindow();
     gLessonTitle = "Unit Test - Unit " + std::to_string(gUnitNum);
     Header(gLessonTitle);
     frmPR& w = LessonWindow();
     w.fraAnimSpeed->hide();
+    w.fraNav->hide();
+    for (int i = 1; i <= 4; ++i) {
+        w.picNav[size_t(i)]->canvas().setPicture(w.picHoldImage[size_t(i)]);
+        w.picNav[size_t(i)]->canvas().cls();
+    }
     if (gChapterTestStatus == 0 && gChapterTestType == 1) {
         frmChapterTestStart start(&w);
         start.ShowModal();
@@ -50,6 +57,7 @@ void RunLesson() {
         if (!plat::authoringErrorsThrow()) plat::MsgBox(msg, plat::vbOKOnly, std::string("Error"));
         plat::authoringError("", msg);
     }
+    gExampleBatchSize = 0;
     ClearCtrlRef();
 }
 

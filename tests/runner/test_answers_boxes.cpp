@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "runner/answerbox.h"
 #include "runner/answers.h"
-#include "runner/answers_pending.h"
+#include "runner/header.h"
 #include "runner/frmPR.h"
 #include "runner/state.h"
 #include "support/answers_driver.h"

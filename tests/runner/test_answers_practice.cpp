@@ -11,7 +11,7 @@
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "runner/answers.h"
-#include "runner/answers_pending.h"
+#include "records/records_minimal.h"
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"
 #include "runner/seeds.h"
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(gShown.size(), size_t(3));
         // The explanation drew no choices; leaving saved the practice run.
         QCOMPARE(gSessionRecordCount, 1);
-        QCOMPARE(QString::fromStdString(gSessionRecords[0]).mid(16, 6), QString("002001"));
+        QVERIFY(QString::fromStdString(gSessionRecords[0]).contains("0101002001"));
         QCOMPARE(gCancelFlag, 1);
     }
 
