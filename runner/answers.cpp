@@ -18,6 +18,7 @@
 #include "runner/answers_pending.h"
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"
+#include "runner/handshake.h"
 #include "runner/state.h"
 
 using namespace plat;
@@ -79,7 +80,7 @@ int picAnswerWaitForChoice(int mode) {
     gAnswerChosen = 0;
     // A leave or section request made while the question was being drawn
     // ends the wait at once instead of being cleared and lost.
-    if (gGoFlag != 0 || gCancelFlag != 0) return 0;
+    if (gGoFlag != 0 || gCancelFlag != 0 || gExitRequested != 0) return 0;
     gGoFlag = 0;
     gCancelFlag = 0;
     if (gTestClicks > 0) {
@@ -87,8 +88,8 @@ int picAnswerWaitForChoice(int mode) {
         --gTestClicks;
         w.picNav_Click(3);
     }
-    while (gAnswerChosen == 0 && gGoFlag == 0 && gCancelFlag == 0)
-        waitForEventOrDeadline(monotonicNs() + 1'000'000'000LL);
+    while (gAnswerChosen == 0 && gGoFlag == 0 && gCancelFlag == 0 && gExitRequested == 0)
+        ScriptWaitStep(ScriptWait::Answer);
     return gAnswerChosen;
 }
 

@@ -20,7 +20,6 @@ protected:
     virtual void Form_Escape() {}
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void reject() override {}
 
 private:
     bool unloading_ = false;

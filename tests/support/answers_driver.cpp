@@ -15,6 +15,7 @@
 #include "runner/answerbox.h"
 #include "records/records_minimal.h"
 #include "runner/course.h"
+#include "runner/handshake.h"
 #include "runner/header.h"
 #include "runner/section.h"
 #include "runner/frmLessonTestResults.h"
@@ -49,7 +50,7 @@ struct Problem {
 void GenerateProblem(Problem& p) {
     p.a = int(Rand(12, 98));
     p.b = int(Rand(3, 9));
-    p.answer = gLessonTitle == kSums ? p.a + p.b : p.a * p.b;
+    p.answer = gLessonTitle == gSampleSumsTitle ? p.a + p.b : p.a * p.b;
 }
 
 // The key in cents, the distractors without, one to three dollars off:
@@ -64,7 +65,7 @@ void MakeChoices(Problem& p) {
 }
 
 std::string statement(const Problem& p) {
-    return "What is " + std::to_string(p.a) + (gLessonTitle == kSums ? " + " : " x ") + std::to_string(p.b) + "?";
+    return "What is " + std::to_string(p.a) + (gLessonTitle == gSampleSumsTitle ? " + " : " x ") + std::to_string(p.b) + "?";
 }
 
 void ShowProblem(const Problem& p) {
@@ -183,6 +184,7 @@ void resetLessonState() {
     gSessionRecordCount = 0;
     gShown.clear();
     gWhileDrawing = nullptr;
+    gSampleSumsTitle = kSums;
 
     gUnitTitles = {};
     gUnitEntries = {};
@@ -205,7 +207,7 @@ void resetLessonState() {
 }
 
 void SampleLessonVisit() {
-    while (gLessonWindowActive != 1) plat::waitForEventOrDeadline(plat::monotonicNs() + 100'000'000LL);
+    WaitForLessonWindow();
     gLessonTitle = gLessonChoice;
     plat::rng().reseedFromClock();
     StartSection();
@@ -215,6 +217,12 @@ void SampleLessonVisit() {
         default: ToPractice(); break;  // no concept screen in the sample lessons
     }
 }
+
+AttachSample::AttachSample(const std::string& key) : key_(key) {
+    previous_ = SetLessonProcedure(key_, [] { SampleLessonVisit(); });
+}
+
+AttachSample::~AttachSample() { SetLessonProcedure(key_, previous_); }
 
 void RunLessonLoop(const std::string& title, int startTab) {
     gLessonChoice = title;

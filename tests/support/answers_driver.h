@@ -39,8 +39,21 @@ inline std::vector<Shown> gShown;
 // wait); tests use it to act in the middle of the drawing.
 inline std::function<void()> gWhileDrawing;
 
-// One visit of the sample lesson whose title is gLessonChoice.
+// One visit of the sample lesson whose title is gLessonChoice: sums when
+// the title is gSampleSumsTitle, products otherwise.
 void SampleLessonVisit();
+inline std::string gSampleSumsTitle = kSums;
+
+// Attaches the sample lesson to a dispatch key of the course while it lives.
+class AttachSample {
+public:
+    explicit AttachSample(const std::string& key);
+    ~AttachSample();
+
+private:
+    std::string key_;
+    std::function<void()> previous_;
+};
 // The lesson loop: calls the sample lesson (or the unit test for "Unit
 // Test") while the go flag is set; saves the practice record at its end.
 // startTab: a section tab clicked as the lesson starts (4: the lesson test).
