@@ -110,14 +110,7 @@ void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {
     v.rp = 5;
     v.cp = 1;
     v.LocateRpCp();
-    if (v.ProblemType == 1)
-        PrintStatement("An invoice is shown to the right.  The customer wishes to take the cash discount.  "
-                       "Find the date by which it must be paid, and the total amount to be paid.",
-                       -20);
-    else
-        PrintStatement("An invoice is shown to the right.  The customer pays the invoice on " + p.paymentDateText +
-                           " and takes any cash discount he is eligible for.  Find the total amount due.",
-                       -21);
+    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? -20 : -21);
     isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);
     const int size = v.ProblemType == 1 ? 14 : 13;
     for (int i = 1; i <= 4; ++i) {
@@ -125,6 +118,14 @@ void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {
         PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0, kBlueText,
                              "Courier New", true, size);
     }
+}
+
+std::string CashDiscountsOrdinaryDating::StatementText(int problemType) const {
+    if (problemType == 1)
+        return "An invoice is shown to the right.  The customer wishes to take the cash discount.  "
+               "Find the date by which it must be paid, and the total amount to be paid.";
+    return "An invoice is shown to the right.  The customer pays the invoice on " + p.paymentDateText +
+           " and takes any cash discount he is eligible for.  Find the total amount due.";
 }
 
 AnswerBoxParams CashDiscountsOrdinaryDating::answerBoxParams(const Visit&) const {

@@ -31,6 +31,8 @@ public:
     AnswerBoxParams answerBoxParams(const Visit& v) const override;
 
     buying::Solution BuildSolution(int problemType) const;
+    // The statement printed from row 5 at the left of the invoice.
+    std::string StatementText(int problemType) const;
 };
 
 void Cash_Discounts_Ordinary_Dating_Method_RunLesson();

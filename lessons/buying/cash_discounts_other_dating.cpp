@@ -156,30 +156,30 @@ void CashDiscountsOtherDating::ShowProblem(Visit& v) {
     v.rp = 5;
     v.cp = 1;
     v.LocateRpCp();
-    const std::string head = p.companyName + " received an invoice dated " + p.invoiceDate + " for " +
-                             FormatMoneyCents(p.invoiceAmount) + " with terms of " + p.terms + ".";
-    switch (v.ProblemType) {
-    case 1:
-        PrintStatement(head + " Find the date by which it must be paid to receive the discount, and the total amount "
-                              "to be paid.",
-                       32);
-        break;
-    case 2:
-        PrintStatement(head + " The goods were received on " + p.receiptDate +
-                           ".  Find the date on which the cash discount may be taken, and the net payment date.",
-                       32);
-        break;
-    default:
-        PrintStatement("An invoice is shown to the right.  The customer wishes to take the cash discount.  "
-                       "Find the date by which it must be paid, and the total amount to be paid.",
-                       -20);
+    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 3 ? -20 : 32);
+    if (v.ProblemType == 3) {
         isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);
         for (int i = 1; i <= 3; ++i) {
             Locate(4.5 + i, 23);
             PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0,
                                  kBlueText, "Courier New", true, 14);
         }
-        break;
+    }
+}
+
+std::string CashDiscountsOtherDating::StatementText(int problemType) const {
+    const std::string head = p.companyName + " received an invoice dated " + p.invoiceDate + " for " +
+                             FormatMoneyCents(p.invoiceAmount) + " with terms of " + p.terms + ".";
+    switch (problemType) {
+    case 1:
+        return head + " Find the date by which it must be paid to receive the discount, and the total amount to be "
+                      "paid.";
+    case 2:
+        return head + " The goods were received on " + p.receiptDate +
+               ".  Find the date on which the cash discount may be taken, and the net payment date.";
+    default:
+        return "An invoice is shown to the right.  The customer wishes to take the cash discount.  "
+               "Find the date by which it must be paid, and the total amount to be paid.";
     }
 }
 

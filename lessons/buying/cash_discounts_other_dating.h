@@ -33,6 +33,8 @@ public:
     AnswerBoxParams answerBoxParams(const Visit& v) const override;
 
     buying::Solution BuildSolution(int problemType) const;
+    // The statement printed from row 5.
+    std::string StatementText(int problemType) const;
 
     std::array<std::string, 7> CompanyName{};  // 1..6
 };

@@ -83,17 +83,19 @@ void SingleDiscountEquivalents::ShowProblem(Visit& v) {
     v.rp = 5;
     v.cp = 1;
     v.LocateRpCp();
+    PrintStatement(StatementText(v.ProblemType), 32);
     if (v.ProblemType == 1) {
-        PrintStatement("Find the single discount equivalent of the following series discount:", 32);
         SkipLines(2);
         UpdateRowCol();
         Locate(gCurRow, (40 - double(p.seriesText.size())) / 2);
         isPrint(p.seriesText);
-    } else {
-        PrintStatement("A company bought merchandise at a net cost of " + FormatMoney(p.netCost) +
-                           " after a series discount of " + p.seriesText + ".  Find the list price.",
-                       32);
     }
+}
+
+std::string SingleDiscountEquivalents::StatementText(int problemType) const {
+    if (problemType == 1) return "Find the single discount equivalent of the following series discount:";
+    return "A company bought merchandise at a net cost of " + FormatMoney(p.netCost) + " after a series discount of " +
+           p.seriesText + ".  Find the list price.";
 }
 
 Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {

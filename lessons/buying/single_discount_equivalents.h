@@ -25,6 +25,8 @@ public:
     void WorkedSolution(Visit& v) override;
 
     buying::Solution BuildSolution(int problemType) const;
+    // The statement printed from row 5.
+    std::string StatementText(int problemType) const;
 };
 
 void Single_Discount_Equivalents_RunLesson();
