@@ -96,15 +96,26 @@ std::string ChoiceValueKey(const std::string& s) {
             digits.pop_back();
             --i;
         }
-        out += NumText(std::strtod(digits.c_str(), nullptr));
+        // Canonical form: no leading zeros before the whole part's last
+        // digit, no trailing zeros after the point, no bare point.
+        if (digits.find('.') != std::string::npos) {
+            while (digits.back() == '0') digits.pop_back();
+            if (digits.back() == '.') digits.pop_back();
+        }
+        if (digits.empty() || digits[0] == '.') digits.insert(0, "0");
+        size_t lead = 0;
+        while (lead + 1 < digits.size() && digits[lead] == '0' && digits[lead + 1] != '.') ++lead;
+        out += digits.substr(lead);
     }
     return out;
 }
 
 bool ChoicesCoincide(const std::array<std::string, 6>& choices) {
+    std::array<std::string, 5> key;
+    for (int i = 1; i <= 4; ++i) key[size_t(i)] = ChoiceValueKey(choices[size_t(i)]);
     for (int i = 2; i <= 4; ++i)
         for (int j = 1; j < i; ++j)
-            if (ChoiceValueKey(choices[size_t(i)]) == ChoiceValueKey(choices[size_t(j)])) return true;
+            if (key[size_t(i)] == key[size_t(j)]) return true;
     return false;
 }
 
