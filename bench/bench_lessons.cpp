@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/text/helpers.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
@@ -24,7 +25,7 @@ double timeSeeds(bool withSolution, int& coincide) {
         lesson.InitData();
         lesson.GenerateProblem(v);
         lesson.MakeChoices(v);
-        coincide += buying::ChoicesCoincide(v.Choices) ? 1 : 0;
+        coincide += HasDuplicates(4, v.Choices) ? 1 : 0;
         if (withSolution) steps += lesson.BuildSolution(v.ProblemType).steps.size();
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

@@ -86,8 +86,8 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
                 wrong = RoundCents((p.invoiceAmount + p.shipping) * (1 - p.d / 100.0));
             }
             fill();
-        } while (ChoicesCoincide(c) && p.choiceAttempts < kMaxRedraws);
-        if (ChoicesCoincide(c)) {
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) {
             wrongDate = DateAfterDays(p.month, p.day, 30);
             wrong = RoundCents(p.invoiceAmount * (1 - (p.d + 1) / 100.0) + p.shipping);
             fill();
@@ -97,8 +97,8 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             ++p.choiceAttempts;
             c[1] = FormatMoney(p.totalDue);
             for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * Rand(80, 120) / 100));
-        } while (ChoicesCoincide(c) && p.choiceAttempts < kMaxRedraws);
-        if (ChoicesCoincide(c)) {
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) {
             static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
             for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * factor[k]));
         }

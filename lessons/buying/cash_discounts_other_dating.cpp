@@ -105,8 +105,8 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             ++p.choiceAttempts;
             if (NextRandom() > 0.5) fill(amountOf(p.percent + int(RandExcept(-1, 1, 0))));
             else fill(amountOf(p.percent));
-        } while (ChoicesCoincide(c) && p.choiceAttempts < kMaxRedraws);
-        if (ChoicesCoincide(c)) fill(amountOf(p.percent + 1));
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) fill(amountOf(p.percent + 1));
         break;
     }
     case 2: {
@@ -122,8 +122,8 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
                 const int r2 = int(RandExcept(-3, 3, 0));
                 c[size_t(k)] = pair(r1, r2);
             }
-        } while (ChoicesCoincide(c) && p.choiceAttempts < kMaxRedraws);
-        if (ChoicesCoincide(c)) {
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) {
             c[2] = pair(-1, 1);
             c[3] = pair(1, -1);
             c[4] = pair(2, 2);
@@ -144,8 +144,8 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             ++p.choiceAttempts;
             const int r = int(RandExcept(-5, 5, 0));
             fill(r, p.percent + int(RandExcept(-1, 1, 0)));
-        } while (ChoicesCoincide(c) && p.choiceAttempts < kMaxRedraws);
-        if (ChoicesCoincide(c)) fill(1, p.percent + 1);
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) fill(1, p.percent + 1);
         break;
     }
     }

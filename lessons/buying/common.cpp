@@ -1,10 +1,9 @@
 #include "lessons/buying/common.h"
 
-#include <cctype>
-#include <cstdlib>
-
 #include "engine/drawing/headings.h"
 #include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/wordwrap.h"
 #include "lessons/buying/pending.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
@@ -12,8 +11,8 @@
 namespace buying {
 
 std::string SeriesDiscount::Text() const {
-    std::string s = NumText(d[1]) + "/" + NumText(d[2]);
-    if (count != 2) s += "/" + NumText(d[3]);
+    std::string s = NumberText(d[1]) + "/" + NumberText(d[2]);
+    if (count != 2) s += "/" + NumberText(d[3]);
     return s;
 }
 
@@ -70,53 +69,6 @@ std::string DateAfterDays(int month, int day, int days) {
 std::string PadToColumn(const std::string& text, const std::string& text2, int width) {
     const int pad = width - int(text.size()) - int(text2.size());
     return text + std::string(size_t(pad > 0 ? pad : 0), char(255)) + text2;
-}
-
-std::string ChoiceValueKey(const std::string& s) {
-    std::string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (!std::isdigit(c) && !(c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
-                                  (i == 0 || !std::isalpha(static_cast<unsigned char>(s[i - 1]))))) {
-            out += s[i++];
-            continue;
-        }
-        // A number: digits with thousands commas, an optional fraction.
-        std::string digits;
-        while (i < s.size()) {
-            const unsigned char d = static_cast<unsigned char>(s[i]);
-            if (std::isdigit(d) || d == '.') digits += s[i++];
-            else if (d == ',' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))
-                ++i;
-            else
-                break;
-        }
-        if (!digits.empty() && digits.back() == '.') {
-            digits.pop_back();
-            --i;
-        }
-        // Canonical form: no leading zeros before the whole part's last
-        // digit, no trailing zeros after the point, no bare point.
-        if (digits.find('.') != std::string::npos) {
-            while (digits.back() == '0') digits.pop_back();
-            if (digits.back() == '.') digits.pop_back();
-        }
-        if (digits.empty() || digits[0] == '.') digits.insert(0, "0");
-        size_t lead = 0;
-        while (lead + 1 < digits.size() && digits[lead] == '0' && digits[lead + 1] != '.') ++lead;
-        out += digits.substr(lead);
-    }
-    return out;
-}
-
-bool ChoicesCoincide(const std::array<std::string, 6>& choices) {
-    std::array<std::string, 5> key;
-    for (int i = 1; i <= 4; ++i) key[size_t(i)] = ChoiceValueKey(choices[size_t(i)]);
-    for (int i = 2; i <= 4; ++i)
-        for (int j = 1; j < i; ++j)
-            if (key[size_t(i)] == key[size_t(j)]) return true;
-    return false;
 }
 
 SolutionAction WiperText(const std::string& text, int size) {
@@ -187,9 +139,9 @@ void PrintStatement(const std::string& text, double rightMargin) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, kWhite, "Arial", true, 18);
 }
 
-std::string PercentText(int discount) { return NumText(discount) + "%"; }
-std::string DecimalText(int discount) { return NumText(discount / 100.0); }
-std::string ComplementText(int discount) { return NumText(1 - discount / 100.0); }
+std::string PercentText(int discount) { return NumberText(discount) + "%"; }
+std::string DecimalText(int discount) { return NumberText(discount / 100.0); }
+std::string ComplementText(int discount) { return NumberText(1 - discount / 100.0); }
 
 void AppendComplementSteps(Solution& sol, const SeriesDiscount& s, const std::array<double, 4>& rows, int size) {
     static const char* const sentence[4] = {"", "The first discount is ", "The second discount is ",
@@ -216,7 +168,7 @@ void AppendProductSteps(Solution& sol, const SeriesDiscount& s, double a, int si
     std::string e = "Net Cost Equivalent = " + ComplementText(s.d[1]) + " \\141\\ " + ComplementText(s.d[2]);
     if (s.count == 3) e += " \\141\\ " + ComplementText(s.d[3]);
     sol.steps.push_back({LessonLine(a, 1, e)});
-    sol.steps.push_back({LessonLine(a + 1, 21, "= " + NumText(s.NetCostEquivalent()))});
+    sol.steps.push_back({LessonLine(a + 1, 21, "= " + NumberText(s.NetCostEquivalent()))});
 }
 
 SolutionStep DiscountBoxStep(double row2, const std::string& firstLine) {
@@ -245,7 +197,7 @@ SolutionStep DiscountCalcStep(int percent, double invoiceAmount, double discount
                               double rightMargin) {
     return {WiperText("We can calculate the discount as follows:", textSize),
             WiperFormula(3, 5,
-                         "Discount = " + NumText(percent / 100.0) + " " + std::string(1, char(215)) + " " +
+                         "Discount = " + NumberText(percent / 100.0) + " " + std::string(1, char(215)) + " " +
                              FormatMoneyCents(invoiceAmount) + " = " + FormatMoneyCents(discount),
                          formulaSize, rightMargin)};
 }

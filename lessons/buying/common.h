@@ -44,14 +44,6 @@ std::string DateAfterDays(int month, int day, int days);
 // text, hard blanks (character 255), text2: exactly width characters.
 std::string PadToColumn(const std::string& text, const std::string& text2, int width);
 
-// ---- Answer choices ----
-
-// The value a student reads in a choice: every number written in its
-// canonical form, so "$45.00" and "$45" have the same key.
-std::string ChoiceValueKey(const std::string& s);
-// True when two of choices 1..4 read the same value.
-bool ChoicesCoincide(const std::array<std::string, 6>& choices);
-
 // ---- Worked solutions ----
 
 struct SolutionAction {

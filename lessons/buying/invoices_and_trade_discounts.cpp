@@ -37,7 +37,7 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
         p.listPrice = Rand(500, 5000);
         if (NextRandom() > 0.5) p.listPrice = RoundToMultiple(p.listPrice, 50);
         p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
-        accepted = !IsWholeNumber(p.netCost) && DecimalPlaces(NumText(p.netCostEquivalent)) <= 4;
+        accepted = !IsWholeNumber(p.netCost) && DecimalPlaces(NumberText(p.netCostEquivalent)) <= 4;
     }
     if (!accepted) {
         // The worked example of the lesson: 25/10 on $2350.
@@ -57,15 +57,15 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     do {
         ++p.choiceAttempts;
         if (v.ProblemType == 1) {
-            c[1] = NumText(p.netCostEquivalent);
+            c[1] = NumberText(p.netCostEquivalent);
             const int d = DecimalPlaces(c[1]);
             if (d == 1) {
-                c[2] = NumText(Rand(5, 10) / 10);
-                c[3] = NumText(5 * Rand(11, 19) / 100);
-                c[4] = NumText(5 * Rand(11, 19) / 100);
+                c[2] = NumberText(Rand(5, 10) / 10);
+                c[3] = NumberText(5 * Rand(11, 19) / 100);
+                c[4] = NumberText(5 * Rand(11, 19) / 100);
             } else {
                 const double scale = std::pow(10.0, d - 2);
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumText(Rand(50 * scale, 80 * scale) / std::pow(10.0, d));
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(Rand(50 * scale, 80 * scale) / std::pow(10.0, d));
             }
         } else {
             c[1] = FormatMoney(p.netCost);
@@ -74,13 +74,13 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
                 c[size_t(k)] = FormatMoney(RoundCents(p.netCost * (r / 100)));
             }
         }
-    } while (ChoicesCoincide(c) && p.choiceAttempts < kMaxRedraws);
-    if (ChoicesCoincide(c)) {
+    } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+    if (HasDuplicates(4, c)) {
         if (v.ProblemType == 1) {
             // Neighbours of the answer in its last decimal place.
             const int d = std::max(2, DecimalPlaces(c[1]));
             const double step = std::pow(10.0, -d);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumText(p.netCostEquivalent - (k - 1) * 5 * step);
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.netCostEquivalent - (k - 1) * 5 * step);
         } else {
             static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
             for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.netCost * factor[k]));
@@ -110,7 +110,7 @@ void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {
 Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
     constexpr int size = 16;
     const SeriesDiscount& s = p.series;
-    const std::string S = p.seriesText, N = NumText(p.netCostEquivalent);
+    const std::string S = p.seriesText, N = NumberText(p.netCostEquivalent);
     Solution sol;
     sol.wiperRow = 19.5;
     if (problemType == 2)
@@ -119,17 +119,17 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
         {WiperText("~" + S + "~ is a \\rseries discount\\z.  A series discount is a way of combining two or more discounts.",
                    size)});
     if (s.count == 2)
-        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that a " + NumText(s.d[1]) +
+        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that a " + NumberText(s.d[1]) +
                                            "% discount is subtracted from the list price, and from this new price an "
                                            "additional " +
-                                           NumText(s.d[2]) + "% discount is subtracted.",
+                                           NumberText(s.d[2]) + "% discount is subtracted.",
                                        size)});
     else
         sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that three discounts are applied.  First, a " +
-                                           NumText(s.d[1]) +
+                                           NumberText(s.d[1]) +
                                            "% discount is subtracted from the list price.  From this new price an "
                                            "additional " +
-                                           NumText(s.d[2]) + "% discount is subtracted.  Last,  a " + NumText(s.d[3]) +
+                                           NumberText(s.d[2]) + "% discount is subtracted.  Last,  a " + NumberText(s.d[3]) +
                                            "% discount is subtracted.",
                                        size)});
     sol.steps.push_back({WiperText(

@@ -11,19 +11,6 @@ namespace plat {
 class PictureBox;
 }
 
-// Number and money text.
-// General number text: the value rounded to 15 significant digits, shortest
-// form, no grouping, no trailing zeros, a 0 before the point (0.675, 25).
-std::string NumText(double x);
-std::string FormatMoney(double amount);
-std::string FormatMoneyCents(double amount);
-int DecimalPlaces(const std::string& s);
-bool IsWholeNumber(double x);
-
-// Lesson-panel word wrap with markup; WordWraps stays on the line.
-void WordWrap(const std::string& s);
-void WordWraps(const std::string& s);
-
 // Markup printing into a picture box, and its Arial shorthands.
 void PrintMarkupInControl(plat::PictureBox* ctrl, const std::string& s, double x, double y, double rightMargin,
                           double leftX, double lineHeight, int centreVert, double centreOffset, plat::Color colr,

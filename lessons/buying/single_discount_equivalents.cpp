@@ -30,7 +30,7 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
         p.netCost = Rand(500, 5000);
         if (NextRandom() > 0.5) p.netCost = RoundToMultiple(p.netCost, 10);
         p.listPrice = RoundCents(p.netCost / p.netCostEquivalent);
-        accepted = DecimalPlaces(NumText(p.singleDiscountEquivalent)) <= 4;
+        accepted = DecimalPlaces(NumberText(p.singleDiscountEquivalent)) <= 4;
     }
     if (!accepted) {
         // 20/10 on a net cost of $1530: list price $2125.
@@ -50,27 +50,27 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     do {
         ++p.choiceAttempts;
         if (v.ProblemType == 1) {
-            c[1] = NumText(p.singleDiscountEquivalent);
+            c[1] = NumberText(p.singleDiscountEquivalent);
             const int places = DecimalPlaces(c[1]);
             if (places == 1) {
-                c[2] = NumText(1 - Rand(5, 10) / 10);
-                c[3] = NumText(1 - 5 * Rand(11, 19) / 100);
-                c[4] = NumText(1 - 5 * Rand(11, 19) / 100);
+                c[2] = NumberText(1 - Rand(5, 10) / 10);
+                c[3] = NumberText(1 - 5 * Rand(11, 19) / 100);
+                c[4] = NumberText(1 - 5 * Rand(11, 19) / 100);
             } else {
                 const double scale = std::pow(10.0, places - 2);
                 for (int k = 2; k <= 4; ++k)
-                    c[size_t(k)] = NumText(1 - Rand(50 * scale, 80 * scale) / std::pow(10.0, places));
+                    c[size_t(k)] = NumberText(1 - Rand(50 * scale, 80 * scale) / std::pow(10.0, places));
             }
         } else {
             c[1] = FormatMoney(p.listPrice);
             for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * Rand(80, 120) / 100));
         }
-    } while (ChoicesCoincide(c) && p.choiceAttempts < kMaxRedraws);
-    if (ChoicesCoincide(c)) {
+    } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+    if (HasDuplicates(4, c)) {
         if (v.ProblemType == 1) {
             const int places = std::max(2, DecimalPlaces(c[1]));
             const double step = std::pow(10.0, -places);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumText(p.singleDiscountEquivalent + (k - 1) * 5 * step);
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.singleDiscountEquivalent + (k - 1) * 5 * step);
         } else {
             static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
             for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * factor[k]));
@@ -101,7 +101,7 @@ std::string SingleDiscountEquivalents::StatementText(int problemType) const {
 Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
     constexpr int size = 16;
     const SeriesDiscount& s = p.series;
-    const std::string NCE = NumText(p.netCostEquivalent), SDE = NumText(p.singleDiscountEquivalent);
+    const std::string NCE = NumberText(p.netCostEquivalent), SDE = NumberText(p.singleDiscountEquivalent);
     const std::string formula = "Single discount equivalent = 1 - Net cost equivalent";
     Solution sol;
     sol.wiperRow = 20.5;
@@ -119,7 +119,7 @@ Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
         sol.steps.push_back({LessonLine(b, 1, "Single discount equivalent = 1 - " + NCE)});
         sol.steps.push_back({LessonLine(b + 1, 28, "= " + SDE)});
         sol.steps.push_back({WiperText("The single discount equivalent is " + SDE + ", or " +
-                                           NumText(100 * p.singleDiscountEquivalent) + "%.",
+                                           NumberText(100 * p.singleDiscountEquivalent) + "%.",
                                        size)});
     } else {
         const std::string NET = FormatMoney(p.netCost), LIST = FormatMoney(p.listPrice);
@@ -131,7 +131,7 @@ Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
         AppendComplementSteps(sol, s, {0, 10, 11, 12}, size);
         AppendProductSteps(sol, s, 14.5, size);
         sol.steps.push_back({WiperText("The net cost equivalent is " + NCE + ".  This means that " + NCE + ", or " +
-                                           NumText(100 * p.netCostEquivalent) + "%, of the list price was paid.",
+                                           NumberText(100 * p.netCostEquivalent) + "%, of the list price was paid.",
                                        size)});
         const std::string line = "List price = " + NET + " / " + NCE;
         sol.steps.push_back({WiperText("We can find the list price using the following formula:", size),

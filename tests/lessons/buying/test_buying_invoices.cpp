@@ -1,6 +1,7 @@
 // Invoices and trade discounts: every seed's problem against an independent
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
+#include "engine/text/helpers.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
@@ -192,7 +193,7 @@ private slots:
         QFETCH(QString, text);
         buying::SeriesDiscount s;
         s.d = {0, d1, d2, 0};
-        QCOMPARE(QString::fromStdString(NumTextOf(s.NetCostEquivalent())), text);
+        QCOMPARE(QString::fromStdString(NumberText(s.NetCostEquivalent())), text);
     }
 
     // The same seed gives the same problem and choices, with or without the
@@ -214,13 +215,7 @@ private slots:
             QCOMPARE(vc.ProblemType, va.ProblemType);
         }
     }
-
-private:
-    static std::string NumTextOf(double x);
 };
-
-#include "lessons/buying/pending.h"
-std::string TestBuyingInvoices::NumTextOf(double x) { return NumText(x); }
 
 TESS_TEST_MAIN(TestBuyingInvoices)
 #include "test_buying_invoices.moc"

@@ -2,7 +2,6 @@
 // computation from what the student is shown, distinct choices, the worked
 // solution's result, and the lesson's worked numbers.
 #include "engine/text/helpers.h"
-#include "lessons/buying/pending.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
@@ -141,8 +140,8 @@ private slots:
         QFETCH(QString, sde);
         SingleDiscountEquivalents lesson;
         setSeries(lesson, {0, d1, d2, d3}, count, 1000);
-        QCOMPARE(QString::fromStdString(NumText(lesson.p.netCostEquivalent)), nce);
-        QCOMPARE(QString::fromStdString(NumText(lesson.p.singleDiscountEquivalent)), sde);
+        QCOMPARE(QString::fromStdString(NumberText(lesson.p.netCostEquivalent)), nce);
+        QCOMPARE(QString::fromStdString(NumberText(lesson.p.singleDiscountEquivalent)), sde);
     }
 
     // 20/10 as a type 1 example: the lines and the closing text.
