@@ -1,0 +1,125 @@
+// What the buying lessons print in the lesson panel, read from the print
+// log: the centred series and list lines of a statement, and the written
+// solution's lines at their rows and columns, the net-cost line continued
+// on one row.
+#include <cmath>
+#include <map>
+
+#include "engine/text/grid.h"
+#include "engine/text/printlog.h"
+#include "lessons/buying/invoices_and_trade_discounts.h"
+#include "lessons/buying/single_discount_equivalents.h"
+#include "runner/frmPR.h"
+#include "support/testmain.h"
+
+namespace {
+// The lesson panel's text by row, pieces of one row joined in order, with
+// the column where each row starts.
+struct Row {
+    double col = 0;
+    std::string text;
+};
+std::map<double, Row> rowsOf(const std::vector<PrintedPiece>& log) {
+    std::map<double, Row> rows;
+    for (const PrintedPiece& p : log) {
+        if (p.surface != &LessonWindow().pnlLesson->canvas()) continue;
+        // Half rows land on whole pixels: key them by the nearest quarter row.
+        auto [it, fresh] = rows.try_emplace(std::round(p.row * 4) / 4, Row{p.col, ""});
+        it->second.text += p.text;
+    }
+    return rows;
+}
+}  // namespace
+
+class TestBuyingPrinting : public QObject {
+    Q_OBJECT
+    std::vector<PrintedPiece> log;
+private slots:
+    void init() {
+        LessonWindow().pnlLesson->canvas().cls();
+        RestoreTutorFont();
+        gRightMargin = 40;
+        log.clear();
+    }
+
+    void seriesLineCentred() {
+        InvoicesAndTradeDiscounts lesson;
+        lesson.p.series.count = 2;
+        lesson.p.series.d = {0, 25, 10, 0};
+        lesson.p.seriesText = "25/10";
+        lesson.p.listText = lesson.ListPriceLessText(2350);
+        Visit v;
+        v.ProblemType = 1;
+        {
+            PrintLogScope scope(log);
+            lesson.ShowProblem(v);
+        }
+        QCOMPARE(v.rp, 5.0);
+        const auto rows = rowsOf(log);
+        QVERIFY(!rows.empty());
+        const Row& series = rows.rbegin()->second;
+        QCOMPARE(series.text, std::string("25/10"));
+        QCOMPARE(series.col, 17.5);  // (40 - 5) / 2, not rounded
+        log.clear();
+        v.ProblemType = 2;
+        {
+            PrintLogScope scope(log);
+            lesson.ShowProblem(v);
+        }
+        const Row& list = rowsOf(log).rbegin()->second;
+        QCOMPARE(list.text, std::string("List price: $2350 less 25/10"));
+        QCOMPARE(list.col, 6.0);
+    }
+
+    void netCostLines() {
+        InvoicesAndTradeDiscounts lesson;
+        auto& p = lesson.p;
+        p.series.count = 2;
+        p.series.d = {0, 25, 10, 0};
+        p.seriesText = "25/10";
+        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.listPrice = 2350;
+        p.netCost = 1586.25;
+        Visit v;
+        v.ProblemType = 2;
+        {
+            PrintLogScope scope(log);
+            lesson.WorkedSolution(v);
+        }
+        const auto rows = rowsOf(log);
+        const std::string times(1, char(141));
+        QCOMPARE(rows.at(11).text, std::string("First Discount:  25%Complement: 0.75"));
+        QCOMPARE(rows.at(12).text, std::string("Second Discount: 10%Complement: 0.9"));
+        QCOMPARE(rows.at(14.5).text, "Net Cost Equivalent = 0.75 " + times + " 0.9");
+        QCOMPARE(rows.at(15.5).col, 21.0);
+        QCOMPARE(rows.at(15.5).text, std::string("= 0.675"));
+        QCOMPARE(rows.at(17).col, 1.0);
+        QCOMPARE(rows.at(17).text, "  Net Cost = 0.675 " + times + " $2350 = $1586.25");
+    }
+
+    void listPriceLinesKeepTheirFraction() {
+        SingleDiscountEquivalents lesson;
+        auto& p = lesson.p;
+        p.series.count = 2;
+        p.series.d = {0, 20, 10, 0};
+        p.seriesText = "20/10";
+        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.singleDiscountEquivalent = 1 - p.netCostEquivalent;
+        p.netCost = 1530;
+        p.listPrice = 2125;
+        Visit v;
+        v.ProblemType = 2;
+        {
+            PrintLogScope scope(log);
+            lesson.WorkedSolution(v);
+        }
+        const auto rows = rowsOf(log);
+        QCOMPARE(rows.at(17).text, std::string("List price = $1530 / 0.72"));
+        QCOMPARE(rows.at(17).col, 7.5);
+        QCOMPARE(rows.at(18).text, std::string("= $2125"));
+        QCOMPARE(rows.at(18).col, 18.5);
+    }
+};
+
+TESS_TEST_MAIN(TestBuyingPrinting)
+#include "test_buying_printing.moc"
