@@ -1,8 +1,9 @@
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 
+#include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "lessons/buying/pending.h"
+#include "engine/text/markupcontrol.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
@@ -136,10 +137,6 @@ AnswerBoxParams CashDiscountsOrdinaryDating::answerBoxParams(const Visit&) const
     return a;
 }
 
-namespace {
-std::string n(int x) { return std::to_string(x); }
-}  // namespace
-
 Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     const int size = problemType == 1 ? 16 : 15;
     const auto& full = MonthFullName();
@@ -161,29 +158,29 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     };
     if (problemType == 1) {
         sol.steps.push_back({WiperText("The invoice terms are ~" + p.oneDiscountTerms +
-                                           "~.  This means that a discount of " + n(p.d) +
+                                           "~.  This means that a discount of " + NumberText(p.d) +
                                            "% may be taken if the invoice is paid within 10 days of the "
                                            "date of the invoice.  Let's determine that date.",
                                        size)});
         if (p.dateStyle == 1) {
             sol.steps.push_back({WiperText("The invoice date is " + p.invoiceDateText +
-                                               ".  The discount date is 10 days later.  Since " + n(p.day) +
-                                               " + 10 = " + n(p.day + 10) + ", the discount date is " + firstDate + ".",
+                                               ".  The discount date is 10 days later.  Since " + NumberText(p.day) +
+                                               " + 10 = " + NumberText(p.day + 10) + ", the discount date is " + firstDate + ".",
                                            size)});
         } else {
             const int remaining = DaysInMonth()[size_t(p.month)] - p.day, into = 10 - remaining;
             sol.steps.push_back({WiperText("The invoice date is " + p.invoiceDateText +
                                                ".  The discount date is 10 days later.  However, there are only " +
-                                               n(remaining) + " days remaining in " + full[size_t(p.month)] +
-                                               ".  Subtracting " + n(remaining) + " from 10 we get " + n(into) +
-                                               ".  The discount date is " + full[size_t(p.month + 1)] + " " + n(into) +
+                                               NumberText(remaining) + " days remaining in " + full[size_t(p.month)] +
+                                               ".  Subtracting " + NumberText(remaining) + " from 10 we get " + NumberText(into) +
+                                               ".  The discount date is " + full[size_t(p.month + 1)] + " " + NumberText(into) +
                                                ".",
                                            size)});
         }
-        sol.steps.push_back(DiscountBoxStep(12.2, n(p.d) + box + firstDate));
+        sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.d) + box + firstDate));
         sol.steps.push_back(DiscountCalcStep(p.d, p.invoiceAmount, p.discount, size, 18, 32));
         amountSteps();
-        sol.steps.push_back({WiperText("If the invoice is paid by " + firstDate + " a " + n(p.d) +
+        sol.steps.push_back({WiperText("If the invoice is paid by " + firstDate + " a " + NumberText(p.d) +
                                            "% discount may be taken.  The total due is " + FormatMoneyCents(p.totalDue) +
                                            ".",
                                        size)});
@@ -193,33 +190,33 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     const int pw = p.discountPercent[size_t(p.paymentWindow)];
     const std::string secondDate = DateAfterDays(p.month, p.day, 20);
     sol.steps.push_back({WiperText("The invoice terms are ~" + p.twoDiscountTerms + "~.  This means that a discount of " +
-                                       n(p1) +
+                                       NumberText(p1) +
                                        "% may be taken if the invoice is paid within 10 days of the date of the "
                                        "invoice, and " +
-                                       n(p2) + "% if payment is made from the 11th to 20th day.  "
+                                       NumberText(p2) + "% if payment is made from the 11th to 20th day.  "
                                                "Let's determine the discount dates.",
                                    size)});
     sol.steps.push_back({WiperText("The invoice date is " + p.invoiceDateText +
-                                       ".  The first discount date is 10 days later.  Since " + n(p.day) + " + 10 = " +
-                                       n(p.day + 10) + ", the first discount date is " + firstDate + ".",
+                                       ".  The first discount date is 10 days later.  Since " + NumberText(p.day) + " + 10 = " +
+                                       NumberText(p.day + 10) + ", the first discount date is " + firstDate + ".",
                                    size)});
-    sol.steps.push_back(DiscountBoxStep(13.2, n(p1) + box + firstDate));
+    sol.steps.push_back(DiscountBoxStep(13.2, NumberText(p1) + box + firstDate));
     if (p.day < 10) {
         sol.steps.push_back({WiperText("The second discount date is 10 days after the first discount date (" +
-                                           firstDate + ").  Since " + n(p.day + 10) + " + 10 = " + n(p.day + 20) +
+                                           firstDate + ").  Since " + NumberText(p.day + 10) + " + 10 = " + NumberText(p.day + 20) +
                                            ", the second discount date is " + secondDate + ".",
                                        size)});
     } else {
         const int remaining = DaysInMonth()[size_t(p.month)] - (p.day + 10), into = 10 - remaining;
         sol.steps.push_back({WiperText("The second discount date is 10 days after the first discount date (" +
-                                           firstDate + ").  However, there are only " + n(remaining) +
+                                           firstDate + ").  However, there are only " + NumberText(remaining) +
                                            " days remaining in " + full[size_t(p.month)] + ".  Subtracting " +
-                                           n(remaining) + " from 10 we get " + n(into) +
+                                           NumberText(remaining) + " from 10 we get " + NumberText(into) +
                                            ".  The second discount date is " + full[size_t(p.month + 1)] + " " +
-                                           n(into) + ".",
+                                           NumberText(into) + ".",
                                        size)});
     }
-    sol.steps.push_back({DiscountLine(13, n(p2) + box + secondDate)});
+    sol.steps.push_back({DiscountLine(13, NumberText(p2) + box + secondDate)});
     if (p.paymentWindow == 3) {
         sol.steps.push_back({WiperText("The customer paid the invoice on " + p.paymentDateText +
                                            " and was not eligible for a cash discount.  "
@@ -231,7 +228,7 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
         sol.steps.push_back({LessonLine(17.5, 11, "= " + FormatMoneyCents(p.totalDue))});
     } else {
         sol.steps.push_back({WiperText("The customer paid the invoice on " + p.paymentDateText +
-                                           " and was able to take a " + n(pw) +
+                                           " and was able to take a " + NumberText(pw) +
                                            "% discount.  Let's calculate the amount the customer paid.",
                                        size)});
         sol.steps.push_back(DiscountCalcStep(pw, p.invoiceAmount, p.discount, size, 15, 32));

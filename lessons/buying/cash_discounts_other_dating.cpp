@@ -1,16 +1,13 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 
+#include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "lessons/buying/pending.h"
+#include "engine/text/markupcontrol.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
 using namespace buying;
-
-namespace {
-std::string n(int x) { return std::to_string(x); }
-}  // namespace
 
 void CashDiscountsOtherDating::InitData() {
     CompanyName = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting",
@@ -36,7 +33,7 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
     case 1: {
         p.discountDays = NextRandom() < 0.6 ? 10 : 12;
         const std::string suffix = NextRandom() < 0.7 ? " EOM" : " prox";
-        p.terms = n(p.percent) + "/" + n(p.discountDays) + suffix;
+        p.terms = NumberText(p.percent) + "/" + NumberText(p.discountDays) + suffix;
         p.month = int(Rand(3, 9));
         if (NextRandom() < 0.6) {
             p.beforeThe26th = 1;
@@ -50,14 +47,14 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
             p.otherMonth = p.month + 1;
         }
         p.invoiceAmount = Rand(150, 400);
-        p.invoiceDate = abbrev[size_t(p.month)] + " " + n(p.day);
-        p.discountDate = abbrev[size_t(p.discountMonth)] + " " + n(p.discountDays);
-        p.otherDate = abbrev[size_t(p.otherMonth)] + " " + n(p.discountDays);
+        p.invoiceDate = abbrev[size_t(p.month)] + " " + NumberText(p.day);
+        p.discountDate = abbrev[size_t(p.discountMonth)] + " " + NumberText(p.discountDays);
+        p.otherDate = abbrev[size_t(p.otherMonth)] + " " + NumberText(p.discountDays);
         break;
     }
     case 2:
         p.discountDays = 10;
-        p.terms = n(p.percent) + "/10 ROG";
+        p.terms = NumberText(p.percent) + "/10 ROG";
         p.month = int(Rand(3, 9));
         p.day = int(Rand(2, 25));
         p.receiptDays = int(Rand(10, 20));
@@ -71,7 +68,7 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
         p.discountDays = 10;
         p.extraDays = 10 * int(Rand(2, 4));
         const std::string suffix = NextRandom() < 0.7 ? " extra" : " ex.";
-        p.terms = n(p.percent) + "/10-" + n(p.extraDays) + suffix;
+        p.terms = NumberText(p.percent) + "/10-" + NumberText(p.extraDays) + suffix;
         p.month = int(Rand(3, 9));
         p.day = int(Rand(2, 25));
         p.invoiceAmount = Rand(150, 400);
@@ -196,7 +193,7 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
     Solution sol;
     sol.wiperRow = 20.5;
     const std::string terms = "The invoice terms are ~" + p.terms + "~.  This means that a discount of " +
-                              n(p.percent) + "% may be taken if the invoice is paid within ";
+                              NumberText(p.percent) + "% may be taken if the invoice is paid within ";
     if (problemType == 2) {
         sol.steps.push_back({WiperText(terms + "10 days of the receipt of the goods.  The goods were received " +
                                            p.receiptDate + ".  The discount date is " + p.discountDate + " (" +
@@ -212,7 +209,7 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
     }
     const auto& full = MonthFullName();
     if (problemType == 1) {
-        sol.steps.push_back({WiperText(terms + n(p.discountDays) +
+        sol.steps.push_back({WiperText(terms + NumberText(p.discountDays) +
                                            " days of the end of the month in which the invoice is dated.  If the "
                                            "invoice date is the 26th or later, an extra month is added.",
                                        size)});
@@ -221,18 +218,18 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
             {WiperText("The invoice date is " + p.invoiceDate +
                            (before ? ".  Since this is before the 26th of the month, "
                                    : ".  Since this is after the 25th of the month, ") +
-                           "the discount date is " + n(p.discountDays) + " days after the last day of " +
+                           "the discount date is " + NumberText(p.discountDays) + " days after the last day of " +
                            full[size_t(before ? p.month : p.month + 1)] + ".  So the discount date is " +
                            p.discountDate + ".",
                        size)});
     } else {
         const int total = 10 + p.extraDays;
-        sol.steps.push_back({WiperText(terms + "10\\255\\+\\255\\" + n(p.extraDays) + "\\255\\=\\255\\" + n(total) +
+        sol.steps.push_back({WiperText(terms + "10\\255\\+\\255\\" + NumberText(p.extraDays) + "\\255\\=\\255\\" + NumberText(total) +
                                            "\\255\\days of the invoice date.  The discount date is " + p.discountDate +
-                                           " (" + p.invoiceDate + " plus " + n(total) + " days).",
+                                           " (" + p.invoiceDate + " plus " + NumberText(total) + " days).",
                                        size)});
     }
-    sol.steps.push_back(DiscountBoxStep(12.2, n(p.percent) + "%   if paid by " + p.discountDate));
+    sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.percent) + "%   if paid by " + p.discountDate));
     sol.steps.push_back(DiscountCalcStep(p.percent, p.invoiceAmount, p.discount, size, 15, 0));
     sol.steps.push_back({LessonLine(14, 1, "Discount = " + FormatMoneyCents(p.discount))});
     sol.steps.push_back(

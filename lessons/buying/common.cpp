@@ -1,10 +1,12 @@
 #include "lessons/buying/common.h"
 
 #include "engine/drawing/headings.h"
+#include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
-#include "lessons/buying/pending.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 

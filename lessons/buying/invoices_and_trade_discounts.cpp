@@ -4,7 +4,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "lessons/buying/pending.h"
+#include "engine/text/markupcontrol.h"
 #include "runner/random.h"
 
 using namespace buying;

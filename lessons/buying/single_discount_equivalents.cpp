@@ -4,7 +4,6 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "lessons/buying/pending.h"
 #include "runner/random.h"
 
 using namespace buying;

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <map>
 
+#include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
+#include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
+#include "runner/seeds.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "runner/frmPR.h"
 #include "support/testmain.h"
@@ -39,6 +42,7 @@ private slots:
         LessonWindow().pnlLesson->canvas().cls();
         RestoreTutorFont();
         gRightMargin = 40;
+        gAnimSpeedUnit = 0;  // the wipes at their quickest
         log.clear();
     }
 
@@ -118,6 +122,44 @@ private slots:
         QCOMPARE(rows.at(17).col, 7.5);
         QCOMPARE(rows.at(18).text, std::string("= $2125"));
         QCOMPARE(rows.at(18).col, 18.5);
+    }
+
+    // The invoice at the right: four blue lines in their rows, one line each,
+    // with the statement wrapped in the columns left of it.
+    void invoiceBox() {
+        CashDiscountsOrdinaryDating lesson;
+        for (int seed : {3, 11, 2024}) {
+            UseSeed(seed);
+            Visit v;
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            log.clear();
+            {
+                PrintLogScope scope(log);
+                lesson.ShowProblem(v);
+            }
+            const plat::Canvas* panel = &LessonWindow().pnlLesson->canvas();
+            std::map<int, std::string> blue;
+            int statementRight = 0;
+            for (const PrintedPiece& p : log) {
+                if (p.surface != panel) continue;
+                if (p.color == plat::RGB(0, 0, 255)) blue[p.y] += p.text;
+                else statementRight = std::max(statementRight, p.x + p.width);
+            }
+            QCOMPARE(int(blue.size()), 4);
+            int i = 1;
+            for (const auto& [y, text] : blue) {
+                QCOMPARE(y, GridY(4 + i));
+                QString shown = QString::fromLatin1(text.c_str()).simplified();
+                QString line = QString::fromLatin1(lesson.p.invoiceLine[size_t(i)].c_str());
+                line.replace(QChar(255), ' ');
+                QCOMPARE(shown, line.simplified());
+                ++i;
+            }
+            // Words (with their trailing blank) end left of the invoice box.
+            const int limit = GridX(22.5);
+            QVERIFY2(statementRight > 0 && statementRight <= limit, QByteArray::number(statementRight) + " " + QByteArray::number(limit));
+        }
     }
 };
 
