@@ -161,6 +161,24 @@ private slots:
             QVERIFY2(statementRight > 0 && statementRight <= limit, QByteArray::number(statementRight) + " " + QByteArray::number(limit));
         }
     }
+
+    // Sample screens of a worked example for a person to look at: the
+    // lesson panel and the wiper box after the last step.
+    void sampleScreens() {
+        LessonWindow().pnlLesson->canvas().cls();
+        CashDiscountsOrdinaryDating lesson;
+        for (int seed = 0;; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.GenerateProblem(v);
+            if (v.ProblemType != 2 || lesson.p.paymentWindow != 2 || lesson.p.day < 14) continue;
+            lesson.ShowProblem(v);
+            lesson.WorkedSolution(v);
+            break;
+        }
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("buying_panel.png")));
+        QVERIFY(LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("buying_wiper.png")));
+    }
 };
 
 TESS_TEST_MAIN(TestBuyingPrinting)
