@@ -30,3 +30,7 @@ inline int gAskSeed = 0;  // authoring switch: -1 asks for the seed
 
 // Animation speed as the lesson window's options set it.
 inline int gAnimSpeedOption = 1;
+
+// Test state: 1 while a unit test or a lesson test runs.
+inline int gUnitTestMode = 0;
+inline int gLessonTestMode = 0;
