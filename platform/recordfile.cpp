@@ -18,6 +18,7 @@ namespace {
 double gRetrySeconds = 45.0;
 std::function<void()> gPause;
 std::function<void()> gBeforeRename;
+std::function<void()> gAfterOpen;
 
 void pauseBetweenAttempts() {
     if (gPause)
@@ -184,6 +185,7 @@ RecordResult RecordFile::readAll(std::vector<std::string>& records) const {
             return fromErrno("open", errno);
         }
         int err = 0;
+        if (gAfterOpen) gAfterOpen();
         if (!lockWhole(f.fd, F_RDLCK, err)) {
             if (err == EAGAIN || err == EACCES) return retry("the file is locked by another user");
             return fromErrno("lock", err);
@@ -201,6 +203,7 @@ RecordResult RecordFile::append(const std::string& record) const {
         Fd f(::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         if (f.fd < 0) return fromErrno("open", errno);
         int err = 0;
+        if (gAfterOpen) gAfterOpen();
         if (!lockWhole(f.fd, F_WRLCK, err)) {
             if (err == EAGAIN || err == EACCES) return retry("the file is locked by another user");
             return fromErrno("lock", err);
@@ -222,6 +225,7 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
         Fd f(::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
         if (f.fd < 0) return fromErrno("open", errno);
         int err = 0;
+        if (gAfterOpen) gAfterOpen();
         if (!lockWhole(f.fd, F_WRLCK, err)) {
             if (err == EAGAIN || err == EACCES) return retry("the file is locked by another user");
             return fromErrno("lock", err);
@@ -268,5 +272,6 @@ void setLockRetrySeconds(double seconds) { gRetrySeconds = seconds; }
 double lockRetrySeconds() { return gRetrySeconds; }
 void setLockRetryPause(std::function<void()> pause) { gPause = std::move(pause); }
 void setBeforeRenameHook(std::function<void()> hook) { gBeforeRename = std::move(hook); }
+void setAfterOpenHook(std::function<void()> hook) { gAfterOpen = std::move(hook); }
 
 }  // namespace plat

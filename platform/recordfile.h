@@ -73,5 +73,8 @@ void setLockRetryPause(std::function<void()> pause);
 // Called in a rewrite after the work file is synced, right before the
 // rename. Tests use it to stop a process at the worst moment.
 void setBeforeRenameHook(std::function<void()> hook);
+// Called by every attempt right after opening the file, before locking it
+// (tests: another process replaces the file in that moment).
+void setAfterOpenHook(std::function<void()> hook);
 
 }  // namespace plat
