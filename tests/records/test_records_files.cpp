@@ -2,6 +2,8 @@
 // record files that are short, foreign or damaged.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <unistd.h>
@@ -172,6 +174,21 @@ private slots:
         QCOMPARE(ProductTitle("c9"), std::string());
         QCOMPARE(LeadingNumber("  12x"), 12);
         QCOMPARE(LeadingNumber("ab"), 0);
+    }
+
+    void dataFolder() {
+        QStandardPaths::setTestModeEnabled(true);
+        const DataFolderChoice single = ChooseDataFolder(Installation::SingleUser, dir.path());
+        QCOMPARE(QString::fromStdString(single.path), dir.path() + "/");
+        QVERIFY(!single.fallback);
+        const DataFolderChoice network = ChooseDataFolder(Installation::Network, dir.path());
+        QCOMPARE(QString::fromStdString(network.path), QFileInfo(dir.path()).absolutePath() + "/");
+        // A program folder that cannot be written: the application data folder.
+        const DataFolderChoice system = ChooseDataFolder(Installation::SingleUser, dir.filePath("no/such/folder"));
+        QVERIFY(system.fallback);
+        QCOMPARE(QString::fromStdString(system.path),
+                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/");
+        QVERIFY(QFileInfo(QString::fromStdString(system.path)).isDir());
     }
 
     void studentNumbers() {

@@ -205,7 +205,8 @@ private slots:
         hundred += QByteArray::fromStdString(MakeStudentRecord("S100", 10));
         QTest::newRow("99 students") << ninetyNine << QStringList() << "";
         QTest::newRow("100 records") << hundred << QStringList() << "Failed in attempt to read file STUDENTS.DAT";
-        QTest::newRow("torn last record") << QByteArray::fromStdString(MakeStudentRecord("Eve", 4)) + "Fra"
+        // 45 bytes: a count rounded to 2 would read half a record as a student.
+        QTest::newRow("torn last record") << QByteArray::fromStdString(MakeStudentRecord("Eve", 4)) + "Frank Torn          "
                                           << QStringList{"Eve"} << "";
         QTest::newRow("damaged numbers kept out of the list")
             << QByteArray::fromStdString(MakeStudentRecord("Eve", 4)) + "Xavier               ab99" +
