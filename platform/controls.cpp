@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "platform/cp1252.h"
+#include "platform/picturebox.h"
 #include "platform/units.h"
 
 namespace plat {
@@ -18,6 +19,7 @@ void setTwipsGeometry(QWidget* w, double left, double top, double width, double 
         w->move(twipsToPixels(left), twipsToPixels(top));
     } else {
         w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+        if (auto* pb = qobject_cast<PictureBox*>(w)) pb->syncCanvasSize();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
+#include <sys/prctl.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -19,6 +20,9 @@ struct DeadlineTimer {
     int fd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
     DeadlineTimer() {
+        // Pauses are short (2 ms steps): ask the kernel to wake us on time
+        // rather than up to 50 microseconds late.
+        prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
         fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         if (fd >= 0) {
             notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
@@ -54,8 +58,15 @@ DeadlineTimer& deadlineTimer() {
 
 void pumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-bool waitForEventOrDeadline(std::int64_t deadlineNs) {
-    if (monotonicNs() >= deadlineNs) return true;
+namespace {
+// How late the kernel wakes us after a timer expires, learned as we go (a
+// running average). The timer is armed that much early; what is left of the
+// pause, at most kMaxSpinNs, is spent handling pending events without
+// sleeping, so that short animation steps keep their timing.
+std::int64_t gWakeLatencyNs = 50'000;
+constexpr std::int64_t kMaxSpinNs = 200'000;
+
+bool sleepUntil(std::int64_t deadlineNs) {
     DeadlineTimer& t = deadlineTimer();
     if (t.fd < 0) {
         // No timer descriptor: fall back to the toolkit's millisecond timers.
@@ -63,10 +74,28 @@ bool waitForEventOrDeadline(std::int64_t deadlineNs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(std::max<std::int64_t>(1, ms)));
         return monotonicNs() >= deadlineNs;
     }
-    t.arm(deadlineNs);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    t.disarm();
+    const std::int64_t armAt = deadlineNs - std::min(gWakeLatencyNs, kMaxSpinNs);
+    std::int64_t now = monotonicNs();
+    if (armAt - now > 20'000) {
+        t.arm(armAt);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        t.disarm();
+        now = monotonicNs();
+        if (now >= armAt) {
+            const std::int64_t late = std::min<std::int64_t>(now - armAt, 1'000'000);
+            gWakeLatencyNs = (gWakeLatencyNs * 7 + late) / 8;
+        }
+        return now >= deadlineNs;
+    }
+    // The last few microseconds: handle what is pending, do not sleep.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     return monotonicNs() >= deadlineNs;
+}
+}  // namespace
+
+bool waitForEventOrDeadline(std::int64_t deadlineNs) {
+    if (monotonicNs() >= deadlineNs) return true;
+    return sleepUntil(deadlineNs);
 }
 
 void waitUntil(std::int64_t deadlineNs) {

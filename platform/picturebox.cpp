@@ -18,24 +18,34 @@ void PictureBox::setBorderStyle(int style) {
     const QSize client(canvas_.pixelWidth(), canvas_.pixelHeight());
     borderStyle_ = style;
     resize(client.width() + 2 * borderPixels(), client.height() + 2 * borderPixels());
+    syncCanvasSize();
     update();
 }
 
-void PictureBox::setOuterGeometry(int x, int y, int w, int h) { setGeometry(x, y, w, h); }
+void PictureBox::setOuterGeometry(int x, int y, int w, int h) {
+    setGeometry(x, y, w, h);
+    syncCanvasSize();
+}
 
 void PictureBox::setTwipsGeometry(double left, double top, double width, double height) {
     setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    syncCanvasSize();
 }
 
-void PictureBox::setClientSize(int w, int h) { resize(w + 2 * borderPixels(), h + 2 * borderPixels()); }
+void PictureBox::setClientSize(int w, int h) {
+    resize(w + 2 * borderPixels(), h + 2 * borderPixels());
+    syncCanvasSize();
+}
+
+void PictureBox::syncCanvasSize() {
+    canvas_.resizePixels(width() - 2 * borderPixels(), height() - 2 * borderPixels());
+}
 
 void PictureBox::autoSizeToPicture() {
     if (!canvas_.picture().isNull()) setClientSize(canvas_.picture().width(), canvas_.picture().height());
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) {
-    canvas_.resizePixels(width() - 2 * borderPixels(), height() - 2 * borderPixels());
-}
+void PictureBox::resizeEvent(QResizeEvent*) { syncCanvasSize(); }
 
 void PictureBox::Refresh() {
     update();

@@ -30,6 +30,10 @@ public:
     void setClientSize(int w, int h);
     // Sizes the box to its picture (auto size).
     void autoSizeToPicture();
+    // Brings the canvas to the client size now. The toolkit delivers resize
+    // events to hidden widgets only when they are shown, but a hidden box
+    // must be drawable at its new size at once.
+    void syncCanvasSize();
 
     // Shows the canvas now.
     void Refresh();

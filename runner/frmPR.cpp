@@ -1,5 +1,6 @@
 #include "runner/frmPR.h"
 
+#include "engine/text/grid.h"
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "runner/state.h"
@@ -78,17 +79,19 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     picPrintCellBox->canvas().setBackColor(RGB(224, 224, 224));
     picPrintCellBox->canvas().foreColor = colors::Red;
     picPrintCellBox->canvas().font = FontSpec{"MS Sans Serif", 13.5, true};
+    picPrintCellBox->setBorderStyle(1);
     picPrintCellBox->hide();
     for (int i = 1; i <= 12; ++i) {
         auto* c = new PictureBox(picPrintCellBox, 40, 25);
         c->canvas().setBackColor(RGB(192, 255, 255));
         c->canvas().font = FontSpec{"Arial", 14.25, true};
+        c->setBorderStyle(1);
         c->hide();
         picPrintCell[size_t(i)] = c;
     }
     for (int i = 1; i <= 6; ++i) {
         auto* l = new QLabel(picPrintCellBox);
-        l->setAlignment(Qt::AlignCenter);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
         l->hide();
         lblPrintCell[size_t(i)] = l;
@@ -112,6 +115,7 @@ frmPR::~frmPR() {
 }
 
 void frmPR::Form_Load() {
+    InitLessonMetrics();
     // 13380 x 10635 twips outside; the client area is what the frame leaves.
     resize(892 - 8, 709 - 30);
     setTwipsGeometry(pnlLesson, 1500, 60, 10080, 8835);

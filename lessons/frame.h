@@ -1,0 +1,77 @@
+#pragma once
+// The one frame that every lesson script runs in. A lesson supplies its
+// content through the hooks of LessonContent; the frame supplies the visit:
+// the prologue, the pauses, the dispatch on the mode code, the concept,
+// example and problem paths with their endings, and the exits.
+//
+// A visit is one call of RunLesson(content): one concept screen, one worked
+// example, one practice problem, one test problem, or one review or
+// explanation. Nothing survives a visit but the shared flags; the problem is
+// regenerated from its seed at every visit.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Parameters of the answer boxes for a problem screen (picAnswerSetParameters).
+struct AnswerBoxParams {
+    int a = 2, b = 18, c = 1, d = 21, e = 0, f = 16, g = 50, h = 27;
+    std::optional<std::string> fontName;  // default "Courier New"
+    std::optional<double> fontSize;       // default 20
+    std::optional<double> offset;         // default 0
+};
+
+// The script state of one visit, shared by the frame and the lesson's hooks.
+struct Visit {
+    double rp = 0, cp = 0;
+    int ProblemType = 0;
+    std::array<std::string, 6> Choices{};  // 1..5; slot 1 the correct answer
+    std::array<int, 42> ChoiceOrder{};
+    int CorrectChoice = 1;
+    int AnswerMode = 1;
+    std::optional<int> requestedAnswerMode;  // set by MakeChoices where a lesson asks
+    int ChosenBox = 0;
+
+    void LocateRpCp();
+    // The pause between two steps of a screen. Returns normally to go on;
+    // leaves the visit (by exception, caught by RunLesson) when the student
+    // ends it, or jumps to the end of the worked solution when asked.
+    void Continue();
+};
+
+class LessonContent {
+public:
+    virtual ~LessonContent() = default;
+
+    // The long title as the course tables spell it.
+    virtual std::string title() const = 0;
+
+    // Fills the lesson's tables; no random draws.
+    virtual void InitData() {}
+
+    // The concept screen: by default the paragraphs, printed in Arial bold
+    // at conceptSize() with a pause after each; a lesson with a screen of its
+    // own overrides conceptScreen.
+    virtual std::vector<std::string> conceptParagraphs() const { return {}; }
+    virtual double conceptSize() const { return 18; }
+    virtual void conceptScreen(Visit& v);
+
+    // Every random value of one problem, in one fixed order, problem type
+    // first; prints nothing.
+    virtual void GenerateProblem(Visit& v) = 0;
+    // Answer choices: slot 1 the correct answer, slots 2..4 the distractors,
+    // all different in value. Draws after all of GenerateProblem's.
+    virtual void MakeChoices(Visit& v) = 0;
+    // The statement, from row 5, column 1.
+    virtual void ShowProblem(Visit& v) = 0;
+    // The worked solution for v.ProblemType, each step followed by
+    // v.Continue().
+    virtual void WorkedSolution(Visit& v) = 0;
+
+    // Problem screen settings.
+    virtual double answerRow(const Visit& v) const { return 15; }
+    virtual AnswerBoxParams answerBoxParams(const Visit& v) const { return {}; }
+};
+
+// Runs one visit of a lesson.
+void RunLesson(LessonContent& content);
