@@ -8,7 +8,7 @@
 //   SetProgressMarkBoxes(picProgress1, picProgress2);
 //   gMenuDisplayLessonData = [this] { DisplayLessonData(); };
 //   if (gRecordKeepingEnabled == 1) { LoadProgressCodes(gClassNum, gStudentNum); SummarizeUnitProgress(); }
-// Lesson runner: gLessonStartTime = plat::monotonicNs() when a lesson or unit
+// Lesson runner: gLessonStartNs = plat::monotonicNs() when a lesson or unit
 //   test starts; SavePracticeRecord() when practice is left and after the
 //   loop; ShowProgressMarks(gUnitNum) after the loop.
 // Answer checking: gPracticeAttempted / gPracticeCorrect; SaveTestRecord()

@@ -49,7 +49,7 @@ void saveRecord(int unitField, int lessonField, char kind) {
     r.lessonField = lessonField;
     r.attempted = gPracticeAttempted;
     r.correct = gPracticeCorrect;
-    r.minutes = RecordMinutes(gLessonStartTime, plat::monotonicNs());
+    r.minutes = RecordMinutes(gLessonStartNs, plat::monotonicNs());
     const std::string text = r.text();
     if (text.size() != size_t(kLessonRecordLength)) plat::endProgram("Incorrect Record Length.");
     gSessionRecords.push_back(text + kind + timeStamp());

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
-// Folder of every record file, ending in '/'. Set once at start-up by
-// InitDataPath (records/datapath.h); tests point it at a folder of their own.
-inline std::string gDataPath;
+// Also read here, from the lesson runner's state (runner/state.h): gDataPath,
+// the folder of every record file (ending in '/', set at start-up by
+// InitDataPath, records/datapath.h); gUnitNum, gLessonNum; gPracticeAttempted
+// and gPracticeCorrect, the counts a save turns into a record and resets;
+// gLessonStartNs, the start of the lesson or unit test on the monotonic
+// clock, from which a record's minutes count; gLessonTestMode, gUnitTestMode.
+#include "runner/state.h"
 
 // The logged-in identity. Empty names and numbers 0 until a login;
 // gClassNum is 99 in the single-user installation.
@@ -21,15 +25,6 @@ inline int gStudentNum = 0;
 inline int gRecordKeepingEnabled = 0;
 // Tests pass when correct x 100 >= gTestPassPercent x attempted.
 inline double gTestPassPercent = 60;
-
-// Counts of the practice section of this visit, or at a test's end the
-// number of test problems and of right answers. Written by the answer
-// checking; each save resets them.
-inline int gPracticeAttempted = 0;
-inline int gPracticeCorrect = 0;
-// When the lesson or unit test was started, on the monotonic clock
-// (plat::monotonicNs); StartLesson sets it. Minutes of a record count from it.
-inline std::int64_t gLessonStartTime = 0;
 
 // The session list: one 31-character session record per record saved in
 // this run of the program, in saving order. It has no fixed size.

@@ -34,3 +34,13 @@ inline int gAnimSpeedOption = 1;
 // Test state: 1 while a unit test or a lesson test runs.
 inline int gUnitTestMode = 0;
 inline int gLessonTestMode = 0;
+
+// Start of the lesson or unit test, and the practice counts of the visit
+// (a save of the student records turns them into a record).
+inline std::int32_t gLessonStartTime = 0;  // seconds since midnight, for the record's minutes
+inline std::int64_t gLessonStartNs = 0;    // the same moment on the monotonic clock
+inline int gPracticeAttempted = 0;
+inline int gPracticeCorrect = 0;
+
+// Folder of the record files, ending with the folder separator.
+inline std::string gDataPath;

@@ -207,7 +207,7 @@ private slots:
         gLessonNum = 2;
         gPracticeAttempted = 7;
         gPracticeCorrect = 5;
-        gLessonStartTime = plat::monotonicNs() - 90'000'000'000LL;
+        gLessonStartNs = plat::monotonicNs() - 90'000'000'000LL;
         SavePracticeRecord();
         const std::string expected = "C9" "99" "03" "030305" "01" "02" "007" "005" "002";
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), expected);
@@ -258,7 +258,7 @@ private slots:
         gTestPassPercent = pass;
         gPracticeAttempted = attempted;
         gPracticeCorrect = correct;
-        gLessonStartTime = plat::monotonicNs() - 30'000'000'000LL;
+        gLessonStartNs = plat::monotonicNs() - 30'000'000'000LL;
         // A passed test earlier is replaced by this one's result.
         gProgressCode[size_t(unit)][size_t(lesson)][1] = "C";
         SaveTestRecord();
