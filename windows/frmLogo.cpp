@@ -29,7 +29,7 @@ void drawPicture(plat::Canvas& c) {
     c.line(x0, y0, x0 + (x1 - x0) / 3, y0 - (y0 - y1) / 3, red);
     c.line(x0 + (x1 - x0) / 3, y0 - (y0 - y1) / 3, x0 + 2 * (x1 - x0) / 3, y0 - (y0 - y1) / 4, red);
     c.line(x0 + 2 * (x1 - x0) / 3, y0 - (y0 - y1) / 4, x1, y1, red);
-    c.font = plat::FontSpec{"Arial", 12, true};
+    c.font = plat::FontSpec{"Arial", 9.75, true};
     c.foreColor = ink;
     c.currentX = 16;
     c.currentY = 26;
