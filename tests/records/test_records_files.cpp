@@ -138,7 +138,7 @@ private slots:
 
     void otherLayouts() {
         const QByteArray students = fixture("STUDENTS.DAT");
-        QCOMPARE(students.size(), 2 * kStudentRecordLength);
+        QCOMPARE(students.size(), 3 * kStudentRecordLength);
         const StudentRecord a = StudentRecord::parse(students.left(25).toStdString());
         const StudentRecord b = StudentRecord::parse(students.mid(25, 25).toStdString());
         QCOMPARE(a.name, PadRight("Ann Lee", 21));

@@ -79,50 +79,48 @@ private slots:
     }
 
     void loginLeadsToTheStudentsProgress() {
-        writeBytes(dataFile("students.dat"), QByteArray::fromStdString(MakeStudentRecord("Carla Diaz", 2) +
-                                                                        MakeStudentRecord("ann lee", 5) +
-                                                                        MakeStudentRecord("Bob", 12) +
-                                                                        MakeStudentRecord("Anna", 3)));
-        writeBytes(dataFile("Records.Dat"), QByteArray("C999020303050102007005002"   // Carla: practice 1/2
-                                                       "C999050303050153005005004"   // Ann: test 1/3
-                                                       "C999020303050153005002004"   // Carla: failed test 1/3
-                                                       "C999020303055205010009012")); // Carla: unit test 2
-        const QByteArray before = readBytes(dataFile("Records.Dat"));
+        // The fixture files, under names in other capitals.
+        writeBytes(dataFile("students.dat"), readBytes(QFINDTESTDATA("fixtures/STUDENTS.DAT")));
+        const QByteArray records = readBytes(QFINDTESTDATA("fixtures/RECORDS.DAT"));
+        QCOMPARE(records.size(), 125);
+        writeBytes(dataFile("Records.Dat"), records);
         DialogDriver driver;
         driver.on("frmLogo", continueLogo).on("frmLogin", [](QWidget* w) {
             auto* login = qobject_cast<frmLogin*>(w);
             QCOMPARE(login->windowTitle(), QString("Student Login"));
             QCOMPARE(plat::caption(login->lblInstructions),
                      std::string("In order to keep records for a student, select the student's name and click \"Login\"."));
-            // By the blank-padded name without regard to case; numbers out of sight.
-            QStringList shown = shownItems(login->lstStudents);
-            for (QString& s : shown) s = s.trimmed();
-            QCOMPARE(shown, (QStringList{"ann lee", "Anna", "Bob", "Carla Diaz"}));
+            // By name without regard to case; the numbers are out of sight.
+            QCOMPARE(shownItems(login->lstStudents),
+                     (QStringList{"Ann Lee              ", "gail park            ", "Robert Fitzgerald-Lon"}));
             QCOMPARE(login->lstStudents->ListIndex(), -1);
             QVERIFY(!login->cmdLogin->isEnabled());
-            clickItem(login->lstStudents, "Carla");
+            clickItem(login->lstStudents, "gail");
             QVERIFY(login->cmdLogin->isEnabled());
             clickButton(w, "Login");
         });
         ShowLogin();
         QCOMPARE(driver.pending(), 0);
         QVERIFY(driver.unexpected.isEmpty());
-        QCOMPARE(gStudentName, PadRight("Carla Diaz", 21));
-        QCOMPARE(gStudentNum, 2);
+        QCOMPARE(gStudentName, PadRight("gail park", 21));
+        QCOMPARE(gStudentNum, 7);
         QCOMPARE(gClassNum, 99);
         QCOMPARE(gClassName, std::string("Non-Network"));
         QCOMPARE(gRecordKeepingEnabled, 1);
 
         LoadProgressCodes(gClassNum, gStudentNum);
-        QCOMPARE(gProgressCode[1][2][1], std::string("W"));
-        QCOMPARE(gProgressCode[1][3][1], std::string("T"));
-        QCOMPARE(gProgressCode[1][3][2], std::string("40"));
-        QCOMPARE(gProgressCode[2][5][1], std::string("C"));
-        QCOMPARE(gProgressCode[2][5][2], std::string("90"));
-        QCOMPARE(gProgressCode[1][0][1], std::string("W"));
-        QCOMPARE(gProgressCode[3][0][1], std::string(""));
-        QCOMPARE(readBytes(dataFile("Records.Dat")), before);
-        QVERIFY(!QFile::exists(dataFile("RECORDS.DAT")));
+        QCOMPARE(gProgressCode[2][3][1], std::string("C"));  // lesson test, 4 of 5
+        QCOMPARE(gProgressCode[2][3][2], std::string("80"));
+        QCOMPARE(gProgressCode[2][5][1], std::string("C"));  // unit test, 8 of 10
+        QCOMPARE(gProgressCode[2][5][2], std::string("80"));
+        QCOMPARE(gProgressCode[3][1][1], std::string("W"));  // another product's record of number 7
+        QCOMPARE(gProgressCode[1][2][1], std::string());     // student 3's
+        QCOMPARE(gProgressCode[4][1][1], std::string());     // student 5's
+        QCOMPARE(gProgressCode[2][0][1], std::string("W"));
+        QCOMPARE(gProgressCode[3][0][1], std::string("W"));
+        QCOMPARE(gProgressCode[1][0][1], std::string());
+        QCOMPARE(readBytes(dataFile("Records.Dat")), records);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"Records.Dat", "students.dat"}));
     }
 
     void loginWithoutAStudentWarnsThenSkip() {
