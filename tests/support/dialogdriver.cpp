@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateTime>
 #include <QDialog>
 #include <QMessageBox>
 #include <QtTest>
@@ -42,8 +41,8 @@ void DialogDriver::poll() {
     }
     if (w != stuck_) {
         stuck_ = w;
-        stuckSince_ = QDateTime::currentMSecsSinceEpoch();
-    } else if (QDateTime::currentMSecsSinceEpoch() - stuckSince_ > 4000) {
+        stuckSince_.start();
+    } else if (stuckSince_.elapsed() > 4000) {
         QString what = QString::fromLatin1(w->metaObject()->className());
         if (auto* box = qobject_cast<QMessageBox*>(w)) what += ": " + box->text();
         unexpected << what;

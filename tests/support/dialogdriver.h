@@ -4,6 +4,7 @@
 // "QMessageBox"), then runs the code that opens them. Each step runs once,
 // in order, when its window is the active modal window; a window nobody
 // expects is closed after a few seconds and reported, so a test never hangs.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -37,7 +38,7 @@ private:
     QTimer timer_;
     QPointer<QWidget> lastWidget_;
     QPointer<QWidget> stuck_;
-    qint64 stuckSince_ = 0;
+    QElapsedTimer stuckSince_;
 };
 
 // Clicks the button of a dialog whose caption, without '&', is `text`.
