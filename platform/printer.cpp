@@ -1,0 +1,283 @@
+#include "platform/printer.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cp1252.h"
+
+namespace plat {
+
+namespace {
+// The document is kept in dots of 1/1200 inch from the page's top-left.
+constexpr double kDotsPerInch = 1200.0;
+constexpr double kLetterShort = 8.5, kLetterLong = 11.0;
+constexpr double kTwipsPerInch = 1440.0;
+
+QString gOutputFile;
+PrinterError gInjected = PrinterError::None;
+int gInjectedTimes = 0;
+
+QFont printerFont(const FontSpec& spec) {
+    QFont f(substituteFamily(spec.name));
+    f.setPixelSize(std::max(1, int(std::lround(spec.size * kDotsPerInch / 72.0))));
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikethrough);
+    f.setKerning(false);
+    return f;
+}
+
+QString printerText(const FontSpec& spec, const std::string& text) {
+    return isSymbolFont(spec.name) ? symbolToQt(text) : toQt(text);
+}
+}  // namespace
+
+Printer& printer() {
+    static Printer p;
+    return p;
+}
+
+void setPrinterOutputFile(const QString& path) { gOutputFile = path; }
+QString printerOutputFile() { return gOutputFile; }
+
+void injectPrinterFault(PrinterError e, int times) {
+    gInjected = e;
+    gInjectedTimes = e == PrinterError::None ? 0 : times;
+}
+
+Printer::Printer() { setTwipsScale(); }
+
+bool Printer::setOrientation(int o) {
+    if (o != kPortrait && o != kLandscape) return false;
+    orientation_ = o;
+    if (!userScale_) setTwipsScale();
+    return true;
+}
+
+double Printer::pageWidthInches() const { return orientation_ == kPortrait ? kLetterShort : kLetterLong; }
+double Printer::pageHeightInches() const { return orientation_ == kPortrait ? kLetterLong : kLetterShort; }
+double Printer::pageWidthDots() const { return pageWidthInches() * kDotsPerInch; }
+double Printer::pageHeightDots() const { return pageHeightInches() * kDotsPerInch; }
+
+void Printer::setScale(double x1, double y1, double x2, double y2) {
+    userScale_ = true;
+    left_ = x1;
+    top_ = y1;
+    width_ = x2 == x1 ? 1 : x2 - x1;
+    height_ = y2 == y1 ? 1 : y2 - y1;
+}
+
+void Printer::setTwipsScale() {
+    userScale_ = false;
+    left_ = top_ = 0;
+    width_ = pageWidthInches() * kTwipsPerInch;
+    height_ = pageHeightInches() * kTwipsPerInch;
+}
+
+double Printer::scaleWidth() const { return width_; }
+double Printer::scaleHeight() const { return height_; }
+
+double Printer::toDotsX(double x) const { return (x - left_) / width_ * pageWidthDots(); }
+double Printer::toDotsY(double y) const { return (y - top_) / height_ * pageHeightDots(); }
+
+Printer::Page& Printer::currentPage() {
+    if (failedDoc_) {
+        // The caller gave up on a document that could not be sent.
+        pages_.clear();
+        failedDoc_ = false;
+        pageNumber_ = 1;
+        pageEnded_ = false;
+    }
+    if (pages_.empty() || pageEnded_) {
+        pages_.push_back(Page{orientation_, {}});
+        pageEnded_ = false;
+    }
+    return pages_.back();
+}
+
+double Printer::textWidth(const std::string& text) const {
+    const QFontMetricsF fm(printerFont(font));
+    return fm.horizontalAdvance(printerText(font, text)) / pageWidthDots() * width_;
+}
+
+double Printer::textHeight() const {
+    const QFontMetricsF fm(printerFont(font));
+    return fm.height() / pageHeightDots() * height_;
+}
+
+void Printer::print(const std::string& text, bool stay) {
+    Page& pg = currentPage();
+    if (!text.empty()) {
+        Op op;
+        op.kind = Op::Text;
+        op.x1 = toDotsX(currentX);
+        op.y1 = toDotsY(currentY);
+        op.text = printerText(font, text);
+        op.font = font;
+        op.color = foreColor;
+        pg.ops.push_back(op);
+    }
+    if (stay) {
+        currentX += textWidth(text);
+    } else {
+        currentX = left_;
+        currentY += textHeight();
+    }
+}
+
+void Printer::line(double x1, double y1, double x2, double y2, LineKind kind) {
+    Op op;
+    op.kind = kind == LineKind::Line ? Op::Line : kind == LineKind::Box ? Op::Box : Op::FilledBox;
+    op.x1 = toDotsX(x1);
+    op.y1 = toDotsY(y1);
+    op.x2 = toDotsX(x2);
+    op.y2 = toDotsY(y2);
+    op.color = foreColor;
+    op.width = drawWidth;
+    currentPage().ops.push_back(op);
+    currentX = x2;
+    currentY = y2;
+}
+
+void Printer::newPage() {
+    if (failedDoc_ || pages_.empty()) currentPage();  // a first page, possibly blank
+    pageEnded_ = true;
+    ++pageNumber_;
+    currentX = left_;
+    currentY = top_;
+}
+
+void Printer::clearError() {
+    error_ = PrinterError::None;
+    errorText_.clear();
+}
+
+void Printer::fail(PrinterError e, const std::string& text) {
+    error_ = e;
+    errorText_ = text;
+}
+
+void Printer::resetDocument() {
+    pages_.clear();
+    failedDoc_ = false;
+    pageEnded_ = false;
+    pageNumber_ = 1;
+    currentX = left_;
+    currentY = top_;
+}
+
+void Printer::killDoc() { resetDocument(); }
+
+bool Printer::endDoc() {
+    clearError();
+    if (pages_.empty()) {
+        resetDocument();
+        return true;
+    }
+    if (!send()) {
+        if (error_ == PrinterError::Cancelled) {
+            resetDocument();
+        } else {
+            failedDoc_ = true;
+        }
+        return false;
+    }
+    lastJobPages_ = int(pages_.size());
+    resetDocument();
+    return true;
+}
+
+bool Printer::send() {
+    if (gInjectedTimes > 0) {
+        --gInjectedTimes;
+        const PrinterError e = gInjected;
+        fail(e, e == PrinterError::OutOfPaper ? "The printer is out of paper." : "The printer is not ready.");
+        return false;
+    }
+
+    QPrinter qp(QPrinter::HighResolution);
+    qp.setFullPage(true);
+    qp.setPageSize(QPageSize(QPageSize::Letter));
+    qp.setPageMargins(QMarginsF(0, 0, 0, 0));
+    qp.setPageOrientation(pages_.front().orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!gOutputFile.isEmpty()) {
+        qp.setOutputFormat(QPrinter::PdfFormat);
+        qp.setOutputFileName(gOutputFile);
+        qp.setResolution(int(kDotsPerInch));
+    } else {
+        QPrintDialog dlg(&qp, QApplication::activeWindow());
+        if (dlg.exec() != QDialog::Accepted) {
+            fail(PrinterError::Cancelled, "Printing was cancelled.");
+            return false;
+        }
+    }
+
+    QPainter p;
+    if (!p.begin(&qp)) {
+        if (qp.outputFormat() == QPrinter::PdfFormat && !qp.outputFileName().isEmpty())
+            fail(PrinterError::NotReady,
+                 fromQt("The file " + QFileInfo(qp.outputFileName()).absoluteFilePath() + " could not be written."));
+        else
+            fail(PrinterError::NotReady, "The printer could not be opened.");
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < pages_.size() && ok; ++i) {
+        const Page& pg = pages_[i];
+        const bool land = pg.orientation == kLandscape;
+        if (i > 0) {
+            qp.setPageOrientation(land ? QPageLayout::Landscape : QPageLayout::Portrait);
+            if (!qp.newPage()) {
+                ok = false;
+                break;
+            }
+        }
+        const double w = (land ? kLetterLong : kLetterShort) * kDotsPerInch;
+        const double h = (land ? kLetterShort : kLetterLong) * kDotsPerInch;
+        // A Letter page in inches; on other paper, the same page scaled
+        // evenly from the top-left corner so that it fits.
+        p.resetTransform();
+        const QRectF paper = qp.paperRect(QPrinter::DevicePixel);
+        const double k = std::min(paper.width() / w, paper.height() / h);
+        p.setWindow(0, 0, int(w), int(h));
+        p.setViewport(QRectF(paper.topLeft(), QSizeF(w * k, h * k)).toRect());
+        for (const Op& op : pg.ops) {
+            if (op.kind == Op::Text) {
+                const QFont f = printerFont(op.font);
+                p.setFont(f);
+                p.setPen(toQColor(op.color));
+                p.drawText(QPointF(op.x1, op.y1 + QFontMetricsF(f).ascent()), op.text);
+                continue;
+            }
+            QPen pen(toQColor(op.color));
+            pen.setWidthF(std::max(1.0, op.width * kDotsPerInch / 72.0));
+            p.setPen(pen);
+            const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+            if (op.kind == Op::Line) {
+                p.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+            } else if (op.kind == Op::Box) {
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r);
+            } else {
+                p.fillRect(r, toQColor(op.color));
+            }
+        }
+    }
+    if (!p.end()) ok = false;
+    if (!ok || qp.printerState() == QPrinter::Error) {
+        fail(PrinterError::Fault, "The printer reported an error while printing.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,159 @@
+// The printer: positions in inches, line advance, page breaks without a
+// trailing blank page, orientation, and failures that keep the document.
+#include <QFile>
+
+#include "platform/printer.h"
+#include "support/pdftext.h"
+#include "support/testmain.h"
+
+using namespace plat;
+using testsupport::PdfWord;
+
+namespace {
+const PdfWord* find(const std::vector<PdfWord>& words, const QString& text) {
+    for (const auto& w : words)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+}  // namespace
+
+class TestPlatformPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        printer().killDoc();
+        printer().clearError();
+        injectPrinterFault(PrinterError::None);
+    }
+
+    void positionsAndPageBreaks() {
+        const QString pdf = testsupport::artifactPath("printer_pages.pdf");
+        QFile::remove(pdf);
+        setPrinterOutputFile(pdf);
+        Printer& p = printer();
+        QVERIFY(p.setOrientation(kPortrait));
+        p.setScale(0, 0, 8.5, 11);
+        QCOMPARE(p.scaleHeight(), 11.0);
+        p.font = FontSpec{"Courier New", 12, true};
+        p.currentY = 1.0;
+        p.currentX = 0.5;
+        p.print("ALPHA");
+        QCOMPARE(p.currentX, 0.0);
+        const double lineHeight = p.textHeight();
+        QVERIFY(lineHeight > 0.15 && lineHeight < 0.25);  // about 13.6 points
+        QCOMPARE(p.currentY, 1.0 + lineHeight);
+        p.currentX = 0.5;
+        p.print("BETA");
+        p.currentX = 0.5;
+        p.print("GAMMA", true);
+        // Fixed pitch: 12 points bold mono advances 0.6 em per character.
+        QVERIFY(std::abs(p.currentX - (0.5 + 5 * 0.1)) < 0.01);
+        p.print("DELTA");
+        QCOMPARE(p.page(), 1);
+        p.newPage();
+        QCOMPARE(p.page(), 2);
+        QCOMPARE(p.currentY, 0.0);
+        p.currentX = 2.0;
+        p.currentY = 3.0;
+        p.print("SECOND");
+        p.newPage();  // a break just before the end adds no page
+        QVERIFY(p.endDoc());
+        QCOMPARE(p.error(), PrinterError::None);
+        QCOMPARE(p.page(), 1);
+        QCOMPARE(p.lastJobPages(), 2);
+
+        QCOMPARE(testsupport::pdfPageCount(pdf), 2);
+        const auto words = testsupport::pdfWords(pdf);
+        const PdfWord* a = find(words, "ALPHA");
+        const PdfWord* b = find(words, "BETA");
+        // The text printed on the same line joins the first: one word.
+        const PdfWord* g = find(words, "GAMMADELTA");
+        const PdfWord* s = find(words, "SECOND");
+        QVERIFY(a && b && g && s);
+        QCOMPARE(a->page, 1);
+        QCOMPARE(s->page, 2);
+        QVERIFY(std::abs(a->xMin - 36) < 1.5);
+        QVERIFY(std::abs(a->yMin - 72) < 3);
+        QVERIFY(std::abs((b->yMin - a->yMin) - lineHeight * 72) < 0.5);
+        QVERIFY(std::abs((g->yMin - b->yMin) - lineHeight * 72) < 0.5);
+        QVERIFY(std::abs(g->xMax - (36 + 10 * 7.2)) < 1.5);
+        QVERIFY(std::abs(s->xMin - 144) < 1.5);
+        QVERIFY(std::abs(s->yMin - 216) < 3);
+        QVERIFY(testsupport::pdfLayoutText(pdf).contains("BETA"));
+    }
+
+    void landscapeInches() {
+        const QString pdf = testsupport::artifactPath("printer_landscape.pdf");
+        setPrinterOutputFile(pdf);
+        Printer& p = printer();
+        p.setOrientation(kLandscape);
+        p.setScale(0, 0, 11, 8.5);
+        p.font = FontSpec{"Courier New", 10, false};
+        p.currentX = 10;
+        p.currentY = 8;
+        p.print("CORNER");
+        p.line(0.5, 0.5, 10.5, 0.5);
+        QVERIFY(p.endDoc());
+        p.setOrientation(kPortrait);
+        const auto words = testsupport::pdfWords(pdf);
+        const PdfWord* c = find(words, "CORNER");
+        QVERIFY(c);
+        QVERIFY(std::abs(c->xMin - 720) < 1.5);
+        QVERIFY(std::abs(c->yMin - 576) < 3);
+        QVERIFY(!p.setOrientation(3));
+        QCOMPARE(p.orientation(), kPortrait);
+    }
+
+    void emptyDocumentPrintsNothing() {
+        const QString pdf = testsupport::artifactPath("printer_empty.pdf");
+        QFile::remove(pdf);
+        setPrinterOutputFile(pdf);
+        QVERIFY(printer().endDoc());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void failedDocumentIsKeptForRetry() {
+        Printer& p = printer();
+        setPrinterOutputFile("/nonexistent-folder-of-tessivar/out.pdf");
+        p.setScale(0, 0, 8.5, 11);
+        p.currentX = 1;
+        p.currentY = 1;
+        p.print("KEPT");
+        QVERIFY(!p.endDoc());
+        QCOMPARE(p.error(), PrinterError::NotReady);
+        QVERIFY(QString::fromStdString(p.errorText()).contains("could not be written"));
+        QVERIFY(p.hasDocument());
+        // Trying again once the output can be written sends the same page.
+        const QString pdf = testsupport::artifactPath("printer_retry.pdf");
+        setPrinterOutputFile(pdf);
+        QVERIFY(p.endDoc());
+        QVERIFY(find(testsupport::pdfWords(pdf), "KEPT"));
+    }
+
+    void injectedFaultsAndGivingUp() {
+        Printer& p = printer();
+        const QString pdf = testsupport::artifactPath("printer_fault.pdf");
+        setPrinterOutputFile(pdf);
+        p.setScale(0, 0, 8.5, 11);
+        p.print("OLD");
+        injectPrinterFault(PrinterError::OutOfPaper);
+        QVERIFY(!p.endDoc());
+        QCOMPARE(p.error(), PrinterError::OutOfPaper);
+        // A caller that moves on starts a fresh document.
+        p.currentX = 1;
+        p.currentY = 1;
+        p.print("NEW");
+        QVERIFY(p.endDoc());
+        const auto words = testsupport::pdfWords(pdf);
+        QVERIFY(find(words, "NEW"));
+        QVERIFY(!find(words, "OLD"));
+        // KillDoc drops a document unprinted.
+        p.print("DROPPED");
+        p.killDoc();
+        QVERIFY(!p.hasDocument());
+        QVERIFY(p.endDoc());
+    }
+};
+
+TESS_TEST_MAIN(TestPlatformPrinter)
+#include "test_platform_printer.moc"
