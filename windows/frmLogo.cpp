@@ -1,10 +1,13 @@
 #include "windows/frmLogo.h"
 
+#include <cctype>
+
 #include "engine/text/helpers.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/units.h"
 #include "runner/app.h"
+#include "windows/info.h"
 
 namespace {
 constexpr plat::Color kBack = 0xEDD5CF;
@@ -46,9 +49,9 @@ std::string RecordKeepingModeText() {
     return gInstallation == Installation::Network ? "Network Version" : "Single-User Version";
 }
 
-frmLogo::frmLogo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setModal(true);
-    setFixedSize(plat::twipsToPixels(8010), plat::twipsToPixels(4695));
+frmLogo::frmLogo(QWidget* parent) : aux::AuxWindow(parent, false) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);  // no caption text, no title bar
+    setInnerTwips(8010, 4695);
     plat::setBackColor(this, kBack);
 
     Frame1 = new QFrame(this);
@@ -56,44 +59,30 @@ frmLogo::frmLogo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     plat::setTwipsGeometry(Frame1, 120, 90, 7815, 4455);
     plat::setBackColor(Frame1, kBack);
 
-    lblProgramName = new QLabel(Frame1);
-    plat::setTwipsGeometry(lblProgramName, 3120, 630, 4575, 975);
-    plat::setFont(lblProgramName, {"Verdana", 20.25, true});
-    lblProgramName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    Label2[0] = new QLabel(Frame1);
-    plat::setTwipsGeometry(Label2[0], 3600, 1440, 3735, 255);
-    plat::setFont(Label2[0], {"MS Sans Serif", 9.75, true});
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    lblProgramName = aux::label(Frame1, 3120, 630, 4575, 975, "", {"Verdana", 20.25, true}, centred);
+    Label2[0] = aux::label(Frame1, 3600, 1440, 3735, 255, "", aux::sans(9.75), centred);
     plat::setForeColor(Label2[0], plat::colors::Blue);
-    Label2[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    lblVersion = new QLabel(Frame1);
-    plat::setTwipsGeometry(lblVersion, 3480, 1800, 3735, 300);
-    plat::setFont(lblVersion, {"MS Sans Serif", 9.75, true});
+    lblVersion = aux::label(Frame1, 3480, 1800, 3735, 300, "", aux::sans(9.75), Qt::AlignCenter);
     plat::setBackColor(lblVersion, plat::colors::Red);
     plat::setForeColor(lblVersion, plat::colors::White);
     lblVersion->setFrameShape(QFrame::Box);
-    lblVersion->setAlignment(Qt::AlignCenter);
-
-    Label1 = new QLabel(Frame1);
-    plat::setTwipsGeometry(Label1, 4800, 2760, 1095, 375);
-    plat::setFont(Label1, {"Arial", 9.75, true, true});
+    Label1 = aux::label(Frame1, 4800, 2760, 1095, 375, "", {"Arial", 9.75, true, true});
     plat::setForeColor(Label1, plat::colors::Blue);
 
     Picture1 = new plat::PictureBox(Frame1);
     Picture1->setTwipsGeometry(240, 1080, 2055, 1935);
 
-    Command1 = new QPushButton(Frame1);
-    plat::setTwipsGeometry(Command1, 4440, 3720, 1815, 495);
-    plat::setFont(Command1, {"MS Sans Serif", 8.25, true});
-    plat::setCaption(Command1, "Click to Continue");
+    Command1 = aux::button(Frame1, 4440, 3720, 1815, 495, "Click to Continue", aux::sans(8.25));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     // The captions the menu gives the window at start-up.
-    plat::setCaption(lblProgramName, "Tessivar");
-    plat::setCaption(Label2[0], "DRAVOLEN SERIES");
-    plat::setCaption(Label1, "Release 5.0");
+    std::string series = info::kSeriesLine;
+    for (char& ch : series) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    plat::setCaption(lblProgramName, info::kProgramTitle);
+    plat::setCaption(Label2[0], series);
+    plat::setCaption(Label1, info::kRelease);
     plat::setCaption(lblVersion, RecordKeepingModeText());
     Form_Load();
 }
@@ -104,6 +93,6 @@ void frmLogo::Form_Load() {
     drawPicture(Picture1->canvas());
 }
 
-void frmLogo::Command1_Click() { accept(); }
+void frmLogo::Command1_Click() { unload(); }
 
 void frmLogo::showModal() { exec(); }

@@ -1,15 +1,15 @@
 #pragma once
 // The splash window the login windows show first: title, series line,
 // record-keeping mode of the installation, release and a picture.
-#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <array>
 
 #include "platform/picturebox.h"
+#include "windows/ui.h"
 
-class frmLogo : public QDialog {
+class frmLogo : public aux::AuxWindow {
     Q_OBJECT
 public:
     explicit frmLogo(QWidget* parent = nullptr);
@@ -27,9 +27,6 @@ public:
 
     // Shows the window modally; returns when it is closed.
     void showModal();
-
-protected:
-    void reject() override {}  // only the button closes it
 };
 
 // The caption of lblVersion for the installation's record keeping.

@@ -1,13 +1,12 @@
 #pragma once
 // The first-run welcome: shown by the single-user login when the student
 // file is empty, before the student-names window.
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/picturebox.h"
+#include "windows/ui.h"
 
-class frmWelcome : public QDialog {
+class frmWelcome : public aux::AuxWindow {
     Q_OBJECT
 public:
     explicit frmWelcome(QWidget* parent = nullptr);
@@ -20,7 +19,4 @@ public:
     void Form_Load();
     void cmdOK_Click();
     void showModal();
-
-protected:
-    void reject() override {}  // only OK closes it
 };
