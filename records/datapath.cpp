@@ -1,6 +1,5 @@
 #include "records/datapath.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -20,7 +19,7 @@ std::string withSlash(const QString& folder) {
 DataFolderChoice ChooseDataFolder(Installation kind, const QString& programFolder) {
     DataFolderChoice c;
     if (kind == Installation::Network) {
-        c.path = withSlash(programFolder + "/..");
+        c.path = withSlash(programFolder) + "../";
         return c;
     }
     if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0) {
@@ -36,7 +35,7 @@ DataFolderChoice ChooseDataFolder(Installation kind, const QString& programFolde
 }
 
 void InitDataPath(Installation kind) {
-    const DataFolderChoice c = ChooseDataFolder(kind, QCoreApplication::applicationDirPath());
+    const DataFolderChoice c = ChooseDataFolder(kind, ProgramFolder());
     gDataPath = c.path;
     if (c.fallback && c.created)
         plat::MsgBox("Student records are kept in the folder\r\n" + QDir::toNativeSeparators(QString::fromStdString(c.path)).toStdString(),

@@ -16,6 +16,7 @@ struct DataFolderChoice {
 
 DataFolderChoice ChooseDataFolder(Installation kind, const QString& programFolder);
 
-// Sets gDataPath for the installation (the menu's start-up). On the first
-// start with the application data folder it says where records are kept.
+// Sets gDataPath for the installation from the program folder (the menu's
+// start-up). On the first start with the application data folder it says
+// where records are kept.
 void InitDataPath(Installation kind);

@@ -6,12 +6,12 @@
 #include "platform/color.h"
 #include "platform/picturebox.h"
 #include "records/state.h"
+#include "runner/course.h"
 
-int ProgressUnitCount() { return 7; }
+int ProgressUnitCount() { return gUnitCount; }
 
 int ProgressUnitEntries(int unit) {
-    static const int entries[] = {0, 5, 5, 5, 4, 6, 6, 6};
-    return unit >= 1 && unit <= ProgressUnitCount() ? entries[unit] : 0;
+    return unit >= 1 && unit <= gUnitCount && unit <= 20 ? gUnitEntries[size_t(unit)] : 0;
 }
 
 bool IsUsableRecord(const LessonRecord& r) {

@@ -11,7 +11,7 @@ class PictureBox;
 }
 
 // Units of the course and the entries of a unit's lesson list (its lessons
-// and the closing unit test), as the progress codes walk them.
+// and the closing unit test), from the course tables (runner/course.h).
 int ProgressUnitCount();
 int ProgressUnitEntries(int unit);
 

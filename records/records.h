@@ -1,10 +1,12 @@
 #pragma once
 // What the menu window and the lesson runner use of the student records.
 //
+// Program start: AttachRecordsWindows() (records/attach.h) connects the
+//   login, the student list manager and the splash captions to the menu.
 // Start-up (the menu's load):
 //   InitDataPath(gInstallation);            // records/datapath.h: gDataPath
 //   gRecordKeepingEnabled = 1;
-//   ShowLogin(this);                        // single-user installation
+//   ShowLogin(this);                        // single-user installation (through the hook)
 //   SetProgressMarkBoxes(picProgress1, picProgress2);
 //   gMenuDisplayLessonData = [this] { DisplayLessonData(); };
 //   if (gRecordKeepingEnabled == 1) { LoadProgressCodes(gClassNum, gStudentNum); SummarizeUnitProgress(); }
@@ -15,6 +17,7 @@
 //   after the last answer of a test (gLessonTestMode / gUnitTestMode set).
 // Records menu: frmStudents (records/frmStudents.h) showModal();
 //   ClearSessionRecords() after the confirmation.
+#include "records/attach.h"
 #include "records/datapath.h"
 #include "records/erase.h"
 #include "records/files.h"

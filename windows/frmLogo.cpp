@@ -12,6 +12,21 @@
 namespace {
 constexpr plat::Color kBack = 0xEDD5CF;
 
+struct Captions {
+    std::string program = info::kProgramTitle;
+    std::string series;
+    std::string release = info::kRelease;
+};
+Captions& captions() {
+    static Captions c = [] {
+        Captions k;
+        k.series = info::kSeriesLine;
+        for (char& ch : k.series) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        return k;
+    }();
+    return c;
+}
+
 // The splash picture: an open ledger with a column of figures and a
 // rising line, drawn here so it belongs to the program.
 void drawPicture(plat::Canvas& c) {
@@ -77,12 +92,9 @@ frmLogo::frmLogo(QWidget* parent) : aux::AuxWindow(parent, false) {
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    // The captions the menu gives the window at start-up.
-    std::string series = info::kSeriesLine;
-    for (char& ch : series) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    plat::setCaption(lblProgramName, info::kProgramTitle);
-    plat::setCaption(Label2[0], series);
-    plat::setCaption(Label1, info::kRelease);
+    plat::setCaption(lblProgramName, captions().program);
+    plat::setCaption(Label2[0], captions().series);
+    plat::setCaption(Label1, captions().release);
     plat::setCaption(lblVersion, RecordKeepingModeText());
     Form_Load();
 }
@@ -96,3 +108,7 @@ void frmLogo::Form_Load() {
 void frmLogo::Command1_Click() { unload(); }
 
 void frmLogo::showModal() { exec(); }
+
+void frmLogo::SetCaptions(const std::string& program, const std::string& series, const std::string& release) {
+    captions() = {program, series, release};
+}

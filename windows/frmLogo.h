@@ -27,6 +27,10 @@ public:
 
     // Shows the window modally; returns when it is closed.
     void showModal();
+
+    // The captions the menu gives the splash window at start-up: program
+    // title, series line (in capitals) and release; every showing uses them.
+    static void SetCaptions(const std::string& program, const std::string& series, const std::string& release);
 };
 
 // The caption of lblVersion for the installation's record keeping.

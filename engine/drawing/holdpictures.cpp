@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/text/glyphsheet.h"
 #include "platform/gdi.h"
 
 using plat::Canvas;
@@ -146,12 +147,7 @@ void draw(Canvas& c, Motif m, const Palette& p) {
 }  // namespace
 
 QImage GalleryArtwork(int index) {
-    if (index == kGlyphSheetPicture) {
-        // The glyph sheet belongs to the special-character printer; until it
-        // is laid in, the entry is a blank sheet of the right size.
-        Canvas sheet(921, 455, plat::colors::White);
-        return sheet.image();
-    }
+    if (index == kGlyphSheetPicture) return GlyphSheetImage();  // drawn by the special-character printer
     if (index < 0 || index > 33) return QImage();
     const Motif m = Motif(index % kMotifs);
     const Palette& p = kPalettes[(index / kMotifs + index) % 4];

@@ -79,16 +79,18 @@ int GridY(double rp) { return int(roundHalfEven(gTop + double(gCellHeight) * (rp
 int wbGridX(double cp) { return int(roundHalfEven(gwbLeft + double(gCellWidth) * (cp - 1))); }
 int wbGridY(double rp) { return int(roundHalfEven(gwbTop + double(gCellHeight) * (rp - 1))); }
 
+// Grid positions arrive as single-precision reals, as the lesson code holds
+// them (4.7 is a little below 4.7); the pixel is then computed in double.
 void Locate(double rp, double cp) {
-    gCurX = GridX(cp);
-    gCurY = GridY(rp);
+    gCurX = GridX(float(cp));
+    gCurY = GridY(float(rp));
     gCurXSaved = gCurX;
     gCurYSaved = gCurY;
 }
 
 void wbLocate(double rp, double cp) {
-    gwbCurX = wbGridX(cp);
-    gwbCurY = wbGridY(rp);
+    gwbCurX = wbGridX(float(cp));
+    gwbCurY = wbGridY(float(rp));
 }
 
 void UpdateRowCol() {

@@ -1,12 +1,19 @@
 #include "engine/text/helpers.h"
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
+#include "platform/authoring.h"
+#include "platform/settings.h"
 #include "platform/units.h"
+#include "runner/random.h"
 
 double RoundToMultiple(double x, double unit) { return unit * std::floor(x / unit + 0.5000001); }
 double RoundTo(double x, int places) { return RoundToMultiple(x, std::pow(10.0, -places)); }
@@ -14,6 +21,171 @@ double RoundWhole(double x) { return RoundToMultiple(x, 1.0); }
 double RoundCents(double x) { return RoundToMultiple(x, std::pow(10.0, -2)); }
 double Round3(double x) { return RoundToMultiple(x, std::pow(10.0, -3)); }
 double Round4(double x) { return RoundToMultiple(x, std::pow(10.0, -4)); }
+
+std::string NumberText(double x) {
+    if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));  // d.dddddddddddddde+XX: 15 significant digits
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits += *p;
+    const int exp = std::atoi(p + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = x < 0 ? "-" : "";
+    const int whole = exp + 1;  // digits before the point
+    if (whole <= 0) {
+        out += "0." + std::string(size_t(-whole), '0') + digits;
+    } else if (int(digits.size()) <= whole) {
+        out += digits + std::string(size_t(whole) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, size_t(whole)) + "." + digits.substr(size_t(whole));
+    }
+    return out;
+}
+
+namespace {
+
+// Commas by the length of the whole part: more than 6 characters two
+// commas, 5 or 6 one, 4 or fewer none. A minus sign counts as a character
+// but never stands alone before a comma.
+std::string groupWhole(const std::string& w) {
+    const size_t n = w.size();
+    auto join = [](const std::string& head, const std::string& tail) {
+        return (head.empty() || head == "-") ? head + tail : head + "," + tail;
+    };
+    if (n > 6) return join(w.substr(0, n - 6), join(w.substr(n - 6, 3), w.substr(n - 3)));
+    if (n >= 5) return join(w.substr(0, n - 3), w.substr(n - 3));
+    return w;
+}
+
+std::string money(double amount, bool cents) {
+    std::string t = NumberText(amount);
+    const int places = DecimalPlaces(t);
+    if (places == 1) t += "0";
+    else if (cents && places == 0) t += ".00";
+    const size_t dot = t.find('.');
+    const std::string whole = t.substr(0, dot);
+    const std::string rest = dot == std::string::npos ? std::string() : t.substr(dot);
+    return "$" + groupWhole(whole) + rest;
+}
+
+}  // namespace
+
+std::string FormatMoney(double amount) {
+    if (amount == 0) return "$0";
+    return money(amount, false);
+}
+
+std::string FormatMoneyCents(double amount) {
+    if (amount == 0) return "$0.00";
+    return money(amount, true);
+}
+
+std::string InsertCommas(const std::string& digits) {
+    const size_t n = digits.size();
+    if (n <= 3) return digits;
+    if (n <= 6) return digits.substr(0, n - 3) + "," + digits.substr(n - 3);
+    if (n <= 9) return digits.substr(0, n - 6) + "," + InsertCommas(digits.substr(n - 6));
+    plat::authoringError("", "InsertCommas");
+}
+
+int DecimalPlaces(const std::string& s) {
+    const size_t dot = s.find('.');
+    return dot == std::string::npos ? 0 : int(s.size() - dot - 1);
+}
+
+bool IsWholeNumber(double x) { return std::floor(x) == x; }
+bool IsNotWholeNumber(double x) { return !IsWholeNumber(x); }
+
+double RandomVariation(double x) {
+    const double r = RandReal(-10, 10);
+    return x * (1 + r / 100);
+}
+
+int DaysBetween(double month1, double day1, double month2, double day2) {
+    // Months and days past their ends roll over, as a date built from them does.
+    auto date = [](double m, double d) {
+        return QDate(2015, 1, 1).addMonths(int(plat::roundHalfEven(m)) - 1).addDays(qint64(plat::roundHalfEven(d)) - 1);
+    };
+    return int(date(month1, day1).daysTo(date(month2, day2)));
+}
+
+namespace {
+// The value a text shows when it is an amount: optional "$", optional minus,
+// digits with commas, optional decimals, optional "%". The kind keeps
+// dollars, percents and plain numbers apart.
+std::optional<std::pair<int, double>> shownAmount(const std::string& s) {
+    std::string t = s;
+    int kind = 0;
+    if (!t.empty() && t.front() == '$') {
+        kind = 1;
+        t.erase(0, 1);
+    }
+    if (!t.empty() && t.back() == '%') {
+        if (kind != 0) return std::nullopt;
+        kind = 2;
+        t.pop_back();
+    }
+    std::string plain;
+    size_t i = 0;
+    if (i < t.size() && t[i] == '-') plain += t[i++];
+    bool anyDigit = false, dot = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            plain += c;
+            anyDigit = true;
+        } else if (c == ',' && !dot) {
+            continue;
+        } else if (c == '.' && !dot) {
+            plain += c;
+            dot = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit) return std::nullopt;
+    return std::make_pair(kind, std::strtod(plain.c_str(), nullptr));
+}
+
+bool sameShownValue(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    const auto x = shownAmount(a), y = shownAmount(b);
+    return x && y && x->first == y->first && x->second == y->second;
+}
+}  // namespace
+
+bool HasDuplicates(int n, std::span<const std::string> list) {
+    const int last = std::min<int>(n, int(list.size()) - 1);
+    for (int i = 2; i <= last; ++i)
+        for (int j = 1; j < i; ++j)
+            if (sameShownValue(list[size_t(i)], list[size_t(j)])) return true;
+    return false;
+}
+
+int CountChar(const std::string& s, const std::string& ch) {
+    if (ch.size() != 1) return 0;
+    int n = 0;
+    for (char c : s)
+        if (c == ch[0]) ++n;
+    return n;
+}
+
+std::string StripChars(const std::string& s, const std::string& chars) {
+    std::string out;
+    for (char c : s)
+        if (chars.find(c) == std::string::npos) out += c;
+    return out;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string DropRightChars(const std::string& s, double n) {
+    const long keep = long(s.size()) - plat::roundHalfEven(n);
+    if (keep <= 0) return std::string();
+    return s.substr(0, std::min(size_t(keep), s.size()));
+}
 
 void SwapLong(std::int32_t& a, std::int32_t& b) { std::swap(a, b); }
 
@@ -28,4 +200,19 @@ void CenterForm(QWidget* window) {
     const long wh = std::lround(outer.height() * double(plat::kTwipsPerPixel));
     const long left = sw / 2 - ww / 2, top = sh / 2 - wh / 2;
     window->move(screen.left() + plat::twipsToPixels(double(left)), screen.top() + plat::twipsToPixels(double(top)));
+}
+
+void ClearCtrlRef() { gCtrl = nullptr; }
+
+int PasswordScrambleShift() { return plat::installationSettingInt("network/passwordShift", kDefaultPasswordShift); }
+
+std::string UnscrambleString(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    const size_t last = s.find_last_not_of(' ');
+    const int shift = PasswordScrambleShift();
+    std::string out;
+    for (size_t i = first; i <= last; ++i)
+        out.insert(out.begin(), char(static_cast<unsigned char>(s[i]) - shift));
+    return out;
 }

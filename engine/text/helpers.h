@@ -2,6 +2,7 @@
 // Small pure helpers of the lessons: rounding, money and number text, and
 // a few window and text routines.
 #include <cstdint>
+#include <span>
 #include <string>
 
 class QWidget;
@@ -14,7 +15,59 @@ double RoundCents(double x);
 double Round3(double x);
 double Round4(double x);
 
+// The one way numbers become text: at most 15 significant digits, "." as
+// the decimal point, a leading zero before the point ("0.013"), a leading
+// minus sign, no grouping and never an exponent. Binary noise below the
+// 15th digit disappears: 100 * (1 - 0.8 * 0.9) gives "28".
+std::string NumberText(double x);
+
+// Dollar amounts: "$", the number text with commas in a whole part of 5 or
+// more characters, and two decimals where the text has exactly one.
+// FormatMoney(0) is "$0", FormatMoneyCents(0) "$0.00"; FormatMoneyCents
+// also writes ".00" after a whole amount.
+std::string FormatMoney(double amount);
+std::string FormatMoneyCents(double amount);
+// Commas in a text of up to 9 digits (4 digits already get one); a longer
+// text is an authoring error.
+std::string InsertCommas(const std::string& digits);
+// Characters after the first "." (0 without one).
+int DecimalPlaces(const std::string& s);
+bool IsWholeNumber(double x);
+bool IsNotWholeNumber(double x);
+// x changed by a random amount of up to 10 percent either way; one draw of
+// the seeded sequence.
+double RandomVariation(double x);
+// Days from month1/day1 to month2/day2 of one common (non-leap) year;
+// negative when the second date is earlier.
+int DaysBetween(double month1, double day1, double month2, double day2);
+// True when two of list[1..n] (element 0 unused, as the answer arrays are
+// numbered) show the same value: equal texts, or amounts equal in value
+// though spelt differently ("$45.00" and "$45", "$1,200" and "$1200").
+bool HasDuplicates(int n, std::span<const std::string> list);
+// How many characters of s equal ch (a ch of other than one character never matches).
+int CountChar(const std::string& s, const std::string& ch);
+// s without every character that occurs in chars.
+std::string StripChars(const std::string& s, const std::string& chars);
+// s between double quotes.
+std::string Quoted(const std::string& s);
+// s without its last n characters.
+std::string DropRightChars(const std::string& s, double n);
+
 void SwapLong(std::int32_t& a, std::int32_t& b);
 
 // Centres a window on the screen (whole twips, halves truncated).
 void CenterForm(QWidget* window);
+
+// The control that the authoring reference's code samples last named.
+inline QWidget* gCtrl = nullptr;
+void ClearCtrlRef();
+
+// Network passwords. The class administration tool stores a password
+// reversed, each character code raised by a shift; the shift is the
+// installation setting "network/passwordShift" (platform/settings.h),
+// kDefaultPasswordShift when it is not set.
+constexpr int kDefaultPasswordShift = 5;
+int PasswordScrambleShift();
+// The clear form of a stored field: trimmed of blanks, reversed, each code
+// lowered by the shift. A field of blanks gives "" (no password).
+std::string UnscrambleString(const std::string& s);

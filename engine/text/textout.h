@@ -1,9 +1,43 @@
 #pragma once
-// Lowest printers of the tutor-font surfaces: the background band of the
-// cells, then every character in its own cell.
+// Lowest printers of the tutor-font surfaces (the lesson panel and the wiper
+// box): the background band of the cells, then every character in its own
+// 16 x 25 cell. 39 codes between 127 and 255 are drawn by the engine itself
+// (line graphics, the "Symbol" font, or cells of the glyph sheet); all other
+// characters come from the surface's current font.
 #include <string>
+#include <vector>
 
+namespace plat {
+class Canvas;
+}
+
+// 1: isTextOut draws nothing (unless the don't-erase flag is set).
 inline int gSuppressPrint = 0;
+// The special characters, filled at start-up by InitSpecialCharList.
+inline std::string gSpecialChars;
 
 void isTextOut(const std::string& s);
 void wbisTextOut(const std::string& s);
+
+// Copies the glyph-sheet cell of `code` from the band of `target` (1 lesson
+// panel, 2 wiper box, 3 answer box `index`) to (x, y + 4), or (x, y + 1) in
+// an answer box. A target outside 1..3, an answer box outside 1..5 or a code
+// outside 127..255 is an authoring error.
+void BltSpecialChar(int code, int x, int y, int target, int index);
+// The same into any canvas (the utility window's own box, for one): the
+// cell comes from the band of `target` and lands at (x, y + 4), or at
+// (x, y + 1) for target 3.
+void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest);
+
+void InitSpecialCharList();
+
+// True for the 39 codes the engine draws itself.
+bool IsSpecialCode(unsigned char c);
+
+// A run of a text: one special character (code = its code) or a maximal
+// stretch of other characters (code 0). Positions are 1-based.
+struct TextRun {
+    int first = 1, last = 0, code = 0;
+};
+// A text without special characters, the empty text too, is one plain run.
+std::vector<TextRun> SpecialCharRuns(const std::string& s);

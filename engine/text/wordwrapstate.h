@@ -14,3 +14,10 @@ inline std::string gWordWrapSegment;  // the piece being printed
 inline int gExponentRun = 0;          // 1 while a raised piece prints
 inline int gWordWrapJoinNext = 0;     // -1: the last word runs on into what follows
 inline int gWordWrapJoinNextSaved = 0;
+// Lesson panel: the colour segments after the one being printed, with the
+// blanks inside raised and lowered runs protected; empty for the last one.
+inline std::string gWordWrapRest;
+// Pixels added to every line advance of WordWrap and wbWordWrap; the new
+// screen sets them to 0.
+inline int gExtraLineSpacing = 0;
+inline int gwbExtraLineSpacing = 0;

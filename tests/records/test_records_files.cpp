@@ -13,6 +13,7 @@
 #include "platform/programend.h"
 #include "records/records.h"
 #include "runner/app.h"
+#include "runner/course.h"
 #include "runner/state.h"
 #include "support/testmain.h"
 
@@ -74,6 +75,7 @@ private slots:
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
             QDir(dir.filePath(f)).exists() ? void(QDir(dir.filePath(f)).removeRecursively()) : void(QFile::remove(dir.filePath(f)));
         gDataPath = dir.path().toStdString() + "/";
+        InitPackageData();
         gInstallation = Installation::SingleUser;
         gRecordKeepingEnabled = 1;
         gClassName = "Non-Network";
@@ -182,7 +184,7 @@ private slots:
         QCOMPARE(QString::fromStdString(single.path), dir.path() + "/");
         QVERIFY(!single.fallback);
         const DataFolderChoice network = ChooseDataFolder(Installation::Network, dir.path());
-        QCOMPARE(QString::fromStdString(network.path), QFileInfo(dir.path()).absolutePath() + "/");
+        QCOMPARE(QString::fromStdString(network.path), dir.path() + "/../");
         // A program folder that cannot be written: the application data folder.
         const DataFolderChoice system = ChooseDataFolder(Installation::SingleUser, dir.filePath("no/such/folder"));
         QVERIFY(system.fallback);

@@ -11,6 +11,7 @@
 #include "platform/programend.h"
 #include "records/records.h"
 #include "runner/app.h"
+#include "runner/course.h"
 #include "support/dialogdriver.h"
 #include "support/testmain.h"
 #include "windows/frmLogo.h"
@@ -69,6 +70,7 @@ private slots:
     void init() {
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(dir.filePath(f));
         gDataPath = dir.path().toStdString() + "/";
+        InitPackageData();
         gInstallation = Installation::SingleUser;
         gRecordKeepingEnabled = 1;
         gClassName.clear();

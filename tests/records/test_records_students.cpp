@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "records/records.h"
 #include "runner/app.h"
+#include "runner/course.h"
 #include "support/dialogdriver.h"
 #include "support/testmain.h"
 
@@ -80,6 +81,7 @@ private slots:
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
         gDataPath = dir.path().toStdString() + "/";
+        InitPackageData();
         gInstallation = Installation::SingleUser;
         gRecordKeepingEnabled = 0;
         gStudentNum = 0;

@@ -1,6 +1,7 @@
 // The lesson grid: positions, the line printers' cuts at the margin, line
 // skipping, and the cells' background band on the lesson panel.
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "engine/text/textout.h"
 #include "runner/frmPR.h"
 #include "support/testmain.h"
@@ -93,10 +94,28 @@ private slots:
     }
 
     void printRightOfTheMarginDoesNotHang() {
+        std::vector<PrintedPiece> log;
+        PrintLogScope scope(log);
         Locate(3, 45);
         isPrint("abc");
         UpdateRowCol();
         QCOMPARE(gCurRow, 5.0f);
+        // The text starts at column 1 of the next row, whole.
+        QCOMPARE(log.size(), size_t(1));
+        QCOMPARE(log[0].row, 4.0);
+        QCOMPARE(log[0].col, 1.0);
+        QCOMPARE(log[0].text, std::string("abc"));
+        // Half a column past the margin, and with a margin below one column.
+        Locate(3, 41.5);
+        isPrints("de");
+        QCOMPARE(log[1].row, 4.0);
+        QCOMPARE(log[1].col, 1.0);
+        gRightMargin = 0;
+        Locate(6, 1);
+        isPrint("xyz");
+        UpdateRowCol();
+        QVERIFY(gCurRow > 7 && gCurRow < 12);  // ends, a character or so a row
+        gRightMargin = 40;
     }
 
     void skipLines() {

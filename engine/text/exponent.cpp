@@ -1,0 +1,226 @@
+#include "engine/text/exponent.h"
+
+#include <vector>
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/printlog.h"
+#include "platform/authoring.h"
+
+namespace {
+
+struct Offset {
+    bool placed = false;
+    double row = 0, col = 0;
+};
+
+// Raised, lesson panel.
+Offset raisedOffset(int size, char ch) {
+    switch (size) {
+        case 10:
+            if (ch == '.') return {true, -0.1, 0.05};
+            return {true, 0.05, ch == 'p' ? 0.25 : 0.05};
+        case 12: return {true, -0.3, ch == 'p' ? 0.2 : 0.0};
+        case 14:
+            if (ch == '.') return {true, -0.1, 0.05};
+            return {true, 0.0, ch == 'p' ? 0.2 : 0.0};
+        case 15: return {true, -0.1, ch == 'p' ? 0.2 : 0.0};
+        default: return {};
+    }
+}
+
+// Lowered, lesson panel.
+Offset loweredOffset(int size, char ch) {
+    switch (size) {
+        case 10: return ch == '.' ? Offset{true, 0.6, 0.05} : Offset{true, 0.75, 0.05};
+        case 12: return {true, 0.4, 0.0};
+        case 14: return ch == '.' ? Offset{true, 0.6, 0.05} : Offset{true, 0.7, 0.1};
+        case 15: return {true, 0.6, 0.0};
+        default: return {};
+    }
+}
+
+// Raised, wiper box (no rule of its own for "."); at size 14 a character
+// above code 128 stands for the one 128 lower, printed low.
+Offset wbRaisedOffset(int size, char& ch) {
+    const double p = ch == 'p' ? 1 : 0;
+    switch (size) {
+        case 10: return {true, 0.05, ch == 'p' ? 0.25 : 0.05};
+        case 12: return {true, -0.3, 0.2 * p};
+        case 14:
+            if (static_cast<unsigned char>(ch) > 128) {
+                ch = char(static_cast<unsigned char>(ch) - 128);
+                return {true, 0.6, 0.05};
+            }
+            return {true, 0.0, 0.2 * p};
+        case 15: return {true, -0.1, 0.2 * p};
+        default: return {};
+    }
+}
+
+void checkSize(int size, const char* where) {
+    if (size < 10 || size > 15) plat::authoringError("", where);
+}
+
+struct KindScope {
+    int saved;
+    explicit KindScope(int k) : saved(gPrintLogKind) { gPrintLogKind = k; }
+    ~KindScope() { gPrintLogKind = saved; }
+};
+
+template <class OffsetOf>
+void printRun(const std::string& s, int size, double dy, int kind, OffsetOf offsetOf) {
+    if (s.empty()) return;
+    UpdateRowCol();
+    const double startRow = gCurRow, startCol = gCurCol;
+    KindScope k(kind);
+    for (size_t i = 0; i < s.size(); ++i) {
+        UpdateRowCol();
+        const Offset o = offsetOf(size, s[i]);
+        if (o.placed) {
+            SetFontSize(size);
+            Locate(double(gCurRow) + o.row + dy, double(gCurCol) + o.col);
+        }
+        isPrints(std::string(1, s[i]));
+        RestoreFontSize();
+        Locate(startRow, startCol + double(i + 1));
+    }
+}
+
+}  // namespace
+
+void isPrintExponent1(const std::string& s, int size, double dy) {
+    checkSize(size, "isPrintExponent1");
+    printRun(s, size, dy, 1, raisedOffset);
+}
+
+void isPrintSubscript1(const std::string& s, int size, double dy) {
+    checkSize(size, "isPrintSubscript1");
+    printRun(s, size, dy, -1, loweredOffset);
+}
+
+void wbisPrintExponent1(const std::string& s, int size) {
+    checkSize(size, "wbisPrintExponent1");
+    if (s.empty()) return;
+    wbUpdateRowCol();
+    const double startRow = gwbCurRow, startCol = gwbCurCol;
+    KindScope k(1);
+    for (size_t i = 0; i < s.size(); ++i) {
+        wbUpdateRowCol();
+        char ch = s[i];
+        const Offset o = wbRaisedOffset(size, ch);
+        if (o.placed) {
+            wbSetFontSize(size);
+            wbLocate(double(gwbCurRow) + o.row, double(gwbCurCol) + o.col);
+        }
+        wbisPrints(std::string(1, ch));
+        wbRestoreFontSize();
+        wbLocate(startRow, startCol + double(i + 1));
+    }
+}
+
+void isPrintExponentExpression(const std::string& s, int size, double dy) {
+    if (!IsValidExponentMarkup(s))
+        plat::authoringError(std::string("An incorrect number of ^ or Chr$(250) characters appears ") +
+                                 "in the string \r\nsupplied to SUB isPrintExponentExpression",
+                             "isPrintExponentExpression");
+    enum Kind { None, Plain, Raised, Lowered };
+    struct Run {
+        std::string text;
+        Kind kind = None;
+    };
+    std::vector<Run> runs(1);  // runs[0] unused: runs are counted from 1
+    auto at = [&](size_t n) -> Run& {
+        if (runs.size() <= n) runs.resize(n + 1);
+        return runs[n];
+    };
+    size_t count = 0;
+    bool inRaised = false, inLowered = false;
+    for (char ch : s) {
+        if (ch == '^') {
+            ++count;
+            inRaised = !inRaised;
+        } else if (ch == kLoweredMark) {
+            ++count;
+            inLowered = !inLowered;
+        } else if (inRaised) {
+            at(count).text += ch;
+            at(count).kind = Raised;
+        } else if (inLowered) {
+            at(count).text += ch;
+            at(count).kind = Lowered;
+        } else {
+            if (count == 0) count = 1;
+            at(count).text += ch;
+            at(count).kind = Plain;
+        }
+    }
+    if (count == 0) return;
+    if (count > 1 && at(count).text.empty()) --count;
+    for (size_t k = 1; k <= count; ++k) {
+        const Run r = at(k);
+        switch (r.kind) {
+            case Plain: isPrints(r.text); break;
+            case Raised: isPrintExponent1(r.text, size, dy); break;
+            case Lowered: isPrintSubscript1(r.text, size, dy); break;
+            case None: plat::authoringError("", "isPrintExponentExpression");
+        }
+    }
+}
+
+bool IsValidExponentMarkup(const std::string& s) {
+    if (CountChar(s, "^") % 2 != 0 || CountChar(s, std::string(1, kLoweredMark)) % 2 != 0) return false;
+    bool inRaised = false, inLowered = false;
+    for (char ch : s) {
+        if (ch == '^') {
+            if (inLowered) return false;
+            inRaised = !inRaised;
+        } else if (ch == kLoweredMark) {
+            if (inRaised) return false;
+            inLowered = !inLowered;
+        }
+    }
+    return !inRaised && !inLowered;
+}
+
+std::string StripExponentMarks(const std::string& s) { return StripChars(s, std::string("^") + kLoweredMark); }
+
+std::string ProtectExponentSpaces(const std::string& s) {
+    std::string out = s;
+    bool inRaised = false, inLowered = false;
+    for (char& ch : out) {
+        if (ch == '^') inRaised = !inRaised;
+        else if (ch == kLoweredMark) inLowered = !inLowered;
+        else if (ch == ' ' && (inRaised || inLowered)) ch = 'X';
+    }
+    return out;
+}
+
+namespace {
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    if (from.empty()) return s;
+    size_t pos = 0;
+    while ((pos = s.find(from, pos)) != std::string::npos) {
+        s.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return s;
+}
+}  // namespace
+
+std::string ExponentCharsToCarets(const std::string& s) {
+    std::string t = s;
+    for (int code = 143; code <= 152; ++code)
+        t = replaceAll(t, std::string(1, char(code)), std::string("^") + char('0' + code - 143) + "^");
+    static const std::pair<int, const char*> more[] = {{153, "^m^"}, {154, "^n^"}, {155, "^p^"}, {156, "^.^"},
+                                                       {157, "^+^"}, {130, "^-^"}, {179, "^(^"}, {180, "^)^"},
+                                                       {220, "^x^"}};
+    for (const auto& [code, rep] : more) t = replaceAll(t, std::string(1, char(code)), rep);
+    return replaceAll(t, "^^", "");
+}
+
+std::string CollapseSpaces(const std::string& s) {
+    std::string t = s;
+    while (t.find("  ") != std::string::npos) t = replaceAll(t, "  ", " ");
+    return t;
+}

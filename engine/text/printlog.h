@@ -1,0 +1,60 @@
+#pragma once
+// An optional record of what the printers put on a surface: one entry per
+// piece of text, with where and how it was drawn. Nothing is recorded unless
+// a reader installs a log; tests do, to check wrap points, colours and
+// raised runs without reading glyph pixels.
+//
+// Who records:
+//  - isTextOut and wbisTextOut (the tutor-font grids): one entry per run,
+//    i.e. per stretch of plain characters and per special character, with
+//    the grid row and column of the run's cell on that surface;
+//  - PrintAtCurrent (the printers in proportional fonts): one entry per
+//    piece, row and column left at 0.
+// `raised` tells the raised and lowered printers' characters apart from
+// plain text (they set gPrintLogKind around their output).
+//
+// Use:
+//   std::vector<PrintedPiece> log;
+//   PrintLogScope scope(log);   // records until the scope ends
+//   WordWrap("...");
+//   log[0].row, log[0].col, log[0].text, log[0].color ...
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+struct PrintedPiece {
+    const plat::Canvas* surface = nullptr;
+    std::string text;  // as drawn (Windows-1252)
+    int x = 0, y = 0;  // pixel of the text's top-left corner
+    int width = 0;     // pixels
+    double size = 0;   // points
+    plat::Color color = 0;
+    double row = 0, col = 0;  // grid position of (x, y) on a tutor-font surface
+    int raised = 0;           // 1 raised, -1 lowered, 0 plain
+};
+
+inline std::vector<PrintedPiece>* gPrintLog = nullptr;
+// Kind of the characters being printed: set by the raised and lowered
+// printers for the duration of one character.
+inline int gPrintLogKind = 0;
+
+inline void RecordPrint(const PrintedPiece& p) {
+    if (gPrintLog) gPrintLog->push_back(p);
+}
+
+// Installs a log for the life of the scope (and puts back what was there).
+class PrintLogScope {
+public:
+    explicit PrintLogScope(std::vector<PrintedPiece>& log) : saved_(gPrintLog) { gPrintLog = &log; }
+    ~PrintLogScope() { gPrintLog = saved_; }
+    PrintLogScope(const PrintLogScope&) = delete;
+    PrintLogScope& operator=(const PrintLogScope&) = delete;
+
+private:
+    std::vector<PrintedPiece>* saved_;
+};
+
+// Prints `text` at the canvas's current point in its current font and fore
+// colour, leaving the current point right of the text, and records it.
+void PrintAtCurrent(plat::Canvas& c, const std::string& text);

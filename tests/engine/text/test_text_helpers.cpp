@@ -1,0 +1,162 @@
+// Number, money and text helpers: what the student reads in amounts,
+// rounding with its bias, commas, dates, duplicate answer texts, and the
+// unscrambling of network passwords.
+#include <QTemporaryDir>
+#include <QWidget>
+#include <array>
+
+#include "engine/text/helpers.h"
+#include "platform/authoring.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "support/testmain.h"
+
+class TestTextHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void rounding_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cents 1.005") << RoundCents(1.005) << "1.01";
+        QTest::newRow("cents 2.675") << RoundCents(2.675) << "2.68";
+        QTest::newRow("cents 7.215") << RoundCents(7.215) << "7.22";
+        QTest::newRow("cents 0.125") << RoundCents(0.125) << "0.13";
+        QTest::newRow("whole 2.5") << RoundWhole(2.5) << "3";
+        QTest::newRow("whole -2.5") << RoundWhole(-2.5) << "-2";
+        QTest::newRow("whole -2.6") << RoundWhole(-2.6) << "-3";
+        QTest::newRow("whole 1.4999999") << RoundWhole(1.4999999) << "2";
+        QTest::newRow("whole 1.49999989") << RoundWhole(1.49999989) << "1";
+        QTest::newRow("round3") << Round3(3.14159) << "3.142";
+        QTest::newRow("round4") << Round4(2.00005) << "2.0001";
+        QTest::newRow("roundTo 1 place") << RoundTo(12.345, 1) << "12.3";
+        QTest::newRow("multiple 1225 by 50") << RoundToMultiple(1225, 50) << "1250";
+        QTest::newRow("multiple 1224.99 by 50") << RoundToMultiple(1224.99, 50) << "1200";
+        QTest::newRow("multiple 37.4 by 0.25") << RoundToMultiple(37.4, 0.25) << "37.5";
+        QTest::newRow("multiple -7.5 by 5") << RoundToMultiple(-7.5, 5) << "-5";
+        QTest::newRow("percent of a chain") << 100 * (1 - 0.8 * 0.9) << "28";
+        QTest::newRow("cents of a product") << RoundCents(19.99 * 3) << "59.97";
+        QTest::newRow("leading zero") << 0.013 << "0.013";
+        QTest::newRow("negative fraction") << -0.5 << "-0.5";
+        QTest::newRow("tiny") << 0.0000001 << "0.0000001";
+        QTest::newRow("no exponent for large") << 1e17 << "100000000000000000";
+        QTest::newRow("15 digits") << 2.0 / 3.0 << "0.666666666666667";
+    }
+    void rounding() {
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(NumberText(value)), shown);
+    }
+
+    void money_data() {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("cents");
+        QTest::newRow("0") << 0.0 << "$0" << "$0.00";
+        QTest::newRow("12") << 12.0 << "$12" << "$12.00";
+        QTest::newRow("12.5") << 12.5 << "$12.50" << "$12.50";
+        QTest::newRow("0.5") << 0.5 << "$0.50" << "$0.50";
+        QTest::newRow("0.05") << 0.05 << "$0.05" << "$0.05";
+        QTest::newRow("12.25") << 12.25 << "$12.25" << "$12.25";
+        QTest::newRow("1234") << 1234.0 << "$1234" << "$1234.00";
+        QTest::newRow("1234.5") << 1234.5 << "$1234.50" << "$1234.50";
+        QTest::newRow("12345") << 12345.0 << "$12,345" << "$12,345.00";
+        QTest::newRow("12345.6") << 12345.6 << "$12,345.60" << "$12,345.60";
+        QTest::newRow("123456.7") << 123456.7 << "$123,456.70" << "$123,456.70";
+        QTest::newRow("1234567") << 1234567.0 << "$1,234,567" << "$1,234,567.00";
+        QTest::newRow("1234567890") << 1234567890.0 << "$1234,567,890" << "$1234,567,890.00";
+        QTest::newRow("12345.678") << 12345.678 << "$12,345.678" << "$12,345.678";
+        QTest::newRow("rounded 7.215") << RoundCents(7.215) << "$7.22" << "$7.22";
+        QTest::newRow("cents noise") << RoundCents(0.1 + 0.2) << "$0.30" << "$0.30";
+        QTest::newRow("chain discount") << 100 * (1 - 0.8 * 0.9) << "$28" << "$28.00";
+        QTest::newRow("negative 4 digits") << -1234.0 << "$-1,234" << "$-1,234.00";
+        QTest::newRow("negative 6 digits") << -123456.0 << "$-123,456" << "$-123,456.00";
+    }
+    void money() {
+        QFETCH(double, amount);
+        QFETCH(QString, money);
+        QFETCH(QString, cents);
+        QCOMPARE(QString::fromStdString(FormatMoney(amount)), money);
+        QCOMPARE(QString::fromStdString(FormatMoneyCents(amount)), cents);
+    }
+
+    void commasAndDecimals() {
+        QCOMPARE(InsertCommas("123"), std::string("123"));
+        QCOMPARE(InsertCommas("1234"), std::string("1,234"));
+        QCOMPARE(InsertCommas("123456"), std::string("123,456"));
+        QCOMPARE(InsertCommas("1234567"), std::string("1,234,567"));
+        QCOMPARE(InsertCommas("123456789"), std::string("123,456,789"));
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, InsertCommas("1234567890"));
+        QCOMPARE(DecimalPlaces("12.345"), 3);
+        QCOMPARE(DecimalPlaces("12"), 0);
+        QCOMPARE(DecimalPlaces("12."), 0);
+        QVERIFY(IsWholeNumber(-3) && IsNotWholeNumber(2.5) && !IsWholeNumber(-0.5));
+    }
+
+    void daysBetween() {
+        QCOMPARE(DaysBetween(1, 15, 3, 1), 45);
+        QCOMPARE(DaysBetween(3, 1, 1, 15), -45);
+        QCOMPARE(DaysBetween(12, 31, 12, 31), 0);
+        QCOMPARE(DaysBetween(2, 28, 3, 1), 1);  // not a leap year
+    }
+
+    void duplicates() {
+        const std::array<std::string, 5> same{"", "$12.50", "$13.10", "$12.50", "$11.00"};
+        QVERIFY(HasDuplicates(4, same));
+        QVERIFY(!HasDuplicates(1, same));
+        QVERIFY(!HasDuplicates(2, same));
+        // Equal values spelt differently look the same to the student.
+        const std::array<std::string, 5> shown{"", "$45.00", "$12", "$45", "$1,200"};
+        QVERIFY(HasDuplicates(4, shown));
+        const std::array<std::string, 5> apart{"", "$45", "45%", "45", "$1,200.50"};
+        QVERIFY(!HasDuplicates(4, apart));
+        const std::array<std::string, 5> commas{"", "$1,200", "$1200.00", "x", "y"};
+        QVERIFY(HasDuplicates(2, commas));
+    }
+
+    void textRoutines() {
+        QCOMPARE(StripChars("1,250.5", ",."), std::string("12505"));
+        QCOMPARE(StripChars("abc", ""), std::string("abc"));
+        QCOMPARE(CountChar("2^3^", "^"), 2);
+        QCOMPARE(CountChar("2^3^", "^3"), 0);
+        QCOMPARE(Quoted("Hello"), std::string("\"Hello\""));
+        QCOMPARE(DropRightChars("$1,234", 2), std::string("$1,2"));
+        QCOMPARE(DropRightChars("ab", 5), std::string());
+        QWidget w;
+        gCtrl = &w;
+        ClearCtrlRef();
+        QVERIFY(gCtrl == nullptr);
+    }
+
+    void randomVariationTakesOneDraw() {
+        plat::ScriptedRandom src{0.75f};
+        plat::setRandomSource(&src);
+        const double v = RandomVariation(200);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(src.draws(), 1);
+        QCOMPARE(NumberText(v), std::string("210"));  // r = -10 + 0.75 x 20 = 5 percent
+    }
+
+    void unscramble() {
+        QCOMPARE(PasswordScrambleShift(), kDefaultPasswordShift);
+        QCOMPARE(UnscrambleString("      "), std::string());
+        // The tool stores "AB12" reversed, each code raised by the shift.
+        std::string stored;
+        for (char c : std::string("21BA")) stored += char(c + kDefaultPasswordShift);
+        QCOMPARE(UnscrambleString(stored + "  "), std::string("AB12"));
+        QCOMPARE(UnscrambleString(" " + stored), std::string("AB12"));
+
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("tessivar.ini");
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[network]\npasswordShift=3\n");
+        f.close();
+        plat::setInstallationSettingsFile(ini);
+        QCOMPARE(PasswordScrambleShift(), 3);
+        QCOMPARE(UnscrambleString("54ED"), std::string("AB12"));
+        plat::setInstallationSettingsFile(QString());
+    }
+};
+
+TESS_TEST_MAIN(TestTextHelpers)
+#include "test_text_helpers.moc"
