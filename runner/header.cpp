@@ -1,6 +1,11 @@
 #include "runner/header.h"
 
+#include "engine/drawing/anim.h"
+#include "engine/drawing/figures.h"
+#include "engine/drawing/lines.h"
 #include "engine/drawing/overlays.h"
+#include "engine/text/nontutor.h"
+#include "engine/text/wiperbox.h"
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
 #include "engine/text/wordwrapstate.h"
@@ -22,12 +27,14 @@ void Header(const std::string& title) {
     wbClearDontEraseBackground();
     RestoreTutorFont();
     wbRestoreTutorFont();
+    ResetAnimEraseColor();
+    gDrawTarget = 0;
     gSuppressPrint = 0;
     gExtraLineSpacing = 0;
     gwbExtraLineSpacing = 0;
 
     // Overlays.
-    pr.picWiperBox->hide();
+    wbHide();
     pr.picWiperBox2->hide();
     for (int i = 1; i <= 5; ++i) {
         pr.picGraph2D[size_t(i)]->hide();
@@ -57,6 +64,7 @@ void Header(const std::string& title) {
     const int m = int(gModeCode);
     const bool question = m == 1 || m == 2 || m == 6 || m == 7 || m == 10 || m == 11 || m == 13;
     pr.fraAnimSpeed->setVisible(!question);
+    gNonTutorWordWrapReady = 0;
 
     if (m == modeConcept) {
         setCaption(pr.lblScreenNumber, "Lesson\nConcept\nScreen\n" + std::to_string(gScreenNumber) + " of " +
@@ -140,12 +148,8 @@ void DisplayProblemHeading(double dy) {
     const std::string heading = ProblemHeadingText();
     frmPR& pr = LessonWindow();
     const int w = pr.picTextWidth->canvas().textWidthPixels(heading);
-    Canvas& c = pr.pnlLesson->canvas();
-    // Rounded box from the top-left pixel of cell (2.3 + dy, 1) to the
-    // bottom-right pixel of cell (2.6 + dy, w / 16 + 2), light cyan with a
-    // red outline three pixels wide.
-    const gdi::Rect rc{GridX(1), GridY(2.3 + dy), GridX(w / 16.0 + 2) + 16, GridY(2.6 + dy) + 25};
-    gdi::RoundRect(c, rc, 5, 5, gdi::Pen{colors::Red, 3}, gdi::Brush{RGB(128, 255, 255)});
-    pr.pnlLesson->Refresh();
+    // Rounded light cyan box with a red outline from cell (2.3 + dy, 1) to
+    // cell (2.6 + dy, w / 16 + 2).
+    isDrawRoundRectFilled(2.3 + dy, 1, 2.6 + dy, w / 16.0 + 2, 1, RGB(128, 255, 255), RGB(128, 255, 255), 5);
     PrintNiceHeading(0, " " + heading + " ", 2.4 + dy, 1.5, "", true, false, 18, colors::Blue, colors::Blue, 0, 0);
 }

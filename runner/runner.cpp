@@ -1,5 +1,8 @@
 #include "runner/runner.h"
 
+#include "engine/drawing/figures.h"
+#include "engine/text/nontutor.h"
+
 #include <cmath>
 
 #include "engine/drawing/busywait.h"
@@ -7,7 +10,7 @@
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "records/records_minimal.h"
+#include "records/records.h"
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/frmMenu.h"
@@ -114,6 +117,9 @@ void StartLesson() {
     gShowRules = 0;
     gExampleBatchSize = 0;
     gExampleBatchCount = 0;
+    gWaiting = 0;
+    gSmallArrowHeads = 0;
+    gNonTutorWordWrapReady = 0;
     const std::string key = UCase(gLessonChoice);
     if (key == "UNIT TEST") {
         gUnitTestMode = 1;
