@@ -13,6 +13,7 @@
 #include "platform/eventpump.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
+#include "records/session.h"
 #include "runner/answerbox.h"
 #include "engine/text/exponent.h"
 #include "runner/answers_pending.h"

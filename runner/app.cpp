@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/launch.h"
 #include "platform/msgbox.h"
+#include "records/attach.h"
 #include "runner/frmMenu.h"
 #include "runner/state.h"
 
@@ -61,6 +62,7 @@ int RunProgram(int argc, char** argv, Installation kind) {
     const std::string fontProblem = InitToolkit();
     if (!fontProblem.empty()) plat::MsgBox(fontProblem, plat::vbExclamation);
 
+    AttachRecordsWindows();
     MenuWindow().show();
     const int rc = app.exec();
     DiscardMenuWindow();

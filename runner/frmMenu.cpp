@@ -14,7 +14,7 @@
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
-#include "records/records_minimal.h"
+#include "records/records.h"
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/diagnostic.h"
@@ -223,7 +223,10 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
 
 frmMenu::~frmMenu() {
     qApp->removeEventFilter(this);
-    if (gMenu == this) gMenu = nullptr;
+    if (gMenu == this) {
+        gMenu = nullptr;
+        gMenuDisplayLessonData = nullptr;
+    }
 }
 
 void frmMenu::Form_Load() {
@@ -240,8 +243,7 @@ void frmMenu::Form_Load() {
     resize(867 - 8, 693 - 30);
     CenterForm(this);
     // 4. Data folder.
-    const std::string folder = fromQt(ProgramFolder());
-    gDataPath = gInstallation == Installation::Network ? folder + "/../" : folder + "/";
+    InitDataPath(gInstallation);
     // 5. Titles.
     setCaption(Label1[1], "Tessivar");
     plat::setFont(Label1[1], FontSpec{"MS Sans Serif", 22, true, true});
@@ -267,6 +269,12 @@ void frmMenu::Form_Load() {
     picProgress2->setBorderStyle(0);
     picProgress1->canvas().setScale(0, 0, 1, 14);
     picProgress2->canvas().setScale(0, 0, 1, 10);
+    picProgress1->canvas().drawWidth = 2;
+    picProgress2->canvas().drawWidth = 3;
+    picProgress1->canvas().font = FontSpec{"MS Sans Serif", 9.75, true};
+    picProgress2->canvas().font = FontSpec{"MS Sans Serif", 12, true};
+    SetProgressMarkBoxes(picProgress1, picProgress2);
+    gMenuDisplayLessonData = [this] { DisplayLessonData(); };
     // 11.
     InitPackageData();
     // 12.
@@ -355,8 +363,7 @@ void frmMenu::mnuRecordsSessionClear_Click() {
     if (MsgBox("Are you sure you want to clear this session's records?", vbYesNo | vbExclamation, std::string()) !=
         vbYes)
         return;
-    for (int k = 0; k < gSessionRecordCount && k < int(gSessionRecords.size()); ++k) gSessionRecords[size_t(k)].clear();
-    gSessionRecordCount = 0;
+    ClearSessionRecords();
 }
 
 void frmMenu::mnuRecordsProgress_Click() {

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "records/records_minimal.h"
+#include "records/records.h"
 #include "runner/state.h"
 
 OtherWindows& OtherWindowHooks() {

@@ -10,7 +10,7 @@
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "records/records_minimal.h"
+#include "records/records.h"
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/frmMenu.h"

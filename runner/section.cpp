@@ -4,7 +4,7 @@
 
 #include "platform/authoring.h"
 #include "platform/controls.h"
-#include "records/records_minimal.h"
+#include "records/records.h"
 #include "runner/frmPR.h"
 #include "runner/seeds.h"
 #include "runner/state.h"

@@ -5,7 +5,8 @@
 #include "platform/random.h"
 #include "runner/answerbox.h"
 #include "runner/answers.h"
-#include "records/records_minimal.h"
+#include "records/session.h"
+#include "records/state.h"
 #include "runner/header.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(gLessonTestAnswers[9], std::string("B"));
         QCOMPARE(gLessonTestProblem, 6);
         QCOMPARE(gChoiceCount, 0);
-        QCOMPARE(gSessionRecordCount, 1);
+        QCOMPARE(int(gSessionRecords.size()), 1);
         QVERIFY(QString::fromStdString(gSessionRecords[0]).contains("005003"));
 
         // Diagnostic test, last problem: correct letter in column 3, chosen in 2.

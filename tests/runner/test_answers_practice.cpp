@@ -11,7 +11,8 @@
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "runner/answers.h"
-#include "records/records_minimal.h"
+#include "records/session.h"
+#include "records/state.h"
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"
 #include "runner/seeds.h"
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(dialogs, 4);
         QCOMPARE(gShown.size(), size_t(3));
         // The explanation drew no choices; leaving saved the practice run.
-        QCOMPARE(gSessionRecordCount, 1);
+        QCOMPARE(int(gSessionRecords.size()), 1);
         QVERIFY(QString::fromStdString(gSessionRecords[0]).contains("0101002001"));
         QCOMPARE(gCancelFlag, 1);
     }
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(gCancelFlag, 1);
         QCOMPARE(gLessonTestMode, 0);
         QCOMPARE(gPracticeAttempted, 0);
-        QCOMPARE(gSessionRecordCount, 0);
+        QCOMPARE(int(gSessionRecords.size()), 0);
         QCOMPARE(gLessonTestAnswers[0], std::string());
     }
 
@@ -201,7 +202,7 @@ private slots:
         QCOMPARE(gTestClicks, 0);
         QCOMPARE(gShown.size(), size_t(3));
         QVERIFY(plat::monotonicNs() - start >= 1'000'000'000LL);
-        QCOMPARE(gSessionRecordCount, 0);
+        QCOMPARE(int(gSessionRecords.size()), 0);
     }
 
     void inputChoiceLetter() {

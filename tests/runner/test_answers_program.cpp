@@ -1,7 +1,8 @@
 // A practice problem and a unit test started from the real menu and run by
 // the real lesson runner: the sample lesson stands in for the lessons of
 // unit 1, answered with clicks on the answer boxes and the windows' buttons.
-#include "records/records_minimal.h"
+#include "records/session.h"
+#include "records/state.h"
 #include "runner/course.h"
 #include "runner/frmChapterTestResults.h"
 #include "runner/frmChapterTestStart.h"
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(text(d.lesson().lblPracticeResults), std::string(" Practice Probs Attempted: 1  Correct: 0 "));
         QVERIFY(d.click(dlg->cmdOption[4]));  // Leave Lesson
         QCOMPARE(d.waiting(), Waiting::Idle);
-        QVERIFY(QString::fromStdString(gSessionRecords[size_t(gSessionRecordCount - 1)]).contains("0101001000"));
+        QVERIFY(QString::fromStdString(gSessionRecords.back()).contains("0101001000"));
     }
 
     void unitTestFromTheMenu() {
@@ -58,7 +59,7 @@ private slots:
         gSampleSumsTitle = "Single Discount Equivalents";
         AttachSample l1("INVOICES AND TRADE DISCOUNTS"), l2("SINGLE DISCOUNT EQUIVALENTS"),
             l3("CASH DISCOUNTS: ORDINARY DATING METHOD"), l4("CASH DISCOUNTS: OTHER DATING METHODS");
-        const int records = gSessionRecordCount;
+        const int records = int(gSessionRecords.size());
         QVERIFY(d.startLesson(1, 5));
         auto* start = qobject_cast<frmChapterTestStart*>(d.dialog());
         QVERIFY(start);
@@ -78,7 +79,7 @@ private slots:
         QVERIFY(results);
         QCOMPARE(text(results->lblPercent), std::string(" Percent Correct: 88% (7 out of 8)"));
         QCOMPARE(text(results->lblLessonDesc[5]), std::string("Cash Discounts: Ordinary Dating"));
-        QCOMPARE(gSessionRecordCount, records + 1);
+        QCOMPARE(int(gSessionRecords.size()), records + 1);
         QVERIFY(QString::fromStdString(gSessionRecords[size_t(records)]).contains("5105008007"));
         QVERIFY(d.click(results->cmdReview[3]));
         auto* review = qobject_cast<frmTestProbReview*>(d.dialog());
@@ -91,7 +92,7 @@ private slots:
         QVERIFY(d.click(results->cmdContinue));
         QCOMPARE(d.waiting(), Waiting::Idle);
         QCOMPARE(gUnitTestMode, 0);
-        QCOMPARE(gSessionRecordCount, records + 1);
+        QCOMPARE(int(gSessionRecords.size()), records + 1);
     }
 };
 

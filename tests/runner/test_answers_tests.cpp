@@ -11,7 +11,8 @@
 #include "platform/controls.h"
 #include "platform/random.h"
 #include "runner/answers.h"
-#include "records/records_minimal.h"
+#include "records/session.h"
+#include "records/state.h"
 #include "runner/course.h"
 #include "runner/diagnostic.h"
 #include "runner/frmChapterTestResults.h"
@@ -68,7 +69,7 @@ private slots:
               }
               QCOMPARE(text(d.lblPercent), std::string("Percent Correct: 60% (3 out of 5)"));
               d.grab().save(testsupport::artifactPath("answers_lesson_test_results.png"));
-              QCOMPARE(gSessionRecordCount, 1);
+              QCOMPARE(int(gSessionRecords.size()), 1);
               QVERIFY(record(0).contains("0151005003"));
               QCOMPARE(gLessonTestProblem, 6);
               click(d.cmdReview[2]);
@@ -96,7 +97,7 @@ private slots:
                 // again; no review or explanation writes a record.
                 QCOMPARE(gModeCode, 8.0);
                 QCOMPARE(gShown.size(), size_t(7));
-                QCOMPARE(gSessionRecordCount, 1);
+                QCOMPARE(int(gSessionRecords.size()), 1);
                 QCOMPARE(text(d.lblPercent), std::string("Percent Correct: 60% (3 out of 5)"));
                 QTest::keyClick(&d, Qt::Key_Escape);  // Continue
             })
@@ -109,7 +110,7 @@ private slots:
             });
         RunLessonLoop(kProducts, 4);
         QVERIFY(st.done());
-        QCOMPARE(gSessionRecordCount, 1);
+        QCOMPARE(int(gSessionRecords.size()), 1);
     }
 
     void unitTest() {
@@ -160,7 +161,7 @@ private slots:
               }
               QCOMPARE(text(d.lblPercent), std::string(" Percent Correct: 50% (3 out of 6)"));
               d.grab().save(testsupport::artifactPath("answers_unit_test_results.png"));
-              QCOMPARE(gSessionRecordCount, 1);
+              QCOMPARE(int(gSessionRecords.size()), 1);
               QVERIFY(record(0).contains("5103006003"));
               click(d.cmdReview[5]);
           })
@@ -178,7 +179,7 @@ private slots:
             .atModal<frmTestProbReview>([](frmTestProbReview& d) { click(d.cmdExplanation); })
             .atModal<frmChapterTestResults>([](frmChapterTestResults& d) {
                 QCOMPARE(gModeCode, 12.0);
-                QCOMPARE(gSessionRecordCount, 1);
+                QCOMPARE(int(gSessionRecords.size()), 1);
                 QCOMPARE(text(d.lblPercent), std::string(" Percent Correct: 50% (3 out of 6)"));
                 QTest::keyClick(&d, Qt::Key_Escape);  // Continue
             });
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(st.done());
         QCOMPARE(gUnitTestMode, 0);
         QCOMPARE(gCancelFlag, 1);
-        QCOMPARE(gSessionRecordCount, 0);
+        QCOMPARE(int(gSessionRecords.size()), 0);
         QVERIFY(gShown.empty());
     }
 

@@ -7,7 +7,7 @@
 #include "engine/drawing/busywait.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
-#include "records/records_minimal.h"
+#include "records/records.h"
 #include "runner/frmMenu.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
@@ -131,7 +131,7 @@ private slots:
         HandshakeLesson lesson;
         ProgramDriver d;
         QVERIFY(d.openMenu());
-        gSessionRecordCount = 0;
+        gSessionRecords.clear();
         QVERIFY(d.startLesson(1, 1));
         frmPR& pr = d.lesson();
         switch (way) {
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(lesson.visits.size(), size_t(1));
         QVERIFY(d.menu().isVisible());
         QVERIFY(!LessonWindowLoaded());
-        QCOMPARE(gSessionRecordCount, 0);  // nothing attempted, nothing saved
+        QCOMPARE(int(gSessionRecords.size()), 0);  // nothing attempted, nothing saved
         // The next run starts afresh.
         QVERIFY(d.startLesson(1, 1));
         QCOMPARE(d.waiting(), Waiting::Pause);
@@ -241,10 +241,10 @@ private slots:
         QVERIFY(d.clickTab(3));
         QVERIFY(d.clickContinue());  // a second problem
         QCOMPARE(gPracticeAttempted, 2);
-        gSessionRecordCount = 0;
+        gSessionRecords.clear();
         QVERIFY(d.trigger(d.lesson().mnuFileExit));
         QCOMPARE(d.waiting(), Waiting::Ended);
-        QCOMPARE(gSessionRecordCount, 1);
+        QCOMPARE(int(gSessionRecords.size()), 1);
         QVERIFY(QString::fromStdString(gSessionRecords[0]).contains("0101002"));  // unit 1, lesson 1, 2 attempted
         QCOMPARE(gPracticeAttempted, 0);
         QVERIFY(!LessonWindowLoaded());
@@ -255,15 +255,15 @@ private slots:
         ProgramDriver d;
         QVERIFY(d.openMenu());
         QVERIFY(d.startLesson(1, 1));
-        gSessionRecordCount = 0;
+        gSessionRecords.clear();
         QVERIFY(d.clickTab(3));
         QCOMPARE(pr_results(d), QString(" Practice Probs Attempted: 0  Correct: 0 "));
         QVERIFY(d.clickContinue());
         QCOMPARE(pr_results(d), QString(" Practice Probs Attempted: 1  Correct: 0 "));
         QVERIFY(d.clickTab(2));  // leaving practice saves the record
-        QCOMPARE(gSessionRecordCount, 1);
+        QCOMPARE(int(gSessionRecords.size()), 1);
         QVERIFY(d.leaveLesson());
-        QCOMPARE(gSessionRecordCount, 1);
+        QCOMPARE(int(gSessionRecords.size()), 1);
     }
 
     void lessonTestTabAsksBeforeEndingTheTest() {

@@ -13,7 +13,7 @@
 #include "platform/random.h"
 #include "runner/system.h"
 #include "platform/screen.h"
-#include "records/records_minimal.h"
+#include "records/records.h"
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/frmMenu.h"
@@ -411,17 +411,16 @@ private slots:
     void sessionClear() {
         ProgramDriver d;
         QVERIFY(d.openMenu());
-        gSessionRecords[0] = "C9990101012101005002001P1";
-        gSessionRecordCount = 1;
+        gSessionRecords = {"C9990101012101005002001P1"};
         QVERIFY(d.trigger(d.menu().mnuRecordsSessionClear));
         QCOMPARE(d.dialogText(), QString("Are you sure you want to clear this session's records?"));
         QCOMPARE(d.dialogTitle(), QString());
         QVERIFY(d.answerDialog("No"));
-        QCOMPARE(gSessionRecordCount, 1);
+        QCOMPARE(int(gSessionRecords.size()), 1);
         QVERIFY(d.trigger(d.menu().mnuRecordsSessionClear));
         QVERIFY(d.answerDialog("Yes"));
-        QCOMPARE(gSessionRecordCount, 0);
-        QVERIFY(gSessionRecords[0].empty());
+        QCOMPARE(int(gSessionRecords.size()), 0);
+        QVERIFY(gSessionRecords.empty());
     }
 
     void exitStartsSiblingOnlyWhenPresent() {

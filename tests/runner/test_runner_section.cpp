@@ -7,7 +7,7 @@
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "platform/random.h"
-#include "records/records_minimal.h"
+#include "records/records.h"
 #include "runner/frmPR.h"
 #include "runner/frmRulesAndHints.h"
 #include "runner/handshake.h"
@@ -32,7 +32,7 @@ void resetState() {
     gSeed = 77;
     gHideNav = 0;
     gPracticeAttempted = gPracticeCorrect = 0;
-    gSessionRecordCount = 0;
+    gSessionRecords.clear();
     gUnitNum = 1;
     gLessonNum = 2;
     for (int i = 1; i <= 5; ++i) gTestSeeds[size_t(i)] = 100 + i;
@@ -124,7 +124,7 @@ private slots:
         if (freshSeed) QCOMPARE(gSeed, 16383);
         QCOMPARE(!pr.lblPracticeResults->isHidden(), !practiceLabel.isEmpty());
         if (!practiceLabel.isEmpty()) QCOMPARE(pr.lblPracticeResults->text(), practiceLabel);
-        QCOMPARE(gSessionRecordCount, saved);
+        QCOMPARE(int(gSessionRecords.size()), saved);
         if (saved) QCOMPARE(gPracticeAttempted, 0);
         if (section == 1 || section == 0) QCOMPARE(gScreenNumber, 1);
         if (section == 4) QCOMPARE(pr.lblTestProbNo2->text().toInt(), gLessonTestReview > 0 ? gLessonTestReview : gLessonTestProblem);

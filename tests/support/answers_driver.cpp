@@ -13,7 +13,8 @@
 #include "platform/eventpump.h"
 #include "platform/random.h"
 #include "runner/answerbox.h"
-#include "records/records_minimal.h"
+#include "records/session.h"
+#include "records/state.h"
 #include "runner/course.h"
 #include "runner/handshake.h"
 #include "runner/header.h"
@@ -180,8 +181,7 @@ void resetLessonState() {
     gWaiting = gAnimating = 0;
     gClassNum = gStudentNum = 0;
     gDataPath.clear();
-    gSessionRecords = {};
-    gSessionRecordCount = 0;
+    gSessionRecords.clear();
     gShown.clear();
     gWhileDrawing = nullptr;
     gSampleSumsTitle = kSums;
