@@ -4,13 +4,12 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/text/textout.h"
 #include "platform/authoring.h"
 #include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
-#include "platform/msgbox.h"
 #include "platform/units.h"
-#include "engine/text/textout.h"
 
 #include "runner/frmPR.h"
 #include "runner/state.h"

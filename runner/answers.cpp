@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "engine/drawing/busywait.h"
+#include "engine/text/exponent.h"
 #include "platform/authoring.h"
-#include "platform/clock.h"
 #include "platform/controls.h"
-#include "platform/eventpump.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "records/session.h"
 #include "runner/answerbox.h"
-#include "engine/text/exponent.h"
 #include "runner/answers_pending.h"
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"

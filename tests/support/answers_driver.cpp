@@ -179,6 +179,7 @@ void resetLessonState() {
     gFifthChoiceFontSize = 0;
     gHideNav = 0;
     gWaiting = gAnimating = 0;
+    gWaitStartTime = 0;
     gClassNum = gStudentNum = 0;
     gDataPath.clear();
     gSessionRecords.clear();
