@@ -45,6 +45,12 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     picWiperBox->canvas().font = FontSpec{"Arial", 15, true};
     picWiperBox->hide();
 
+    picWiperBox2 = new PictureBox(client, 100, 100);
+    picWiperBox2->setBorderStyle(1);
+    picWiperBox2->canvas().setBackColor(colors::White);
+    picWiperBox2->canvas().foreColor = colors::Black;
+    picWiperBox2->hide();
+
     for (int i = 1; i <= 5; ++i) {
         auto* cb = new PictureBox(client, 100, 50);
         cb->setBorderStyle(1);

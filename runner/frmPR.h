@@ -21,6 +21,7 @@ public:
 
     plat::PictureBox* pnlLesson = nullptr;
     plat::PictureBox* picWiperBox = nullptr;
+    plat::PictureBox* picWiperBox2 = nullptr;
     std::array<plat::PictureBox*, 6> picCommentBox{};  // 1..5
     std::array<plat::PictureBox*, 6> picNotes{};       // 1..5
     std::array<QLabel*, 6> lblNotes{};                 // 1..5
