@@ -20,6 +20,9 @@ std::vector<void (*)()>& hooks() {
 void setAuthoringErrorsThrow(bool on) { gThrow = on; }
 bool authoringErrorsThrow() { return gThrow; }
 void addShutdownHook(void (*hook)()) { hooks().push_back(hook); }
+void runShutdownHooks() {
+    for (auto h : hooks()) h();
+}
 
 void authoringError(const std::string& message, const std::string& where) {
     if (gThrow) throw AuthoringError(message.empty() ? "(no message) " + where : message);

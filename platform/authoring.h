@@ -22,5 +22,7 @@ bool authoringErrorsThrow();
 
 // Work to do before the program ends this way (closing files and the like).
 void addShutdownHook(void (*hook)());
+// Runs that work (the program is about to end).
+void runShutdownHooks();
 
 }  // namespace plat

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/cp1252.h"
 
@@ -107,6 +109,19 @@ void withMask(Canvas& dc, QRect bound, Color color, Draw draw) {
     dc.applyMask(mask, bound.topLeft(), color);
 }
 QRect bigBound(const Canvas& dc) { return QRect(0, 0, dc.pixelWidth(), dc.pixelHeight()); }
+
+// Bresenham from (x1, y1) towards (x2, y2), leaving out the end point.
+void plotLineWithoutEnd(Canvas& dc, int x1, int y1, int x2, int y2, Color c) {
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy, x = x1, y = y1;
+    while (!(x == x2 && y == y2)) {
+        dc.plot(x, y, c);
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
 }  // namespace
 
 void Rectangle(Canvas& dc, const Rect& rc, std::optional<Pen> pen, std::optional<Brush> brush) {
@@ -157,18 +172,48 @@ void Polygon(Canvas& dc, const std::vector<QPoint>& points, std::optional<Pen> p
             p.setBrush(Qt::black);
             p.drawPolygon(poly, winding ? Qt::WindingFill : Qt::OddEvenFill);
         });
-    if (pen)
+    if (pen && pen->width <= 1) {
+        // A thin pen draws each edge as the platform's line does, from its
+        // first point up to but not including its last: every corner is
+        // drawn exactly once.
+        for (size_t k = 0; k < points.size(); ++k) {
+            const QPoint a = points[k], b = points[(k + 1) % points.size()];
+            plotLineWithoutEnd(dc, a.x(), a.y(), b.x(), b.y(), pen->color);
+        }
+        if (points.size() == 1) dc.plot(points[0].x(), points[0].y(), pen->color);
+    } else if (pen) {
         withMask(dc, bigBound(dc), pen->color, [&](QPainter& p) {
-            p.setPen(QPen(Qt::black, pen->width <= 1 ? 0 : pen->width));
+            p.setPen(QPen(Qt::black, pen->width));
             p.setBrush(Qt::NoBrush);
             p.drawPolygon(poly);
         });
+    }
     dc.changed();
 }
 
 void BitBlt(Canvas& dst, int x, int y, int w, int h, const Canvas& src, int sx, int sy, std::uint32_t rop,
             Color pattern) {
     if (w <= 0 || h <= 0) return;
+    if (rop == SRCCOPY && !dst.monochrome && !src.monochrome) {
+        // Plain copy between colour canvases: whole rows, clipped to both
+        // canvases, through a scratch block so that copies may overlap.
+        const int i0 = std::max({0, -sx, -x}), j0 = std::max({0, -sy, -y});
+        const int i1 = std::min({w, src.pixelWidth() - sx, dst.pixelWidth() - x});
+        const int j1 = std::min({h, src.pixelHeight() - sy, dst.pixelHeight() - y});
+        if (i1 <= i0 || j1 <= j0) return;
+        const size_t rowBytes = size_t(i1 - i0) * sizeof(QRgb);
+        std::vector<QRgb> block(size_t(i1 - i0) * size_t(j1 - j0));
+        const QImage& si = src.image();
+        for (int j = j0; j < j1; ++j)
+            std::memcpy(&block[size_t(j - j0) * size_t(i1 - i0)],
+                        reinterpret_cast<const QRgb*>(si.constScanLine(sy + j)) + sx + i0, rowBytes);
+        QImage& di = dst.image();
+        for (int j = j0; j < j1; ++j)
+            std::memcpy(reinterpret_cast<QRgb*>(di.scanLine(y + j)) + x + i0,
+                        &block[size_t(j - j0) * size_t(i1 - i0)], rowBytes);
+        dst.changed();
+        return;
+    }
     // Read the whole source block first, so copies within one canvas may overlap.
     std::vector<Color> block(size_t(w) * h);
     std::vector<char> valid(size_t(w) * h, 0);

@@ -52,6 +52,15 @@ void PictureBox::Refresh() {
     if (isVisible()) repaint();
 }
 
+void PictureBox::RefreshRect(const QRect& pixels) {
+    const QRect r = pixels.translated(borderPixels(), borderPixels()).intersected(rect());
+    if (r.isEmpty()) return;
+    if (isVisible())
+        repaint(r);
+    else
+        update(r);
+}
+
 void PictureBox::setMousePointer(int pointer) {
     switch (pointer) {
         case 0: unsetCursor(); break;

@@ -37,6 +37,9 @@ public:
 
     // Shows the canvas now.
     void Refresh();
+    // Shows one rectangle of the canvas (pixels) now: for drawing that
+    // changes a small part many times a second.
+    void RefreshRect(const QRect& pixels);
 
     // Mouse pointer shape (the toolkit's numbering: 0 default, 99 custom...).
     void setMousePointer(int pointer);

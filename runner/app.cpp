@@ -1,30 +1,70 @@
 #include "runner/app.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QDir>
+#include <QWidget>
 
 #include "platform/fonts.h"
+#include "platform/launch.h"
 #include "platform/msgbox.h"
+#include "records/attach.h"
+#include "runner/frmMenu.h"
+#include "runner/state.h"
+
+namespace {
+QString gProgramFolder;
+std::function<void()> gEndHandler;
+}  // namespace
 
 std::string InitToolkit() {
     plat::setApplicationTitle("Tessivar");
     return plat::installFontSubstitutes();
 }
 
+QString ProgramFolder() {
+    if (!gProgramFolder.isEmpty()) return gProgramFolder;
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString& folder) { gProgramFolder = folder; }
+
+void SetEndProgramHandler(std::function<void()> handler) { gEndHandler = std::move(handler); }
+
+void EndProgram() {
+    if (gEndHandler) {
+        gEndHandler();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+}
+
+void ExitProgram() {
+    if (gLessonRunning) {
+        // The running script leaves its visit at its next wait; the runner
+        // then saves the practice record and comes back here.
+        gExitRequested = 1;
+        gContinueFlag = 1;
+        gCancelFlag = 1;
+        return;
+    }
+    // The sibling menu program of the series, started directly (no shell)
+    // when it is there; a missing one is no error.
+    plat::startProgram(QDir::cleanPath(ProgramFolder() + "/../QuorlinMenu.exe"));
+    EndProgram();
+}
+
 int RunProgram(int argc, char** argv, Installation kind) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kind == Installation::Network ? "tessivar-network" : "tessivar");
+    QApplication::setQuitOnLastWindowClosed(false);
     gInstallation = kind;
     const std::string fontProblem = InitToolkit();
     if (!fontProblem.empty()) plat::MsgBox(fontProblem, plat::vbExclamation);
 
-    // The menu window comes here; until then a plain first window.
-    QMainWindow w;
-    w.setWindowTitle("Tessivar");
-    auto* l = new QLabel("Tessivar: the course menu is being built.", &w);
-    w.setCentralWidget(l);
-    w.resize(640, 480);
-    w.show();
-    return app.exec();
+    AttachRecordsWindows();
+    MenuWindow().show();
+    const int rc = app.exec();
+    DiscardMenuWindow();
+    return rc;
 }

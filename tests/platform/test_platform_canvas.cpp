@@ -114,6 +114,25 @@ private slots:
         QCOMPARE(c.pixel(29, 0), colors::Red);
     }
 
+    void thinPolygonDrawsEveryCorner() {
+        // A filled triangle with a one-pixel pen of its own colour: every
+        // corner and edge is drawn, nothing outside, and an XOR pen touches
+        // each corner once.
+        Canvas c(40, 30, colors::Blue);
+        const std::vector<QPoint> tri{{2, 12}, {25, 4}, {25, 20}};
+        gdi::Polygon(c, tri, gdi::Pen{colors::Green, 1}, gdi::Brush{colors::Green});
+        for (const QPoint& p : tri) QCOMPARE(c.pixel(p.x(), p.y()), colors::Green);
+        QCOMPARE(c.pixel(25, 12), colors::Green);
+        QCOMPARE(c.pixel(15, 12), colors::Green);
+        QCOMPARE(c.pixel(26, 12), colors::Blue);
+        QCOMPARE(c.pixel(25, 21), colors::Blue);
+        QCOMPARE(c.pixel(1, 12), colors::Blue);
+        Canvas x(40, 30, colors::Black);
+        x.drawMode = dmXorPen;
+        gdi::Polygon(x, tri, gdi::Pen{colors::White, 1}, std::nullopt);
+        for (const QPoint& p : tri) QCOMPARE(x.pixel(p.x(), p.y()), colors::White);
+    }
+
     void overlappingCopyWithinOneCanvas() {
         Canvas c(12, 1, colors::Black);
         for (int x = 0; x < 12; ++x) c.setPixelRaw(x, 0, RGB(x * 10, 0, 0));
@@ -124,6 +143,24 @@ private slots:
         for (int x = 0; x < 12; ++x) d.setPixelRaw(x, 0, RGB(x * 10, 0, 0));
         gdi::BitBlt(d, 0, 0, 8, 1, d, 3, 0, gdi::SRCCOPY);
         for (int x = 0; x < 8; ++x) QCOMPARE(d.pixel(x, 0), RGB((x + 3) * 10, 0, 0));
+    }
+
+    void copyClippedToBothCanvases() {
+        // Source partly outside its canvas: those destination pixels keep
+        // their colour; destination partly outside: cut off.
+        Canvas src(4, 4, colors::Red), dst(6, 6, colors::Blue);
+        gdi::BitBlt(dst, 3, -1, 4, 4, src, -2, 1, gdi::SRCCOPY);
+        QCOMPARE(dst.pixel(3, 0), colors::Blue);  // source x -2: outside
+        QCOMPARE(dst.pixel(4, 0), colors::Blue);  // source x -1: outside
+        QCOMPARE(dst.pixel(5, 0), colors::Red);
+        QCOMPARE(dst.pixel(5, 1), colors::Red);
+        QCOMPARE(dst.pixel(5, 2), colors::Blue);  // source y 4: outside
+        QCOMPARE(dst.pixel(2, 1), colors::Blue);
+        // Overlapping downward copy within one canvas, row by row intact.
+        Canvas c(3, 6, colors::Black);
+        for (int y = 0; y < 6; ++y) c.setPixelRaw(1, y, RGB(0, y * 20, 0));
+        gdi::BitBlt(c, 0, 2, 3, 4, c, 0, 0, gdi::SRCCOPY);
+        for (int y = 2; y < 6; ++y) QCOMPARE(c.pixel(1, y), RGB(0, (y - 2) * 20, 0));
     }
 
     void transparentCopyThroughMonochromeMask() {

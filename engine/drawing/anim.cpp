@@ -1,0 +1,214 @@
+#include "engine/drawing/anim.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include <QRect>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "platform/authoring.h"
+#include "platform/clock.h"
+#include "platform/gdi.h"
+#include "platform/pointer.h"
+#include "platform/units.h"
+#include "runner/frmPR.h"
+
+using anim::Block;
+using anim::sng;
+using plat::roundHalfEven;
+
+namespace {
+
+// Pixel values are 16-bit whole numbers.
+int px16(double v) { return int(std::clamp(v, -32768.0, 32767.0)); }
+int round16(double v) { return px16(double(roundHalfEven(std::clamp(v, -1e9, 1e9)))); }
+
+// The animation lock: input dropped and the speed frame disabled while a
+// block moves. Released in the same order on every way out.
+struct AnimLock {
+    AnimLock() {
+        gAnimating = 1;
+        DisableAnimSpeed();
+    }
+    ~AnimLock() {
+        gAnimating = 0;
+        EnableAnimSpeed();
+    }
+    AnimLock(const AnimLock&) = delete;
+    AnimLock& operator=(const AnimLock&) = delete;
+};
+
+struct Hourglass {
+    Hourglass() { plat::setScreenMousePointer(plat::mpHourglass); }
+    ~Hourglass() { plat::setScreenMousePointer(plat::mpDefault); }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
+enum class Mode { None, CopyVertical, Erase, CopyHorizontal };
+
+Mode chooseMode(int dr, int er) {
+    const bool vertical = dr == 1 || dr == 2, horizontal = dr == 3 || dr == 4;
+    if (er == 0 && vertical) return Mode::CopyVertical;
+    if ((er == 1 && (vertical || horizontal)) || (er == 0 && horizontal)) return Mode::Erase;
+    if (er == -1 && horizontal) return Mode::CopyHorizontal;
+    return Mode::None;
+}
+
+std::int64_t delayNs(int sp) { return std::int64_t(std::llround(StepDelay(sp) * 1e9)); }
+
+// One pixel step of one block: the copy, then the strip it uncovered.
+void stepBlock(plat::Canvas& c, Block& b, int dr, Mode m, int i, plat::Color erase) {
+    const int dx = dr == 3 ? -1 : dr == 4 ? 1 : 0;
+    const int dy = dr == 1 ? -1 : dr == 2 ? 1 : 0;
+    plat::gdi::BitBlt(c, b.left + dx, b.top + dy, b.w, b.h, c, b.left, b.top, plat::gdi::SRCCOPY);
+
+    const bool vertical = dr == 1 || dr == 2;
+    int x = b.left, y = b.top, sx = b.left, sy = b.top;
+    switch (dr) {
+        case 1: y = b.top + b.h - 1; sy = b.top + b.h - i - 1; break;
+        case 2: y = b.top; sy = b.top + i; break;
+        case 3: x = b.left + b.w - 1; sx = b.left + b.w - i - 1; break;
+        default: x = b.left; sx = b.left + i; break;
+    }
+    const bool restore = m != Mode::Erase && i <= (vertical ? b.h : b.w);
+    if (restore) {
+        // Rebuild the source block from the row (column) the copy carries.
+        plat::gdi::BitBlt(c, x, y, vertical ? b.w : 1, vertical ? 1 : b.h, c, sx, sy, plat::gdi::SRCCOPY);
+    } else if (b.w > 0 && b.h > 0) {
+        // A plain line leaves out its last point: carry it one pixel on so
+        // the whole strip takes the erase colour.
+        const int x2 = vertical ? x + b.w : x, y2 = vertical ? y : y + b.h;
+        c.line(c.fromPixelX(x), c.fromPixelY(y), c.fromPixelX(x2), c.fromPixelY(y2), erase);
+    }
+    b.top += dy;
+    b.left += dx;
+}
+
+plat::PictureBox& panelBox() { return *LessonWindow().pnlLesson; }
+
+// While a block moves, its box shows each step's rectangle alone rather
+// than repainting the whole box for every pixel; the whole box is brought
+// up to date once the move ends.
+struct QuietCanvas {
+    plat::Canvas& c;
+    std::function<void()> kept;
+    explicit QuietCanvas(plat::Canvas& canvas) : c(canvas), kept(std::exchange(canvas.onChanged, {})) {}
+    ~QuietCanvas() {
+        c.onChanged = std::move(kept);
+        c.changed();
+    }
+    QuietCanvas(const QuietCanvas&) = delete;
+    QuietCanvas& operator=(const QuietCanvas&) = delete;
+};
+
+// Shows a step: the block's place before it and the pixel it moved on
+// (its strip included, and a wider pen's erase line).
+void refreshStep(plat::PictureBox& box, const QRect& before) {
+    const int pen = std::max(1, box.canvas().drawWidth);
+    box.RefreshRect(before.adjusted(-1 - pen, -1 - pen, 1 + pen, 1 + pen));
+}
+
+// The move of Anim and Anim2 on the lesson panel.
+void AnimCore(Block b, int n, int dr, int er, int sp) {
+    anim::moveBlock(panelBox(), b, n, dr, er, sp, gAnimEraseColor);
+}
+
+}  // namespace
+
+namespace anim {
+
+void moveBlock(plat::PictureBox& box, Block b, int n, int dr, int er, int sp, plat::Color erase) {
+    Hourglass hourglass;
+    const std::int64_t delay = delayNs(sp);
+    const Mode m = chooseMode(dr, er);
+    if (m == Mode::None) return;
+    plat::Canvas& c = box.canvas();
+    QuietCanvas quiet(c);
+    const std::int64_t start = plat::monotonicNs();
+    for (int i = 1; i <= n; ++i) {
+        const QRect before(b.left, b.top, b.w, b.h);
+        stepBlock(c, b, dr, m, i, erase);
+        refreshStep(box, before);
+        WaitUntilNs(start + std::int64_t(i) * delay);
+    }
+}
+
+}  // namespace anim
+
+void ResetAnimEraseColor() { gAnimEraseColor = plat::colors::Blue; }
+
+void Anim(double rp, double cp, double wd, double ht, double dr, double ds, double sp, double er) {
+    for (double v : {rp, cp, wd, ht, ds})
+        if (!(std::floor(v) == v)) plat::authoringError("A Call to SUB Anim used non-integer values", "Anim");
+    AnimLock lock;
+    const int cw = gCellWidth, ch = gCellHeight;
+    const int r = px16(rp), c = px16(cp), w = px16(wd), h = px16(ht), d = px16(ds);
+    const int dir = round16(dr);
+    Block b{px16(double(gTop) + ch * (r - 2) + 4), px16(double(gLeft) + cw * (c - 1)), px16(double(cw) * w),
+            px16(double(ch) * h)};
+    const int n = px16(double(d) * (dir == 1 || dir == 2 ? ch : cw));
+    AnimCore(b, n, dir, round16(er), round16(sp));
+}
+
+void Anim2(double rp, double cp, double wd, double ht, double dr, double ds, double sp, double er) {
+    AnimLock lock;
+    const double cw = gCellWidth, ch = gCellHeight;
+    rp = sng(rp), cp = sng(cp), wd = sng(wd), ht = sng(ht), ds = sng(ds);
+    const int dir = round16(dr);
+    Block b{round16(ch * (rp - 2) + gTop + 4), round16(cw * (cp - 1) + gLeft), round16(cw * wd), round16(ch * ht)};
+    const double steps = std::floor(ds * (dir == 1 || dir == 2 ? ch : cw));
+    AnimCore(b, steps < 1 ? 0 : px16(steps), dir, round16(er), round16(sp));
+}
+
+void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp2, double cp2, double wd2,
+           double ht2, double dr2, double ds, double sp, double er, std::optional<double> dsMult) {
+    AnimLock lock;
+    const int d1 = round16(dr1), d2 = round16(dr2);
+    const auto vertical = [](int d) { return d == 1 || d == 2; };
+    const auto horizontal = [](int d) { return d == 3 || d == 4; };
+    if (!((vertical(d1) && vertical(d2)) || (horizontal(d1) && horizontal(d2)))) plat::authoringError("", "Anim3");
+
+    Hourglass hourglass;
+    const double cw = gCellWidth, ch = gCellHeight;
+    const auto block = [&](double rp, double cp, double wd, double ht) {
+        rp = sng(rp), cp = sng(cp), wd = sng(wd), ht = sng(ht);
+        return Block{round16(ch * (rp - 2) + gTop + 6), round16(cw * (cp - 1) + gLeft), round16(cw * wd),
+                     round16(ch * ht)};
+    };
+    Block b1 = block(rp1, cp1, wd1, ht1), b2 = block(rp2, cp2, wd2, ht2);
+    const int n = round16(sng(ds) * (vertical(d1) ? ch : cw));
+    const int e = round16(er), s = round16(sp);
+    if (dsMult && !(std::floor(*dsMult) == *dsMult)) plat::authoringError("Invalid parameter: dsMult", "Anim3");
+
+    plat::PictureBox& box = panelBox();
+    QuietCanvas quiet(box.canvas());
+    std::int64_t deadline = plat::monotonicNs();
+    // One step of one block; the delay is taken afresh at every step.
+    const auto step = [&](Block& b, int dr, int i) {
+        const Mode m = chooseMode(dr, e);
+        if (m == Mode::None) return;
+        const QRect before(b.left, b.top, b.w, b.h);
+        stepBlock(box.canvas(), b, dr, m, i, gAnimEraseColor);
+        refreshStep(box, before);
+        deadline += delayNs(s);
+        WaitUntilNs(deadline);
+    };
+    if (!dsMult) {
+        for (int i = 1; i <= n; ++i) {
+            step(b1, d1, i);
+            step(b2, d2, i);
+        }
+    } else {
+        const int mult = px16(*dsMult);
+        int j = 0;
+        for (int i = 1; i <= n; ++i) {
+            step(b1, d1, i);
+            for (int k = 0; k < mult; ++k) step(b2, d2, ++j);
+        }
+    }
+}

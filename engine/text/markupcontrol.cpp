@@ -1,0 +1,233 @@
+#include "engine/text/markupcontrol.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/text/grid.h"
+#include "engine/text/printlog.h"
+#include "engine/text/exponent.h"
+#include "engine/text/helpers.h"
+#include "platform/authoring.h"
+#include "platform/picturebox.h"
+#include "platform/units.h"
+#include "runner/frmPR.h"
+
+using plat::roundHalfEven;
+
+namespace {
+constexpr char kWhere[] = "PrintMarkupInControl";
+constexpr char kHardBlank = char(255);
+
+bool isLessonPanel(const plat::PictureBox* c) { return LessonWindowLoaded() && c == LessonWindow().pnlLesson; }
+bool isWiperBox(const plat::PictureBox* c) { return LessonWindowLoaded() && c == LessonWindow().picWiperBox; }
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
+    return s;
+}
+
+bool runColor(char letter, plat::Color& out) {
+    switch (letter) {
+        case 'b': out = 0xFF0000; return true;
+        case 'c': out = 0xFFFF00; return true;
+        case 'g': out = 0x00FF00; return true;
+        case 'k': out = 0x000000; return true;
+        case 'm': out = 0xFF00FF; return true;
+        case 'r': out = 0x0000FF; return true;
+        case 'w': out = 0xFFFFFF; return true;
+        case 'y': out = 0x00FFFF; return true;
+        default: return false;
+    }
+}
+
+std::vector<std::string> splitAtBlanks(const std::string& s) {
+    std::vector<std::string> words(1);
+    for (char c : s) {
+        if (c == ' ')
+            words.emplace_back();
+        else
+            words.back() += c;
+    }
+    return words;
+}
+
+std::string shownText(std::string t) {
+    for (char& c : t)
+        if (c == kHardBlank) c = ' ';
+    return t;
+}
+
+// Font and colour of a control, kept while a segment prints.
+struct SavedFont {
+    plat::Canvas& c;
+    plat::Color fore;
+    std::string name;
+    double size;
+    bool bold;
+    explicit SavedFont(plat::Canvas& canvas)
+        : c(canvas), fore(canvas.foreColor), name(canvas.font.name),
+          size(double(roundHalfEven(canvas.font.size))), bold(canvas.font.bold) {}
+    ~SavedFont() {
+        c.foreColor = fore;
+        c.font.name = name;
+        c.font.size = size;
+        c.font.bold = bold;
+    }
+};
+}  // namespace
+
+void PrintMarkupInControl(plat::PictureBox* ctrl, const std::string& s, double x, double y, double rightMargin,
+                          double leftX, double lineHeight, int centreVert, double centreOffset, plat::Color colr,
+                          const std::string& fontName, bool bold, int fontSize) {
+    std::string t = replaceAll(s, "\\215\\", std::string(1, char(215)));
+    t = replaceAll(t, "\\255\\", std::string(1, kHardBlank));
+    t = replaceAll(t, "\\13\\", "\r");
+
+    struct Segment {
+        std::string text;
+        bool isDefault = true;
+        plat::Color color = 0;
+    };
+    std::vector<Segment> segs(1);
+    bool runOpen = false;
+    auto open = [&](Segment seg) {
+        if (segs.size() >= 10) plat::authoringError("", kWhere);
+        segs.push_back(seg);
+    };
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '\\') {
+            segs.back().text += t[i];
+            continue;
+        }
+        if (i + 1 >= t.size()) break;  // a lone backslash at the end prints nothing
+        const char code = t[++i];
+        if (!runOpen) {
+            plat::Color c;
+            if (!runColor(code, c)) plat::authoringError("", kWhere);
+            open({"", false, c});
+            runOpen = true;
+        } else {
+            if (code != 'z') plat::authoringError("", kWhere);
+            open({"", true, 0});
+            runOpen = false;
+        }
+    }
+    if (segs.back().text.empty()) segs.pop_back();
+
+    for (size_t k = 0; k < segs.size(); ++k) {
+        const bool first = k == 0;
+        WordWrapInControl(ctrl, segs[k].text, first ? x : -1, first ? y : -1, rightMargin, leftX, lineHeight,
+                          centreVert, centreOffset, segs[k].isDefault ? colr : segs[k].color, fontName, bold,
+                          fontSize);
+    }
+}
+
+void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, double y, double rightMargin,
+                       double leftX, double lineHeight, int centreVert, double centreOffset, plat::Color colr,
+                       const std::string& fontName, bool bold, int fontSize) {
+    plat::Canvas& c = ctrl->canvas();
+    const bool lesson = isLessonPanel(ctrl), wiper = isWiperBox(ctrl);
+    SavedFont saved(c);
+    c.foreColor = colr;
+    c.font.name = fontName;
+    c.font.size = fontSize;
+    c.font.bold = bold;
+
+    std::string t = replaceAll(s, "\r", " \r ");
+    t = CollapseSpaces(t);
+    t = replaceAll(t, "~", "\"");
+
+    if ((lesson || wiper) && rightMargin <= 0) rightMargin = rightMargin < 0 ? 16 * std::abs(rightMargin) : 32;
+    const double limit = c.scaleWidth() - rightMargin;
+    const std::vector<std::string> words = splitAtBlanks(t);
+    auto width = [&](const std::string& w) { return c.textWidth(w); };
+    auto newLine = [&] {
+        c.currentX = leftX;
+        c.currentY += lineHeight;
+    };
+
+    if (centreVert != 0) {
+        const plat::Color keep = c.foreColor;
+        auto pass = [&](double top) {
+            c.currentX = x;
+            c.currentY = top;
+            for (const std::string& w : words) {
+                if (c.currentX + width(w) > limit) newLine();
+                PrintAtCurrent(c, shownText(w) + " ");
+            }
+        };
+        c.foreColor = c.backColor();
+        pass(y);
+        const double height = (c.currentY - y) + lineHeight;
+        const double top = centreOffset + (c.scaleHeight() - height) / 2;
+        c.foreColor = keep;
+        pass(top);
+        ctrl->Refresh();
+        return;
+    }
+
+    if (x == -1 && y == -1) {
+        if (lesson) {
+            x = gCurX;
+            y = gCurY;
+        } else if (wiper) {
+            x = gwbCurX;
+            y = gwbCurY;
+        } else {
+            plat::authoringError("", "WordWrapInControl");
+        }
+    } else if (x < 0 && y < 0) {
+        x = leftX;
+        y = c.currentY + plat::Int(std::abs(y) * lineHeight);
+    }
+    c.currentX = x;
+    c.currentY = y;
+
+    bool raised = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const bool last = i + 1 == words.size();
+        if (w == "\r") {
+            newLine();
+            continue;
+        }
+        if (c.currentX + width(w) > limit) newLine();
+        if (w.empty() && last) continue;
+        if (w.find('^') == std::string::npos) {
+            PrintAtCurrent(c, shownText(w) + (last ? "" : " "));
+            continue;
+        }
+        if (CountChar(w, "^") % 2 != 0) plat::authoringError("", "WordWrapInControl");
+        for (char ch : w) {
+            if (ch == '^') {
+                const bool on = !raised;
+                c.font.size += on ? -4 : 4;
+                c.currentY += on ? -4 : 4;
+                raised = on;
+                continue;
+            }
+            PrintAtCurrent(c, shownText(std::string(1, ch)));
+        }
+        PrintAtCurrent(c, " ");
+    }
+
+    if (lesson) {
+        gCurX = int(roundHalfEven(c.currentX));
+        gCurY = int(roundHalfEven(c.currentY));
+    } else if (wiper) {
+        gwbCurX = int(roundHalfEven(c.currentX));
+        gwbCurY = int(roundHalfEven(c.currentY));
+    }
+    ctrl->Refresh();
+}
+
+void ArialPrint(const std::string& s, int fontSize) {
+    PrintMarkupInControl(LessonWindow().pnlLesson, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true,
+                         fontSize);
+}
+
+void wbArialPrint(const std::string& s, int fontSize) {
+    PrintMarkupInControl(LessonWindow().picWiperBox, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::Black, "Arial", true,
+                         fontSize);
+}

@@ -1,0 +1,207 @@
+#include "engine/text/nontutor.h"
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "engine/text/grid.h"
+#include "engine/text/printlog.h"
+#include "engine/text/wordwrapstate.h"
+#include "platform/authoring.h"
+#include "platform/units.h"
+#include "runner/frmPR.h"
+
+using plat::roundHalfEven;
+
+namespace {
+plat::Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
+
+void newLine() {
+    gCurXSaved = gNonTutorLeft;
+    gCurYSaved += gNonTutorLineHeight;
+}
+
+plat::Color codeColor(char letter) {
+    switch (std::tolower(static_cast<unsigned char>(letter))) {
+        case 'b': return 0xFF0000;
+        case 'c': return 0xFFFF00;
+        case 'g': return 0x00FF00;
+        case 'k': return 0x000000;
+        case 'm': return 0xFF00FF;
+        case 'r': return 0x0000FF;
+        case 'w': return 0xFFFFFF;
+        case 'y': return 0x00FFFF;
+        case 'z': return gForeColor;
+        default: break;
+    }
+    plat::authoringError("", "NonTutorWordWrap");
+}
+
+struct Segment {
+    std::string text;
+    plat::Color color;
+};
+
+std::vector<Segment> colourSegments(const std::string& s) {
+    std::vector<Segment> segs;
+    if (s.find('\\') == std::string::npos) return {{s, gForeColor}};
+    size_t i = 0;
+    if (s[0] == '\\') {
+        if (s.size() < 2) return {{"", gForeColor}};
+        segs.push_back({"", codeColor(s[1])});
+        i = 2;
+    } else {
+        segs.push_back({"", gForeColor});
+    }
+    for (; i < s.size(); ++i) {
+        if (s[i] != '\\') {
+            segs.back().text += s[i];
+            continue;
+        }
+        if (i + 1 >= s.size()) break;  // a code at the very end changes nothing
+        segs.push_back({"", codeColor(s[++i])});
+    }
+    return segs;
+}
+
+int widthAt(plat::Canvas& c, const std::string& t) { return c.textWidthPixels(t); }
+
+// Prints one piece at the saved position and moves along the line.
+void printPiece(const std::string& piece, bool blankFollows) {
+    plat::Canvas& c = panel();
+    c.currentX = gCurXSaved;
+    c.currentY = gCurYSaved;
+    int size = gNonTutorSizes[1];
+    if (gExponentRun == 1) size = piece == "." ? gNonTutorSizes[3] : gNonTutorSizes[2];
+    c.font.size = size;
+    PrintAtCurrent(c, piece);
+    if (gStayOnLine != 0)
+        gCurXSaved += widthAt(c, blankFollows ? piece + " " : piece);
+    else
+        newLine();
+    c.font.size = gNonTutorSizes[1];
+}
+
+// Plain text: no character 13, no caret.
+void printPlain(std::string t) {
+    plat::Canvas& c = panel();
+    c.font.size = gNonTutorSizes[1];
+    while (!t.empty()) {
+        std::string piece, rest;
+        bool blank = false;
+        if (gCurXSaved + widthAt(c, t) <= gNonTutorRight) {
+            piece = t;
+        } else {
+            size_t cut = std::string::npos;
+            for (size_t i = t.size(); i-- > 0;)
+                if (t[i] == ' ' && gCurXSaved + widthAt(c, t.substr(0, i)) <= gNonTutorRight) {
+                    cut = i;
+                    break;
+                }
+            if (cut != std::string::npos) {
+                piece = t.substr(0, cut);
+                size_t r = cut + 1;
+                while (r < t.size() && t[r] == ' ') ++r;
+                rest = t.substr(r);
+                blank = true;
+            } else if (gCurXSaved > gNonTutorLeft) {
+                newLine();
+                continue;
+            } else {
+                // A word wider than a whole line: cut it at the margin (at
+                // least one character, so the printer always ends).
+                size_t n = 1;
+                while (n < t.size() && gCurXSaved + widthAt(c, t.substr(0, n + 1)) <= gNonTutorRight) ++n;
+                piece = t.substr(0, n);
+                rest = t.substr(n);
+            }
+        }
+        printPiece(piece, blank);
+        t = rest;
+    }
+}
+
+void innerLevel(std::string t) {
+    for (size_t cr; (cr = t.find('\r')) != std::string::npos;) {
+        if (cr > 0) NonTutorWordWraps(t.substr(0, cr));
+        newLine();
+        t = t.substr(cr + 1);
+        if (t.empty()) return;
+    }
+    if (t.find('^') != std::string::npos) {
+        struct Run {
+            std::string text;
+            bool raised;
+        };
+        std::vector<Run> runs;
+        bool inExp = false, prevInExp = true;
+        for (char ch : t) {
+            if (ch == '^') {
+                inExp = !inExp;
+                continue;
+            }
+            if (inExp)
+                runs.push_back({std::string(1, ch), true});
+            else if (prevInExp || runs.empty())
+                runs.push_back({std::string(1, ch), false});
+            else
+                runs.back().text += ch;
+            prevInExp = inExp;
+        }
+        for (const Run& r : runs) {
+            gWordWrapSegment = r.text;
+            gExponentRun = r.raised ? 1 : 0;
+            NonTutorWordWraps(gWordWrapSegment);
+        }
+        gExponentRun = 0;
+        return;
+    }
+    printPlain(t);
+}
+}  // namespace
+
+void NonTutorWordWrapSetup(const std::string& fontName, bool bold, int size, int leftPx, int rightPx, int extra) {
+    SetLessonFont(fontName.empty() ? "Times New Roman" : fontName, bold, size);
+    gNonTutorLeft = leftPx;
+    gNonTutorRight = rightPx;
+    gNonTutorLineHeight = int(roundHalfEven(extra + panel().textHeight("A")));
+    gNonTutorSizes[1] = size;
+    gNonTutorSizes[2] = int(roundHalfEven(size * 0.66));
+    gNonTutorSizes[3] = int(roundHalfEven(size * 0.8));
+    gNonTutorWordWrapReady = -1;
+}
+
+void NonTutorWordWrap(const std::string& s) {
+    if (gWordWrapInSegment == 1) {
+        innerLevel(s);
+        return;
+    }
+    if (gNonTutorWordWrapReady == 0)
+        plat::authoringError("You are calling NonTutorWordWrap\rbut haven't called NonTutorWordWrapSetup",
+                             "NonTutorWordWrap");
+    const std::vector<Segment> segs = colourSegments(s);
+    gWordWrapInSegment = 1;
+    const int stayed = gStayOnLine;
+    struct Reset {
+        ~Reset() {
+            gWordWrapInSegment = 0;
+            gExponentRun = 0;
+            panel().foreColor = gForeColor;
+        }
+    } reset;
+    for (const Segment& seg : segs) {
+        panel().foreColor = seg.color;
+        NonTutorWordWraps(seg.text);
+    }
+    if (stayed == 0) newLine();
+}
+
+void NonTutorWordWraps(const std::string& s) {
+    const int saved = gStayOnLine;
+    gStayOnLine = 1;
+    struct Restore {
+        int v;
+        ~Restore() { gStayOnLine = v; }
+    } restore{saved};
+    NonTutorWordWrap(s);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Files of fixed-length records in the data folder, shared safely between
+// several running copies of the program (a network installation puts one
+// data folder under many workstations).
+//
+// - Names are found without regard to case ("RECORDS.DAT" is "records.dat").
+// - Reads hold a shared lock and return whole records only: bytes after the
+//   last whole record (a torn write) are ignored. A missing file has no
+//   records and is not created.
+// - Appends hold an exclusive lock, write one whole record right after the
+//   last whole record (so over a torn tail) and flush it to the disk.
+// - Rewrites read and replace the whole file under one exclusive lock: the
+//   new contents go to a work file beside the original (".TMP"), which is
+//   synced and renamed over the original. A crash leaves the old file or
+//   the new one, never a part of either.
+//
+// Locks are open-file-description fcntl locks. A lock held by someone else
+// is tried again, with a short pause, until the retry window (45 s) on the
+// monotonic clock has passed.
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// `name` in `folder`: an existing entry whose name equals it without regard
+// to case (an exact match first), else folder/name.
+QString resolveFileNoCase(const QString& folder, const QString& name);
+
+enum class RecordStatus {
+    Ok,
+    Busy,    // still locked by another user, or still failing, when the retry window ended
+    Failed,  // an error that waiting does not mend (no permission, not a file, ...)
+};
+
+struct RecordResult {
+    RecordStatus status = RecordStatus::Ok;
+    std::string error;  // the system's reason, for messages
+    bool ok() const { return status == RecordStatus::Ok; }
+};
+
+class RecordFile {
+public:
+    RecordFile(QString path, int recordLength);
+
+    const QString& path() const { return path_; }
+    int recordLength() const { return len_; }
+
+    // The whole records of the file, in file order.
+    RecordResult readAll(std::vector<std::string>& records) const;
+    // `record` must be exactly one record long.
+    RecordResult append(const std::string& record) const;
+    // Reads the records, lets `edit` change the list, and writes the result
+    // (whole records only) in place of the file. When `edit` returns false
+    // the file is left exactly as it was.
+    RecordResult rewrite(const std::function<bool(std::vector<std::string>&)>& edit) const;
+
+    // The work file of rewrites: the name with its extension replaced by
+    // ".TMP" (".tmp" for a lower-case name), in the same folder.
+    QString workPath() const;
+
+private:
+    QString path_;
+    int len_;
+};
+
+// Retry window for a lock held by someone else (45 s unless changed).
+void setLockRetrySeconds(double seconds);
+double lockRetrySeconds();
+// The pause between two attempts (default: 2 ms in the event loop).
+void setLockRetryPause(std::function<void()> pause);
+// Called in a rewrite after the work file is synced, right before the
+// rename. Tests use it to stop a process at the worst moment.
+void setBeforeRenameHook(std::function<void()> hook);
+// Called by every attempt right after opening the file, before locking it
+// (tests: another process replaces the file in that moment).
+void setAfterOpenHook(std::function<void()> hook);
+
+}  // namespace plat

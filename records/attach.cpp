@@ -1,0 +1,18 @@
+#include "records/attach.h"
+
+#include <QApplication>
+
+#include "records/frmLogin.h"
+#include "records/frmStudents.h"
+#include "runner/hooks.h"
+#include "windows/frmLogo.h"
+
+void AttachRecordsWindows() {
+    OtherWindows& w = OtherWindowHooks();
+    w.login = [] { ShowLogin(QApplication::activeWindow()); };
+    w.students = [] {
+        frmStudents f(QApplication::activeWindow());
+        f.showModal();
+    };
+    w.logoCaptions = &frmLogo::SetCaptions;
+}

@@ -1,0 +1,41 @@
+#include "records/erase.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cctype>
+
+#include "platform/msgbox.h"
+#include "records/files.h"
+#include "records/progress.h"
+#include "records/state.h"
+
+std::string WriteFailureMessage(const char* name, const std::string& path, const std::string& why) {
+    std::string caps(name);
+    for (char& c : caps) c = char(std::toupper(static_cast<unsigned char>(c)));
+    std::string msg = "Failed in attempt to write file " + caps + "\r\n\r\n" +
+                      QDir::toNativeSeparators(QString::fromStdString(path)).toStdString();
+    if (!why.empty()) msg += "\r\n" + why;
+    return msg + "\r\n\r\nThe file was not changed.";
+}
+
+bool EraseStudentRecords(int studentnum, int deletecase) {
+    const plat::RecordFile file = DataFile(kRecordsFile, kLessonRecordLength);
+    const plat::RecordResult r = file.rewrite([&](std::vector<std::string>& records) {
+        if (deletecase == 2) {
+            records.clear();
+        } else {
+            std::erase_if(records, [&](const std::string& rec) {
+                return LeadingNumber(std::string_view(rec).substr(4, 2)) == studentnum;
+            });
+        }
+        return true;
+    });
+    if (!r.ok()) {
+        plat::MsgBox(WriteFailureMessage(kRecordsFile, file.path().toStdString(), r.error), plat::vbExclamation);
+        return false;
+    }
+    if (gRecordKeepingEnabled == 1) LoadProgressCodes(gClassNum, gStudentNum);
+    SummarizeUnitProgress();
+    if (gMenuDisplayLessonData) gMenuDisplayLessonData();
+    return true;
+}

@@ -1,0 +1,162 @@
+#include "records/files.h"
+
+#include <QDir>
+#include <cctype>
+#include <cstdio>
+
+#include "engine/drawing/busywait.h"
+#include "platform/programend.h"
+#include "records/state.h"
+
+int LeadingNumber(std::string_view field) {
+    size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
+        negative = field[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    bool any = false;
+    while (i < field.size() && std::isdigit(static_cast<unsigned char>(field[i]))) {
+        if (value < 100000000) value = value * 10 + (field[i] - '0');
+        any = true;
+        ++i;
+    }
+    if (!any) return 0;
+    return int(negative ? -value : value);
+}
+
+std::string PadRight(std::string_view text, int n) {
+    if (n <= 0) return "";
+    std::string s(text.substr(0, size_t(n)));
+    s.resize(size_t(n), ' ');
+    return s;
+}
+
+std::string ZeroPad(int value, int width) {
+    std::string digits = std::to_string(value < 0 ? -long(value) : long(value));
+    const int pad = width - int(digits.size()) - (value < 0 ? 1 : 0);
+    if (pad > 0) digits.insert(0, size_t(pad), '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+std::string NameField(std::string_view entry) { return std::string(entry.substr(0, 21)); }
+
+std::string ProductTitle(std::string_view) {
+    // The heading of printed pages names the product of a record. This
+    // program's own code ("C9") has no title line, and no other product of
+    // the data folder is known to this program, so every code gives "".
+    return "";
+}
+
+// --- LessonRecord ---------------------------------------------------------
+
+LessonRecord LessonRecord::parse(std::string_view r) {
+    std::string rec(r);
+    rec.resize(kLessonRecordLength, ' ');
+    const std::string_view v(rec);
+    LessonRecord x;
+    x.product = rec.substr(0, 2);
+    x.classNum = LeadingNumber(v.substr(2, 2));
+    x.studentNum = LeadingNumber(v.substr(4, 2));
+    x.date = rec.substr(6, 6);
+    x.unitField = LeadingNumber(v.substr(12, 2));
+    x.lessonField = LeadingNumber(v.substr(14, 2));
+    x.attempted = LeadingNumber(v.substr(16, 3));
+    x.correct = LeadingNumber(v.substr(19, 3));
+    x.minutes = LeadingNumber(v.substr(22, 3));
+    return x;
+}
+
+std::string LessonRecord::text() const {
+    return product + ZeroPad(classNum, 2) + ZeroPad(studentNum, 2) + date + ZeroPad(unitField, 2) +
+           ZeroPad(lessonField, 2) + ZeroPad(attempted, 3) + ZeroPad(correct, 3) + ZeroPad(minutes, 3);
+}
+
+// --- Student and class records --------------------------------------------
+
+StudentRecord StudentRecord::parse(std::string_view r) {
+    StudentRecord s;
+    s.name = PadRight(r.substr(0, std::min<size_t>(21, r.size())), 21);
+    if (r.size() > 21) s.number = LeadingNumber(r.substr(21, 2));
+    if (r.size() > 23) s.classNum = LeadingNumber(r.substr(23, 2));
+    return s;
+}
+
+std::string MakeStudentRecord(std::string_view name, int number) {
+    return PadRight(name, 21) + PadRight(std::to_string(number), 2) + PadRight("99", 2);
+}
+
+NetStudentRecord NetStudentRecord::parse(std::string_view r) {
+    std::string rec(r);
+    rec.resize(kNetStudentRecordLength, ' ');
+    NetStudentRecord s;
+    s.name = rec.substr(0, 21);
+    s.number = LeadingNumber(std::string_view(rec).substr(21, 2));
+    s.classNum = LeadingNumber(std::string_view(rec).substr(23, 2));
+    s.passwordField = rec.substr(25, 6);
+    return s;
+}
+
+ClassRecord ClassRecord::parse(std::string_view r) {
+    std::string rec(r);
+    rec.resize(kClassRecordLength, ' ');
+    ClassRecord c;
+    c.name = rec.substr(0, 25);
+    c.percentField = rec.substr(27, 3);
+    c.classNum = LeadingNumber(std::string_view(rec).substr(30, 2));
+    return c;
+}
+
+double ClassRecord::passPercent() const {
+    size_t i = 0;
+    while (i < percentField.size() && percentField[i] == ' ') ++i;
+    if (i == percentField.size() || !std::isdigit(static_cast<unsigned char>(percentField[i]))) return 60;
+    return LeadingNumber(percentField);
+}
+
+// --- Files ----------------------------------------------------------------
+
+plat::RecordFile DataFile(const char* name, int recordLength) {
+    static const bool paused = [] {
+        plat::setLockRetryPause([] { Wait(0.001); });
+        return true;
+    }();
+    (void)paused;
+    const QString folder = gDataPath.empty() ? QDir::currentPath() : QString::fromStdString(gDataPath);
+    return plat::RecordFile(plat::resolveFileNoCase(folder, QString::fromLatin1(name)), recordLength);
+}
+
+std::string ReadFailureMessage(const char* name, const plat::RecordResult& why) {
+    std::string caps(name);
+    for (char& c : caps) c = char(std::toupper(static_cast<unsigned char>(c)));
+    std::string msg = "Failed in attempt to read file " + caps;
+    const QString path = DataFile(name, 1).path();
+    msg += "\r\n\r\n" + QDir::toNativeSeparators(path).toStdString();
+    if (!why.error.empty()) msg += "\r\n" + why.error;
+    return msg;
+}
+
+std::vector<std::string> ReadRecordsOrEnd(const char* name, int recordLength) {
+    std::vector<std::string> records;
+    const plat::RecordResult r = DataFile(name, recordLength).readAll(records);
+    if (!r.ok()) plat::endProgram(ReadFailureMessage(name, r));
+    return records;
+}
+
+void AppendRecordsFile(const std::string& record) {
+    const plat::RecordFile file = DataFile(kRecordsFile, kLessonRecordLength);
+    const plat::RecordResult r = file.append(record);
+    if (r.ok()) return;
+    const std::string where = "\r\n\r\n" + QDir::toNativeSeparators(file.path()).toStdString() + "\r\n" + r.error;
+    if (r.status == plat::RecordStatus::Busy)
+        plat::endProgram("We have tried to save your data, \r\nbut after 45 seconds it is still not possible." + where);
+    plat::endProgram("We have tried to save your data, \r\nbut it is not possible." + where);
+}
+
+bool StudentNumberInUse(int number) {
+    for (const std::string& r : ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength))
+        if (StudentRecord::parse(r).number == number) return true;
+    return false;
+}

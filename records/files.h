@@ -1,0 +1,114 @@
+#pragma once
+// The record formats of the student records and the files that hold them.
+// Every file is a plain run of fixed-length Windows-1252 records in the data
+// folder (gDataPath): no header, no separators, no line ends.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/recordfile.h"
+
+// Record lengths.
+constexpr int kLessonRecordLength = 25;
+constexpr int kSessionRecordLength = 31;
+constexpr int kStudentRecordLength = 25;
+constexpr int kNetStudentRecordLength = 31;
+constexpr int kClassRecordLength = 32;
+
+// File names (found without regard to case).
+inline constexpr const char* kRecordsFile = "RECORDS.DAT";
+inline constexpr const char* kStudentsFile = "STUDENTS.DAT";
+inline constexpr const char* kClassesFile = "classes.dat";
+
+// This program's product code.
+inline constexpr const char* kProductCode = "C9";
+
+// The most students the single-user student file holds (two-digit numbers).
+constexpr int kMaxStudents = 99;
+
+// A numeric field read back: leading blanks skipped, the longest leading
+// decimal number taken, anything else 0 ("5 " and "05" both read 5).
+int LeadingNumber(std::string_view field);
+// text cut or blank-padded to exactly n characters.
+std::string PadRight(std::string_view text, int n);
+// value as zero-padded decimal text of at least `width` digits ("00", "000").
+std::string ZeroPad(int value, int width);
+// The first 21 characters of a student entry or record.
+std::string NameField(std::string_view entry);
+// Printed title of another product's code; "" for this program's own code
+// and for every code not known.
+std::string ProductTitle(std::string_view code);
+
+// LessonRecord (25): product code 1-2, class 3-4, student 5-6, date
+// "mmddyy" 7-12, unit 13-14 (+50 for a unit test), lesson 15-16 (+50 for a
+// lesson test), attempted 17-19, correct 20-22, minutes 23-25.
+struct LessonRecord {
+    std::string product = kProductCode;
+    int classNum = 0;
+    int studentNum = 0;
+    std::string date;  // "mmddyy"
+    int unitField = 0;
+    int lessonField = 0;
+    int attempted = 0;
+    int correct = 0;
+    int minutes = 0;
+
+    // Fields of a record text (any 25 characters; fields read as numbers).
+    static LessonRecord parse(std::string_view record);
+    // The record text; longer than 25 when a number is wider than its field.
+    std::string text() const;
+
+    bool isLessonTest() const { return lessonField > 50; }
+    bool isUnitTest() const { return !isLessonTest() && unitField > 50; }
+    bool isTest() const { return lessonField > 50 || unitField > 50; }
+    int unit() const { return unitField > 50 ? unitField - 50 : unitField; }
+    int lesson() const { return lessonField > 50 ? lessonField - 50 : lessonField; }
+};
+
+// StudentRecord (25): name 1-21, number 22-23 (plain text, "5 "), class "99".
+struct StudentRecord {
+    std::string name;
+    int number = 0;
+    int classNum = 99;
+    static StudentRecord parse(std::string_view record);
+};
+std::string MakeStudentRecord(std::string_view name, int number);
+
+// NetStudentRecord (31): name 1-21, number 22-23, class 24-25, scrambled
+// password 26-31 (all blanks: none). Written by an outside tool.
+struct NetStudentRecord {
+    std::string name;
+    int number = 0;
+    int classNum = 0;
+    std::string passwordField;
+    static NetStudentRecord parse(std::string_view record);
+};
+
+// ClassRecord (32): name 1-25, 26-27 unused, passing percent 28-30 (text
+// that is not a number means 60), class number 31-32. Written by an
+// outside tool.
+struct ClassRecord {
+    std::string name;
+    std::string percentField;
+    int classNum = 0;
+    double passPercent() const;
+    static ClassRecord parse(std::string_view record);
+};
+
+// A file of the data folder by name, found without regard to case.
+plat::RecordFile DataFile(const char* name, int recordLength);
+
+// Reads the whole records of a file of the data folder. A file that cannot
+// be read ends the program with "Failed in attempt to read file " and the
+// name in capitals, and the reason on a second line.
+std::vector<std::string> ReadRecordsOrEnd(const char* name, int recordLength);
+// The message for a file that could not be read.
+std::string ReadFailureMessage(const char* name, const plat::RecordResult& why);
+
+// Appends one lesson record to the records file, waiting up to 45 s for
+// other users; after that the program ends with its message.
+void AppendRecordsFile(const std::string& record);
+
+// True when some record of the student file has this student number.
+bool StudentNumberInUse(int number);

@@ -1,0 +1,296 @@
+#include "records/frmStudents.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <cctype>
+
+#include "engine/text/helpers.h"
+#include "platform/controls.h"
+#include "platform/units.h"
+#include "platform/cp1252.h"
+#include "platform/msgbox.h"
+#include "records/erase.h"
+#include "records/files.h"
+#include "records/state.h"
+
+const char* const kStudentListFullMessage =
+    "The student list is full: it holds 99 students, the most it can hold.\r\n\r\n"
+    "Delete a student before adding another.";
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    const size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+int entryNumber(const std::string& entry) {
+    return LeadingNumber(std::string_view(entry).substr(entry.size() >= 2 ? entry.size() - 2 : 0));
+}
+
+int studentNumberOf(const std::string& record) { return StudentRecord::parse(record).number; }
+
+bool rewriteStudents(const std::function<bool(std::vector<std::string>&)>& edit) {
+    const plat::RecordFile file = DataFile(kStudentsFile, kStudentRecordLength);
+    const plat::RecordResult r = file.rewrite(edit);
+    if (r.ok()) return true;
+    plat::MsgBox(WriteFailureMessage(kStudentsFile, file.path().toStdString(), r.error), plat::vbExclamation);
+    return false;
+}
+
+// Usable student numbers in the file.
+int studentsInFile() {
+    int n = 0;
+    for (const std::string& r : ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength)) {
+        const int number = studentNumberOf(r);
+        if (number >= 1 && number <= kMaxStudents) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// --- frmStudents ------------------------------------------------------------
+
+frmStudents::frmStudents(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setModal(true);
+    plat::setCaption(this, "Managing Student Names");
+    setFixedSize(plat::twipsToPixels(8880), plat::twipsToPixels(5760));
+
+    lblStudentList = new QLabel(this);
+    plat::setTwipsGeometry(lblStudentList, 240, 180, 4800, 300);
+    plat::setFont(lblStudentList, {"MS Sans Serif", 9.75, true});
+    plat::setCaption(lblStudentList, "Student List");
+
+    lstStudents = new plat::ListBox(this, true, 21);
+    plat::setTwipsGeometry(lstStudents, 240, 540, 4800, 4920);
+    plat::setFont(lstStudents, {"Courier New", 12, true});
+    connect(lstStudents, &plat::ListBox::Click, this, [this] { lstStudents_Click(); });
+
+    const char* captions[] = {"", "&Add a Student", "&Edit Selected Student's Name", "&Delete Selected Student",
+                              "&Clear List of Student Names"};
+    for (int i = 1; i <= 4; ++i) {
+        cmdStudent[size_t(i)] = new QPushButton(this);
+        plat::setTwipsGeometry(cmdStudent[size_t(i)], 5400, 540 + (i - 1) * 720, 3240, 495);
+        plat::setCaption(cmdStudent[size_t(i)], captions[i]);
+        cmdStudent[size_t(i)]->setAutoDefault(false);
+        connect(cmdStudent[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdStudent_Click(i); });
+    }
+    cmdMenu = new QPushButton(this);
+    plat::setTwipsGeometry(cmdMenu, 5400, 4965, 3240, 495);
+    plat::setCaption(cmdMenu, "&Return to Menu");
+    cmdMenu->setAutoDefault(false);
+    connect(cmdMenu, &QPushButton::clicked, this, [this] { cmdMenu_Click(); });
+}
+
+void frmStudents::showModal() {
+    Form_Load();
+    exec();
+}
+
+void frmStudents::Form_Load() {
+    CenterForm(this);
+    UpdateStudentList();
+}
+
+void frmStudents::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+void frmStudents::cmdStudent_Click(int index) {
+    switch (index) {
+        case 1: AddStudent(); break;
+        case 2: EditStudent(); break;
+        case 3: DeleteStudent(); break;
+        case 4: EraseAllStudents(); break;
+        default: break;
+    }
+}
+
+void frmStudents::lstStudents_Click() { SetButtonStates(1, 1, 1, 1); }
+
+void frmStudents::cmdMenu_Click() { done(QDialog::Accepted); }
+
+void frmStudents::SetButtonStates(int add, int edit, int del, int clear) {
+    const int v[] = {0, add, edit, del, clear};
+    for (int i = 1; i <= 4; ++i)
+        if (v[i] == 0 || v[i] == 1) cmdStudent[size_t(i)]->setEnabled(v[i] == 1);
+}
+
+void frmStudents::UpdateStudentList() {
+    lstStudents->Clear();
+    for (const std::string& r : ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength)) {
+        const int number = studentNumberOf(r);
+        if (number < 1 || number > kMaxStudents) continue;  // damaged: not shown, kept in the file
+        lstStudents->AddItem(NameField(r) + std::string(100, ' ') + r.substr(21, 2));
+    }
+    lstStudents->setListIndex(-1);
+    SetButtonStates(1, 0, 0, lstStudents->ListCount() > 0 ? 1 : 0);
+}
+
+void frmStudents::AddStudent() {
+    if (studentsInFile() >= kMaxStudents) {
+        plat::MsgBox(kStudentListFullMessage, plat::vbExclamation, "");
+        return;
+    }
+    {
+        frmAddStudent dlg(this);
+        plat::setCaption(&dlg, "Add Student");
+        plat::setCaption(dlg.Label2, "In the box below, enter name of student to add");
+        gDialogResult = 0;
+        dlg.exec();
+    }
+    if (gDialogResult == 0 || trim(gEnteredName).empty()) return;
+    FileAddStudent(gEnteredName);
+    UpdateStudentList();
+    SetButtonStates(1, 0, 0, 1);
+}
+
+bool frmStudents::FileAddStudent(const std::string& studentnam) {
+    bool full = false;
+    const bool ok = rewriteStudents([&](std::vector<std::string>& records) {
+        // The smallest number not in use, so the numbers of deleted students
+        // come back; never more than two digits.
+        int n = 1;
+        while (n <= kMaxStudents &&
+               std::any_of(records.begin(), records.end(), [n](const std::string& r) { return studentNumberOf(r) == n; }))
+            ++n;
+        if (n > kMaxStudents) {
+            full = true;
+            return false;
+        }
+        records.push_back(MakeStudentRecord(studentnam, n));
+        return true;
+    });
+    if (full) plat::MsgBox(kStudentListFullMessage, plat::vbExclamation, "");
+    return ok && !full;
+}
+
+void frmStudents::EditStudent() {
+    const int i = lstStudents->ListIndex();
+    if (i < 0) {
+        plat::MsgBox("You must select a student from the class roster.");
+        return;
+    }
+    const std::string entry = lstStudents->List(i);
+    const std::string name = trim(NameField(entry));
+    const int number = entryNumber(entry);
+    {
+        frmAddStudent dlg(this);
+        plat::setCaption(&dlg, "Edit Student Name");
+        plat::setCaption(dlg.Label2, "In the box below, enter new name of student: " + name);
+        gDialogResult = 0;
+        dlg.exec();
+    }
+    if (gDialogResult == -1 && !trim(gEnteredName).empty()) {
+        FileEditStudent(number, gEnteredName);
+        UpdateStudentList();
+    }
+}
+
+bool frmStudents::FileEditStudent(int studentnum, const std::string& Newstudentnam) {
+    return rewriteStudents([&](std::vector<std::string>& records) {
+        for (std::string& r : records)
+            if (studentNumberOf(r) == studentnum) r = PadRight(Newstudentnam, 21) + r.substr(21);
+        return true;
+    });
+}
+
+void frmStudents::DeleteStudent() {
+    const int i = lstStudents->ListIndex();
+    if (i < 0) {
+        plat::MsgBox("You must select a student to delete from the class roster.");
+        return;
+    }
+    const std::string entry = lstStudents->List(i);
+    const int answer = plat::MsgBox("Are you sure you want to delete this student?\r\n\r\n" + NameField(entry),
+                                    plat::vbExclamation + plat::vbYesNo, "");
+    if (answer == plat::vbYes) {
+        const int number = entryNumber(entry);
+        if (EraseStudentRecords(number, 1)) FileDeleteStudent(number, 1);
+        UpdateStudentList();
+    } else {
+        lstStudents->setListIndex(-1);
+        SetButtonStates(1, 0, 0, 1);
+    }
+}
+
+bool frmStudents::FileDeleteStudent(int studentnum, int deletecase) {
+    return rewriteStudents([&](std::vector<std::string>& records) {
+        if (deletecase == 2)
+            records.clear();
+        else
+            std::erase_if(records, [&](const std::string& r) { return studentNumberOf(r) == studentnum; });
+        return true;
+    });
+}
+
+void frmStudents::EraseAllStudents() {
+    if (plat::MsgBox("Are you sure you want to clear ALL student names?", plat::vbExclamation + plat::vbYesNo, "") !=
+        plat::vbYes)
+        return;
+    if (EraseStudentRecords(0, 2)) FileDeleteStudent(0, 2);
+    UpdateStudentList();
+    SetButtonStates(1, 0, 0, 0);
+}
+
+// --- frmAddStudent -----------------------------------------------------------
+
+frmAddStudent::frmAddStudent(frmStudents* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
+    setModal(true);
+    setFixedSize(plat::twipsToPixels(5520), plat::twipsToPixels(2520));
+
+    Label2 = new QLabel(this);
+    plat::setTwipsGeometry(Label2, 240, 180, 5040, 495);
+    plat::setFont(Label2, {"MS Sans Serif", 9.75, true});
+    Label2->setWordWrap(true);
+
+    txtName = new QLineEdit(this);
+    plat::setTwipsGeometry(txtName, 240, 780, 5040, 435);
+    plat::setFont(txtName, {"Arial", 12, true});
+    txtName->setMaxLength(21);
+
+    Label1 = new QLabel(this);
+    plat::setTwipsGeometry(Label1, 240, 1260, 3000, 255);
+    plat::setCaption(Label1, "(Max 21 characters)");
+
+    cmdOK = new QPushButton(this);
+    plat::setTwipsGeometry(cmdOK, 1200, 1800, 1215, 375);
+    plat::setCaption(cmdOK, "OK");
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+    cmdCancel = new QPushButton(this);
+    plat::setTwipsGeometry(cmdCancel, 3000, 1800, 1215, 375);
+    plat::setCaption(cmdCancel, "Cancel");
+    cmdCancel->setAutoDefault(false);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    CenterForm(this);
+}
+
+void frmAddStudent::cmdOK_Click() {
+    gEnteredName = trim(plat::fromQt(txtName->text()));
+    for (int i = 0; owner_ && i < owner_->lstStudents->ListCount(); ++i) {
+        if (upper(trim(NameField(owner_->lstStudents->List(i)))) == upper(gEnteredName)) {
+            plat::MsgBox("Another student already has the name \"" + gEnteredName +
+                             "\".\r\n\r\nPlease try another name.",
+                         plat::vbExclamation, "");
+            return;
+        }
+    }
+    gDialogResult = -1;
+    accept();
+}
+
+void frmAddStudent::cmdCancel_Click() {
+    gDialogResult = 0;
+    done(QDialog::Rejected);
+}

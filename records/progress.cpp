@@ -1,0 +1,118 @@
+#include "records/progress.h"
+
+#include <QPointer>
+
+#include "engine/text/helpers.h"
+#include "platform/color.h"
+#include "platform/picturebox.h"
+#include "records/state.h"
+#include "runner/course.h"
+
+int ProgressUnitCount() { return gUnitCount; }
+
+int ProgressUnitEntries(int unit) {
+    return unit >= 1 && unit <= gUnitCount && unit <= 20 ? gUnitEntries[size_t(unit)] : 0;
+}
+
+bool IsUsableRecord(const LessonRecord& r) {
+    const int u = r.unit(), l = r.lesson();
+    if (u < 1 || u > ProgressUnitCount() || l < 1 || l > ProgressUnitEntries(u)) return false;
+    if (r.isTest() && (r.attempted < 1 || r.correct < 0 || r.correct > r.attempted)) return false;
+    return true;
+}
+
+void ClearProgressCodes() {
+    for (auto& unit : gProgressCode)
+        for (auto& entry : unit)
+            for (auto& cell : entry) cell.clear();
+}
+
+namespace {
+bool passed(int correct, int attempted) { return correct * 100.0 >= gTestPassPercent * attempted; }
+}  // namespace
+
+void LoadProgressCodes(int classNo, int studentNo) {
+    const std::vector<std::string> records = ReadRecordsOrEnd(kRecordsFile, kLessonRecordLength);
+    ClearProgressCodes();
+    for (const std::string& text : records) {
+        const LessonRecord r = LessonRecord::parse(text);
+        if (r.studentNum != studentNo) continue;
+        if (classNo != 99 && (r.product != kProductCode || r.classNum != classNo)) continue;
+        if (!IsUsableRecord(r)) continue;
+        auto& cell = gProgressCode[size_t(r.unit())][size_t(r.lesson())];
+        if (!r.isTest()) {
+            if (cell[1].empty()) cell[1] = "W";
+        } else {
+            cell[1] = passed(r.correct, r.attempted) ? "C" : "T";
+            cell[2] = std::to_string(long(RoundWhole(double(r.correct) / r.attempted * 100)));
+        }
+    }
+    SummarizeUnitProgress();
+}
+
+void SummarizeUnitProgress() {
+    for (int u = 1; u <= ProgressUnitCount(); ++u) {
+        std::string joined;
+        for (int l = 1; l <= ProgressUnitEntries(u); ++l) joined += gProgressCode[size_t(u)][size_t(l)][1];
+        std::string& summary = gProgressCode[size_t(u)][0][1];
+        if (joined.empty())
+            summary = "";
+        else if (joined == std::string(size_t(ProgressUnitEntries(u)), 'C'))
+            summary = "C";
+        else
+            summary = "W";
+    }
+}
+
+namespace {
+QPointer<plat::PictureBox> gBox1, gBox2;
+
+void letter(plat::Canvas& c, const char* text, double x, double y) {
+    c.currentX = x;
+    c.currentY = y;
+    c.foreColor = plat::RGB(255, 0, 0);
+    c.print(text);
+}
+
+void tick(plat::Canvas& c, double x1, double y1, double x2, double y2, double x3, double y3) {
+    const plat::Color blue = plat::RGB(0, 0, 255);
+    c.line(x1, y1, x2, y2, blue);
+    c.line(x2, y2, x3, y3, blue);
+}
+}  // namespace
+
+void SetProgressMarkBoxes(plat::PictureBox* picProgress1, plat::PictureBox* picProgress2) {
+    gBox1 = picProgress1;
+    gBox2 = picProgress2;
+}
+
+void ShowProgressMarks(int unit) {
+    if (gBox1 && gBox2) ShowProgressMarks(unit, *gBox1, *gBox2);
+}
+
+void ShowProgressMarks(int unit, plat::PictureBox& picProgress1, plat::PictureBox& picProgress2) {
+    plat::Canvas& c1 = picProgress1.canvas();
+    plat::Canvas& c2 = picProgress2.canvas();
+    c1.cls();
+    c2.cls();
+    if (unit >= 1 && unit <= ProgressUnitCount()) {
+        for (int l = 1; l <= ProgressUnitEntries(unit); ++l) {
+            const std::string& code = gProgressCode[size_t(unit)][size_t(l)][1];
+            if (code == "C")
+                tick(c2, 0.1, l - 0.5, 0.25, l - 0.1, 0.55, l - 0.8);
+            else if (code == "T")
+                letter(c2, "T", 0.15, l - 1);
+            else if (code == "W")
+                letter(c2, "W", 0, l - 1);
+        }
+    }
+    for (int u = 1; u <= ProgressUnitCount(); ++u) {
+        const std::string& code = gProgressCode[size_t(u)][0][1];
+        if (code == "C")
+            tick(c1, 0.2, u - 0.5, 0.4, u - 0.1, 0.8, u - 0.9);
+        else if (code == "W")
+            letter(c1, "W", 0, u - 1);
+    }
+    picProgress1.Refresh();
+    picProgress2.Refresh();
+}

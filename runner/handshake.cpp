@@ -1,0 +1,61 @@
+#include "runner/handshake.h"
+
+#include "platform/clock.h"
+#include "platform/eventpump.h"
+#include "runner/state.h"
+
+namespace {
+std::function<void(ScriptWait)> gStep;
+
+struct WaitScope {
+    ScriptWait saved;
+    explicit WaitScope(ScriptWait k) : saved(gScriptWait) { gScriptWait = k; }
+    ~WaitScope() { gScriptWait = saved; }
+};
+}  // namespace
+
+void SetScriptWaitStep(std::function<void(ScriptWait)> step) { gStep = std::move(step); }
+
+void ScriptWaitStep(ScriptWait kind) {
+    WaitScope scope(kind);
+    if (gStep) {
+        gStep(kind);
+        return;
+    }
+    // The deadline only bounds one sleep; the caller loops.
+    plat::waitForEventOrDeadline(plat::monotonicNs() + 500'000'000LL);
+}
+
+bool VisitMustEnd() { return gCancelFlag == 1 || gGoFlag == 1 || gExitRequested != 0; }
+
+void LeaveVisitIfAsked() {
+    if (VisitMustEnd()) throw LeaveVisit{};
+}
+
+void WaitForLessonWindow() {
+    while (gLessonWindowActive != 1) {
+        if (gExitRequested) throw LeaveVisit{};
+        ScriptWaitStep(ScriptWait::LessonWindow);
+    }
+}
+
+void WaitForStudent() {
+    gContinueFlag = 0;
+    gWaitStartTime = plat::monotonicSeconds();
+    while (gContinueFlag == 0 && gExitRequested == 0) ScriptWaitStep(ScriptWait::Pause);
+    LeaveVisitIfAsked();
+}
+
+double SecondsSincePauseStart() { return plat::monotonicSeconds() - gWaitStartTime; }
+
+void ClearTestState() {
+    gLessonTestMode = 0;
+    gLessonTestProblem = 0;
+    gLessonTestReview = 0;
+    gLessonTestExplain = 0;
+    gUnitTestMode = 0;
+    gUnitTestProblem = 0;
+    gChapterTestStatus = 0;
+    gUnitTestReview = 0;
+    gUnitTestExplain = 0;
+}

@@ -1,0 +1,159 @@
+#include "runner/runner.h"
+
+#include "engine/drawing/figures.h"
+#include "engine/text/nontutor.h"
+
+#include <cmath>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/helpers.h"
+#include "platform/authoring.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "records/records.h"
+#include "runner/app.h"
+#include "runner/course.h"
+#include "runner/frmMenu.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/state.h"
+
+namespace {
+
+void buildUnitTestList() {
+    plat::rng().reseedFromClock();
+    for (int i = 1; i <= gUnitTestLessons; ++i)
+        for (int j = 1; j <= gUnitTestPerLesson; ++j) {
+            const int k = (i - 1) * gUnitTestPerLesson + j;
+            if (k < 1 || k > 30) continue;
+            auto& row = gUnitTestList[size_t(k)];
+            row[1] = gLessonName[size_t(gUnitNum)][size_t(i)];
+            row[2] = std::to_string(int(std::floor(double(plat::rng().next()) * 32767.0)));
+            row[5] = gLessonShortTitles[size_t(gUnitNum)][size_t(i)];
+        }
+}
+
+std::string unitTestTitle(int problem) {
+    if (problem < 1 || problem > 30) plat::authoringError("", "StartLesson");
+    return gUnitTestList[size_t(problem)][1];
+}
+
+// One pass; false leaves the loop at once.
+bool onePass(frmPR& pr) {
+    pr.pnlLesson->canvas().cls();
+    pr.pnlLesson->Refresh();
+    for (auto* b : pr.cmdAnswer) b->hide();
+    for (int i = 1; i <= 5; ++i) pr.picAnswer[size_t(i)]->hide();
+    pr.lblSelect->hide();
+    gChoiceCount = 0;
+    gGoFlag = 0;
+    gWaiting = 0;
+
+    bool review = false;
+    if (gUnitTestMode == 1) {
+        if (gUnitTestReview > 0) {
+            gLessonChoice = unitTestTitle(gUnitTestReview);
+            review = true;
+        } else {
+            switch (gChapterTestStatus) {
+                case 0:
+                case 3: gLessonChoice = "UNIT TEST"; break;
+                case 1:
+                    buildUnitTestList();
+                    gChapterTestStatus = 2;
+                    gUnitTestProblem = 1;
+                    gLessonChoice = unitTestTitle(1);
+                    break;
+                case 2: gLessonChoice = unitTestTitle(gUnitTestProblem); break;
+                default: plat::authoringError("", "StartLesson");
+            }
+        }
+    }
+    if (!review && gDiagnosticMode == 1 && gDiagnosticStep && !gDiagnosticStep()) return false;
+
+    const std::string key = UCase(gLessonChoice);
+    const bool unitTest = key == "UNIT TEST";
+    if (unitTest) gHideNav = -1;
+    try {
+        DispatchLesson(key);
+    } catch (const LeaveVisit&) {
+        // The visit ended at a wait: the frame's exit.
+        gExampleBatchSize = 0;
+        ClearCtrlRef();
+    }
+    if (unitTest && gUnitTestMode == 0) gHideNav = 0;
+    return true;
+}
+
+}  // namespace
+
+void StartLesson() {
+    frmMenu& menu = MenuWindow();
+    if (gRunDocumentation == 0 && gDiagnosticMode != 1) {
+        gLessonChoice = menu.SelectedLessonText();
+    } else if (gRunDocumentation == -1) {
+        gLessonChoice = "OurDocumentation";
+    } else if (gDiagnosticMode == 1) {
+        gLessonChoice = "DIAGNOSTIC TEST";
+    } else {
+        plat::authoringError("", "StartLesson");
+    }
+
+    frmPR& pr = LessonWindow();
+    pr.show();
+    menu.hide();
+
+    gSection = 0;
+    gLessonStartTime = std::int32_t(std::lround(plat::secondsSinceMidnight()));
+    gLessonStartNs = plat::monotonicNs();
+    gPrevSection.clear();
+    gRetrySameProblem = 0;
+    gPracticeAttempted = 0;
+    gPracticeCorrect = 0;
+    gUnitNum = menu.lstChapter->currentRow() + 1;
+    gLessonNum = menu.lstLesson->currentRow() + 1;
+    gScreenNumber = 0;
+    gRulesAvailable = 0;
+    gShowRules = 0;
+    gExampleBatchSize = 0;
+    gExampleBatchCount = 0;
+    gWaiting = 0;
+    gSmallArrowHeads = 0;
+    gNonTutorWordWrapReady = 0;
+    const std::string key = UCase(gLessonChoice);
+    if (key == "UNIT TEST") {
+        gUnitTestMode = 1;
+        gChapterTestStatus = 0;
+    }
+    if (key == "DIAGNOSTIC TEST") gDiagState = 0;
+
+    gLessonRunning = true;
+    struct Running {
+        ~Running() { gLessonRunning = false; }
+    } running;
+    do {
+        if (!onePass(pr)) break;
+    } while (gGoFlag == 1 && gExitRequested == 0);
+
+    SavePracticeRecord();
+    ShowProgressMarks(gUnitNum);
+    gLessonRunning = false;
+    if (gExitRequested) {
+        UnloadLessonWindow();
+        ExitProgram();
+        return;
+    }
+    menu.show();
+    UnloadLessonWindow();
+}
+
+void RunGuarded(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (...) {
+        gLessonRunning = false;
+        gPendingScriptError = std::current_exception();
+        if (LessonWindowLoaded()) UnloadLessonWindow();
+        if (MenuWindowLoaded()) MenuWindow().show();
+    }
+}

@@ -1,0 +1,292 @@
+// Record files shared by several processes: appends under contention, a
+// rewrite killed before its rename, lock waits, names without case, and
+// bytes that make no whole record.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <set>
+#include <unistd.h>
+
+#include "platform/clock.h"
+#include "platform/recordfile.h"
+#include "support/testmain.h"
+
+namespace {
+
+constexpr int kLen = 25;
+
+std::string childRecord(int id, int seq) {
+    std::string r = "C9" + QString::number(id).rightJustified(2, '0').toStdString() +
+                    QString::number(seq).rightJustified(5, '0').toStdString();
+    r.resize(kLen, '-');
+    return r;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A lock of another user: its own open file description.
+struct HeldLock {
+    int fd = -1;
+    HeldLock(const QString& path, short type) {
+        fd = ::open(QFile::encodeName(path).constData(), type == F_WRLCK ? O_RDWR | O_CREAT : O_RDONLY, 0666);
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &fl) != 0) qFatal("could not take the test lock");
+    }
+    void release() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    ~HeldLock() { release(); }
+};
+
+// Child processes: this test program started with an argument.
+int runChild(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString mode = argv[1];
+    const QString path = argv[2];
+    plat::RecordFile file(path, kLen);
+    if (mode == "--append") {
+        const int id = atoi(argv[3]), n = atoi(argv[4]);
+        for (int i = 0; i < n; ++i)
+            if (!file.append(childRecord(id, i)).ok()) return 2;
+        return 0;
+    }
+    if (mode == "--rewrite-killed") {
+        plat::setBeforeRenameHook([] { ::raise(SIGKILL); });
+        file.rewrite([](std::vector<std::string>& r) {
+            r.erase(r.begin());
+            r.push_back(childRecord(99, 1));
+            return true;
+        });
+        return 3;  // not reached
+    }
+    if (mode == "--rewrite-loop") {
+        const int n = atoi(argv[3]);
+        for (int i = 0; i < n; ++i)
+            if (!file.rewrite([](std::vector<std::string>&) { return true; }).ok()) return 2;
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path(const QString& name = "RECORDS.DAT") const { return dir.filePath(name); }
+
+    QProcess* startChild(const QStringList& args) {
+        auto* p = new QProcess(this);
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(QCoreApplication::applicationFilePath(), args);
+        return p;
+    }
+
+private slots:
+    void init() {
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(dir.filePath(f));
+        plat::setLockRetrySeconds(45);
+    }
+
+    void eightProcessesAppendEveryRecordWhole() {
+        std::vector<QProcess*> children;
+        for (int id = 0; id < 8; ++id)
+            children.push_back(startChild({"--append", path(), QString::number(id), "500"}));
+        for (QProcess* p : children) {
+            QVERIFY(p->waitForFinished(300000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        const QByteArray all = readBytes(path());
+        QCOMPARE(all.size(), 4000 * kLen);
+        std::set<std::string> seen;
+        for (int i = 0; i < 4000; ++i) {
+            const std::string r = all.mid(i * kLen, kLen).toStdString();
+            QVERIFY2(r.substr(0, 2) == "C9" && r.substr(9) == std::string(16, '-'), r.c_str());
+            seen.insert(r);
+        }
+        QCOMPARE(int(seen.size()), 4000);
+        // Each process's records keep their order.
+        std::vector<int> next(8, 0);
+        for (int i = 0; i < 4000; ++i) {
+            const int id = all.mid(i * kLen + 2, 2).toInt(), seq = all.mid(i * kLen + 4, 5).toInt();
+            QCOMPARE(seq, next[size_t(id)]++);
+        }
+    }
+
+    void appendsWhileAnotherProcessRewritesAreKept() {
+        plat::RecordFile file(path(), kLen);
+        QVERIFY(file.append(childRecord(50, 0)).ok());
+        std::vector<QProcess*> children;
+        children.push_back(startChild({"--rewrite-loop", path(), "150"}));
+        for (int id = 0; id < 3; ++id)
+            children.push_back(startChild({"--append", path(), QString::number(id), "200"}));
+        for (QProcess* p : children) {
+            QVERIFY(p->waitForFinished(300000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        std::vector<std::string> records;
+        QVERIFY(file.readAll(records).ok());
+        QCOMPARE(int(records.size()), 601);
+        QCOMPARE(int(std::set<std::string>(records.begin(), records.end()).size()), 601);
+    }
+
+    void fileReplacedBetweenOpenAndLock() {
+        // Another user's rewrite renames a new file over the path right after
+        // this process opened the old one: the record must go to the new file.
+        writeBytes(path(), QByteArray::fromStdString(childRecord(6, 1)));
+        const QByteArray replaced = QByteArray::fromStdString(childRecord(6, 1) + childRecord(6, 2));
+        int replacements = 0;
+        auto replaceOnce = [&] {
+            if (replacements++ > 0) return;
+            writeBytes(path("other.tmp"), replaced);
+            QCOMPARE(::rename(QFile::encodeName(path("other.tmp")).constData(), QFile::encodeName(path()).constData()), 0);
+        };
+        plat::RecordFile file(path(), kLen);
+        plat::setAfterOpenHook(replaceOnce);
+        const bool appended = file.append(childRecord(6, 3)).ok();
+        plat::setAfterOpenHook({});
+        QVERIFY(appended);
+        QCOMPARE(readBytes(path()), replaced + QByteArray::fromStdString(childRecord(6, 3)));
+
+        replacements = 0;
+        std::vector<std::string> records;
+        plat::setAfterOpenHook(replaceOnce);
+        const bool read = file.readAll(records).ok();
+        plat::setAfterOpenHook({});
+        QVERIFY(read);
+        QCOMPARE(int(records.size()), 2);
+    }
+
+    void killedBeforeRenameLeavesTheOldFile() {
+        const QByteArray old = QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2) + childRecord(1, 3));
+        writeBytes(path(), old);
+        QProcess* p = startChild({"--rewrite-killed", path()});
+        QVERIFY(p->waitForFinished(30000));
+        QCOMPARE(p->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readBytes(path()), old);
+        // The work file was complete and synced; the next rewrite replaces it.
+        plat::RecordFile file(path(), kLen);
+        QVERIFY(QFile::exists(file.workPath()));
+        QVERIFY(file.rewrite([](std::vector<std::string>& r) {
+                        r.erase(r.begin());
+                        return true;
+                    }).ok());
+        QCOMPARE(readBytes(path()), old.mid(kLen));
+        QVERIFY(!QFile::exists(file.workPath()));
+    }
+
+    void lockHeldByAnotherUser() {
+        plat::RecordFile file(path(), kLen);
+        QVERIFY(file.append(childRecord(1, 1)).ok());
+        const QByteArray before = readBytes(path());
+        std::vector<std::string> records;
+        {
+            // Two readers at once: shared locks do not wait for each other.
+            HeldLock reader(path(), F_RDLCK);
+            QVERIFY(file.readAll(records).ok());
+            QCOMPARE(int(records.size()), 1);
+        }
+        {
+            HeldLock writer(path(), F_WRLCK);
+            plat::setLockRetrySeconds(0.3);
+            const std::int64_t t0 = plat::monotonicNs();
+            const plat::RecordResult r = file.append(childRecord(1, 2));
+            QCOMPARE(r.status, plat::RecordStatus::Busy);
+            QVERIFY(plat::monotonicNs() - t0 >= 300'000'000);
+            QCOMPARE(file.readAll(records).status, plat::RecordStatus::Busy);
+            QCOMPARE(file.rewrite([](std::vector<std::string>& r) { r.clear(); return true; }).status,
+                     plat::RecordStatus::Busy);
+            QCOMPARE(readBytes(path()), before);
+
+            // Released while we wait: the append goes through.
+            plat::setLockRetrySeconds(10);
+            QTimer::singleShot(200, [&] { writer.release(); });
+            QVERIFY(file.append(childRecord(1, 2)).ok());
+        }
+        QVERIFY(file.readAll(records).ok());
+        QCOMPARE(int(records.size()), 2);
+    }
+
+    void namesWithoutCase() {
+        writeBytes(path("records.dat"), QByteArray::fromStdString(childRecord(2, 1)));
+        const QString resolved = plat::resolveFileNoCase(dir.path(), "RECORDS.DAT");
+        QCOMPARE(QFileInfo(resolved).fileName(), QString("records.dat"));
+        plat::RecordFile file(resolved, kLen);
+        QVERIFY(file.append(childRecord(2, 2)).ok());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"records.dat"});
+        QCOMPARE(QFileInfo(file.workPath()).fileName(), QString("records.tmp"));
+        QCOMPARE(QFileInfo(plat::RecordFile(path("STUDENTS.DAT"), kLen).workPath()).fileName(), QString("STUDENTS.TMP"));
+    }
+
+    void bytesThatMakeNoWholeRecord() {
+        plat::RecordFile file(path(), kLen);
+        std::vector<std::string> records;
+        // Missing file: no records, and nothing created by reading.
+        QVERIFY(file.readAll(records).ok());
+        QVERIFY(records.empty());
+        QVERIFY(!QFile::exists(path()));
+
+        const QByteArray torn = QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2)) + "C9990101";
+        writeBytes(path(), torn);
+        QVERIFY(file.readAll(records).ok());
+        QCOMPARE(int(records.size()), 2);
+        QCOMPARE(readBytes(path()), torn);
+        // The next record goes right after the last whole one.
+        QVERIFY(file.append(childRecord(3, 3)).ok());
+        QCOMPARE(readBytes(path()), QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2) + childRecord(3, 3)));
+        QCOMPARE(file.append("short").status, plat::RecordStatus::Failed);
+    }
+
+    void rewriteThatChangesNothingLeavesTheFile() {
+        const QByteArray bytes = QByteArray::fromStdString(childRecord(4, 1)) + "tail";
+        writeBytes(path(), bytes);
+        plat::RecordFile file(path(), kLen);
+        QVERIFY(file.rewrite([](std::vector<std::string>& r) {
+                        r.clear();
+                        return false;
+                    }).ok());
+        QCOMPARE(readBytes(path()), bytes);
+        QVERIFY(!QFile::exists(file.workPath()));
+    }
+
+    void unreadableFileFailsAtOnce() {
+        QDir(dir.path()).mkdir("RECORDS.DAT");  // a folder where the file should be
+        plat::RecordFile file(path(), kLen);
+        const std::int64_t t0 = plat::monotonicNs();
+        const plat::RecordResult r = file.append(childRecord(5, 1));
+        QCOMPARE(r.status, plat::RecordStatus::Failed);
+        QVERIFY(!r.error.empty());
+        QVERIFY(plat::monotonicNs() - t0 < 5'000'000'000LL);
+        QDir(dir.path()).rmdir("RECORDS.DAT");
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && QByteArray(argv[1]).startsWith("--")) return runChild(argc, argv);
+    QApplication app(argc, argv);
+    testsupport::initTestEnvironment();
+    TestRecordFile tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "test_platform_recordfile.moc"

@@ -1,0 +1,310 @@
+// The student list manager through its windows: adding with reused numbers
+// and the 99-student limit, names refused as duplicates, renaming, deleting
+// a student with the student's lesson records, and clearing everything.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "platform/controls.h"
+#include "records/records.h"
+#include "runner/app.h"
+#include "runner/course.h"
+#include "support/dialogdriver.h"
+#include "support/testmain.h"
+
+using testsupport::clickButton;
+using testsupport::DialogDriver;
+using testsupport::messageText;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
+    f.write(bytes);
+}
+
+QByteArray students(std::initializer_list<std::pair<const char*, int>> list) {
+    QByteArray b;
+    for (const auto& [name, number] : list) b += QByteArray::fromStdString(MakeStudentRecord(name, number));
+    return b;
+}
+
+QString buttons(frmStudents* f) {
+    QString s;
+    for (int i = 1; i <= 4; ++i) s += f->cmdStudent[size_t(i)]->isEnabled() ? '1' : '0';
+    return s;
+}
+
+void clickItem(plat::ListBox* list, const QString& startsWith) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(startsWith)) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+            return;
+        }
+    QFAIL(qPrintable("no item " + startsWith));
+}
+
+// A name dialog step: type the name and press OK.
+std::function<void(QWidget*)> typeName(const QString& name) {
+    return [name](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        clickButton(w, "OK");
+    };
+}
+
+}  // namespace
+
+class TestRecordsStudents : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString dataFile(const char* name) const { return dir.filePath(name); }
+
+    void runWindow(DialogDriver& driver) {
+        frmStudents f;
+        f.showModal();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+    }
+
+private slots:
+    void init() {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        gDataPath = dir.path().toStdString() + "/";
+        InitPackageData();
+        gInstallation = Installation::SingleUser;
+        gRecordKeepingEnabled = 0;
+        gStudentNum = 0;
+        ClearProgressCodes();
+    }
+
+    void addGivesTheSmallestFreeNumber() {
+        writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann", 1}, {"Bob", 2}, {"Dan", 4}}));
+        DialogDriver driver;
+        driver
+            .on("frmStudents", [](QWidget* w) {
+                auto* f = qobject_cast<frmStudents*>(w);
+                QCOMPARE(w->windowTitle(), QString("Managing Student Names"));
+                QCOMPARE(buttons(f), QString("1001"));
+                clickItem(f->lstStudents, "Bob");
+                QCOMPARE(buttons(f), QString("1111"));
+                clickButton(w, "Add a Student");
+            })
+            .on("frmAddStudent", [](QWidget* w) {
+                auto* d = qobject_cast<frmAddStudent*>(w);
+                QCOMPARE(w->windowTitle(), QString("Add Student"));
+                QCOMPARE(plat::caption(d->Label2), std::string("In the box below, enter name of student to add"));
+                QCOMPARE(plat::caption(d->Label1), std::string("(Max 21 characters)"));
+                typeName("Zoe")(w);
+            })
+            .on("frmStudents", [](QWidget* w) {
+                QCOMPARE(buttons(qobject_cast<frmStudents*>(w)), QString("1001"));
+                clickButton(w, "Add a Student");
+            })
+            .on("frmAddStudent", typeName("A name longer than twenty-one"))
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")),
+                 students({{"Ann", 1}, {"Bob", 2}, {"Dan", 4}, {"Zoe", 3}, {"A name longer than tw", 5}}));
+        QVERIFY(!QFile::exists(dataFile("STUDENTS.TMP")));
+    }
+
+    void blankNamesCancelAndDuplicatesChangeNothing() {
+        const QByteArray before = students({{"Ann Lee", 5}});
+        writeBytes(dataFile("STUDENTS.DAT"), before);
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent", typeName("   "))
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent", [](QWidget* w) {
+                QTest::keyClicks(w->findChild<QLineEdit*>(), "Someone");
+                clickButton(w, "Cancel");
+            })
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent", typeName("  aNN lee "))
+            .on("QMessageBox", [](QWidget* w) {
+                QCOMPARE(messageText(w), QString("Another student already has the name \"aNN lee\".\r\n\r\nPlease try another name."));
+                QCOMPARE(w->windowTitle(), QString());
+                clickButton(w, "OK");
+            })
+            .on("frmAddStudent", [](QWidget* w) { clickButton(w, "Cancel"); })  // still open for another try
+            .on("frmStudents", [](QWidget* w) {
+                // Renaming to the same name in other capitals is refused too.
+                clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
+                clickButton(w, "Edit Selected Student's Name");
+            })
+            .on("frmAddStudent", [](QWidget* w) {
+                QCOMPARE(w->windowTitle(), QString("Edit Student Name"));
+                QCOMPARE(plat::caption(qobject_cast<frmAddStudent*>(w)->Label2),
+                         std::string("In the box below, enter new name of student: Ann Lee"));
+                typeName("ANN LEE")(w);
+            })
+            .on("QMessageBox", [](QWidget* w) { clickButton(w, "OK"); })
+            .on("frmAddStudent", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); })
+            .on("frmStudents", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        runWindow(driver);
+        QCOMPARE(driver.messages.size(), 2);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), before);
+    }
+
+    void editKeepsNumberAndPlace() {
+        writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann Lee", 5}, {"Bob", 12}, {"Cy", 7}}));
+        DialogDriver driver;
+        driver
+            .on("frmStudents", [](QWidget* w) {
+                clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Bob");
+                clickButton(w, "Edit Selected Student's Name");
+            })
+            .on("frmAddStudent", typeName("Robert"))
+            .on("frmStudents", [](QWidget* w) {
+                auto* f = qobject_cast<frmStudents*>(w);
+                QCOMPARE(buttons(f), QString("1001"));
+                QCOMPARE(f->lstStudents->ListIndex(), -1);
+                clickButton(w, "Return to Menu");
+            });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), students({{"Ann Lee", 5}, {"Robert", 12}, {"Cy", 7}}));
+    }
+
+    void selectFirstMessages() {
+        writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann", 1}}));
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { qobject_cast<frmStudents*>(w)->EditStudent(); })
+            .on("QMessageBox", [](QWidget* w) { clickButton(w, "OK"); })
+            .on("frmStudents", [](QWidget* w) { qobject_cast<frmStudents*>(w)->DeleteStudent(); })
+            .on("QMessageBox", [](QWidget* w) { clickButton(w, "OK"); })
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
+        runWindow(driver);
+        QCOMPARE(driver.messages, (QStringList{"You must select a student from the class roster.",
+                                               "You must select a student to delete from the class roster."}));
+    }
+
+    void deleteRemovesTheStudentAndTheirRecords() {
+        writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann Lee", 5}, {"Bob", 12}, {"Cy", 7}}));
+        const QByteArray records = "C999050303050102007005002"
+                                   "C999120303050102007005002"
+                                   "B412050303050201004002010"  // another product, same number: goes too
+                                   "C999070303050153005005004"
+                                   "C999050303050153005005004"
+                                   "C999120303050153005002004";
+        writeBytes(dataFile("RECORDS.DAT"), records);
+        // Ann is logged in: her marks go from the menu.
+        gRecordKeepingEnabled = 1;
+        gClassNum = 99;
+        gStudentNum = 5;
+        LoadProgressCodes(99, 5);
+        QCOMPARE(gProgressCode[1][3][1], std::string("C"));
+        int menuRedraws = 0;
+        gMenuDisplayLessonData = [&] { ++menuRedraws; };
+
+        DialogDriver driver;
+        driver
+            .on("frmStudents", [](QWidget* w) {
+                clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
+                clickButton(w, "Delete Selected Student");
+            })
+            .on("QMessageBox", [](QWidget* w) {
+                QCOMPARE(messageText(w), QString("Are you sure you want to delete this student?\r\n\r\nAnn Lee              "));
+                clickButton(w, "No");
+            })
+            .on("frmStudents", [](QWidget* w) {
+                auto* f = qobject_cast<frmStudents*>(w);
+                QCOMPARE(f->lstStudents->ListIndex(), -1);
+                QCOMPARE(buttons(f), QString("1001"));
+                clickItem(f->lstStudents, "Ann Lee");
+                clickButton(w, "Delete Selected Student");
+            })
+            .on("QMessageBox", [](QWidget* w) { clickButton(w, "Yes"); })
+            .on("frmStudents", [](QWidget* w) {
+                auto* f = qobject_cast<frmStudents*>(w);
+                QCOMPARE(f->lstStudents->ListCount(), 2);
+                clickButton(w, "Return to Menu");
+            });
+        runWindow(driver);
+        gMenuDisplayLessonData = nullptr;
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), students({{"Bob", 12}, {"Cy", 7}}));
+        QCOMPARE(readBytes(dataFile("RECORDS.DAT")), QByteArray("C999120303050102007005002"
+                                                               "C999070303050153005005004"
+                                                               "C999120303050153005002004"));
+        QCOMPARE(gProgressCode[1][3][1], std::string());
+        QCOMPARE(menuRedraws, 1);
+        QVERIFY(!QFile::exists(dataFile("STUDENTS.TMP")) && !QFile::exists(dataFile("RECORDS.TMP")));
+    }
+
+    void clearEmptiesBothFiles() {
+        writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann", 1}, {"Bob", 2}}));
+        writeBytes(dataFile("RECORDS.DAT"), "C999010303050102007005002");
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Clear List of Student Names"); })
+            .on("QMessageBox", [](QWidget* w) {
+                QCOMPARE(messageText(w), QString("Are you sure you want to clear ALL student names?"));
+                clickButton(w, "Yes");
+            })
+            .on("frmStudents", [](QWidget* w) {
+                auto* f = qobject_cast<frmStudents*>(w);
+                QCOMPARE(f->lstStudents->ListCount(), 0);
+                QCOMPARE(buttons(f), QString("1000"));
+                clickButton(w, "Return to Menu");
+            });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), QByteArray());
+        QCOMPARE(readBytes(dataFile("RECORDS.DAT")), QByteArray());
+    }
+
+    void ninetyNineStudentsAtMost() {
+        QByteArray full;
+        for (int i = 1; i <= 98; ++i) full += QByteArray::fromStdString(MakeStudentRecord("S" + std::to_string(i), i));
+        writeBytes(dataFile("STUDENTS.DAT"), full);
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent", typeName("Last One"))
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("QMessageBox", [](QWidget* w) {
+                QCOMPARE(messageText(w), QString(kStudentListFullMessage));
+                clickButton(w, "OK");
+            })
+            .on("frmStudents", [](QWidget* w) {
+                // Should a 100th record slip in between, the file step refuses too.
+                QVERIFY(!qobject_cast<frmStudents*>(w)->FileAddStudent("Too Many"));
+            })
+            .on("QMessageBox", [](QWidget* w) { clickButton(w, "OK"); })
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
+        runWindow(driver);
+        full += QByteArray::fromStdString(MakeStudentRecord("Last One", 99));
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), full);
+        QCOMPARE(full.right(4), QByteArray("9999"));
+    }
+
+    void aFailedRewriteLeavesTheFile() {
+        const QByteArray before = students({{"Ann", 1}});
+        writeBytes(dataFile("STUDENTS.DAT"), before);
+        QDir(dir.path()).mkdir("STUDENTS.TMP");  // the work file cannot be made
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent", typeName("Bea"))
+            .on("QMessageBox", [](QWidget* w) {
+                QVERIFY(messageText(w).startsWith("Failed in attempt to write file STUDENTS.DAT"));
+                QVERIFY(messageText(w).contains("STUDENTS.DAT"));
+                clickButton(w, "OK");
+            })
+            .on("frmStudents", [](QWidget* w) {
+                QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 1);
+                clickButton(w, "Return to Menu");
+            });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), before);
+    }
+};
+
+TESS_TEST_MAIN(TestRecordsStudents)
+#include "test_records_students.moc"

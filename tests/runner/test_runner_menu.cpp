@@ -1,0 +1,464 @@
+// The menu window: start-up captions and lists, the course table and its
+// dispatch through the real menu, the display checks of the first
+// activation, the hidden key, session clear and File > Exit.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "platform/authoring.h"
+#include "platform/controls.h"
+#include "platform/launch.h"
+#include "platform/random.h"
+#include "runner/system.h"
+#include "platform/screen.h"
+#include "records/records.h"
+#include "runner/app.h"
+#include "runner/course.h"
+#include "runner/frmMenu.h"
+#include "runner/frmPR.h"
+#include "runner/state.h"
+#include "support/program_driver.h"
+#include "support/testmain.h"
+
+using testsupport::ProgramDriver;
+using testsupport::Waiting;
+
+namespace {
+QStringList items(QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+}  // namespace
+
+class TestRunnerMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        plat::forceScreenDpi(96);
+        plat::forceScreenWidth(1280);
+    }
+    void cleanup() {
+        plat::forceScreenDpi(std::nullopt);
+        plat::forceScreenWidth(std::nullopt);
+        SetProgramFolder(QString());
+    }
+
+    void startupCaptionsAndLists() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        frmMenu& m = d.menu();
+        QCOMPARE(m.windowTitle(), QString("Quorlin Software Series"));
+        QCOMPARE(m.Label1[1]->text(), QString("Tessivar"));
+        QCOMPARE(m.Label1[2]->text(), QString("Dravolen Series"));
+        QCOMPARE(m.lblTestPassPercent->text(), QString("Test Passing Percent: 60%"));
+        QCOMPARE(items(m.lstChapter),
+                 QStringList({" 1 - Mathematics of Buying", " 2 - Mathematics of Selling", " 3 - Simple Interest",
+                              " 4 - Compound Interest", " 5 - Business and Consumer Loans", " 6 - Taxes and Insurance",
+                              " 7 - Depreciation"}));
+        QCOMPARE(items(m.lstLesson), QStringList({"Invoices and Trade Discounts", "Single Discount Equivalents",
+                                                  "Cash Discounts: Ordinary Dating Method",
+                                                  "Cash Discounts: Other Dating Methods", "Unit Test"}));
+        QCOMPARE(m.lstLesson->currentRow(), 0);
+        QCOMPARE(m.lblLessons2->text(), QString("1"));
+        QCOMPARE(m.lblLessons3->text(), QString("Mathematics of Buying"));
+        QCOMPARE(gAnimSpeedUnit, 0.005);
+        QCOMPARE(gAnimSpeedOption, 1);
+        QCOMPARE(gRightMargin, 40);
+        QVERIFY(gDataPath.size() > 1 && gDataPath.back() == '/');
+        QVERIFY(!m.mnuDiagnostics->menuAction()->isVisible());
+        QVERIFY(!m.mnuHelpProgramTour->isVisible());
+        QCOMPARE(m.mnuHelpAbout->text(), QString("&About Quorlin Tessivar"));
+        QCOMPARE(LessonWindow().mnuHelpAbout->text(), QString("&About Quorlin Tessivar"));
+        QVERIFY(!LessonWindow().isVisible());
+        // No login window in this build: as after Skip Login.
+        QCOMPARE(gRecordKeepingEnabled, 0);
+        QVERIFY(!m.mnuRecordsProgress->isEnabled());
+        QVERIFY(!m.picProgress2->isVisible());
+        QVERIFY(!m.lblTestPassPercent->isVisible());
+        QVERIFY(!m.picLegend->isVisible());
+        // Esc on the menu does nothing.
+        QVERIFY(d.pressKey(m.lstChapter, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QVERIFY(m.isVisible());
+    }
+
+    void networkInstallation() {
+        gInstallation = Installation::Network;
+        struct Back {
+            ~Back() { gInstallation = Installation::SingleUser; }
+        } back;
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QVERIFY(gDataPath.size() > 4 && gDataPath.substr(gDataPath.size() - 4) == "/../");
+        QVERIFY(!d.menu().mnuRecordsRecords->isEnabled());
+        QVERIFY(!d.menu().mnuRecordsStudents->isEnabled());
+        QVERIFY(d.menu().mnuRecordsSessionSee->isEnabled());
+    }
+
+    void unitLists_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("lessons");
+        QTest::newRow("4") << 4
+                           << QStringList{"Compound Interest", "Savings Accounts: Daily Interest", "Present Value",
+                                          "Unit Test"};
+        QTest::newRow("7") << 7
+                           << QStringList{"Straight Line Depreciation", "Declining-Balance Method",
+                                          "Sum-Of-The-Years Digits Method", "Units-of-Production Method",
+                                          "MACRS Method", "Unit Test"};
+    }
+    void unitLists() {
+        QFETCH(int, unit);
+        QFETCH(QStringList, lessons);
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        frmMenu& m = d.menu();
+        QVERIFY(d.run([&] {
+            const QRect r = m.lstChapter->visualItemRect(m.lstChapter->item(unit - 1));
+            QTest::mouseClick(m.lstChapter->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        }));
+        QCOMPARE(items(m.lstLesson), lessons);
+        QCOMPARE(m.lstLesson->currentRow(), 0);
+        QCOMPARE(m.SelectedUnit, unit);
+        QCOMPARE(m.lblLessons2->text(), QString::number(unit));
+    }
+
+    void courseTables() {
+        InitPackageData();
+        QCOMPARE(gUnitCount, 7);
+        const int entries[] = {0, 5, 5, 5, 4, 6, 6, 6};
+        int lessons = 0;
+        for (int u = 1; u <= 7; ++u) {
+            QCOMPARE(gUnitEntries[size_t(u)], entries[u]);
+            QCOMPARE(gLessonName[size_t(u)][size_t(entries[u])], std::string("Unit Test"));
+            QCOMPARE(gLessonShortTitles[size_t(u)][size_t(entries[u])], std::string("Unit Test"));
+            QCOMPARE(gUnitShortTitles[size_t(u)], gUnitTitles[size_t(u)]);
+            QVERIFY(gLessonName[size_t(u)][size_t(entries[u] + 1)].empty());
+            lessons += entries[u] - 1;
+        }
+        QCOMPARE(lessons, 30);
+        QVERIFY(gUnitTitles[8].empty());
+        QCOMPARE(gLessonShortTitles[1][3], std::string("Cash Discounts: Ordinary Dating"));
+        QCOMPARE(gLessonShortTitles[2][4], std::string("Turnover/Valuation of Invty"));
+        QCOMPARE(gLessonShortTitles[7][1], std::string("Straight Line Deprec"));
+        QCOMPARE(gLessonShortTitles[2][1], std::string("Markup on Cost"));
+        QCOMPARE(int(DispatchKeys().size()), 32);
+        for (const auto& [key, proc] : CourseLessonProcedures()) {
+            QVERIFY2(std::count(DispatchKeys().begin(), DispatchKeys().end(), key) == 1, key.c_str());
+            QVERIFY(proc);
+        }
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SetLessonProcedure("DIAGNOSTIC TEST", LessonProcedure()));
+    }
+
+    // Every entry of every unit, started through the menu, calls the
+    // procedure of its upper-cased long title once, with the unit and
+    // lesson numbers of the lists.
+    void everyEntryDispatches() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        std::string called;
+        int hideNavDuringCall = 0, unitTestMode = 0;
+        struct Restore {
+            std::vector<std::pair<std::string, LessonProcedure>> saved;
+            ~Restore() {
+                for (auto& [k, p] : saved) SetLessonProcedure(k, p);
+            }
+        } restore;
+        for (const std::string& key : DispatchKeys())
+            restore.saved.emplace_back(key, SetLessonProcedure(key, [&called, &hideNavDuringCall, &unitTestMode, key] {
+                                           called = key;
+                                           hideNavDuringCall = gHideNav;
+                                           unitTestMode = gUnitTestMode;
+                                           gUnitTestMode = 0;  // the unit test ends at once
+                                       }));
+        frmMenu& m = d.menu();
+        for (int u = 1; u <= gUnitCount; ++u) {
+            QVERIFY(d.run([&] { m.lstChapter->setCurrentRow(u - 1); }));
+            for (int l = 1; l <= gUnitEntries[size_t(u)]; ++l) {
+                called.clear();
+                QVERIFY(d.run([&] { m.lstLesson->setCurrentRow(l - 1); }));
+                QVERIFY(d.click(m.cmdStart));
+                QCOMPARE(d.waiting(), Waiting::Idle);
+                const std::string title = gLessonName[size_t(u)][size_t(l)];
+                QCOMPARE(called, UCase(title));
+                QCOMPARE(gUnitNum, u);
+                QCOMPARE(gLessonNum, l);
+                QCOMPARE(hideNavDuringCall, title == "Unit Test" ? -1 : 0);
+                QCOMPARE(unitTestMode, title == "Unit Test" ? 1 : 0);
+                QVERIFY(m.isVisible());
+                QVERIFY(!LessonWindowLoaded());
+                QCOMPARE(gHideNav, 0);
+            }
+        }
+        // Compound Interest of unit 4 is the lesson, not the unit.
+        QVERIFY(d.run([&] { m.lstChapter->setCurrentRow(3); }));
+        QVERIFY(d.run([&] { m.lstLesson->setCurrentRow(0); }));
+        QVERIFY(d.doubleClick(m.lstLesson->viewport(), m.lstLesson->visualItemRect(m.lstLesson->item(0)).center()));
+        QCOMPARE(called, std::string("COMPOUND INTEREST"));
+        QCOMPARE(gUnitNum, 4);
+        QCOMPARE(gLessonNum, 1);
+    }
+
+    // The unit test's problem list: lessons in teaching order, one seed per
+    // problem drawn in order; a review dispatches to the problem's lesson.
+    void unitTestListAndReview() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        plat::ScriptedRandom src;
+        for (int k = 0; k < 12; ++k) src.push(float(k + 1) / 16.0f);
+        std::vector<std::string> calls;
+        struct Restore {
+            std::vector<std::pair<std::string, LessonProcedure>> saved;
+            ~Restore() {
+                for (auto& [k, p] : saved) SetLessonProcedure(k, p);
+                plat::setRandomSource(nullptr);
+            }
+        } restore;
+        int passes = 0;
+        restore.saved.emplace_back("UNIT TEST", SetLessonProcedure("UNIT TEST", [&] {
+                                       calls.push_back("UNIT TEST");
+                                       if (gChapterTestStatus == 0) {  // the start form's Begin
+                                           gUnitTestLessons = 4;
+                                           gUnitTestPerLesson = 3;
+                                           gChapterTestStatus = 1;
+                                           gGoFlag = 1;
+                                           plat::setRandomSource(&src);
+                                       } else {
+                                           gUnitTestMode = 0;  // results closed
+                                       }
+                                   }));
+        for (int l = 1; l <= 4; ++l) {
+            const std::string key = UCase(gLessonName[5][size_t(l)]);
+            restore.saved.emplace_back(key, SetLessonProcedure(key, [&, key] {
+                                           calls.push_back(key + " " + std::to_string(gUnitTestProblem) + "/" +
+                                                           std::to_string(gUnitTestReview));
+                                           ++passes;
+                                           if (passes == 1) gUnitTestReview = 7;
+                                           else if (passes == 2) gUnitTestReview = 0, gChapterTestStatus = 3;
+                                           gGoFlag = 1;
+                                       }));
+        }
+        QVERIFY(d.startLesson(5, 6));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(src.draws(), 12);
+        for (int k = 1; k <= 12; ++k) {
+            const int lessonOf = (k - 1) / 3 + 1;
+            QCOMPARE(gUnitTestList[size_t(k)][1], gLessonName[5][size_t(lessonOf)]);
+            QCOMPARE(gUnitTestList[size_t(k)][5], gLessonShortTitles[5][size_t(lessonOf)]);
+            QCOMPARE(gUnitTestList[size_t(k)][2], std::to_string(int(std::floor(k / 16.0 * 32767))));
+        }
+        QCOMPARE(calls, (std::vector<std::string>{"UNIT TEST", "OPEN END CREDIT AND CHARGE CARDS 1/0",
+                                                  "EARLY PAYOFFS OF LOANS 1/7", "UNIT TEST"}));
+        QCOMPARE(gHideNav, 0);
+    }
+
+    void absentLessonSaysSoAndReturns() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        frmMenu& m = d.menu();
+        QVERIFY(d.run([&] { m.lstChapter->setCurrentRow(1); }));  // Markup on Cost, not in this build
+        QVERIFY(d.click(m.cmdStart));
+        QCOMPARE(d.waiting(), Waiting::Dialog);
+        QVERIFY(d.dialogText().contains("Markup on Cost"));
+        QVERIFY(LessonWindow().isVisible());
+        QVERIFY(!m.isVisible());
+        QVERIFY(d.answerDialog("OK"));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QVERIFY(m.isVisible());
+        QVERIFY(!LessonWindowLoaded());
+        QCOMPARE(gLessonChoice, std::string("Markup on Cost"));
+        // A title that is no key calls nothing and shows nothing.
+        DispatchLesson("DIAGNOSTIC TEST");
+    }
+
+    void hiddenKeyRunsReferenceLesson() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        frmMenu& m = d.menu();
+        int runDocs = 0, unit = 0, lesson = 0;
+        struct Restore {
+            LessonProcedure old;
+            ~Restore() { SetLessonProcedure("OURDOCUMENTATION", old); }
+        } restore;
+        restore.old = SetLessonProcedure("OURDOCUMENTATION", [&] {
+            runDocs = gRunDocumentation;
+            unit = gUnitNum;
+            lesson = gLessonNum;
+        });
+        QVERIFY(d.run([&] {
+            m.lstChapter->setCurrentRow(2);
+            m.lstLesson->setCurrentRow(1);
+        }));
+        QVERIFY(d.pressKey(m.lstLesson, Qt::Key_D, Qt::ControlModifier, QString(QChar(4))));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(runDocs, -1);
+        QCOMPARE(gRunDocumentation, 0);
+        QCOMPARE(gLessonChoice, std::string("OurDocumentation"));
+        QCOMPARE(unit, 3);
+        QCOMPARE(lesson, 2);
+        // Enter in the lists starts the selected lesson (Start Lesson is the default button).
+        LessonProcedure oldLesson = SetLessonProcedure("FINDING PRINCIPAL, RATE, AND TIME", [&] { lesson = -2; });
+        QVERIFY(d.pressKey(m.lstLesson, Qt::Key_Return, Qt::NoModifier, "\r"));
+        SetLessonProcedure("FINDING PRINCIPAL, RATE, AND TIME", oldLesson);
+        QCOMPARE(lesson, -2);
+        QCOMPARE(d.waiting(), Waiting::Idle);
+    }
+
+    void displayChecks_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("alert");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("96 dpi, 1280") << 96 << 1280 << false << false;
+        QTest::newRow("100 dpi") << 100 << 1280 << false << false;
+        QTest::newRow("101 dpi") << 101 << 1280 << true << false;
+        QTest::newRow("120 dpi") << 120 << 1280 << true << false;
+        QTest::newRow("800 wide") << 96 << 800 << false << true;
+        QTest::newRow("801 wide") << 96 << 801 << false << false;
+        QTest::newRow("120 dpi, 800 wide") << 120 << 800 << true << true;
+    }
+    void displayChecks() {
+        QFETCH(int, dpi);
+        QFETCH(int, width);
+        QFETCH(bool, alert);
+        QFETCH(bool, message);
+        plat::forceScreenDpi(dpi);
+        plat::forceScreenWidth(width);
+        ProgramDriver d;
+        QVERIFY(d.run([] { MenuWindow().show(); }));
+        if (alert) {
+            QCOMPARE(d.waiting(), Waiting::Dialog);
+            QWidget* w = d.dialog();
+            QCOMPARE(QString(w->metaObject()->className()), QString("frmDPIAlert"));
+            QVERIFY(d.answerDialog("Close"));
+        }
+        if (message) {
+            QCOMPARE(d.waiting(), Waiting::Dialog);
+            QCOMPARE(d.dialogTitle(), QString("Screen Resolution Problem"));
+            QVERIFY(d.dialogText().startsWith("The screen resolution setting for your monitor\nis too low."));
+            QVERIFY(d.dialogText().endsWith("   - Restart your PC, and then restart the Quorlin program."));
+            QVERIFY(d.answerDialog("OK"));
+        }
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(gMenuActivated, -1);
+        QCOMPARE(gScreenDPI, dpi);
+        QCOMPARE(gWindowsVersion, std::string("NOTA"));
+        // Not again when the menu comes back after a lesson.
+        QVERIFY(d.run([] { MenuWindow().lstChapter->setCurrentRow(1); }));
+        QVERIFY(d.click(d.menu().cmdStart));
+        QVERIFY(d.answerDialog("OK"));  // lesson not in this build
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QVERIFY(d.menu().isVisible());
+    }
+
+    void testScorePopup() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        frmMenu& m = d.menu();
+        gTestScorePopup = -1;
+        gProgressCode[1][2] = {"", "T", "40"};
+        gProgressCode[1][3] = {"", "W", ""};
+        QVERIFY(d.run([&] { m.picProgress2_MouseMove(1.5); }));  // row 2
+        QVERIFY(!m.picTestScore->isHidden());
+        QCOMPARE(m.lblTestScore->text(), QString("40%"));
+        QCOMPARE(int(plat::topTwips(m.picTestScore)), 2 * 300 + 4080);
+        QCOMPARE(gTestScoreShownRow, 2);
+        QVERIFY(d.run([&] { m.picProgress2_MouseMove(2.2); }));  // row 3: worked on only
+        QVERIFY(m.picTestScore->isHidden());
+        QCOMPARE(gTestScoreShownRow, -1);
+        QVERIFY(d.run([&] { m.picProgress2_MouseMove(1.1); }));
+        QVERIFY(!m.picTestScore->isHidden());
+        QVERIFY(d.run([&] { QTest::mouseMove(m.picLessons1, QPoint(300, 20)); }));
+        QVERIFY(m.picTestScore->isHidden());
+        gProgressCode[1][2] = {};
+        gProgressCode[1][3] = {};
+        gTestScorePopup = 0;
+    }
+
+    void helpWindowsOpenModally() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        frmMenu& m = d.menu();
+        const std::pair<QAction*, QString> entries[] = {{m.mnuHelpProgramOverview, "frmHelp"},
+                                                        {m.mnuHelpTechSupport, "frmTechSupport"},
+                                                        {m.mnuHelpAbout, "frmAbout"}};
+        for (const auto& [action, cls] : entries) {
+            QVERIFY(d.trigger(action));
+            QCOMPARE(d.waiting(), Waiting::Dialog);
+            QCOMPARE(QString(d.dialog()->metaObject()->className()), cls);
+            QWidget* w = d.dialog();
+            QVERIFY(d.run([w] { w->close(); }));
+            QCOMPARE(d.waiting(), Waiting::Idle);
+        }
+    }
+
+    void viewTablesHandsThePathOver() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QStringList opened;
+        plat::setLaunchRecorder({{}, [&](const QString& p) {
+                                     opened << p;
+                                     return false;  // the viewer's failure is ignored
+                                 }});
+        QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(opened, QStringList{ProgramFolder() + "/1-MATH-TABLES-COMPLETE.pdf"});
+    }
+
+    void sessionClear() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        gSessionRecords = {"C9990101012101005002001P1"};
+        QVERIFY(d.trigger(d.menu().mnuRecordsSessionClear));
+        QCOMPARE(d.dialogText(), QString("Are you sure you want to clear this session's records?"));
+        QCOMPARE(d.dialogTitle(), QString());
+        QVERIFY(d.answerDialog("No"));
+        QCOMPARE(int(gSessionRecords.size()), 1);
+        QVERIFY(d.trigger(d.menu().mnuRecordsSessionClear));
+        QVERIFY(d.answerDialog("Yes"));
+        QCOMPARE(int(gSessionRecords.size()), 0);
+        QVERIFY(gSessionRecords.empty());
+    }
+
+    void exitStartsSiblingOnlyWhenPresent() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("prog"));
+        SetProgramFolder(dir.path() + "/prog");
+        QStringList started;
+        {
+            ProgramDriver d;
+            plat::setLaunchRecorder({[&](const QString& p, const QStringList&) {
+                                         started << p;
+                                         return true;
+                                     },
+                                     {}});
+            QVERIFY(d.openMenu());
+            QVERIFY(d.trigger(d.menu().mnuFileExit));
+            QCOMPARE(d.waiting(), Waiting::Ended);
+            QVERIFY(started.isEmpty());
+        }
+        QFile exe(dir.path() + "/QuorlinMenu.exe");
+        QVERIFY(exe.open(QIODevice::WriteOnly));
+        exe.write("#!/bin/sh\n");
+        exe.close();
+        exe.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        {
+            ProgramDriver d;
+            plat::setLaunchRecorder({[&](const QString& p, const QStringList&) {
+                                         started << p;
+                                         return true;
+                                     },
+                                     {}});
+            QVERIFY(d.openMenu());
+            QVERIFY(d.trigger(d.menu().mnuFileExit));
+            QCOMPARE(d.waiting(), Waiting::Ended);
+            QCOMPARE(started, QStringList{QFileInfo(dir.path() + "/QuorlinMenu.exe").absoluteFilePath()});
+        }
+    }
+};
+
+TESS_TEST_MAIN(TestRunnerMenu)
+#include "test_runner_menu.moc"
