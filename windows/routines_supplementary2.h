@@ -33,7 +33,9 @@ void picUtilityisPrint(const std::string& s);
 void picUtilityisPrints(const std::string& s);
 // Lowest printer: fills the cells with gpicUtilityBackColor (unless the
 // don't-erase flag is set), draws the special codes itself and every other
-// character from the box's font; the print position does not move.
+// character from the box's font; the print position does not move. Each
+// run (plain stretch or special character) goes to the print log
+// (engine/text/printlog.h) with its row and column in the box.
 void picUtilityisTextOut(const std::string& s);
 // Raised text at size 10..15 (another size is an authoring error).
 void picUtilityisPrintExponent1(const std::string& s, int size);

@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "runner/frmPR.h"
+#include "runner/header.h"
 #include "support/modalwatch.h"
 #include "support/testmain.h"
 #include "windows/frmGeoUtility.h"
@@ -292,7 +293,8 @@ private slots:
         UnloadGeoUtilityWindow();
     }
 
-    // The resets a new lesson screen makes, in its order.
+    // What a new lesson screen resets of the second wiper box and the
+    // reasons window.
     void newScreenResets() {
         UnloadGeoUtilityWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -307,12 +309,7 @@ private slots:
         gpicUtilityDontEraseBackground = 1;
         gpicUtilityExtraLineSpacing = 4;
 
-        wb2ClearDontEraseBackground();
-        picUtilityClearDontEraseBackground();
-        wb2RestoreTutorFont();
-        picUtilityRestoreTutorFont();
-        gpicUtilityExtraLineSpacing = 0;
-        wb2Hide();
+        Header("A screen");
 
         QVERIFY(pr.picWiperBox2->isHidden());
         QCOMPARE(wb2.font, (FontSpec{"Courier New", 20, true}));
@@ -320,6 +317,7 @@ private slots:
         QCOMPARE(gwb2ForeColor, colors::Black);
         QCOMPARE(gwb2DontEraseBackground, 0);
         QCOMPARE(gpicUtilityDontEraseBackground, 0);
+        QCOMPARE(gpicUtilityExtraLineSpacing, 0);
         // The first reset loads the reasons window without showing it.
         QVERIFY(GeoUtilityWindowLoaded());
         QVERIFY(!GeoUtilityWindow().isVisible());
@@ -329,7 +327,7 @@ private slots:
         // A second screen keeps the same window.
         frmGeoUtility* first = &GeoUtilityWindow();
         picUtilitySetColor(colors::Green);
-        picUtilityRestoreTutorFont();
+        Header("Another screen");
         QCOMPARE(&GeoUtilityWindow(), first);
         QCOMPARE(gpicUtilityForeColor, colors::Black);
     }
