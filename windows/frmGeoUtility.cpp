@@ -16,10 +16,7 @@ frmGeoUtility* gGeoUtility = nullptr;
 }
 
 frmGeoUtility& GeoUtilityWindow() {
-    if (!gGeoUtility) {
-        gGeoUtility = new frmGeoUtility;
-        gGeoUtility->Form_Load();
-    }
+    if (!gGeoUtility) (new frmGeoUtility)->Form_Load();
     return *gGeoUtility;
 }
 
@@ -35,6 +32,9 @@ void UnloadGeoUtilityWindow() {
 }
 
 frmGeoUtility::frmGeoUtility(QWidget* owner) : AuxWindow(owner, false) {
+    // The printer draws into the loaded window; a window made while none is
+    // loaded becomes it.
+    if (!gGeoUtility) gGeoUtility = this;
     setObjectName("frmGeoUtility");
     setCaption(this, "Reasons - Explanations");
     picUtility = new PictureBox(this, 100, 100);

@@ -29,7 +29,7 @@ protected:
     bool event(QEvent* e) override;
 };
 
-// The window, loaded (hidden) on first use.
+// The window the printer draws into, loaded (hidden) on first use.
 frmGeoUtility& GeoUtilityWindow();
 bool GeoUtilityWindowLoaded();
 // Unloads it; the next GeoUtilityWindow() loads it anew.
