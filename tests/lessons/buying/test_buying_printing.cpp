@@ -13,6 +13,8 @@
 #include "runner/seeds.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/state.h"
 #include "support/testmain.h"
 
 namespace {
@@ -44,7 +46,12 @@ private slots:
         gRightMargin = 40;
         gAnimSpeedUnit = 0;  // the wipes at their quickest
         log.clear();
+        // The student clicks on at every pause of a worked solution.
+        SetScriptWaitStep([](ScriptWait kind) {
+            if (kind == ScriptWait::Pause) gContinueFlag = 1;
+        });
     }
+    void cleanup() { SetScriptWaitStep({}); }
 
     void seriesLineCentred() {
         InvoicesAndTradeDiscounts lesson;
