@@ -166,6 +166,7 @@ private slots:
                     auto* p = qobject_cast<frmPassword*>(w);
                     QCOMPARE(w->windowTitle(), QString("Password"));
                     QCOMPARE(p->Label1->text(), QString("Enter Password For:\nMaria Ortiz          "));
+                    QCOMPARE(p->Label1->textFormat(), Qt::PlainText);
                     QCOMPARE(p->txtPassword->echoMode(), QLineEdit::Password);
                     // Capitals for small letters; blanks and punctuation dropped;
                     // Backspace takes the last character; six at most.
