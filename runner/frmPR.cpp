@@ -85,6 +85,8 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     picWiperBox2->setBorderStyle(1);
     picWiperBox2->canvas().setBackColor(colors::White);
     picWiperBox2->canvas().foreColor = colors::Black;
+    picWiperBox2->canvas().font = FontSpec{"Arial", 15, true};
+    picWiperBox2->setTwipsGeometry(10350, 6240, 975, 615);
     picWiperBox2->hide();
 
     for (int i = 1; i <= 5; ++i) {

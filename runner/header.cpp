@@ -17,16 +17,23 @@
 #include "runner/frmRulesAndHints.h"
 #include "runner/section.h"
 #include "runner/state.h"
+#include "windows/routines_supplementary2.h"
 
 using namespace plat;
 
 void Header(const std::string& title) {
     frmPR& pr = LessonWindow();
-    // Printers, fonts and colours of the lesson panel and the wiper box.
+    // Printers, fonts and colours of the lesson panel, the two wiper boxes
+    // and the reasons window.
     ClearDontEraseBackground();
     wbClearDontEraseBackground();
+    wb2ClearDontEraseBackground();
+    picUtilityClearDontEraseBackground();
     RestoreTutorFont();
     wbRestoreTutorFont();
+    wb2RestoreTutorFont();
+    picUtilityRestoreTutorFont();
+    gpicUtilityExtraLineSpacing = 0;
     ResetAnimEraseColor();
     gDrawTarget = 0;
     gSuppressPrint = 0;
@@ -35,7 +42,7 @@ void Header(const std::string& title) {
 
     // Overlays.
     wbHide();
-    pr.picWiperBox2->hide();
+    wb2Hide();
     for (int i = 1; i <= 5; ++i) {
         pr.picGraph2D[size_t(i)]->hide();
         picCommentBoxHide(i);

@@ -6,7 +6,16 @@
 // of this build.
 #include "runner/course.h"
 
+#include "lessons/buying/cash_discounts_ordinary_dating.h"
+#include "lessons/buying/cash_discounts_other_dating.h"
+#include "lessons/buying/invoices_and_trade_discounts.h"
+#include "lessons/buying/single_discount_equivalents.h"
+
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
+        {"INVOICES AND TRADE DISCOUNTS", [] { Invoices_and_Trade_Discounts_RunLesson(); }},
+        {"SINGLE DISCOUNT EQUIVALENTS", [] { Single_Discount_Equivalents_RunLesson(); }},
+        {"CASH DISCOUNTS: ORDINARY DATING METHOD", [] { Cash_Discounts_Ordinary_Dating_Method_RunLesson(); }},
+        {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
     };
 }

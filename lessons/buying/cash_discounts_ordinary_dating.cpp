@@ -1,0 +1,246 @@
+#include "lessons/buying/cash_discounts_ordinary_dating.h"
+
+#include "engine/drawing/lines.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+
+using namespace buying;
+
+std::vector<std::string> CashDiscountsOrdinaryDating::conceptParagraphs() const {
+    return {"Sellers often offer a \\ycash discount\\z to buyers.  A cash discount offers a buyer a reduced price "
+            "in exchange for paying the invoice within a certain number of days.  It is a way sellers encourage "
+            "buyers to pay quickly.",
+            "A common cash discount is ~2% 10/Net 30~, which means the buyer can deduct 2% from the invoice "
+            "if payment is made within 10 days.  Otherwise, the full invoice amount is due within 30 days.",
+            "In this lesson we will learn how to calculate the invoice price after a cash discount is taken, "
+            "and the date by which payment is due.  We will also learn about other cash discounts "
+            "such as ~4/10, 3/20, n/30~.",
+            "Now let's look at some examples."};
+}
+
+void CashDiscountsOrdinaryDating::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    p.d = int(Rand(2, 3));
+    p.oneDiscountTerms = std::to_string(p.d) + "/10, net 30";
+    p.twoDiscountTerms = std::to_string(p.d) + "/10, " + std::to_string(p.d - 1) + "/20, n/30";
+    p.discountPercent = {0, p.d, p.d - 1, 0};
+    p.month = int(Rand(3, 11));
+    if (v.ProblemType == 1) {
+        p.dateStyle = int(Rand(1, 2));
+        p.day = p.dateStyle == 1 ? int(Rand(1, 15)) : int(Rand(24, 27));
+    } else {
+        int tries = 0;
+        do {
+            p.day = int(Rand(5, 19));
+        } while (p.day >= 10 && p.day <= 13 && ++tries < kMaxRedraws);
+        if (p.day >= 10 && p.day <= 13) p.day = 9;
+    }
+    p.invoiceDateText = MonthAbbrev()[size_t(p.month)] + " " + std::to_string(p.day);
+    p.invoiceAmount = Rand(150, 400);
+    p.shipping = RoundCents(p.invoiceAmount * Rand(2, 4) / 100);
+    const int width = v.ProblemType == 1 ? 25 : 28;
+    if (v.ProblemType == 1) {
+        p.discount = RoundCents(p.invoiceAmount * p.d / 100);
+        p.amountDue = RoundCents(p.invoiceAmount - p.discount);
+    } else {
+        p.paymentWindow = RandWeighted(".3,.6,.1");
+        static const int lo[4] = {0, 5, 11, 21}, hi[4] = {0, 10, 20, 29};
+        p.daysToPayment = int(Rand(lo[p.paymentWindow], hi[p.paymentWindow]));
+        const int pw = p.discountPercent[size_t(p.paymentWindow)];
+        p.discount = RoundCents(p.invoiceAmount * pw / 100);
+        p.amountDue = RoundCents(p.invoiceAmount * (1 - pw / 100.0));
+        p.paymentDateText = DateAfterDays(p.month, p.day, p.daysToPayment);
+    }
+    p.totalDue = RoundCents(p.amountDue + p.shipping);
+    const std::string& terms = v.ProblemType == 1 ? p.oneDiscountTerms : p.twoDiscountTerms;
+    p.invoiceLine[1] = PadToColumn("Invoice Date", p.invoiceDateText, width);
+    p.invoiceLine[2] = PadToColumn("Invoice Amt", FormatMoneyCents(p.invoiceAmount), width);
+    p.invoiceLine[3] = PadToColumn("Shipping/Ins.", FormatMoneyCents(p.shipping), width);
+    p.invoiceLine[4] = PadToColumn("Terms", terms, width);
+}
+
+void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    p.choiceAttempts = 0;
+    if (v.ProblemType == 1) {
+        const std::string discountDate = DateAfterDays(p.month, p.day, 10);
+        const std::string correct = FormatMoneyCents(p.totalDue);
+        c[1] = discountDate + "  " + correct;
+        std::string wrongDate;
+        double wrong = 0;
+        auto fill = [&] {
+            c[2] = discountDate + "  " + FormatMoneyCents(wrong);
+            c[3] = wrongDate + "  " + correct;
+            c[4] = wrongDate + "  " + FormatMoneyCents(wrong);
+        };
+        do {
+            ++p.choiceAttempts;
+            wrongDate = DateAfterDays(p.month, p.day, NextRandom() > 0.5 ? 9 : 30);
+            if (NextRandom() > 0.5) {
+                const double pct = p.d + RandExcept(-1, 1, 0);
+                wrong = RoundCents(p.invoiceAmount * (1 - pct / 100) + p.shipping);
+            } else {
+                wrong = RoundCents((p.invoiceAmount + p.shipping) * (1 - p.d / 100.0));
+            }
+            fill();
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) {
+            wrongDate = DateAfterDays(p.month, p.day, 30);
+            wrong = RoundCents(p.invoiceAmount * (1 - (p.d + 1) / 100.0) + p.shipping);
+            fill();
+        }
+    } else {
+        do {
+            ++p.choiceAttempts;
+            c[1] = FormatMoney(p.totalDue);
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * Rand(80, 120) / 100));
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) {
+            static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * factor[k]));
+        }
+    }
+    v.CorrectChoice = 1;
+}
+
+void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? -20 : -21);
+    isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);
+    const int size = v.ProblemType == 1 ? 14 : 13;
+    for (int i = 1; i <= 4; ++i) {
+        Locate(4 + i, 23);
+        PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0, kBlueText,
+                             "Courier New", true, size);
+    }
+}
+
+std::string CashDiscountsOrdinaryDating::StatementText(int problemType) const {
+    if (problemType == 1)
+        return "An invoice is shown to the right.  The customer wishes to take the cash discount.  "
+               "Find the date by which it must be paid, and the total amount to be paid.";
+    return "An invoice is shown to the right.  The customer pays the invoice on " + p.paymentDateText +
+           " and takes any cash discount he is eligible for.  Find the total amount due.";
+}
+
+AnswerBoxParams CashDiscountsOrdinaryDating::answerBoxParams(const Visit&) const {
+    AnswerBoxParams a;
+    a.f = 19;
+    a.fontName = "Courier New";
+    a.fontSize = 16;
+    return a;
+}
+
+Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
+    const int size = problemType == 1 ? 16 : 15;
+    const auto& full = MonthFullName();
+    Solution sol;
+    sol.wiperRow = 20.5;
+    const std::string firstDate = DateAfterDays(p.month, p.day, 10);
+    const std::string box = "%   if paid by ";
+    // Steps 5 to 11 of the discount-date solution.
+    auto amountSteps = [&] {
+        sol.steps.push_back({LessonLine(14, 1, "Discount = " + FormatMoneyCents(p.discount))});
+        sol.steps.push_back(
+            {WiperText("Next we can calculate the invoice amount after the discount is subtracted.", size)});
+        sol.steps.push_back({LessonLine(15.5, 1, "Amount due = Invoice amount - Discount")});
+        sol.steps.push_back({LessonLine(16.5, 12, "= " + FormatMoneyCents(p.amountDue))});
+        sol.steps.push_back(
+            {WiperText("Next we can calculate the total amount due by adding shipping and insurance.", size)});
+        sol.steps.push_back({LessonLine(18, 1, "Total due = Amount due + Shipping/Ins")});
+        sol.steps.push_back({LessonLine(19, 11, "= " + FormatMoneyCents(p.totalDue))});
+    };
+    if (problemType == 1) {
+        sol.steps.push_back({WiperText("The invoice terms are ~" + p.oneDiscountTerms +
+                                           "~.  This means that a discount of " + NumberText(p.d) +
+                                           "% may be taken if the invoice is paid within 10 days of the "
+                                           "date of the invoice.  Let's determine that date.",
+                                       size)});
+        if (p.dateStyle == 1) {
+            sol.steps.push_back({WiperText("The invoice date is " + p.invoiceDateText +
+                                               ".  The discount date is 10 days later.  Since " + NumberText(p.day) +
+                                               " + 10 = " + NumberText(p.day + 10) + ", the discount date is " + firstDate + ".",
+                                           size)});
+        } else {
+            const int remaining = DaysInMonth()[size_t(p.month)] - p.day, into = 10 - remaining;
+            sol.steps.push_back({WiperText("The invoice date is " + p.invoiceDateText +
+                                               ".  The discount date is 10 days later.  However, there are only " +
+                                               NumberText(remaining) + " days remaining in " + full[size_t(p.month)] +
+                                               ".  Subtracting " + NumberText(remaining) + " from 10 we get " + NumberText(into) +
+                                               ".  The discount date is " + full[size_t(p.month + 1)] + " " + NumberText(into) +
+                                               ".",
+                                           size)});
+        }
+        sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.d) + box + firstDate));
+        sol.steps.push_back(DiscountCalcStep(p.d, p.invoiceAmount, p.discount, size, 18, 32));
+        amountSteps();
+        sol.steps.push_back({WiperText("If the invoice is paid by " + firstDate + " a " + NumberText(p.d) +
+                                           "% discount may be taken.  The total due is " + FormatMoneyCents(p.totalDue) +
+                                           ".",
+                                       size)});
+        return sol;
+    }
+    const int p1 = p.discountPercent[1], p2 = p.discountPercent[2];
+    const int pw = p.discountPercent[size_t(p.paymentWindow)];
+    const std::string secondDate = DateAfterDays(p.month, p.day, 20);
+    sol.steps.push_back({WiperText("The invoice terms are ~" + p.twoDiscountTerms + "~.  This means that a discount of " +
+                                       NumberText(p1) +
+                                       "% may be taken if the invoice is paid within 10 days of the date of the "
+                                       "invoice, and " +
+                                       NumberText(p2) + "% if payment is made from the 11th to 20th day.  "
+                                               "Let's determine the discount dates.",
+                                   size)});
+    sol.steps.push_back({WiperText("The invoice date is " + p.invoiceDateText +
+                                       ".  The first discount date is 10 days later.  Since " + NumberText(p.day) + " + 10 = " +
+                                       NumberText(p.day + 10) + ", the first discount date is " + firstDate + ".",
+                                   size)});
+    sol.steps.push_back(DiscountBoxStep(13.2, NumberText(p1) + box + firstDate));
+    if (p.day < 10) {
+        sol.steps.push_back({WiperText("The second discount date is 10 days after the first discount date (" +
+                                           firstDate + ").  Since " + NumberText(p.day + 10) + " + 10 = " + NumberText(p.day + 20) +
+                                           ", the second discount date is " + secondDate + ".",
+                                       size)});
+    } else {
+        const int remaining = DaysInMonth()[size_t(p.month)] - (p.day + 10), into = 10 - remaining;
+        sol.steps.push_back({WiperText("The second discount date is 10 days after the first discount date (" +
+                                           firstDate + ").  However, there are only " + NumberText(remaining) +
+                                           " days remaining in " + full[size_t(p.month)] + ".  Subtracting " +
+                                           NumberText(remaining) + " from 10 we get " + NumberText(into) +
+                                           ".  The second discount date is " + full[size_t(p.month + 1)] + " " +
+                                           NumberText(into) + ".",
+                                       size)});
+    }
+    sol.steps.push_back({DiscountLine(13, NumberText(p2) + box + secondDate)});
+    if (p.paymentWindow == 3) {
+        sol.steps.push_back({WiperText("The customer paid the invoice on " + p.paymentDateText +
+                                           " and was not eligible for a cash discount.  "
+                                           "Let's calculate the amount the customer paid.",
+                                       size)});
+        sol.steps.push_back(
+            {WiperText("The total amount due is equal to the invoice amount plus shipping and insurance.", size)});
+        sol.steps.push_back({LessonLine(16.5, 1, "Total due = Invoice amt + Shipping/Ins")});
+        sol.steps.push_back({LessonLine(17.5, 11, "= " + FormatMoneyCents(p.totalDue))});
+    } else {
+        sol.steps.push_back({WiperText("The customer paid the invoice on " + p.paymentDateText +
+                                           " and was able to take a " + NumberText(pw) +
+                                           "% discount.  Let's calculate the amount the customer paid.",
+                                       size)});
+        sol.steps.push_back(DiscountCalcStep(pw, p.invoiceAmount, p.discount, size, 15, 32));
+        amountSteps();
+    }
+    sol.steps.push_back({WiperText("The customer paid " + FormatMoneyCents(p.totalDue) + ".", size)});
+    return sol;
+}
+
+void CashDiscountsOrdinaryDating::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Cash_Discounts_Ordinary_Dating_Method_RunLesson() {
+    CashDiscountsOrdinaryDating lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,252 @@
+#include "lessons/buying/cash_discounts_other_dating.h"
+
+#include "engine/drawing/lines.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+
+using namespace buying;
+
+void CashDiscountsOtherDating::InitData() {
+    CompanyName = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting",
+                   "A company"};
+}
+
+std::vector<std::string> CashDiscountsOtherDating::conceptParagraphs() const {
+    return {"Sellers sometimes offer other varieties of cash discounts.  These may be based on "
+            "\\yreceipt of goods dating\\z, \\yend of month dating\\z, and \\yextra dating\\z.",
+            "In this lesson we will learn how to determine the discount dates in these discounts, "
+            "and the net amount due when the discount is taken.",
+            "Now let's look at some examples."};
+}
+
+void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 3));
+    p.company = int(Rand(1, 6));
+    p.companyName = CompanyName[size_t(p.company)];
+    const auto& abbrev = MonthAbbrev();
+    p.percent = int(Rand(2, 3));
+    switch (v.ProblemType) {
+    case 1: {
+        p.discountDays = NextRandom() < 0.6 ? 10 : 12;
+        const std::string suffix = NextRandom() < 0.7 ? " EOM" : " prox";
+        p.terms = NumberText(p.percent) + "/" + NumberText(p.discountDays) + suffix;
+        p.month = int(Rand(3, 9));
+        if (NextRandom() < 0.6) {
+            p.beforeThe26th = 1;
+            p.day = int(Rand(2, 20));
+            p.discountMonth = p.month + 1;
+            p.otherMonth = p.month + 2;
+        } else {
+            p.beforeThe26th = 2;
+            p.day = int(Rand(26, 29));
+            p.discountMonth = p.month + 2;
+            p.otherMonth = p.month + 1;
+        }
+        p.invoiceAmount = Rand(150, 400);
+        p.invoiceDate = abbrev[size_t(p.month)] + " " + NumberText(p.day);
+        p.discountDate = abbrev[size_t(p.discountMonth)] + " " + NumberText(p.discountDays);
+        p.otherDate = abbrev[size_t(p.otherMonth)] + " " + NumberText(p.discountDays);
+        break;
+    }
+    case 2:
+        p.discountDays = 10;
+        p.terms = NumberText(p.percent) + "/10 ROG";
+        p.month = int(Rand(3, 9));
+        p.day = int(Rand(2, 25));
+        p.receiptDays = int(Rand(10, 20));
+        p.invoiceAmount = Rand(150, 400);
+        p.invoiceDate = DateAfterDays(p.month, p.day, 0);
+        p.receiptDate = DateAfterDays(p.month, p.day, p.receiptDays);
+        p.discountDate = DateAfterDays(p.month, p.day, p.receiptDays + 10);
+        p.netPaymentDate = DateAfterDays(p.month, p.day, p.receiptDays + 10 + 20);
+        break;
+    default: {
+        p.discountDays = 10;
+        p.extraDays = 10 * int(Rand(2, 4));
+        const std::string suffix = NextRandom() < 0.7 ? " extra" : " ex.";
+        p.terms = NumberText(p.percent) + "/10-" + NumberText(p.extraDays) + suffix;
+        p.month = int(Rand(3, 9));
+        p.day = int(Rand(2, 25));
+        p.invoiceAmount = Rand(150, 400);
+        p.invoiceDate = DateAfterDays(p.month, p.day, 0);
+        p.discountDate = DateAfterDays(p.month, p.day, 10 + p.extraDays);
+        p.invoiceLine[1] = PadToColumn("Invoice Date", p.invoiceDate, 25);
+        p.invoiceLine[2] = PadToColumn("Invoice Amt", FormatMoneyCents(p.invoiceAmount), 25);
+        p.invoiceLine[3] = PadToColumn("Terms", p.terms, 25);
+        break;
+    }
+    }
+    if (v.ProblemType != 2) {
+        p.discount = RoundCents(p.invoiceAmount * (p.percent / 100.0));
+        p.amountDue = RoundCents(p.invoiceAmount - p.discount);
+    }
+}
+
+void CashDiscountsOtherDating::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    p.choiceAttempts = 0;
+    auto amountOf = [&](int pct) { return RoundCents(p.invoiceAmount * (1 - pct / 100.0)); };
+    switch (v.ProblemType) {
+    case 1: {
+        c[1] = p.discountDate + "  " + FormatMoneyCents(p.amountDue);
+        auto fill = [&](double wrong) {
+            c[2] = p.discountDate + "  " + FormatMoneyCents(wrong);
+            c[3] = p.otherDate + "  " + FormatMoneyCents(p.amountDue);
+            c[4] = p.otherDate + "  " + FormatMoneyCents(wrong);
+        };
+        do {
+            ++p.choiceAttempts;
+            if (NextRandom() > 0.5) fill(amountOf(p.percent + int(RandExcept(-1, 1, 0))));
+            else fill(amountOf(p.percent));
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) fill(amountOf(p.percent + 1));
+        break;
+    }
+    case 2: {
+        const int base = p.receiptDays + 10;
+        auto pair = [&](int r1, int r2) {
+            return DateAfterDays(p.month, p.day, base + r1) + ",  " + DateAfterDays(p.month, p.day, base + 20 + r2);
+        };
+        do {
+            ++p.choiceAttempts;
+            c[1] = pair(0, 0);
+            for (int k = 2; k <= 4; ++k) {
+                const int r1 = int(RandExcept(-3, 3, 0));
+                const int r2 = int(RandExcept(-3, 3, 0));
+                c[size_t(k)] = pair(r1, r2);
+            }
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) {
+            c[2] = pair(-1, 1);
+            c[3] = pair(1, -1);
+            c[4] = pair(2, 2);
+        }
+        v.requestedAnswerMode = 1;
+        break;
+    }
+    default: {
+        c[1] = p.discountDate + "  " + FormatMoneyCents(p.amountDue);
+        auto fill = [&](int r, int pct) {
+            const std::string wrongDate = DateAfterDays(p.month, p.day, 10 + p.extraDays + r);
+            const double wrong = amountOf(pct);
+            c[2] = p.discountDate + "  " + FormatMoneyCents(wrong);
+            c[3] = wrongDate + "  " + FormatMoneyCents(p.amountDue);
+            c[4] = wrongDate + "  " + FormatMoneyCents(wrong);
+        };
+        do {
+            ++p.choiceAttempts;
+            const int r = int(RandExcept(-5, 5, 0));
+            fill(r, p.percent + int(RandExcept(-1, 1, 0)));
+        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+        if (HasDuplicates(4, c)) fill(1, p.percent + 1);
+        break;
+    }
+    }
+    v.CorrectChoice = 1;
+}
+
+void CashDiscountsOtherDating::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 3 ? -20 : 32);
+    if (v.ProblemType == 3) {
+        isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);
+        for (int i = 1; i <= 3; ++i) {
+            Locate(4.5 + i, 23);
+            PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0,
+                                 kBlueText, "Courier New", true, 14);
+        }
+    }
+}
+
+std::string CashDiscountsOtherDating::StatementText(int problemType) const {
+    const std::string head = p.companyName + " received an invoice dated " + p.invoiceDate + " for " +
+                             FormatMoneyCents(p.invoiceAmount) + " with terms of " + p.terms + ".";
+    switch (problemType) {
+    case 1:
+        return head + " Find the date by which it must be paid to receive the discount, and the total amount to be "
+                      "paid.";
+    case 2:
+        return head + " The goods were received on " + p.receiptDate +
+               ".  Find the date on which the cash discount may be taken, and the net payment date.";
+    default:
+        return "An invoice is shown to the right.  The customer wishes to take the cash discount.  "
+               "Find the date by which it must be paid, and the total amount to be paid.";
+    }
+}
+
+AnswerBoxParams CashDiscountsOtherDating::answerBoxParams(const Visit&) const {
+    AnswerBoxParams a;
+    a.f = 19;
+    a.fontName = "Courier New";
+    a.fontSize = 16;
+    return a;
+}
+
+Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
+    constexpr int size = 15;
+    Solution sol;
+    sol.wiperRow = 20.5;
+    const std::string terms = "The invoice terms are ~" + p.terms + "~.  This means that a discount of " +
+                              NumberText(p.percent) + "% may be taken if the invoice is paid within ";
+    if (problemType == 2) {
+        sol.steps.push_back({WiperText(terms + "10 days of the receipt of the goods.  The goods were received " +
+                                           p.receiptDate + ".  The discount date is " + p.discountDate + " (" +
+                                           p.receiptDate + " plus 10 days).",
+                                       size)});
+        sol.steps.push_back({LessonLine(14, 7, "Discount date:    " + p.discountDate)});
+        sol.steps.push_back({WiperText("The net payment date is 20 days after the discount date.  The net payment date "
+                                       "is " +
+                                           p.netPaymentDate + ", which is 20 days after " + p.discountDate + ".",
+                                       size)});
+        sol.steps.push_back({LessonLine(15, 7, "Net Payment date: " + p.netPaymentDate)});
+        return sol;
+    }
+    const auto& full = MonthFullName();
+    if (problemType == 1) {
+        sol.steps.push_back({WiperText(terms + NumberText(p.discountDays) +
+                                           " days of the end of the month in which the invoice is dated.  If the "
+                                           "invoice date is the 26th or later, an extra month is added.",
+                                       size)});
+        const bool before = p.day <= 20;
+        sol.steps.push_back(
+            {WiperText("The invoice date is " + p.invoiceDate +
+                           (before ? ".  Since this is before the 26th of the month, "
+                                   : ".  Since this is after the 25th of the month, ") +
+                           "the discount date is " + NumberText(p.discountDays) + " days after the last day of " +
+                           full[size_t(before ? p.month : p.month + 1)] + ".  So the discount date is " +
+                           p.discountDate + ".",
+                       size)});
+    } else {
+        const int total = 10 + p.extraDays;
+        sol.steps.push_back({WiperText(terms + "10\\255\\+\\255\\" + NumberText(p.extraDays) + "\\255\\=\\255\\" + NumberText(total) +
+                                           "\\255\\days of the invoice date.  The discount date is " + p.discountDate +
+                                           " (" + p.invoiceDate + " plus " + NumberText(total) + " days).",
+                                       size)});
+    }
+    sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.percent) + "%   if paid by " + p.discountDate));
+    sol.steps.push_back(DiscountCalcStep(p.percent, p.invoiceAmount, p.discount, size, 15, 0));
+    sol.steps.push_back({LessonLine(14, 1, "Discount = " + FormatMoneyCents(p.discount))});
+    sol.steps.push_back(
+        {WiperText("Next we can calculate the invoice amount after the discount is subtracted.", size)});
+    sol.steps.push_back({LessonLine(15.5, 1, "Amount due = Invoice amount - Discount")});
+    sol.steps.push_back(
+        {LessonLine(16.5, 12, "= " + FormatMoneyCents(p.invoiceAmount) + " - " + FormatMoneyCents(p.discount))});
+    sol.steps.push_back({LessonLine(17.5, 12, "= " + FormatMoneyCents(p.amountDue))});
+    sol.steps.push_back({WiperText("If the invoice is paid by " + p.discountDate + " the amount due is " +
+                                       FormatMoneyCents(p.amountDue) + ".",
+                                   size)});
+    return sol;
+}
+
+void CashDiscountsOtherDating::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Cash_Discounts_Other_Dating_Methods_RunLesson() {
+    CashDiscountsOtherDating lesson;
+    RunLesson(lesson);
+}

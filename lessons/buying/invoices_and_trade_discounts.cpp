@@ -1,0 +1,165 @@
+#include "lessons/buying/invoices_and_trade_discounts.h"
+
+#include <cmath>
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "runner/random.h"
+
+using namespace buying;
+
+std::vector<std::string> InvoicesAndTradeDiscounts::conceptParagraphs() const {
+    return {"A \\ytrade discount\\z is a discount offered by a manufacturer or wholesaler "
+            "to a reseller or retail store.  The reseller then charges a higher price "
+            "to its customers in order to make a profit.",
+            "Trade discounts may be a \\ysingle discount\\z, such as 33%, or they may be a \\yseries discount\\z,"
+            "such as 25/15, in which several discounts are combined.",
+            "In this lesson we will learn how to calculate the net cost to the reseller "
+            "when a trade discount is offered.  We will also learn to calculate the \\ynet cost equivalent\\z "
+            "of a series discount.",
+            "Now let's look at some examples."};
+}
+
+std::string InvoicesAndTradeDiscounts::ListPriceLessText(double listPrice) const {
+    return "List price: " + FormatMoney(listPrice) + " less " + p.series.Text();
+}
+
+void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    bool accepted = false;
+    while (!accepted && p.attempts < kMaxRedraws) {
+        ++p.attempts;
+        DrawSeriesDiscount(p.series);
+        p.seriesText = p.series.Text();
+        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.listPrice = Rand(500, 5000);
+        if (NextRandom() > 0.5) p.listPrice = RoundToMultiple(p.listPrice, 50);
+        p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
+        accepted = !IsWholeNumber(p.netCost) && DecimalPlaces(NumberText(p.netCostEquivalent)) <= 4;
+    }
+    if (!accepted) {
+        // The worked example of the lesson: 25/10 on $2350.
+        p.series.count = 2;
+        p.series.d = {0, 25, 10, 0};
+        p.seriesText = p.series.Text();
+        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.listPrice = 2350;
+        p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
+    }
+    p.listText = ListPriceLessText(p.listPrice);
+}
+
+void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    p.choiceAttempts = 0;
+    do {
+        ++p.choiceAttempts;
+        if (v.ProblemType == 1) {
+            c[1] = NumberText(p.netCostEquivalent);
+            const int d = DecimalPlaces(c[1]);
+            if (d == 1) {
+                c[2] = NumberText(Rand(5, 10) / 10);
+                c[3] = NumberText(5 * Rand(11, 19) / 100);
+                c[4] = NumberText(5 * Rand(11, 19) / 100);
+            } else {
+                const double scale = std::pow(10.0, d - 2);
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(Rand(50 * scale, 80 * scale) / std::pow(10.0, d));
+            }
+        } else {
+            c[1] = FormatMoney(p.netCost);
+            for (int k = 2; k <= 4; ++k) {
+                const double r = Rand(80, 120);
+                c[size_t(k)] = FormatMoney(RoundCents(p.netCost * (r / 100)));
+            }
+        }
+    } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+    if (HasDuplicates(4, c)) {
+        if (v.ProblemType == 1) {
+            // Neighbours of the answer in its last decimal place.
+            const int d = std::max(2, DecimalPlaces(c[1]));
+            const double step = std::pow(10.0, -d);
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.netCostEquivalent - (k - 1) * 5 * step);
+        } else {
+            static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.netCost * factor[k]));
+        }
+    }
+    v.CorrectChoice = 1;
+}
+
+void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    std::string line;
+    if (v.ProblemType == 1) {
+        ArialPrint("Find the net cost equivalent of the following series discount:", 18);
+        line = p.seriesText;
+    } else {
+        PrintStatement("Find the net cost (invoice amount) for the following:", 32);
+        line = p.listText;
+    }
+    SkipLines(2);
+    UpdateRowCol();
+    Locate(gCurRow, (40 - double(line.size())) / 2);
+    isPrint(line);
+}
+
+Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
+    constexpr int size = 16;
+    const SeriesDiscount& s = p.series;
+    const std::string S = p.seriesText, N = NumberText(p.netCostEquivalent);
+    Solution sol;
+    sol.wiperRow = 19.5;
+    if (problemType == 2)
+        sol.steps.push_back({WiperText("To find the net cost let's first examine the discount being offered.", size)});
+    sol.steps.push_back(
+        {WiperText("~" + S + "~ is a \\rseries discount\\z.  A series discount is a way of combining two or more discounts.",
+                   size)});
+    if (s.count == 2)
+        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that a " + NumberText(s.d[1]) +
+                                           "% discount is subtracted from the list price, and from this new price an "
+                                           "additional " +
+                                           NumberText(s.d[2]) + "% discount is subtracted.",
+                                       size)});
+    else
+        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that three discounts are applied.  First, a " +
+                                           NumberText(s.d[1]) +
+                                           "% discount is subtracted from the list price.  From this new price an "
+                                           "additional " +
+                                           NumberText(s.d[2]) + "% discount is subtracted.  Last,  a " + NumberText(s.d[3]) +
+                                           "% discount is subtracted.",
+                                       size)});
+    sol.steps.push_back({WiperText(
+        "The \\rnet cost equivalent\\z of a series discount is the percent of the original cost that is actually paid.",
+        size)});
+    const bool higher = problemType == 2 && s.count == 3;
+    std::array<double, 4> rows = higher ? std::array<double, 4>{0, 10, 11, 12} : std::array<double, 4>{0, 11, 12, 13};
+    AppendComplementSteps(sol, s, rows, size);
+    const double a = (problemType == 1 && s.count == 3) ? 15.5 : 14.5;
+    AppendProductSteps(sol, s, a, size);
+    sol.steps.push_back(
+        {WiperText("The net cost equivalent of the series discount ~" + S + "~ is " + N + ".", size)});
+    if (problemType == 2) {
+        const std::string L = FormatMoney(p.listPrice), C = FormatMoneyCents(p.netCost);
+        sol.steps.push_back({WiperText("To find the net cost of the item being sold, multiply the net cost equivalent (" +
+                                           N + ") by the list price of " + L + ".",
+                                       size)});
+        SolutionAction g{SolutionAction::LessonLineStay, "  Net Cost = " + N + " \\141\\ " + L};
+        g.row = 17;
+        g.col = 1;
+        sol.steps.push_back({g});
+        sol.steps.push_back({SolutionAction{SolutionAction::LessonLineOn, " = " + C}});
+        sol.steps.push_back({WiperText("The net cost is: \\r" + C + "\\z", size)});
+    }
+    return sol;
+}
+
+void InvoicesAndTradeDiscounts::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Invoices_and_Trade_Discounts_RunLesson() {
+    InvoicesAndTradeDiscounts lesson;
+    RunLesson(lesson);
+}

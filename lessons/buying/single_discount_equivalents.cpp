@@ -1,0 +1,152 @@
+#include "lessons/buying/single_discount_equivalents.h"
+
+#include <cmath>
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+
+using namespace buying;
+
+std::vector<std::string> SingleDiscountEquivalents::conceptParagraphs() const {
+    return {"In this lesson we will continue to learn about \\yseries discounts\\z, "
+            "and will learn to calculate the \\ysingle discount equivalent\\z of a series discount.",
+            "We will also learn how to calculate the list price of an item when given the net cost and the series "
+            "discount.",
+            "Now let's look at some examples."};
+}
+
+void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    bool accepted = false;
+    while (!accepted && p.attempts < kMaxRedraws) {
+        ++p.attempts;
+        DrawSeriesDiscount(p.series);
+        p.seriesText = p.series.Text();
+        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.singleDiscountEquivalent = 1 - p.netCostEquivalent;
+        p.netCost = Rand(500, 5000);
+        if (NextRandom() > 0.5) p.netCost = RoundToMultiple(p.netCost, 10);
+        p.listPrice = RoundCents(p.netCost / p.netCostEquivalent);
+        accepted = DecimalPlaces(NumberText(p.singleDiscountEquivalent)) <= 4;
+    }
+    if (!accepted) {
+        // 20/10 on a net cost of $1530: list price $2125.
+        p.series.count = 2;
+        p.series.d = {0, 20, 10, 0};
+        p.seriesText = p.series.Text();
+        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.singleDiscountEquivalent = 1 - p.netCostEquivalent;
+        p.netCost = 1530;
+        p.listPrice = RoundCents(p.netCost / p.netCostEquivalent);
+    }
+}
+
+void SingleDiscountEquivalents::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    p.choiceAttempts = 0;
+    do {
+        ++p.choiceAttempts;
+        if (v.ProblemType == 1) {
+            c[1] = NumberText(p.singleDiscountEquivalent);
+            const int places = DecimalPlaces(c[1]);
+            if (places == 1) {
+                c[2] = NumberText(1 - Rand(5, 10) / 10);
+                c[3] = NumberText(1 - 5 * Rand(11, 19) / 100);
+                c[4] = NumberText(1 - 5 * Rand(11, 19) / 100);
+            } else {
+                const double scale = std::pow(10.0, places - 2);
+                for (int k = 2; k <= 4; ++k)
+                    c[size_t(k)] = NumberText(1 - Rand(50 * scale, 80 * scale) / std::pow(10.0, places));
+            }
+        } else {
+            c[1] = FormatMoney(p.listPrice);
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * Rand(80, 120) / 100));
+        }
+    } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
+    if (HasDuplicates(4, c)) {
+        if (v.ProblemType == 1) {
+            const int places = std::max(2, DecimalPlaces(c[1]));
+            const double step = std::pow(10.0, -places);
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.singleDiscountEquivalent + (k - 1) * 5 * step);
+        } else {
+            static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * factor[k]));
+        }
+    }
+    v.CorrectChoice = 1;
+}
+
+void SingleDiscountEquivalents::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(StatementText(v.ProblemType), 32);
+    if (v.ProblemType == 1) {
+        SkipLines(2);
+        UpdateRowCol();
+        Locate(gCurRow, (40 - double(p.seriesText.size())) / 2);
+        isPrint(p.seriesText);
+    }
+}
+
+std::string SingleDiscountEquivalents::StatementText(int problemType) const {
+    if (problemType == 1) return "Find the single discount equivalent of the following series discount:";
+    return "A company bought merchandise at a net cost of " + FormatMoney(p.netCost) + " after a series discount of " +
+           p.seriesText + ".  Find the list price.";
+}
+
+Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
+    constexpr int size = 16;
+    const SeriesDiscount& s = p.series;
+    const std::string NCE = NumberText(p.netCostEquivalent), SDE = NumberText(p.singleDiscountEquivalent);
+    const std::string formula = "Single discount equivalent = 1 - Net cost equivalent";
+    Solution sol;
+    sol.wiperRow = 20.5;
+    if (problemType == 1) {
+        sol.steps.push_back(
+            {WiperText("The \\rsingle discount equivalent\\z can be found using the following formula:", size),
+             WiperFormula(3.5, 1, formula, 18, 16)});
+        sol.steps.push_back({WiperText("Let's first calculate the net cost equivalent of the series discount above.", size)});
+        AppendComplementSteps(sol, s, {0, 11, 12, 13}, size);
+        const double a = s.count == 2 ? 14.5 : 15.5, b = s.count == 2 ? 17 : 18;
+        AppendProductSteps(sol, s, a, size);
+        sol.steps.push_back(
+            {WiperText("We can now calculate the single discount equivalent using the formula given earlier:", size),
+             WiperFormula(3.5, 1, formula, 18, 16)});
+        sol.steps.push_back({LessonLine(b, 1, "Single discount equivalent = 1 - " + NCE)});
+        sol.steps.push_back({LessonLine(b + 1, 28, "= " + SDE)});
+        sol.steps.push_back({WiperText("The single discount equivalent is " + SDE + ", or " +
+                                           NumberText(100 * p.singleDiscountEquivalent) + "%.",
+                                       size)});
+    } else {
+        const std::string NET = FormatMoney(p.netCost), LIST = FormatMoney(p.listPrice);
+        sol.steps.push_back({WiperText("To find the list price let's first examine the discount being offered.", size)});
+        sol.steps.push_back({WiperText("~" + p.seriesText +
+                                           "~ is a series discount.  Let's calculate the net cost equivalent of the "
+                                           "discount.",
+                                       size)});
+        AppendComplementSteps(sol, s, {0, 10, 11, 12}, size);
+        AppendProductSteps(sol, s, 14.5, size);
+        sol.steps.push_back({WiperText("The net cost equivalent is " + NCE + ".  This means that " + NCE + ", or " +
+                                           NumberText(100 * p.netCostEquivalent) + "%, of the list price was paid.",
+                                       size)});
+        const std::string line = "List price = " + NET + " / " + NCE;
+        sol.steps.push_back({WiperText("We can find the list price using the following formula:", size),
+                             WiperFormula(3.5, 5, line, 18, 16)});
+        const double d = s.count == 2 ? 17 : 17.5;
+        const double c = (38 - double(line.size())) / 2 + 1;
+        sol.steps.push_back({LessonLine(d, c, line)});
+        sol.steps.push_back({LessonLine(d + 1, c + 11, "= " + LIST)});
+        sol.steps.push_back({WiperText("The list price is: " + LIST, size)});
+    }
+    return sol;
+}
+
+void SingleDiscountEquivalents::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Single_Discount_Equivalents_RunLesson() {
+    SingleDiscountEquivalents lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,207 @@
+// Cash discounts, ordinary dating: every seed's problem against an
+// independent computation (whole cents, Qt's calendar of a year without a
+// leap day) from the invoice and statement the student is shown; distinct
+// choices; the worked solution's result; the calendar's edge cases.
+#include "lessons/buying/cash_discounts_ordinary_dating.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+// Label and value of an invoice line (hard blanks between them).
+std::pair<std::string, std::string> splitLine(const std::string& line) {
+    const size_t a = line.find(char(255));
+    const size_t b = line.find_last_of(char(255));
+    if (a == std::string::npos) return {line, ""};
+    return {line.substr(0, a), line.substr(b + 1)};
+}
+}  // namespace
+
+class TestBuyingOrdinaryDating : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("discount date") << 1;
+        QTest::newRow("payment date") << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        CashDiscountsOrdinaryDating lesson;
+        int count = 0, maxChoiceAttempts = 0;
+        std::array<int, 4> windows{};
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const auto& p = lesson.p;
+            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+
+            // The invoice as shown.
+            const int width = type == 1 ? 25 : 28;
+            for (int i = 1; i <= 4; ++i) QVERIFY2(int(p.invoiceLine[size_t(i)].size()) == width, where);
+            const auto [l1, dateText] = splitLine(p.invoiceLine[1]);
+            const auto [l2, amountText] = splitLine(p.invoiceLine[2]);
+            const auto [l3, shippingText] = splitLine(p.invoiceLine[3]);
+            const auto [l4, terms] = splitLine(p.invoiceLine[4]);
+            QCOMPARE(l1, std::string("Invoice Date"));
+            QCOMPARE(l2, std::string("Invoice Amt"));
+            QCOMPARE(l3, std::string("Shipping/Ins."));
+            QCOMPARE(l4, std::string("Terms"));
+            const QDate invoice = ParseDate(dateText);
+            QVERIFY2(invoice.isValid() && invoice.month() >= 3 && invoice.month() <= 11, where);
+            const std::int64_t amount = ParseCents(amountText), shipping = ParseCents(shippingText);
+            QVERIFY2(amount >= 15000 && amount <= 40000 && amount % 100 == 0, where);
+            const std::int64_t rate = shipping * 100 / amount;
+            QVERIFY2(shipping * 100 == rate * amount && rate >= 2 && rate <= 4, where);
+            const int d = terms[0] - '0';
+            QVERIFY2(d == 2 || d == 3, where);
+
+            if (type == 1) {
+                QCOMPARE(terms, std::to_string(d) + "/10, net 30");
+                const int day = invoice.day();
+                QVERIFY2((day >= 1 && day <= 15) || (day >= 24 && day <= 27), where);
+                const std::int64_t total = amount - amount * d / 100 + shipping;
+                const QDate discountDate = invoice.addDays(10);
+                QVERIFY2(discountDate.month() == invoice.month() + (day >= 24 ? 1 : 0), where);
+                const std::string correct = DateText(discountDate) + "  " + MoneyText(total, true);
+                QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
+                QCOMPARE(lesson.BuildSolution(1).steps.back().back().text,
+                         "If the invoice is paid by " + DateText(discountDate) + " a " + std::to_string(d) +
+                             "% discount may be taken.  The total due is " + MoneyText(total, true) + ".");
+            } else {
+                QCOMPARE(terms, std::to_string(d) + "/10, " + std::to_string(d - 1) + "/20, n/30");
+                const int day = invoice.day();
+                QVERIFY2(day >= 5 && day <= 19 && (day < 10 || day > 13), where);
+                // The payment date as the statement shows it.
+                const std::string statement = lesson.StatementText(2);
+                const std::string lead = "An invoice is shown to the right.  The customer pays the invoice on ";
+                QVERIFY2(statement.compare(0, lead.size(), lead) == 0, where);
+                const QDate paid = ParseDate(statement.substr(lead.size(), statement.find(" and takes") - lead.size()));
+                const qint64 days = invoice.daysTo(paid);
+                QVERIFY2(days >= 5 && days <= 29, where);
+                const int pct = days <= 10 ? d : days <= 20 ? d - 1 : 0;
+                ++windows[size_t(days <= 10 ? 1 : days <= 20 ? 2 : 3)];
+                const std::int64_t total = amount - amount * pct / 100 + shipping;
+                QVERIFY2(v.Choices[1] == MoneyText(total, false),
+                         where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(total, false).c_str());
+                QCOMPARE(lesson.BuildSolution(2).steps.back().back().text,
+                         "The customer paid " + MoneyText(total, true) + ".");
+            }
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        }
+        QVERIFY(count > 10000);
+        if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);
+        QVERIFY2(maxChoiceAttempts < buying::kMaxRedraws, "a redraw bound was reached");
+    }
+
+    void dateAfterDays_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("month end stays") << 3 << 21 << 10 << "Mar. 31";
+        QTest::newRow("into May") << 4 << 21 << 10 << "May 1";
+        QTest::newRow("Mar. 27 + 10") << 3 << 27 << 10 << "Apr. 6";
+        QTest::newRow("Nov. 27 + 10") << 11 << 27 << 10 << "Dec. 7";
+        QTest::newRow("Nov. 27 + 30") << 11 << 27 << 30 << "Dec. 27";
+        QTest::newRow("across two months") << 1 << 31 << 57 << "Mar. 29";
+        QTest::newRow("zero days") << 6 << 5 << 0 << "June 5";
+    }
+    void dateAfterDays() {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, days);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(buying::DateAfterDays(month, day, days)), expected);
+        QCOMPARE(QString::fromStdString(DateText(QDate(2015, month, day).addDays(days))), expected);
+    }
+
+    void padToColumn() {
+        const std::string s = buying::PadToColumn("Terms", "3/10, 2/20, n/30", 28);
+        QCOMPARE(int(s.size()), 28);
+        QCOMPARE(s, "Terms" + std::string(7, char(255)) + "3/10, 2/20, n/30");
+    }
+
+    // Date style 2, March 25, d = 2: the crossing into April in words.
+    void workedCrossing() {
+        CashDiscountsOrdinaryDating lesson;
+        auto& p = lesson.p;
+        p.d = 2;
+        p.month = 3;
+        p.day = 25;
+        p.dateStyle = 2;
+        p.invoiceDateText = "Mar. 25";
+        p.oneDiscountTerms = "2/10, net 30";
+        p.invoiceAmount = 250;
+        p.shipping = 7.5;
+        p.discount = 5;
+        p.amountDue = 245;
+        p.totalDue = 252.5;
+        const buying::Solution sol = lesson.BuildSolution(1);
+        QCOMPARE(int(sol.steps.size()), 12);
+        QCOMPARE(sol.steps[1].front().text,
+                 std::string("The invoice date is Mar. 25.  The discount date is 10 days later.  However, there are "
+                             "only 6 days remaining in March.  Subtracting 6 from 10 we get 4.  The discount date is "
+                             "April 4."));
+        QCOMPARE(sol.steps[2].back().text, std::string("2%   if paid by Apr. 4"));
+        QCOMPARE(sol.steps[3].back().text,
+                 std::string("Discount = 0.02 ") + char(215) + " $250.00 = $5.00");
+        QCOMPARE(sol.steps.back().back().text,
+                 std::string("If the invoice is paid by Apr. 4 a 2% discount may be taken.  The total due is $252.50."));
+    }
+
+    // Payment-date problems: the second discount date with and without a
+    // crossing, and window 3 without discount steps.
+    void workedPaymentDate_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("secondDate");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("day 9") << 3 << 9 << 1 << "Mar. 29" << 15;
+        QTest::newRow("day 14, 30-day month") << 4 << 14 << 2 << "May 4" << 15;
+        QTest::newRow("day 19, one day left") << 6 << 19 << 3 << "July 9" << 10;
+    }
+    void workedPaymentDate() {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, window);
+        QFETCH(QString, secondDate);
+        QFETCH(int, steps);
+        CashDiscountsOrdinaryDating lesson;
+        auto& p = lesson.p;
+        p.d = 3;
+        p.discountPercent = {0, 3, 2, 0};
+        p.month = month;
+        p.day = day;
+        p.paymentWindow = window;
+        p.invoiceAmount = 200;
+        p.shipping = 6;
+        const int pw = p.discountPercent[size_t(window)];
+        p.discount = 200 * pw / 100.0;
+        p.amountDue = 200 - p.discount;
+        p.totalDue = p.amountDue + 6;
+        p.paymentDateText = "X";
+        const buying::Solution sol = lesson.BuildSolution(2);
+        QCOMPARE(int(sol.steps.size()), steps);
+        QCOMPARE(QString::fromStdString(sol.steps[4].back().text), "2%   if paid by " + secondDate);
+        QCOMPARE(sol.steps[4].back().row, 13.0);
+        const std::string second = sol.steps[3].front().text;
+        if (day == 19) QVERIFY(second.find("there are only 1 days remaining in June") != std::string::npos);
+        if (window == 3) {
+            QCOMPARE(sol.steps[7].back().text, std::string("Total due = Invoice amt + Shipping/Ins"));
+            QCOMPARE(sol.steps[7].back().row, 16.5);
+        }
+    }
+};
+
+TESS_TEST_MAIN(TestBuyingOrdinaryDating)
+#include "test_buying_ordinary_dating.moc"

@@ -1,0 +1,202 @@
+// Cash discounts, other dating methods: every seed's problem against an
+// independent computation (whole cents, Qt's calendar) from the statement,
+// terms and invoice the student is shown; distinct choices; the worked
+// solution's result; the lesson's worked numbers.
+#include "lessons/buying/cash_discounts_other_dating.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+std::string between(const std::string& s, const std::string& a, const std::string& b) {
+    const size_t i = s.find(a);
+    if (i == std::string::npos) return {};
+    const size_t j = s.find(b, i + a.size());
+    return s.substr(i + a.size(), j == std::string::npos ? std::string::npos : j - i - a.size());
+}
+std::string valueOf(const std::string& line) { return line.substr(line.find_last_of(char(255)) + 1); }
+}  // namespace
+
+class TestBuyingOtherDating : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("end of month") << 1;
+        QTest::newRow("receipt of goods") << 2;
+        QTest::newRow("extra dating") << 3;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        CashDiscountsOtherDating lesson;
+        int count = 0, maxChoiceAttempts = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const auto& p = lesson.p;
+            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const std::string statement = lesson.StatementText(type);
+
+            // What the student reads: invoice date, amount and terms.
+            std::string dateText, amountText, terms;
+            if (type == 3) {
+                QCOMPARE(int(p.invoiceLine[1].size()), 25);
+                QCOMPARE(int(p.invoiceLine[3].size()), 25);
+                dateText = valueOf(p.invoiceLine[1]);
+                amountText = valueOf(p.invoiceLine[2]);
+                terms = valueOf(p.invoiceLine[3]);
+            } else {
+                dateText = between(statement, " received an invoice dated ", " for ");
+                amountText = between(statement, " for ", " with terms of ");
+                terms = between(statement, " with terms of ", ". ");
+            }
+            const QDate invoice = ParseDate(dateText);
+            QVERIFY2(invoice.isValid() && invoice.month() >= 3 && invoice.month() <= 9, where);
+            const std::int64_t amount = ParseCents(amountText);
+            QVERIFY2(amount >= 15000 && amount <= 40000 && amount % 100 == 0, where);
+            const int pct = terms[0] - '0';
+            QVERIFY2((pct == 2 || pct == 3) && terms[1] == '/', where);
+            const std::int64_t due = amount - amount * pct / 100;
+
+            std::string correct;
+            if (type == 1) {
+                const int days = std::stoi(terms.substr(2));
+                QVERIFY2(days == 10 || days == 12, where);
+                const std::string suffix = terms.substr(terms.find(' '));
+                QVERIFY2(suffix == " EOM" || suffix == " prox", where);
+                const int day = invoice.day();
+                QVERIFY2((day >= 2 && day <= 20) || (day >= 26 && day <= 29), where);
+                const QDate discount = QDate(2015, invoice.month(), 1).addMonths(day >= 26 ? 2 : 1).addDays(days - 1);
+                correct = DateText(discount) + "  " + MoneyText(due, true);
+                QCOMPARE(lesson.BuildSolution(1).steps.back().back().text,
+                         "If the invoice is paid by " + DateText(discount) + " the amount due is " +
+                             MoneyText(due, true) + ".");
+            } else if (type == 2) {
+                QCOMPARE(terms, std::to_string(pct) + "/10 ROG");
+                QVERIFY2(invoice.day() >= 2 && invoice.day() <= 25, where);
+                const QDate receipt = ParseDate(between(statement, " The goods were received on ", ".  Find"));
+                const qint64 after = invoice.daysTo(receipt);
+                QVERIFY2(after >= 10 && after <= 20, where);
+                const QDate discount = receipt.addDays(10), net = discount.addDays(20);
+                correct = DateText(discount) + ",  " + DateText(net);
+                QCOMPARE(lesson.BuildSolution(2).steps.back().back().text, "Net Payment date: " + DateText(net));
+                // Every distractor moves both dates by one to three days.
+                for (int k = 2; k <= 4; ++k) {
+                    const std::string& c = v.Choices[size_t(k)];
+                    const size_t comma = c.find(",  ");
+                    const qint64 m1 = discount.daysTo(ParseDate(c.substr(0, comma)));
+                    const qint64 m2 = net.daysTo(ParseDate(c.substr(comma + 3)));
+                    QVERIFY2(m1 != 0 && m2 != 0 && std::abs(m1) <= 3 && std::abs(m2) <= 3, where);
+                }
+                QCOMPARE(v.requestedAnswerMode.value_or(0), 1);
+            } else {
+                const int extra = std::stoi(terms.substr(terms.find('-') + 1));
+                QVERIFY2(extra == 20 || extra == 30 || extra == 40, where);
+                QCOMPARE(terms.substr(0, 5), std::to_string(pct) + "/10-");
+                QVERIFY2(invoice.day() >= 2 && invoice.day() <= 25, where);
+                const QDate discount = invoice.addDays(10 + extra);
+                correct = DateText(discount) + "  " + MoneyText(due, true);
+                QCOMPARE(lesson.BuildSolution(3).steps.back().back().text,
+                         "If the invoice is paid by " + DateText(discount) + " the amount due is " +
+                             MoneyText(due, true) + ".");
+            }
+            QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            if (type != 2) QVERIFY(!v.requestedAnswerMode.has_value());
+        }
+        QVERIFY(count > 8000);
+        QVERIFY2(maxChoiceAttempts < buying::kMaxRedraws, "a redraw bound was reached");
+    }
+
+    void dateAfterDays_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Apr. 30") << 4 << 20 << 10 << "Apr. 30";
+        QTest::newRow("May 1") << 4 << 20 << 11 << "May 1";
+        QTest::newRow("June 5") << 6 << 5 << 0 << "June 5";
+        QTest::newRow("Nov. 14") << 9 << 25 << 50 << "Nov. 14";
+        QTest::newRow("Oct. 15") << 9 << 25 << 20 << "Oct. 15";
+    }
+    void dateAfterDays() {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, days);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(buying::DateAfterDays(month, day, days)), expected);
+    }
+
+    // Percent 3 on $157 at the end of the month: the discount lines.
+    void workedEndOfMonth() {
+        CashDiscountsOtherDating lesson;
+        lesson.InitData();
+        auto& p = lesson.p;
+        p.percent = 3;
+        p.discountDays = 12;
+        p.terms = "3/12 prox";
+        p.month = 3;
+        p.day = 15;
+        p.invoiceDate = "Mar. 15";
+        p.discountDate = "Apr. 12";
+        p.invoiceAmount = 157;
+        p.discount = 4.71;
+        p.amountDue = 152.29;
+        const buying::Solution sol = lesson.BuildSolution(1);
+        QCOMPARE(int(sol.steps.size()), 10);
+        QVERIFY(sol.steps[0].front().text.find("within 12 days of the end of the month") != std::string::npos);
+        QCOMPARE(sol.steps[1].front().text,
+                 std::string("The invoice date is Mar. 15.  Since this is before the 26th of the month, the discount "
+                             "date is 12 days after the last day of March.  So the discount date is Apr. 12."));
+        QCOMPARE(sol.steps[3].back().text, std::string("Discount = 0.03 ") + char(215) + " $157.00 = $4.71");
+        QCOMPARE(sol.steps[4].back().text, std::string("Discount = $4.71"));
+        QCOMPARE(sol.steps[7].back().text, std::string("= $157.00 - $4.71"));
+        QCOMPARE(sol.steps[8].back().text, std::string("= $152.29"));
+        // Dated the 27th: the after-the-25th wording names the next month.
+        p.day = 27;
+        p.invoiceDate = "Mar. 27";
+        p.discountDate = "May 12";
+        QVERIFY(lesson.BuildSolution(1).steps[1].front().text.find("after the 25th of the month, the discount date is "
+                                                                    "12 days after the last day of April.  So the "
+                                                                    "discount date is May 12.") != std::string::npos);
+    }
+
+    void workedExtraAndReceipt() {
+        CashDiscountsOtherDating lesson;
+        auto& p = lesson.p;
+        p.percent = 2;
+        p.extraDays = 30;
+        p.terms = "2/10-30 extra";
+        p.month = 4;
+        p.day = 10;
+        p.invoiceDate = "Apr. 10";
+        p.discountDate = "May 20";
+        p.invoiceAmount = 200;
+        p.discount = 4;
+        p.amountDue = 196;
+        const buying::Solution extra = lesson.BuildSolution(3);
+        QCOMPARE(int(extra.steps.size()), 9);
+        const std::string first = extra.steps[0].front().text;
+        QVERIFY(first.find("within 10\\255\\+\\255\\30\\255\\=\\255\\40\\255\\days of the invoice date.") !=
+                std::string::npos);
+        QVERIFY(first.find("The discount date is May 20 (Apr. 10 plus 40 days).") != std::string::npos);
+        p.receiptDate = "Oct. 15";
+        p.discountDate = "Oct. 25";
+        p.netPaymentDate = "Nov. 14";
+        const buying::Solution rog = lesson.BuildSolution(2);
+        QCOMPARE(int(rog.steps.size()), 4);
+        QCOMPARE(rog.steps[1].back().text, std::string("Discount date:    Oct. 25"));
+        QCOMPARE(rog.steps[3].back().text, std::string("Net Payment date: Nov. 14"));
+    }
+};
+
+TESS_TEST_MAIN(TestBuyingOtherDating)
+#include "test_buying_other_dating.moc"

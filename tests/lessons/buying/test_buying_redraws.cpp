@@ -1,0 +1,89 @@
+// Redraw loops end: with a source that keeps producing coinciding choices
+// (or rejected problems), each loop stops at its bound and falls back to
+// valid values computed from the problem alone.
+#include "engine/text/helpers.h"
+#include "lessons/buying/cash_discounts_other_dating.h"
+#include "lessons/buying/invoices_and_trade_discounts.h"
+#include "platform/random.h"
+#include "support/testmain.h"
+
+using plat::ScriptedRandom;
+
+namespace {
+struct Scripted {
+    ScriptedRandom src;
+    Scripted() { plat::setRandomSource(&src); }
+    ~Scripted() { plat::setRandomSource(nullptr); }
+    void push(float v, int times = 1) {
+        for (int i = 0; i < times; ++i) src.push(v);
+    }
+};
+// r giving Rand(lo, hi) = value.
+float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
+}  // namespace
+
+class TestBuyingRedraws : public QObject {
+    Q_OBJECT
+private slots:
+    // Every distractor drawn at 100 % equals the answer: the bound ends the
+    // loop and the fallback gives three other amounts.
+    void netCostChoicesFallBack() {
+        InvoicesAndTradeDiscounts lesson;
+        lesson.p.netCost = 1586.25;
+        Visit v;
+        v.ProblemType = 2;
+        Scripted s;
+        s.push(pick(80, 120, 100), 3 * buying::kMaxRedraws);
+        lesson.MakeChoices(v);
+        QCOMPARE(s.src.remaining(), 0);
+        QCOMPARE(lesson.p.choiceAttempts, buying::kMaxRedraws);
+        QCOMPARE(v.Choices[1], std::string("$1586.25"));
+        QVERIFY(!HasDuplicates(4, v.Choices));
+    }
+
+    // A problem that keeps being rejected (25/20 on $2000: a whole net
+    // cost) ends at the bound with the lesson's worked example.
+    void invoiceProblemFallsBack() {
+        InvoicesAndTradeDiscounts lesson;
+        Visit v;
+        Scripted s;
+        s.push(pick(1, 2, 2));
+        for (int i = 0; i < buying::kMaxRedraws; ++i) {
+            s.push(pick(2, 3, 2));
+            s.push(pick(3, 5, 5));
+            s.push(pick(1, 5, 4));
+            s.push(pick(500, 5000, 2000));
+            s.push(0.25f);  // no rounding to 50
+        }
+        lesson.GenerateProblem(v);
+        QCOMPARE(s.src.remaining(), 0);
+        QCOMPARE(lesson.p.listText, std::string("List price: $2350 less 25/10"));
+        QCOMPARE(NumberText(lesson.p.netCost), std::string("1586.25"));
+    }
+
+    // End-of-month choices: a fresh value at or below 0.5 rebuilds the
+    // answer as the distractor; the fallback takes one percent more.
+    void endOfMonthChoicesFallBack() {
+        CashDiscountsOtherDating lesson;
+        auto& p = lesson.p;
+        p.percent = 2;
+        p.invoiceAmount = 157;
+        p.discount = 3.14;
+        p.amountDue = 153.86;
+        p.discountDate = "Apr. 10";
+        p.otherDate = "May 10";
+        Visit v;
+        v.ProblemType = 1;
+        Scripted s;
+        s.push(0.25f, buying::kMaxRedraws);
+        lesson.MakeChoices(v);
+        QCOMPARE(s.src.remaining(), 0);
+        QCOMPARE(v.Choices[1], std::string("Apr. 10  $153.86"));
+        QCOMPARE(v.Choices[2], std::string("Apr. 10  $152.29"));
+        QCOMPARE(v.Choices[3], std::string("May 10  $153.86"));
+        QCOMPARE(v.Choices[4], std::string("May 10  $152.29"));
+    }
+};
+
+TESS_TEST_MAIN(TestBuyingRedraws)
+#include "test_buying_redraws.moc"

@@ -1,0 +1,192 @@
+// Single discount equivalents: every seed's problem against an independent
+// computation from what the student is shown, distinct choices, the worked
+// solution's result, and the lesson's worked numbers.
+#include "engine/text/helpers.h"
+#include "lessons/buying/single_discount_equivalents.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+std::vector<int> splitSeries(const std::string& s) {
+    std::vector<int> d;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = s.find('/', start);
+        d.push_back(std::stoi(s.substr(start, slash - start)));
+        if (slash == std::string::npos) return d;
+        start = slash + 1;
+    }
+}
+
+void setSeries(SingleDiscountEquivalents& lesson, std::array<int, 4> d, int count, double netCost) {
+    auto& p = lesson.p;
+    p.series.count = count;
+    p.series.d = d;
+    p.seriesText = p.series.Text();
+    p.netCostEquivalent = p.series.NetCostEquivalent();
+    p.singleDiscountEquivalent = 1 - p.netCostEquivalent;
+    p.netCost = netCost;
+    p.listPrice = RoundCents(netCost / p.netCostEquivalent);
+}
+
+std::vector<buying::SolutionAction> lessonLines(const buying::Solution& sol) {
+    std::vector<buying::SolutionAction> out;
+    for (const auto& step : sol.steps)
+        for (const auto& a : step)
+            if (a.kind == buying::SolutionAction::LessonLine) out.push_back(a);
+    return out;
+}
+}  // namespace
+
+class TestBuyingSingleDiscount : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("single discount equivalent") << 1;
+        QTest::newRow("list price") << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        SingleDiscountEquivalents lesson;
+        int count = 0, maxAttempts = 0, maxChoiceAttempts = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const auto& p = lesson.p;
+            maxAttempts = std::max(maxAttempts, p.attempts);
+            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+
+            const std::vector<int> d = splitSeries(p.seriesText);
+            QVERIFY2(d.size() == 2 || d.size() == 3, where);
+            if (d.size() == 2) QVERIFY2(d[1] <= d[0], where);
+            std::int64_t prod = 1, denom = 1;
+            for (int dk : d) {
+                prod *= 100 - dk;
+                denom *= 100;
+            }
+            const int scale = 2 * int(d.size());
+            const std::string sde = DecimalText(denom - prod, scale);
+            QVERIFY2(sde.size() - sde.find('.') - 1 <= 4, where);
+
+            // The net cost as the statement shows it.
+            const std::string statement = lesson.StatementText(2);
+            const std::string lead = "A company bought merchandise at a net cost of ";
+            QVERIFY2(statement.compare(0, lead.size(), lead) == 0, where);
+            const size_t after = statement.find(" after a series discount of ");
+            QCOMPARE(statement.substr(after + 28), p.seriesText + ".  Find the list price.");
+            const std::int64_t net = ParseCents(statement.substr(lead.size(), after - lead.size()));
+            QVERIFY2(net >= 50000 && net <= 500000 && net % 100 == 0, where);
+            const std::int64_t list = DivRound(net * denom, prod);
+
+            if (type == 1) {
+                QVERIFY2(v.Choices[1] == sde, where + ": " + v.Choices[1].c_str() + " vs " + sde.c_str());
+                for (int k = 2; k <= 4; ++k) {
+                    const std::int64_t x = ParseScaled(v.Choices[size_t(k)], 4);
+                    QVERIFY2(x >= 0 && x <= 5000, where);
+                }
+            } else {
+                QVERIFY2(v.Choices[1] == MoneyText(list, false),
+                         where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(list, false).c_str());
+                QVERIFY2(list > 61900 && list < 888900, where);
+            }
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+
+            const buying::Solution sol = lesson.BuildSolution(type);
+            const std::string last = sol.steps.back().back().text;
+            if (type == 1) {
+                // "..., or 28%." with the percent from the exact value.
+                const std::string pct = DecimalText((denom - prod) * 100, scale);
+                QCOMPARE(last, "The single discount equivalent is " + sde + ", or " + pct + "%.");
+            } else {
+                QCOMPARE(last, "The list price is: " + MoneyText(list, false));
+                const auto lines = lessonLines(sol);
+                const auto& listLine = lines[lines.size() - 2];
+                QCOMPARE(listLine.text, "List price = " + MoneyText(net, false) + " / " + DecimalText(prod, scale));
+            }
+        }
+        QVERIFY(count > 10000);
+        QVERIFY2(maxAttempts < buying::kMaxRedraws && maxChoiceAttempts < buying::kMaxRedraws,
+                 "a redraw bound was reached");
+    }
+
+    void partNumbers_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("d1");
+        QTest::addColumn<int>("d2");
+        QTest::addColumn<int>("d3");
+        QTest::addColumn<QString>("nce");
+        QTest::addColumn<QString>("sde");
+        QTest::newRow("20/10") << 2 << 20 << 10 << 0 << "0.72" << "0.28";
+        QTest::newRow("20/10/15") << 3 << 20 << 10 << 15 << "0.612" << "0.388";
+        QTest::newRow("25/20") << 2 << 25 << 20 << 0 << "0.6" << "0.4";
+        QTest::newRow("25/15/15") << 3 << 25 << 15 << 15 << "0.541875" << "0.458125";
+    }
+    void partNumbers() {
+        QFETCH(int, count);
+        QFETCH(int, d1);
+        QFETCH(int, d2);
+        QFETCH(int, d3);
+        QFETCH(QString, nce);
+        QFETCH(QString, sde);
+        SingleDiscountEquivalents lesson;
+        setSeries(lesson, {0, d1, d2, d3}, count, 1000);
+        QCOMPARE(QString::fromStdString(NumberText(lesson.p.netCostEquivalent)), nce);
+        QCOMPARE(QString::fromStdString(NumberText(lesson.p.singleDiscountEquivalent)), sde);
+    }
+
+    // 20/10 as a type 1 example: the lines and the closing text.
+    void workedExampleSingleDiscount() {
+        SingleDiscountEquivalents lesson;
+        setSeries(lesson, {0, 20, 10, 0}, 2, 1530);
+        const buying::Solution sol = lesson.BuildSolution(1);
+        QCOMPARE(sol.wiperRow, 20.5);
+        const auto lines = lessonLines(sol);
+        QCOMPARE(int(lines.size()), 8);
+        QCOMPARE(lines[4].text, std::string("Net Cost Equivalent = 0.8 \\141\\ 0.9"));
+        QCOMPARE(lines[5].text, std::string("= 0.72"));
+        QCOMPARE(lines[6].text, std::string("Single discount equivalent = 1 - 0.72"));
+        QCOMPARE(lines[6].row, 17.0);
+        QCOMPARE(lines[7].text, std::string("= 0.28"));
+        QCOMPARE(lines[7].col, 28.0);
+        QCOMPARE(sol.steps.back().back().text, std::string("The single discount equivalent is 0.28, or 28%."));
+        QCOMPARE(sol.steps.front().size(), size_t(2));  // the text and the formula below it
+        QCOMPARE(sol.steps.front().back().text, std::string("Single discount equivalent = 1 - Net cost equivalent"));
+    }
+
+    // A net cost of $1530 with 20/10: list price $2125, its lines centred.
+    void workedExampleListPrice() {
+        SingleDiscountEquivalents lesson;
+        setSeries(lesson, {0, 20, 10, 0}, 2, 1530);
+        const buying::Solution sol = lesson.BuildSolution(2);
+        const auto lines = lessonLines(sol);
+        const auto& a = lines[lines.size() - 2];
+        const auto& b = lines.back();
+        QCOMPARE(a.text, std::string("List price = $1530 / 0.72"));
+        QCOMPARE(a.row, 17.0);
+        QCOMPARE(a.col, (38 - 25) / 2.0 + 1);  // 7.5: odd length, half a column off the grid
+        QCOMPARE(b.text, std::string("= $2125"));
+        QCOMPARE(b.col, a.col + 11);
+        QCOMPARE(sol.steps.back().back().text, std::string("The list price is: $2125"));
+        QCOMPARE(sol.steps[1].front().text,
+                 std::string("~20/10~ is a series discount.  Let's calculate the net cost equivalent of the discount."));
+        // Three discounts move the list-price lines half a row down.
+        setSeries(lesson, {0, 20, 10, 15}, 3, 1530);
+        const auto lines3 = lessonLines(lesson.BuildSolution(2));
+        QCOMPARE(lines3[0].row, 10.0);
+        QCOMPARE(lines3[lines3.size() - 2].row, 17.5);
+        QCOMPARE(lines3.back().row, 18.5);
+    }
+};
+
+TESS_TEST_MAIN(TestBuyingSingleDiscount)
+#include "test_buying_single_discount.moc"

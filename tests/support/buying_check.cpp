@@ -1,0 +1,145 @@
+#include "support/buying_check.h"
+
+#include <cctype>
+#include <set>
+
+namespace buyingcheck {
+
+namespace {
+const char* const kAbbrev[13] = {"",     "Jan.", "Feb.", "Mar.", "Apr.", "May", "June",
+                                 "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
+
+std::string group(const std::string& whole) {
+    const size_t n = whole.size();
+    if (n > 6) return whole.substr(0, n - 6) + "," + whole.substr(n - 6, 3) + "," + whole.substr(n - 3);
+    if (n > 4) return whole.substr(0, n - 3) + "," + whole.substr(n - 3);
+    return whole;
+}
+}  // namespace
+
+std::int64_t ParseCents(const std::string& s) {
+    if (s.empty() || s[0] != '$') return -1;
+    std::int64_t whole = 0, frac = 0;
+    int fracDigits = 0;
+    bool point = false;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == ',') continue;
+        if (c == '.') {
+            if (point) return -1;
+            point = true;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+        if (point) {
+            if (++fracDigits > 2) return -1;
+            frac = frac * 10 + (c - '0');
+        } else {
+            whole = whole * 10 + (c - '0');
+        }
+    }
+    if (fracDigits == 1) frac *= 10;
+    return whole * 100 + frac;
+}
+
+std::string MoneyText(std::int64_t cents, bool alwaysCents) {
+    const std::int64_t whole = cents / 100, frac = cents % 100;
+    std::string s = "$" + group(std::to_string(whole));
+    if (frac != 0 || alwaysCents) s += "." + std::string(frac < 10 ? "0" : "") + std::to_string(frac);
+    return s;
+}
+
+std::string DecimalText(std::int64_t num, int scale) {
+    std::int64_t p = 1;
+    for (int i = 0; i < scale; ++i) p *= 10;
+    std::string s = std::to_string(num / p);
+    std::int64_t frac = num % p;
+    if (frac == 0) return s;
+    std::string f = std::to_string(frac);
+    f = std::string(size_t(scale) - f.size(), '0') + f;
+    while (!f.empty() && f.back() == '0') f.pop_back();
+    return s + "." + f;
+}
+
+std::int64_t ParseScaled(const std::string& s, int scale) {
+    std::int64_t whole = 0, frac = 0;
+    int digits = 0;
+    bool point = false;
+    for (char c : s) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        if (point) {
+            frac = frac * 10 + (c - '0');
+            ++digits;
+        } else {
+            whole = whole * 10 + (c - '0');
+        }
+    }
+    std::int64_t p = 1;
+    for (int i = 0; i < scale; ++i) p *= 10;
+    for (; digits < scale; ++digits) frac *= 10;
+    for (; digits > scale; --digits) frac /= 10;
+    return whole * p + frac;
+}
+
+std::int64_t DivRound(std::int64_t num, std::int64_t den) { return (2 * num + den) / (2 * den); }
+
+QDate ParseDate(const std::string& s) {
+    const size_t sp = s.rfind(' ');
+    if (sp == std::string::npos) return {};
+    const std::string m = s.substr(0, sp);
+    for (int i = 1; i <= 12; ++i)
+        if (m == kAbbrev[i]) return QDate(2015, i, std::stoi(s.substr(sp + 1)));
+    return {};
+}
+
+std::string DateText(const QDate& d) { return std::string(kAbbrev[d.month()]) + " " + std::to_string(d.day()); }
+
+std::vector<std::int64_t> ChoiceValues(const std::string& s) {
+    std::vector<std::int64_t> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        // A date: a month abbreviation, one blank, a day.
+        bool matched = false;
+        for (int m = 1; m <= 12 && !matched; ++m) {
+            const std::string a = std::string(kAbbrev[m]) + " ";
+            if (s.compare(i, a.size(), a) == 0 && i + a.size() < s.size() &&
+                std::isdigit(static_cast<unsigned char>(s[i + a.size()]))) {
+                size_t j = i + a.size();
+                int day = 0;
+                while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) day = day * 10 + (s[j++] - '0');
+                out.push_back(m * 100 + day);
+                i = j;
+                matched = true;
+            }
+        }
+        if (matched) continue;
+        if (s[i] == '$') {
+            size_t j = i + 1;
+            while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.' ||
+                                    (s[j] == ',' && j + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[j + 1])))))
+                ++j;
+            out.push_back(ParseCents(s.substr(i, j - i)));
+            i = j;
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(s[i]))) {
+            size_t j = i;
+            while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
+            out.push_back(ParseScaled(s.substr(i, j - i), 6));
+            i = j;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+bool FourDistinct(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    std::set<std::vector<std::int64_t>> s{ChoiceValues(a), ChoiceValues(b), ChoiceValues(c), ChoiceValues(d)};
+    return s.size() == 4;
+}
+
+}  // namespace buyingcheck

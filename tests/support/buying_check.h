@@ -1,0 +1,34 @@
+#pragma once
+// Independent arithmetic for the tests of the buying lessons: amounts in
+// whole cents, decimals as scaled integers, and dates from Qt's calendar of
+// a year that is not a leap year. Nothing here uses the lessons' helpers.
+#include <QDate>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace buyingcheck {
+
+// "$1,586.25" -> 158625; "$45" -> 4500. -1 when s is no money text.
+std::int64_t ParseCents(const std::string& s);
+// Money text written from cents: with cents always ("$12.00"), or with
+// cents only when there are some ("$12", "$12.50"); commas above 4 digits.
+std::string MoneyText(std::int64_t cents, bool alwaysCents);
+// num / 10^scale written in shortest decimal form ("0.675", "1", "0").
+std::string DecimalText(std::int64_t num, int scale);
+// "0.675" -> num at the given scale (675 at 3; 6750 at 4).
+std::int64_t ParseScaled(const std::string& s, int scale);
+// Round-half-up division of non-negative integers.
+std::int64_t DivRound(std::int64_t num, std::int64_t den);
+
+// "Mar. 5" <-> a date of 2015.
+QDate ParseDate(const std::string& s);
+std::string DateText(const QDate& d);
+
+// The value a choice stands for, as numbers: every date as month*100+day,
+// every amount in cents, every other number as a scaled integer (10^-6).
+std::vector<std::int64_t> ChoiceValues(const std::string& s);
+// True when the four texts stand for four different values.
+bool FourDistinct(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
+
+}  // namespace buyingcheck
