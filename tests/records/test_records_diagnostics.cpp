@@ -142,6 +142,7 @@ private slots:
                     QCOMPARE(buttonStates(f), (QList<bool>{true, true, true, false, false, false}));
                     clickItem(f->lstStudents, "gail");
                     QCOMPARE(buttonStates(f), QList<bool>(6, true));
+                    w->grab().save(testsupport::artifactPath("diagnostics.png"));
                     QCOMPARE(f->SelectedStudentNumber(), 7);
                     QCOMPARE(f->SelectedStudentName(), std::string("gail park"));
                     f->cmdSelected[0]->click();
@@ -152,6 +153,7 @@ private slots:
                     QCOMPARE(w->windowTitle(), QString("STUDENT DIAGNOSTICS: gail park"));
                     QCOMPARE(d->lblHeading->text(), QString("Diagnostic Test Results"));
                     report = listLines(d->lstRecords);
+                    w->grab().save(testsupport::artifactPath("diagnostics_display.png"));
                     clickButton(w, "Close");
                 })
             .on("frmDiagnostics", [](QWidget* w) { diagnostics(w)->cmdAll[0]->click(); })

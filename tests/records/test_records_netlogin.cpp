@@ -159,6 +159,7 @@ private slots:
                              (QStringList{QString("<b>Zed</b> & Co").leftJustified(21), "Maria Ortiz          "}));
                     clickItem(l->lstStudents, "Maria");
                     QVERIFY(l->cmdLogin->isEnabled());
+                    w->grab().save(testsupport::artifactPath("network_login.png"));
                     clickButton(w, "Login");
                 })
             .on("frmPassword",
@@ -176,6 +177,7 @@ private slots:
                     QCOMPARE(p->txtPassword->text(), QString("KEY8"));
                     QTest::keyClicks(p->txtPassword, "abcdef");
                     QCOMPARE(p->txtPassword->text(), QString("KEY8AB"));
+                    w->grab().save(testsupport::artifactPath("network_password.png"));
                     clickButton(w, "OK");
                 })
             .on("QMessageBox", expectMessage("Password is incorrect.", "Password"))
