@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "records/frmDiagnostics.h"
 #include "records/frmLogin.h"
+#include "records/frmNetworkLogin.h"
 #include "records/frmStudents.h"
 #include "runner/hooks.h"
 #include "windows/frmLogo.h"
@@ -10,6 +12,8 @@
 void AttachRecordsWindows() {
     OtherWindows& w = OtherWindowHooks();
     w.login = [] { ShowLogin(QApplication::activeWindow()); };
+    w.networkLogin = [] { ShowNetworkLogin(QApplication::activeWindow()); };
+    w.diagnostics = [] { ShowDiagnostics(QApplication::activeWindow()); };
     w.students = [] {
         frmStudents f(QApplication::activeWindow());
         f.showModal();

@@ -1,5 +1,6 @@
 #pragma once
-// Connects the records windows to the menu: the single-user login (with the
-// splash window's captions) and the student list manager. The program does
+// Connects the records windows to the menu: the single-user and network
+// logins (with the splash window's captions), the student list manager and
+// the diagnostic results. The program does
 // this once at start-up, before the menu loads.
 void AttachRecordsWindows();

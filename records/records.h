@@ -19,9 +19,12 @@
 //   ClearSessionRecords() after the confirmation.
 #include "records/attach.h"
 #include "records/datapath.h"
+#include "records/diagnostics.h"
 #include "records/erase.h"
 #include "records/files.h"
+#include "records/frmDiagnostics.h"
 #include "records/frmLogin.h"
+#include "records/frmNetworkLogin.h"
 #include "records/frmStudents.h"
 #include "records/progress.h"
 #include "records/session.h"

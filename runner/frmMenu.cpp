@@ -161,6 +161,7 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     lblTestPassPercent = label(client, "", FontSpec{"MS Sans Serif", 8.25, true}, colors::Black);
     lblTestPassPercent->setObjectName("lblTestPassPercent");
     lblStudent = label(client, "", FontSpec{"MS Sans Serif", 8.25, true}, colors::Blue);
+    lblStudent->setTextFormat(Qt::PlainText);  // names come from the student files
     moveTwips(lblStudent, 150, 240);
     lblStudent->hide();
 

@@ -1,0 +1,319 @@
+// The network login through its windows, on class and student files as the
+// administration tool writes them: class list and passing percent, the
+// password dialog (typing rules, wrong and right passwords, three tries),
+// students without a password, names shown as plain text, and the whole
+// network program reaching its menu with the class's percent and keeping
+// records in the shared data folder.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "engine/text/helpers.h"
+#include "platform/controls.h"
+#include "platform/settings.h"
+#include "platform/clock.h"
+#include "records/records.h"
+#include "runner/app.h"
+#include "runner/course.h"
+#include "runner/frmMenu.h"
+#include "support/dialogdriver.h"
+#include "support/handshake_lesson.h"
+#include "support/program_driver.h"
+#include "support/testmain.h"
+#include "windows/frmLogo.h"
+
+using testsupport::clickButton;
+using testsupport::DialogDriver;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
+    f.write(bytes);
+}
+
+QByteArray netStudent(const char* name, const char* number, const char* classNum, const char* password) {
+    const std::string r = PadRight(name, 21) + PadRight(number, 2) + PadRight(classNum, 2) + PadRight(password, 6);
+    return QByteArray::fromStdString(r);
+}
+
+// The administration tool's file: the stored password "<^JP" is "KEY7"
+// scrambled with the shift 5 (each code + 5, in reverse order).
+QByteArray studentFile() {
+    return netStudent("Maria Ortiz", "07", "03", "<^JP  ") + netStudent("Tom Baker", "12", "12", "") +
+           netStudent("<b>Zed</b> & Co", " 5", "03", "      ");
+}
+
+QStringList shownItems(plat::ListBox* list) {
+    QStringList s;
+    for (int i = 0; i < list->count(); ++i) s << list->item(i)->text();
+    return s;
+}
+
+void clickItem(plat::ListBox* list, const QString& startsWith) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(startsWith)) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+            return;
+        }
+    QFAIL(qPrintable("no item " + startsWith));
+}
+
+frmNetworkLogin* login(QWidget* w) { return qobject_cast<frmNetworkLogin*>(w); }
+
+void continueLogo(QWidget* w) {
+    QCOMPARE(plat::caption(qobject_cast<frmLogo*>(w)->lblVersion), std::string("Network Version"));
+    clickButton(w, "Click to Continue");
+}
+
+// Picks class and student in the login window, then Login.
+std::function<void(QWidget*)> choose(const QString& cls, const QString& student) {
+    return [cls, student](QWidget* w) {
+        clickItem(login(w)->lstClasses, cls);
+        clickItem(login(w)->lstStudents, student);
+        clickButton(w, "Login");
+    };
+}
+
+std::function<void(QWidget*)> typePassword(const QString& keys) {
+    return [keys](QWidget* w) {
+        auto* p = qobject_cast<frmPassword*>(w);
+        QTest::keyClicks(p->txtPassword, keys);
+        clickButton(w, "OK");
+    };
+}
+
+std::function<void(QWidget*)> expectMessage(const QString& text, const QString& title) {
+    return [text, title](QWidget* w) {
+        QCOMPARE(testsupport::messageText(w), text);
+        if (!title.isNull()) QCOMPARE(w->windowTitle(), title);
+        clickButton(w, "OK");
+    };
+}
+
+}  // namespace
+
+class TestRecordsNetLogin : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void init() {
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(dir.filePath(f));
+        gDataPath = dir.path().toStdString() + "/";
+        gInstallation = Installation::Network;
+        plat::setInstallationSettingsFile(dir.filePath("none.ini"));
+        gRecordKeepingEnabled = 1;
+        gClassName = gStudentName = "stale";
+        gClassNum = gStudentNum = 42;
+        gTestPassPercent = 60;
+        QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/classes.dat"), dir.filePath("CLASSES.DAT")));
+        writeBytes(dir.filePath("students.dat"), studentFile());
+    }
+    void cleanupTestCase() {
+        gInstallation = Installation::SingleUser;
+        plat::setInstallationSettingsFile({});
+    }
+
+    void scrambleIsTheToolsForm_data() {
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("default shift") << 0 << "KEY7" << "<^JP";
+        QTest::newRow("shift 3") << 3 << "AB12" << "54ED";
+    }
+    void scrambleIsTheToolsForm() {
+        QFETCH(int, shift);
+        QFETCH(QString, clear);
+        QFETCH(QString, stored);
+        if (shift) writeBytes(dir.filePath("net.ini"), "[network]\npasswordShift=" + QByteArray::number(shift) + "\n");
+        plat::setInstallationSettingsFile(dir.filePath(shift ? "net.ini" : "none.ini"));
+        QCOMPARE(ScrambleString(clear.toStdString()), stored.toStdString());
+        QCOMPARE(UnscrambleString(stored.toStdString() + "  "), clear.toStdString());
+    }
+
+    void rightPasswordAfterAWrongOne() {
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo)
+            .on("frmNetworkLogin",
+                [](QWidget* w) {
+                    auto* l = login(w);
+                    QCOMPARE(w->windowTitle(), QString("Student Login"));
+                    QCOMPARE(shownItems(l->lstClasses),
+                             (QStringList{"Accounting 101           ", "Evening Class            "}));
+                    QCOMPARE(l->lstStudents->ListCount(), 0);
+                    QVERIFY(!l->cmdLogin->isEnabled());
+                    clickItem(l->lstClasses, "Accounting");
+                    QCOMPARE(gTestPassPercent, 75.0);
+                    // Class 3 only, by name; numbers and passwords out of sight.
+                    QCOMPARE(shownItems(l->lstStudents),
+                             (QStringList{QString("<b>Zed</b> & Co").leftJustified(21), "Maria Ortiz          "}));
+                    clickItem(l->lstStudents, "Maria");
+                    QVERIFY(l->cmdLogin->isEnabled());
+                    w->grab().save(testsupport::artifactPath("network_login.png"));
+                    clickButton(w, "Login");
+                })
+            .on("frmPassword",
+                [](QWidget* w) {
+                    auto* p = qobject_cast<frmPassword*>(w);
+                    QCOMPARE(w->windowTitle(), QString("Password"));
+                    QCOMPARE(p->Label1->text(), QString("Enter Password For:\nMaria Ortiz          "));
+                    QCOMPARE(p->Label1->textFormat(), Qt::PlainText);
+                    QCOMPARE(p->txtPassword->echoMode(), QLineEdit::Password);
+                    // Capitals for small letters; blanks and punctuation dropped;
+                    // Backspace takes the last character; six at most.
+                    QTest::keyClicks(p->txtPassword, "k e-y!x");
+                    QTest::keyClick(p->txtPassword, Qt::Key_Backspace);
+                    QTest::keyClicks(p->txtPassword, "8");
+                    QCOMPARE(p->txtPassword->text(), QString("KEY8"));
+                    QTest::keyClicks(p->txtPassword, "abcdef");
+                    QCOMPARE(p->txtPassword->text(), QString("KEY8AB"));
+                    w->grab().save(testsupport::artifactPath("network_password.png"));
+                    clickButton(w, "OK");
+                })
+            .on("QMessageBox", expectMessage("Password is incorrect.", "Password"))
+            .on("frmPassword",
+                [](QWidget* w) {
+                    auto* p = qobject_cast<frmPassword*>(w);
+                    QCOMPARE(p->txtPassword->text(), QString());  // emptied for the next try
+                    QTest::keyClicks(p->txtPassword, "key7");
+                    clickButton(w, "OK");
+                });
+        ShowNetworkLogin();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(driver.unexpected.isEmpty());
+        QCOMPARE(gDialogResult, -1);
+        QCOMPARE(gClassName, PadRight("Accounting 101", 25));
+        QCOMPARE(gClassNum, 3);
+        QCOMPARE(gStudentName, PadRight("Maria Ortiz", 21));
+        QCOMPARE(gStudentNum, 7);
+        QCOMPARE(gRecordKeepingEnabled, 1);
+        QCOMPARE(gTestPassPercent, 75.0);
+        // Both files are only read.
+        QCOMPARE(readBytes(dir.filePath("students.dat")), studentFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"CLASSES.DAT", "students.dat"}));
+    }
+
+    void threeWrongPasswordsOrCancelKeepTheLoginOpen() {
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo).on("frmNetworkLogin", choose("Accounting", "Maria"));
+        for (int i = 1; i <= 3; ++i) {
+            driver.on("frmPassword", typePassword("BAD"));
+            driver.on("QMessageBox", i < 3 ? expectMessage("Password is incorrect.", "Password")
+                                           : expectMessage("3 Password attempts have failed.", "Password"));
+        }
+        driver.on("frmNetworkLogin",
+                  [](QWidget* w) {
+                      auto* l = login(w);
+                      // Class and student stay chosen; a new dialog counts afresh.
+                      QCOMPARE(QString::fromStdString(l->lstStudents->List(l->lstStudents->ListIndex())).left(11),
+                               QString("Maria Ortiz"));
+                      QCOMPARE(gStudentNum, 0);
+                      clickButton(w, "Login");
+                  })
+            .on("frmPassword", typePassword("BAD"))
+            .on("QMessageBox", expectMessage("Password is incorrect.", "Password"))
+            .on("frmPassword", [](QWidget* w) { clickButton(w, "Cancel"); })
+            .on("frmNetworkLogin", [](QWidget* w) { clickButton(w, "Skip Login"); });
+        ShowNetworkLogin();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(driver.unexpected.isEmpty());
+        QCOMPARE(gRecordKeepingEnabled, 0);
+        QCOMPARE(gClassName, std::string());
+        QCOMPARE(gStudentName, std::string());
+        QCOMPARE(gClassNum, 0);
+        QCOMPARE(gStudentNum, 0);
+    }
+
+    void studentWithoutPasswordAndAClassChange() {
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo)
+            .on("frmNetworkLogin",
+                [](QWidget* w) {
+                    auto* l = login(w);
+                    clickItem(l->lstClasses, "Accounting");
+                    clickItem(l->lstStudents, "Maria");
+                    // Another class: its students only, none chosen, Login still enabled.
+                    clickItem(l->lstClasses, "Evening");
+                    QCOMPARE(gTestPassPercent, 60.0);  // "abc" is not a percent
+                    QCOMPARE(shownItems(l->lstStudents), QStringList{"Tom Baker            "});
+                    QCOMPARE(l->lstStudents->ListIndex(), -1);
+                    QVERIFY(l->cmdLogin->isEnabled());
+                    clickButton(w, "Login");
+                })
+            .on("QMessageBox", expectMessage("You must first select a class and then\nselect your name", QString()))
+            .on("frmNetworkLogin", choose("Accounting", "<b>Zed"));
+        ShowNetworkLogin();  // no password dialog
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(driver.unexpected.isEmpty());
+        QCOMPARE(gStudentName, PadRight("<b>Zed</b> & Co", 21));
+        QCOMPARE(gStudentNum, 5);
+        QCOMPARE(gClassNum, 3);
+    }
+
+    void emptyOrMissingClassFileLeavesOnlySkip() {
+        QFile::remove(dir.filePath("CLASSES.DAT"));
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo).on("frmNetworkLogin", [](QWidget* w) {
+            QCOMPARE(login(w)->lstClasses->ListCount(), 0);
+            QVERIFY(!login(w)->cmdLogin->isEnabled());
+            QTest::keyClick(w, Qt::Key_Escape);  // Skip Login is the cancel button
+        });
+        ShowNetworkLogin();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(gRecordKeepingEnabled, 0);
+    }
+
+    // The network program: data folder the parent of the program folder, the
+    // class's percent and the student's name on the menu, and a practice
+    // record kept in the shared folder.
+    void networkProgramReachesTheMenu() {
+        QVERIFY(QDir(dir.path()).mkdir("program"));
+        SetProgramFolder(dir.filePath("program"));
+        testsupport::HandshakeLesson lesson;
+        testsupport::ProgramDriver d;
+        AttachRecordsWindows();
+
+        QVERIFY(d.openMenu(false));
+        QVERIFY(d.dialog()->inherits("frmLogo"));
+        QVERIFY(d.answerDialog("Click to Continue"));
+        auto* l = login(d.dialog());
+        QVERIFY(l);
+        QVERIFY(d.run([l] {
+            clickItem(l->lstClasses, "Accounting");
+            clickItem(l->lstStudents, "<b>Zed");
+        }));
+        QVERIFY(d.answerDialog("Login"));
+        QCOMPARE(d.waiting(), testsupport::Waiting::Idle);
+
+        frmMenu& m = d.menu();
+        QCOMPARE(QDir::cleanPath(QString::fromStdString(gDataPath)), dir.path());
+        QCOMPARE(plat::caption(m.lblTestPassPercent), std::string("Test Passing Percent: 75%"));
+        QCOMPARE(m.lblStudent->textFormat(), Qt::PlainText);  // the name as it stands, not markup
+        QVERIFY(m.lblStudent->text().contains("<b>Zed</b> & Co"));
+        QVERIFY(!m.mnuRecordsRecords->isEnabled());
+        QVERIFY(!m.mnuRecordsStudents->isEnabled());
+
+        QVERIFY(d.startLesson(1, 1));
+        QVERIFY(d.clickTab(3));
+        QVERIFY(d.clickContinue());
+        QVERIFY(d.leaveLesson());
+        const QByteArray rec = readBytes(dir.filePath("RECORDS.DAT"));
+        QCOMPARE(rec.size(), 25);
+        QCOMPARE(rec.left(12), "C90305" + plat::today().toString("MMddyy").toLatin1());
+        QVERIFY(QDir(dir.filePath("program")).entryList(QDir::Files).isEmpty());
+        SetProgramFolder({});
+    }
+};
+
+TESS_TEST_MAIN(TestRecordsNetLogin)
+#include "test_records_netlogin.moc"
