@@ -234,8 +234,8 @@ bool ReadDiagRecords(std::vector<std::string>& records) {
 void SaveDiagnosticRecord(int recordNumber) {
     std::string answers, correct;
     for (int k = 1; k <= kDiagProblems; ++k) {
-        answers += gDiagList[size_t(k)][2];
-        correct += gDiagList[size_t(k)][3];
+        answers += gDiagList[size_t(k)][kDiagChosen];
+        correct += gDiagList[size_t(k)][kDiagCorrect];
     }
     const std::string record = std::string(kProductCode) + ZeroPad(gClassNum, 2) + ZeroPad(gStudentNum, 2) +
                                plat::today().toString("MMddyy").toStdString() + answers + correct;

@@ -14,7 +14,7 @@
 #include "platform/random.h"
 #include "records/session.h"
 #include "runner/answerbox.h"
-#include "runner/answers_pending.h"
+#include "records/diagnostics.h"
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"

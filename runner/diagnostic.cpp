@@ -9,7 +9,7 @@
 #include "platform/msgbox.h"
 #include "records/session.h"
 #include "records/state.h"
-#include "runner/answers_pending.h"
+#include "records/diagnostics.h"
 #include "runner/runner.h"
 #include "runner/app.h"
 #include "runner/frmPR.h"

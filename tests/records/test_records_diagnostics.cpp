@@ -276,8 +276,8 @@ private slots:
         gClassNum = 3;
         gStudentNum = 7;
         for (int k = 1; k <= 30; ++k) {
-            gDiagList[size_t(k)][2] = "B";
-            gDiagList[size_t(k)][3] = std::string(1, kKey[size_t(k - 1)]);
+            gDiagList[size_t(k)][kDiagChosen] = "B";
+            gDiagList[size_t(k)][kDiagCorrect] = std::string(1, kKey[size_t(k - 1)]);
         }
         const std::string mariaBefore = diag("C9", 3, 7, "010126", {});
         // The test began when Maria's result was record 2; since then
@@ -304,7 +304,7 @@ private slots:
 
         // A list that does not make a whole record ends the program.
         gClassName = "Accounting 101";
-        gDiagList[30][2] = "";
+        gDiagList[30][kDiagChosen] = "";
         QVERIFY_THROWS_EXCEPTION(plat::ProgramEnd, SaveDiagnosticRecord(-1));
         gStudentName.clear();
     }

@@ -134,6 +134,7 @@ private slots:
         // Diagnostic test, last problem: correct letter in column 3, chosen in 2.
         gLessonTestMode = 0;
         gDiagnosticMode = 1;
+        for (int k = 1; k <= 29; ++k) gDiagList[size_t(k)][kDiagChosen] = gDiagList[size_t(k)][kDiagCorrect] = "A";
         gDiagProblem = 30;
         CheckAnswer(4, 1, order);
         QCOMPARE(gDiagList[30][kDiagCorrect], std::string("B"));
