@@ -1,5 +1,7 @@
 #include "runner/answers.h"
 
+#include "engine/text/helpers.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -209,69 +211,6 @@ int InputChoiceLetter(int n) {
 
 namespace {
 
-struct NumberToken {
-    size_t pos = 0, len = 0;
-    double value = 0;
-    int decimals = 0;
-    bool commas = false;
-};
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The numbers of a text: digits with thousands commas (a comma followed by
-// exactly three digits) and an optional decimal part, or a decimal part alone.
-std::vector<NumberToken> numbersIn(const std::string& s) {
-    std::vector<NumberToken> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const bool startsNumber = isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1]));
-        if (!startsNumber || (i > 0 && isDigit(s[i - 1]))) {
-            ++i;
-            continue;
-        }
-        NumberToken t;
-        t.pos = i;
-        std::string digits;
-        size_t k = i;
-        while (k < s.size()) {
-            if (isDigit(s[k])) {
-                digits += s[k++];
-            } else if (s[k] == ',' && !digits.empty() && k + 3 < s.size() && isDigit(s[k + 1]) &&
-                       isDigit(s[k + 2]) && isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
-                t.commas = true;
-                ++k;
-            } else {
-                break;
-            }
-        }
-        if (k < s.size() && s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1])) {
-            digits += s[k++];
-            while (k < s.size() && isDigit(s[k])) {
-                digits += s[k++];
-                ++t.decimals;
-            }
-        }
-        t.len = k - i;
-        t.value = std::strtod(digits.c_str(), nullptr);
-        out.push_back(t);
-        i = k;
-    }
-    return out;
-}
-
-std::string canonical(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
-
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    const size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
 std::string withCommas(const std::string& whole) {
     std::string out;
     const int n = int(whole.size());
@@ -304,7 +243,7 @@ bool repeatsEarlier(const ChoiceTexts& choices, int j) {
 // differs from every earlier one.
 void separate(ChoiceTexts& choices, int j) {
     const std::string original = choices[size_t(j)];
-    const auto numbers = numbersIn(original);
+    const auto numbers = NumbersIn(original);
     if (numbers.empty()) authoringError("", "MakeDistinctChoices: repeated choice without a number");
     const NumberToken& t = numbers.back();
     const double unit = std::pow(10.0, -t.decimals);
@@ -321,26 +260,9 @@ void separate(ChoiceTexts& choices, int j) {
 
 }  // namespace
 
-std::string ChoiceValueKey(const std::string& text) {
-    const std::string s = trimmed(text);
-    std::string key;
-    size_t at = 0;
-    for (const NumberToken& t : numbersIn(s)) {
-        key += s.substr(at, t.pos - at);
-        key += canonical(t.value);
-        at = t.pos + t.len;
-    }
-    key += s.substr(at);
-    return key;
-}
-
 bool ChoicesShowSameValue(const std::string& a, const std::string& b) { return ChoiceValueKey(a) == ChoiceValueKey(b); }
 
-bool HasDuplicateChoices(int n, const ChoiceTexts& choices) {
-    for (int j = 2; j <= n; ++j)
-        if (repeatsEarlier(choices, j)) return true;
-    return false;
-}
+bool HasDuplicateChoices(int n, const ChoiceTexts& choices) { return HasDuplicates(n, choices); }
 
 void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n) {
     for (int attempt = 1;; ++attempt) {

@@ -29,7 +29,6 @@ int InputChoiceLetter(int n);
 // Two choices are equal when they show the same values: every number in
 // the text is compared by value ("$45.00" equals "$45", "$1,500" equals
 // "$1500", "0.60" equals ".6"), the rest of the text as written.
-std::string ChoiceValueKey(const std::string& text);
 bool ChoicesShowSameValue(const std::string& a, const std::string& b);
 // True when two of choices 1..n show the same value.
 bool HasDuplicateChoices(int n, const ChoiceTexts& choices);

@@ -112,55 +112,83 @@ int DaysBetween(double month1, double day1, double month2, double day2) {
 }
 
 namespace {
-// The value a text shows when it is an amount: optional "$", optional minus,
-// digits with commas, optional decimals, optional "%". The kind keeps
-// dollars, percents and plain numbers apart.
-std::optional<std::pair<int, double>> shownAmount(const std::string& s) {
-    std::string t = s;
-    int kind = 0;
-    if (!t.empty() && t.front() == '$') {
-        kind = 1;
-        t.erase(0, 1);
-    }
-    if (!t.empty() && t.back() == '%') {
-        if (kind != 0) return std::nullopt;
-        kind = 2;
-        t.pop_back();
-    }
-    std::string plain;
-    size_t i = 0;
-    if (i < t.size() && t[i] == '-') plain += t[i++];
-    bool anyDigit = false, dot = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            plain += c;
-            anyDigit = true;
-        } else if (c == ',' && !dot) {
-            continue;
-        } else if (c == '.' && !dot) {
-            plain += c;
-            dot = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!anyDigit) return std::nullopt;
-    return std::make_pair(kind, std::strtod(plain.c_str(), nullptr));
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string canonical(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
 }
 
-bool sameShownValue(const std::string& a, const std::string& b) {
-    if (a == b) return true;
-    const auto x = shownAmount(a), y = shownAmount(b);
-    return x && y && x->first == y->first && x->second == y->second;
+std::string trimmed(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    const size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
 }
+
 }  // namespace
+
+// The numbers of a text: digits with thousands commas (a comma followed by
+// exactly three digits) and an optional decimal part, or a decimal part alone.
+std::vector<NumberToken> NumbersIn(const std::string& s) {
+    std::vector<NumberToken> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const bool startsNumber = isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1]));
+        if (!startsNumber || (i > 0 && isDigit(s[i - 1]))) {
+            ++i;
+            continue;
+        }
+        NumberToken t;
+        t.pos = i;
+        std::string digits;
+        size_t k = i;
+        while (k < s.size()) {
+            if (isDigit(s[k])) {
+                digits += s[k++];
+            } else if (s[k] == ',' && !digits.empty() && k + 3 < s.size() && isDigit(s[k + 1]) &&
+                       isDigit(s[k + 2]) && isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
+                t.commas = true;
+                ++k;
+            } else {
+                break;
+            }
+        }
+        if (k < s.size() && s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1])) {
+            digits += s[k++];
+            while (k < s.size() && isDigit(s[k])) {
+                digits += s[k++];
+                ++t.decimals;
+            }
+        }
+        t.len = k - i;
+        t.value = std::strtod(digits.c_str(), nullptr);
+        out.push_back(t);
+        i = k;
+    }
+    return out;
+}
+
+std::string ChoiceValueKey(const std::string& text) {
+    const std::string s = trimmed(text);
+    std::string key;
+    size_t at = 0;
+    for (const NumberToken& t : NumbersIn(s)) {
+        key += s.substr(at, t.pos - at);
+        key += canonical(t.value);
+        at = t.pos + t.len;
+    }
+    key += s.substr(at);
+    return key;
+}
+
 
 bool HasDuplicates(int n, std::span<const std::string> list) {
     const int last = std::min<int>(n, int(list.size()) - 1);
     for (int i = 2; i <= last; ++i)
         for (int j = 1; j < i; ++j)
-            if (sameShownValue(list[size_t(i)], list[size_t(j)])) return true;
+            if (ChoiceValueKey(list[size_t(i)]) == ChoiceValueKey(list[size_t(j)])) return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -43,6 +44,19 @@ int DaysBetween(double month1, double day1, double month2, double day2);
 // True when two of list[1..n] (element 0 unused, as the answer arrays are
 // numbered) show the same value: equal texts, or amounts equal in value
 // though spelt differently ("$45.00" and "$45", "$1,200" and "$1200").
+// A number inside a shown text: where it stands, its value, its decimals,
+// and whether it is written with thousands commas.
+struct NumberToken {
+    size_t pos = 0, len = 0;
+    double value = 0;
+    int decimals = 0;
+    bool commas = false;
+};
+std::vector<NumberToken> NumbersIn(const std::string& s);
+// The text with every number in it written by value ("$45.00" and "$45",
+// "$1,500" and "$1500", ".6" and "0.60" give one key): two texts with one
+// key show the same value.
+std::string ChoiceValueKey(const std::string& text);
 bool HasDuplicates(int n, std::span<const std::string> list);
 // How many characters of s equal ch (a ch of other than one character never matches).
 int CountChar(const std::string& s, const std::string& ch);
