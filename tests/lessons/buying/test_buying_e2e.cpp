@@ -15,6 +15,9 @@
 #include "runner/frmMenu.h"
 #include "records/state.h"
 #include "runner/answers.h"
+#include "runner/course.h"
+#include "runner/frmChapterTestResults.h"
+#include "runner/frmChapterTestStart.h"
 #include "runner/frmCorrect.h"
 #include "runner/frmLessonTestResults.h"
 #include "runner/frmPR.h"
@@ -46,6 +49,15 @@ int correctBox(const Factory& make, int seed) {
     return 0;
 }
 int wrongBox(int box) { return box == 1 ? 2 : 1; }
+
+// The lesson behind a long title of unit 1.
+Factory lessonTitled(const std::string& title) {
+    if (title == "Invoices and Trade Discounts") return [] { return std::make_unique<InvoicesAndTradeDiscounts>(); };
+    if (title == "Single Discount Equivalents") return [] { return std::make_unique<SingleDiscountEquivalents>(); };
+    if (title == "Cash Discounts: Ordinary Dating Method")
+        return [] { return std::make_unique<CashDiscountsOrdinaryDating>(); };
+    return [] { return std::make_unique<CashDiscountsOtherDating>(); };
+}
 
 std::vector<QImage> answerBoxes(frmPR& pr) {
     std::vector<QImage> out;
@@ -179,6 +191,56 @@ private slots:
         QVERIFY(d.leaveLesson());
         QCOMPARE(d.waiting(), Waiting::Idle);
         QVERIFY(d.menu().isVisible());
+    }
+
+    // The unit test of unit 1: three problems from each lesson answered
+    // through the real windows, the results table, a review with its
+    // explanation, and the test record.
+    void unitTest() {
+        gAnimSpeedUnit = 0;
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QVERIFY(d.startLesson(1, 5));
+        auto* start = dialogAs<frmChapterTestStart>(d);
+        QVERIFY(start);
+        QVERIFY(d.click(start->optNumProbs[2]));  // 3 per lesson
+        QCOMPARE(plat::caption(start->lblNum2), std::string("12"));
+        const size_t records = gSessionRecords.size();
+        QVERIFY(d.click(start->cmdStart));
+        for (int k = 1; k <= 12; ++k) {
+            QCOMPARE(d.waiting(), Waiting::Answer);
+            QCOMPARE(int(gModeCode), modeUnitTest);
+            QCOMPARE(gUnitTestProblem, k);
+            const auto& row = gUnitTestList[size_t(k)];
+            QCOMPARE(QString::fromStdString(row[kUnitTestTitle]),
+                     QString::fromStdString(gLessonName[1][size_t((k + 2) / 3)]));
+            const int b = correctBox(lessonTitled(row[kUnitTestTitle]), std::stoi(row[kUnitTestSeed]));
+            QVERIFY(d.clickAnswerBox(k == 7 ? wrongBox(b) : b));
+        }
+        auto* results = dialogAs<frmChapterTestResults>(d);
+        QVERIFY(results);
+        results->grab().save(testsupport::artifactPath("buying_unit_test_results.png"));
+        QVERIFY(QString::fromStdString(plat::caption(results->lblPercent)).contains("(11 out of 12)"));
+        QCOMPARE(gSessionRecords.size(), records + 1);
+        // Review problem 7 (a cash-discount problem answered wrong), then its
+        // explanation step by step, back to the results.
+        QVERIFY(d.click(results->cmdReview[7]));
+        auto* review = dialogAs<frmTestProbReview>(d);
+        QVERIFY(review);
+        QCOMPARE(int(gModeCode), modeUnitTestReview);
+        QVERIFY(d.click(review->cmdExplanation));
+        QCOMPARE(int(gModeCode), modeUnitTestExplain);
+        int steps = 0;
+        while (d.waiting() == Waiting::Pause && steps < 60) {
+            QVERIFY(d.clickContinue());
+            ++steps;
+        }
+        QVERIFY(steps >= 3);
+        results = dialogAs<frmChapterTestResults>(d);
+        QVERIFY(results);
+        QVERIFY(d.click(results->cmdContinue));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(gSessionRecords.size(), records + 1);
     }
 };
 
