@@ -5,6 +5,8 @@
 #include "records/frmDiagnostics.h"
 #include "records/frmLogin.h"
 #include "records/frmNetworkLogin.h"
+#include "records/frmRecords.h"
+#include "records/frmDisplaySession.h"
 #include "records/frmStudents.h"
 #include "runner/hooks.h"
 #include "windows/frmLogo.h"
@@ -18,5 +20,7 @@ void AttachRecordsWindows() {
         frmStudents f(QApplication::activeWindow());
         f.showModal();
     };
+    w.records = [] { ShowRecords(QApplication::activeWindow()); };
+    w.displaySession = [] { ShowDisplaySession(QApplication::activeWindow()); };
     w.logoCaptions = &frmLogo::SetCaptions;
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The records display: lesson records of one student or of every student as
+// 43-character record lines, sorted and graded, and the texts shown and
+// printed from them. The tables have no fixed size.
+//
+// RecordLine (43): name field 1-21 (blanks when no student has the
+// number), yy 22-23, mmdd 24-27, product code 28-29, unit 30-31 and lesson
+// 32-33 (test offset removed), attempted 34-36, correct 37-39, minutes
+// 40-42, kind 43 ("T" lesson test, "U" unit test, blank practice).
+#include <string>
+#include <string_view>
+#include <vector>
+
+class frmDisplay;
+
+inline std::vector<std::string> gRecordLines;  // display order
+inline std::vector<std::string> gSortKeys;     // parallel to gRecordLines
+inline int gRecordsShown = 0;
+inline int gSortKey = 1;        // 1 Name, 2 Percent, 3 Date, 4 Lesson
+inline int gSortDirection = 1;  // 1 increasing, 2 decreasing
+inline int gLastStudentShown = -1;
+// The display window FillRecordsDisplay fills (set while one is open).
+inline frmDisplay* gRecordsDisplay = nullptr;
+
+// The record line of a 25-character lesson record with the student's name field.
+std::string MakeRecordLine(std::string_view record, const std::string& nameField);
+// Fields of a record line.
+struct RecordLineFields {
+    std::string name, yy, mmdd, code, kind;
+    int unit = 0, lesson = 0, attempted = 0, correct = 0, minutes = 0;
+};
+RecordLineFields ParseRecordLine(std::string_view line);
+
+// 100 when nothing was attempted, else correct x 100 / attempted rounded (halves up).
+int RecordPercent(int attempted, int correct);
+// "A" to "D" for a practice record of 5 or more problems, else " ".
+std::string PracticeGrade(int attempted, int percent);
+std::string ActivityName(const std::string& kind);
+// Title of a record's lesson as the display and the printout show it.
+std::string RecordLineTitle(const RecordLineFields& f);
+// Title by which the Lesson key sorts.
+std::string RecordLessonTitle(const std::string& code, int unit, int lesson, const std::string& kind);
+
+// The 98-character display text of a record line.
+std::string FormatRecordLine(const std::string& line);
+// Sorts keys and lines together by key (1 increasing, 2 decreasing; any
+// other direction leaves them as they are). Equal keys keep their order.
+void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& lines, int direction);
+
+// The 21-character name field of the student with that number in
+// "STUDENTS.DAT", or "".
+std::string StudentNameByNumber(int number);
+
+// Reads the records file and builds the lines of one student number, or of
+// every student for -1 (names from the student file, read once).
+std::vector<std::string> CollectRecordLines(int studentNo);
+
+// Builds and sorts the lines of a student (-1 all, -99 the last display's
+// choice) and fills the open display window; "No records found." when there
+// are none.
+void FillRecordsDisplay(int studentNo);

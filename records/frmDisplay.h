@@ -1,0 +1,34 @@
+#pragma once
+// The records display window: one line per lesson record, the sort choices
+// and the footnotes on grades. Its caption is set by the records window.
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "platform/sortedlistbox.h"
+
+class frmDisplay : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDisplay(QWidget* parent = nullptr);
+    ~frmDisplay() override;
+
+    plat::ListBox* lstRecords = nullptr;
+    std::array<QRadioButton*, 5> optSort{};     // 1 Name, 2 Percent, 3 Date, 4 Lesson
+    std::array<QRadioButton*, 3> optSortDir{};  // 1 Increasing, 2 Decreasing
+    QLabel* lblPracticeGradeComment = nullptr;
+    QLabel* lblTestPassingGradeComment = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+    void Form_Load();
+    void optSort_Click(int index);
+    void optSortDir_Click(int index);
+    void cmdOK_Click();
+    void showModal();
+
+    // Fills the list from gRecordLines; the options show the key and
+    // direction in force. oneStudent disables "Name".
+    void ShowLines(bool oneStudent);
+};

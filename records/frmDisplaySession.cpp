@@ -1,0 +1,194 @@
+#include "records/frmDisplaySession.h"
+
+#include <QApplication>
+#include <QDate>
+
+#include "engine/text/helpers.h"
+#include "platform/authoring.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "platform/units.h"
+#include "records/display.h"
+#include "records/files.h"
+#include "records/printing.h"
+#include "records/state.h"
+#include "runner/course.h"
+
+namespace {
+
+std::string rightAlign(const std::string& s, int width) {
+    return int(s.size()) < width ? std::string(size_t(width) - s.size(), ' ') + s : s;
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string today() { return QDate::currentDate().toString("MM/dd/yy").toStdString(); }
+
+std::string sessionTitle(const RecordLineFields& f) {
+    if (f.kind == "U" && !f.code.empty() && (f.code[0] == 'B' || f.code[0] == 'C'))
+        return "Unit " + std::to_string(f.unit) + ": " +
+               (f.unit >= 0 && f.unit <= 20 ? gUnitTitles[size_t(f.unit)] : std::string());
+    return RecordLineTitle(f);
+}
+
+}  // namespace
+
+std::string FormatSessionLine(const std::string& line) {
+    const RecordLineFields f = ParseRecordLine(line);
+    const std::string title = sessionTitle(f);
+    std::string s = PadRight(title, 27) + "  " + PadRight(ActivityName(f.kind), 11) + "  " +
+                    rightAlign(std::to_string(f.attempted), 3) + std::string(5, ' ') +
+                    rightAlign(std::to_string(f.correct), 4) + std::string(5, ' ') +
+                    rightAlign(std::to_string(RecordPercent(f.attempted, f.correct)), 4);
+    return PadRight(s, 100) + PadRight(title, 40);
+}
+
+frmDisplaySession::frmDisplaySession(QWidget* parent) : QDialog(parent) {
+    setModal(true);
+    setFixedSize(plat::twipsToPixels(11400), plat::twipsToPixels(7800));
+
+    auto label = [this](const std::string& text, int x, int y, int w, int h, double size) {
+        auto* l = new QLabel(this);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        plat::setTwipsGeometry(l, x, y, w, h);
+        plat::setFont(l, {"MS Sans Serif", size, true});
+        plat::setCaption(l, text);
+        return l;
+    };
+    label("Session Results", 240, 120, 10920, 400, 12)->setAlignment(Qt::AlignHCenter);
+    label("Student:", 240, 600, 900, 300, 8.25);
+    lblStudentName2 = label("", 1200, 600, 4000, 300, 8.25);
+    label("Date:", 6000, 600, 700, 300, 8.25);
+    lblDate2 = label("", 6720, 600, 1600, 300, 8.25);
+    label("Lesson", 240, 1020, 3000, 480, 8.25);
+    label("Activity", 4200, 1020, 1400, 480, 8.25);
+    label("# of Probs Attempted", 5900, 1020, 1300, 480, 8.25);
+    label("# of Correct Answers", 7300, 1020, 1300, 480, 8.25);
+    label(" Percent Correct", 8700, 1020, 1300, 480, 8.25);
+
+    lstRecords = new plat::ListBox(this);
+    plat::setTwipsGeometry(lstRecords, 240, 1560, 10920, 5100);
+    plat::setFont(lstRecords, {"Courier New", 12, true});
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstRecords->setUniformItemSizes(true);
+
+    cmdPrint = new QPushButton(this);
+    plat::setCaption(cmdPrint, "Print");
+    plat::setTwipsGeometry(cmdPrint, 3600, 6900, 1695, 495);
+    cmdPrint->setAutoDefault(false);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    cmdOK = new QPushButton(this);
+    plat::setCaption(cmdOK, "Close");
+    plat::setTwipsGeometry(cmdOK, 6000, 6900, 1695, 495);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+}
+
+void frmDisplaySession::Form_Load() {
+    plat::setCaption(this, "Tessivar");
+    CenterForm(this);
+    plat::setCaption(lblStudentName2, gStudentName);
+    plat::setCaption(lblDate2, today());
+}
+
+void frmDisplaySession::Form_Activate() { FillSessionDisplay(); }
+
+void frmDisplaySession::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void frmDisplaySession::FillSessionDisplay() {
+    gRecordLines.clear();
+    for (const std::string& entry : gSessionRecords) {
+        std::string line = MakeRecordLine(std::string_view(entry).substr(0, kLessonRecordLength), std::string());
+        line.replace(21, 6, std::string(6, ' '));  // no date either
+        gRecordLines.push_back(std::move(line));
+    }
+    gRecordsShown = int(gRecordLines.size());
+    lstRecords->Clear();
+    if (gRecordLines.empty()) {
+        lstRecords->AddItem("No records found");
+        return;
+    }
+    for (const std::string& line : gRecordLines) lstRecords->AddItem(FormatSessionLine(line));
+}
+
+void frmDisplaySession::cmdOK_Click() { done(QDialog::Accepted); }
+
+void frmDisplaySession::SetPrinterParameters(double fSiz) {
+    plat::Printer& p = plat::printer();
+    p.font = plat::FontSpec{"Courier New", fSiz, false};
+    if (p.orientation() == plat::kPortrait) {
+        pageLabelCol_ = 6;
+        p.setScale(0, 0, 8.5, 11);
+    } else if (p.orientation() == plat::kLandscape) {
+        pageLabelCol_ = 8;
+        p.setScale(0, 0, 11, 8.5);
+    } else {
+        plat::authoringError("Stop Point 022", "frmDisplaySession");
+    }
+    bottom_ = p.scaleHeight() - 0.5;
+    top_ = 0.5;
+    left_ = 0.4;
+    pageCount_ = 0;
+}
+
+void frmDisplaySession::HandleNewPage() {
+    plat::Printer& p = plat::printer();
+    ++pageCount_;
+    if (pageCount_ > 1) p.newPage();
+    const std::string name = trimmed(gStudentName);
+    p.currentX = left_;
+    p.currentY = top_;
+    p.print(std::string("Tessivar") + " - Session Records - " + (name.empty() ? today() : name + " - " + today()), true);
+    p.currentX = pageLabelCol_;
+    p.currentY = top_;
+    p.print("             Page " + std::to_string(p.page()));
+}
+
+void frmDisplaySession::cmdPrint_Click() {
+    plat::MsgBox("Turn printer on, then click OK", plat::vbOKOnly, std::string("Printing Student Records"));
+    plat::Printer& p = plat::printer();
+    auto atLeft = [&](const std::string& text) {
+        p.currentX = left_;
+        p.print(text);
+    };
+    auto heading = [&] {
+        atLeft("");
+        atLeft("                 Lesson                     Activity      Attempted     Correct      Pct Correct");
+        atLeft("----------------------------------------  ------------  ------------  ------------  ------------");
+    };
+    p.setOrientation(plat::kLandscape);
+    SetPrinterParameters(12);
+    HandleNewPage();
+    heading();
+    const int n = lstRecords->ListCount();
+    for (int i = 0; i < n; ++i) {
+        const std::string e = PadRight(lstRecords->List(i), 140);
+        atLeft(trimmed(e.substr(100, 40) + "  " + e.substr(29, 11) + std::string(12, ' ') + e.substr(42, 3) +
+                       std::string(10, ' ') + e.substr(50, 4) + std::string(10, ' ') + e.substr(59, 4)));
+        if (p.currentY >= bottom_ && i + 1 < n) {
+            HandleNewPage();
+            heading();
+        }
+    }
+    EndPrintJob();
+    p.setOrientation(plat::kPortrait);
+}
+
+void frmDisplaySession::showModal() {
+    Form_Load();
+    exec();
+}
+
+void ShowDisplaySession(QWidget* parent) {
+    frmDisplaySession f(parent ? parent : QApplication::activeWindow());
+    f.showModal();
+}

@@ -1,0 +1,151 @@
+#include "records/printing.h"
+
+#include "platform/authoring.h"
+#include "platform/msgbox.h"
+#include "platform/printer.h"
+#include "records/display.h"
+#include "records/files.h"
+#include "records/state.h"
+
+namespace {
+
+std::string rightAlign(int value, int width) {
+    std::string s = std::to_string(value);
+    if (int(s.size()) < width) s.insert(0, size_t(width) - s.size(), ' ');
+    return s;
+}
+
+std::string numberText(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+std::string trimmed(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+void printAtLeft(const std::string& text) {
+    plat::Printer& p = plat::printer();
+    p.currentX = gPrintLeft;
+    p.print(text);
+}
+
+void printHeading(const std::string& name) {
+    printAtLeft("STUDENT RECORDS: " + trimmed(name) + std::string(10, ' ') + "Test Passing Grade: " +
+                numberText(gTestPassPercent) + "%");
+    printAtLeft("");
+    printAtLeft(std::string(77, ' ') + "#     #     %   Practice  Pass     # ");
+    printAtLeft("       Name        Date                Lesson                    Activity   Att   Cor   Cor    Grade   "
+                "Test?  Mins");
+    printAtLeft("----------------  ------  ------------------------------------  ----------- ---  ----  ----  --------  "
+                "-----  ----");
+}
+
+}  // namespace
+
+void SetupPrinter(double fontSize) {
+    plat::Printer& p = plat::printer();
+    p.font = plat::FontSpec{"Courier New", fontSize, false};
+    if (p.orientation() == plat::kPortrait) {
+        gPrintPageLabelCol = 6;
+        p.setScale(0, 0, 8.5, 11);
+    } else if (p.orientation() == plat::kLandscape) {
+        gPrintPageLabelCol = 9;
+        p.setScale(0, 0, 11, 8.5);
+    } else {
+        plat::authoringError("Stop Point 022", "SetupPrinter");
+    }
+    gPrintBottom = p.scaleHeight() - 0.5;
+    gPrintTop = 0.5;
+    gPrintLeft = 0.5;
+    gPrintPageCount = 0;
+}
+
+void NewPrintPage() {
+    plat::Printer& p = plat::printer();
+    ++gPrintPageCount;
+    if (gPrintPageCount > 1) p.newPage();
+    p.currentX = gPrintLeft;
+    p.currentY = gPrintTop;
+    p.print(ProductTitle(kProductCode), true);
+    p.currentX = gPrintPageLabelCol;
+    p.currentY = gPrintTop;
+    p.print("          Page " + std::to_string(p.page()));
+}
+
+std::string FormatPrintLine(const std::string& line) {
+    const RecordLineFields f = ParseRecordLine(line);
+    const int pct = RecordPercent(f.attempted, f.correct);
+    std::string verdict;
+    if (f.kind == "T" || f.kind == "U")
+        verdict = pct >= gTestPassPercent ? "           Yes  " : "           No   ";
+    else
+        verdict = "    " + PracticeGrade(f.attempted, pct) + std::string(11, ' ');
+    return PadRight(f.name, 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) + "  " +
+           PadRight(ActivityName(f.kind), 11) + " " + rightAlign(f.attempted, 3) + "  " + rightAlign(f.correct, 4) +
+           "  " + rightAlign(pct, 4) + "  " + verdict + rightAlign(f.minutes, 4);
+}
+
+bool EndPrintJob() {
+    plat::Printer& p = plat::printer();
+    for (;;) {
+        if (p.endDoc()) return true;
+        const plat::PrinterError e = p.error();
+        if (e == plat::PrinterError::Cancelled) {  // the print dialog was cancelled
+            p.killDoc();
+            return false;
+        }
+        std::string prompt;
+        if (e == plat::PrinterError::NotReady)
+            prompt = "Turn printer on, then click OK to continue.";
+        else if (e == plat::PrinterError::OutOfPaper)
+            prompt = "Printer is out of paper.\rInsert paper, then click OK to continue";
+        if (prompt.empty()) {
+            plat::MsgBox("Error = " + std::to_string(int(e)), plat::vbOKOnly);
+            p.killDoc();
+            return false;
+        }
+        plat::Beep();
+        if (plat::MsgBox(prompt, plat::vbOKCancel) != plat::vbOK) {
+            p.killDoc();
+            return false;
+        }
+    }
+}
+
+void PrintStudentRecords(int studentNo) {
+    const std::string name = studentNo == -1 ? std::string("All Students") : StudentNameByNumber(studentNo);
+    std::vector<std::string> lines = CollectRecordLines(studentNo);
+    if (lines.empty()) {
+        plat::MsgBox("No records found.", plat::vbOKOnly);
+        return;
+    }
+    std::vector<std::string> keys = lines;
+    SortRecordKeys(keys, lines, gSortDirection);
+    gSortKeys = std::move(keys);
+    gRecordLines = std::move(lines);
+
+    plat::MsgBox("Turn printer on, then click OK", plat::vbOKOnly, std::string("Printing Student Records"));
+    plat::Printer& p = plat::printer();
+    p.setOrientation(plat::kLandscape);
+    SetupPrinter(10);
+    NewPrintPage();
+    printHeading(name);
+    const size_t n = gRecordLines.size();
+    std::string previous;
+    for (size_t i = 0; i < n; ++i) {
+        const std::string text = FormatPrintLine(gRecordLines[i]);
+        if (i > 0 && text.substr(0, 16) != previous) printAtLeft(" ");
+        previous = text.substr(0, 16);
+        printAtLeft(text);
+        if (p.currentY >= gPrintBottom && i + 1 < n) {
+            NewPrintPage();
+            printHeading(name);
+        }
+    }
+    EndPrintJob();
+    p.setOrientation(plat::kPortrait);
+}

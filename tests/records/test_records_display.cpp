@@ -1,0 +1,233 @@
+// Lesson records shown, graded, sorted, printed and erased through the
+// records window, the session results window and their printouts.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/printer.h"
+#include "records/records.h"
+#include "runner/course.h"
+#include "support/dialogdriver.h"
+#include "support/pdftext.h"
+#include "support/testmain.h"
+
+using testsupport::clickButton;
+using testsupport::DialogDriver;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
+    f.write(bytes);
+}
+
+// A lesson record; kind 'T' lesson test, 'U' unit test, 'P' practice.
+std::string rec(int student, const char* date, int unit, int lesson, char kind, int att, int cor, int mins = 7,
+                const char* code = "C9") {
+    LessonRecord r;
+    r.product = code;
+    r.classNum = 99;
+    r.studentNum = student;
+    r.date = date;
+    r.unitField = unit + (kind == 'U' ? 50 : 0);
+    r.lessonField = lesson + (kind == 'T' ? 50 : 0);
+    r.attempted = att;
+    r.correct = cor;
+    r.minutes = mins;
+    return r.text();
+}
+
+QStringList items(plat::ListBox* list) {
+    QStringList s;
+    for (int i = 0; i < list->ListCount(); ++i) s << QString::fromStdString(list->List(i));
+    return s;
+}
+
+void clickItem(plat::ListBox* list, const QString& startsWith) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(startsWith)) {
+            list->scrollToItem(list->item(i));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+            return;
+        }
+    QFAIL(qPrintable("no item " + startsWith));
+}
+
+std::function<void(QWidget*)> answer(const QString& text, const QString& button) {
+    return [text, button](QWidget* w) {
+        QCOMPARE(testsupport::messageText(w), text);
+        clickButton(w, button);
+    };
+}
+
+QString title(int unit, int lesson) { return QString::fromStdString(gLessonShortTitles[size_t(unit)][size_t(lesson)]); }
+
+}  // namespace
+
+class TestRecordsDisplay : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString data() const { return dir.filePath("data"); }
+
+    void students() {
+        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(MakeStudentRecord("gail park", 7) +
+                                                                        MakeStudentRecord("Ann Lee", 3)));
+    }
+
+private slots:
+    void initTestCase() { InitPackageData(); }
+    void init() {
+        QDir(data()).removeRecursively();
+        QVERIFY(QDir().mkpath(data()));
+        gDataPath = data().toStdString() + "/";
+        gRecordKeepingEnabled = 0;
+        gTestPassPercent = 60;
+        gSortKey = 1;
+        gSortDirection = 1;
+        plat::setPrinterOutputFile({});
+    }
+    void cleanupTestCase() { plat::setPrinterOutputFile({}); }
+
+    // The display text of one record at a passing percent.
+    void lineFormat_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("pass");
+        QTest::addColumn<QString>("tail");  // activity to minutes
+        QTest::newRow("4 attempted: no grade") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 4, 4)) << 60
+                                               << "Practice      4     4   100                  7";
+        QTest::newRow("5 and 4: B") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 5, 4)) << 60
+                                    << "Practice      5     4    80     B            7";
+        QTest::newRow("10 and 9: A") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 10, 9)) << 60
+                                     << "Practice     10     9    90     A            7";
+        QTest::newRow("0 attempted: 100") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 0, 0)) << 60
+                                          << "Practice      0     0   100                  7";
+        QTest::newRow("test 3 of 5 at 60") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 5, 3)) << 60
+                                           << "Lesson Test   5     3    60           Yes    7";
+        QTest::newRow("test 3 of 5 at 70") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 5, 3)) << 70
+                                           << "Lesson Test   5     3    60           No     7";
+    }
+    void lineFormat() {
+        QFETCH(QString, record);
+        QFETCH(int, pass);
+        QFETCH(QString, tail);
+        gTestPassPercent = pass;
+        const std::string line = MakeRecordLine(record.toStdString(), PadRight("gail park", 21));
+        QCOMPARE(int(line.size()), 43);
+        const QString text = QString::fromStdString(FormatRecordLine(line));
+        QCOMPARE(text.size(), 98);
+        QCOMPARE(text.left(26), QString("gail park         030526  "));
+        QCOMPARE(text.mid(26, 24), title(1, 2).leftJustified(24, ' ', true));
+        QCOMPARE(text.mid(52), tail);
+        const QString printed = QString::fromStdString(FormatPrintLine(line));
+        QCOMPARE(printed.size(), 113);
+        QCOMPARE(printed.mid(26, 36), title(1, 2).leftJustified(36, ' ', true));
+    }
+
+    void titlesOfOtherRecords() {
+        const auto show = [](const std::string& r) {
+            return QString::fromStdString(FormatRecordLine(MakeRecordLine(r, ""))).mid(26, 37).simplified();
+        };
+        QCOMPARE(show(rec(7, "030526", 3, 0, 'U', 10, 8)),
+                 QString("Unit 3: %1").arg(QString::fromStdString(gUnitShortTitles[3])).left(24).simplified() +
+                     QString(" Unit Test"));
+        QCOMPARE(show(rec(7, "030526", 99, 4, 'P', 10, 8, 7, "Q2")), QString("Test...various prob types Practice"));
+        QCOMPARE(show(rec(7, "030526", 5, 60, 'P', 10, 8, 7, "Q2")), QString("Practice"));
+    }
+
+    // Records window: the percent in force, display of all and one student
+    // sorted and graded, the sort options, then erasing one student.
+    void recordsWindow() {
+        students();
+        const std::string a1 = rec(3, "021526", 1, 1, 'P', 10, 9);   // Ann, 90 A
+        const std::string g1 = rec(7, "030126", 1, 2, 'T', 5, 3);    // gail, test 60
+        const std::string g2 = rec(7, "011099", 1, 3, 'P', 5, 0);    // gail, 1999, 0 correct
+        const std::string x1 = rec(9, "040126", 1, 4, 'P', 4, 2);    // nobody
+        const std::string g3 = rec(7, "011005", 2, 1, 'P', 10, 10);  // gail, 2005
+        writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(a1 + g1 + g2 + x1 + g3));
+        gTestPassPercent = 80;
+
+        QStringList all, allDown, gail, foot;
+        bool nameEnabled = true;
+        DialogDriver driver;
+        driver
+            .on("frmRecords",
+                [&](QWidget* w) {
+                    auto* f = qobject_cast<frmRecords*>(w);
+                    QCOMPARE(w->windowTitle(), QString("Managing Student Records"));
+                    QVERIFY(f->optTestPassingPercent[3]->isChecked());  // the percent in force
+                    QCOMPARE(gTestPassPercent, 80.0);
+                    QVERIFY(!f->cmdSelected[2]->isEnabled());
+                    QCOMPARE(f->lstStudents->item(0)->text(), QString("Ann Lee").leftJustified(21));
+                    clickButton(w, "Display Records for All Students");
+                    clickItem(f->lstStudents, "gail");
+                    QVERIFY(f->cmdSelected[2]->isEnabled());
+                    QTest::mouseClick(f->optTestPassingPercent[2], Qt::LeftButton);
+                    QCOMPARE(gTestPassPercent, 70.0);
+                    clickButton(w, "Display Records for Selected Student");
+                    clickButton(w, "Erase Records for Selected Student");
+                    clickButton(w, "Erase Records for Selected Student");
+                    clickButton(w, "Return to Menu");
+                })
+            .on("frmDisplay",
+                [&](QWidget* w) {
+                    auto* d = qobject_cast<frmDisplay*>(w);
+                    QCOMPARE(w->windowTitle(), QString("STUDENT RECORDS: All Students"));
+                    foot << d->lblTestPassingGradeComment->text();
+                    all = items(d->lstRecords);
+                    QTest::mouseClick(d->optSortDir[2], Qt::LeftButton);
+                    allDown = items(d->lstRecords);
+                    clickButton(w, "Close");
+                })
+            .on("frmDisplay",
+                [&](QWidget* w) {
+                    auto* d = qobject_cast<frmDisplay*>(w);
+                    QCOMPARE(w->windowTitle(), QString("STUDENT RECORDS: gail park"));
+                    foot << d->lblTestPassingGradeComment->text();
+                    nameEnabled = d->optSort[1]->isEnabled();
+                    QVERIFY(d->optSort[3]->isChecked());
+                    QVERIFY(d->optSortDir[2]->isChecked());  // the direction chosen before is kept
+                    QTest::mouseClick(d->optSortDir[1], Qt::LeftButton);
+                    QTest::mouseClick(d->optSort[2], Qt::LeftButton);  // percent
+                    gail = items(d->lstRecords);
+                    clickButton(w, "Close");
+                })
+            .on("QMessageBox", answer("Are you sure you want to erase this student's records?\r\n\r\ngail park", "No"))
+            .on("QMessageBox", answer("Are you sure you want to erase this student's records?\r\n\r\ngail park", "Yes"));
+        ShowRecords();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+
+        QCOMPARE(foot, QStringList({" ** - The passing grade for a test is 80 percent ",
+                                    " ** - The passing grade for a test is 70 percent "}));
+        // By name, then two-digit year: blank name first, 05 before 26 before 99.
+        QCOMPARE(all.size(), 5);
+        QVERIFY(all[0].startsWith(QString(16, ' ') + "  040126"));
+        QVERIFY(all[1].startsWith("Ann Lee           021526"));
+        QVERIFY(all[2].startsWith("gail park         011005"));
+        QVERIFY(all[3].startsWith("gail park         030126"));
+        QVERIFY(all[3].endsWith("Lesson Test   5     3    60           No     7"));  // 60 < 80
+        QVERIFY(all[4].startsWith("gail park         011099"));
+        QStringList reversed(all.rbegin(), all.rend());
+        QCOMPARE(allDown, reversed);
+        // One student: "Name" off; by percent increasing, 0 correct first, 100 last.
+        QVERIFY(!nameEnabled);
+        QCOMPARE(gail.size(), 3);
+        QVERIFY(gail[0].contains("011099"));
+        QVERIFY(gail[1].contains("030126"));
+        QVERIFY(gail[1].endsWith("No     7"));  // 60 below 70
+        QVERIFY(gail[2].contains("011005"));
+        // The others' records stay in their order.
+        QCOMPARE(readBytes(data() + "/RECORDS.DAT").toStdString(), a1 + x1);
+    }
+};
+
+TESS_TEST_MAIN(TestRecordsDisplay)
+#include "test_records_display.moc"
