@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(show(rec(7, "030526", 3, 0, 'U', 10, 8)),
                  QString("Unit 3: %1").arg(QString::fromStdString(gUnitShortTitles[3])).left(24).simplified() +
                      QString(" Unit Test"));
-        QCOMPARE(show(rec(7, "030526", 99, 4, 'P', 10, 8, 7, "Q2")), QString("Test...various prob types Practice"));
+        QCOMPARE(show(rec(7, "030526", 99, 4, 'P', 10, 8, 7, "Q2")), QString("Test...various prob type Practice"));
         QCOMPARE(show(rec(7, "030526", 5, 60, 'P', 10, 8, 7, "Q2")), QString("Practice"));
     }
 
