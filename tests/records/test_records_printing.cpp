@@ -1,0 +1,292 @@
+// Printouts of lesson records and of the session list, read back from PDF,
+// large record files, and printer failures.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/printer.h"
+#include "records/records.h"
+#include "runner/course.h"
+#include "support/dialogdriver.h"
+#include "support/pdftext.h"
+#include "support/testmain.h"
+
+using testsupport::clickButton;
+using testsupport::DialogDriver;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
+    f.write(bytes);
+}
+
+std::string rec(int student, int day, int unit, int lesson, char kind, int att, int cor) {
+    LessonRecord r;
+    r.classNum = 99;
+    r.studentNum = student;
+    r.date = "01" + ZeroPad(day % 28 + 1, 2) + "26";
+    r.unitField = unit + (kind == 'U' ? 50 : 0);
+    r.lessonField = lesson + (kind == 'T' ? 50 : 0);
+    r.attempted = att;
+    r.correct = cor;
+    r.minutes = 3;
+    return r.text();
+}
+
+// n records of each student number, spread over dates and lessons.
+QByteArray records(std::initializer_list<int> studentNos, int n) {
+    std::string all;
+    for (int s : studentNos)
+        for (int i = 0; i < n; ++i) all += rec(s, i, 1 + i % 4, 1 + i % 3, i % 7 == 0 ? 'T' : 'P', 5 + i % 6, 3 + i % 3);
+    return QByteArray::fromStdString(all);
+}
+
+QStringList pages(const QString& pdf) {
+    QStringList p = testsupport::pdfLayoutText(pdf).split('\f');
+    if (!p.isEmpty() && p.last().trimmed().isEmpty()) p.removeLast();
+    return p;
+}
+
+// Printed record lines of a page: they hold a "mmddyy" date after the name.
+int recordLines(const QString& page) {
+    static const QRegularExpression date(R"(^\s*\S.*\s0[1-9][0-3][0-9]26\s)");
+    int n = 0;
+    for (const QString& l : page.split('\n'))
+        if (date.match(l).hasMatch()) ++n;
+    return n;
+}
+
+std::function<void(QWidget*)> answer(const QString& text, const QString& button) {
+    return [text, button](QWidget* w) {
+        QCOMPARE(testsupport::messageText(w), text);
+        clickButton(w, button);
+    };
+}
+
+const QString kTurnOn = "Turn printer on, then click OK";
+
+}  // namespace
+
+class TestRecordsPrinting : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString data() const { return dir.filePath("data"); }
+    QString pdf;
+
+    // Prints the records of a student number (-1 all) to the PDF.
+    void print(int student) {
+        QFile::remove(pdf);
+        DialogDriver driver;
+        driver.on("QMessageBox", answer(kTurnOn, "OK"));
+        PrintStudentRecords(student);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+    }
+
+private slots:
+    void initTestCase() { InitPackageData(); }
+    void init() {
+        QDir(data()).removeRecursively();
+        QVERIFY(QDir().mkpath(data()));
+        gDataPath = data().toStdString() + "/";
+        gTestPassPercent = 60;
+        gSortDirection = 1;
+        gStudentName.clear();
+        gSessionRecords.clear();
+        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(MakeStudentRecord("gail park", 7) +
+                                                                        MakeStudentRecord("Ann Lee", 3) +
+                                                                        MakeStudentRecord("Bo Chen", 5)));
+        pdf = testsupport::artifactPath("records_printout.pdf");
+        plat::setPrinterOutputFile(pdf);
+    }
+    void cleanupTestCase() { plat::setPrinterOutputFile({}); }
+
+    // 120 records of one student: heading and columns on every page, the
+    // label, page breaks; a printout that just fills its pages adds none.
+    void pagesOfOneStudent() {
+        writeBytes(data() + "/RECORDS.DAT", records({7}, 120));
+        gTestPassPercent = 70;
+        print(7);
+        const QStringList p = pages(pdf);
+        QCOMPARE(testsupport::pdfPageCount(pdf), p.size());
+        QVERIFY(p.size() >= 2);
+        int total = 0;
+        for (int i = 0; i < p.size(); ++i) {
+            const QString s = p[i].simplified();
+            QVERIFY2(s.startsWith(QString("Page %1 STUDENT RECORDS: gail park Test Passing Grade: 70%").arg(i + 1)),
+                     qPrintable(s.left(120)));
+            QVERIFY(s.contains("# # % Practice Pass # Name Date Lesson Activity Att Cor Cor Grade Test? Mins "
+                               "---------------- ------ ------------------------------------ ----------- --- ---- "
+                               "---- -------- ----- ----"));
+            QVERIFY(recordLines(p[i]) > 0);
+            total += recordLines(p[i]);
+        }
+        QCOMPARE(total, 120);
+        // Dates increase; a lesson test of 3 of 5 (60) fails at 70.
+        QVERIFY(p[0].contains(QRegularExpression(R"(gail park\s+010126\s+.*Lesson Test\s+5\s+3\s+60\s+No\s+3)")));
+        const int perPage = recordLines(p[0]);
+
+        writeBytes(data() + "/RECORDS.DAT", records({7}, perPage));
+        print(7);
+        QCOMPARE(testsupport::pdfPageCount(pdf), 1);
+        writeBytes(data() + "/RECORDS.DAT", records({7}, perPage + 1));
+        print(7);
+        QCOMPARE(testsupport::pdfPageCount(pdf), 2);
+        QCOMPARE(recordLines(pages(pdf)[1]), 1);
+        QCOMPARE(plat::printer().orientation(), plat::kPortrait);
+    }
+
+    // All students: name order, a blank line between students; decreasing
+    // order follows the last display's direction.
+    void studentsSeparated() {
+        writeBytes(data() + "/RECORDS.DAT", records({7, 3, 5}, 2));
+        print(-1);
+        QStringList lines = pages(pdf)[0].split('\n');
+        while (!lines.isEmpty() && !lines.first().contains("----")) lines.removeFirst();
+        lines.removeFirst();
+        QStringList names;
+        for (const QString& l : lines) names << (l.trimmed().isEmpty() ? QString("-") : l.trimmed().section(' ', 0, 0));
+        while (names.last() == "-") names.removeLast();
+        QCOMPARE(names, QStringList({"Ann", "Ann", "-", "Bo", "Bo", "-", "gail", "gail"}));
+        gSortDirection = 2;
+        print(-1);
+        QVERIFY(pages(pdf)[0].indexOf("gail park") < pages(pdf)[0].indexOf("Ann Lee"));
+
+        // Nothing of the student: no printout.
+        QFile::remove(pdf);
+        DialogDriver driver;
+        driver.on("QMessageBox", answer("No records found.", "OK"));
+        PrintStudentRecords(9);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // No fixed limit on the number of records.
+    void fiveThousandRecords() {
+        writeBytes(data() + "/RECORDS.DAT", records({7, 3}, 2500));
+        int shown = 0;
+        DialogDriver driver;
+        driver
+            .on("frmRecords",
+                [](QWidget* w) {
+                    clickButton(w, "Display Records for All Students");
+                    clickButton(w, "Print Records for All Students");
+                    clickButton(w, "Return to Menu");
+                })
+            .on("frmDisplay",
+                [&](QWidget* w) {
+                    shown = qobject_cast<frmDisplay*>(w)->lstRecords->ListCount();
+                    clickButton(w, "Close");
+                })
+            .on("QMessageBox", answer(kTurnOn, "OK"));
+        ShowRecords();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(shown, 5000);
+        const QStringList p = pages(pdf);
+        int total = 0;
+        for (const QString& page : p) total += recordLines(page);
+        QCOMPARE(total, 5000);
+        QVERIFY(recordLines(p.last()) > 0);
+    }
+
+    // Session results: in saving order, titles and percents, and the printout.
+    void sessionDisplayAndPrintout() {
+        gStudentName = PadRight("gail park", 21);
+        for (const std::string& r : {rec(0, 1, 1, 2, 'P', 0, 0), rec(0, 1, 1, 3, 'T', 5, 4), rec(0, 1, 2, 0, 'U', 10, 7)})
+            gSessionRecords.push_back(r + "      ");
+        QStringList shown;
+        DialogDriver driver;
+        driver
+            .on("frmDisplaySession",
+                [&](QWidget* w) {
+                    auto* f = qobject_cast<frmDisplaySession*>(w);
+                    QCOMPARE(w->windowTitle(), QString("Tessivar"));
+                    QCOMPARE(f->lblStudentName2->text().trimmed(), QString("gail park"));
+                    for (int i = 0; i < f->lstRecords->ListCount(); ++i)
+                        shown << QString::fromStdString(f->lstRecords->List(i));
+                    clickButton(w, "Print");
+                    clickButton(w, "Close");
+                })
+            .on("QMessageBox", answer(kTurnOn, "OK"));
+        QFile::remove(pdf);
+        ShowDisplaySession();
+        QCOMPARE(driver.pending(), 0);
+        QCOMPARE(shown.size(), 3);
+        for (const QString& s : shown) QCOMPARE(s.size(), 140);
+        const QString lesson = QString::fromStdString(gLessonShortTitles[1][2]);
+        const QString unit2 = "Unit 2: " + QString::fromStdString(gUnitTitles[2]);
+        QCOMPARE(shown[0].left(63), lesson.leftJustified(27, ' ', true) + "  Practice       0        0      100");
+        QVERIFY(shown[1].mid(27, 36) == "  Lesson Test    5        4       80");
+        QCOMPARE(shown[2].left(27), unit2.leftJustified(27, ' ', true));
+        QCOMPARE(shown[2].mid(100).trimmed(), unit2.left(40).trimmed());
+
+        const QString text = testsupport::pdfLayoutText(pdf).simplified();
+        const QString date = QDate::currentDate().toString("MM/dd/yy");
+        QVERIFY2(text.startsWith("Tessivar - Session Records - gail park - " + date + " Page 1 Lesson Activity "
+                                                                                           "Attempted Correct Pct Correct"),
+                 qPrintable(text));
+        QVERIFY(text.contains(lesson + " Practice 0 0 100"));
+        QVERIFY(text.contains(unit2.left(40).trimmed() + " Unit Test 10 7 70"));
+        QCOMPARE(testsupport::pdfPageCount(pdf), 1);
+
+        // An empty list.
+        gSessionRecords.clear();
+        gStudentName.clear();
+        shown.clear();
+        driver.on("frmDisplaySession", [&](QWidget* w) {
+            auto* f = qobject_cast<frmDisplaySession*>(w);
+            for (int i = 0; i < f->lstRecords->ListCount(); ++i) shown << QString::fromStdString(f->lstRecords->List(i));
+            clickButton(w, "Close");
+        });
+        ShowDisplaySession();
+        QCOMPARE(shown, QStringList({"No records found"}));
+    }
+
+    // Printer failures: not ready and out of paper are asked about, OK
+    // tries again and Cancel drops the job; any other failure is reported
+    // and the window stays, with the session list.
+    void printerErrors() {
+        gSessionRecords.push_back(rec(0, 1, 1, 2, 'P', 5, 5) + "      ");
+        const QString notReady = "Turn printer on, then click OK to continue.";
+        const QString noPaper = "Printer is out of paper.\rInsert paper, then click OK to continue";
+        QFile::remove(pdf);
+        bool stillOpen = false;
+        DialogDriver driver;
+        driver
+            .on("frmDisplaySession",
+                [&](QWidget* w) {
+                    plat::injectPrinterFault(plat::PrinterError::NotReady, 1);
+                    clickButton(w, "Print");  // not ready, then OK: printed
+                    QVERIFY(QFile::exists(pdf));
+                    QFile::remove(pdf);
+                    plat::injectPrinterFault(plat::PrinterError::OutOfPaper, 1);
+                    clickButton(w, "Print");  // out of paper, then Cancel: dropped
+                    QVERIFY(!QFile::exists(pdf));
+                    QVERIFY(!plat::printer().hasDocument());
+                    plat::injectPrinterFault(plat::PrinterError::Fault, 1);
+                    clickButton(w, "Print");
+                    QVERIFY(!plat::printer().hasDocument());
+                    stillOpen = w->isVisible();
+                    clickButton(w, "Close");
+                })
+            .on("QMessageBox", answer(kTurnOn, "OK"))
+            .on("QMessageBox", answer(notReady, "OK"))
+            .on("QMessageBox", answer(kTurnOn, "OK"))
+            .on("QMessageBox", answer(noPaper, "Cancel"))
+            .on("QMessageBox", answer(kTurnOn, "OK"))
+            .on("QMessageBox", answer("Error = 482", "OK"));
+        ShowDisplaySession();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QVERIFY(stillOpen);
+        QCOMPARE(gSessionRecords.size(), size_t(1));
+        QCOMPARE(plat::printer().orientation(), plat::kPortrait);
+    }
+};
+
+TESS_TEST_MAIN(TestRecordsPrinting)
+#include "test_records_printing.moc"
