@@ -227,6 +227,32 @@ private slots:
         // The others' records stay in their order.
         QCOMPARE(readBytes(data() + "/RECORDS.DAT").toStdString(), a1 + x1);
     }
+
+    void eraseAllAsksFirst() {
+        students();
+        const std::string a1 = rec(3, "021526", 1, 1, 'P', 10, 9);
+        writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(a1));
+        QByteArray afterNo;
+        const QString ask = "Are you sure you want to erase the records for ALL students?";
+        DialogDriver driver;
+        driver
+            .on("frmRecords",
+                [&](QWidget* w) {
+                    clickButton(w, "Erase Records for All Students");
+                    afterNo = readBytes(data() + "/RECORDS.DAT");
+                    clickButton(w, "Erase Records for All Students");
+                    clickButton(w, "Display Records for All Students");
+                    clickButton(w, "Return to Menu");
+                })
+            .on("QMessageBox", answer(ask, "No"))
+            .on("QMessageBox", answer(ask, "Yes"))
+            .on("QMessageBox", answer("No records found.", "OK"));
+        ShowRecords();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(afterNo.toStdString(), a1);
+        QCOMPARE(readBytes(data() + "/RECORDS.DAT").size(), 0);
+    }
 };
 
 TESS_TEST_MAIN(TestRecordsDisplay)
