@@ -5,6 +5,7 @@
 
 #include "engine/text/helpers.h"
 #include "platform/authoring.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -27,7 +28,7 @@ std::string trimmed(const std::string& s) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-std::string today() { return QDate::currentDate().toString("MM/dd/yy").toStdString(); }
+std::string today() { return plat::today().toString("MM/dd/yy").toStdString(); }
 
 std::string sessionTitle(const RecordLineFields& f) {
     if (f.kind == "U" && !f.code.empty() && (f.code[0] == 'B' || f.code[0] == 'C'))

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/clock.h"
 #include "platform/printer.h"
 #include "records/records.h"
 #include "runner/course.h"
@@ -206,6 +207,7 @@ private slots:
                     auto* f = qobject_cast<frmDisplaySession*>(w);
                     QCOMPARE(w->windowTitle(), QString("Tessivar"));
                     QCOMPARE(f->lblStudentName2->text().trimmed(), QString("gail park"));
+                    QCOMPARE(f->lblDate2->text(), plat::today().toString("MM/dd/yy"));
                     for (int i = 0; i < f->lstRecords->ListCount(); ++i)
                         shown << QString::fromStdString(f->lstRecords->List(i));
                     clickButton(w, "Print");
@@ -225,7 +227,7 @@ private slots:
         QCOMPARE(shown[2].mid(100).trimmed(), unit2.left(40).trimmed());
 
         const QString text = testsupport::pdfLayoutText(pdf).simplified();
-        const QString date = QDate::currentDate().toString("MM/dd/yy");
+        const QString date = plat::today().toString("MM/dd/yy");
         QVERIFY2(text.startsWith("Tessivar - Session Records - gail park - " + date + " Page 1 Lesson Activity "
                                                                                            "Attempted Correct Pct Correct"),
                  qPrintable(text));
@@ -244,6 +246,36 @@ private slots:
         });
         ShowDisplaySession();
         QCOMPARE(shown, QStringList({"No records found"}));
+    }
+
+    // A long session list: every page begins with the title line and the
+    // column titles; no page without lines.
+    void sessionPages() {
+        for (int i = 0; i < 90; ++i) gSessionRecords.push_back(rec(0, 1, 1, 1 + i % 3, 'P', 5, i % 6) + "      ");
+        QFile::remove(pdf);
+        DialogDriver driver;
+        driver
+            .on("frmDisplaySession",
+                [](QWidget* w) {
+                    clickButton(w, "Print");
+                    clickButton(w, "Close");
+                })
+            .on("QMessageBox", answer(kTurnOn, "OK"));
+        ShowDisplaySession();
+        QCOMPARE(driver.pending(), 0);
+        const QStringList p = pages(pdf);
+        QVERIFY(p.size() >= 2);
+        QCOMPARE(testsupport::pdfPageCount(pdf), p.size());
+        int total = 0;
+        for (int i = 0; i < p.size(); ++i) {
+            const QString s = p[i].simplified();
+            QVERIFY(s.startsWith("Tessivar - Session Records - " + plat::today().toString("MM/dd/yy") +
+                                 QString(" Page %1 Lesson Activity Attempted Correct Pct Correct").arg(i + 1)));
+            const int lines = int(p[i].count(" Practice "));
+            QVERIFY(lines > 0);
+            total += lines;
+        }
+        QCOMPARE(total, 90);
     }
 
     // Printer failures: not ready and out of paper are asked about, OK
