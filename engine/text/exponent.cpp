@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/text/boxprinter.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/printlog.h"
@@ -36,24 +37,6 @@ Offset loweredOffset(int size, char ch) {
         case 12: return {true, 0.4, 0.0};
         case 14: return ch == '.' ? Offset{true, 0.6, 0.05} : Offset{true, 0.7, 0.1};
         case 15: return {true, 0.6, 0.0};
-        default: return {};
-    }
-}
-
-// Raised, wiper box (no rule of its own for "."); at size 14 a character
-// above code 128 stands for the one 128 lower, printed low.
-Offset wbRaisedOffset(int size, char& ch) {
-    const double p = ch == 'p' ? 1 : 0;
-    switch (size) {
-        case 10: return {true, 0.05, ch == 'p' ? 0.25 : 0.05};
-        case 12: return {true, -0.3, 0.2 * p};
-        case 14:
-            if (static_cast<unsigned char>(ch) > 128) {
-                ch = char(static_cast<unsigned char>(ch) - 128);
-                return {true, 0.6, 0.05};
-            }
-            return {true, 0.0, 0.2 * p};
-        case 15: return {true, -0.1, 0.2 * p};
         default: return {};
     }
 }
@@ -99,25 +82,7 @@ void isPrintSubscript1(const std::string& s, int size, double dy) {
     printRun(s, size, dy, -1, loweredOffset);
 }
 
-void wbisPrintExponent1(const std::string& s, int size) {
-    checkSize(size, "wbisPrintExponent1");
-    if (s.empty()) return;
-    wbUpdateRowCol();
-    const double startRow = gwbCurRow, startCol = gwbCurCol;
-    KindScope k(1);
-    for (size_t i = 0; i < s.size(); ++i) {
-        wbUpdateRowCol();
-        char ch = s[i];
-        const Offset o = wbRaisedOffset(size, ch);
-        if (o.placed) {
-            wbSetFontSize(size);
-            wbLocate(double(gwbCurRow) + o.row, double(gwbCurCol) + o.col);
-        }
-        wbisPrints(std::string(1, ch));
-        wbRestoreFontSize();
-        wbLocate(startRow, startCol + double(i + 1));
-    }
-}
+void wbisPrintExponent1(const std::string& s, int size) { BoxPrintExponent1(WiperBoxTarget(), s, size); }
 
 void isPrintExponentExpression(const std::string& s, int size, double dy) {
     if (!IsValidExponentMarkup(s))
