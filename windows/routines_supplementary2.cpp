@@ -5,8 +5,6 @@
 #include "engine/text/boxprinter.h"
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
-#include "platform/authoring.h"
-#include "platform/gdi.h"
 #include "platform/units.h"
 #include "runner/frmPR.h"
 #include "windows/frmGeoUtility.h"
@@ -48,43 +46,18 @@ std::string expandCodes(const std::string& s) {
 const int kNever = 0;
 
 const BoxTarget& target() {
-    static const BoxTarget t{&utilityBox,
-                             gpicUtilityCurX,
-                             gpicUtilityCurY,
-                             gpicUtilityCurCol,
-                             gpicUtilityCurRow,
-                             gpicUtilityLeft,
-                             gpicUtilityTop,
-                             1,
-                             gpicUtilityCols,
-                             0,
-                             gpicUtilityForeColor,
-                             gpicUtilityBackColor,
-                             gpicUtilityDontEraseBackground,
-                             kNever,
-                             gpicUtilityExtraLineSpacing,
-                             &isSpecial,
-                             kGlyphBand,
-                             0,
-                             16,
-                             &drawOwn,
-                             [](double size) { picUtilitySetFontSize(int(size)); },
-                             &picUtilityRestoreFontSize,
-                             &picUtilityRestoreTutorFont,
-                             &expandCodes,
-                             false,
-                             "picUtilityWordWrap",
-                             "picUtilityisPrintExponent1"};
+    static const BoxTarget t{
+        .box = &utilityBox, .curX = gpicUtilityCurX, .curY = gpicUtilityCurY, .curCol = gpicUtilityCurCol,
+        .curRow = gpicUtilityCurRow, .left = gpicUtilityLeft, .top = gpicUtilityTop, .firstRow = 1,
+        .cols = gpicUtilityCols, .maxPrintLines = 0, .foreColor = gpicUtilityForeColor,
+        .backColor = gpicUtilityBackColor, .dontErase = gpicUtilityDontEraseBackground, .suppressPrint = kNever,
+        .extraLineSpacing = gpicUtilityExtraLineSpacing, .isSpecial = &isSpecial, .glyphBand = kGlyphBand,
+        .infinityDy = 0, .infinitySize = 16, .drawOwn = &drawOwn,
+        .setFontSize = [](double size) { picUtilitySetFontSize(int(size)); },
+        .restoreFontSize = &picUtilityRestoreFontSize, .restoreTutorFont = &picUtilityRestoreTutorFont,
+        .expandCodes = &expandCodes, .lowHighCodes = false, .wordWrapName = "picUtilityWordWrap",
+        .exponentName = "picUtilityisPrintExponent1"};
     return t;
-}
-
-void tutorFont(Canvas& c) {
-    c.font.name = "Courier New";
-    c.font.bold = true;
-    c.font.italic = false;
-    c.font.size = 20;
-    c.font.underline = false;
-    c.font.strikethrough = false;
 }
 
 }  // namespace
@@ -123,7 +96,7 @@ void wb2ClearDontEraseBackground() { gwb2DontEraseBackground = 0; }
 
 void wb2RestoreTutorFont() {
     Canvas& c = LessonWindow().picWiperBox2->canvas();
-    tutorFont(c);
+    SetTutorFont(c);
     gwb2ForeColor = plat::colors::Black;
     c.foreColor = plat::colors::Black;
 }
@@ -132,7 +105,7 @@ void picUtilityClearDontEraseBackground() { gpicUtilityDontEraseBackground = 0; 
 
 void picUtilityRestoreTutorFont() {
     Canvas& c = utility();
-    tutorFont(c);
+    SetTutorFont(c);
     gpicUtilityForeColor = plat::colors::Black;
     c.foreColor = plat::colors::Black;
 }

@@ -1,7 +1,6 @@
 #include "engine/text/boxprinter.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
@@ -28,23 +27,6 @@ void wrapNewLine(const BoxTarget& t) {
 }
 
 bool joinsNext(const std::string& next) { return next.empty() || next[0] != ' '; }
-
-// Resets the word-wrap flags if an authoring error unwinds an outer call.
-struct OuterCallGuard {
-    ~OuterCallGuard() {
-        if (std::uncaught_exceptions() > 0) {
-            gWordWrapInSegment = 0;
-            gWordWrapJoinNext = 0;
-            gExponentRun = 0;
-        }
-    }
-};
-
-struct LogKindScope {
-    int saved;
-    explicit LogKindScope(int k) : saved(gPrintLogKind) { gPrintLogKind = k; }
-    ~LogKindScope() { gPrintLogKind = saved; }
-};
 
 void wrapSegment(const BoxTarget& tg, std::string t, double wid) {
     for (size_t cr; (cr = t.find('\r')) != std::string::npos;) {
@@ -176,7 +158,7 @@ void BoxWordWrap(const BoxTarget& tg, const std::string& s) {
     }
     const std::vector<ColorSegment> segs = SplitColorSegments(t, tg.foreColor, tg.wordWrapName);
     Canvas& c = tg.box().canvas();
-    OuterCallGuard guard;
+    WordWrapOuterCallGuard guard;
     gWordWrapInSegment = 1;
     const int stay = gStayOnLine;
     for (size_t j = 0; j < segs.size(); ++j) {
@@ -285,7 +267,7 @@ void BoxPrintExponent1(const BoxTarget& t, const std::string& s, int size) {
     if (s.empty()) return;
     BoxUpdateRowCol(t);
     const double startRow = t.curRow, startCol = t.curCol;
-    LogKindScope kind(1);
+    PrintLogKindScope kind(1);
     for (size_t i = 0; i < s.size(); ++i) {
         BoxUpdateRowCol(t);
         char ch = s[i];
@@ -308,63 +290,29 @@ const int kNever = 0;
 }  // namespace
 
 const BoxTarget& WiperBoxTarget() {
-    static const BoxTarget t{&wiperBox,
-                             gwbCurX,
-                             gwbCurY,
-                             gwbCurCol,
-                             gwbCurRow,
-                             gwbLeft,
-                             gwbTop,
-                             1,
-                             gwbCols,
-                             10,
-                             gwbForeColor,
-                             gwbBackColor,
-                             gwbDontEraseBackground,
-                             kNever,
-                             gwbExtraLineSpacing,
-                             &IsSpecialCode,
-                             2,
-                             0,
-                             16,
-                             nullptr,
-                             &wbSetFontSize,
-                             &wbRestoreFontSize,
-                             &wbRestoreTutorFont,
-                             &ExpandTextCodes,
-                             true,
-                             "wbWordWrap",
-                             "wbisPrintExponent1"};
+    static const BoxTarget t{
+        .box = &wiperBox, .curX = gwbCurX, .curY = gwbCurY, .curCol = gwbCurCol, .curRow = gwbCurRow,
+        .left = gwbLeft, .top = gwbTop, .firstRow = 1, .cols = gwbCols, .maxPrintLines = 10,
+        .foreColor = gwbForeColor, .backColor = gwbBackColor, .dontErase = gwbDontEraseBackground,
+        .suppressPrint = kNever, .extraLineSpacing = gwbExtraLineSpacing,
+        .isSpecial = &IsSpecialCode, .glyphBand = 2, .infinityDy = 0, .infinitySize = 16,
+        .setFontSize = &wbSetFontSize, .restoreFontSize = &wbRestoreFontSize,
+        .restoreTutorFont = &wbRestoreTutorFont, .expandCodes = &ExpandTextCodes, .lowHighCodes = true,
+        .wordWrapName = "wbWordWrap", .exponentName = "wbisPrintExponent1"};
     return t;
 }
 
+// The lesson panel's line printer and text out; its word wrap and raised
+// text are its own.
 const BoxTarget& LessonPanelTarget() {
-    static const BoxTarget t{&lessonPanel,
-                             gCurX,
-                             gCurY,
-                             gCurCol,
-                             gCurRow,
-                             gLeft,
-                             gTop,
-                             2,
-                             gRightMargin,
-                             10,
-                             gForeColor,
-                             kPanelBackColor,
-                             gDontEraseBackground,
-                             gSuppressPrint,
-                             gExtraLineSpacing,
-                             &IsSpecialCode,
-                             1,
-                             -2,
-                             18,
-                             nullptr,
-                             &SetFontSize,
-                             &RestoreFontSize,
-                             &RestoreTutorFont,
-                             &ExpandTextCodes,
-                             false,
-                             "WordWrap",
-                             "isPrintExponent1"};
+    static const BoxTarget t{
+        .box = &lessonPanel, .curX = gCurX, .curY = gCurY, .curCol = gCurCol, .curRow = gCurRow,
+        .left = gLeft, .top = gTop, .firstRow = 2, .cols = gRightMargin, .maxPrintLines = 10,
+        .foreColor = gForeColor, .backColor = kPanelBackColor, .dontErase = gDontEraseBackground,
+        .suppressPrint = gSuppressPrint, .extraLineSpacing = gExtraLineSpacing,
+        .isSpecial = &IsSpecialCode, .glyphBand = 1, .infinityDy = -2, .infinitySize = 18,
+        .setFontSize = &SetFontSize, .restoreFontSize = &RestoreFontSize,
+        .restoreTutorFont = &RestoreTutorFont, .expandCodes = &ExpandTextCodes, .lowHighCodes = false,
+        .wordWrapName = "WordWrap", .exponentName = "isPrintExponent1"};
     return t;
 }

@@ -39,7 +39,7 @@ struct BoxTarget {
     int glyphBand;
     int infinityDy;
     double infinitySize;
-    bool (*drawOwn)(plat::Canvas& c, int code, int x, int y);
+    bool (*drawOwn)(plat::Canvas& c, int code, int x, int y) = nullptr;
     void (*setFontSize)(double size);
     void (*restoreFontSize)();
     void (*restoreTutorFont)();

@@ -45,18 +45,12 @@ void checkSize(int size, const char* where) {
     if (size < 10 || size > 15) plat::authoringError("", where);
 }
 
-struct KindScope {
-    int saved;
-    explicit KindScope(int k) : saved(gPrintLogKind) { gPrintLogKind = k; }
-    ~KindScope() { gPrintLogKind = saved; }
-};
-
 template <class OffsetOf>
 void printRun(const std::string& s, int size, double dy, int kind, OffsetOf offsetOf) {
     if (s.empty()) return;
     UpdateRowCol();
     const double startRow = gCurRow, startCol = gCurCol;
-    KindScope k(kind);
+    PrintLogKindScope k(kind);
     for (size_t i = 0; i < s.size(); ++i) {
         UpdateRowCol();
         const Offset o = offsetOf(size, s[i]);

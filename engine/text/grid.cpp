@@ -70,8 +70,7 @@ void wbSetFontSize(double size) { wiper().font.size = size; }
 void RestoreFontSize() { panel().font.size = 20; }
 void wbRestoreFontSize() { wiper().font.size = 20; }
 
-namespace {
-void tutorFont(plat::Canvas& c) {
+void SetTutorFont(plat::Canvas& c) {
     c.font.name = "Courier New";
     c.font.bold = true;
     c.font.italic = false;
@@ -79,15 +78,14 @@ void tutorFont(plat::Canvas& c) {
     c.font.underline = false;
     c.font.strikethrough = false;
 }
-}  // namespace
 
 void RestoreTutorFont() {
-    tutorFont(panel());
+    SetTutorFont(panel());
     panel().foreColor = plat::colors::White;
     gForeColor = plat::colors::White;
 }
 void wbRestoreTutorFont() {
-    tutorFont(wiper());
+    SetTutorFont(wiper());
     wiper().foreColor = plat::colors::Black;
     gwbForeColor = plat::colors::Black;
 }

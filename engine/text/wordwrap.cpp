@@ -1,7 +1,6 @@
 #include "engine/text/wordwrap.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "engine/text/boxprinter.h"
@@ -71,17 +70,6 @@ const std::pair<const char*, const char*> kMacros[] = {
     {"\\TS2TPC2T\\", "~sin^2^\\129\\ + cos^2^\\129\\~"},
     {"\\T1MS2T\\", "~1-sin^2^\\129\\~"},
     {"\\T1MC2T\\", "~1-cos^2^\\129\\~"},
-};
-
-// Resets the family's flags if an authoring error unwinds an outer call.
-struct OuterCallGuard {
-    ~OuterCallGuard() {
-        if (std::uncaught_exceptions() > 0) {
-            gWordWrapInSegment = 0;
-            gWordWrapJoinNext = 0;
-            gExponentRun = 0;
-        }
-    }
 };
 
 // Text up to the n-th visible character (marks take no room); a raised or
@@ -324,7 +312,7 @@ void WordWrap(const std::string& s) {
     }
     const std::vector<ColorSegment> segs = SplitColorSegments(t, gForeColor, "WordWrap");
     plat::Canvas& panel = LessonWindow().pnlLesson->canvas();
-    OuterCallGuard guard;
+    WordWrapOuterCallGuard guard;
     gWordWrapInSegment = 1;
     const int stay = gStayOnLine;
     for (size_t j = 0; j < segs.size(); ++j) {
