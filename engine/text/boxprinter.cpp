@@ -4,7 +4,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
-#include "engine/text/specialchars.h"
+#include "engine/text/drawnchars.h"
 #include "engine/text/wordwrap.h"
 #include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"

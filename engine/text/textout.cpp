@@ -6,7 +6,7 @@
 #include "engine/text/glyphsheet.h"
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
-#include "engine/text/specialchars.h"
+#include "engine/text/drawnchars.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "runner/frmPR.h"
