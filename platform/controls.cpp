@@ -70,7 +70,7 @@ void setForeColor(QWidget* w, Color c) {
     w->setPalette(p);
 }
 
-void setFont(QWidget* w, const FontSpec& spec) { w->setFont(widgetFont(spec)); }
+void setFont(QWidget* w, const FontSpec& font) { w->setFont(widgetFont(font)); }
 
 void centerOnScreen(QWidget* w) {
     QScreen* s = QGuiApplication::primaryScreen();

@@ -23,7 +23,7 @@ std::string caption(const QWidget* w);
 
 void setBackColor(QWidget* w, Color c);
 void setForeColor(QWidget* w, Color c);
-void setFont(QWidget* w, const FontSpec& spec);
+void setFont(QWidget* w, const FontSpec& font);
 
 // Centres a top-level window on the primary screen.
 void centerOnScreen(QWidget* w);

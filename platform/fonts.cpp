@@ -35,25 +35,25 @@ bool isSymbolFont(const std::string& name) {
     return QString::fromStdString(name).trimmed().compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0;
 }
 
-static QFont makeFont(const FontSpec& spec) {
-    QFont f(substituteFamily(spec.name));
-    f.setPixelSize(std::max(1, pointsToPixels(spec.size)));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikethrough);
+static QFont makeFont(const FontSpec& font) {
+    QFont f(substituteFamily(font.name));
+    f.setPixelSize(std::max(1, pointsToPixels(font.size)));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethrough);
     f.setKerning(false);
     return f;
 }
 
-QFont canvasFont(const FontSpec& spec) {
-    QFont f = makeFont(spec);
+QFont canvasFont(const FontSpec& font) {
+    QFont f = makeFont(font);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
 
-QFont widgetFont(const FontSpec& spec) { return makeFont(spec); }
+QFont widgetFont(const FontSpec& font) { return makeFont(font); }
 
 std::string installFontSubstitutes() {
     const QStringList families = QFontDatabase::families();

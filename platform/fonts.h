@@ -28,9 +28,9 @@ bool isSymbolFont(const std::string& name);
 
 // A QFont for canvases: exact pixel size, no antialiasing, so that every
 // pixel has one of the colours drawn.
-QFont canvasFont(const FontSpec& spec);
+QFont canvasFont(const FontSpec& font);
 // The same for ordinary widgets (antialiasing left to the toolkit).
-QFont widgetFont(const FontSpec& spec);
+QFont widgetFont(const FontSpec& font);
 
 // Registers the substitutes with Qt so widgets given the lesson font names
 // find them. Returns an empty string when every substitute resolves, or a

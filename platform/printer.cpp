@@ -25,19 +25,19 @@ QString gOutputFile;
 PrinterError gInjected = PrinterError::None;
 int gInjectedTimes = 0;
 
-QFont printerFont(const FontSpec& spec) {
-    QFont f(substituteFamily(spec.name));
-    f.setPixelSize(std::max(1, int(std::lround(spec.size * kDotsPerInch / 72.0))));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikethrough);
+QFont printerFont(const FontSpec& font) {
+    QFont f(substituteFamily(font.name));
+    f.setPixelSize(std::max(1, int(std::lround(font.size * kDotsPerInch / 72.0))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethrough);
     f.setKerning(false);
     return f;
 }
 
-QString printerText(const FontSpec& spec, const std::string& text) {
-    return isSymbolFont(spec.name) ? symbolToQt(text) : toQt(text);
+QString printerText(const FontSpec& font, const std::string& text) {
+    return isSymbolFont(font.name) ? symbolToQt(text) : toQt(text);
 }
 }  // namespace
 

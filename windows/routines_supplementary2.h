@@ -1,9 +1,10 @@
 #pragma once
 // The reasons window's own printer, for its picture box picUtility: the
-// wiper box's printers drawn there, in cells of 16 x 25 pixels from the
-// origin (gpicUtilityLeft, gpicUtilityTop), rows and columns numbered from
-// 1. Markup of the word wrap: colour codes "\b \c \g \k \m \r \w \y" and
-// "\z" (gpicUtilityForeColor), "^...^" raised, "~" for a double quote and
+// wiper box's printers (engine/text/boxprinter.h) given this box as their
+// target, in cells of 16 x 25 pixels from the origin (gpicUtilityLeft,
+// gpicUtilityTop), rows and columns numbered from 1. Markup of the word
+// wrap: colour codes "\b \c \g \k \m \r \w \y" and "\z"
+// (gpicUtilityForeColor), "^...^" raised, "~" for a double quote and
 // character 13 for a line break; codes 127..255 placed in the text are
 // drawn by the printer. The word wrap shares its flags with the engine's
 // (engine/text/wordwrapstate.h).

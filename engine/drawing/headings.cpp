@@ -131,8 +131,8 @@ void lblNotesPrepare(int indx, double rp, double cp, std::string text, plat::Col
     plat::setForeColor(L, foreColor);
     fontName = trimmed(fontName);
     if (upper(fontName) == "TNR") fontName = "Times New Roman";
-    plat::FontSpec spec{fontName.empty() ? "MS Sans Serif" : fontName, size, bold, italic};
-    plat::setFont(L, spec);
+    plat::FontSpec labelFont{fontName.empty() ? "MS Sans Serif" : fontName, size, bold, italic};
+    plat::setFont(L, labelFont);
     // A line break in a caption is character 13.
     std::string caption;
     for (size_t i = 0; i < text.size(); ++i) {

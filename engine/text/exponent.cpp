@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/text/boxprinter.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/printlog.h"
@@ -40,40 +41,16 @@ Offset loweredOffset(int size, char ch) {
     }
 }
 
-// Raised, wiper box (no rule of its own for "."); at size 14 a character
-// above code 128 stands for the one 128 lower, printed low.
-Offset wbRaisedOffset(int size, char& ch) {
-    const double p = ch == 'p' ? 1 : 0;
-    switch (size) {
-        case 10: return {true, 0.05, ch == 'p' ? 0.25 : 0.05};
-        case 12: return {true, -0.3, 0.2 * p};
-        case 14:
-            if (static_cast<unsigned char>(ch) > 128) {
-                ch = char(static_cast<unsigned char>(ch) - 128);
-                return {true, 0.6, 0.05};
-            }
-            return {true, 0.0, 0.2 * p};
-        case 15: return {true, -0.1, 0.2 * p};
-        default: return {};
-    }
-}
-
 void checkSize(int size, const char* where) {
     if (size < 10 || size > 15) plat::authoringError("", where);
 }
-
-struct KindScope {
-    int saved;
-    explicit KindScope(int k) : saved(gPrintLogKind) { gPrintLogKind = k; }
-    ~KindScope() { gPrintLogKind = saved; }
-};
 
 template <class OffsetOf>
 void printRun(const std::string& s, int size, double dy, int kind, OffsetOf offsetOf) {
     if (s.empty()) return;
     UpdateRowCol();
     const double startRow = gCurRow, startCol = gCurCol;
-    KindScope k(kind);
+    PrintLogKindScope k(kind);
     for (size_t i = 0; i < s.size(); ++i) {
         UpdateRowCol();
         const Offset o = offsetOf(size, s[i]);
@@ -99,25 +76,7 @@ void isPrintSubscript1(const std::string& s, int size, double dy) {
     printRun(s, size, dy, -1, loweredOffset);
 }
 
-void wbisPrintExponent1(const std::string& s, int size) {
-    checkSize(size, "wbisPrintExponent1");
-    if (s.empty()) return;
-    wbUpdateRowCol();
-    const double startRow = gwbCurRow, startCol = gwbCurCol;
-    KindScope k(1);
-    for (size_t i = 0; i < s.size(); ++i) {
-        wbUpdateRowCol();
-        char ch = s[i];
-        const Offset o = wbRaisedOffset(size, ch);
-        if (o.placed) {
-            wbSetFontSize(size);
-            wbLocate(double(gwbCurRow) + o.row, double(gwbCurCol) + o.col);
-        }
-        wbisPrints(std::string(1, ch));
-        wbRestoreFontSize();
-        wbLocate(startRow, startCol + double(i + 1));
-    }
-}
+void wbisPrintExponent1(const std::string& s, int size) { BoxPrintExponent1(WiperBoxTarget(), s, size); }
 
 void isPrintExponentExpression(const std::string& s, int size, double dy) {
     if (!IsValidExponentMarkup(s))

@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 
-#include "engine/text/specialchars.h"
+#include "engine/text/drawnchars.h"
 #include "engine/text/textout.h"
 #include "platform/canvas.h"
 #include "platform/gdi.h"

@@ -7,6 +7,10 @@
 
 #include "platform/color.h"
 
+namespace plat {
+class Canvas;
+}
+
 // Grid metrics, set by InitLessonMetrics.
 inline int gCellWidth = 16;
 inline int gCellHeight = 25;
@@ -62,6 +66,8 @@ void SetFontSize(double size);
 void wbSetFontSize(double size);
 void RestoreFontSize();
 void wbRestoreFontSize();
+// "Courier New" 20 bold, plain otherwise.
+void SetTutorFont(plat::Canvas& c);
 void RestoreTutorFont();
 void wbRestoreTutorFont();
 void SetDontEraseBackground();

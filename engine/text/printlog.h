@@ -55,6 +55,13 @@ private:
     std::vector<PrintedPiece>* saved_;
 };
 
+// Sets gPrintLogKind for the life of the scope.
+struct PrintLogKindScope {
+    int saved;
+    explicit PrintLogKindScope(int k) : saved(gPrintLogKind) { gPrintLogKind = k; }
+    ~PrintLogKindScope() { gPrintLogKind = saved; }
+};
+
 // Prints `text` at the canvas's current point in its current font and fore
 // colour, leaving the current point right of the text, and records it.
 void PrintAtCurrent(plat::Canvas& c, const std::string& text);

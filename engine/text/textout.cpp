@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "engine/text/boxprinter.h"
 #include "engine/text/glyphsheet.h"
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
-#include "engine/text/specialchars.h"
+#include "engine/text/drawnchars.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "runner/frmPR.h"
@@ -31,25 +32,7 @@ bool IsSpecialCode(unsigned char c) {
     return table[c];
 }
 
-std::vector<TextRun> SpecialCharRuns(const std::string& s) {
-    std::vector<TextRun> runs;
-    bool lastSpecial = true;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int pos = int(i) + 1;
-        if (IsSpecialCode(c)) {
-            runs.push_back({pos, pos, c});
-            lastSpecial = true;
-        } else if (lastSpecial) {
-            runs.push_back({pos, pos, 0});
-            lastSpecial = false;
-        } else {
-            runs.back().last = pos;
-        }
-    }
-    if (runs.empty()) runs.push_back({1, int(s.size()), 0});
-    return runs;
-}
+std::vector<TextRun> SpecialCharRuns(const std::string& s) { return CharRuns(s, &IsSpecialCode); }
 
 void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y) {
     Canvas& c = s.c;
@@ -211,71 +194,8 @@ void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y) {
     c.drawWidth = 1;
 }
 
-namespace {
-
-struct GridSurface {
-    plat::PictureBox* box;
-    int left, top, firstRow;  // origin and the number of the top row
-    SpecialCharSurface special;
-};
-
-void recordRun(const GridSurface& g, int x, int y, const std::string& text) {
-    if (!gPrintLog) return;
-    const Canvas& c = g.box->canvas();
-    PrintedPiece p{&c, text, x, y, int(text.size()) * gCellWidth, c.font.size, c.foreColor,
-                   double(y - g.top) / gCellHeight + g.firstRow, double(x - g.left) / gCellWidth + 1,
-                   gPrintLogKind};
-    RecordPrint(p);
-}
-
-void printRuns(GridSurface& g, int x, int y, const std::string& s) {
-    Canvas& c = g.box->canvas();
-    for (const TextRun& r : SpecialCharRuns(s)) {
-        const int n = r.last - r.first + 1;
-        if (n <= 0) continue;
-        const std::string text = s.substr(size_t(r.first - 1), size_t(n));
-        recordRun(g, x, y, text);
-        if (r.code == 0) {
-            gdi::TextOutCells(c, x, y, text, gCellWidth);
-            x += n * gCellWidth;
-        } else {
-            DrawSpecialChar(g.special, r.code, x, y);
-            x += gCellWidth;
-        }
-        c.changed();
-        g.box->Refresh();
-    }
-}
-
-}  // namespace
-
-void isTextOut(const std::string& s) {
-    frmPR& w = LessonWindow();
-    Canvas& c = w.pnlLesson->canvas();
-    if (gDontEraseBackground != 1) {
-        if (gSuppressPrint == 1) return;
-        gdi::FillRect(c, {gCurX, gCurY + 4, gCurX + int(s.size()) * gCellWidth, gCurY + 4 + gCellHeight},
-                      plat::colors::Blue);
-    }
-    GridSurface g{w.pnlLesson, gLeft, gTop, 2,
-                  SpecialCharSurface{c, [](double size) { SetFontSize(size); }, [] { RestoreFontSize(); },
-                                     [] { RestoreTutorFont(); }, -2, 18,
-                                     [](int code, int x, int y) { BltSpecialChar(code, x, y, 1, 0); }}};
-    printRuns(g, gCurX, gCurY, s);
-}
-
-void wbisTextOut(const std::string& s) {
-    frmPR& w = LessonWindow();
-    Canvas& c = w.picWiperBox->canvas();
-    if (gwbDontEraseBackground != 1)
-        gdi::FillRect(c, {gwbCurX, gwbCurY + 4, gwbCurX + int(s.size()) * gCellWidth, gwbCurY + 4 + gCellHeight},
-                      gwbBackColor);
-    GridSurface g{w.picWiperBox, gwbLeft, gwbTop, 1,
-                  SpecialCharSurface{c, [](double size) { wbSetFontSize(size); }, [] { wbRestoreFontSize(); },
-                                     [] { wbRestoreTutorFont(); }, 0, 16,
-                                     [](int code, int x, int y) { BltSpecialChar(code, x, y, 2, 0); }}};
-    printRuns(g, gwbCurX, gwbCurY, s);
-}
+void isTextOut(const std::string& s) { BoxTextOut(LessonPanelTarget(), s); }
+void wbisTextOut(const std::string& s) { BoxTextOut(WiperBoxTarget(), s); }
 
 void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest) {
     if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");

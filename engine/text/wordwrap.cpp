@@ -1,9 +1,9 @@
 #include "engine/text/wordwrap.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
+#include "engine/text/boxprinter.h"
 #include "engine/text/exponent.h"
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
@@ -72,17 +72,6 @@ const std::pair<const char*, const char*> kMacros[] = {
     {"\\T1MC2T\\", "~1-cos^2^\\129\\~"},
 };
 
-// Resets the family's flags if an authoring error unwinds an outer call.
-struct OuterCallGuard {
-    ~OuterCallGuard() {
-        if (std::uncaught_exceptions() > 0) {
-            gWordWrapInSegment = 0;
-            gWordWrapJoinNext = 0;
-            gExponentRun = 0;
-        }
-    }
-};
-
 // Text up to the n-th visible character (marks take no room); a raised or
 // lowered run cut in two is closed in the head and reopened in the tail.
 std::pair<std::string, std::string> cutVisible(const std::string& t, long n) {
@@ -114,8 +103,6 @@ std::pair<std::string, std::string> cutVisible(const std::string& t, long n) {
     }
     return {head, tail};
 }
-
-// --- lesson panel ---------------------------------------------------------
 
 int lessonLineStartX() { return int(roundHalfEven(gLeft + gIndentOn * (gIndentCol - 1) * gCellWidth)); }
 
@@ -173,59 +160,6 @@ void lessonSegment(std::string t, int wid) {
             continue;
         }
         plat::authoringError("", "WordWrap");
-    }
-}
-
-// --- wiper box ------------------------------------------------------------
-
-int wbLineStartX() { return int(roundHalfEven(gwbLeft + gIndentOn * (gIndentCol - 1) * gCellWidth)); }
-
-void wbNewLine() {
-    gwbCurX = wbLineStartX();
-    gwbCurY += gCellHeight + gwbExtraLineSpacing;
-}
-
-bool joinsNext(const std::string& next) { return next.empty() || next[0] != ' '; }
-
-void wbSegment(std::string t, double wid) {
-    for (size_t cr; (cr = t.find('\r')) != std::string::npos;) {
-        const std::string before = t.substr(0, cr);
-        if (!before.empty()) wbWordWraps(before);
-        wbNewLine();
-        t = t.substr(cr + 1);
-        if (t.empty()) return;
-    }
-    if (t.find('^') != std::string::npos) {
-        const std::vector<CaretPiece> pieces = SplitCaretPieces(t);
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            gWordWrapSegment = pieces[k].text;
-            gExponentRun = pieces[k].raised ? 1 : 0;
-            gWordWrapJoinNext = k + 1 < pieces.size() ? (joinsNext(pieces[k + 1].text) ? -1 : 0)
-                                                       : gWordWrapJoinNextSaved;
-            wbWordWraps(gWordWrapSegment);
-        }
-        gExponentRun = 0;
-        return;
-    }
-    for (;;) {
-        wbUpdateRowCol();
-        const WrapLine wl = FindWrapLine(t, gwbCurCol, wid, gWordWrapJoinNext != 0, gwbCurX <= wbLineStartX());
-        if (!wl.found) {
-            wbNewLine();
-            continue;
-        }
-        if (gExponentRun == 1) {
-            wbisPrintExponent1(wl.line, 14);
-            if (wl.blank == 1) gwbCurX += gCellWidth;
-        } else {
-            wbisTextOut(wl.line);
-            if (gStayOnLine != 0)
-                gwbCurX += (int(wl.line.size()) + wl.blank) * gCellWidth;
-            else
-                wbNewLine();
-        }
-        if (wl.rest.empty()) return;
-        t = wl.rest;
     }
 }
 
@@ -378,7 +312,7 @@ void WordWrap(const std::string& s) {
     }
     const std::vector<ColorSegment> segs = SplitColorSegments(t, gForeColor, "WordWrap");
     plat::Canvas& panel = LessonWindow().pnlLesson->canvas();
-    OuterCallGuard guard;
+    WordWrapOuterCallGuard guard;
     gWordWrapInSegment = 1;
     const int stay = gStayOnLine;
     for (size_t j = 0; j < segs.size(); ++j) {
@@ -425,33 +359,5 @@ void WordWrapIndentNarrow(const std::string& s, double indentCol, int rightCol) 
 
 void WordWrapNarrow38(const std::string& s) { WordWrapNarrow(s, 38); }
 
-void wbWordWrap(const std::string& s) {
-    const std::string t = ExpandTextCodes(s);
-    const double wid = gNarrowOn == 1 ? gNarrowCol : double(gwbCols);
-    if (gWordWrapInSegment == 1) {
-        wbSegment(t, wid);
-        return;
-    }
-    const std::vector<ColorSegment> segs = SplitColorSegments(t, gwbForeColor, "wbWordWrap");
-    plat::Canvas& box = LessonWindow().picWiperBox->canvas();
-    OuterCallGuard guard;
-    gWordWrapInSegment = 1;
-    const int stay = gStayOnLine;
-    for (size_t j = 0; j < segs.size(); ++j) {
-        box.foreColor = segs[j].color;
-        gWordWrapJoinNext = j + 1 < segs.size() && joinsNext(segs[j + 1].text) ? -1 : 0;
-        gWordWrapJoinNextSaved = gWordWrapJoinNext;
-        wbWordWraps(segs[j].text);
-    }
-    if (stay == 0) wbNewLine();
-    gWordWrapInSegment = 0;
-    gWordWrapJoinNext = 0;
-    box.foreColor = gwbForeColor;
-}
-
-void wbWordWraps(const std::string& s) {
-    const int saved = gStayOnLine;
-    gStayOnLine = 1;
-    wbWordWrap(s);
-    gStayOnLine = saved;
-}
+void wbWordWrap(const std::string& s) { BoxWordWrap(WiperBoxTarget(), s); }
+void wbWordWraps(const std::string& s) { BoxWordWraps(WiperBoxTarget(), s); }

@@ -3,6 +3,7 @@
 // box's word wraps, the word wrap in other fonts and the box printer's word
 // wrap. Each outer call leaves the segment, join, exponent and indent flags
 // at 0 again.
+#include <exception>
 #include <string>
 
 inline int gIndentOn = 0;       // 1: continuation lines start at gIndentCol
@@ -21,3 +22,14 @@ inline std::string gWordWrapRest;
 // screen sets them to 0.
 inline int gExtraLineSpacing = 0;
 inline int gwbExtraLineSpacing = 0;
+
+// Resets the family's flags if an authoring error unwinds an outer call.
+struct WordWrapOuterCallGuard {
+    ~WordWrapOuterCallGuard() {
+        if (std::uncaught_exceptions() > 0) {
+            gWordWrapInSegment = 0;
+            gWordWrapJoinNext = 0;
+            gExponentRun = 0;
+        }
+    }
+};
