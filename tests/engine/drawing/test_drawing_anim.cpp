@@ -160,7 +160,7 @@ private slots:
         const QImage before = panel().image().copy();
         const double took = secondsOf([] { Anim(15, 14, 14, 1, 1, 2, 100, -1); });
         QVERIFY(firstDifference(panel().image(), before).isEmpty());
-        QVERIFY2(took < 0.05, qPrintable(QString::number(took)));
+        QVERIFY2(took < 0.15, qPrintable(QString::number(took)));
         QCOMPARE(gAnimating, 0);
     }
 

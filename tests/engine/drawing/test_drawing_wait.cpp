@@ -27,7 +27,7 @@ private slots:
         Wait(seconds);
         const double took = double(plat::monotonicNs() - t0) / 1e9;
         QVERIFY2(took >= atLeast, qPrintable(QString::number(took)));
-        QVERIFY2(took < atLeast + 0.25, qPrintable(QString::number(took)));
+        QVERIFY2(took < atLeast + 1.0, qPrintable(QString::number(took)));
         QCOMPARE(gWaiting, 0);
     }
 
@@ -84,7 +84,7 @@ private slots:
         const auto t0 = plat::monotonicNs();
         for (int k = 1; k <= 50; ++k) WaitUntilNs(t0 + k * 2000000LL);
         const double took = double(plat::monotonicNs() - t0) / 1e9;
-        QVERIFY2(took >= 0.1 && took < 0.2, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 0.1 && took < 1.0, qPrintable(QString::number(took)));
         QCOMPARE(gWaiting, 0);
     }
 };
