@@ -13,7 +13,11 @@
 
 #include "platform/clock.h"
 #include "platform/recordfile.h"
+#include "support/fixturefiles.h"
 #include "support/testmain.h"
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -24,18 +28,6 @@ std::string childRecord(int id, int seq) {
                     QString::number(seq).rightJustified(5, '0').toStdString();
     r.resize(kLen, '-');
     return r;
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 // A lock of another user: its own open file description.

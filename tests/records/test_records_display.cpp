@@ -10,23 +10,16 @@
 #include "runner/course.h"
 #include "support/dialogdriver.h"
 #include "support/pdftext.h"
+#include "support/fixturefiles.h"
 #include "support/testmain.h"
 
 using testsupport::clickButton;
 using testsupport::DialogDriver;
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
-    f.write(bytes);
-}
 
 // A lesson record; kind 'T' lesson test, 'U' unit test, 'P' practice.
 std::string rec(int student, const char* date, int unit, int lesson, char kind, int att, int cor, int mins = 7,

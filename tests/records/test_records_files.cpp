@@ -15,20 +15,13 @@
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/state.h"
+#include "support/fixturefiles.h"
 #include "support/testmain.h"
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
-    f.write(bytes);
-}
 
 QByteArray fixture(const char* name) {
     const QString p = QFINDTESTDATA(QString("fixtures/") + name);

@@ -13,6 +13,7 @@
 #include "runner/app.h"
 #include "runner/course.h"
 #include "support/dialogdriver.h"
+#include "support/fixturefiles.h"
 #include "support/testmain.h"
 #include "windows/frmLogo.h"
 #include "windows/frmWelcome.h"
@@ -20,24 +21,11 @@
 using testsupport::clickButton;
 using testsupport::DialogDriver;
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+using testsupport::shownItems;
+
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
-    f.write(bytes);
-}
-
-QStringList shownItems(plat::ListBox* list) {
-    QStringList s;
-    for (int i = 0; i < list->count(); ++i) s << list->item(i)->text();
-    return s;
-}
 
 void clickItem(plat::ListBox* list, const QString& startsWith) {
     for (int i = 0; i < list->count(); ++i)

@@ -13,17 +13,15 @@
 #include "runner/frmMenu.h"
 #include "support/handshake_lesson.h"
 #include "support/program_driver.h"
+#include "support/fixturefiles.h"
 #include "support/testmain.h"
 
 using testsupport::ProgramDriver;
 using testsupport::Waiting;
 
-namespace {
+using testsupport::readBytes;
 
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 // Rows (1-based) of a progress column that hold a pixel of the colour.
 QList<int> rowsWith(const plat::PictureBox* box, plat::Color colour, int rows) {

@@ -21,24 +21,18 @@
 #include "support/dialogdriver.h"
 #include "support/handshake_lesson.h"
 #include "support/program_driver.h"
+#include "support/fixturefiles.h"
 #include "support/testmain.h"
 #include "windows/frmLogo.h"
 
 using testsupport::clickButton;
 using testsupport::DialogDriver;
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+using testsupport::shownItems;
+
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
-    f.write(bytes);
-}
 
 QByteArray netStudent(const char* name, const char* number, const char* classNum, const char* password) {
     const std::string r = PadRight(name, 21) + PadRight(number, 2) + PadRight(classNum, 2) + PadRight(password, 6);
@@ -50,12 +44,6 @@ QByteArray netStudent(const char* name, const char* number, const char* classNum
 QByteArray studentFile() {
     return netStudent("Maria Ortiz", "07", "03", "<^JP  ") + netStudent("Tom Baker", "12", "12", "") +
            netStudent("<b>Zed</b> & Co", " 5", "03", "      ");
-}
-
-QStringList shownItems(plat::ListBox* list) {
-    QStringList s;
-    for (int i = 0; i < list->count(); ++i) s << list->item(i)->text();
-    return s;
 }
 
 void clickItem(plat::ListBox* list, const QString& startsWith) {

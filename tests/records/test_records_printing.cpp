@@ -11,18 +11,15 @@
 #include "runner/course.h"
 #include "support/dialogdriver.h"
 #include "support/pdftext.h"
+#include "support/fixturefiles.h"
 #include "support/testmain.h"
 
 using testsupport::clickButton;
 using testsupport::DialogDriver;
 
-namespace {
+using testsupport::writeBytes;
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
-    f.write(bytes);
-}
+namespace {
 
 std::string rec(int student, int day, int unit, int lesson, char kind, int att, int cor) {
     LessonRecord r;

@@ -11,24 +11,17 @@
 #include "runner/app.h"
 #include "runner/course.h"
 #include "support/dialogdriver.h"
+#include "support/fixturefiles.h"
 #include "support/testmain.h"
 
 using testsupport::clickButton;
 using testsupport::DialogDriver;
 using testsupport::messageText;
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write");
-    f.write(bytes);
-}
 
 QByteArray students(std::initializer_list<std::pair<const char*, int>> list) {
     QByteArray b;
