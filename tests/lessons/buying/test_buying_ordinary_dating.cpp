@@ -114,6 +114,10 @@ private slots:
         QTest::newRow("Nov. 27 + 30") << 11 << 27 << 30 << "Dec. 27";
         QTest::newRow("across two months") << 1 << 31 << 57 << "Mar. 29";
         QTest::newRow("zero days") << 6 << 5 << 0 << "June 5";
+        QTest::newRow("last day of the month") << 4 << 20 << 10 << "Apr. 30";
+        QTest::newRow("first of the next") << 4 << 20 << 11 << "May 1";
+        QTest::newRow("Sept. 25 + 50") << 9 << 25 << 50 << "Nov. 14";
+        QTest::newRow("Sept. 25 + 20") << 9 << 25 << 20 << "Oct. 15";
     }
     void dateAfterDays() {
         QFETCH(int, month);

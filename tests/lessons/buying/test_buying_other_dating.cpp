@@ -116,25 +116,6 @@ private slots:
         QVERIFY2(maxChoiceAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 
-    void dateAfterDays_data() {
-        QTest::addColumn<int>("month");
-        QTest::addColumn<int>("day");
-        QTest::addColumn<int>("days");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("Apr. 30") << 4 << 20 << 10 << "Apr. 30";
-        QTest::newRow("May 1") << 4 << 20 << 11 << "May 1";
-        QTest::newRow("June 5") << 6 << 5 << 0 << "June 5";
-        QTest::newRow("Nov. 14") << 9 << 25 << 50 << "Nov. 14";
-        QTest::newRow("Oct. 15") << 9 << 25 << 20 << "Oct. 15";
-    }
-    void dateAfterDays() {
-        QFETCH(int, month);
-        QFETCH(int, day);
-        QFETCH(int, days);
-        QFETCH(QString, expected);
-        QCOMPARE(QString::fromStdString(buying::DateAfterDays(month, day, days)), expected);
-    }
-
     // Percent 3 on $157 at the end of the month: the discount lines.
     void workedEndOfMonth() {
         CashDiscountsOtherDating lesson;
