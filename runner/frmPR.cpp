@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "engine/drawing/busywait.h"
+#include "engine/surfaces.h"
 #include "engine/text/grid.h"
 #include "platform/canvas.h"
 #include "engine/text/helpers.h"
@@ -27,6 +28,10 @@ using namespace plat;
 
 namespace {
 frmPR* gPR = nullptr;
+
+// Engine routines called before the lesson window is loaded load it, as
+// any use of a window does.
+[[maybe_unused]] const bool gLoaderSet = (SetSurfaceLoader([] { LessonWindow(); }), true);
 
 QPushButton* makeButton(QWidget* parent, const QString& text) {
     auto* b = new QPushButton(text, parent);
@@ -159,6 +164,23 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     buildControls();
     buildMenus();
     qApp->installEventFilter(this);  // key preview
+
+    // The engine draws on these from now until the window closes.
+    EngineSurfaces s;
+    s.pnlLesson = pnlLesson;
+    s.picWiperBox = picWiperBox;
+    s.picWiperBox2 = picWiperBox2;
+    s.picCommentBox = picCommentBox;
+    s.picNotes = picNotes;
+    s.lblNotes = lblNotes;
+    s.picGalleryImage = picGalleryImage;
+    s.picPrintCellBox = picPrintCellBox;
+    s.picPrintCell = picPrintCell;
+    s.lblPrintCell = lblPrintCell;
+    s.lstDrawingSubs = lstDrawingSubs;
+    s.picAnswer = picAnswer;
+    s.fraAnimSpeed = fraAnimSpeed;
+    AttachSurfaces(s);
 }
 
 void frmPR::buildControls() {
@@ -362,12 +384,17 @@ void frmPR::buildMenus() {
 }
 
 frmPR::~frmPR() {
+    DetachSurfaces(pnlLesson);
     qApp->removeEventFilter(this);
     if (gPR == this) gPR = nullptr;
 }
 
 void frmPR::Form_Load() {
     InitLessonMetrics();
+    gAnswerChosen = 0;
+    gContinueFlag = 0;
+    gGoFlag = 0;
+    gCancelFlag = 0;
     // 13380 x 10635 twips outside; the client area is what the frame and the
     // menu bar leave.
     resize(892 - 8, 709 - 30);
@@ -405,6 +432,7 @@ void frmPR::Form_Activate() {
 }
 
 void frmPR::Form_Unload() {
+    DetachSurfaces(pnlLesson);
     gLessonWindowActive = 0;
     CloseRulesAndHints();
 }

@@ -87,3 +87,8 @@ double RandReal(double lo, double hi) {
     const float r = plat::rng().next();
     return double(r) * double(b - a) + double(a);
 }
+
+double RandomVariation(double x) {
+    const double r = RandReal(-10, 10);
+    return x * (1 + r / 100);
+}

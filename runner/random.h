@@ -24,6 +24,8 @@ double RandExcept(double lo, double hi, double except);
 int RandWeighted(const std::string& list);
 // Amount from lo to hi rounded to cents; one draw.
 double RandCents(double lo, double hi);
+// x changed by a random amount of up to 10 percent either way; one draw.
+double RandomVariation(double x);
 // Real number from the rounded lower bound up to, not including, the
 // rounded upper bound; one draw.
 double RandReal(double lo, double hi);

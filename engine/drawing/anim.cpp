@@ -15,7 +15,7 @@
 #include "platform/gdi.h"
 #include "platform/pointer.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using anim::Block;
 using anim::sng;
@@ -89,7 +89,7 @@ void stepBlock(plat::Canvas& c, Block& b, int dr, Mode m, int i, plat::Color era
     b.left += dx;
 }
 
-plat::PictureBox& panelBox() { return *LessonWindow().pnlLesson; }
+plat::PictureBox& panelBox() { return *Surfaces().pnlLesson; }
 
 // While a block moves, its box shows each step's rectangle alone rather
 // than repainting the whole box for every pixel; the whole box is brought

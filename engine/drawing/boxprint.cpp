@@ -11,7 +11,7 @@
 #include "platform/authoring.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
@@ -21,7 +21,7 @@ std::array<double, 12>& PrintInfoTable::operator[](int indx) {
 }
 
 plat::PictureBox* picCommentBoxTarget(int indx) {
-    frmPR& f = LessonWindow();
+    const EngineSurfaces& f = Surfaces();
     if (indx == 0) return f.pnlLesson;
     if (indx < 0) return f.picWiperBox;
     if (indx > 5) plat::authoringError("", "box printer: no comment box with this number");
@@ -148,7 +148,7 @@ void picCommentBoxPrepare2(int indx, double rp, double cp, double wd, double ht,
     if (indx == 0) {
         wd = 40;
     } else {
-        const double L = plat::leftTwips(LessonWindow().pnlLesson), T = plat::topTwips(LessonWindow().pnlLesson);
+        const double L = plat::leftTwips(Surfaces().pnlLesson), T = plat::topTwips(Surfaces().pnlLesson);
         const double left = cp > 0 ? L + kTPPX * (gLeft + gCellWidth * (cp - 1))
                                    : L + kTPPX * (gLeft + gCellWidth * (40 - wd) / 2);
         const double top = T + kTPPY * (gTop + gCellHeight * (rp - 2));

@@ -4,7 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/eventpump.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 void Wait(double seconds) {
     if (!(seconds >= kMinWait)) seconds = kMinWait;  // also catches NaN
@@ -26,9 +26,9 @@ double StepDelay(int sp) {
 }
 
 void DisableAnimSpeed() {
-    if (LessonWindowLoaded()) LessonWindow().fraAnimSpeed->setEnabled(false);
+    if (const EngineSurfaces* s = AttachedSurfaces(); s && s->fraAnimSpeed) s->fraAnimSpeed->setEnabled(false);
 }
 
 void EnableAnimSpeed() {
-    if (LessonWindowLoaded()) LessonWindow().fraAnimSpeed->setEnabled(true);
+    if (const EngineSurfaces* s = AttachedSurfaces(); s && s->fraAnimSpeed) s->fraAnimSpeed->setEnabled(true);
 }

@@ -8,12 +8,12 @@
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/picturebox.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 namespace {
 plat::PictureBox* box(int indx) {
     if (indx < 1 || indx > 5) plat::authoringError("", "comment box: no box with this number");
-    return LessonWindow().picCommentBox[size_t(indx)];
+    return Surfaces().picCommentBox[size_t(indx)];
 }
 
 std::string trimmed(const std::string& s) {

@@ -10,7 +10,7 @@
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using anim::sng;
 using plat::Color;
@@ -21,7 +21,7 @@ namespace {
 int rnd(double v) { return int(plat::roundHalfEven(v)); }
 int intOf(double v) { return int(std::floor(v)); }
 
-plat::PictureBox& panelBox() { return *LessonWindow().pnlLesson; }
+plat::PictureBox& panelBox() { return *Surfaces().pnlLesson; }
 plat::Canvas& panel() { return panelBox().canvas(); }
 
 // Toolkit drawing in the panel's scale from pixel positions.

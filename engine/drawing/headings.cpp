@@ -11,7 +11,7 @@
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/picturebox.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
@@ -41,7 +41,7 @@ void PrintNiceHeading(int indx, std::string& text, double rp, double cp, std::st
                       bool italic, int size, plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
                       int restoreAsBox) {
     std::replace(text.begin(), text.end(), '~', '"');
-    frmPR& f = LessonWindow();
+    const EngineSurfaces& f = Surfaces();
     plat::PictureBox* target = indx == 0 ? f.pnlLesson : indx < 0 ? f.picWiperBox : at(f.picCommentBox, indx, 1, "PrintNiceHeading");
     if (!(cp == -1 || (cp >= 1 && cp <= 40))) plat::authoringError("", "PrintNiceHeading: column");
     if (shadowThickness < 0 || shadowThickness > 3) plat::authoringError("", "PrintNiceHeading: shadow thickness");
@@ -124,7 +124,7 @@ void PrintNiceHeading(int indx, const std::string& text, double rp, double cp, s
 
 void lblNotesPrepare(int indx, double rp, double cp, std::string text, plat::Color backColor, plat::Color foreColor,
                      std::string fontName, bool bold, bool italic, double size, std::string align) {
-    frmPR& f = LessonWindow();
+    const EngineSurfaces& f = Surfaces();
     QLabel* L = at(f.lblNotes, indx, 1, "lblNotesPrepare");
     plat::PictureBox* C = f.picNotes[size_t(indx)];
     plat::setBackColor(L, backColor);
@@ -153,19 +153,19 @@ void lblNotesPrepare(int indx, double rp, double cp, std::string text, plat::Col
 }
 
 void lblNotesShow(int indx) {
-    plat::PictureBox* C = at(LessonWindow().picNotes, indx, 1, "lblNotesShow");
+    plat::PictureBox* C = at(Surfaces().picNotes, indx, 1, "lblNotesShow");
     C->canvas().cls();
     C->show();
 }
 
-void lblNotesHide(int indx) { at(LessonWindow().picNotes, indx, 1, "lblNotesHide")->hide(); }
+void lblNotesHide(int indx) { at(Surfaces().picNotes, indx, 1, "lblNotesHide")->hide(); }
 
 // ---- gallery images ----------------------------------------------------------
 
 namespace {
 plat::PictureBox* galleryPrepare(int imgFrmPR, int imgHidden, double rp, double cp, int border) {
     if (border != 0 && border != 1) plat::authoringError("", "picGalleryImagePrepare: border");
-    plat::PictureBox* G = at(LessonWindow().picGalleryImage, imgFrmPR, 0, "picGalleryImagePrepare");
+    plat::PictureBox* G = at(Surfaces().picGalleryImage, imgFrmPR, 0, "picGalleryImagePrepare");
     plat::PictureBox* H = at(HoldPictures().picGallery, imgHidden, 0, "picGalleryImagePrepare");
     G->setBorderStyle(border);
     H->setBorderStyle(border);
@@ -193,23 +193,23 @@ void picGalleryImagePrepare(int imgFrmPR, int imgHidden, double rp, double cp, i
 }
 
 void picGalleryImageShow(int indx) {
-    plat::PictureBox* G = at(LessonWindow().picGalleryImage, indx, 0, "picGalleryImageShow");
+    plat::PictureBox* G = at(Surfaces().picGalleryImage, indx, 0, "picGalleryImageShow");
     G->show();
 }
 
-void picGalleryImageHide(int indx) { at(LessonWindow().picGalleryImage, indx, 0, "picGalleryImageHide")->hide(); }
+void picGalleryImageHide(int indx) { at(Surfaces().picGalleryImage, indx, 0, "picGalleryImageHide")->hide(); }
 
 // ---- the drawing-routine list ------------------------------------------------
 
 void lstDrawingSubsLocate(double rp, double cp, double wd, double ht) {
-    QListWidget* l = LessonWindow().lstDrawingSubs;
+    QListWidget* l = Surfaces().lstDrawingSubs;
     plat::setTwipsGeometry(l, cp / 41.6 * 7550 + 965, (rp - 2) / 22.28 * 6070 + 90, wd / 41.6 * 7550,
                            ht / 22.28 * 6070);
     l->update();
 }
 
 void lstDrawingSubsShow() {
-    LessonWindow().lstDrawingSubs->show();
+    Surfaces().lstDrawingSubs->show();
 }
 
-void lstDrawingSubsHide() { LessonWindow().lstDrawingSubs->hide(); }
+void lstDrawingSubsHide() { Surfaces().lstDrawingSubs->hide(); }

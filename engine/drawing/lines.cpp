@@ -7,7 +7,7 @@
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using anim::sng;
 using plat::Color;
@@ -17,14 +17,14 @@ namespace {
 
 int rnd(double v) { return int(plat::roundHalfEven(v)); }
 
-plat::PictureBox& panelBox() { return *LessonWindow().pnlLesson; }
+plat::PictureBox& panelBox() { return *Surfaces().pnlLesson; }
 plat::Canvas& panel() { return panelBox().canvas(); }
 
 enum class Target { Panel, Wiper, Comment };
 
 // The control gDrawTarget names.
 plat::PictureBox& targetBox(Target& kind, const char* where) {
-    frmPR& pr = LessonWindow();
+    const EngineSurfaces& pr = Surfaces();
     if (gDrawTarget == 0) {
         kind = Target::Panel;
         return *pr.pnlLesson;

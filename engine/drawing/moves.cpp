@@ -8,7 +8,7 @@
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using anim::sng;
 using plat::roundHalfEven;
@@ -86,5 +86,5 @@ void wbAnimCore(double rp, double cp, double wd, double ht, int dr, double ds, i
     const auto r = [](double v) { return int(roundHalfEven(v)); };
     anim::Block b{r(ch * (rp - 1) + gwbTop + 4), r(cw * (cp - 1) + gwbLeft), r(cw * wd), r(ch * ht)};
     const double steps = std::floor(ds * (dr == 1 || dr == 2 ? ch : cw));
-    anim::moveBlock(*LessonWindow().picWiperBox, b, steps < 1 ? 0 : int(steps), dr, er, sp, gwbBackColor);
+    anim::moveBlock(*Surfaces().picWiperBox, b, steps < 1 ? 0 : int(steps), dr, er, sp, gwbBackColor);
 }

@@ -8,12 +8,12 @@
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/picturebox.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
-double OverlayLeft(double cp) { return plat::leftTwips(LessonWindow().pnlLesson) + (cp + 1) * gCellWidth * kTPPX; }
+double OverlayLeft(double cp) { return plat::leftTwips(Surfaces().pnlLesson) + (cp + 1) * gCellWidth * kTPPX; }
 
 double OverlayTop(double rp) {
-    return plat::topTwips(LessonWindow().pnlLesson) + (gTop + (rp - 2) * gCellHeight) * kTPPY;
+    return plat::topTwips(Surfaces().pnlLesson) + (gTop + (rp - 2) * gCellHeight) * kTPPY;
 }
 
 void MoveOverlay(QWidget* w, double rows, double cols, std::string& first, int speed, const char* who) {
@@ -43,7 +43,7 @@ void MoveOverlay(QWidget* w, double rows, double cols, std::string& first, int s
                 plat::moveTwips(w, left + step, top);
             else
                 plat::moveTwips(w, left, top + step);
-            LessonWindow().pnlLesson->Refresh();
+            Surfaces().pnlLesson->Refresh();
             deadline += std::int64_t(std::llround(StepDelay(speed) * 1e9));
             WaitUntilNs(deadline);
         }

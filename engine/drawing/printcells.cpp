@@ -6,7 +6,7 @@
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
 #include "platform/picturebox.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 namespace {
 struct LabelLayout {
@@ -45,7 +45,7 @@ std::string withNewlines(const char* s) {
 }  // namespace
 
 void picPrintCellBoxPrepare1(double rp) {
-    frmPR& f = LessonWindow();
+    const EngineSurfaces& f = Surfaces();
     plat::PictureBox* box = f.picPrintCellBox;
     box->setTwipsGeometry(OverlayLeft(1), OverlayTop(rp), 38 * gCellWidth * kTPPX, 7 * gCellHeight * kTPPY);
     box->canvas().cls();
@@ -74,15 +74,15 @@ void picPrintCellBoxPrepare1(double rp) {
 }
 
 void picPrintCellBoxShow() {
-    plat::PictureBox* box = LessonWindow().picPrintCellBox;
+    plat::PictureBox* box = Surfaces().picPrintCellBox;
     box->show();
     box->Refresh();
 }
 
-void picPrintCellBoxHide() { LessonWindow().picPrintCellBox->hide(); }
+void picPrintCellBoxHide() { Surfaces().picPrintCellBox->hide(); }
 
 void picPrintCellPrint(int n, const std::string& text, plat::Color colr) {
-    frmPR& f = LessonWindow();
+    const EngineSurfaces& f = Surfaces();
     if (n < 1 || n > 12) plat::authoringError("", "picPrintCellPrint: no cell with this number");
     plat::PictureBox* cell = f.picPrintCell[size_t(n)];
     plat::Canvas& c = cell->canvas();
@@ -96,7 +96,7 @@ void picPrintCellPrint(int n, const std::string& text, plat::Color colr) {
 }
 
 void picPrintCellBoxMove(double rows, double cols, std::string& first, int speed) {
-    MoveOverlay(LessonWindow().picPrintCellBox, rows, cols, first, speed, "picPrintCellBoxMove");
+    MoveOverlay(Surfaces().picPrintCellBox, rows, cols, first, speed, "picPrintCellBoxMove");
 }
 
 void picPrintCellBoxMove(double rows, double cols, const std::string& first, int speed) {

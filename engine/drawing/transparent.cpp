@@ -5,7 +5,7 @@
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 namespace gdi = plat::gdi;
 
@@ -59,7 +59,7 @@ void layTransparent(plat::PictureBox* staging, const QImage& picture, plat::Pict
 void DisplayTransparentImage(int img, double rp, double cp) {
     if (img < 0 || img > 35) plat::authoringError("", "DisplayTransparentImage: no picture with this number");
     SavepnlLesson();
-    frmPR& f = LessonWindow();
+    const EngineSurfaces& f = Surfaces();
     layTransparent(f.picGalleryImage[0], HoldPictures().picGallery[size_t(img)]->canvas().image(), f.pnlLesson, rp,
                    cp);
 }
@@ -72,7 +72,7 @@ void DisplayTransparentImageInCtrl(plat::PictureBox* srcPic, plat::PictureBox* d
 }
 
 void SavepnlLesson() {
-    plat::Canvas& panel = LessonWindow().pnlLesson->canvas();
+    plat::Canvas& panel = Surfaces().pnlLesson->canvas();
     plat::PictureBox* copy = LessonCopyWindow().pnlLessonCopy;
     // The copy holds every pixel of the panel, whatever the panel's size.
     copy->setClientSize(panel.pixelWidth(), panel.pixelHeight());
@@ -81,7 +81,7 @@ void SavepnlLesson() {
 }
 
 void RestorepnlLesson() {
-    plat::PictureBox* panel = LessonWindow().pnlLesson;
+    plat::PictureBox* panel = Surfaces().pnlLesson;
     const TransparentRect& r = gTransparentRect;
     gdi::BitBlt(panel->canvas(), r.x, r.y, r.width, r.height, LessonCopyWindow().pnlLessonCopy->canvas(), r.x, r.y,
                 gdi::SRCCOPY);

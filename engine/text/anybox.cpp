@@ -6,7 +6,7 @@
 #include "engine/text/printlog.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
@@ -101,7 +101,7 @@ void isTextOutInObject(plat::PictureBox& obj, const std::string& s, double& x, d
 }
 
 void isColorPrint(const std::string& s, plat::Color colr) {
-    LessonWindow().pnlLesson->canvas().foreColor = colr;
+    Surfaces().pnlLesson->canvas().foreColor = colr;
     isPrint(s);
     RestoreColor();
 }

@@ -10,7 +10,7 @@
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::Canvas;
 using plat::roundHalfEven;
@@ -283,8 +283,8 @@ void BoxPrintExponent1(const BoxTarget& t, const std::string& s, int size) {
 }
 
 namespace {
-plat::PictureBox& wiperBox() { return *LessonWindow().picWiperBox; }
-plat::PictureBox& lessonPanel() { return *LessonWindow().pnlLesson; }
+plat::PictureBox& wiperBox() { return *Surfaces().picWiperBox; }
+plat::PictureBox& lessonPanel() { return *Surfaces().pnlLesson; }
 const plat::Color kPanelBackColor = plat::colors::Blue;
 const int kNever = 0;
 }  // namespace

@@ -9,7 +9,7 @@
 #include "platform/controls.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
@@ -21,7 +21,7 @@ constexpr char kTimes = char(215);
 plat::PictureBox* gFractionTarget = nullptr;
 
 plat::Canvas& target() {
-    gFractionTarget = LessonWindow().pnlLesson;
+    gFractionTarget = Surfaces().pnlLesson;
     return gFractionTarget->canvas();
 }
 

@@ -5,14 +5,13 @@
 
 #include "engine/text/boxprinter.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
-#include "runner/state.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
 namespace {
-plat::Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
-plat::Canvas& wiper() { return LessonWindow().picWiperBox->canvas(); }
+plat::Canvas& panel() { return Surfaces().pnlLesson->canvas(); }
+plat::Canvas& wiper() { return Surfaces().picWiperBox->canvas(); }
 }  // namespace
 
 int GridX(double cp) { return BoxGridX(LessonPanelTarget(), cp); }
@@ -110,8 +109,4 @@ void InitLessonMetrics() {
     gwbTop = 5;
     gpicUtilityLeft = 16;
     gpicUtilityTop = 5;
-    gAnswerChosen = 0;
-    gContinueFlag = 0;
-    gGoFlag = 0;
-    gCancelFlag = 0;
 }

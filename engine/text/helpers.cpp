@@ -13,7 +13,6 @@
 #include "platform/authoring.h"
 #include "platform/settings.h"
 #include "platform/units.h"
-#include "runner/random.h"
 
 double RoundToMultiple(double x, double unit) { return unit * std::floor(x / unit + 0.5000001); }
 double RoundTo(double x, int places) { return RoundToMultiple(x, std::pow(10.0, -places)); }
@@ -97,11 +96,6 @@ int DecimalPlaces(const std::string& s) {
 
 bool IsWholeNumber(double x) { return std::floor(x) == x; }
 bool IsNotWholeNumber(double x) { return !IsWholeNumber(x); }
-
-double RandomVariation(double x) {
-    const double r = RandReal(-10, 10);
-    return x * (1 + r / 100);
-}
 
 int DaysBetween(double month1, double day1, double month2, double day2) {
     // Months and days past their ends roll over, as a date built from them does.

@@ -35,9 +35,6 @@ std::string InsertCommas(const std::string& digits);
 int DecimalPlaces(const std::string& s);
 bool IsWholeNumber(double x);
 bool IsNotWholeNumber(double x);
-// x changed by a random amount of up to 10 percent either way; one draw of
-// the seeded sequence.
-double RandomVariation(double x);
 // Days from month1/day1 to month2/day2 of one common (non-leap) year;
 // negative when the second date is earlier.
 int DaysBetween(double month1, double day1, double month2, double day2);

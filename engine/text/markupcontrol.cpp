@@ -11,7 +11,7 @@
 #include "platform/authoring.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
@@ -19,8 +19,14 @@ namespace {
 constexpr char kWhere[] = "PrintMarkupInControl";
 constexpr char kHardBlank = char(255);
 
-bool isLessonPanel(const plat::PictureBox* c) { return LessonWindowLoaded() && c == LessonWindow().pnlLesson; }
-bool isWiperBox(const plat::PictureBox* c) { return LessonWindowLoaded() && c == LessonWindow().picWiperBox; }
+bool isLessonPanel(const plat::PictureBox* c) {
+    const EngineSurfaces* s = AttachedSurfaces();
+    return s && c == s->pnlLesson;
+}
+bool isWiperBox(const plat::PictureBox* c) {
+    const EngineSurfaces* s = AttachedSurfaces();
+    return s && c == s->picWiperBox;
+}
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
@@ -223,11 +229,11 @@ void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, d
 }
 
 void ArialPrint(const std::string& s, int fontSize) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true,
+    PrintMarkupInControl(Surfaces().pnlLesson, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true,
                          fontSize);
 }
 
 void wbArialPrint(const std::string& s, int fontSize) {
-    PrintMarkupInControl(LessonWindow().picWiperBox, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::Black, "Arial", true,
+    PrintMarkupInControl(Surfaces().picWiperBox, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::Black, "Arial", true,
                          fontSize);
 }

@@ -9,12 +9,12 @@
 #include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
 namespace {
-plat::Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
+plat::Canvas& panel() { return Surfaces().pnlLesson->canvas(); }
 
 void newLine() {
     gCurXSaved = gNonTutorLeft;

@@ -9,7 +9,7 @@
 #include "engine/text/drawnchars.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::Canvas;
 using plat::LineKind;
@@ -205,7 +205,7 @@ void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest) {
 
 void BltSpecialChar(int code, int x, int y, int target, int index) {
     if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");
-    frmPR& w = LessonWindow();
+    const EngineSurfaces& w = Surfaces();
     plat::PictureBox* box = nullptr;
     if (target == 1) box = w.pnlLesson;
     else if (target == 2) box = w.picWiperBox;

@@ -5,12 +5,12 @@
 #include "engine/drawing/moves.h"
 #include "platform/controls.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
 namespace {
-plat::PictureBox* box() { return LessonWindow().picWiperBox; }
+plat::PictureBox* box() { return Surfaces().picWiperBox; }
 
 // Clears the gAnimating lock and enables the speed frame however the move
 // ends (a lesson may leave its visit from inside the move's waits).
@@ -31,7 +31,7 @@ void wbPrepare(double rp, int wdCols, double htRows, plat::Color backColor, plat
     gwbCols = wdCols;
     gwbRows = int(roundHalfEven(htRows));
 
-    const QWidget* panel = LessonWindow().pnlLesson;
+    const QWidget* panel = Surfaces().pnlLesson;
     const double tpp = plat::kTwipsPerPixel;
     const double panelLeft = plat::leftTwips(panel), panelTop = plat::topTwips(panel);
     const double panelWidth = plat::widthTwips(panel);

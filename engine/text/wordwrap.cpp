@@ -9,7 +9,7 @@
 #include "engine/text/textout.h"
 #include "platform/authoring.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
 
@@ -311,7 +311,7 @@ void WordWrap(const std::string& s) {
         return;
     }
     const std::vector<ColorSegment> segs = SplitColorSegments(t, gForeColor, "WordWrap");
-    plat::Canvas& panel = LessonWindow().pnlLesson->canvas();
+    plat::Canvas& panel = Surfaces().pnlLesson->canvas();
     WordWrapOuterCallGuard guard;
     gWordWrapInSegment = 1;
     const int stay = gStayOnLine;

@@ -3,6 +3,7 @@
 // repeatability from a seed.
 #include "platform/authoring.h"
 #include "platform/random.h"
+#include "engine/text/helpers.h"
 #include "runner/random.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
@@ -116,6 +117,15 @@ private slots:
         SwapVariants(a, b);
         QCOMPARE(a, 2);
         QCOMPARE(b, 1);
+    }
+
+    void randomVariationTakesOneDraw() {
+        plat::ScriptedRandom src{0.75f};
+        plat::setRandomSource(&src);
+        const double v = RandomVariation(200);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(src.draws(), 1);
+        QCOMPARE(NumberText(v), std::string("210"));  // r = -10 + 0.75 x 20 = 5 percent
     }
 
     void realGeneratorRepeatsFromASeed() {

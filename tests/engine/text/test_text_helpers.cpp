@@ -127,15 +127,6 @@ private slots:
         QVERIFY(gCtrl == nullptr);
     }
 
-    void randomVariationTakesOneDraw() {
-        plat::ScriptedRandom src{0.75f};
-        plat::setRandomSource(&src);
-        const double v = RandomVariation(200);
-        plat::setRandomSource(nullptr);
-        QCOMPARE(src.draws(), 1);
-        QCOMPARE(NumberText(v), std::string("210"));  // r = -10 + 0.75 x 20 = 5 percent
-    }
-
     void unscramble() {
         QCOMPARE(PasswordScrambleShift(), kDefaultPasswordShift);
         QCOMPARE(UnscrambleString("      "), std::string());
