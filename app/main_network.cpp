@@ -1,3 +1,4 @@
+#include "app/parts.h"
 #include "runner/app.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Installation::Network); }
+int main(int argc, char** argv) { return RunProgram(argc, argv, Installation::Network, AttachProgramParts); }

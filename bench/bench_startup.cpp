@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/parts.h"
 #include "engine/drawing/busywait.h"
 #include "platform/clock.h"
 #include "platform/eventpump.h"
@@ -136,5 +137,5 @@ int main(int argc, char** argv) {
         return app.exec();
     }
     gProgramMode = true;
-    return RunProgram(1, argv, Installation::SingleUser);
+    return RunProgram(1, argv, Installation::SingleUser, AttachProgramParts);
 }

@@ -5,6 +5,7 @@
 // set; whoever owns the controls (the lesson window, or a test) creates them
 // and hands them over with AttachSurfaces, and takes them back with
 // DetachSurfaces before they are destroyed.
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QWidget>
@@ -27,7 +28,7 @@ struct EngineSurfaces {
     QListWidget* lstDrawingSubs = nullptr;
     std::array<plat::PictureBox*, 6> picAnswer{};  // 1..5
     // Disabled while a delay or an animation runs (may be absent).
-    QWidget* fraAnimSpeed = nullptr;
+    QGroupBox* fraAnimSpeed = nullptr;
 };
 
 void AttachSurfaces(const EngineSurfaces& s);

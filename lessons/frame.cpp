@@ -144,7 +144,7 @@ void ProblemPath(LessonContent& content, Visit& v) {
     v.AnswerMode = v.requestedAnswerMode.value_or(1);
     v.rp = content.answerRow(v);
     const AnswerBoxParams p = content.answerBoxParams(v);
-    picAnswerSetParameters(p.a, p.b, p.c, p.d, p.e, p.f, p.g, p.h, p.fontName.value_or("Courier New"),
+    picAnswerSetParameters(p.layout, p.row, p.col1, p.col2, p.col3, p.width, p.height, p.gap, p.fontName.value_or("Courier New"),
                            p.fontSize.value_or(20), p.offset.value_or(0));
 
     // Ask the question.

@@ -15,7 +15,14 @@
 
 // Parameters of the answer boxes for a problem screen (picAnswerSetParameters).
 struct AnswerBoxParams {
-    int a = 2, b = 18, c = 1, d = 21, e = 0, f = 16, g = 50, h = 27;
+    int layout = 2;   // layout kind
+    int row = 18;     // lesson row of the first box row
+    int col1 = 1;     // lesson column of the first box column
+    int col2 = 21;    // of the second
+    int col3 = 0;     // of the third (0: none)
+    int width = 16;   // lesson columns
+    int height = 50;  // pixels
+    int gap = 27;     // pixels between box rows
     std::optional<std::string> fontName;  // default "Courier New"
     std::optional<double> fontSize;       // default 20
     std::optional<double> offset;         // default 0

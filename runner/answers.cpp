@@ -14,9 +14,8 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
-#include "records/session.h"
+#include "runner/hooks.h"
 #include "runner/answerbox.h"
-#include "records/diagnostics.h"
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
@@ -154,7 +153,7 @@ void CheckAnswer(int chosen, int correct, const ChoiceOrder& order) {
             for (int p = 1; p <= 5; ++p)
                 if (gLessonTestAnswers[size_t(p - 1)] == gLessonTestAnswers[size_t(p + 4)]) ++n;
             gPracticeCorrect = n;
-            SaveTestRecord();
+            RecordKeepingHooks().saveTestRecord();
         }
     } else if (gUnitTestMode == 1) {
         if (gUnitTestProblem < 1 || gUnitTestProblem > 30)
@@ -170,7 +169,7 @@ void CheckAnswer(int chosen, int correct, const ChoiceOrder& order) {
             for (int k = 1; k <= gUnitTestCount && k <= 30; ++k)
                 if (gUnitTestList[size_t(k)][kUnitTestChosen] == gUnitTestList[size_t(k)][kUnitTestCorrect]) ++n;
             gPracticeCorrect = n;
-            SaveTestRecord();
+            RecordKeepingHooks().saveTestRecord();
         }
     } else {
         if (gDiagProblem < 1 || gDiagProblem > 30)
@@ -181,7 +180,7 @@ void CheckAnswer(int chosen, int correct, const ChoiceOrder& order) {
         ++gDiagProblem;
         if (gDiagProblem > gDiagCount) {
             gDiagState = 2;
-            SaveDiagnosticRecord(gDiagRecord);
+            RecordKeepingHooks().saveDiagnosticRecord(gDiagRecord);
         }
     }
 }
@@ -264,11 +263,16 @@ bool ChoicesShowSameValue(const std::string& a, const std::string& b) { return C
 
 bool HasDuplicateChoices(int n, const ChoiceTexts& choices) { return HasDuplicates(n, choices); }
 
-void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n) {
+void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n,
+                         const std::function<void()>& fallback) {
     for (int attempt = 1;; ++attempt) {
         fill();
         if (!HasDuplicateChoices(n, choices)) return;
         if (attempt >= kMaxChoiceRedraws) break;
+    }
+    if (fallback) {
+        fallback();
+        if (!HasDuplicateChoices(n, choices)) return;
     }
     for (int j = 2; j <= n; ++j)
         if (repeatsEarlier(choices, j)) separate(choices, j);

@@ -37,8 +37,11 @@ bool HasDuplicateChoices(int n, const ChoiceTexts& choices);
 constexpr int kMaxChoiceRedraws = 500;
 // Runs `fill` (which draws and writes choices 1..n, the key in slot 1) again
 // while two of them show the same value, at most kMaxChoiceRedraws times.
-// Past the bound, each distractor that repeats an earlier value has its last
-// number moved in steps of about 5 % until it differs: the result depends on
-// the drawn values alone, so the same seed still gives the same choices.
-// A repeating distractor without a number is an authoring error.
-void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n = 4);
+// Past the bound, `fallback` (when given) writes distractors computed from
+// the problem alone; then each distractor that still repeats an earlier value
+// has its last number moved in steps of about 5 % until it differs: the
+// result depends on the drawn values alone, so the same seed still gives the
+// same choices. A repeating distractor without a number is an authoring
+// error.
+void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n = 4,
+                         const std::function<void()>& fallback = {});

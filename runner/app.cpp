@@ -7,12 +7,10 @@
 #include "platform/fonts.h"
 #include "platform/launch.h"
 #include "platform/msgbox.h"
-#include "records/attach.h"
 #include "runner/frmMenu.h"
 #include "runner/state.h"
 
 namespace {
-QString gProgramFolder;
 std::function<void()> gEndHandler;
 }  // namespace
 
@@ -20,13 +18,6 @@ std::string InitToolkit() {
     plat::setApplicationTitle("Tessivar");
     return plat::installFontSubstitutes();
 }
-
-QString ProgramFolder() {
-    if (!gProgramFolder.isEmpty()) return gProgramFolder;
-    return QCoreApplication::applicationDirPath();
-}
-
-void SetProgramFolder(const QString& folder) { gProgramFolder = folder; }
 
 void SetEndProgramHandler(std::function<void()> handler) { gEndHandler = std::move(handler); }
 
@@ -54,7 +45,7 @@ void ExitProgram() {
     EndProgram();
 }
 
-int RunProgram(int argc, char** argv, Installation kind) {
+int RunProgram(int argc, char** argv, Installation kind, const std::function<void()>& attachParts) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kind == Installation::Network ? "tessivar-network" : "tessivar");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -62,7 +53,7 @@ int RunProgram(int argc, char** argv, Installation kind) {
     const std::string fontProblem = InitToolkit();
     if (!fontProblem.empty()) plat::MsgBox(fontProblem, plat::vbExclamation);
 
-    AttachRecordsWindows();
+    if (attachParts) attachParts();
     MenuWindow().show();
     const int rc = app.exec();
     DiscardMenuWindow();

@@ -4,20 +4,16 @@
 #include <string>
 // Start-up and end of the program shared by both installation kinds.
 
-enum class Installation { SingleUser, Network };
+#include "platform/installation.h"
 
-inline Installation gInstallation = Installation::SingleUser;
-
-// Sets up the toolkit, fonts and the menu window, then runs the event loop.
-int RunProgram(int argc, char** argv, Installation kind);
+// Sets up the toolkit and fonts, lets attachParts connect the parts above
+// the runner (records, lessons), opens the menu window, then runs the event
+// loop.
+int RunProgram(int argc, char** argv, Installation kind, const std::function<void()>& attachParts);
 
 // Toolkit-wide set-up for the program and the tests: font substitutes and
 // the program title. Returns a message naming a missing font package, or "".
 std::string InitToolkit();
-
-// The folder of the executable (tests may set another one).
-QString ProgramFolder();
-void SetProgramFolder(const QString& folder);
 
 // True while the lesson runner runs a lesson.
 inline bool gLessonRunning = false;

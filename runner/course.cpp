@@ -4,6 +4,7 @@
 
 #include "platform/authoring.h"
 #include "platform/msgbox.h"
+#include "runner/unittest.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ std::vector<Entry>& table() {
             v.push_back({UCase(title), title, {}});
         }
         v.push_back({"OURDOCUMENTATION", "Authoring reference", {}});
-        for (auto& [key, proc] : CourseLessonProcedures())
-            for (Entry& e : v)
-                if (e.key == key) e.proc = proc;
+        v.front().proc = [] { Chapter_Test::RunLesson(); };
         return v;
     }();
     return t;

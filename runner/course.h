@@ -34,9 +34,5 @@ LessonProcedure SetLessonProcedure(const std::string& key, LessonProcedure proc)
 // plain message. Either way the go flag stays 0 and the run ends.
 void DispatchLesson(const std::string& upperTitle);
 
-// The procedures the program is built with (runner/lesson_table.cpp);
-// attached when the dispatch table is first used.
-std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures();
-
 // Upper case of a Windows-1252 text, as the dispatch compares titles.
 std::string UCase(const std::string& s);

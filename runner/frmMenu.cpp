@@ -14,7 +14,6 @@
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
-#include "records/records.h"
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/diagnostic.h"
@@ -244,7 +243,7 @@ void frmMenu::Form_Load() {
     resize(867 - 8, 693 - 30);
     CenterForm(this);
     // 4. Data folder.
-    InitDataPath(gInstallation);
+    RecordKeepingHooks().initDataPath(gInstallation);
     // 5. Titles.
     setCaption(Label1[1], "Tessivar");
     plat::setFont(Label1[1], FontSpec{"MS Sans Serif", 22, true, true});
@@ -274,14 +273,14 @@ void frmMenu::Form_Load() {
     picProgress2->canvas().drawWidth = 3;
     picProgress1->canvas().font = FontSpec{"MS Sans Serif", 9.75, true};
     picProgress2->canvas().font = FontSpec{"MS Sans Serif", 12, true};
-    SetProgressMarkBoxes(picProgress1, picProgress2);
+    RecordKeepingHooks().setProgressMarkBoxes(picProgress1, picProgress2);
     gMenuDisplayLessonData = [this] { DisplayLessonData(); };
     // 11.
     InitPackageData();
     // 12.
     if (gRecordKeepingEnabled == 1) {
-        LoadProgressCodes(gClassNum, gStudentNum);
-        SummarizeUnitProgress();
+        RecordKeepingHooks().loadProgressCodes(gClassNum, gStudentNum);
+        RecordKeepingHooks().summarizeUnitProgress();
         setCaption(lblStudent, "Student: \n" + gStudentName);
         lblStudent->adjustSize();
         lblStudent->show();
@@ -322,7 +321,7 @@ void frmMenu::DisplayLessonData() {
     lstLesson->clear();
     for (int l = 1; l <= gUnitEntries[size_t(SelectedUnit)]; ++l)
         lstLesson->addItem(toQt(gLessonName[size_t(SelectedUnit)][size_t(l)]));
-    ShowProgressMarks(SelectedUnit);
+    RecordKeepingHooks().showProgressMarks(SelectedUnit);
     lstLesson->setCurrentRow(0);
 }
 
@@ -364,7 +363,7 @@ void frmMenu::mnuRecordsSessionClear_Click() {
     if (MsgBox("Are you sure you want to clear this session's records?", vbYesNo | vbExclamation, std::string()) !=
         vbYes)
         return;
-    ClearSessionRecords();
+    RecordKeepingHooks().clearSessionRecords();
 }
 
 void frmMenu::mnuRecordsProgress_Click() {

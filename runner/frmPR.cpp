@@ -166,21 +166,7 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     qApp->installEventFilter(this);  // key preview
 
     // The engine draws on these from now until the window closes.
-    EngineSurfaces s;
-    s.pnlLesson = pnlLesson;
-    s.picWiperBox = picWiperBox;
-    s.picWiperBox2 = picWiperBox2;
-    s.picCommentBox = picCommentBox;
-    s.picNotes = picNotes;
-    s.lblNotes = lblNotes;
-    s.picGalleryImage = picGalleryImage;
-    s.picPrintCellBox = picPrintCellBox;
-    s.picPrintCell = picPrintCell;
-    s.lblPrintCell = lblPrintCell;
-    s.lstDrawingSubs = lstDrawingSubs;
-    s.picAnswer = picAnswer;
-    s.fraAnimSpeed = fraAnimSpeed;
-    AttachSurfaces(s);
+    AttachSurfaces(*this);
 }
 
 void frmPR::buildControls() {

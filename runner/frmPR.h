@@ -16,9 +16,13 @@
 #include <QRadioButton>
 #include <array>
 
+#include "engine/surfaces.h"
 #include "platform/picturebox.h"
 
-class frmPR : public QMainWindow {
+// The surfaces the engine draws on (engine/surfaces.h) are the window's
+// own controls: it hands them over when it loads and takes them back when
+// it closes.
+class frmPR : public QMainWindow, public EngineSurfaces {
     Q_OBJECT
 public:
     explicit frmPR(QWidget* parent = nullptr);
@@ -27,21 +31,8 @@ public:
     // The client area: controls are its children, placed in twips.
     QWidget* client = nullptr;
 
-    // Surfaces and overlays the engine draws on.
-    plat::PictureBox* pnlLesson = nullptr;
-    plat::PictureBox* picWiperBox = nullptr;
-    plat::PictureBox* picWiperBox2 = nullptr;
-    std::array<plat::PictureBox*, 6> picCommentBox{};  // 1..5
-    std::array<plat::PictureBox*, 6> picNotes{};       // 1..5
-    std::array<QLabel*, 6> lblNotes{};                 // 1..5
-    std::array<plat::PictureBox*, 6> picGalleryImage{};  // 0..5
-    plat::PictureBox* picPrintCellBox = nullptr;
-    std::array<plat::PictureBox*, 13> picPrintCell{};  // 1..12
-    std::array<QLabel*, 7> lblPrintCell{};             // 1..6
-    QListWidget* lstDrawingSubs = nullptr;
-    QGroupBox* fraAnimSpeed = nullptr;
-    std::array<QRadioButton*, 4> optAnimSpeed{};       // 1..3
-    std::array<plat::PictureBox*, 6> picAnswer{};      // 1..5
+    // The animation-speed options, in the frame fraAnimSpeed.
+    std::array<QRadioButton*, 4> optAnimSpeed{};  // 1..3
 
     // Navigation and furniture.
     std::array<QPushButton*, 11> cmdNavigate{};   // 0..10

@@ -6,12 +6,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "records/records.h"
 #include "runner/state.h"
 
 OtherWindows& OtherWindowHooks() {
     static OtherWindows w;
     return w;
+}
+
+RecordKeeping& RecordKeepingHooks() {
+    static RecordKeeping r;
+    return r;
 }
 
 namespace {

@@ -6,6 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/installation.h"
+
+namespace plat {
+class PictureBox;
+}
+
 struct OtherWindows {
     std::function<void()> students;        // frmStudents
     std::function<void()> records;         // frmRecords
@@ -20,6 +26,24 @@ struct OtherWindows {
     std::function<void(const std::string&, const std::string&, const std::string&)> logoCaptions;
 };
 OtherWindows& OtherWindowHooks();
+
+// What the menu, the lesson runner and answer checking ask of the student
+// records (records/attach.h fills these in). Until they are attached
+// nothing is saved, there is no progress to show and gDataPath stays as it
+// is.
+struct RecordKeeping {
+    std::function<void(Installation)> initDataPath = [](Installation) {};  // sets gDataPath
+    std::function<void()> savePracticeRecord = [] {};
+    std::function<void()> saveTestRecord = [] {};
+    std::function<void(int)> saveDiagnosticRecord = [](int) {};  // the student's earlier record, or -1
+    std::function<void(int, int)> loadProgressCodes = [](int, int) {};  // class, student
+    std::function<void()> summarizeUnitProgress = [] {};
+    std::function<void(plat::PictureBox*, plat::PictureBox*)> setProgressMarkBoxes = [](plat::PictureBox*,
+                                                                                          plat::PictureBox*) {};
+    std::function<void(int)> showProgressMarks = [](int) {};  // unit
+    std::function<void()> clearSessionRecords = [] {};
+};
+RecordKeeping& RecordKeepingHooks();
 
 void ShowStudentsWindow();
 void ShowRecordsWindow();

@@ -10,7 +10,7 @@
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "records/records.h"
+#include "runner/hooks.h"
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/frmMenu.h"
@@ -123,8 +123,8 @@ void StartLesson() {
         if (!onePass(pr)) break;
     } while (gGoFlag == 1 && gExitRequested == 0);
 
-    SavePracticeRecord();
-    ShowProgressMarks(gUnitNum);
+    RecordKeepingHooks().savePracticeRecord();
+    RecordKeepingHooks().showProgressMarks(gUnitNum);
     gLessonRunning = false;
     if (gExitRequested) {
         UnloadLessonWindow();

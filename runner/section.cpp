@@ -4,7 +4,7 @@
 
 #include "platform/authoring.h"
 #include "platform/controls.h"
-#include "records/records.h"
+#include "runner/hooks.h"
 #include "runner/frmPR.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
@@ -39,7 +39,7 @@ void showTabs(frmPR& pr) {
 
 void StartSection() {
     if (gSection == 0) gSection = 1;
-    if (gSection != 3 && gPrevSection == "3") SavePracticeRecord();
+    if (gSection != 3 && gPrevSection == "3") RecordKeepingHooks().savePracticeRecord();
 
     frmPR& pr = LessonWindow();
     showTabs(pr);

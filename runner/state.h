@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <cstdint>
+#include <functional>
 
 // Input handshake.
 inline int gContinueFlag = 0;
@@ -106,6 +107,31 @@ inline int gTestScorePopup = 0;
 inline int gTestScoreRow = 0;
 inline int gTestScoreShownRow = -1;
 inline std::string gDataPath;  // ends with the folder separator
+
+// ---------------------------------------------------------------------------
+// Record keeping. The student records (records/) log students in, fill these
+// and save records; the menu and the lesson runner read them.
+// The logged-in identity. Empty names and numbers 0 until a login;
+// gClassNum is 99 in the single-user installation.
+inline std::string gClassName;
+inline int gClassNum = 0;
+inline std::string gStudentName;  // blank-padded to 21 after a single-user login
+inline int gStudentNum = 0;
+// 1 from start-up (the menu sets it before the login window), 0 after Skip Login.
+inline int gRecordKeepingEnabled = 0;
+// Tests pass when correct x 100 >= gTestPassPercent x attempted.
+inline double gTestPassPercent = 60;
+
+// Progress codes: gProgressCode[unit][entry][1] is "", "W" worked on,
+// "T" test not passed or "C" test passed; [unit][entry][2] the percent of
+// the entry's last test ("80") or ""; [unit][0][1] the unit's summary.
+// Units 1..20, entries 0..20.
+inline std::array<std::array<std::array<std::string, 3>, 21>, 21> gProgressCode{};
+
+// Set by the menu window: redraws the lesson list of the unit on display
+// with its progress marks (the menu's DisplayLessonData). Called after
+// records were erased.
+inline std::function<void()> gMenuDisplayLessonData;
 
 // File > Exit during a lesson: the script unwinds, the runner saves the
 // practice record, then the program ends.

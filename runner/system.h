@@ -2,11 +2,12 @@
 // Small services of the menu and lesson windows that ask the system.
 #include <string>
 
+#include "windows/state.h"  // gWindowsVersion
+
 class QWidget;
 
 inline int gMenuActivated = 0;  // -1 once the first activation ran the checks
 inline int gScreenDPI = 0;
-inline std::string gWindowsVersion;
 
 // Dots per inch of the screen, -1 without one.
 int GetScreenDPI();

@@ -7,7 +7,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/units.h"
-#include "runner/system.h"
+#include "windows/state.h"
 #include "windows/artwork.h"
 
 using namespace plat;

@@ -6,7 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/units.h"
-#include "runner/app.h"
+#include "platform/installation.h"
 #include "windows/info.h"
 
 namespace {

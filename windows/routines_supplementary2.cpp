@@ -6,7 +6,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
+#include "engine/surfaces.h"
 #include "windows/frmGeoUtility.h"
 
 using plat::Canvas;
@@ -91,11 +91,11 @@ void picUtilityisDrawHorizLine(double rp, double col1, double col2, int thicknes
     box.Refresh();
 }
 
-void wb2Hide() { LessonWindow().picWiperBox2->hide(); }
+void wb2Hide() { Surfaces().picWiperBox2->hide(); }
 void wb2ClearDontEraseBackground() { gwb2DontEraseBackground = 0; }
 
 void wb2RestoreTutorFont() {
-    Canvas& c = LessonWindow().picWiperBox2->canvas();
+    Canvas& c = Surfaces().picWiperBox2->canvas();
     SetTutorFont(c);
     gwb2ForeColor = plat::colors::Black;
     c.foreColor = plat::colors::Black;

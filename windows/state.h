@@ -21,6 +21,10 @@ inline plat::Color gpicUtilityBackColor = plat::colors::White;  // fill behind p
 inline int gpicUtilityDontEraseBackground = 0;  // 1: text is drawn over what is there
 inline int gpicUtilityExtraLineSpacing = 0;     // pixels added to every word-wrap line advance
 
+// Name of the system's version ("XP", "VISTA", "7" or "NOTA"), set by the
+// menu's start-up checks; the display-setting warning reads it.
+inline std::string gWindowsVersion;
+
 // The second wiper box (nothing draws in it).
 inline int gwb2DontEraseBackground = 0;
 inline plat::Color gwb2ForeColor = plat::colors::Black;

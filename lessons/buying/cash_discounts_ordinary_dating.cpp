@@ -5,6 +5,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "runner/frmPR.h"
+#include "runner/answers.h"
 #include "runner/random.h"
 
 using namespace buying;
@@ -77,32 +78,36 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             c[3] = wrongDate + "  " + correct;
             c[4] = wrongDate + "  " + FormatMoneyCents(wrong);
         };
-        do {
-            ++p.choiceAttempts;
-            wrongDate = DateAfterDays(p.month, p.day, NextRandom() > 0.5 ? 9 : 30);
-            if (NextRandom() > 0.5) {
-                const double pct = p.d + RandExcept(-1, 1, 0);
-                wrong = RoundCents(p.invoiceAmount * (1 - pct / 100) + p.shipping);
-            } else {
-                wrong = RoundCents((p.invoiceAmount + p.shipping) * (1 - p.d / 100.0));
-            }
-            fill();
-        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
-        if (HasDuplicates(4, c)) {
-            wrongDate = DateAfterDays(p.month, p.day, 30);
-            wrong = RoundCents(p.invoiceAmount * (1 - (p.d + 1) / 100.0) + p.shipping);
-            fill();
-        }
+        MakeDistinctChoices(
+            [&] {
+                ++p.choiceAttempts;
+                wrongDate = DateAfterDays(p.month, p.day, NextRandom() > 0.5 ? 9 : 30);
+                if (NextRandom() > 0.5) {
+                    const double pct = p.d + RandExcept(-1, 1, 0);
+                    wrong = RoundCents(p.invoiceAmount * (1 - pct / 100) + p.shipping);
+                } else {
+                    wrong = RoundCents((p.invoiceAmount + p.shipping) * (1 - p.d / 100.0));
+                }
+                fill();
+            },
+            c, 4,
+            [&] {
+                wrongDate = DateAfterDays(p.month, p.day, 30);
+                wrong = RoundCents(p.invoiceAmount * (1 - (p.d + 1) / 100.0) + p.shipping);
+                fill();
+            });
     } else {
-        do {
-            ++p.choiceAttempts;
-            c[1] = FormatMoney(p.totalDue);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * Rand(80, 120) / 100));
-        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
-        if (HasDuplicates(4, c)) {
-            static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * factor[k]));
-        }
+        MakeDistinctChoices(
+            [&] {
+                ++p.choiceAttempts;
+                c[1] = FormatMoney(p.totalDue);
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * Rand(80, 120) / 100));
+            },
+            c, 4,
+            [&] {
+                static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * factor[k]));
+            });
     }
     v.CorrectChoice = 1;
 }
@@ -131,7 +136,7 @@ std::string CashDiscountsOrdinaryDating::StatementText(int problemType) const {
 
 AnswerBoxParams CashDiscountsOrdinaryDating::answerBoxParams(const Visit&) const {
     AnswerBoxParams a;
-    a.f = 19;
+    a.width = 19;
     a.fontName = "Courier New";
     a.fontSize = 16;
     return a;

@@ -5,6 +5,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "runner/frmPR.h"
+#include "runner/answers.h"
 #include "runner/random.h"
 
 using namespace buying;
@@ -98,12 +99,16 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             c[3] = p.otherDate + "  " + FormatMoneyCents(p.amountDue);
             c[4] = p.otherDate + "  " + FormatMoneyCents(wrong);
         };
-        do {
-            ++p.choiceAttempts;
-            if (NextRandom() > 0.5) fill(amountOf(p.percent + int(RandExcept(-1, 1, 0))));
-            else fill(amountOf(p.percent));
-        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
-        if (HasDuplicates(4, c)) fill(amountOf(p.percent + 1));
+        MakeDistinctChoices(
+            [&] {
+                ++p.choiceAttempts;
+                if (NextRandom() > 0.5) fill(amountOf(p.percent + int(RandExcept(-1, 1, 0))));
+                else fill(amountOf(p.percent));
+            },
+            c, 4,
+            [&] {
+                fill(amountOf(p.percent + 1));
+            });
         break;
     }
     case 2: {
@@ -111,20 +116,22 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
         auto pair = [&](int r1, int r2) {
             return DateAfterDays(p.month, p.day, base + r1) + ",  " + DateAfterDays(p.month, p.day, base + 20 + r2);
         };
-        do {
-            ++p.choiceAttempts;
-            c[1] = pair(0, 0);
-            for (int k = 2; k <= 4; ++k) {
-                const int r1 = int(RandExcept(-3, 3, 0));
-                const int r2 = int(RandExcept(-3, 3, 0));
-                c[size_t(k)] = pair(r1, r2);
-            }
-        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
-        if (HasDuplicates(4, c)) {
-            c[2] = pair(-1, 1);
-            c[3] = pair(1, -1);
-            c[4] = pair(2, 2);
-        }
+        MakeDistinctChoices(
+            [&] {
+                ++p.choiceAttempts;
+                c[1] = pair(0, 0);
+                for (int k = 2; k <= 4; ++k) {
+                    const int r1 = int(RandExcept(-3, 3, 0));
+                    const int r2 = int(RandExcept(-3, 3, 0));
+                    c[size_t(k)] = pair(r1, r2);
+                }
+            },
+            c, 4,
+            [&] {
+                c[2] = pair(-1, 1);
+                c[3] = pair(1, -1);
+                c[4] = pair(2, 2);
+            });
         v.requestedAnswerMode = 1;
         break;
     }
@@ -137,12 +144,16 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             c[3] = wrongDate + "  " + FormatMoneyCents(p.amountDue);
             c[4] = wrongDate + "  " + FormatMoneyCents(wrong);
         };
-        do {
-            ++p.choiceAttempts;
-            const int r = int(RandExcept(-5, 5, 0));
-            fill(r, p.percent + int(RandExcept(-1, 1, 0)));
-        } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
-        if (HasDuplicates(4, c)) fill(1, p.percent + 1);
+        MakeDistinctChoices(
+            [&] {
+                ++p.choiceAttempts;
+                const int r = int(RandExcept(-5, 5, 0));
+                fill(r, p.percent + int(RandExcept(-1, 1, 0)));
+            },
+            c, 4,
+            [&] {
+                fill(1, p.percent + 1);
+            });
         break;
     }
     }
@@ -182,7 +193,7 @@ std::string CashDiscountsOtherDating::StatementText(int problemType) const {
 
 AnswerBoxParams CashDiscountsOtherDating::answerBoxParams(const Visit&) const {
     AnswerBoxParams a;
-    a.f = 19;
+    a.width = 19;
     a.fontName = "Courier New";
     a.fontSize = 16;
     return a;

@@ -5,6 +5,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
+#include "runner/answers.h"
 #include "runner/random.h"
 
 using namespace buying;
@@ -54,38 +55,40 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     p.choiceAttempts = 0;
-    do {
-        ++p.choiceAttempts;
-        if (v.ProblemType == 1) {
-            c[1] = NumberText(p.netCostEquivalent);
-            const int d = DecimalPlaces(c[1]);
-            if (d == 1) {
-                c[2] = NumberText(Rand(5, 10) / 10);
-                c[3] = NumberText(5 * Rand(11, 19) / 100);
-                c[4] = NumberText(5 * Rand(11, 19) / 100);
+    MakeDistinctChoices(
+        [&] {
+            ++p.choiceAttempts;
+            if (v.ProblemType == 1) {
+                c[1] = NumberText(p.netCostEquivalent);
+                const int d = DecimalPlaces(c[1]);
+                if (d == 1) {
+                    c[2] = NumberText(Rand(5, 10) / 10);
+                    c[3] = NumberText(5 * Rand(11, 19) / 100);
+                    c[4] = NumberText(5 * Rand(11, 19) / 100);
+                } else {
+                    const double scale = std::pow(10.0, d - 2);
+                    for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(Rand(50 * scale, 80 * scale) / std::pow(10.0, d));
+                }
             } else {
-                const double scale = std::pow(10.0, d - 2);
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(Rand(50 * scale, 80 * scale) / std::pow(10.0, d));
+                c[1] = FormatMoney(p.netCost);
+                for (int k = 2; k <= 4; ++k) {
+                    const double r = Rand(80, 120);
+                    c[size_t(k)] = FormatMoney(RoundCents(p.netCost * (r / 100)));
+                }
             }
-        } else {
-            c[1] = FormatMoney(p.netCost);
-            for (int k = 2; k <= 4; ++k) {
-                const double r = Rand(80, 120);
-                c[size_t(k)] = FormatMoney(RoundCents(p.netCost * (r / 100)));
+        },
+        c, 4,
+        [&] {
+            if (v.ProblemType == 1) {
+                // Neighbours of the answer in its last decimal place.
+                const int d = std::max(2, DecimalPlaces(c[1]));
+                const double step = std::pow(10.0, -d);
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.netCostEquivalent - (k - 1) * 5 * step);
+            } else {
+                static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.netCost * factor[k]));
             }
-        }
-    } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
-    if (HasDuplicates(4, c)) {
-        if (v.ProblemType == 1) {
-            // Neighbours of the answer in its last decimal place.
-            const int d = std::max(2, DecimalPlaces(c[1]));
-            const double step = std::pow(10.0, -d);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.netCostEquivalent - (k - 1) * 5 * step);
-        } else {
-            static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.netCost * factor[k]));
-        }
-    }
+        });
     v.CorrectChoice = 1;
 }
 

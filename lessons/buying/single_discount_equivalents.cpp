@@ -4,6 +4,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "runner/answers.h"
 #include "runner/random.h"
 
 using namespace buying;
@@ -46,35 +47,37 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     p.choiceAttempts = 0;
-    do {
-        ++p.choiceAttempts;
-        if (v.ProblemType == 1) {
-            c[1] = NumberText(p.singleDiscountEquivalent);
-            const int places = DecimalPlaces(c[1]);
-            if (places == 1) {
-                c[2] = NumberText(1 - Rand(5, 10) / 10);
-                c[3] = NumberText(1 - 5 * Rand(11, 19) / 100);
-                c[4] = NumberText(1 - 5 * Rand(11, 19) / 100);
+    MakeDistinctChoices(
+        [&] {
+            ++p.choiceAttempts;
+            if (v.ProblemType == 1) {
+                c[1] = NumberText(p.singleDiscountEquivalent);
+                const int places = DecimalPlaces(c[1]);
+                if (places == 1) {
+                    c[2] = NumberText(1 - Rand(5, 10) / 10);
+                    c[3] = NumberText(1 - 5 * Rand(11, 19) / 100);
+                    c[4] = NumberText(1 - 5 * Rand(11, 19) / 100);
+                } else {
+                    const double scale = std::pow(10.0, places - 2);
+                    for (int k = 2; k <= 4; ++k)
+                        c[size_t(k)] = NumberText(1 - Rand(50 * scale, 80 * scale) / std::pow(10.0, places));
+                }
             } else {
-                const double scale = std::pow(10.0, places - 2);
-                for (int k = 2; k <= 4; ++k)
-                    c[size_t(k)] = NumberText(1 - Rand(50 * scale, 80 * scale) / std::pow(10.0, places));
+                c[1] = FormatMoney(p.listPrice);
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * Rand(80, 120) / 100));
             }
-        } else {
-            c[1] = FormatMoney(p.listPrice);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * Rand(80, 120) / 100));
-        }
-    } while (HasDuplicates(4, c) && p.choiceAttempts < kMaxRedraws);
-    if (HasDuplicates(4, c)) {
-        if (v.ProblemType == 1) {
-            const int places = std::max(2, DecimalPlaces(c[1]));
-            const double step = std::pow(10.0, -places);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.singleDiscountEquivalent + (k - 1) * 5 * step);
-        } else {
-            static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * factor[k]));
-        }
-    }
+        },
+        c, 4,
+        [&] {
+            if (v.ProblemType == 1) {
+                const int places = std::max(2, DecimalPlaces(c[1]));
+                const double step = std::pow(10.0, -places);
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.singleDiscountEquivalent + (k - 1) * 5 * step);
+            } else {
+                static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * factor[k]));
+            }
+        });
     v.CorrectChoice = 1;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/screen.h"
 #include "records/records.h"
 #include "runner/app.h"
+#include "lessons/course_lessons.h"
 #include "runner/course.h"
 #include "runner/frmMenu.h"
 #include "runner/frmPR.h"

@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include "platform/authoring.h"
+#include "lessons/course_lessons.h"
+#include "records/attach.h"
 #include "runner/app.h"
 
 namespace testsupport {
@@ -11,6 +13,11 @@ void initTestEnvironment() {
     const std::string fonts = InitToolkit();
     if (!fonts.empty()) qWarning("%s", fonts.c_str());
     plat::setAuthoringErrorsThrow(true);
+    // The parts the program attaches at start-up, but the records windows:
+    // a test opens those itself when it wants them (the menu then asks for
+    // a login).
+    AttachRecordKeeping();
+    AttachCourseLessons();
 }
 
 QString artifactPath(const QString& name) {

@@ -1,19 +1,32 @@
 // The lesson grid: positions, the line printers' cuts at the margin, line
-// skipping, and the cells' background band on the lesson panel.
+// skipping, and the cells' background band on the lesson panel. The engine
+// draws here on surfaces of the test's own, without the lesson window.
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
 #include "engine/text/textout.h"
-#include "runner/frmPR.h"
+#include "platform/authoring.h"
+#include "support/engine_surfaces.h"
 #include "support/testmain.h"
 
 using namespace plat;
 
 class TestTextGrid : public QObject {
     Q_OBJECT
-    Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
+    std::unique_ptr<testsupport::StandaloneSurfaces> surfaces;
+    Canvas& panel() { return surfaces->panel().canvas(); }
 private slots:
+    void initTestCase() {
+        // Nothing may load a lesson window behind the test's back.
+        SetSurfaceLoader(nullptr);
+        surfaces = std::make_unique<testsupport::StandaloneSurfaces>();
+    }
+    void cleanupTestCase() {
+        surfaces.reset();
+        QVERIFY(!AttachedSurfaces());
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, isPrint("x"));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != "frmPR");
+    }
     void init() {
-        LessonWindow();
         panel().cls();
         RestoreTutorFont();
         gRightMargin = 40;

@@ -5,6 +5,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "platform/random.h"
+#include "runner/answers.h"
 #include "support/testmain.h"
 
 using plat::ScriptedRandom;
@@ -33,10 +34,10 @@ private slots:
         Visit v;
         v.ProblemType = 2;
         Scripted s;
-        s.push(pick(80, 120, 100), 3 * buying::kMaxRedraws);
+        s.push(pick(80, 120, 100), 3 * kMaxChoiceRedraws);
         lesson.MakeChoices(v);
         QCOMPARE(s.src.remaining(), 0);
-        QCOMPARE(lesson.p.choiceAttempts, buying::kMaxRedraws);
+        QCOMPARE(lesson.p.choiceAttempts, kMaxChoiceRedraws);
         QCOMPARE(v.Choices[1], std::string("$1586.25"));
         QVERIFY(!HasDuplicates(4, v.Choices));
     }
@@ -75,7 +76,7 @@ private slots:
         Visit v;
         v.ProblemType = 1;
         Scripted s;
-        s.push(0.25f, buying::kMaxRedraws);
+        s.push(0.25f, kMaxChoiceRedraws);
         lesson.MakeChoices(v);
         QCOMPARE(s.src.remaining(), 0);
         QCOMPARE(v.Choices[1], std::string("Apr. 10  $153.86"));

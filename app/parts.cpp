@@ -1,0 +1,10 @@
+#include "app/parts.h"
+
+#include "lessons/course_lessons.h"
+#include "records/attach.h"
+
+void AttachProgramParts() {
+    AttachRecordKeeping();
+    AttachRecordsWindows();
+    AttachCourseLessons();
+}
