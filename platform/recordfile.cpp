@@ -19,6 +19,19 @@ double gRetrySeconds = 45.0;
 std::function<void()> gPause;
 std::function<void()> gBeforeRename;
 std::function<void()> gAfterOpen;
+std::function<void(const char*)> gRewriteCall;
+
+// A system call of a rewrite, reported to the test hook once it returned;
+// errno is kept for the caller.
+template <class R>
+R called(const char* name, R result) {
+    if (gRewriteCall) {
+        const int e = errno;
+        gRewriteCall(name);
+        errno = e;
+    }
+    return result;
+}
 
 void pauseBetweenAttempts() {
     if (gPause)
@@ -150,7 +163,7 @@ void syncFolderOf(const QByteArray& path) {
     const QByteArray dir = QFileInfo(QString::fromLocal8Bit(path)).absolutePath().toLocal8Bit();
     const int d = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d >= 0) {
-        ::fsync(d);
+        called("fsync folder", ::fsync(d));
         ::close(d);
     }
 }
@@ -243,22 +256,22 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
         struct stat st {};
         if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
         {
-            Fd t(::open(w.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+            Fd t(called("open", ::open(w.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)));
             if (t.fd < 0) return fromErrno("open work file", errno);
-            if (!all.empty() && !writeFully(t.fd, all.data(), all.size(), 0)) {
+            if (!all.empty() && !called("write", writeFully(t.fd, all.data(), all.size(), 0))) {
                 const int e = errno;
                 ::unlink(w.constData());
                 return fromErrno("write work file", e);
             }
-            ::fchmod(t.fd, st.st_mode & 07777);
-            if (::fsync(t.fd) != 0) {
+            called("fchmod", ::fchmod(t.fd, st.st_mode & 07777));
+            if (called("fsync", ::fsync(t.fd)) != 0) {
                 const int e = errno;
                 ::unlink(w.constData());
                 return fromErrno("sync work file", e);
             }
         }
         if (gBeforeRename) gBeforeRename();
-        if (::rename(w.constData(), p.constData()) != 0) {
+        if (called("rename", ::rename(w.constData(), p.constData())) != 0) {
             const int e = errno;
             ::unlink(w.constData());
             return fromErrno("rename", e);
@@ -273,5 +286,6 @@ double lockRetrySeconds() { return gRetrySeconds; }
 void setLockRetryPause(std::function<void()> pause) { gPause = std::move(pause); }
 void setBeforeRenameHook(std::function<void()> hook) { gBeforeRename = std::move(hook); }
 void setAfterOpenHook(std::function<void()> hook) { gAfterOpen = std::move(hook); }
+void setRewriteCallHook(std::function<void(const char*)> hook) { gRewriteCall = std::move(hook); }
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 // Record files shared by several processes: appends under contention, a
-// rewrite killed before its rename, lock waits, names without case, and
-// bytes that make no whole record.
+// rewrite killed before its rename or after any of its system calls, a
+// reader beside a rewrite, the data synced before the rename, lock waits,
+// names without case, and bytes that make no whole record.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,13 @@ std::string childRecord(int id, int seq) {
                     QString::number(seq).rightJustified(5, '0').toStdString();
     r.resize(kLen, '-');
     return r;
+}
+
+// The rewrite of the kill and reader tests: the first record out, a new one in.
+bool dropFirstAddOne(std::vector<std::string>& r) {
+    r.erase(r.begin());
+    r.push_back(childRecord(99, 1));
+    return true;
 }
 
 // A lock of another user: its own open file description.
@@ -67,6 +75,15 @@ int runChild(int argc, char** argv) {
             return true;
         });
         return 3;  // not reached
+    }
+    if (mode == "--rewrite-killed-after") {
+        // Killed right after the n-th system call of the rewrite.
+        const int n = atoi(argv[3]);
+        int calls = 0;
+        plat::setRewriteCallHook([&](const char*) {
+            if (++calls == n) ::raise(SIGKILL);
+        });
+        return file.rewrite(dropFirstAddOne).ok() ? 0 : 2;
     }
     if (mode == "--rewrite-loop") {
         const int n = atoi(argv[3]);
@@ -184,6 +201,77 @@ private slots:
                     }).ok());
         QCOMPARE(readBytes(path()), old.mid(kLen));
         QVERIFY(!QFile::exists(file.workPath()));
+    }
+
+    void killedAfterAnyCallLeavesOldOrNew() {
+        const QByteArray old = QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2) + childRecord(1, 3));
+        const QByteArray renewed = old.mid(kLen) + QByteArray::fromStdString(childRecord(99, 1));
+        int leftOld = 0, leftNew = 0;
+        for (int n = 1;; ++n) {
+            QVERIFY(n < 20);
+            writeBytes(path(), old);
+            QProcess* p = startChild({"--rewrite-killed-after", path(), QString::number(n)});
+            QVERIFY(p->waitForFinished(30000));
+            const QByteArray now = readBytes(path());
+            if (p->exitStatus() == QProcess::NormalExit) {  // n was past the last call
+                QCOMPARE(p->exitCode(), 0);
+                QCOMPARE(now, renewed);
+                break;
+            }
+            QVERIFY2(now == old || now == renewed,
+                     qPrintable(QString("killed after call %1: %2 bytes").arg(n).arg(now.size())));
+            ++(now == old ? leftOld : leftNew);
+        }
+        QVERIFY(leftOld > 0);
+        QVERIFY(leftNew > 0);
+    }
+
+    void readerBesideARewriteSeesOldOrNew() {
+        // Between any two system calls of a rewrite another user reads the
+        // file: a reader that finds it locked gives up at once; one that gets
+        // in, or reads without a lock, finds the whole old or the whole new file.
+        const QByteArray old = QByteArray::fromStdString(childRecord(2, 1) + childRecord(2, 2) + childRecord(2, 3));
+        const QByteArray renewed = old.mid(kLen) + QByteArray::fromStdString(childRecord(99, 1));
+        writeBytes(path(), old);
+        plat::RecordFile file(path(), kLen);
+        QStringList wrong;
+        int calls = 0, sawNew = 0;
+        plat::setRewriteCallHook([&](const char* call) {
+            ++calls;
+            const QByteArray bytes = readBytes(path());
+            if (bytes != old && bytes != renewed) wrong << QString("%1: %2 bytes unlocked").arg(call).arg(bytes.size());
+            std::vector<std::string> records;
+            const plat::RecordResult r = plat::RecordFile(path(), kLen).readAll(records);
+            if (r.status == plat::RecordStatus::Busy) return;
+            std::string all;
+            for (const std::string& rec : records) all += rec;
+            if (!r.ok() || (all != old.toStdString() && all != renewed.toStdString()))
+                wrong << QString("%1: %2 records").arg(call).arg(records.size());
+            if (all == renewed.toStdString()) ++sawNew;
+        });
+        plat::setLockRetrySeconds(0);
+        const bool rewritten = file.rewrite(dropFirstAddOne).ok();
+        plat::setRewriteCallHook({});
+        QVERIFY(rewritten);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QVERIFY(calls >= 5);
+        QVERIFY(sawNew > 0);
+        QCOMPARE(readBytes(path()), renewed);
+    }
+
+    void rewriteSyncsItsDataBeforeTheRename() {
+        writeBytes(path(), QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2)));
+        QStringList calls;
+        plat::setRewriteCallHook([&](const char* call) { calls << call; });
+        const bool rewritten = plat::RecordFile(path(), kLen).rewrite(dropFirstAddOne).ok();
+        plat::setRewriteCallHook({});
+        QVERIFY(rewritten);
+        // The work file's data reach the disk before it replaces the
+        // original, and the rename itself before the rewrite reports success.
+        const int write = calls.lastIndexOf("write"), rename = calls.indexOf("rename");
+        const int sync = calls.indexOf("fsync", write);
+        QVERIFY2(write >= 0 && sync > write && rename > sync, qPrintable(calls.join(", ")));
+        QVERIFY2(calls.indexOf("fsync folder") > rename, qPrintable(calls.join(", ")));
     }
 
     void lockHeldByAnotherUser() {

@@ -106,6 +106,26 @@ private slots:
                                            << "Lesson Test   5     3    60           Yes    7";
         QTest::newRow("test 3 of 5 at 70") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 5, 3)) << 70
                                            << "Lesson Test   5     3    60           No     7";
+        // The percent rounds halves up, and the verdict judges the rounded percent.
+        QTest::newRow("3 and 2: 67") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 3, 2)) << 60
+                                     << "Practice      3     2    67                  7";
+        QTest::newRow("test 2 of 3 at 67") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 3, 2)) << 67
+                                           << "Lesson Test   3     2    67           Yes    7";
+        QTest::newRow("test 2 of 3 at 68") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 3, 2)) << 68
+                                           << "Lesson Test   3     2    67           No     7";
+        // Each grade at its boundary and just below it.
+        QTest::newRow("200 and 179: A") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 200, 179)) << 60
+                                        << "Practice    200   179    90     A            7";
+        QTest::newRow("100 and 89: B") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 100, 89)) << 60
+                                       << "Practice    100    89    89     B            7";
+        QTest::newRow("100 and 80: B") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 100, 80)) << 60
+                                       << "Practice    100    80    80     B            7";
+        QTest::newRow("100 and 79: C") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 100, 79)) << 60
+                                       << "Practice    100    79    79     C            7";
+        QTest::newRow("100 and 70: C") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 100, 70)) << 60
+                                       << "Practice    100    70    70     C            7";
+        QTest::newRow("100 and 69: D") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 100, 69)) << 60
+                                       << "Practice    100    69    69     D            7";
     }
     void lineFormat() {
         QFETCH(QString, record);
@@ -122,6 +142,8 @@ private slots:
         const QString printed = QString::fromStdString(FormatPrintLine(line));
         QCOMPARE(printed.size(), 113);
         QCOMPARE(printed.mid(26, 36), title(1, 2).leftJustified(36, ' ', true));
+        // The printout says what the screen says: percent, grade, verdict.
+        QCOMPARE(printed.mid(64).simplified(), tail.simplified());
     }
 
     void titlesOfOtherRecords() {

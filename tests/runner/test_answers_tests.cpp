@@ -197,6 +197,32 @@ private slots:
         }
     }
 
+    void unitTestLastAnswerDecides() {
+        // 5 of 6 with only the first answer wrong: 83%, a pass at 80. Without
+        // the last answer it would be 4 of 6 (67%), a fail.
+        gTestPassPercent = 80;
+        gProgressCode = {};
+        Student st;
+        st.atModal<frmChapterTestStart>([](frmChapterTestStart& d) {
+            click(d.optNumProbs[2]);
+            QTest::keyClick(&d, Qt::Key_Escape);  // Begin
+        });
+        for (int k = 1; k <= 6; ++k) st.atQuestion([k](const Shown& s) { answer(s, k > 1); });
+        std::string percent;
+        st.atModal<frmChapterTestResults>([&percent](frmChapterTestResults& d) {
+            percent = text(d.lblPercent);
+            QTest::keyClick(&d, Qt::Key_Escape);  // Continue
+        });
+        RunLessonLoop("Unit Test");
+        gTestPassPercent = 60;
+        QVERIFY(st.done());
+        QCOMPARE(percent, std::string(" Percent Correct: 83% (5 out of 6)"));
+        QCOMPARE(int(gSessionRecords.size()), 1);
+        QVERIFY(record(0).contains("5103006005"));
+        QCOMPARE(gProgressCode[1][3][1], std::string("C"));
+        QCOMPARE(gProgressCode[1][3][2], std::string("83"));
+    }
+
     void unitTestCancel() {
         Student st;
         st.atModal<frmChapterTestStart>([](frmChapterTestStart& d) { click(d.cmdCancel); });

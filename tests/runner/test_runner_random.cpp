@@ -170,9 +170,22 @@ private slots:
         QCOMPARE(gSessionCount[2][3], 2);
     }
 
+    // Every pair of the five can hold the tie.
+    void makeTestSeedsRedrawsAllFiveOnATie_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        for (int i = 1; i <= 4; ++i)
+            for (int j = i + 1; j <= 5; ++j)
+                QTest::addRow("problems %d and %d", i, j) << i << j;
+    }
     void makeTestSeedsRedrawsAllFiveOnATie() {
-        // First five hold a tie (1st and 4th); the next five are all different.
-        Scripted s{0.1f, 0.2f, 0.3f, 0.1f, 0.5f, 0.11f, 0.21f, 0.31f, 0.41f, 0.51f};
+        // The first five hold one tie; the next five are all different.
+        QFETCH(int, first);
+        QFETCH(int, second);
+        const float draws[5] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
+        Scripted s{};
+        for (int k = 1; k <= 5; ++k) s.src.push(draws[(k == second ? first : k) - 1]);
+        for (float v : {0.11f, 0.21f, 0.31f, 0.41f, 0.51f}) s.src.push(v);
         MakeTestSeeds();
         QCOMPARE(s.src.reseeds, 1);
         QCOMPARE(s.src.draws(), 10);

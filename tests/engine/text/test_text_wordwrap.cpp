@@ -96,6 +96,8 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("fits") << 1 << "hello world" << "" << -1;
         QTest::newRow("fits to the margin") << 31 << "0123456789" << "" << -1;
+        QTest::newRow("word ends at the margin before a blank") << 31 << "0123456789 abc" << "" << 10;
+        QTest::newRow("ends with a blank at the margin") << 38 << "x^a^ " << "" << -1;
         QTest::newRow("continued word does not fit") << 31 << "Power Rule" << ": x^a^" << 5;
         QTest::newRow("ends with a blank past the margin") << 39 << "x^a^ " << "" << -3;
         QTest::newRow("past the margin") << 41 << "x" << "" << -2;
@@ -279,6 +281,25 @@ private slots:
         QCOMPARE(gWordWrapJoinNext, 0);
         QCOMPARE(gExponentRun, 0);
         QCOMPARE(gwbCurY, wbGridY(3));
+    }
+
+    // The boxes' line search, in the wiper box (10 columns).
+    void boxLines_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("fits to the margin") << 1 << "abcd efghi" << "1,1k:abcd efghi";
+        QTest::newRow("fits to the margin from column 5") << 5 << "efg ij" << "1,5k:efg ij";
+        QTest::newRow("word ends at the margin before a blank") << 1 << "abcd efghi jk" << "1,1k:abcd efghi | 2,1k:jk";
+        QTest::newRow("one past the margin") << 1 << "abcd efghij" << "1,1k:abcd | 2,1k:efghij";
+    }
+    void boxLines() {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, layout);
+        wbLocate(1, col);
+        wbWordWrap(text.toStdString());
+        QCOMPARE(describe(log), layout);
     }
 
     void wiperBoxJoinedWordMovesWhole() {
