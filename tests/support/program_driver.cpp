@@ -216,23 +216,25 @@ constexpr double kSpeedUnit[] = {0, 0.005, 0.002, 0.0};
 const char* const kSpeedName[] = {"", "Slower", "Faster", "Turbo"};
 }  // namespace
 
-// The program waits again: it must still run at the speed chosen for it.
+// The program waits again: its steps must still run as the driver was told
+// (with or without their delays) and at the speed chosen for it.
 bool ProgramDriver::speedKept() {
     if (speedFailed_) return false;
-    if (speed_ == 0) return true;
     const bool noDelays = delays_ == Delays::None;
-    if (gAnimSpeedOption == speed_ && gAnimSpeedUnit == kSpeedUnit[speed_] && gNoStepDelays == noDelays) return true;
+    const bool speedHeld = speed_ == 0 || (gAnimSpeedOption == speed_ && gAnimSpeedUnit == kSpeedUnit[speed_]);
+    if (speedHeld && gNoStepDelays == noDelays) return true;
     speedFailed_ = true;
-    const int now = gAnimSpeedOption;
-    const QByteArray msg = QString("ProgramDriver: the run was to go at \"%1\"%2, but the program now runs at option %3 "
-                                   "(\"%4\", %5 s a delay unit)%6")
-                               .arg(kSpeedName[speed_], noDelays ? " without step delays" : "")
-                               .arg(now)
-                               .arg(now >= 1 && now <= 3 ? kSpeedName[now] : "?")
-                               .arg(gAnimSpeedUnit)
-                               .arg(gNoStepDelays == noDelays ? "" : noDelays ? " with step delays" : " without step delays")
-                               .toUtf8();
-    QTest::qFail(msg.constData(), __FILE__, __LINE__);
+    QString msg = "ProgramDriver: the program no longer runs as the driver was told:";
+    if (gNoStepDelays != noDelays) msg += noDelays ? " the steps wait out their delays" : " the steps run without delays";
+    if (!speedHeld) {
+        const int now = gAnimSpeedOption;
+        msg += QString(" the speed was to be \"%1\", it is option %2 (\"%3\", %4 s a delay unit)")
+                   .arg(kSpeedName[speed_])
+                   .arg(now)
+                   .arg(now >= 1 && now <= 3 ? kSpeedName[now] : "?")
+                   .arg(gAnimSpeedUnit);
+    }
+    QTest::qFail(msg.toUtf8().constData(), __FILE__, __LINE__);
     return false;
 }
 
