@@ -175,13 +175,14 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
 std::string ChoiceValueKey(const std::string& text) {
     const std::string s = trimmed(text);
     std::string key;
+    key.reserve(s.size() + 8);
     size_t at = 0;
     for (const NumberToken& t : NumbersIn(s)) {
-        key += s.substr(at, t.pos - at);
+        key.append(s, at, t.pos - at);
         key += canonical(t.value);
         at = t.pos + t.len;
     }
-    key += s.substr(at);
+    key.append(s, at);
     return key;
 }
 
