@@ -1,6 +1,7 @@
 // Time to regenerate every seed's problem of the buying lessons, with its
-// answer choices and worked solution, and no drawing. Run by hand:
-// ./run.sh bench
+// answer choices checked for duplicates, and with its worked solution; no
+// drawing. Target: every seed of one lesson's problems and choices in under
+// 0.2 s. Run by hand: ./run.sh bench
 #include <chrono>
 #include <cstdio>
 
@@ -41,8 +42,9 @@ void run(const char* name) {
     coincide = 0;
     const double plain = timeSeeds<Lesson>(false, coincide);
     const double full = timeSeeds<Lesson>(true, coincide);
-    std::printf("%-40s all 32767 seeds: %6.1f ms problems and choices, %6.1f ms with worked solutions%s\n", name,
-                plain, full, coincide ? "  COINCIDING CHOICES" : "");
+    std::printf("%-40s all 32767 seeds: %6.1f ms problems and choices (target < 200) %s, %6.1f ms with worked "
+                "solutions%s\n",
+                name, plain, plain < 200 ? "ok" : "MISSED", full, coincide ? "  COINCIDING CHOICES" : "");
 }
 }  // namespace
 

@@ -1,11 +1,66 @@
 #!/usr/bin/env bash
 # Runs the benchmarks by hand: ./run.sh bench
+#
+# Windows are measured on a real X server: the display in DISPLAY, or else a
+# virtual one (Xvfb, installed here when missing; the benchmarks only need
+# it, never the tests). Without any X server they run offscreen, where no
+# window is mapped, and say so. QT_QPA_PLATFORM set by the caller wins.
 set -euo pipefail
-build=${1:-$(dirname "$0")/../build}
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen:configfile=$(cd "$(dirname "$0")/.." && pwd)/tests/offscreen-screen.json}
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -f "${display_file:-}"
+}
+trap cleanup EXIT
+
+if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ]; then
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "Installing xvfb for the benchmarks"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq xvfb >/dev/null; } ||
+      echo "xvfb could not be installed"
+  fi
+  if command -v Xvfb >/dev/null 2>&1; then
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      [ -s "$display_file" ] && break
+      sleep 0.05
+    done
+    if [ -s "$display_file" ]; then
+      export DISPLAY=":$(head -n1 "$display_file")"
+    else
+      echo "Xvfb did not start"
+    fi
+  fi
+fi
+if [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  if [ -n "${DISPLAY:-}" ]; then
+    export QT_QPA_PLATFORM=xcb
+  else
+    echo "No X server: measuring offscreen, where no window is mapped"
+    export QT_QPA_PLATFORM="offscreen:configfile=$here/tests/offscreen-screen.json"
+  fi
+fi
+
+# Only the benchmark executables (the build folder also holds bench_*_autogen folders).
 for b in "$build"/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  /usr/bin/time -v "$b" 2>/tmp/tessivar-bench-time.txt || true
-  grep -E "Maximum resident|Elapsed" /tmp/tessivar-bench-time.txt | sed 's/^\s*/   /'
+  if [ -x /usr/bin/time ]; then
+    times=$(mktemp)
+    /usr/bin/time -v -o "$times" "$b" || echo "   $(basename "$b") failed"
+    grep -E "Maximum resident|Elapsed" "$times" | sed 's/^\s*/   /'
+    rm -f "$times"
+  else
+    "$b" || echo "   $(basename "$b") failed"
+  fi
 done

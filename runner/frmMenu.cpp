@@ -252,10 +252,11 @@ void frmMenu::Form_Load() {
     gRecordKeepingEnabled = 1;
     // 7. Splash window.
     SetLogoCaptions("Tessivar", "DRAVOLEN SERIES", "Release 5.0");
-    // 8. About entries; this loads the lesson window, hidden.
+    // 8. About entries. The lesson window takes its caption when it loads
+    // (at the first lesson: start-up builds only what the first window needs).
     gAboutCaption = "&About Quorlin Tessivar";
     mnuHelpAbout->setText(toQt(gAboutCaption));
-    LessonWindow().mnuHelpAbout->setText(toQt(gAboutCaption));
+    if (LessonWindowLoaded()) LessonWindow().mnuHelpAbout->setText(toQt(gAboutCaption));
     // 9. Login by installation kind.
     if (gInstallation == Installation::Network) {
         mnuRecordsRecords->setEnabled(false);

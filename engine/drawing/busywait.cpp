@@ -21,6 +21,7 @@ void WaitUntilNs(std::int64_t deadlineNs) {
 }
 
 double StepDelay(int sp) {
+    if (gNoStepDelays) return 0;
     const double d = (std::floor(sp / 50.0) + 1.0) * gAnimSpeedUnit;
     return d < kMinWait ? kMinWait : d;
 }

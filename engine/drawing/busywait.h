@@ -11,6 +11,11 @@ inline int gAnimating = 0;
 // 0 "Turbo". Written by the menu's load and the speed options only.
 inline double gAnimSpeedUnit = 0.005;
 
+// Tests only: while true, every animation and wipe step is drawn without
+// its delay (the same frames, in the same order; events are still handled
+// at each step). Timing tests leave it false.
+inline bool gNoStepDelays = false;
+
 // The shortest pause.
 constexpr double kMinWait = 0.002;
 
@@ -20,7 +25,8 @@ void Wait(double seconds);
 // place their steps against a deadline so delays do not add up.
 void WaitUntilNs(std::int64_t deadlineNs);
 
-// Delay of one pixel step for a move with speed argument sp.
+// Delay of one pixel step for a move with speed argument sp (0 while
+// gNoStepDelays).
 double StepDelay(int sp);
 
 // The lesson window's animation-speed frame: off during a move.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +24,9 @@ double Round4(double x) { return RoundToMultiple(x, std::pow(10.0, -4)); }
 
 std::string NumberText(double x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
+    // d.dddddddddddddde+XX: 15 significant digits, exactly rounded, in any locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));  // d.dddddddddddddde+XX: 15 significant digits
+    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
     std::string digits;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -108,10 +110,10 @@ int DaysBetween(double month1, double day1, double month2, double day2) {
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 15 significant digits, as "%.15g" writes them, in any locale.
 std::string canonical(double v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr);
 }
 
 std::string trimmed(const std::string& s) {
@@ -157,7 +159,7 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
             }
         }
         t.len = k - i;
-        t.value = std::strtod(digits.c_str(), nullptr);
+        std::from_chars(digits.data(), digits.data() + digits.size(), t.value);  // '.' in any locale
         out.push_back(t);
         i = k;
     }
@@ -167,22 +169,27 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
 std::string ChoiceValueKey(const std::string& text) {
     const std::string s = trimmed(text);
     std::string key;
+    key.reserve(s.size() + 8);
     size_t at = 0;
     for (const NumberToken& t : NumbersIn(s)) {
-        key += s.substr(at, t.pos - at);
+        key.append(s, at, t.pos - at);
         key += canonical(t.value);
         at = t.pos + t.len;
     }
-    key += s.substr(at);
+    key.append(s, at);
     return key;
 }
 
 
 bool HasDuplicates(int n, std::span<const std::string> list) {
     const int last = std::min<int>(n, int(list.size()) - 1);
+    if (last < 2) return false;
+    // Each entry's key once, then every pair.
+    std::vector<std::string> keys(size_t(last) + 1);
+    for (int i = 1; i <= last; ++i) keys[size_t(i)] = ChoiceValueKey(list[size_t(i)]);
     for (int i = 2; i <= last; ++i)
         for (int j = 1; j < i; ++j)
-            if (ChoiceValueKey(list[size_t(i)]) == ChoiceValueKey(list[size_t(j)])) return true;
+            if (keys[size_t(i)] == keys[size_t(j)]) return true;
     return false;
 }
 

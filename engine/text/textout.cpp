@@ -219,5 +219,4 @@ void InitSpecialCharList() {
                                 168, 191, 216, 217, 218, 219, 221, 226, 230, 231, 248, 249, 253, 255};
     gSpecialChars.clear();
     for (int c : codes) gSpecialChars += char(c);
-    GlyphSheet();  // drawn once, at start-up
 }

@@ -233,6 +233,28 @@ private slots:
         QCOMPARE(gAnimSpeedOption, 3);
     }
 
+    // The driver's promise: a run it was told to make at one speed fails
+    // when the program runs at another (the menu's load resets the speed).
+    void driverFailsARunAtAnotherSpeed() {
+        HandshakeLesson lesson;
+        ProgramDriver d;
+        QTest::ignoreMessage(QtWarningMsg, "ProgramDriver: choose the speed after openMenu(): the menu's load sets \"Slower\"");
+        QVERIFY(!d.chooseSpeed(3));
+        QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));
+        QCOMPARE(gAnimSpeedUnit, 0.0);
+        QVERIFY(d.startLesson(1, 1));
+        QVERIFY(d.lesson().optAnimSpeed[3]->isChecked());
+        QVERIFY(d.clickContinue());
+        QEXPECT_FAIL("", "the speed was set back behind the driver's back", Continue);
+        const bool ran = d.run([] {
+            gAnimSpeedOption = 1;
+            gAnimSpeedUnit = 0.005;
+        });
+        QVERIFY(!ran);
+        QVERIFY(!d.clickContinue());  // no further input once failed
+    }
+
     void exitDuringALessonSavesThePracticeRecord() {
         HandshakeLesson lesson;
         ProgramDriver d;

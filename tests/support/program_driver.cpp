@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 #include <ucontext.h>
@@ -111,10 +112,11 @@ struct ProgramDriver::Fiber : QObject {
     }
 };
 
-ProgramDriver::ProgramDriver() : f_(std::make_unique<Fiber>()) {
+ProgramDriver::ProgramDriver(Delays delays) : f_(std::make_unique<Fiber>()), delays_(delays) {
     if (gDriver) qFatal("one ProgramDriver at a time");
     gDriver = this;
     f_->d = this;
+    gNoStepDelays = delays == Delays::None;
     // Fresh program state.
     DiscardMenuWindow();
     UnloadLessonWindow();
@@ -193,6 +195,7 @@ ProgramDriver::~ProgramDriver() {
     DiscardMenuWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gPendingScriptError = nullptr;
+    gNoStepDelays = false;
     gDriver = nullptr;
 }
 
@@ -201,9 +204,66 @@ bool ProgramDriver::run(const std::function<void()>& input) {
         qWarning("ProgramDriver: the program has ended");
         return false;
     }
+    if (speedFailed_) return false;
     f_->resume(input);
     if (auto e = std::exchange(gPendingScriptError, nullptr)) std::rethrow_exception(e);
-    return true;
+    return speedKept();
+}
+
+namespace {
+// Seconds of one delay unit for each speed option, as the lesson window sets them.
+constexpr double kSpeedUnit[] = {0, 0.005, 0.002, 0.0};
+const char* const kSpeedName[] = {"", "Slower", "Faster", "Turbo"};
+}  // namespace
+
+// The program waits again: its steps must still run as the driver was told
+// (with or without their delays) and at the speed chosen for it.
+bool ProgramDriver::speedKept() {
+    if (speedFailed_) return false;
+    const bool noDelays = delays_ == Delays::None;
+    const bool speedHeld = speed_ == 0 || (gAnimSpeedOption == speed_ && gAnimSpeedUnit == kSpeedUnit[speed_]);
+    if (speedHeld && gNoStepDelays == noDelays) return true;
+    speedFailed_ = true;
+    QString msg = "ProgramDriver: the program no longer runs as the driver was told:";
+    if (gNoStepDelays != noDelays) msg += noDelays ? " the steps wait out their delays" : " the steps run without delays";
+    if (!speedHeld) {
+        const int now = gAnimSpeedOption;
+        msg += QString(" the speed was to be \"%1\", it is option %2 (\"%3\", %4 s a delay unit)")
+                   .arg(kSpeedName[speed_])
+                   .arg(now)
+                   .arg(now >= 1 && now <= 3 ? kSpeedName[now] : "?")
+                   .arg(gAnimSpeedUnit);
+    }
+    QTest::qFail(msg.toUtf8().constData(), __FILE__, __LINE__);
+    return false;
+}
+
+bool ProgramDriver::chooseSpeed(int option) {
+    if (option < 1 || option > 3) {
+        qWarning("ProgramDriver: no speed option %d", option);
+        return false;
+    }
+    if (!MenuWindowLoaded()) {
+        qWarning("ProgramDriver: choose the speed after openMenu(): the menu's load sets \"Slower\"");
+        return false;
+    }
+    QPointer<QRadioButton> b(LessonWindow().optAnimSpeed.at(size_t(option)));
+    speed_ = 0;
+    speedFailed_ = false;
+    if (!run([b] {
+            if (!b) return;
+            if (b->isVisible())
+                QTest::mouseClick(b.data(), Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            else
+                b->click();  // the lesson window is not up yet: the option's own click
+        }))
+        return false;
+    if (gAnimSpeedOption != option) {
+        qWarning("ProgramDriver: the speed option %d did not take (the lesson window was busy)", option);
+        return false;
+    }
+    speed_ = option;
+    return speedKept();
 }
 
 void ProgramDriver::idle(int ms) {
@@ -287,11 +347,13 @@ bool usable(QWidget* w, const char* what) {
 }  // namespace
 
 namespace {
-// A student never clicks within the first tenth of a second of a pause.
-void waitOutPauseGuard() {
+// A student never clicks within the first tenth of a second of a pause: the
+// pause is taken to have begun that long ago. The guard reads only the
+// pause's start, so it sees what it would after a real wait.
+void passPauseGuard() {
     if (gScriptWait != ScriptWait::Pause) return;
-    const double left = 0.1 - SecondsSincePauseStart();
-    if (left > 0) plat::waitUntil(plat::monotonicNs() + std::int64_t((left + 0.002) * 1e9));
+    const double earliest = plat::monotonicSeconds() - 0.1 - 0.001;
+    if (gWaitStartTime > earliest) gWaitStartTime = earliest;
 }
 }  // namespace
 
@@ -299,7 +361,7 @@ bool ProgramDriver::click(QWidget* w) {
     if (!usable(w, "control")) return false;
     QPointer<QWidget> p(w);
     return run([p] {
-        waitOutPauseGuard();
+        passPauseGuard();
         if (p) QTest::mouseClick(p.data(), Qt::LeftButton, Qt::NoModifier, p->rect().center());
     });
 }

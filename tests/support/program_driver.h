@@ -11,6 +11,7 @@
 //
 //   ProgramDriver d;                   // fresh state, hooks installed
 //   QVERIFY(d.openMenu());             // start-up sequence, menu shown
+//   QVERIFY(d.chooseSpeed(3));         // "Turbo", as a student chooses it
 //   QVERIFY(d.startLesson(1, 1));      // selects unit 1, lesson 1, Start
 //   QCOMPARE(d.waiting(), Waiting::Pause);
 //   QVERIFY(d.clickContinue());        // after the 0.1 s guard
@@ -20,6 +21,10 @@
 // Input calls return false (with a warning naming the reason) when the
 // control is missing, hidden or disabled. An exception a visit raises (an
 // authoring error under test) is raised again from the call that caused it.
+//
+// Animation and wipe steps are drawn without their delays unless the
+// driver is made with Delays::Real (the same frames, in the same order);
+// the speed option stays whatever the program or chooseSpeed set.
 #include <QAction>
 #include <QPoint>
 #include <QByteArray>
@@ -44,9 +49,12 @@ const char* waitingName(Waiting w);
 // For QCOMPARE messages.
 inline char* toString(Waiting w) { return qstrdup(waitingName(w)); }
 
+// Whether animation and wipe steps wait out their delays.
+enum class Delays { None, Real };
+
 class ProgramDriver {
 public:
-    ProgramDriver();
+    explicit ProgramDriver(Delays delays = Delays::None);
     ~ProgramDriver();  // leaves any lesson, closes dialogs, discards windows
     ProgramDriver(const ProgramDriver&) = delete;
     ProgramDriver& operator=(const ProgramDriver&) = delete;
@@ -60,6 +68,12 @@ public:
     // Clicks unit `unit` and lesson `lesson` (1-based) in the menu's lists,
     // then Start Lesson; returns at the script's first wait.
     bool startLesson(int unit, int lesson);
+    // Chooses the animation speed as a student does, with the lesson
+    // window's option: 1 "Slower", 2 "Faster", 3 "Turbo". Only once the
+    // menu has loaded (its load resets the speed to "Slower"). From then on
+    // the program must run at that speed: at every wait it reaches at
+    // another speed, the driver fails the test and its calls return false.
+    bool chooseSpeed(int option);
 
     Waiting waiting() const { return waiting_; }
     bool lessonRunning() const;
@@ -72,8 +86,9 @@ public:
     QString dialogTitle() const;
 
     // Input. Each returns at the program's next wait. Clicks during a pause
-    // come after its first tenth of a second, as a student's do (use run()
-    // to click sooner).
+    // come after its first tenth of a second, as a student's do: the pause
+    // is taken to have begun that long ago, without sleeping (use run() to
+    // click sooner).
     bool click(QWidget* w);
     bool doubleClick(QWidget* w, QPoint pos = {});  // pos in w, default its centre
     bool clickNavigate(int index);
@@ -97,6 +112,10 @@ private:
     struct Fiber;
     std::unique_ptr<Fiber> f_;
     Waiting waiting_ = Waiting::Idle;
+    Delays delays_;
+    int speed_ = 0;  // the option chooseSpeed chose, 0 none
+    bool speedFailed_ = false;
+    bool speedKept();
     friend struct FiberAccess;
 };
 

@@ -10,7 +10,6 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
-#include "engine/drawing/busywait.h"
 #include "platform/controls.h"
 #include "runner/frmMenu.h"
 #include "records/state.h"
@@ -91,9 +90,9 @@ private slots:
         QFETCH(int, lesson);
         QFETCH(QString, title);
         QFETCH(Factory, make);
-        gAnimSpeedUnit = 0;  // wipes at their quickest
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo"
         QVERIFY(d.startLesson(1, lesson));
         QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), title);
 
@@ -197,9 +196,9 @@ private slots:
     // through the real windows, the results table, a review with its
     // explanation, and the test record.
     void unitTest() {
-        gAnimSpeedUnit = 0;
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo"
         QVERIFY(d.startLesson(1, 5));
         auto* start = dialogAs<frmChapterTestStart>(d);
         QVERIFY(start);

@@ -44,14 +44,18 @@ private slots:
         LessonWindow().pnlLesson->canvas().cls();
         RestoreTutorFont();
         gRightMargin = 40;
-        gAnimSpeedUnit = 0;  // the wipes at their quickest
+        gAnimSpeedUnit = 0;  // "Turbo"
+        gNoStepDelays = true;  // and the wipes' steps without their delays
         log.clear();
         // The student clicks on at every pause of a worked solution.
         SetScriptWaitStep([](ScriptWait kind) {
             if (kind == ScriptWait::Pause) gContinueFlag = 1;
         });
     }
-    void cleanup() { SetScriptWaitStep({}); }
+    void cleanup() {
+        SetScriptWaitStep({});
+        gNoStepDelays = false;
+    }
 
     void seriesLineCentred() {
         InvoicesAndTradeDiscounts lesson;
