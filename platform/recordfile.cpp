@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -146,6 +148,64 @@ bool readRecords(int fd, int len, std::vector<std::string>& out, int& err) {
     return true;
 }
 
+// POSIX access lists are kept in this extended attribute.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// The access list of an open file, empty when it has none (or its file
+// system keeps none).
+bool readAccessList(int fd, std::string& acl, int& err) {
+    acl.clear();
+    for (;;) {
+        const ssize_t n = ::fgetxattr(fd, kAccessList, nullptr, 0);
+        if (n < 0) {
+            if (errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP) return true;
+            err = errno;
+            return false;
+        }
+        acl.resize(size_t(n));
+        const ssize_t got = ::fgetxattr(fd, kAccessList, acl.data(), acl.size());
+        if (got >= 0) {
+            acl.resize(size_t(got));
+            return true;
+        }
+        if (errno != ERANGE) {  // ERANGE: it grew meanwhile; ask again
+            err = errno;
+            return false;
+        }
+    }
+}
+
+std::string groupName(gid_t gid) {
+    if (const struct group* g = ::getgrgid(gid)) return std::string(g->gr_name) + " (" + std::to_string(gid) + ")";
+    return std::to_string(gid);
+}
+
+// Gives the new file of a rewrite what the old one had: its owner where
+// that is permitted (only the superuser gives a file away), its group, its
+// mode and its access list, so that everyone who could write the old file
+// can write the new one. False, with the reason, when the group or the
+// access list cannot be kept.
+bool keepAttributes(int fd, const struct stat& old, const std::string& acl, std::string& why) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        why = "the new file cannot be given the group of the old one, " + groupName(old.st_gid) + ": " +
+              std::strerror(errno);
+        return false;
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        why = sysError("keep the file's permissions", errno);
+        return false;
+    }
+    if (!acl.empty()) {
+        if (::fsetxattr(fd, kAccessList, acl.data(), acl.size(), 0) != 0) {
+            why = sysError("keep the file's access list", errno);
+            return false;
+        }
+    } else {
+        ::fremovexattr(fd, kAccessList);  // none from the folder's default either, as before
+    }
+    return true;
+}
+
 void syncFolderOf(const QByteArray& path) {
     const QByteArray dir = QFileInfo(QString::fromLocal8Bit(path)).absolutePath().toLocal8Bit();
     const int d = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -242,6 +302,8 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
         }
         struct stat st {};
         if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+        std::string acl;
+        if (!readAccessList(f.fd, acl, err)) return fromErrno("read the file's access list", err);
         {
             Fd t(::open(w.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
             if (t.fd < 0) return fromErrno("open work file", errno);
@@ -250,7 +312,11 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
                 ::unlink(w.constData());
                 return fromErrno("write work file", e);
             }
-            ::fchmod(t.fd, st.st_mode & 07777);
+            std::string why;
+            if (!keepAttributes(t.fd, st, acl, why)) {
+                ::unlink(w.constData());
+                return failed(why);
+            }
             if (::fsync(t.fd) != 0) {
                 const int e = errno;
                 ::unlink(w.constData());

@@ -12,7 +12,10 @@
 // - Rewrites read and replace the whole file under one exclusive lock: the
 //   new contents go to a work file beside the original (".TMP"), which is
 //   synced and renamed over the original. A crash leaves the old file or
-//   the new one, never a part of either.
+//   the new one, never a part of either. The new file keeps the group,
+//   mode and access list of the original (and its owner, where permitted),
+//   so nobody who could write the file loses the right; where they cannot
+//   be kept the original is not replaced.
 //
 // Locks are open-file-description fcntl locks. A lock held by someone else
 // is tried again, with a short pause, until the retry window (45 s) on the
