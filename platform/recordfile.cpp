@@ -129,22 +129,31 @@ RecordResult withRetry(const std::function<Attempt()>& attempt) {
     }
 }
 
-// Whole records of an open, locked file.
-bool readRecords(int fd, int len, std::vector<std::string>& out, int& err) {
+// Whole records of an open, locked file, and the bytes after the last one:
+// returned as a last record filled up with blanks when `withTail` is set,
+// else only counted in `tail`.
+bool readRecords(int fd, int len, std::vector<std::string>& out, int& err, bool withTail = false, int* tail = nullptr) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         err = errno;
         return false;
     }
     const off_t count = st.st_size / len;
-    std::string all(size_t(count) * size_t(len), '\0');
+    const off_t rest = st.st_size % len;
+    std::string all(size_t(count) * size_t(len) + size_t(withTail ? rest : 0), '\0');
     if (!all.empty() && !readFully(fd, all.data(), all.size(), 0)) {
         err = errno ? errno : EIO;
         return false;
     }
     out.clear();
-    out.reserve(size_t(count));
+    out.reserve(size_t(count) + 1);
     for (off_t i = 0; i < count; ++i) out.push_back(all.substr(size_t(i) * size_t(len), size_t(len)));
+    if (withTail && rest > 0) {
+        std::string last = all.substr(size_t(count) * size_t(len));
+        last.resize(size_t(len), ' ');
+        out.push_back(std::move(last));
+    }
+    if (tail) *tail = int(rest);
     return true;
 }
 
@@ -235,8 +244,9 @@ QString RecordFile::workPath() const {
     return resolveFileNoCase(fi.absolutePath(), base + (lower ? ".tmp" : ".TMP"));
 }
 
-RecordResult RecordFile::readAll(std::vector<std::string>& records) const {
+RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailBytes) const {
     records.clear();
+    if (tailBytes) *tailBytes = 0;
     const QByteArray p = path_.toLocal8Bit();
     return withRetry([&]() -> Attempt {
         Fd f(::open(p.constData(), O_RDONLY | O_CLOEXEC));
@@ -251,7 +261,7 @@ RecordResult RecordFile::readAll(std::vector<std::string>& records) const {
             return fromErrno("lock", err);
         }
         if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
-        if (!readRecords(f.fd, len_, records, err)) return fromErrno("read", err);
+        if (!readRecords(f.fd, len_, records, err, false, tailBytes)) return fromErrno("read", err);
         return done();
     });
 }
@@ -292,7 +302,7 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
         }
         if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
         std::vector<std::string> records;
-        if (!readRecords(f.fd, len_, records, err)) return fromErrno("read", err);
+        if (!readRecords(f.fd, len_, records, err, true)) return fromErrno("read", err);
         if (!edit(records)) return done();
         std::string all;
         all.reserve(records.size() * size_t(len_));

@@ -1,6 +1,7 @@
 #include "records/files.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -143,6 +144,76 @@ std::vector<std::string> ReadRecordsOrEnd(const char* name, int recordLength) {
     const plat::RecordResult r = DataFile(name, recordLength).readAll(records);
     if (!r.ok()) plat::endProgram(ReadFailureMessage(name, r));
     return records;
+}
+
+namespace {
+bool digitsOrBlanks(std::string_view field, bool needDigit) {
+    bool digit = false;
+    for (char c : field) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digit = true;
+        else if (c != ' ')
+            return false;
+    }
+    return digit || !needDigit;
+}
+
+// Names are Windows-1252 text: no control characters.
+bool textField(std::string_view field) {
+    return std::none_of(field.begin(), field.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+bool studentNumberField(std::string_view field) {
+    if (!digitsOrBlanks(field, true)) return false;
+    const int n = LeadingNumber(field);
+    return n >= 1 && n <= kMaxStudents;
+}
+}  // namespace
+
+bool IsSoundLessonRecord(std::string_view r) {
+    if (int(r.size()) != kLessonRecordLength) return false;
+    for (size_t i = 0; i < 2; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(r[i])) || static_cast<unsigned char>(r[i]) > 0x7F) return false;
+    return digitsOrBlanks(r.substr(2), false) && digitsOrBlanks(r.substr(4, 2), true) &&
+           digitsOrBlanks(r.substr(6, 6), true);
+}
+
+bool IsSoundStudentRecord(std::string_view r) {
+    return int(r.size()) == kStudentRecordLength && textField(r.substr(0, 21)) && studentNumberField(r.substr(21, 2));
+}
+
+bool IsSoundNetStudentRecord(std::string_view r) {
+    return int(r.size()) == kNetStudentRecordLength && textField(r.substr(0, 21)) &&
+           studentNumberField(r.substr(21, 2)) && digitsOrBlanks(r.substr(23, 2), true);
+}
+
+SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view)) {
+    std::vector<std::string> all;
+    int tail = 0;
+    const plat::RecordResult r = DataFile(name, recordLength).readAll(all, &tail);
+    if (!r.ok()) plat::endProgram(ReadFailureMessage(name, r));
+    SoundRecords out;
+    out.unreadable = tail > 0 ? 1 : 0;
+    for (std::string& rec : all) {
+        if (sound(rec))
+            out.records.push_back(std::move(rec));
+        else
+            ++out.unreadable;
+    }
+    return out;
+}
+
+std::string UnreadableRecordsMessage(const char* name, int count) {
+    std::string caps(name);
+    for (char& c : caps) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const bool one = count == 1;
+    return std::to_string(count) + (one ? " record of " : " records of ") + caps + " could not be read. " +
+           (one ? "It is left out here, and it stays in the file as it is."
+                : "They are left out here, and they stay in the file as they are.") +
+           "\r\n\r\n" + QDir::toNativeSeparators(DataFile(name, 1).path()).toStdString();
 }
 
 void AppendRecordsFile(const std::string& record) {

@@ -165,7 +165,12 @@ void frmNetworkLogin::ReadStudents(int cid) {
     gStudentName.clear();
     gStudentNum = 0;
     gStudentEntries.clear();
-    for (const std::string& r : readListFile(kStudentsFile, kNetStudentRecordLength)) {
+    const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kNetStudentRecordLength, IsSoundNetStudentRecord);
+    if (students.unreadable > 0 && !unreadableTold_) {
+        unreadableTold_ = true;
+        plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
+    }
+    for (const std::string& r : students.records) {
         if (LeadingNumber(std::string_view(r).substr(23, 2)) != cid) continue;
         if (gStudentEntries.size() == size_t(kMaxListEntries)) tooMany(kStudentsFile, gStudentEntries.size() + 1, "students of the class");
         gStudentEntries.push_back(r.substr(0, 21) + std::string(100, ' ') + r.substr(21, 2) + r.substr(25, 6));

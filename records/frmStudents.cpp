@@ -125,12 +125,14 @@ void frmStudents::SetButtonStates(int add, int edit, int del, int clear) {
 
 void frmStudents::UpdateStudentList() {
     lstStudents->Clear();
-    for (const std::string& r : ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength)) {
-        const int number = studentNumberOf(r);
-        if (number < 1 || number > kMaxStudents) continue;  // damaged: not shown, kept in the file
+    const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
+    for (const std::string& r : students.records)
         lstStudents->AddItem(NameField(r) + std::string(100, ' ') + r.substr(21, 2));
-    }
     lstStudents->setListIndex(-1);
+    if (students.unreadable > 0 && !unreadableTold_) {
+        unreadableTold_ = true;
+        plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
+    }
     SetButtonStates(1, 0, 0, lstStudents->ListCount() > 0 ? 1 : 0);
 }
 

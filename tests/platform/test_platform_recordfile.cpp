@@ -350,13 +350,24 @@ private slots:
 
         const QByteArray torn = QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2)) + "C9990101";
         writeBytes(path(), torn);
-        QVERIFY(file.readAll(records).ok());
+        int tail = -1;
+        QVERIFY(file.readAll(records, &tail).ok());
         QCOMPARE(int(records.size()), 2);
+        QCOMPARE(tail, 8);
         QCOMPARE(readBytes(path()), torn);
         // The next record goes right after the last whole one.
         QVERIFY(file.append(childRecord(3, 3)).ok());
         QCOMPARE(readBytes(path()), QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2) + childRecord(3, 3)));
         QCOMPARE(file.append("short").status, plat::RecordStatus::Failed);
+
+        // A rewrite keeps the torn bytes, filled up to a whole record.
+        writeBytes(path(), torn);
+        QVERIFY(file.rewrite([](std::vector<std::string>& r) {
+                        r.erase(r.begin());
+                        return true;
+                    }).ok());
+        QCOMPARE(readBytes(path()),
+                 QByteArray::fromStdString(childRecord(3, 2)) + "C9990101" + QByteArray(kLen - 8, ' '));
     }
 
     void rewriteThatChangesNothingLeavesTheFile() {

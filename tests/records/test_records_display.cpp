@@ -287,6 +287,53 @@ private slots:
         }
     }
 
+    // Binary garbage, NUL bytes and a torn last record in the records file:
+    // the display leaves those records out and says once, before the window
+    // opens, how many of which file it could not read; a new sort says
+    // nothing more, and the file stays as it was.
+    void damagedRecordsAreLeftOutAndCounted() {
+        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(MakeStudentRecord("gail park", 7) +
+                                                                        MakeStudentRecord("Ann Lee", 3)) +
+                                                 QByteArray(25, '\0'));
+        QByteArray garbage;
+        for (int i = 0; i < 50; ++i) garbage += char((i * 37 + 11) & 0xFF);
+        const QByteArray bytes = garbage + QByteArray::fromStdString(rec(7, "030126", 1, 2, 'T', 5, 3)) +
+                                 QByteArray(25, '\0') + QByteArray::fromStdString(rec(3, "021526", 1, 1, 'P', 10, 9)) +
+                                 "C9990703";
+        writeBytes(data() + "/RECORDS.DAT", bytes);
+        const QString said = "4 records of RECORDS.DAT could not be read. They are left out here, and they stay in "
+                             "the file as they are.\r\n\r\n" +
+                             QDir::toNativeSeparators(data() + "/RECORDS.DAT");
+        const QString student = "1 record of STUDENTS.DAT could not be read. It is left out here, and it stays in the "
+                                "file as it is.\r\n\r\n" +
+                                QDir::toNativeSeparators(data() + "/STUDENTS.DAT");
+        QStringList shown, resorted;
+        DialogDriver driver;
+        driver.on("QMessageBox", answer(student, "OK"))  // the student list of the records window
+            .on("frmRecords",
+                [&](QWidget* w) {
+                    clickButton(w, "Display Records for All Students");
+                    clickButton(w, "Return to Menu");
+                })
+            .on("QMessageBox", answer(said + "\r\n\r\n" + student, "OK"))
+            .on("frmDisplay", [&](QWidget* w) {
+                auto* d = qobject_cast<frmDisplay*>(w);
+                shown = items(d->lstRecords);
+                QTest::mouseClick(d->optSort[3], Qt::LeftButton);
+                resorted = items(d->lstRecords);
+                clickButton(w, "Close");
+            });
+        ShowRecords();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].startsWith("Ann Lee           021526"));
+        QVERIFY(shown[1].startsWith("gail park         030126"));
+        QCOMPARE(resorted, shown);
+        QCOMPARE(readBytes(data() + "/RECORDS.DAT"), bytes);
+        QCOMPARE(readBytes(data() + "/STUDENTS.DAT").size(), 75);
+    }
+
     void eraseAllAsksFirst() {
         students();
         const std::string a1 = rec(3, "021526", 1, 1, 'P', 10, 9);

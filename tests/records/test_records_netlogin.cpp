@@ -248,6 +248,36 @@ private slots:
         QCOMPARE(gClassNum, 3);
     }
 
+    // A torn last record of the network student file: the student list
+    // leaves it out, the window says so once (not again for the next
+    // class), and the file stays as it was.
+    void tornStudentRecordIsReportedOnce() {
+        const QByteArray bytes = studentFile() + netStudent("Ann Torn", "09", "03", "").left(22);
+        writeBytes(dir.filePath("students.dat"), bytes);
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo)
+            .on("frmNetworkLogin",
+                [](QWidget* w) {
+                    auto* l = login(w);
+                    clickItem(l->lstClasses, "Accounting");
+                    QCOMPARE(l->lstStudents->ListCount(), 2);
+                    clickItem(l->lstClasses, "Evening");
+                    clickItem(l->lstClasses, "Accounting");
+                    clickButton(w, "Skip Login");
+                })
+            .on("QMessageBox", [&](QWidget* w) {
+                QCOMPARE(testsupport::messageText(w),
+                         "1 record of STUDENTS.DAT could not be read. It is left out here, and it stays in the file "
+                         "as it is.\r\n\r\n" +
+                             QDir::toNativeSeparators(dir.filePath("students.dat")));
+                clickButton(w, "OK");
+            });
+        ShowNetworkLogin();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(readBytes(dir.filePath("students.dat")), bytes);
+    }
+
     void emptyOrMissingClassFileLeavesOnlySkip() {
         QFile::remove(dir.filePath("CLASSES.DAT"));
         DialogDriver driver;

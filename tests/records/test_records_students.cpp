@@ -169,6 +169,36 @@ private slots:
         QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), students({{"Ann Lee", 5}, {"Robert", 12}, {"Cy", 7}}));
     }
 
+    // Records of the student file that cannot be read (NUL bytes, a torn
+    // last record) are left out of the list, reported once when the window
+    // opens, and kept through a change of the file.
+    void damagedRecordsAreKeptThroughChanges() {
+        const QByteArray bytes = students({{"Ann", 1}}) + QByteArray(25, '\0') + "Frank Torn          ";
+        writeBytes(dataFile("STUDENTS.DAT"), bytes);
+        DialogDriver driver;
+        driver
+            .on("QMessageBox",
+                [this](QWidget* w) {
+                    QCOMPARE(messageText(w), "2 records of STUDENTS.DAT could not be read. They are left out here, "
+                                             "and they stay in the file as they are.\r\n\r\n" +
+                                                 QDir::toNativeSeparators(dataFile("STUDENTS.DAT")));
+                    clickButton(w, "OK");
+                })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 1);
+                    clickButton(w, "Add a Student");
+                })
+            .on("frmAddStudent", typeName("Zoe"))
+            .on("frmStudents", [](QWidget* w) {
+                QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 2);
+                clickButton(w, "Return to Menu");
+            });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")),
+                 bytes + QByteArray(5, ' ') + students({{"Zoe", 2}}));
+    }
+
     void selectFirstMessages() {
         writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann", 1}}));
         DialogDriver driver;
