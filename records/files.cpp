@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/drawing/busywait.h"
 #include "platform/cp1252.h"
@@ -111,12 +112,24 @@ ClassRecord ClassRecord::parse(std::string_view r) {
     return c;
 }
 
-double ClassRecord::passPercent() const {
-    size_t i = 0;
-    while (i < percentField.size() && percentField[i] == ' ') ++i;
-    if (i == percentField.size() || !std::isdigit(static_cast<unsigned char>(percentField[i]))) return 60;
-    return LeadingNumber(percentField);
+double PassPercentOfField(std::string_view field) {
+    const size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 60;
+    const std::string t(field.substr(first, field.find_last_not_of(' ') - first + 1));
+    int points = 0, digits = 0;
+    for (char c : t) {
+        if (c == '.')
+            ++points;
+        else if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else
+            return 60;
+    }
+    if (points > 1 || digits == 0) return 60;
+    return std::strtod(t.c_str(), nullptr);
 }
+
+double ClassRecord::passPercent() const { return PassPercentOfField(percentField); }
 
 // --- Files ----------------------------------------------------------------
 

@@ -92,9 +92,13 @@ struct ClassRecord {
     std::string name;
     std::string percentField;
     int classNum = 0;
-    double passPercent() const;
+    double passPercent() const;  // PassPercentOfField(percentField)
     static ClassRecord parse(std::string_view record);
 };
+// A class's passing percent field read: its value when the field without
+// its surrounding blanks is a decimal number (" 75", "8.5"), else 60
+// (blanks, "xx", "7x").
+double PassPercentOfField(std::string_view field);
 
 // A file of the data folder by name, found without regard to case.
 plat::RecordFile DataFile(const char* name, int recordLength);

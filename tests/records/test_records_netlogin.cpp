@@ -278,6 +278,35 @@ private slots:
         QCOMPARE(readBytes(dir.filePath("students.dat")), bytes);
     }
 
+    // The passing percent a class's field gives is the same for the record
+    // reader and for the login: a number, else 60.
+    void passingPercentOfAClass() {
+        const QList<QPair<QByteArray, double>> cases{{" 75", 75}, {"75 ", 75}, {"100", 100}, {"8.5", 8.5},
+                                                    {"7x", 60},  {"abc", 60}, {"   ", 60}, {"1..", 60}};
+        QByteArray file;
+        for (int i = 0; i < cases.size(); ++i)
+            file += QByteArray("Class ") + char('A' + i) + QByteArray(18, ' ') + "xx" +
+                    cases[i].first.leftJustified(3, ' ', true) + QByteArray::number(10 + i);
+        writeBytes(dir.filePath("CLASSES.DAT"), file);
+        QList<double> read, chosen;
+        for (int i = 0; i < cases.size(); ++i)
+            read << ClassRecord::parse(file.mid(32 * i, 32).toStdString()).passPercent();
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo).on("frmNetworkLogin", [&](QWidget* w) {
+            for (int i = 0; i < cases.size(); ++i) {
+                clickItem(login(w)->lstClasses, QString("Class ") + QChar('A' + i));
+                chosen << gTestPassPercent;
+            }
+            clickButton(w, "Skip Login");
+        });
+        ShowNetworkLogin();
+        QCOMPARE(driver.pending(), 0);
+        QList<double> expected;
+        for (const auto& c : cases) expected << c.second;
+        QCOMPARE(read, expected);
+        QCOMPARE(chosen, expected);
+    }
+
     void emptyOrMissingClassFileLeavesOnlySkip() {
         QFile::remove(dir.filePath("CLASSES.DAT"));
         DialogDriver driver;
