@@ -381,9 +381,7 @@ void frmMenu::mnuHelpProgramTour_Click() {
 
 void frmMenu::mnuHelpTechSupport_Click() { ShowTechSupport(this); }
 
-void frmMenu::mnuHelpViewTables_Click() {
-    ShellOpenFile(fromQt(ProgramFolder()) + "/1-MATH-TABLES-COMPLETE.pdf", this);
-}
+void frmMenu::mnuHelpViewTables_Click() { ViewTables(this); }
 
 void frmMenu::mnuHelpAbout_Click() { ShowAbout(this); }
 

@@ -447,17 +447,48 @@ private slots:
         }
     }
 
-    void viewTablesHandsThePathOver() {
+    // View Tables hands the document of the program folder to the viewer,
+    // and says so, naming the file and the folder, when the document is not
+    // there or no viewer opens it.
+    void viewTables() {
+        QTemporaryDir program;
+        SetProgramFolder(program.path());
         ProgramDriver d;
         QVERIFY(d.openMenu());
         QStringList opened;
+        bool viewerOpens = true;
         plat::setLaunchRecorder({{}, [&](const QString& p) {
                                      opened << p;
-                                     return false;  // the viewer's failure is ignored
+                                     return viewerOpens;
                                  }});
+        struct Back {
+            ~Back() { plat::setLaunchRecorder({}); }
+        } back;
+        const QString folder = QDir::toNativeSeparators(program.path());
+        const QString tables = program.filePath("1-MATH-TABLES-COMPLETE.pdf");
+
+        QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
+        QCOMPARE(d.waiting(), Waiting::Dialog);
+        QCOMPARE(d.dialogText(), "The tables document 1-MATH-TABLES-COMPLETE.pdf is not in the program folder:\r\n\r\n" +
+                                     folder);
+        QVERIFY(d.answerDialog("OK"));
+        QVERIFY(opened.isEmpty());
+
+        QFile f(tables);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        viewerOpens = false;
+        QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
+        QCOMPARE(d.waiting(), Waiting::Dialog);
+        QCOMPARE(d.dialogText(), "No program of this computer could open the tables document "
+                                 "1-MATH-TABLES-COMPLETE.pdf.\r\n\r\nIt is in the program folder:\r\n" +
+                                     folder);
+        QVERIFY(d.answerDialog("OK"));
+
+        viewerOpens = true;
         QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
         QCOMPARE(d.waiting(), Waiting::Idle);
-        QCOMPARE(opened, QStringList{ProgramFolder() + "/1-MATH-TABLES-COMPLETE.pdf"});
+        QCOMPARE(opened, QStringList({tables, tables}));
     }
 
     void sessionClear() {
