@@ -92,6 +92,17 @@ std::string fromQt(const QString& s) {
     return out;
 }
 
+QStringList charactersOutsideCp1252(const QString& s) {
+    QStringList out;
+    for (char32_t u : s.toUcs4()) {
+        bool found = u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+        for (int i = 0; i < 32 && !found; ++i) found = kHigh[i] == u || (kHigh[i] == 0 && u == char32_t(0x80 + i));
+        const QString c = QString::fromUcs4(&u, 1);
+        if (!found && !out.contains(c)) out << c;
+    }
+    return out;
+}
+
 QChar symbolToUnicode(unsigned char c) {
     if (c < 0x20) return QChar(char16_t(c));
     return QChar(kSymbol[c - 0x20]);

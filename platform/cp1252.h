@@ -2,6 +2,7 @@
 // Texts inside the program are single-byte Windows-1252 strings (one byte,
 // one column). They become Unicode only at the Qt boundary, here.
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ QChar cp1252ToUnicode(unsigned char c);
 QString toQt(std::string_view s);
 // Characters with no Windows-1252 code become '?'.
 std::string fromQt(const QString& s);
+// The characters of s that have no Windows-1252 code, each once, in the
+// order they first appear ("" when fromQt keeps every character).
+QStringList charactersOutsideCp1252(const QString& s);
 
 // The "Symbol" font's character codes as the Unicode characters they stood for.
 QChar symbolToUnicode(unsigned char c);

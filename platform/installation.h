@@ -3,10 +3,15 @@
 // record keeping, chosen by the executable) and the folder of the
 // executable.
 #include <QString>
+#include <string>
 
 enum class Installation { SingleUser, Network };
 
 inline Installation gInstallation = Installation::SingleUser;
+
+// The folder of every record file, ending with the folder separator; set at
+// start-up from the installation's kind.
+inline std::string gDataPath;
 
 // The folder of the executable (tests may set another one).
 QString ProgramFolder();

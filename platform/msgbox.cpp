@@ -42,9 +42,13 @@ void setApplicationTitle(const std::string& title) { gAppTitle = title; }
 const std::string& applicationTitle() { return gAppTitle; }
 
 int MsgBox(const std::string& prompt, int buttons, std::optional<std::string> title) {
+    return MsgBoxUnicode(toQt(prompt), buttons, std::move(title));
+}
+
+int MsgBoxUnicode(const QString& prompt, int buttons, std::optional<std::string> title) {
     Box box(QApplication::activeWindow());
     box.setWindowTitle(toQt(title.value_or(gAppTitle)));
-    box.setText(toQt(prompt));
+    box.setText(prompt);
     box.setTextFormat(Qt::PlainText);
     switch (buttons & 0x70) {
         case vbCritical: box.setIcon(QMessageBox::Critical); break;

@@ -1,6 +1,7 @@
 #pragma once
 // Message and input boxes with the old platform's button sets and return
 // values. Tests find the open box as the active modal widget.
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,10 @@ constexpr int vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vb
 // No title given: the program's title. Esc and the title-bar close answer
 // Cancel where the set has one (OK for a lone OK) and do nothing otherwise.
 int MsgBox(const std::string& prompt, int buttons = vbOKOnly, std::optional<std::string> title = {});
+
+// The same with a prompt in Unicode, for texts that name characters outside
+// the program's code page.
+int MsgBoxUnicode(const QString& prompt, int buttons = vbOKOnly, std::optional<std::string> title = {});
 
 // Typed text, or "" when cancelled.
 std::string InputBox(const std::string& prompt, std::optional<std::string> title = {},

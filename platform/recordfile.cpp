@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -140,22 +142,89 @@ RecordResult withRetry(const std::function<Attempt()>& attempt) {
     }
 }
 
-// Whole records of an open, locked file.
-bool readRecords(int fd, int len, std::vector<std::string>& out, int& err) {
+// Whole records of an open, locked file, and the bytes after the last one:
+// returned as a last record filled up with blanks when `withTail` is set,
+// else only counted in `tail`.
+bool readRecords(int fd, int len, std::vector<std::string>& out, int& err, bool withTail = false, int* tail = nullptr) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         err = errno;
         return false;
     }
     const off_t count = st.st_size / len;
-    std::string all(size_t(count) * size_t(len), '\0');
+    const off_t rest = st.st_size % len;
+    std::string all(size_t(count) * size_t(len) + size_t(withTail ? rest : 0), '\0');
     if (!all.empty() && !readFully(fd, all.data(), all.size(), 0)) {
         err = errno ? errno : EIO;
         return false;
     }
     out.clear();
-    out.reserve(size_t(count));
+    out.reserve(size_t(count) + 1);
     for (off_t i = 0; i < count; ++i) out.push_back(all.substr(size_t(i) * size_t(len), size_t(len)));
+    if (withTail && rest > 0) {
+        std::string last = all.substr(size_t(count) * size_t(len));
+        last.resize(size_t(len), ' ');
+        out.push_back(std::move(last));
+    }
+    if (tail) *tail = int(rest);
+    return true;
+}
+
+// POSIX access lists are kept in this extended attribute.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// The access list of an open file, empty when it has none (or its file
+// system keeps none).
+bool readAccessList(int fd, std::string& acl, int& err) {
+    acl.clear();
+    for (;;) {
+        const ssize_t n = ::fgetxattr(fd, kAccessList, nullptr, 0);
+        if (n < 0) {
+            if (errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP) return true;
+            err = errno;
+            return false;
+        }
+        acl.resize(size_t(n));
+        const ssize_t got = ::fgetxattr(fd, kAccessList, acl.data(), acl.size());
+        if (got >= 0) {
+            acl.resize(size_t(got));
+            return true;
+        }
+        if (errno != ERANGE) {  // ERANGE: it grew meanwhile; ask again
+            err = errno;
+            return false;
+        }
+    }
+}
+
+std::string groupName(gid_t gid) {
+    if (const struct group* g = ::getgrgid(gid)) return std::string(g->gr_name) + " (" + std::to_string(gid) + ")";
+    return std::to_string(gid);
+}
+
+// Gives the new file of a rewrite what the old one had: its owner where
+// that is permitted (only the superuser gives a file away), its group, its
+// mode and its access list, so that everyone who could write the old file
+// can write the new one. False, with the reason, when the group or the
+// access list cannot be kept.
+bool keepAttributes(int fd, const struct stat& old, const std::string& acl, std::string& why) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        why = "the new file cannot be given the group of the old one, " + groupName(old.st_gid) + ": " +
+              std::strerror(errno);
+        return false;
+    }
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        why = sysError("keep the file's permissions", errno);
+        return false;
+    }
+    if (!acl.empty()) {
+        if (::fsetxattr(fd, kAccessList, acl.data(), acl.size(), 0) != 0) {
+            why = sysError("keep the file's access list", errno);
+            return false;
+        }
+    } else {
+        ::fremovexattr(fd, kAccessList);  // none from the folder's default either, as before
+    }
     return true;
 }
 
@@ -188,8 +257,9 @@ QString RecordFile::workPath() const {
     return resolveFileNoCase(fi.absolutePath(), base + (lower ? ".tmp" : ".TMP"));
 }
 
-RecordResult RecordFile::readAll(std::vector<std::string>& records) const {
+RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailBytes) const {
     records.clear();
+    if (tailBytes) *tailBytes = 0;
     const QByteArray p = path_.toLocal8Bit();
     return withRetry([&]() -> Attempt {
         Fd f(::open(p.constData(), O_RDONLY | O_CLOEXEC));
@@ -204,7 +274,7 @@ RecordResult RecordFile::readAll(std::vector<std::string>& records) const {
             return fromErrno("lock", err);
         }
         if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
-        if (!readRecords(f.fd, len_, records, err)) return fromErrno("read", err);
+        if (!readRecords(f.fd, len_, records, err, false, tailBytes)) return fromErrno("read", err);
         return done();
     });
 }
@@ -245,7 +315,7 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
         }
         if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
         std::vector<std::string> records;
-        if (!readRecords(f.fd, len_, records, err)) return fromErrno("read", err);
+        if (!readRecords(f.fd, len_, records, err, true)) return fromErrno("read", err);
         if (!edit(records)) return done();
         std::string all;
         all.reserve(records.size() * size_t(len_));
@@ -255,6 +325,8 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
         }
         struct stat st {};
         if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+        std::string acl;
+        if (!readAccessList(f.fd, acl, err)) return fromErrno("read the file's access list", err);
         {
             Fd t(called("open", ::open(w.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)));
             if (t.fd < 0) return fromErrno("open work file", errno);
@@ -263,7 +335,11 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
                 ::unlink(w.constData());
                 return fromErrno("write work file", e);
             }
-            called("fchmod", ::fchmod(t.fd, st.st_mode & 07777));
+            std::string why;
+            if (!called("keep attributes", keepAttributes(t.fd, st, acl, why))) {
+                ::unlink(w.constData());
+                return failed(why);
+            }
             if (called("fsync", ::fsync(t.fd)) != 0) {
                 const int e = errno;
                 ::unlink(w.constData());

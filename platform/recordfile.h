@@ -5,14 +5,17 @@
 //
 // - Names are found without regard to case ("RECORDS.DAT" is "records.dat").
 // - Reads hold a shared lock and return whole records only: bytes after the
-//   last whole record (a torn write) are ignored. A missing file has no
-//   records and is not created.
+//   last whole record (a torn write) are not a record; readers are told how
+//   many there are. A missing file has no records and is not created.
 // - Appends hold an exclusive lock, write one whole record right after the
 //   last whole record (so over a torn tail) and flush it to the disk.
 // - Rewrites read and replace the whole file under one exclusive lock: the
 //   new contents go to a work file beside the original (".TMP"), which is
 //   synced and renamed over the original. A crash leaves the old file or
-//   the new one, never a part of either.
+//   the new one, never a part of either. The new file keeps the group,
+//   mode and access list of the original (and its owner, where permitted),
+//   so nobody who could write the file loses the right; where they cannot
+//   be kept the original is not replaced.
 //
 // Locks are open-file-description fcntl locks. A lock held by someone else
 // is tried again, with a short pause, until the retry window (45 s) on the
@@ -47,13 +50,16 @@ public:
     const QString& path() const { return path_; }
     int recordLength() const { return len_; }
 
-    // The whole records of the file, in file order.
-    RecordResult readAll(std::vector<std::string>& records) const;
+    // The whole records of the file, in file order; `tailBytes`, when
+    // given, gets the number of bytes after the last whole record.
+    RecordResult readAll(std::vector<std::string>& records, int* tailBytes = nullptr) const;
     // `record` must be exactly one record long.
     RecordResult append(const std::string& record) const;
     // Reads the records, lets `edit` change the list, and writes the result
-    // (whole records only) in place of the file. When `edit` returns false
-    // the file is left exactly as it was.
+    // (whole records only) in place of the file. Bytes after the last whole
+    // record (a torn record) come to `edit` as one more record, filled up
+    // with blanks, so they are kept. When `edit` returns false the file is
+    // left exactly as it was.
     RecordResult rewrite(const std::function<bool(std::vector<std::string>&)>& edit) const;
 
     // The work file of rewrites: the name with its extension replaced by

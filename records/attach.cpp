@@ -25,6 +25,9 @@ void AttachRecordKeeping() {
     r.summarizeUnitProgress = [] { SummarizeUnitProgress(); };
     r.setProgressMarkBoxes = [](plat::PictureBox* p1, plat::PictureBox* p2) { SetProgressMarkBoxes(p1, p2); };
     r.showProgressMarks = [](int unit) { ShowProgressMarks(unit); };
+    r.showProgressLegend = [](plat::PictureBox& legend, const plat::PictureBox& marks) {
+        ShowProgressLegend(legend, marks);
+    };
     r.clearSessionRecords = [] { ClearSessionRecords(); };
 }
 

@@ -150,29 +150,42 @@ void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& li
 }
 
 std::string StudentNameByNumber(int number) {
-    for (const std::string& r : ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength))
+    for (const std::string& r : ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord).records)
         if (StudentRecord::parse(r).number == number) return NameField(r);
     return {};
 }
 
-std::vector<std::string> CollectRecordLines(int studentNo) {
+std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadable) {
+    const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
     std::map<int, std::string> names;
-    for (const std::string& r : ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength))
+    for (const std::string& r : students.records)
         names.emplace(StudentRecord::parse(r).number, NameField(r));  // the first of a number counts
+    const SoundRecords records = ReadSoundRecordsOrEnd(kRecordsFile, kLessonRecordLength, IsSoundLessonRecord);
     std::vector<std::string> lines;
-    for (const std::string& rec : ReadRecordsOrEnd(kRecordsFile, kLessonRecordLength)) {
+    for (const std::string& rec : records.records) {
         const int number = LeadingNumber(std::string_view(rec).substr(4, 2));
         if (studentNo != -1 && number != studentNo) continue;
         const auto it = names.find(number);
         lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
     }
+    if (unreadable) {
+        unreadable->clear();
+        if (records.unreadable > 0) *unreadable = UnreadableRecordsMessage(kRecordsFile, records.unreadable);
+        if (students.unreadable > 0) {
+            if (!unreadable->empty()) *unreadable += "\r\n\r\n";
+            *unreadable += UnreadableRecordsMessage(kStudentsFile, students.unreadable);
+        }
+    }
     return lines;
 }
 
 void FillRecordsDisplay(int studentNo) {
+    const bool newDisplay = studentNo != -99;  // not a new sort of the display
     if (studentNo == -99) studentNo = gLastStudentShown;
     gLastStudentShown = studentNo;
-    std::vector<std::string> lines = CollectRecordLines(studentNo);
+    std::string unreadable;
+    std::vector<std::string> lines = CollectRecordLines(studentNo, &unreadable);
+    if (newDisplay && !unreadable.empty()) plat::MsgBox(unreadable, plat::vbExclamation);
     gRecordsShown = int(lines.size());
     if (lines.empty()) {
         plat::MsgBox("No records found.", plat::vbOKOnly);

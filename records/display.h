@@ -55,10 +55,13 @@ void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& li
 std::string StudentNameByNumber(int number);
 
 // Reads the records file and builds the lines of one student number, or of
-// every student for -1 (names from the student file, read once).
-std::vector<std::string> CollectRecordLines(int studentNo);
+// every student for -1 (names from the student file, read once). Records
+// of either file that cannot be read are left out; `unreadable`, when
+// given, gets what to say about them ("" when there were none).
+std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadable = nullptr);
 
 // Builds and sorts the lines of a student (-1 all, -99 the last display's
 // choice) and fills the open display window; "No records found." when there
-// are none.
+// are none. A new display (not -99) says first how many records could not
+// be read.
 void FillRecordsDisplay(int studentNo);

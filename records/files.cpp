@@ -1,10 +1,13 @@
 #include "records/files.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/drawing/busywait.h"
+#include "platform/cp1252.h"
 #include "platform/programend.h"
 #include "records/state.h"
 
@@ -109,12 +112,24 @@ ClassRecord ClassRecord::parse(std::string_view r) {
     return c;
 }
 
-double ClassRecord::passPercent() const {
-    size_t i = 0;
-    while (i < percentField.size() && percentField[i] == ' ') ++i;
-    if (i == percentField.size() || !std::isdigit(static_cast<unsigned char>(percentField[i]))) return 60;
-    return LeadingNumber(percentField);
+double PassPercentOfField(std::string_view field) {
+    const size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 60;
+    const std::string t(field.substr(first, field.find_last_not_of(' ') - first + 1));
+    int points = 0, digits = 0;
+    for (char c : t) {
+        if (c == '.')
+            ++points;
+        else if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else
+            return 60;
+    }
+    if (points > 1 || digits == 0) return 60;
+    return std::strtod(t.c_str(), nullptr);
 }
+
+double ClassRecord::passPercent() const { return PassPercentOfField(percentField); }
 
 // --- Files ----------------------------------------------------------------
 
@@ -145,6 +160,76 @@ std::vector<std::string> ReadRecordsOrEnd(const char* name, int recordLength) {
     return records;
 }
 
+namespace {
+bool digitsOrBlanks(std::string_view field, bool needDigit) {
+    bool digit = false;
+    for (char c : field) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digit = true;
+        else if (c != ' ')
+            return false;
+    }
+    return digit || !needDigit;
+}
+
+// Names are Windows-1252 text: no control characters.
+bool textField(std::string_view field) {
+    return std::none_of(field.begin(), field.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+bool studentNumberField(std::string_view field) {
+    if (!digitsOrBlanks(field, true)) return false;
+    const int n = LeadingNumber(field);
+    return n >= 1 && n <= kMaxStudents;
+}
+}  // namespace
+
+bool IsSoundLessonRecord(std::string_view r) {
+    if (int(r.size()) != kLessonRecordLength) return false;
+    for (size_t i = 0; i < 2; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(r[i])) || static_cast<unsigned char>(r[i]) > 0x7F) return false;
+    return digitsOrBlanks(r.substr(2), false) && digitsOrBlanks(r.substr(4, 2), true) &&
+           digitsOrBlanks(r.substr(6, 6), true);
+}
+
+bool IsSoundStudentRecord(std::string_view r) {
+    return int(r.size()) == kStudentRecordLength && textField(r.substr(0, 21)) && studentNumberField(r.substr(21, 2));
+}
+
+bool IsSoundNetStudentRecord(std::string_view r) {
+    return int(r.size()) == kNetStudentRecordLength && textField(r.substr(0, 21)) &&
+           studentNumberField(r.substr(21, 2)) && digitsOrBlanks(r.substr(23, 2), true);
+}
+
+SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view)) {
+    std::vector<std::string> all;
+    int tail = 0;
+    const plat::RecordResult r = DataFile(name, recordLength).readAll(all, &tail);
+    if (!r.ok()) plat::endProgram(ReadFailureMessage(name, r));
+    SoundRecords out;
+    out.unreadable = tail > 0 ? 1 : 0;
+    for (std::string& rec : all) {
+        if (sound(rec))
+            out.records.push_back(std::move(rec));
+        else
+            ++out.unreadable;
+    }
+    return out;
+}
+
+std::string UnreadableRecordsMessage(const char* name, int count) {
+    std::string caps(name);
+    for (char& c : caps) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const bool one = count == 1;
+    return std::to_string(count) + (one ? " record of " : " records of ") + caps + " could not be read. " +
+           (one ? "It is left out here, and it stays in the file as it is."
+                : "They are left out here, and they stay in the file as they are.") +
+           "\r\n\r\n" + QDir::toNativeSeparators(DataFile(name, 1).path()).toStdString();
+}
+
 void AppendRecordsFile(const std::string& record) {
     const plat::RecordFile file = DataFile(kRecordsFile, kLessonRecordLength);
     const plat::RecordResult r = file.append(record);
@@ -153,6 +238,15 @@ void AppendRecordsFile(const std::string& record) {
     if (r.status == plat::RecordStatus::Busy)
         plat::endProgram("We have tried to save your data, \r\nbut after 45 seconds it is still not possible." + where);
     plat::endProgram("We have tried to save your data, \r\nbut it is not possible." + where);
+}
+
+bool SameStudentName(std::string_view a, std::string_view b) {
+    const auto capitals = [](std::string_view s) {
+        const size_t first = s.find_first_not_of(' ');
+        if (first == std::string_view::npos) return QString();
+        return plat::toQt(s.substr(first, s.find_last_not_of(' ') - first + 1)).toUpper();
+    };
+    return capitals(a) == capitals(b);
 }
 
 bool StudentNumberInUse(int number) {

@@ -92,9 +92,13 @@ struct ClassRecord {
     std::string name;
     std::string percentField;
     int classNum = 0;
-    double passPercent() const;
+    double passPercent() const;  // PassPercentOfField(percentField)
     static ClassRecord parse(std::string_view record);
 };
+// A class's passing percent field read: its value when the field without
+// its surrounding blanks is a decimal number (" 75", "8.5"), else 60
+// (blanks, "xx", "7x").
+double PassPercentOfField(std::string_view field);
 
 // A file of the data folder by name, found without regard to case.
 plat::RecordFile DataFile(const char* name, int recordLength);
@@ -106,9 +110,32 @@ std::vector<std::string> ReadRecordsOrEnd(const char* name, int recordLength);
 // The message for a file that could not be read.
 std::string ReadFailureMessage(const char* name, const plat::RecordResult& why);
 
+// Records that hold what their format holds. A record that is not (binary
+// garbage, NUL bytes, a number field that is not a number, a torn last
+// record) cannot be read: readers leave it out, keep it in the file as it
+// is, and say how many there were.
+bool IsSoundLessonRecord(std::string_view record);
+bool IsSoundStudentRecord(std::string_view record);
+bool IsSoundNetStudentRecord(std::string_view record);
+
+struct SoundRecords {
+    std::vector<std::string> records;  // the sound ones, in file order
+    int unreadable = 0;                // the others, a torn last record included
+};
+// The records of a file of the data folder that pass `sound`; a file that
+// cannot be read at all ends the program as ReadRecordsOrEnd does.
+SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view));
+// What a window says once about the records of a file it could not read:
+// how many, which file and where, and that they stay in the file.
+std::string UnreadableRecordsMessage(const char* name, int count);
+
 // Appends one lesson record to the records file, waiting up to 45 s for
 // other users; after that the program ends with its message.
 void AppendRecordsFile(const std::string& record);
+
+// Two student names are the same when they agree in capitals (accented
+// letters included) without their surrounding blanks.
+bool SameStudentName(std::string_view a, std::string_view b);
 
 // True when some record of the student file has this student number.
 bool StudentNumberInUse(int number);

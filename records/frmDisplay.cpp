@@ -1,6 +1,11 @@
 #include "records/frmDisplay.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <array>
+#include <cmath>
 
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
@@ -9,6 +14,26 @@
 #include "records/state.h"
 
 namespace {
+// The columns of a display line (FormatRecordLine) that each heading stands
+// over, first and last character counted from 1. The grade letter and the
+// pass verdict share characters 82-95: the letter stands at 85, the verdict
+// at 91-93.
+struct HeadingColumn {
+    const char* heading;
+    int first, last;
+    bool alignLeft;
+};
+constexpr std::array<HeadingColumn, 10> kColumns{{{"Name", 1, 16, true},
+                                                   {"Date", 19, 24, true},
+                                                   {"Lesson", 27, 50, true},
+                                                   {"Activity", 53, 63, true},
+                                                   {"Probs Att.", 65, 67, false},
+                                                   {"Probs Corr.", 70, 73, false},
+                                                   {"Pct. Corr.", 76, 79, false},
+                                                   {"Practice Grade*", 82, 88, false},
+                                                   {"Pass Test?**", 89, 95, false},
+                                                   {"Mins.", 96, 98, false}}};
+
 std::string numberText(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.15g", v);
@@ -21,17 +46,13 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent) {
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(plat::twipsToPixels(15000), plat::twipsToPixels(9600));
 
-    static const char* const heads[10] = {"Name",        "Date",        "Lesson",          "Activity",      "Probs Att.",
-                                          "Probs Corr.", "Pct. Corr.",  "Practice Grade*", "Pass Test?**", "Mins."};
-    static const int at[10] = {240, 2160, 3000, 6240, 7700, 8500, 9350, 10200, 11700, 13300};
-    for (int i = 0; i < 10; ++i) {
-        auto* l = new QLabel(this);
+    for (size_t i = 0; i < kColumns.size(); ++i) {
+        auto* l = lblHeading[i] = new QLabel(this);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
-        plat::setTwipsGeometry(l, at[i], 120, i < 4 ? 1500 : 900, 480);
         plat::setFont(l, {"MS Sans Serif", 8.25, true});
-        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        plat::setCaption(l, heads[i]);
+        l->setAlignment((kColumns[i].alignLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignBottom);
+        plat::setCaption(l, kColumns[i].heading);
     }
 
     lstRecords = new plat::ListBox(this);
@@ -83,8 +104,42 @@ frmDisplay::~frmDisplay() {
     if (gRecordsDisplay == this) gRecordsDisplay = nullptr;
 }
 
+void frmDisplay::PlaceHeadings() {
+    // Where the list draws the first character of its lines, in this window.
+    const QFont font = lstRecords->font();
+    const QFontMetricsF fm(font);
+    QStyleOptionViewItem opt;
+    opt.initFrom(lstRecords->viewport());
+    opt.font = font;
+    opt.rect = QRect(0, 0, lstRecords->viewport()->width(), int(std::ceil(fm.height())));
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = QStringLiteral("0");
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QStyle* style = lstRecords->style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, lstRecords);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstRecords) + 1;
+    const double left = lstRecords->viewport()->mapTo(this, QPoint(text.x() + margin, 0)).x();
+    // Left edge of a character column (from 1) of the fixed-pitch lines.
+    const auto columnX = [&](int column) { return left + fm.horizontalAdvance(QString(column - 1, QLatin1Char('0'))); };
+
+    const int top = plat::twipsToPixels(120), bottom = lstRecords->y() - 2;
+    for (size_t i = 0; i < kColumns.size(); ++i) {
+        QLabel* l = lblHeading[i];
+        const HeadingColumn& c = kColumns[i];
+        const double x0 = columnX(c.first), x1 = columnX(c.last + 1);
+        // Wide enough for the column and for the heading's longest word.
+        const QFontMetrics hm(l->font());
+        int width = int(std::ceil(x1 - x0));
+        for (const QString& word : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, hm.horizontalAdvance(word) + 2);
+        const int x = c.alignLeft ? int(std::lround(x0)) : int(std::lround((x0 + x1 - width) / 2));
+        l->setGeometry(x, top, width, bottom - top);
+    }
+}
+
 void frmDisplay::Form_Load() {
     CenterForm(this);
+    PlaceHeadings();
     plat::setCaption(lblPracticeGradeComment, " * - Practice grades are given when 5 or more problems are attempted ");
     plat::setCaption(lblTestPassingGradeComment,
                      " ** - The passing grade for a test is " + numberText(gTestPassPercent) + " percent ");

@@ -15,6 +15,9 @@ public:
     explicit frmDisplay(QWidget* parent = nullptr);
     ~frmDisplay() override;
 
+    // Column headings: Name, Date, Lesson, Activity, Probs Att., Probs Corr.,
+    // Pct. Corr., Practice Grade*, Pass Test?**, Mins.
+    std::array<QLabel*, 10> lblHeading{};
     plat::ListBox* lstRecords = nullptr;
     std::array<QRadioButton*, 5> optSort{};     // 1 Name, 2 Percent, 3 Date, 4 Lesson
     std::array<QRadioButton*, 3> optSortDir{};  // 1 Increasing, 2 Decreasing
@@ -23,6 +26,9 @@ public:
     QPushButton* cmdOK = nullptr;
 
     void Form_Load();
+    // Puts each column heading over its column of the list, measured in the
+    // list's font.
+    void PlaceHeadings();
     void optSort_Click(int index);
     void optSortDir_Click(int index);
     void cmdOK_Click();

@@ -14,15 +14,15 @@
 #include "windows/frmWelcome.h"
 
 namespace {
-// Whole records of the student file; a file that cannot be read, or one
-// with more records than student numbers, ends the program.
-std::vector<std::string> readStudentFile() {
-    std::vector<std::string> records = ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength);
-    if (records.size() > size_t(kMaxStudents))
+// The students of the student file; a file that cannot be read, or one
+// with more students than student numbers, ends the program.
+SoundRecords readStudentFile() {
+    SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
+    if (students.records.size() > size_t(kMaxStudents))
         plat::endProgram(ReadFailureMessage(kStudentsFile, {plat::RecordStatus::Failed,
-                                                            "It holds " + std::to_string(records.size()) +
+                                                            "It holds " + std::to_string(students.records.size()) +
                                                                 " students; the most it can hold is 99."}));
-    return records;
+    return students;
 }
 }  // namespace
 
@@ -67,7 +67,10 @@ void frmLogin::Form_Load() {
         frmLogo logo(this);
         logo.showModal();
     }
-    studentCount_ = int(readStudentFile().size());
+    const SoundRecords students = readStudentFile();
+    if (students.unreadable > 0)
+        plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
+    studentCount_ = int(students.records.size());
     if (studentCount_ <= 0) {
         {
             frmWelcome welcome(this);
@@ -82,9 +85,7 @@ void frmLogin::Form_Load() {
 
 void frmLogin::ReadStudents() {
     gStudentEntries.clear();
-    for (const std::string& r : readStudentFile()) {
-        const StudentRecord s = StudentRecord::parse(r);
-        if (s.number < 1 || s.number > kMaxStudents) continue;  // a damaged entry cannot log in; it stays in the file
+    for (const std::string& r : readStudentFile().records) {
         gStudentEntries.push_back(NameField(r) + std::string(100, ' ') + r.substr(21, 2));
     }
     studentCount_ = int(gStudentEntries.size());

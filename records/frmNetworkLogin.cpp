@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
@@ -29,22 +27,6 @@ std::string trimBlanks(const std::string& s) {
 }
 
 bool isBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
-// A passing percent field that reads as a number (" 75", "80.5"); anything
-// else (blanks, "xx", "7x") is not one.
-bool readPercent(const std::string& field, double& value) {
-    const std::string t = trimBlanks(field);
-    if (t.empty()) return false;
-    int points = 0, digits = 0;
-    for (char c : t) {
-        if (c == '.') ++points;
-        else if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
-        else return false;
-    }
-    if (points > 1 || digits == 0) return false;
-    value = std::strtod(t.c_str(), nullptr);
-    return true;
-}
 
 void wipe(std::string& s) {
     std::fill(s.begin(), s.end(), '\0');
@@ -154,9 +136,7 @@ void frmNetworkLogin::lstClasses_Click() {
     if (i < 0) return;
     const std::string entry = lstClasses->List(i);
     gClassNum = LeadingNumber(std::string_view(entry).substr(entry.size() - 2));
-    double percent = 60;
-    if (!readPercent(entry.substr(125, 3), percent)) percent = 60;
-    gTestPassPercent = percent;
+    gTestPassPercent = PassPercentOfField(std::string_view(entry).substr(125, 3));
     ReadStudents(gClassNum);
     FillStudentList();
 }
@@ -165,7 +145,12 @@ void frmNetworkLogin::ReadStudents(int cid) {
     gStudentName.clear();
     gStudentNum = 0;
     gStudentEntries.clear();
-    for (const std::string& r : readListFile(kStudentsFile, kNetStudentRecordLength)) {
+    const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kNetStudentRecordLength, IsSoundNetStudentRecord);
+    if (students.unreadable > 0 && !unreadableTold_) {
+        unreadableTold_ = true;
+        plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
+    }
+    for (const std::string& r : students.records) {
         if (LeadingNumber(std::string_view(r).substr(23, 2)) != cid) continue;
         if (gStudentEntries.size() == size_t(kMaxListEntries)) tooMany(kStudentsFile, gStudentEntries.size() + 1, "students of the class");
         gStudentEntries.push_back(r.substr(0, 21) + std::string(100, ' ') + r.substr(21, 2) + r.substr(25, 6));

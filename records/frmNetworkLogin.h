@@ -53,6 +53,9 @@ public:
 protected:
     void reject() override { cmdSkip_Click(); }  // Esc is Skip Login
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool unreadableTold_ = false;  // the student file's unreadable records were reported
 };
 
 // The password dialog for one student. It is given the student's stored

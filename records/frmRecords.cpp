@@ -106,9 +106,14 @@ void frmRecords::showModal() {
 
 void frmRecords::UpdateStudentList() {
     lstStudents->Clear();
-    for (const std::string& r : ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength))
+    const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
+    for (const std::string& r : students.records)
         lstStudents->AddItem(NameField(r) + std::string(100, ' ') + PadRight(std::string_view(r).substr(21), 2));
     lstStudents->setListIndex(-1);
+    if (students.unreadable > 0 && !unreadableTold_) {
+        unreadableTold_ = true;
+        plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
+    }
 }
 
 void frmRecords::SetButtonStates(int a1, int a2, int a3, int s1, int s2, int s3) {

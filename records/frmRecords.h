@@ -41,6 +41,9 @@ public:
     std::string SelectedStudentName() const;
 
     void showModal();
+
+private:
+    bool unreadableTold_ = false;  // the student file's unreadable records were reported
 };
 
 void ShowRecords(QWidget* parent = nullptr);

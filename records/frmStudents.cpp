@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <algorithm>
-#include <cctype>
 
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
@@ -26,9 +25,9 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-std::string upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+void sayDuplicate(const std::string& name) {
+    plat::MsgBox("Another student already has the name \"" + name + "\".\r\n\r\nPlease try another name.",
+                 plat::vbExclamation, "");
 }
 
 int entryNumber(const std::string& entry) {
@@ -125,12 +124,14 @@ void frmStudents::SetButtonStates(int add, int edit, int del, int clear) {
 
 void frmStudents::UpdateStudentList() {
     lstStudents->Clear();
-    for (const std::string& r : ReadRecordsOrEnd(kStudentsFile, kStudentRecordLength)) {
-        const int number = studentNumberOf(r);
-        if (number < 1 || number > kMaxStudents) continue;  // damaged: not shown, kept in the file
+    const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
+    for (const std::string& r : students.records)
         lstStudents->AddItem(NameField(r) + std::string(100, ' ') + r.substr(21, 2));
-    }
     lstStudents->setListIndex(-1);
+    if (students.unreadable > 0 && !unreadableTold_) {
+        unreadableTold_ = true;
+        plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
+    }
     SetButtonStates(1, 0, 0, lstStudents->ListCount() > 0 ? 1 : 0);
 }
 
@@ -153,8 +154,13 @@ void frmStudents::AddStudent() {
 }
 
 bool frmStudents::FileAddStudent(const std::string& studentnam) {
-    bool full = false;
+    bool full = false, duplicate = false;
     const bool ok = rewriteStudents([&](std::vector<std::string>& records) {
+        // Checked again under the lock: another program may have added the
+        // name since the list was read.
+        duplicate = std::any_of(records.begin(), records.end(),
+                                [&](const std::string& r) { return SameStudentName(NameField(r), studentnam); });
+        if (duplicate) return false;
         // The smallest number not in use, so the numbers of deleted students
         // come back; never more than two digits.
         int n = 1;
@@ -169,7 +175,8 @@ bool frmStudents::FileAddStudent(const std::string& studentnam) {
         return true;
     });
     if (full) plat::MsgBox(kStudentListFullMessage, plat::vbExclamation, "");
-    return ok && !full;
+    if (duplicate) sayDuplicate(studentnam);
+    return ok && !full && !duplicate;
 }
 
 void frmStudents::EditStudent() {
@@ -195,11 +202,19 @@ void frmStudents::EditStudent() {
 }
 
 bool frmStudents::FileEditStudent(int studentnum, const std::string& Newstudentnam) {
-    return rewriteStudents([&](std::vector<std::string>& records) {
+    bool duplicate = false;
+    const bool ok = rewriteStudents([&](std::vector<std::string>& records) {
+        // Another student of that name, added meanwhile by another program.
+        duplicate = std::any_of(records.begin(), records.end(), [&](const std::string& r) {
+            return studentNumberOf(r) != studentnum && SameStudentName(NameField(r), Newstudentnam);
+        });
+        if (duplicate) return false;
         for (std::string& r : records)
             if (studentNumberOf(r) == studentnum) r = PadRight(Newstudentnam, 21) + r.substr(21);
         return true;
     });
+    if (duplicate) sayDuplicate(Newstudentnam);
+    return ok && !duplicate;
 }
 
 void frmStudents::DeleteStudent() {
@@ -277,12 +292,20 @@ frmAddStudent::frmAddStudent(frmStudents* owner)
 }
 
 void frmAddStudent::cmdOK_Click() {
+    // The student file holds Windows-1252 text: a name with other characters
+    // would be stored changed.
+    const QStringList outside = plat::charactersOutsideCp1252(txtName->text());
+    if (!outside.isEmpty()) {
+        plat::MsgBoxUnicode(QString::fromLatin1(outside.size() == 1 ? "This character cannot" : "These characters cannot") +
+                                " be stored in a student's name: " + outside.join(QStringLiteral("  ")) +
+                                "\r\n\r\nPlease type the name with other letters.",
+                            plat::vbExclamation, "");
+        return;
+    }
     gEnteredName = trim(plat::fromQt(txtName->text()));
     for (int i = 0; owner_ && i < owner_->lstStudents->ListCount(); ++i) {
-        if (upper(trim(NameField(owner_->lstStudents->List(i)))) == upper(gEnteredName)) {
-            plat::MsgBox("Another student already has the name \"" + gEnteredName +
-                             "\".\r\n\r\nPlease try another name.",
-                         plat::vbExclamation, "");
+        if (SameStudentName(NameField(owner_->lstStudents->List(i)), gEnteredName)) {
+            sayDuplicate(gEnteredName);
             return;
         }
     }

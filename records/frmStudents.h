@@ -45,6 +45,9 @@ public:
 protected:
     void reject() override { cmdMenu_Click(); }  // Esc is Return to Menu
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool unreadableTold_ = false;  // the student file's unreadable records were reported
 };
 
 // The name dialog of Add and Edit; the caller sets the caption and prompt.

@@ -4,6 +4,7 @@
 
 #include "engine/text/helpers.h"
 #include "platform/color.h"
+#include "platform/gdi.h"
 #include "platform/picturebox.h"
 #include "records/state.h"
 #include "runner/course.h"
@@ -79,6 +80,16 @@ void tick(plat::Canvas& c, double x1, double y1, double x2, double y2, double x3
     c.line(x1, y1, x2, y2, blue);
     c.line(x2, y2, x3, y3, blue);
 }
+
+// The mark of a lesson-list entry's code in row l of the lesson column.
+void lessonMark(plat::Canvas& c, const std::string& code, int l) {
+    if (code == "C")
+        tick(c, 0.1, l - 0.5, 0.25, l - 0.1, 0.55, l - 0.8);
+    else if (code == "T")
+        letter(c, "T", 0.15, l - 1);
+    else if (code == "W")
+        letter(c, "W", 0, l - 1);
+}
 }  // namespace
 
 void SetProgressMarkBoxes(plat::PictureBox* picProgress1, plat::PictureBox* picProgress2) {
@@ -97,13 +108,7 @@ void ShowProgressMarks(int unit, plat::PictureBox& picProgress1, plat::PictureBo
     c2.cls();
     if (unit >= 1 && unit <= ProgressUnitCount()) {
         for (int l = 1; l <= ProgressUnitEntries(unit); ++l) {
-            const std::string& code = gProgressCode[size_t(unit)][size_t(l)][1];
-            if (code == "C")
-                tick(c2, 0.1, l - 0.5, 0.25, l - 0.1, 0.55, l - 0.8);
-            else if (code == "T")
-                letter(c2, "T", 0.15, l - 1);
-            else if (code == "W")
-                letter(c2, "W", 0, l - 1);
+            lessonMark(c2, gProgressCode[size_t(unit)][size_t(l)][1], l);
         }
     }
     for (int u = 1; u <= ProgressUnitCount(); ++u) {
@@ -115,4 +120,30 @@ void ShowProgressMarks(int unit, plat::PictureBox& picProgress1, plat::PictureBo
     }
     picProgress1.Refresh();
     picProgress2.Refresh();
+}
+
+void ShowProgressLegend(plat::PictureBox& picLegend, const plat::PictureBox& picProgress2) {
+    plat::Canvas& c = picLegend.canvas();
+    const plat::Canvas& column = picProgress2.canvas();
+    // Rows as high as the column's rows, the marks in a strip as wide as the
+    // column, drawn with its pen and font: the same marks, pixel for pixel.
+    const double unitX = column.pixelWidth() / column.scaleWidth();
+    const double unitY = column.pixelHeight() / column.scaleHeight();
+    const double rows = c.pixelHeight() / unitY;
+    const double top = (rows - 3) / 2;  // three rows, centred
+    c.setScale(0, -top, c.pixelWidth() / unitX, rows - top);
+    c.drawWidth = column.drawWidth;
+    const plat::FontSpec f{"MS Sans Serif", 8.25, true};
+    c.font = f;
+    const int textHeight = c.textHeightPixels();
+    c.font = column.font;
+    c.cls();
+    static const char* const kCodes[3][2] = {{"W", "Worked on"}, {"T", "Test taken, not passed"}, {"C", "Test passed"}};
+    for (int i = 0; i < 3; ++i) {
+        const int row = i + 1;
+        lessonMark(c, kCodes[i][0], row);
+        const int y = c.toPixelY(row - 1) + (int(unitY) - textHeight) / 2;
+        plat::gdi::TextOutWith(c, c.toPixelX(1) + 4, y, kCodes[i][1], plat::colors::Black, f);
+    }
+    picLegend.Refresh();
 }

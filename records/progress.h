@@ -38,3 +38,6 @@ void ClearProgressCodes();
 void SetProgressMarkBoxes(plat::PictureBox* picProgress1, plat::PictureBox* picProgress2);
 void ShowProgressMarks(int unit);
 void ShowProgressMarks(int unit, plat::PictureBox& picProgress1, plat::PictureBox& picProgress2);
+// The menu's legend of the marks: each mark as the lesson column draws it
+// (its scale, pen and font), with what it means.
+void ShowProgressLegend(plat::PictureBox& picLegend, const plat::PictureBox& picProgress2);

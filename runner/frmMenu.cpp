@@ -137,14 +137,7 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
 
     picLegend = new PictureBox(client, 200, 80);
     picLegend->setTwipsGeometry(9570, 7800, 3000, 1200);
-    {
-        Canvas& c = picLegend->canvas();
-        c.setBackColor(kPaleYellow);
-        const FontSpec f{"MS Sans Serif", 8.25, true};
-        gdi::TextOutWith(c, 4, 4, "W  Worked on", RGB(0, 128, 0), f);
-        gdi::TextOutWith(c, 4, 24, "T  Test taken, not passed", colors::Red, f);
-        gdi::TextOutWith(c, 4, 44, "C  Test passed", colors::Blue, f);
-    }
+    picLegend->canvas().setBackColor(kPaleYellow);
 
     picTestScore = new QFrame(client);
     setTwipsGeometry(picTestScore, 4920, 4425, 1800, 435);
@@ -275,6 +268,7 @@ void frmMenu::Form_Load() {
     picProgress1->canvas().font = FontSpec{"MS Sans Serif", 9.75, true};
     picProgress2->canvas().font = FontSpec{"MS Sans Serif", 12, true};
     RecordKeepingHooks().setProgressMarkBoxes(picProgress1, picProgress2);
+    RecordKeepingHooks().showProgressLegend(*picLegend, *picProgress2);
     gMenuDisplayLessonData = [this] { DisplayLessonData(); };
     // 11.
     InitPackageData();
@@ -387,9 +381,7 @@ void frmMenu::mnuHelpProgramTour_Click() {
 
 void frmMenu::mnuHelpTechSupport_Click() { ShowTechSupport(this); }
 
-void frmMenu::mnuHelpViewTables_Click() {
-    ShellOpenFile(fromQt(ProgramFolder()) + "/1-MATH-TABLES-COMPLETE.pdf", this);
-}
+void frmMenu::mnuHelpViewTables_Click() { ViewTables(this); }
 
 void frmMenu::mnuHelpAbout_Click() { ShowAbout(this); }
 

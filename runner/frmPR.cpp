@@ -588,9 +588,7 @@ void frmPR::mnuHelpAbout_Click() {
     ShowAbout(this);
 }
 
-void frmPR::mnuHelpViewTables_Click() {
-    ShellOpenFile(fromQt(ProgramFolder()) + "/1-MATH-TABLES-COMPLETE.pdf", this);
-}
+void frmPR::mnuHelpViewTables_Click() { ViewTables(this); }
 
 void frmPR::optAnimSpeed_Click(int index) {
     if (InputBusy()) {

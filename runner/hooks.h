@@ -41,6 +41,9 @@ struct RecordKeeping {
     std::function<void(plat::PictureBox*, plat::PictureBox*)> setProgressMarkBoxes = [](plat::PictureBox*,
                                                                                           plat::PictureBox*) {};
     std::function<void(int)> showProgressMarks = [](int) {};  // unit
+    // The legend of the marks: the lesson column's own marks, drawn alike.
+    std::function<void(plat::PictureBox&, const plat::PictureBox&)> showProgressLegend =
+        [](plat::PictureBox&, const plat::PictureBox&) {};
     std::function<void()> clearSessionRecords = [] {};
 };
 RecordKeeping& RecordKeepingHooks();

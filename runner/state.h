@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/installation.h"  // gDataPath
+
 // Input handshake.
 inline int gContinueFlag = 0;
 inline int gCancelFlag = 0;
@@ -106,7 +108,6 @@ inline int gShowProgressCodes = -1;
 inline int gTestScorePopup = 0;
 inline int gTestScoreRow = 0;
 inline int gTestScoreShownRow = -1;
-inline std::string gDataPath;  // ends with the folder separator
 
 // ---------------------------------------------------------------------------
 // Record keeping. The student records (records/) log students in, fill these

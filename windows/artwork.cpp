@@ -85,6 +85,25 @@ QImage DpiStepsPicture(int version) {
             buttonBox(c, 520, 196, 60, "OK");
             break;
         }
+        case 4: {
+            windowFrame(c, 20, 12, 300, 226, "Settings");
+            int y = 48;
+            for (const char* item : {"Network", "Appearance", "Displays", "Sound", "Power"}) {
+                const std::string t = item;
+                if (t == "Displays") gdi::Rectangle(c, {24, y - 3, 316, y + 17}, gdi::Pen{RGB(53, 132, 228), 1},
+                                                    gdi::Brush{RGB(53, 132, 228)});
+                gdi::TextOutWith(c, 36, y, t, t == "Displays" ? colors::White : colors::Black, kText);
+                y += 28;
+            }
+            pointer(c, 150, 111);
+            windowFrame(c, 370, 40, 230, 190, "Displays");
+            gdi::TextOutWith(c, 384, 70, "Scale", colors::Black, kCaption);
+            choice(c, 384, 96, "100 %", true);
+            choice(c, 384, 124, "125 %", false);
+            choice(c, 384, 152, "200 %", false);
+            buttonBox(c, 520, 196, 60, "Apply");
+            break;
+        }
         case 3: {
             windowFrame(c, 20, 12, 330, 226, "Screen Resolution");
             gdi::TextOutWith(c, 30, 60, "Resolution:", colors::Black, kText);

@@ -34,10 +34,11 @@ frmDPIAlert::frmDPIAlert(QWidget* owner) : AuxWindow(owner, false) {
 
     frmWinVersion = aux::frame(this, 120, 4560, 1815, 2175, "", aux::sans(9.75));
     setForeColor(frmWinVersion, colors::Blue);
-    optWinVersion[1] = aux::option(frmWinVersion, 120, 360, 975, 375, "XP", aux::sans(9.75));
-    optWinVersion[2] = aux::option(frmWinVersion, 120, 960, 975, 375, "Vista", aux::sans(9.75));
-    optWinVersion[3] = aux::option(frmWinVersion, 120, 1560, 1575, 375, "Windows 7", aux::sans(9.75));
-    for (int i = 1; i <= 3; ++i) {
+    optWinVersion[1] = aux::option(frmWinVersion, 120, 300, 975, 375, "XP", aux::sans(9.75));
+    optWinVersion[2] = aux::option(frmWinVersion, 120, 780, 975, 375, "Vista", aux::sans(9.75));
+    optWinVersion[3] = aux::option(frmWinVersion, 120, 1260, 1575, 375, "Windows 7", aux::sans(9.75));
+    optWinVersion[4] = aux::option(frmWinVersion, 120, 1740, 1575, 375, "Linux", aux::sans(9.75));
+    for (int i = 1; i <= 4; ++i) {
         setForeColor(optWinVersion[size_t(i)], colors::Black);
         connect(optWinVersion[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optWinVersion_Click(i);
@@ -57,6 +58,7 @@ frmDPIAlert::frmDPIAlert(QWidget* owner) : AuxWindow(owner, false) {
     picWinXP = hidden(1);
     picWinVista = hidden(2);
     picWin7 = hidden(3);
+    picLinux = hidden(4);
 
     cmdPrint = aux::button(this, 3750, 8100, 1935, 735, "Print These Instructions", aux::sans(12));
     cmdClose = aux::button(this, 7500, 8100, 1815, 735, "Close", aux::sans(12));
@@ -71,12 +73,11 @@ void frmDPIAlert::Form_Load() {
     InitStuff();
     std::string v = gWindowsVersion;
     for (char& c : v) c = char(std::toupper(static_cast<unsigned char>(c)));
-    // On a version the steps do not describe, nothing is chosen yet and the
-    // text area stays empty until the user picks one.
-    aux::setLabelText(lblTop, "");
+    // Any other version is this system: the steps for a Linux desktop.
     if (v == "XP") optWinVersion[1]->setChecked(true);
     else if (v == "VISTA") optWinVersion[2]->setChecked(true);
     else if (v == "7") optWinVersion[3]->setChecked(true);
+    else optWinVersion[4]->setChecked(true);
 }
 
 void frmDPIAlert::InitStuff() {
@@ -96,16 +97,25 @@ void frmDPIAlert::InitStuff() {
         "are shown for Windows 7.  You can view the steps for Windows XP or Windows Vista by selecting ",
     };
     for (int i = 1; i <= 3; ++i) texts_[size_t(i)] = p1 + CRLF2 + p2a + sentence[i] + p2b + CRLF2 + p3;
+    texts_[4] = p1 + CRLF2 +
+                "Please follow the instructions below to change your screen's display scale.  The instructions are "
+                "shown for a Linux desktop.  You can view the steps for Windows XP, Windows Vista or Windows 7 by "
+                "selecting " +
+                p2b + CRLF2 + p3;
 }
 
 int frmDPIAlert::SelectedVersion() const {
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 4; ++i)
         if (optWinVersion[size_t(i)]->isChecked()) return i;
     return 0;
 }
 
 void frmDPIAlert::optWinVersion_Click(int index) {
-    const PictureBox* src = index == 1 ? picWinXP : index == 2 ? picWinVista : index == 3 ? picWin7 : nullptr;
+    const PictureBox* src = index == 1   ? picWinXP
+                            : index == 2 ? picWinVista
+                            : index == 3 ? picWin7
+                            : index == 4 ? picLinux
+                                         : nullptr;
     if (!src) return;
     picInstructions->canvas().setPicture(src->canvas().image());
     picInstructions->autoSizeToPicture();
@@ -123,6 +133,21 @@ void frmDPIAlert::cmdPrint_Click() {
 void frmDPIAlert::cmdClose_Click() { unload(); }
 
 std::vector<std::string> DPIInstructionLines(int version) {
+    if (version == 4)
+        return {"Linux - Steps to Change the Display Scale",
+                "",
+                "Close this program before you perform these steps.",
+                "",
+                "1. Open the display settings of your desktop:",
+                "   GNOME: Settings, " + Q + "Displays" + Q + ";",
+                "   KDE Plasma: System Settings, " + Q + "Display Configuration" + Q + ";",
+                "   Xfce: Settings, " + Q + "Appearance" + Q + ", the " + Q + "Fonts" + Q + " tab.",
+                "2. Set " + Q + "Scale" + Q + " to 100 % (Xfce: set " + Q + "Custom DPI setting" + Q + " to 96).",
+                "3. Click " + Q + "Apply" + Q + ", then log out and log in again.",
+                "",
+                "NOTE - After you have logged in again,  please try running the",
+                "       program again.  It should run successfully."};
+    if (version < 1 || version > 3) return {};
     const std::string name = version == 1 ? "Windows XP" : version == 2 ? "Windows Vista" : "Windows 7";
     std::vector<std::string> l;
     l.push_back(name + " - Steps to Change DPI Setting");
@@ -159,8 +184,8 @@ std::vector<std::string> DPIInstructionLines(int version) {
 }
 
 bool PrintDPIInstructions(int version) {
-    if (version < 1 || version > 3) return false;
     const std::vector<std::string> lines = DPIInstructionLines(version);
+    if (lines.empty()) return false;  // nothing to print: no job
     Printer& p = printer();
     p.setOrientation(kPortrait);
     p.font.name = "Courier New";

@@ -97,13 +97,12 @@ void frmHelp::Form_Load() {
              screen.top() + twipsToPixels(double(sh / 2 - wh / 2 + 275)));
     }
     const std::string& title = info::kProgramTitle;
-    std::string upper = title, lower = title;
+    std::string upper = title;
     for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
     aux::setLabelText(lblOverview[0], "Welcome to " + title + ".");
     aux::setLabelText(lblOverview[1], upper + " is a complete and self-contained " +
                                           "course designed for students and others engaged in self-study.  " +
-                                          "The lessons in the course teach the fundamentals of " + lower +
+                                          "The lessons in the course teach the fundamentals of " + info::kSubject +
                                           ".  The program provides a wealth of examples and practice problems for "
                                           "the student.  " +
                                           "Students can also measure their progress with lesson tests.");

@@ -1,5 +1,12 @@
 #include "windows/help.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/cp1252.h"
+#include "platform/msgbox.h"
+#include "platform/installation.h"
+#include "platform/launch.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDPIAlert.h"
 #include "windows/frmHelp.h"
@@ -18,6 +25,22 @@ void ShowHelp(QWidget* owner) { showModal<frmHelp>(owner); }
 void ShowAbout(QWidget* owner) { showModal<frmAbout>(owner); }
 void ShowTechSupport(QWidget* owner) { showModal<frmTechSupport>(owner); }
 void ShowDPIAlert(QWidget* owner) { showModal<frmDPIAlert>(owner); }
+
+void ViewTables(QWidget* owner) {
+    const QString name = QStringLiteral("1-MATH-TABLES-COMPLETE.pdf");
+    const QString folder = ProgramFolder();
+    const QString path = QDir(folder).filePath(name);
+    const QString where = QDir::toNativeSeparators(folder);
+    if (!QFileInfo(path).isFile()) {
+        plat::MsgBoxUnicode("The tables document " + name + " is not in the program folder:\r\n\r\n" + where,
+                            plat::vbExclamation);
+        return;
+    }
+    if (!plat::openDocument(path))
+        plat::MsgBoxUnicode("No program of this computer could open the tables document " + name +
+                                ".\r\n\r\nIt is in the program folder:\r\n" + where,
+                            plat::vbExclamation);
+}
 
 #include "windows/frmTutorCharsDisplay.h"
 #include "windows/frmViewpicGalleryImages.h"

@@ -7,6 +7,10 @@ class QWidget;
 void ShowHelp(QWidget* owner = nullptr);         // Help > Program Overview
 void ShowAbout(QWidget* owner = nullptr);        // Help > About
 void ShowTechSupport(QWidget* owner = nullptr);  // Help > Technical Support
+// Help > View Tables: opens the tables document of the program folder in
+// the desktop's viewer. When the document is not there, or no viewer opens
+// it, a message says so, naming the file and the folder.
+void ViewTables(QWidget* owner = nullptr);
 // The display-setting warning; reads gWindowsVersion.
 void ShowDPIAlert(QWidget* owner = nullptr);
 // Developer windows: the table of special characters and the viewer of the

@@ -1,6 +1,5 @@
 #pragma once
-// Fixed texts of the information windows. The maker's notice and the
-// support contacts are left for the distributor to fill in.
+// Fixed texts of the information windows.
 #include <string>
 
 namespace info {
@@ -8,10 +7,14 @@ namespace info {
 inline const std::string kProgramTitle = "Tessivar";
 inline const std::string kSeriesLine = "Dravolen Series";
 inline const std::string kRelease = "Release 5.0";
+// What the course teaches, as the overview names it.
+inline const std::string kSubject = "business mathematics";
 
-inline const std::string kMakerNotice1 = "[Maker's notice: to be filled in by the distributor]";
-inline const std::string kMakerNotice2 = "[Copyright line: to be filled in by the distributor]";
-inline const std::string kSupportWebAddress = "[distributor's web site]";
-inline const std::string kSupportTelephone = "[distributor's phone]";
+// The project states no licence: it has no licence file, and its README
+// names none.
+inline const std::string kLicence = "Licence: none stated (no licence file comes with Tessivar).";
+inline const std::string kReportProblem = "To report a problem, see Help > Technical Support.";
+// The project's README, which says how to get help and report a problem.
+inline const std::string kReadmeName = "README.md";
 
 }  // namespace info

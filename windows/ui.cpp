@@ -1,5 +1,6 @@
 #include "windows/ui.h"
 
+#include <QDir>
 #include <QKeyEvent>
 
 #include "platform/commandbutton.h"
@@ -80,6 +81,13 @@ void setLabelText(QLabel* l, const std::string& text) {
     q.replace("\r\n", "\n");
     q.replace('\r', '\n');
     l->setText(q);
+}
+
+QString breakablePath(const QString& path) {
+    QString p = QDir::toNativeSeparators(path);
+    const QChar sep = QDir::separator();
+    p.replace(sep, QString(sep) + QChar(0x200B));  // zero-width space: a place to break
+    return p;
 }
 
 }  // namespace aux

@@ -45,5 +45,8 @@ QGroupBox* frame(QWidget* parent, double left, double top, double width, double 
 
 // Label text from a Windows-1252 string whose lines end in CR LF (or CR).
 void setLabelText(QLabel* l, const std::string& text);
+// A folder path as a label shows it: native separators, and a line may
+// break after each separator.
+QString breakablePath(const QString& path);
 
 }  // namespace aux

@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <set>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -85,6 +89,14 @@ int runChild(int argc, char** argv) {
         });
         return file.rewrite(dropFirstAddOne).ok() ? 0 : 2;
     }
+    if (mode == "--rewrite-drop-first") {
+        const plat::RecordResult r = file.rewrite([](std::vector<std::string>& recs) {
+            if (!recs.empty()) recs.erase(recs.begin());
+            return true;
+        });
+        std::fputs(r.error.c_str(), stdout);
+        return r.ok() ? 0 : 4;
+    }
     if (mode == "--rewrite-loop") {
         const int n = atoi(argv[3]);
         for (int i = 0; i < n; ++i)
@@ -101,6 +113,25 @@ class TestRecordFile : public QObject {
 
     QTemporaryDir dir;
     QString path(const QString& name = "RECORDS.DAT") const { return dir.filePath(name); }
+
+    // This test program as another user: user id `uid`, its group `uid`,
+    // and the further groups given. The child's output is kept.
+    QProcess* startChildAs(uid_t uid, QList<gid_t> groups, const QStringList& args) {
+        auto* p = new QProcess(this);
+        groups.prepend(gid_t(uid));
+        p->setChildProcessModifier([uid, groups] {
+            if (::setgroups(size_t(groups.size()), groups.constData()) != 0 || ::setgid(gid_t(uid)) != 0 ||
+                ::setuid(uid) != 0)
+                ::_exit(9);
+        });
+        p->start(QCoreApplication::applicationFilePath(), args);
+        return p;
+    }
+    static int finish(QProcess* p, QString* out = nullptr) {
+        if (!p->waitForFinished(60000) || p->exitStatus() != QProcess::NormalExit) return -1;
+        if (out) *out = QString::fromLocal8Bit(p->readAllStandardOutput());
+        return p->exitCode();
+    }
 
     QProcess* startChild(const QStringList& args) {
         auto* p = new QProcess(this);
@@ -306,6 +337,86 @@ private slots:
         QCOMPARE(int(records.size()), 2);
     }
 
+    // Two students of one group share a data folder; the file they write
+    // carries an access list for a teacher. A rewrite by one student keeps
+    // the file's group, mode and access list (the owner only the superuser
+    // may keep), so the other can still append. Where the group cannot be
+    // kept, the file stays exactly as it was and the reason says why.
+    void rewriteKeepsGroupModeAndAccessList() {
+        if (::geteuid() != 0)
+            QSKIP("needs root: the two users are played by child processes with other user ids");
+        constexpr uid_t kAnn = 40000, kBob = 40001, kTeacher = 40002, kStranger = 40003;
+        constexpr gid_t kClass = 40100;
+        QTemporaryDir base;
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        const QString folder = base.filePath("shared");
+        QVERIFY(QDir().mkdir(folder));
+        const QByteArray folderPath = QFile::encodeName(folder);
+        QVERIFY(::chown(folderPath.constData(), kAnn, kClass) == 0);
+        QVERIFY(::chmod(folderPath.constData(), 0775) == 0);
+        const QString file = folder + "/RECORDS.DAT";
+        const QByteArray filePath = QFile::encodeName(file);
+        writeBytes(file, QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2) + childRecord(1, 3)));
+        QVERIFY(::chown(filePath.constData(), kAnn, kClass) == 0);
+        QVERIFY(::chmod(filePath.constData(), 0664) == 0);
+        // user::rw- user:teacher:rw- group::rw- mask::rw- other::r--
+        const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
+            QByteArray e(8, '\0');
+            qToLittleEndian(tag, e.data());
+            qToLittleEndian(perm, e.data() + 2);
+            qToLittleEndian(id, e.data() + 4);
+            return e;
+        };
+        QByteArray acl(4, '\0');
+        qToLittleEndian(quint32(2), acl.data());
+        acl += entry(0x01, 6, ~0u) + entry(0x02, 6, kTeacher) + entry(0x04, 6, ~0u) + entry(0x10, 6, ~0u) +
+               entry(0x20, 4, ~0u);
+        if (::setxattr(filePath.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+            QSKIP("the file system of the temporary folder keeps no access lists");
+        const auto aclOf = [&] {
+            QByteArray b(256, '\0');
+            const ssize_t n = ::getxattr(filePath.constData(), "system.posix_acl_access", b.data(), size_t(b.size()));
+            return n < 0 ? QByteArray() : b.left(int(n));
+        };
+        const QByteArray aclBefore = aclOf();
+        struct stat st {};
+
+        // Bob erases a record.
+        QString why;
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--rewrite-drop-first", file}), &why), 0);
+        QCOMPARE(readBytes(file), QByteArray::fromStdString(childRecord(1, 2) + childRecord(1, 3)));
+        QVERIFY(::stat(filePath.constData(), &st) == 0);
+        QCOMPARE(st.st_gid, kClass);
+        QCOMPARE(st.st_mode & 07777, mode_t(0664));
+        QCOMPARE(aclOf(), aclBefore);
+        // Ann, in the group, still saves her work.
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", file, "7", "1"})), 0);
+        QCOMPARE(readBytes(file).size(), 3 * kLen);
+        // The superuser keeps the owner as well.
+        QVERIFY(::stat(filePath.constData(), &st) == 0);
+        const uid_t owner = st.st_uid;
+        QVERIFY(plat::RecordFile(file, kLen).rewrite([](std::vector<std::string>&) { return true; }).ok());
+        QVERIFY(::stat(filePath.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, owner);
+        QCOMPARE(st.st_gid, kClass);
+        QCOMPARE(aclOf(), aclBefore);
+
+        // Someone outside the group may write the file and the folder, but
+        // cannot give a new file the group: nothing is replaced.
+        QVERIFY(::chmod(folderPath.constData(), 0777) == 0);
+        QVERIFY(::chmod(filePath.constData(), 0666) == 0);
+        const QByteArray bytes = readBytes(file);
+        QVERIFY(::stat(filePath.constData(), &st) == 0);
+        const ino_t inode = st.st_ino;
+        QCOMPARE(finish(startChildAs(kStranger, {}, {"--rewrite-drop-first", file}), &why), 4);
+        QVERIFY2(why.contains("group"), qPrintable(why));
+        QCOMPARE(readBytes(file), bytes);
+        QVERIFY(::stat(filePath.constData(), &st) == 0);
+        QCOMPARE(st.st_ino, inode);
+        QCOMPARE(st.st_gid, kClass);
+        QVERIFY(!QFile::exists(plat::RecordFile(file, kLen).workPath()));
+    }
+
     void namesWithoutCase() {
         writeBytes(path("records.dat"), QByteArray::fromStdString(childRecord(2, 1)));
         const QString resolved = plat::resolveFileNoCase(dir.path(), "RECORDS.DAT");
@@ -327,13 +438,24 @@ private slots:
 
         const QByteArray torn = QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2)) + "C9990101";
         writeBytes(path(), torn);
-        QVERIFY(file.readAll(records).ok());
+        int tail = -1;
+        QVERIFY(file.readAll(records, &tail).ok());
         QCOMPARE(int(records.size()), 2);
+        QCOMPARE(tail, 8);
         QCOMPARE(readBytes(path()), torn);
         // The next record goes right after the last whole one.
         QVERIFY(file.append(childRecord(3, 3)).ok());
         QCOMPARE(readBytes(path()), QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2) + childRecord(3, 3)));
         QCOMPARE(file.append("short").status, plat::RecordStatus::Failed);
+
+        // A rewrite keeps the torn bytes, filled up to a whole record.
+        writeBytes(path(), torn);
+        QVERIFY(file.rewrite([](std::vector<std::string>& r) {
+                        r.erase(r.begin());
+                        return true;
+                    }).ok());
+        QCOMPARE(readBytes(path()),
+                 QByteArray::fromStdString(childRecord(3, 2)) + "C9990101" + QByteArray(kLen - 8, ' '));
     }
 
     void rewriteThatChangesNothingLeavesTheFile() {

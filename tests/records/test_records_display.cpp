@@ -243,6 +243,119 @@ private slots:
         QCOMPARE(readBytes(data() + "/RECORDS.DAT").toStdString(), a1 + x1);
     }
 
+    // Each heading stands over its own column's text in the rendered window,
+    // and over no other column's text: a pass is never read as a grade.
+    void headingsStandOverTheirColumns() {
+        students();
+        writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(rec(7, "030526", 1, 2, 'P', 5, 4, 7) +
+                                                                       rec(7, "030526", 1, 2, 'T', 5, 3, 12)));
+        frmDisplay d;
+        FillRecordsDisplay(-1);
+        d.Form_Load();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.lstRecords->count(), 2);
+        const QImage shot = d.grab().toImage();
+        d.grab().save(testsupport::artifactPath("records_display.png"));
+        const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
+        // Runs of ink across a rectangle of the window; gaps narrower than
+        // `gap` pixels join their neighbours.
+        const auto runs = [&](const QRect& r, double gap) {
+            QList<QPair<int, int>> out;
+            for (int x = r.left(); x <= r.right(); ++x) {
+                bool ink = false;
+                for (int y = r.top(); y <= r.bottom() && !ink; ++y) ink = dark(x, y);
+                if (!ink) continue;
+                if (!out.isEmpty() && x - out.back().second <= gap)
+                    out.back().second = x;
+                else
+                    out.append({x, x});
+            }
+            return out;
+        };
+        QList<QPair<int, int>> heads;
+        for (QLabel* l : d.lblHeading) {
+            const auto ink = runs(l->geometry(), 1e9);
+            QCOMPARE(ink.size(), 1);
+            heads << ink[0];
+        }
+        const double advance = QFontMetricsF(d.lstRecords->font()).horizontalAdvance(QLatin1Char('0'));
+        // Practice row: name, date, lesson, activity, attempted, correct,
+        // percent, grade, minutes; the test row has the verdict in place of
+        // the grade.
+        const QList<int> practiceHeads{0, 1, 2, 3, 4, 5, 6, 7, 9}, testHeads{0, 1, 2, 3, 4, 5, 6, 8, 9};
+        for (int row = 0; row < 2; ++row) {
+            const QRect item = d.lstRecords->visualItemRect(d.lstRecords->item(row));
+            const QRect r(d.lstRecords->viewport()->mapTo(&d, item.topLeft()), item.size());
+            const auto columns = runs(r, 1.5 * advance);
+            const QList<int>& expected = row == 0 ? practiceHeads : testHeads;
+            QCOMPARE(columns.size(), expected.size());
+            for (int c = 0; c < columns.size(); ++c) {
+                QList<int> over;
+                for (int h = 0; h < heads.size(); ++h)
+                    if (heads[h].first <= columns[c].second && columns[c].first <= heads[h].second) over << h;
+                QVERIFY2(over == QList<int>{expected[c]},
+                         qPrintable(QString("row %1, column %2 (x %3-%4) stands under heading(s) %5")
+                                        .arg(row)
+                                        .arg(c)
+                                        .arg(columns[c].first)
+                                        .arg(columns[c].second)
+                                        .arg([&] {
+                                            QStringList n;
+                                            for (int h : over) n << d.lblHeading[size_t(h)]->text();
+                                            return n.join(", ");
+                                        }())));
+            }
+        }
+    }
+
+    // Binary garbage, NUL bytes and a torn last record in the records file:
+    // the display leaves those records out and says once, before the window
+    // opens, how many of which file it could not read; a new sort says
+    // nothing more, and the file stays as it was.
+    void damagedRecordsAreLeftOutAndCounted() {
+        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(MakeStudentRecord("gail park", 7) +
+                                                                        MakeStudentRecord("Ann Lee", 3)) +
+                                                 QByteArray(25, '\0'));
+        QByteArray garbage;
+        for (int i = 0; i < 50; ++i) garbage += char((i * 37 + 11) & 0xFF);
+        const QByteArray bytes = garbage + QByteArray::fromStdString(rec(7, "030126", 1, 2, 'T', 5, 3)) +
+                                 QByteArray(25, '\0') + QByteArray::fromStdString(rec(3, "021526", 1, 1, 'P', 10, 9)) +
+                                 "C9990703";
+        writeBytes(data() + "/RECORDS.DAT", bytes);
+        const QString said = "4 records of RECORDS.DAT could not be read. They are left out here, and they stay in "
+                             "the file as they are.\r\n\r\n" +
+                             QDir::toNativeSeparators(data() + "/RECORDS.DAT");
+        const QString student = "1 record of STUDENTS.DAT could not be read. It is left out here, and it stays in the "
+                                "file as it is.\r\n\r\n" +
+                                QDir::toNativeSeparators(data() + "/STUDENTS.DAT");
+        QStringList shown, resorted;
+        DialogDriver driver;
+        driver.on("QMessageBox", answer(student, "OK"))  // the student list of the records window
+            .on("frmRecords",
+                [&](QWidget* w) {
+                    clickButton(w, "Display Records for All Students");
+                    clickButton(w, "Return to Menu");
+                })
+            .on("QMessageBox", answer(said + "\r\n\r\n" + student, "OK"))
+            .on("frmDisplay", [&](QWidget* w) {
+                auto* d = qobject_cast<frmDisplay*>(w);
+                shown = items(d->lstRecords);
+                QTest::mouseClick(d->optSort[3], Qt::LeftButton);
+                resorted = items(d->lstRecords);
+                clickButton(w, "Close");
+            });
+        ShowRecords();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].startsWith("Ann Lee           021526"));
+        QVERIFY(shown[1].startsWith("gail park         030126"));
+        QCOMPARE(resorted, shown);
+        QCOMPARE(readBytes(data() + "/RECORDS.DAT"), bytes);
+        QCOMPARE(readBytes(data() + "/STUDENTS.DAT").size(), 75);
+    }
+
     void eraseAllAsksFirst() {
         students();
         const std::string a1 = rec(3, "021526", 1, 1, 'P', 10, 9);

@@ -171,6 +171,24 @@ private slots:
         QCOMPARE(LeadingNumber("ab"), 0);
     }
 
+    // Names compare in capitals for every letter of the files' code page.
+    void sameStudentNames_data() {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("blanks and case") << QByteArray("  ann lee ") << QByteArray("ANN LEE") << true;
+        QTest::newRow("acute") << QByteArray("\xE9mile") << QByteArray("\xC9MILE") << true;
+        QTest::newRow("y diaeresis") << QByteArray("\xFFves") << QByteArray("\x9FVES") << true;
+        QTest::newRow("oe and caron") << QByteArray("\x9C\x9A") << QByteArray("\x8C\x8A") << true;
+        QTest::newRow("accent differs") << QByteArray("\xE9mile") << QByteArray("EMILE") << false;
+        QTest::newRow("inner blank") << QByteArray("Ann Lee") << QByteArray("AnnLee") << false;
+    }
+    void sameStudentNames() {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QTEST(SameStudentName(a.toStdString(), b.toStdString()), "same");
+    }
+
     void dataFolder() {
         QStandardPaths::setTestModeEnabled(true);
         const DataFolderChoice single = ChooseDataFolder(Installation::SingleUser, dir.path());

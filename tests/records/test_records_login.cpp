@@ -187,27 +187,40 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("unreadable");  // what the window says first
         QByteArray hundred;
         for (int i = 1; i <= 99; ++i) hundred += QByteArray::fromStdString(MakeStudentRecord("S" + std::to_string(i), i));
         const QByteArray ninetyNine = hundred;
         hundred += QByteArray::fromStdString(MakeStudentRecord("S100", 10));
-        QTest::newRow("99 students") << ninetyNine << QStringList() << "";
-        QTest::newRow("100 records") << hundred << QStringList() << "Failed in attempt to read file STUDENTS.DAT";
+        QTest::newRow("99 students") << ninetyNine << QStringList() << "" << "";
+        QTest::newRow("100 records") << hundred << QStringList() << "Failed in attempt to read file STUDENTS.DAT" << "";
         // 45 bytes: a count rounded to 2 would read half a record as a student.
         QTest::newRow("torn last record") << QByteArray::fromStdString(MakeStudentRecord("Eve", 4)) + "Frank Torn          "
-                                          << QStringList{"Eve"} << "";
-        QTest::newRow("damaged numbers kept out of the list")
+                                          << QStringList{"Eve"} << ""
+                                          << "1 record of STUDENTS.DAT could not be read. It is left out here, and "
+                                             "it stays in the file as it is.";
+        QTest::newRow("damaged numbers and bytes kept out of the list")
             << QByteArray::fromStdString(MakeStudentRecord("Eve", 4)) + "Xavier               ab99" +
-                   "Yolanda              0 99"
-            << QStringList{"Eve"} << "";
+                   "Yolanda              0 99" + QByteArray(25, '\0')
+            << QStringList{"Eve"} << ""
+            << "3 records of STUDENTS.DAT could not be read. They are left out here, and they stay in the file as "
+               "they are.";
     }
     void studentFiles() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, shown);
         QFETCH(QString, message);
+        QFETCH(QString, unreadable);
         writeBytes(dataFile("STUDENTS.DAT"), bytes);
         DialogDriver driver;
         driver.on("frmLogo", continueLogo);
+        if (!unreadable.isEmpty())
+            driver.on("QMessageBox", [&](QWidget* w) {
+                const QString text = testsupport::messageText(w);
+                QVERIFY2(text.startsWith(unreadable + "\r\n\r\n"), qPrintable(text));
+                QVERIFY(text.endsWith(QDir::toNativeSeparators(dataFile("STUDENTS.DAT"))));
+                clickButton(w, "OK");
+            });
         if (message.isEmpty())
             driver.on("frmLogin", [shown](QWidget* w) {
                 auto* login = qobject_cast<frmLogin*>(w);
@@ -227,6 +240,7 @@ private slots:
             got = e.what();
         }
         QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
         if (message.isEmpty())
             QCOMPARE(got, QString());
         else

@@ -248,6 +248,65 @@ private slots:
         QCOMPARE(gClassNum, 3);
     }
 
+    // A torn last record of the network student file: the student list
+    // leaves it out, the window says so once (not again for the next
+    // class), and the file stays as it was.
+    void tornStudentRecordIsReportedOnce() {
+        const QByteArray bytes = studentFile() + netStudent("Ann Torn", "09", "03", "").left(22);
+        writeBytes(dir.filePath("students.dat"), bytes);
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo)
+            .on("frmNetworkLogin",
+                [](QWidget* w) {
+                    auto* l = login(w);
+                    clickItem(l->lstClasses, "Accounting");
+                    QCOMPARE(l->lstStudents->ListCount(), 2);
+                    clickItem(l->lstClasses, "Evening");
+                    clickItem(l->lstClasses, "Accounting");
+                    clickButton(w, "Skip Login");
+                })
+            .on("QMessageBox", [&](QWidget* w) {
+                QCOMPARE(testsupport::messageText(w),
+                         "1 record of STUDENTS.DAT could not be read. It is left out here, and it stays in the file "
+                         "as it is.\r\n\r\n" +
+                             QDir::toNativeSeparators(dir.filePath("students.dat")));
+                clickButton(w, "OK");
+            });
+        ShowNetworkLogin();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(readBytes(dir.filePath("students.dat")), bytes);
+    }
+
+    // The passing percent a class's field gives is the same for the record
+    // reader and for the login: a number, else 60.
+    void passingPercentOfAClass() {
+        const QList<QPair<QByteArray, double>> cases{{" 75", 75}, {"75 ", 75}, {"100", 100}, {"8.5", 8.5},
+                                                    {"7x", 60},  {"abc", 60}, {"   ", 60}, {"1..", 60}};
+        QByteArray file;
+        for (int i = 0; i < cases.size(); ++i)
+            file += QByteArray("Class ") + char('A' + i) + QByteArray(18, ' ') + "xx" +
+                    cases[i].first.leftJustified(3, ' ', true) + QByteArray::number(10 + i);
+        writeBytes(dir.filePath("CLASSES.DAT"), file);
+        QList<double> read, chosen;
+        for (int i = 0; i < cases.size(); ++i)
+            read << ClassRecord::parse(file.mid(32 * i, 32).toStdString()).passPercent();
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo).on("frmNetworkLogin", [&](QWidget* w) {
+            for (int i = 0; i < cases.size(); ++i) {
+                clickItem(login(w)->lstClasses, QString("Class ") + QChar('A' + i));
+                chosen << gTestPassPercent;
+            }
+            clickButton(w, "Skip Login");
+        });
+        ShowNetworkLogin();
+        QCOMPARE(driver.pending(), 0);
+        QList<double> expected;
+        for (const auto& c : cases) expected << c.second;
+        QCOMPARE(read, expected);
+        QCOMPARE(chosen, expected);
+    }
+
     void emptyOrMissingClassFileLeavesOnlySkip() {
         QFile::remove(dir.filePath("CLASSES.DAT"));
         DialogDriver driver;

@@ -192,6 +192,32 @@ private slots:
     }
 
     // Session results: in saving order, titles and percents, and the printout.
+    // Damaged records are not printed: the printout of a file with garbage,
+    // NUL bytes and a torn last record reads as that of its sound records
+    // alone, after one message naming the file.
+    void damagedRecordsAreNotPrinted() {
+        const QByteArray sound = records({7, 3}, 3);
+        writeBytes(data() + "/RECORDS.DAT", sound);
+        print(-1);
+        const QString clean = testsupport::pdfLayoutText(pdf);
+        QByteArray garbage;
+        for (int i = 0; i < 50; ++i) garbage += char((i * 37 + 11) & 0xFF);
+        const QByteArray damaged = garbage + sound.left(75) + QByteArray(25, '\0') + sound.mid(75) + "C9990703";
+        writeBytes(data() + "/RECORDS.DAT", damaged);
+        QFile::remove(pdf);
+        DialogDriver driver;
+        driver.on("QMessageBox", [](QWidget* w) {
+                  QVERIFY(testsupport::messageText(w).startsWith("4 records of RECORDS.DAT could not be read."));
+                  clickButton(w, "OK");
+              })
+            .on("QMessageBox", answer(kTurnOn, "OK"));
+        PrintStudentRecords(-1);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(testsupport::pdfLayoutText(pdf), clean);
+        QCOMPARE(testsupport::readBytes(data() + "/RECORDS.DAT"), damaged);
+    }
+
     void sessionDisplayAndPrintout() {
         gStudentName = PadRight("gail park", 21);
         for (const std::string& r : {rec(0, 1, 1, 2, 'P', 0, 0), rec(0, 1, 1, 3, 'T', 5, 4), rec(0, 1, 2, 0, 'U', 10, 7)})

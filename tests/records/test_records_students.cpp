@@ -3,6 +3,7 @@
 // a student with the student's lesson records, and clearing everything.
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -44,12 +45,20 @@ void clickItem(plat::ListBox* list, const QString& startsWith) {
     QFAIL(qPrintable("no item " + startsWith));
 }
 
-// A name dialog step: type the name and press OK.
+// A name dialog step: type the name and press OK. Each character comes
+// as the text of a key press, as a keyboard layout or input method gives
+// letters that have no key of their own.
 std::function<void(QWidget*)> typeName(const QString& name) {
     return [name](QWidget* w) {
         auto* edit = w->findChild<QLineEdit*>();
         edit->clear();
-        QTest::keyClicks(edit, name);
+        for (const QString& c : name.split(QString(), Qt::SkipEmptyParts)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, c);
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+        }
+        QCOMPARE(edit->text(), name.left(edit->maxLength()));
         clickButton(w, "OK");
     };
 }
@@ -150,6 +159,60 @@ private slots:
         QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), before);
     }
 
+    // A name the student file cannot hold is refused with the characters
+    // named, and the dialog stays open; names are compared in capitals for
+    // accented letters too.
+    void namesOutsideTheFilesCharactersAndAccentedCapitals() {
+        const QByteArray before = students({{"\xE9mile", 1}});  // "émile" in the file's code page
+        writeBytes(dataFile("STUDENTS.DAT"), before);
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent", typeName(QString::fromUtf8("Łukasz Żak Ł")))
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QCOMPARE(messageText(w), QString::fromUtf8("These characters cannot be stored in a student's "
+                                                               "name: Ł  Ż\r\n\r\nPlease type the name with other "
+                                                               "letters."));
+                    clickButton(w, "OK");
+                })
+            .on("frmAddStudent", typeName(QString::fromUtf8("ÉMILE")))
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QCOMPARE(messageText(w), QString::fromUtf8("Another student already has the name \"ÉMILE\".\r\n\r\n"
+                                                               "Please try another name."));
+                    clickButton(w, "OK");
+                })
+            .on("frmAddStudent", typeName(QString::fromUtf8("Zoë")))
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), before + students({{"Zo\xEB", 2}}));
+    }
+
+    // Another program adds the same name while the dialog is open: the
+    // check under the file's lock refuses it, and the list shows the file.
+    void sameNameAddedMeanwhileIsRefused() {
+        writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann", 1}}));
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent",
+                [this](QWidget* w) {
+                    writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann", 1}, {"Bob", 2}}));
+                    typeName("bob")(w);
+                })
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QCOMPARE(messageText(w),
+                             QString("Another student already has the name \"bob\".\r\n\r\nPlease try another name."));
+                    clickButton(w, "OK");
+                })
+            .on("frmStudents", [](QWidget* w) {
+                QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 2);
+                clickButton(w, "Return to Menu");
+            });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), students({{"Ann", 1}, {"Bob", 2}}));
+    }
+
     void editKeepsNumberAndPlace() {
         writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann Lee", 5}, {"Bob", 12}, {"Cy", 7}}));
         DialogDriver driver;
@@ -167,6 +230,36 @@ private slots:
             });
         runWindow(driver);
         QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), students({{"Ann Lee", 5}, {"Robert", 12}, {"Cy", 7}}));
+    }
+
+    // Records of the student file that cannot be read (NUL bytes, a torn
+    // last record) are left out of the list, reported once when the window
+    // opens, and kept through a change of the file.
+    void damagedRecordsAreKeptThroughChanges() {
+        const QByteArray bytes = students({{"Ann", 1}}) + QByteArray(25, '\0') + "Frank Torn          ";
+        writeBytes(dataFile("STUDENTS.DAT"), bytes);
+        DialogDriver driver;
+        driver
+            .on("QMessageBox",
+                [this](QWidget* w) {
+                    QCOMPARE(messageText(w), "2 records of STUDENTS.DAT could not be read. They are left out here, "
+                                             "and they stay in the file as they are.\r\n\r\n" +
+                                                 QDir::toNativeSeparators(dataFile("STUDENTS.DAT")));
+                    clickButton(w, "OK");
+                })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 1);
+                    clickButton(w, "Add a Student");
+                })
+            .on("frmAddStudent", typeName("Zoe"))
+            .on("frmStudents", [](QWidget* w) {
+                QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 2);
+                clickButton(w, "Return to Menu");
+            });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")),
+                 bytes + QByteArray(5, ' ') + students({{"Zoe", 2}}));
     }
 
     void selectFirstMessages() {

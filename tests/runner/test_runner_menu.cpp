@@ -379,6 +379,58 @@ private slots:
         gTestScorePopup = 0;
     }
 
+    // The legend shows the very marks the progress column draws (a red W, a
+    // red T, a blue tick) and no mark of its own.
+    void legendShowsTheColumnsMarks() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        frmMenu& m = d.menu();
+        ClearProgressCodes();
+        gProgressCode[1][1][1] = "W";
+        gProgressCode[1][2][1] = "T";
+        gProgressCode[1][3][1] = "C";
+        ShowProgressMarks(1);
+        ClearProgressCodes();
+        const plat::Canvas& column = m.picProgress2->canvas();
+        const plat::Canvas& legend = m.picLegend->canvas();
+        const plat::Color red = plat::RGB(255, 0, 0), blue = plat::RGB(0, 0, 255);
+        const auto marked = [&](plat::Color c) { return c == red || c == blue; };
+        QVector<QVector<bool>> covered(legend.pixelHeight(), QVector<bool>(legend.pixelWidth(), false));
+        const int rowHeight = column.pixelHeight() / 10;
+        for (int row = 0; row < 3; ++row) {
+            // The mark of the row: its red and blue pixels, from the top left of their box.
+            QList<QPair<QPoint, plat::Color>> mark;
+            QRect box;
+            for (int y = row * rowHeight; y < (row + 1) * rowHeight; ++y)
+                for (int x = 0; x < column.pixelWidth(); ++x)
+                    if (marked(column.pixel(x, y))) box |= QRect(x, y, 1, 1);
+            QVERIFY(!box.isEmpty());
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    mark << qMakePair(QPoint(x - box.left(), y - box.top()), column.pixel(x, y));
+            // The same pixels somewhere in the legend.
+            bool found = false;
+            for (int oy = 0; oy + box.height() <= legend.pixelHeight() && !found; ++oy)
+                for (int ox = 0; ox + box.width() <= legend.pixelWidth() && !found; ++ox) {
+                    found = std::all_of(mark.begin(), mark.end(), [&](const auto& p) {
+                        const plat::Color l = legend.pixel(ox + p.first.x(), oy + p.first.y());
+                        return marked(p.second) ? l == p.second : !marked(l);
+                    });
+                    if (found)
+                        for (const auto& p : mark) covered[oy + p.first.y()][ox + p.first.x()] = true;
+                }
+            QVERIFY2(found, qPrintable(QString("the mark of row %1 is not in the legend").arg(row + 1)));
+        }
+        // No other coloured pixel: no green "W", no blue "C".
+        for (int y = 0; y < legend.pixelHeight(); ++y)
+            for (int x = 0; x < legend.pixelWidth(); ++x) {
+                const plat::Color c = legend.pixel(x, y);
+                QVERIFY2(!marked(c) || covered[y][x], qPrintable(QString("stray mark pixel at %1,%2").arg(x).arg(y)));
+                QVERIFY(c != plat::RGB(0, 128, 0));
+            }
+        m.picLegend->grab().save(testsupport::artifactPath("menu_legend.png"));
+    }
+
     void helpWindowsOpenModally() {
         ProgramDriver d;
         QVERIFY(d.openMenu());
@@ -396,17 +448,48 @@ private slots:
         }
     }
 
-    void viewTablesHandsThePathOver() {
+    // View Tables hands the document of the program folder to the viewer,
+    // and says so, naming the file and the folder, when the document is not
+    // there or no viewer opens it.
+    void viewTables() {
+        QTemporaryDir program;
+        SetProgramFolder(program.path());
         ProgramDriver d;
         QVERIFY(d.openMenu());
         QStringList opened;
+        bool viewerOpens = true;
         plat::setLaunchRecorder({{}, [&](const QString& p) {
                                      opened << p;
-                                     return false;  // the viewer's failure is ignored
+                                     return viewerOpens;
                                  }});
+        struct Back {
+            ~Back() { plat::setLaunchRecorder({}); }
+        } back;
+        const QString folder = QDir::toNativeSeparators(program.path());
+        const QString tables = program.filePath("1-MATH-TABLES-COMPLETE.pdf");
+
+        QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
+        QCOMPARE(d.waiting(), Waiting::Dialog);
+        QCOMPARE(d.dialogText(), "The tables document 1-MATH-TABLES-COMPLETE.pdf is not in the program folder:\r\n\r\n" +
+                                     folder);
+        QVERIFY(d.answerDialog("OK"));
+        QVERIFY(opened.isEmpty());
+
+        QFile f(tables);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        viewerOpens = false;
+        QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
+        QCOMPARE(d.waiting(), Waiting::Dialog);
+        QCOMPARE(d.dialogText(), "No program of this computer could open the tables document "
+                                 "1-MATH-TABLES-COMPLETE.pdf.\r\n\r\nIt is in the program folder:\r\n" +
+                                     folder);
+        QVERIFY(d.answerDialog("OK"));
+
+        viewerOpens = true;
         QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
         QCOMPARE(d.waiting(), Waiting::Idle);
-        QCOMPARE(opened, QStringList{ProgramFolder() + "/1-MATH-TABLES-COMPLETE.pdf"});
+        QCOMPARE(opened, QStringList({tables, tables}));
     }
 
     void sessionClear() {

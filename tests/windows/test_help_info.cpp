@@ -1,11 +1,16 @@
 // The overview, about and technical-support windows: captions, the texts
 // filled at load, placement, and their one button.
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
 
 #include "platform/controls.h"
+#include "runner/app.h"
+#include "runner/state.h"
 #include "support/modalwatch.h"
 #include "support/testmain.h"
 #include "windows/frmAbout.h"
@@ -16,6 +21,9 @@
 using namespace plat;
 
 namespace {
+// A label's text as read: without the invisible break points of paths.
+QString shown(const QLabel* l) { return l->text().remove(QChar(0x200B)); }
+
 // Every line of a label fits its width and the lines fit its height.
 bool fits(const QLabel* l) {
     const QFontMetrics fm(l->font());
@@ -40,7 +48,8 @@ private slots:
         QCOMPARE(w.lblOverview[0]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(w.lblOverview[1]->text(),
                  QString("TESSIVAR is a complete and self-contained course designed for students and others engaged "
-                         "in self-study.  The lessons in the course teach the fundamentals of tessivar.  The program "
+                         "in self-study.  The lessons in the course teach the fundamentals of business mathematics.  "
+                         "The program "
                          "provides a wealth of examples and practice problems for the student.  Students can also "
                          "measure their progress with lesson tests."));
         for (QLabel* l : {w.lblOverview[0], w.lblOverview[1], w.lblOverview[2], w.lblMenu[0], w.lblMenu[1],
@@ -64,7 +73,12 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // The about box tells the program's own facts: name, release, where the
+    // records are kept, its licence and where to report a problem.
     void about() {
+        QTemporaryDir data;
+        const QString folder = data.filePath("a folder with a rather long name/and another level below it");
+        gDataPath = folder.toStdString() + "/";
         frmAbout w;
         w.Form_Load();
         w.show();
@@ -73,8 +87,10 @@ private slots:
         QCOMPARE(w.Label1[1]->text(), QString("Tessivar"));
         QCOMPARE(w.Label1[2]->text(), QString("Dravolen Series"));
         QCOMPARE(w.Label1[5]->text(), QString("Release 5.0"));
-        QVERIFY(w.Label1[3]->text().contains("distributor"));
-        QVERIFY(w.Label1[4]->text().contains("distributor"));
+        QCOMPARE(shown(w.Label1[3]), "Data folder: " + QDir::toNativeSeparators(folder));
+        QCOMPARE(shown(w.Label1[4]), QString("Licence: none stated (no licence file comes with Tessivar).\n"
+                                             "To report a problem, see Help > Technical Support."));
+        for (QLabel* l : w.Label1) QVERIFY2(!l->text().contains('['), qPrintable(l->text()));  // no placeholder
         QCOMPARE(w.cmdOK->text(), QString("&OK"));
         for (QLabel* l : w.Label1) QVERIFY2(fits(l), qPrintable(l->text()));
         w.grab().save(testsupport::artifactPath("help_about.png"));
@@ -84,18 +100,36 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // Technical support points to the project's README, found beside the
+    // program or one folder up (a build folder of the project).
     void techSupport() {
+        QTemporaryDir project;
+        QVERIFY(QDir(project.path()).mkdir("build"));
+        QFile readme(project.filePath("README.md"));
+        QVERIFY(readme.open(QIODevice::WriteOnly));
+        readme.close();
+        SetProgramFolder(project.filePath("build"));
         frmTechSupport w;
         w.Form_Load();
         w.show();
         QCOMPARE(caption(&w), std::string("Technical Support"));
-        QCOMPARE(w.Label1[2]->text(), QString("Alternatively, you can call our technical support telephone number:"));
-        QVERIFY(w.Label1[1]->text().contains("distributor"));
-        QVERIFY(w.Label1[3]->text().contains("distributor"));
+        QCOMPARE(w.Label1[0]->text(), QString("For help with this program, or to report a problem, please read the "
+                                              "project's README file:"));
+        QCOMPARE(w.Label1[1]->text(), QString("README.md"));
+        QCOMPARE(w.Label1[2]->text(), QString("It is in the folder:"));
+        QCOMPARE(shown(w.Label1[3]), QDir::toNativeSeparators(project.path()));
+        for (QLabel* l : w.Label1) QVERIFY2(!l->text().contains('['), qPrintable(l->text()));
         for (QLabel* l : w.Label1) QVERIFY2(fits(l), qPrintable(l->text()));
         w.grab().save(testsupport::artifactPath("help_support.png"));
         QTest::mouseClick(w.cmdOK, Qt::LeftButton);
         QVERIFY(!w.isVisible());
+
+        // Without a README beside the program, the window says where it belongs.
+        SetProgramFolder(project.filePath("build/elsewhere"));
+        frmTechSupport other;
+        other.Form_Load();
+        QCOMPARE(shown(other.Label1[3]), QString("the Tessivar project's folder, beside run.sh"));
+        SetProgramFolder(QString());
     }
 
     void showFunctionsWaitUntilClosed_data() {
