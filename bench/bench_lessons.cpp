@@ -1,4 +1,4 @@
-// Time to regenerate every seed's problem of the buying lessons, with its
+// Time to regenerate every seed's problem of the lessons, with its
 // answer choices and worked solution, and no drawing. Run by hand:
 // ./run.sh bench
 #include <chrono>
@@ -9,6 +9,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/loans/open_end_credit.h"
 #include "runner/seeds.h"
 
 namespace {
@@ -51,5 +52,6 @@ int main() {
     run<SingleDiscountEquivalents>("Single Discount Equivalents");
     run<CashDiscountsOrdinaryDating>("Cash Discounts: Ordinary Dating Method");
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
+    run<OpenEndCredit>("Open End Credit and Charge Cards");
     return 0;
 }
