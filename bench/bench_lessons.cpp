@@ -9,6 +9,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "runner/seeds.h"
 
@@ -53,5 +54,6 @@ int main() {
     run<CashDiscountsOrdinaryDating>("Cash Discounts: Ordinary Dating Method");
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
     run<OpenEndCredit>("Open End Credit and Charge Cards");
+    run<InstallmentLoans>("Installment Loans");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "engine/drawing/busywait.h"
 #include "platform/authoring.h"
@@ -84,6 +85,8 @@ private slots:
         QTest::addColumn<Factory>("make");
         QTest::newRow("open-end credit") << 1 << "Open End Credit and Charge Cards"
                                          << Factory([] { return std::make_unique<OpenEndCredit>(); });
+        QTest::newRow("installment loans") << 2 << "Installment Loans"
+                                           << Factory([] { return std::make_unique<InstallmentLoans>(); });
     }
     void lesson() {
         QFETCH(int, lesson);
