@@ -11,6 +11,7 @@
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
+#include "lessons/loans/personal_property_loans.h"
 #include "runner/seeds.h"
 
 namespace {
@@ -55,5 +56,6 @@ int main() {
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
     run<OpenEndCredit>("Open End Credit and Charge Cards");
     run<InstallmentLoans>("Installment Loans");
+    run<PersonalPropertyLoans>("Personal Property Loans");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
+#include "lessons/loans/personal_property_loans.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
         {"OPEN END CREDIT AND CHARGE CARDS", [] { Open_End_Credit_and_Charge_Cards_RunLesson(); }},
         {"INSTALLMENT LOANS", [] { Installment_Loans_RunLesson(); }},
+        {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
+#include "lessons/loans/personal_property_loans.h"
 #include "engine/drawing/busywait.h"
 #include "platform/authoring.h"
 #include "platform/controls.h"
@@ -87,6 +88,8 @@ private slots:
                                          << Factory([] { return std::make_unique<OpenEndCredit>(); });
         QTest::newRow("installment loans") << 2 << "Installment Loans"
                                            << Factory([] { return std::make_unique<InstallmentLoans>(); });
+        QTest::newRow("personal property loans") << 4 << "Personal Property Loans"
+                                                 << Factory([] { return std::make_unique<PersonalPropertyLoans>(); });
     }
     void lesson() {
         QFETCH(int, lesson);
