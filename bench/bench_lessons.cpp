@@ -3,6 +3,7 @@
 // ./run.sh bench
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "engine/text/helpers.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
@@ -16,13 +17,15 @@
 
 namespace {
 // Milliseconds for every seed: problem and choices, and with the worked
-// solution built as well.
+// solution built as well; and the share of each problem type (with the
+// worked solution).
 template <class Lesson>
-double timeSeeds(bool withSolution, int& coincide) {
+double timeSeeds(bool withSolution, int& coincide, std::map<int, double>* perType = nullptr) {
     Lesson lesson;
     std::size_t steps = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (int seed = 0; seed <= 32766; ++seed) {
+        const auto s0 = std::chrono::steady_clock::now();
         UseSeed(seed);
         Visit v;
         lesson.InitData();
@@ -30,6 +33,9 @@ double timeSeeds(bool withSolution, int& coincide) {
         lesson.MakeChoices(v);
         coincide += HasDuplicates(4, v.Choices) ? 1 : 0;
         if (withSolution) steps += lesson.BuildSolution(v.ProblemType).steps.size();
+        if (perType)
+            (*perType)[v.ProblemType] +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count();
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     static volatile std::size_t sink;
@@ -42,10 +48,12 @@ void run(const char* name) {
     int coincide = 0;
     timeSeeds<Lesson>(false, coincide);  // warm-up
     coincide = 0;
+    std::map<int, double> perType;
     const double plain = timeSeeds<Lesson>(false, coincide);
-    const double full = timeSeeds<Lesson>(true, coincide);
+    const double full = timeSeeds<Lesson>(true, coincide, &perType);
     std::printf("%-40s all 32767 seeds: %6.1f ms problems and choices, %6.1f ms with worked solutions%s\n", name,
                 plain, full, coincide ? "  COINCIDING CHOICES" : "");
+    for (const auto& [type, ms] : perType) std::printf("%-40s   problem type %d: %6.1f ms\n", "", type, ms);
 }
 }  // namespace
 
