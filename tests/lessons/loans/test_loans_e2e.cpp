@@ -207,7 +207,13 @@ private slots:
             ~Restore() { SetLessonProcedure("OPEN END CREDIT AND CHARGE CARDS", p); }
         } restore{saved};
         QVERIFY(d.startLesson(5, 1));
-        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, d.clickTab(3));
+        std::string message;
+        try {
+            d.clickTab(3);
+        } catch (const plat::AuthoringError& e) {
+            message = e.what();
+        }
+        QCOMPARE(message, std::string("No answer boxes for problem type 1 of Open End Credit and Charge Cards"));
     }
 };
 
