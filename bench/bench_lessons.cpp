@@ -1,26 +1,32 @@
-// Time to regenerate every seed's problem of the buying lessons, with its
-// answer choices checked for duplicates, and with its worked solution; no
-// drawing. Target: every seed of one lesson's problems and choices in under
+// Time to regenerate every seed's problem of the lessons, with its answer
+// choices checked for duplicates, and with its worked solution; no drawing.
+// Target: every seed of one problem type's problems and choices in under
 // 0.2 s. Run by hand: ./run.sh bench
 #include <chrono>
 #include <cstdio>
+#include <map>
 
 #include "engine/text/helpers.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/loans/installment_loans.h"
+#include "lessons/loans/open_end_credit.h"
+#include "lessons/loans/personal_property_loans.h"
 #include "runner/seeds.h"
 
 namespace {
 // Milliseconds for every seed: problem and choices, and with the worked
-// solution built as well.
+// solution built as well; and the share of each problem type (with the
+// worked solution).
 template <class Lesson>
-double timeSeeds(bool withSolution, int& coincide) {
+double timeSeeds(bool withSolution, int& coincide, std::map<int, double>* perType = nullptr) {
     Lesson lesson;
     std::size_t steps = 0;
     const auto t0 = std::chrono::steady_clock::now();
     for (int seed = 0; seed <= 32766; ++seed) {
+        const auto s0 = std::chrono::steady_clock::now();
         UseSeed(seed);
         Visit v;
         lesson.InitData();
@@ -28,6 +34,9 @@ double timeSeeds(bool withSolution, int& coincide) {
         lesson.MakeChoices(v);
         coincide += HasDuplicates(4, v.Choices) ? 1 : 0;
         if (withSolution) steps += lesson.BuildSolution(v.ProblemType).steps.size();
+        if (perType)
+            (*perType)[v.ProblemType] +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count();
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     static volatile std::size_t sink;
@@ -40,11 +49,15 @@ void run(const char* name) {
     int coincide = 0;
     timeSeeds<Lesson>(false, coincide);  // warm-up
     coincide = 0;
+    std::map<int, double> perType;
     const double plain = timeSeeds<Lesson>(false, coincide);
-    const double full = timeSeeds<Lesson>(true, coincide);
-    std::printf("%-40s all 32767 seeds: %6.1f ms problems and choices (target < 200) %s, %6.1f ms with worked "
-                "solutions%s\n",
-                name, plain, plain < 200 ? "ok" : "MISSED", full, coincide ? "  COINCIDING CHOICES" : "");
+    const double full = timeSeeds<Lesson>(true, coincide, &perType);
+    std::printf("%-40s all 32767 seeds: %6.1f ms problems and choices, %6.1f ms with worked solutions%s
+", name,
+                plain, full, coincide ? "  COINCIDING CHOICES" : "");
+    for (const auto& [type, ms] : perType)
+        std::printf("%-40s   problem type %d: %6.1f ms (target < 200) %s
+", "", type, ms, ms < 200 ? "ok" : "MISSED");
 }
 }  // namespace
 
@@ -53,5 +66,8 @@ int main() {
     run<SingleDiscountEquivalents>("Single Discount Equivalents");
     run<CashDiscountsOrdinaryDating>("Cash Discounts: Ordinary Dating Method");
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
+    run<OpenEndCredit>("Open End Credit and Charge Cards");
+    run<InstallmentLoans>("Installment Loans");
+    run<PersonalPropertyLoans>("Personal Property Loans");
     return 0;
 }

@@ -4,6 +4,9 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/loans/installment_loans.h"
+#include "lessons/loans/open_end_credit.h"
+#include "lessons/loans/personal_property_loans.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -11,6 +14,9 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"SINGLE DISCOUNT EQUIVALENTS", [] { Single_Discount_Equivalents_RunLesson(); }},
         {"CASH DISCOUNTS: ORDINARY DATING METHOD", [] { Cash_Discounts_Ordinary_Dating_Method_RunLesson(); }},
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
+        {"OPEN END CREDIT AND CHARGE CARDS", [] { Open_End_Credit_and_Charge_Cards_RunLesson(); }},
+        {"INSTALLMENT LOANS", [] { Installment_Loans_RunLesson(); }},
+        {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
     };
 }
 

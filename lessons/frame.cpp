@@ -143,7 +143,18 @@ void ProblemPath(LessonContent& content, Visit& v) {
     content.ShowProblem(v);
     v.AnswerMode = v.requestedAnswerMode.value_or(1);
     v.rp = content.answerRow(v);
-    const AnswerBoxParams p = content.answerBoxParams(v);
+    const std::map<int, AnswerBoxParams> byType = content.answerBoxesByType();
+    AnswerBoxParams p;
+    if (byType.empty()) {
+        p = content.answerBoxParams(v);
+    } else {
+        const auto it = byType.find(v.ProblemType);
+        if (it == byType.end())
+            plat::authoringError("No answer boxes for problem type " + std::to_string(v.ProblemType) + " of " +
+                                     content.title(),
+                                 "ProblemPath");
+        p = it->second;
+    }
     picAnswerSetParameters(p.layout, p.row, p.col1, p.col2, p.col3, p.width, p.height, p.gap, p.fontName.value_or("Courier New"),
                            p.fontSize.value_or(20), p.offset.value_or(0));
 

@@ -9,6 +9,7 @@
 // explanation. Nothing survives a visit but the shared flags; the problem is
 // regenerated from its seed at every visit.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ struct AnswerBoxParams {
     std::optional<std::string> fontName;  // default "Courier New"
     std::optional<double> fontSize;       // default 20
     std::optional<double> offset;         // default 0
+
+    // Two rows of two boxes, 17 columns wide, the second row 20 pixels
+    // below the first (the loans, taxes and depreciation lessons).
+    static AnswerBoxParams Wide() {
+        AnswerBoxParams p;
+        p.width = 17;
+        p.gap = 20;
+        return p;
+    }
 };
 
 // The script state of one visit, shared by the frame and the lesson's hooks.
@@ -78,6 +88,12 @@ public:
     // Problem screen settings.
     virtual double answerRow(const Visit& v) const { return 15; }
     virtual AnswerBoxParams answerBoxParams(const Visit& v) const { return {}; }
+    // The problem types answered with choices, each with its answer boxes.
+    // Empty (the default): every type is, with answerBoxParams(). A lesson
+    // that lists its types lists every type it draws: a problem of a type
+    // without boxes could take no answer (a test would show it forever), so
+    // it is an authoring error.
+    virtual std::map<int, AnswerBoxParams> answerBoxesByType() const { return {}; }
 };
 
 // Runs one visit of a lesson.

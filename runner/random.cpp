@@ -88,6 +88,12 @@ double RandReal(double lo, double hi) {
     return double(r) * double(b - a) + double(a);
 }
 
+double RandRealKeepBounds(double lo, double hi) {
+    if (hi < lo) SwapVariants(lo, hi);
+    const float r = plat::rng().next();
+    return double(r) * (hi - lo) + lo;
+}
+
 double RandomVariation(double x) {
     const double r = RandReal(-10, 10);
     return x * (1 + r / 100);

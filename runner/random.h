@@ -29,6 +29,9 @@ double RandomVariation(double x);
 // Real number from the rounded lower bound up to, not including, the
 // rounded upper bound; one draw.
 double RandReal(double lo, double hi);
+// Real number from min(lo, hi) up to, not including, max(lo, hi), the
+// bounds kept as they are (fractions too); one draw.
+double RandRealKeepBounds(double lo, double hi);
 
 template <class T>
 void SwapVariants(T& a, T& b) {

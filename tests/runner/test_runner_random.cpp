@@ -119,6 +119,14 @@ private slots:
         QCOMPARE(b, 1);
     }
 
+    void randRealKeepBounds() {
+        Scripted s{0.0f, 0.5f, 0.5f};
+        QCOMPARE(RandRealKeepBounds(10.5, 13), 10.5);
+        QCOMPARE(RandRealKeepBounds(10.5, 13), 11.75);
+        QCOMPARE(RandRealKeepBounds(13, 11.5), 12.25);  // exchanged
+        QCOMPARE(s.src.draws(), 3);
+    }
+
     void randomVariationTakesOneDraw() {
         plat::ScriptedRandom src{0.75f};
         plat::setRandomSource(&src);

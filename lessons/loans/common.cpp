@@ -1,0 +1,115 @@
+#include "lessons/loans/common.h"
+
+#include "engine/text/fractions.h"
+#include "engine/text/grid.h"
+#include "engine/text/markupcontrol.h"
+#include "engine/text/wiperbox.h"
+#include "platform/authoring.h"
+#include "runner/frmPR.h"
+
+namespace loans {
+
+SolutionAction WiperText(const std::string& text) { return {SolutionAction::WiperText, text}; }
+
+SolutionAction WiperTextAt(double row, double col, const std::string& text) {
+    SolutionAction a{SolutionAction::WiperTextAt, text};
+    a.row = row;
+    a.col = col;
+    return a;
+}
+
+SolutionAction LessonLocate(double row, double col) {
+    SolutionAction a{SolutionAction::LessonLocate};
+    a.row = row;
+    a.col = col;
+    return a;
+}
+
+SolutionAction Label(const std::string& top, const std::string& bottom) {
+    return {SolutionAction::Label, top, bottom};
+}
+
+SolutionAction Words(const std::string& text, double row, double col, plat::Color colour, int size) {
+    SolutionAction a{SolutionAction::Words, text};
+    a.row = row;
+    a.col = col;
+    a.colour = colour;
+    a.size = size;
+    return a;
+}
+
+SolutionAction UnderFormula(const std::string& text, double rowOffset) {
+    SolutionAction a = Words(text, rowOffset, 0, kWhite);
+    a.underFormula = true;
+    return a;
+}
+
+SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour) {
+    SolutionAction a{SolutionAction::Fraction, num, den};
+    a.colour = colour;
+    return a;
+}
+
+SolutionAction KeepPosition() { return {SolutionAction::KeepPosition}; }
+
+namespace {
+struct FormulaPosition {
+    double row = 0, col = 0;
+};
+
+void perform(const SolutionAction& a, FormulaPosition& kept) {
+    switch (a.kind) {
+    case SolutionAction::WiperText:
+        wbWipe();
+        wbArialPrint(a.text, 15);
+        break;
+    case SolutionAction::WiperTextAt:
+        wbLocate(a.row, a.col);
+        wbArialPrint(a.text, 15);
+        break;
+    case SolutionAction::LessonLocate:
+        Locate(a.row, a.col);
+        break;
+    case SolutionAction::Label:
+        PrintFractionInFont2(a.text, a.text2, a.colour, "Arial", true, a.size, 0, 0, 0.5f);
+        break;
+    case SolutionAction::Words:
+        if (a.underFormula)
+            PrintTextInFont(a.text, float(kept.row + a.row), float(kept.col), 3, a.colour, "Arial", true, a.size);
+        else
+            PrintTextInFont(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size);
+        break;
+    case SolutionAction::Fraction:
+        PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0, -0.1f, 0.3f);
+        break;
+    case SolutionAction::KeepPosition:
+        kept.row = gFractionEndRow;
+        kept.col = gFractionEndCol;
+        break;
+    }
+}
+}  // namespace
+
+void RunSolution(Visit& v, const Solution& s) {
+    wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
+    wbShow();
+    FormulaPosition kept;
+    for (const SolutionStep& step : s.steps) {
+        for (const SolutionAction& a : step) perform(a, kept);
+        v.Continue();
+    }
+}
+
+void PrintStatement(const std::string& text, int size) {
+    Locate(4.5, 1);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
+}
+
+const std::string& LastWiperText(const Solution& s) {
+    for (auto step = s.steps.rbegin(); step != s.steps.rend(); ++step)
+        for (auto a = step->rbegin(); a != step->rend(); ++a)
+            if (a->kind == SolutionAction::WiperText || a->kind == SolutionAction::WiperTextAt) return a->text;
+    plat::authoringError("", "LastWiperText");
+}
+
+}  // namespace loans

@@ -1,0 +1,69 @@
+#pragma once
+// What the lessons of the loans unit share: the problem statement's print,
+// and worked solutions kept as a list of steps that can be checked without
+// drawing and printed one step per pause. A step explains in the wiper box
+// and builds formulas in the lesson panel: two-line labels, words and
+// values in Arial bold, values placed under the formula's first equals sign
+// (the position kept after the formula's first label).
+#include <string>
+#include <vector>
+
+#include "lessons/frame.h"
+#include "platform/color.h"
+
+namespace loans {
+
+constexpr plat::Color kWhite = 0xFFFFFF;
+constexpr plat::Color kBlack = 0x000000;
+constexpr plat::Color kYellow = 0x00FFFF;
+
+// The times sign in a formula text.
+inline const std::string kTimes = "\\215\\";
+
+struct SolutionAction {
+    enum Kind {
+        WiperText,     // wbWipe, then wbArialPrint(text, 15)
+        WiperTextAt,   // wbLocate(row, col), wbArialPrint(text, 15): no wipe
+        LessonLocate,  // Locate(row, col)
+        Label,         // two-line label text / text2 at the print position
+        Words,         // PrintTextInFont(text, row, col, 3, ...); -1, -1: at the print position
+        Fraction,      // stacked fraction text over text2 at the print position
+        KeepPosition,  // the formula position := the end of the last label or words
+    };
+    Kind kind;
+    std::string text, text2;
+    double row = -1, col = -1;
+    bool underFormula = false;  // row is an offset from the kept row, col the kept column
+    plat::Color colour = kYellow;
+    int size = 16;
+};
+using SolutionStep = std::vector<SolutionAction>;
+
+struct Solution {
+    double wiperRow = 19;  // wbPrepare(row, 38, 0, white, black)
+    std::vector<SolutionStep> steps;
+};
+
+SolutionAction WiperText(const std::string& text);
+SolutionAction WiperTextAt(double row, double col, const std::string& text);
+SolutionAction LessonLocate(double row, double col);
+// A yellow two-line label, Arial bold 16.
+SolutionAction Label(const std::string& top, const std::string& bottom);
+// Words at (row, col) (or at the print position with -1, -1).
+SolutionAction Words(const std::string& text, double row = -1, double col = -1, plat::Color colour = kYellow,
+                     int size = 16);
+// White values `rowOffset` rows below the kept formula row, at its column.
+SolutionAction UnderFormula(const std::string& text, double rowOffset);
+SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour);
+SolutionAction KeepPosition();
+
+// Opens the wiper box, then runs the steps, each followed by a pause.
+void RunSolution(Visit& v, const Solution& s);
+
+// The statement of a problem: white Arial bold, word-wrapped, from row 4.5.
+void PrintStatement(const std::string& text, int size = 18);
+
+// The last wiper text of a solution (where it states the result).
+const std::string& LastWiperText(const Solution& s);
+
+}  // namespace loans

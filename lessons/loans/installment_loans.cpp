@@ -1,0 +1,221 @@
+#include "lessons/loans/installment_loans.h"
+
+#include <cstdlib>
+
+#include "engine/text/helpers.h"
+#include "platform/authoring.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace loans;
+
+namespace {
+// Finance charge per $100 financed, one line per number of payments (36 to
+// 48), one value per rate column (10% to 12% in quarter points).
+const char* const kAprRows[13] = {
+    "16.16,16.58,17.01,17.43,17.86,18.29,18.71,19.14,19.57,",
+    "16.62,17.06,17.49,17.93,18.37,18.81,19.25,19.69,20.13,",
+    "17.08,17.53,17.98,18.43,18.88,19.33,19.78,20.24,20.69,",
+    "17.54,18.00,18.46,18.93,19.39,19.86,20.32,20.79,21.26,",
+    "18.00,18.48,18.95,19.43,19.90,20.38,20.86,21.34,21.82,",
+    "18.47,18.95,19.44,19.93,20.42,20.91,21.40,21.89,22.39,",
+    "18.93,19.43,19.93,20.43,20.93,21.44,21.94,22.45,22.96,",
+    "19.40,19.91,20.42,20.94,21.45,21.97,22.49,23.01,23.53,",
+    "19.86,20.39,20.91,21.44,21.97,22.50,23.03,23.57,24.10,",
+    "20.33,20.87,21.41,21.95,22.49,23.03,23.58,24.12,24.67,",
+    "20.80,21.35,21.90,22.46,23.01,23.57,24.13,24.69,25.25,",
+    "21.27,21.83,22.40,22.97,23.53,24.10,24.68,25.25,25.82,",
+    "21.74,22.32,22.90,23.48,24.06,24.64,25.23,25.81,26.40",
+};
+
+std::vector<std::string> SplitCommas(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = s.find(',', start);
+        out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return out;
+        start = comma + 1;
+    }
+}
+
+std::string PercentText(double x) { return NumberText(x) + "%"; }
+}  // namespace
+
+void InstallmentLoans::InitData() {
+    BusinessNames = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
+    BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
+    BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
+    StoreName = {"", "Best Buy", "Dave's Electronics", "Sears", "Miller's Clothing", "J&J Audio"};
+    StoreItems = {{{0, 0, 0, 0, 0}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 1, 4, 0, 0}, {0, 1, 1, 0, 0}}};
+    StoreItem = {"", "a home entertainment system", "a washer and dryer", "a security system", "a men's suit"};
+    StoreItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 700, 900}, {0, 3000, 4000}, {0, 300, 500}}};
+
+    std::string text;
+    for (const char* row : kAprRows) text += row;
+    const std::vector<std::string> pieces = SplitCommas(text);
+    if (pieces.size() != 117) plat::authoringError("", "InitData");
+    AprTable = {};
+    size_t k = 0;
+    for (int i = 36; i <= 48; ++i)
+        for (int j = 1; j <= 9; ++j) AprTable[size_t(i)][size_t(j)] = std::strtod(pieces[k++].c_str(), nullptr);
+    for (int j = 1; j <= 9; ++j) AprTable[0][size_t(j)] = 9.75 + 0.25 * j;
+}
+
+std::vector<std::string> InstallmentLoans::conceptParagraphs() const {
+    return {"An \\yinstallment loan\\z is a loan that is repaid over time with a set number of payments, "
+            "which are often monthly.  Consumers may use installment loans when purchasing higher priced "
+            "items such as a car.",
+            "Installment loans are \\yamortized\\z, which means that a part of each payment goes toward the "
+            "principal and a part goes toward the interest.  When lenders make installment loans, they are required "
+            "by law to report the finance charge and annual percent rate (APR) of the loan.",
+            "In this lesson we will learn how to calculate the finance charges and the APR of an installment loan.",
+            "Now let's look at some examples."};
+}
+
+void InstallmentLoans::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    if (v.ProblemType == 1) {
+        p.name = BusinessNames[size_t(Rand(1, 5))];
+        const int i = int(Rand(1, 4));
+        p.item = BusinessItem[size_t(i)];
+        p.price = RoundToMultiple(Rand(BusinessItemPrice[size_t(i)][1], BusinessItemPrice[size_t(i)][2]), 25);
+        p.down = RoundToMultiple(Rand(250, 500), 50);
+        p.payments = int(RoundToMultiple(Rand(24, 48), 12));
+        p.rate = RoundToMultiple(RandRealKeepBounds(10.5, 13), 0.25);
+    } else {
+        const int s = int(Rand(1, 5));
+        p.name = StoreName[size_t(s)];
+        const int k = int(Rand(1, StoreItems[size_t(s)][1]));
+        const int i = StoreItems[size_t(s)][size_t(k + 1)];
+        p.item = StoreItem[size_t(i)];
+        p.payments = int(RoundToMultiple(Rand(36, 48), 3));
+        p.price = RoundToMultiple(Rand(StoreItemPrice[size_t(i)][1], StoreItemPrice[size_t(i)][2]), 25);
+        p.down = 0;
+        p.column = int(Rand(2, 8));
+    }
+    ComputeCharge(v.ProblemType);
+}
+
+void InstallmentLoans::ComputeCharge(int problemType) {
+    p.financed = p.price - p.down;
+    if (problemType == 1) {
+        const double firstCharge = RoundCents(((p.rate / 100) * (p.financed * (p.payments + 1))) / 24);
+        p.payment = RoundCents((p.financed + firstCharge) / p.payments);
+        p.totalPayments = RoundCents(p.payment * p.payments);
+        p.installmentCost = RoundCents(p.down + p.totalPayments);
+        // The finance charge shown and asked is what the payments add up to.
+        p.charge = RoundCents(p.totalPayments - p.financed);
+    } else {
+        p.entry = AprTable[size_t(p.payments)][size_t(p.column)];
+        const double firstCharge = RoundCents((p.financed * p.entry) / 100);
+        p.payment = RoundCents((p.financed + firstCharge) / p.payments);
+        p.charge = RoundCents(p.payment * p.payments - p.financed);
+        p.per100 = RoundCents((100 * p.charge) / p.financed);
+        p.apr = RoundCents(9.75 + 0.25 * p.column);
+    }
+}
+
+void InstallmentLoans::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    if (v.ProblemType == 1) {
+        c[1] = FormatMoneyCents(p.charge);
+        MakeDistinctChoices(
+            [&] {
+                for (int j = 2; j <= 4; ++j) c[size_t(j)] = FormatMoneyCents(RoundCents(RandomVariation(p.charge)));
+            },
+            c, 4,
+            [&] {
+                static const double factor[5] = {0, 0, 0.93, 1.05, 0.91};
+                for (int j = 2; j <= 4; ++j) c[size_t(j)] = FormatMoneyCents(RoundCents(p.charge * factor[j]));
+            });
+    } else {
+        c[1] = PercentText(p.apr);
+        MakeDistinctChoices(
+            [&] {
+                for (int j = 2; j <= 4; ++j) c[size_t(j)] = PercentText(p.apr + Rand(-8, 8) * 0.25);
+            },
+            c, 4,
+            [&] {
+                static const double step[5] = {0, 0, -2, 1, 3};
+                for (int j = 2; j <= 4; ++j) c[size_t(j)] = PercentText(p.apr + step[j] * 0.25);
+            });
+    }
+    v.CorrectChoice = 1;
+}
+
+std::string InstallmentLoans::StatementText(int problemType) const {
+    if (problemType == 1)
+        return p.name + " purchased " + p.item + " having a cash price of " + FormatMoney(p.price) + ".  " +
+               "If the down payment was " + FormatMoney(p.down) + " with " + NumberText(p.payments) +
+               " monthly payments of " + FormatMoneyCents(p.payment) + ", find the total finance charge.";
+    return p.name + " wants to include financing terms in their advertising.  If the price of " + p.item + " is " +
+           FormatMoney(p.price) + " and the finance charge with no down payment " + "is " + FormatMoneyCents(p.charge) +
+           " over a " + NumberText(p.payments) + "-month period, " + "find the annual percentage rate.";
+}
+
+void InstallmentLoans::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(StatementText(v.ProblemType));
+}
+
+Solution InstallmentLoans::BuildSolution(int problemType) const {
+    Solution sol;
+    const std::string n = NumberText(p.payments);
+    if (problemType == 1) {
+        sol.wiperRow = 19.5;
+        sol.steps.push_back({WiperText("In order to find the total finance charge, we should first find the "
+                                       "total amount paid by the customer, also called the \\rtotal installment cost\\z.  "
+                                       "The formula for total installment cost is shown above."),
+                             LessonLocate(11, 3), Label("Total", "installment cost"), KeepPosition(), Words("  =  "),
+                             Label("Down", "payment"), Words("  +  "), Label("Total of", "monthly payments")});
+        sol.steps.push_back({WiperText("The down payment is " + FormatMoney(p.down) +
+                                       ".  The total of the monthly payments is " + n + " " + kTimes + " " +
+                                       FormatMoneyCents(p.payment) + ", or " + FormatMoneyCents(p.totalPayments) +
+                                       ". \\13\\ \\13\\ Let's substitute these values into the formula above.")});
+        sol.steps.push_back({UnderFormula("  =  " + FormatMoney(p.down) + " + " + FormatMoneyCents(p.totalPayments) +
+                                              " = " + FormatMoneyCents(p.installmentCost),
+                                          2)});
+        sol.steps.push_back({WiperText("We can now find the finance charge using the formula above."),
+                             Words("Finance charge", 15.5, 4), KeepPosition(), Words("  =  "),
+                             Label("Total", "installment cost"), Words("  -  "), Words("Cash price")});
+        sol.steps.push_back({WiperText("Let's substitute in the values for total installment cost and cash price.")});
+        sol.steps.push_back({UnderFormula("  =  " + FormatMoneyCents(p.installmentCost) + " - " +
+                                              FormatMoneyCents(p.price) + " = " + FormatMoneyCents(p.charge),
+                                          2)});
+        sol.steps.push_back({WiperText("The finance charge is " + FormatMoneyCents(p.charge) + ".")});
+    } else {
+        sol.wiperRow = 19;
+        sol.steps.push_back({WiperText("We cannot use a simple formula to calculate the annual percentage rate for "
+                                       "installment loans with monthly payments.  Instead we must refer to an annual "
+                                       "percentage rate table.")});
+        sol.steps.push_back({WiperText("First, find the finance charge per $100 of the amount financed.  The formula is "
+                                       "shown above."),
+                             LessonLocate(12, 3), Label("Finance charge per $100", "of the amount financed"),
+                             KeepPosition(), Words("  =  "),
+                             Fraction("Finance charge " + kTimes + " $100", "Amount financed", kYellow)});
+        sol.steps.push_back({WiperText("Since there was no down payment the amount financed is the full price, or " +
+                                       FormatMoney(p.price) + ".  The finance charge is " + FormatMoneyCents(p.charge) +
+                                       ". \\13\\ \\13\\ Let's substitute these values into the formula.")});
+        sol.steps.push_back({UnderFormula("  =  ", 2.5),
+                             Fraction(FormatMoneyCents(p.charge) + " " + kTimes + " $100", FormatMoney(p.price), kWhite),
+                             UnderFormula("  =  " + FormatMoneyCents(p.per100), 4.5)});
+        sol.steps.push_back({WiperText("We can now refer to the annual percentage rate table.  First, locate the row "
+                                       "corresponding to " +
+                                       n + " payments.  Look across to find the number closest to " +
+                                       NumberText(p.per100) + ".  Then look to the top of the column to find the "
+                                       "annual percentage rate."),
+                             WiperTextAt(5.5, 1, "The annual percentage rate is \\r" + PercentText(p.apr) + "\\z.")});
+    }
+    return sol;
+}
+
+void InstallmentLoans::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Installment_Loans_RunLesson() {
+    InstallmentLoans lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,95 @@
+#include "lessons/loans/open_end_credit.h"
+
+#include "engine/text/helpers.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace loans;
+
+void OpenEndCredit::InitData() {
+    FirstNames = {"", "Thomas", "Richard", "Earnest", "Susan", "Janet", "Mary"};
+    LastNames = {"", "Baker", "Amante", "Lopez", "Brisson", "O'Brian", "Larson"};
+    CardNames = {"", "VISA card", "MasterCard", "Discover Card", "Sears charge card"};
+}
+
+std::vector<std::string> OpenEndCredit::conceptParagraphs() const {
+    return {"Many consumers use \\yopen-end credit accounts\\z to make purchases.  Examples of open-end credit "
+            "are department store charge card and charge cards such as MasterCard and VISA.",
+            "With open-end credit consumers generally receive monthly statements that itemize purchases "
+            "made, payments made, and other charges such as finance charges.  Consumers are usually required "
+            "to pay a minimum amount each month.",
+            "In this lesson we will learn to calculate monthly finance charges based on the "
+            "average daily balance in an account.",
+            "Now let's look at some examples."};
+}
+
+void OpenEndCredit::PickPerson() {
+    const int i = int(Rand(1, 6));
+    const int j = int(Rand(1, 6));
+    PersonName = FirstNames[size_t(i)] + " " + LastNames[size_t(j)];
+}
+
+void OpenEndCredit::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = 1;
+    PickPerson();
+    p.card = CardNames[size_t(Rand(1, 4))];
+    p.rate = Rand(11, 15) / 10;
+    p.balance = RandCents(600, 900);
+    p.charge = RoundCents(p.balance * (p.rate / 100));
+}
+
+void OpenEndCredit::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    c[1] = FormatMoneyCents(p.charge);
+    MakeDistinctChoices(
+        [&] {
+            for (int i = 2; i <= 4; ++i) {
+                const double pct = Rand(-10, 10);
+                const double d = RoundCents(p.charge * pct / 100);
+                c[size_t(i)] = FormatMoneyCents(p.charge + d);
+            }
+        },
+        c, 4,
+        [&] {
+            static const double pct[5] = {0, 0, -7, 5, 9};
+            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoneyCents(p.charge + RoundCents(p.charge * pct[i] / 100));
+        });
+    v.CorrectChoice = 1;
+}
+
+std::string OpenEndCredit::StatementText() const {
+    return "The average daily balance on " + PersonName + "'s " + p.card + " statement is " +
+           FormatMoneyCents(p.balance) + ", with interest of " + NumberText(p.rate) + "% per month.  " +
+           "Find the monthly finance charge.";
+}
+
+void OpenEndCredit::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(StatementText());
+}
+
+Solution OpenEndCredit::BuildSolution(int) const {
+    Solution sol;
+    sol.wiperRow = 19;
+    sol.steps.push_back({WiperText("We can find the monthly finance charge by multiplying the average daily balance "
+                                   "by the monthly interest rate.")});
+    sol.steps.push_back({LessonLocate(10, 3), Label("Monthly finance", "charge"), KeepPosition(), Words("  =  "),
+                         Label("Average daily", "balance"), Words("  " + kTimes + "  "),
+                         Label("Monthly", "interest rate")});
+    sol.steps.push_back({UnderFormula("  =  " + FormatMoneyCents(p.balance) + " " + kTimes + " " +
+                                          NumberText(p.rate / 100),
+                                      2)});
+    sol.steps.push_back({UnderFormula("  =  " + FormatMoneyCents(p.charge), 3.5)});
+    sol.steps.push_back({WiperText("The monthly finance charge is " + FormatMoneyCents(p.charge) + ".")});
+    return sol;
+}
+
+void OpenEndCredit::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Open_End_Credit_and_Charge_Cards_RunLesson() {
+    OpenEndCredit lesson;
+    RunLesson(lesson);
+}

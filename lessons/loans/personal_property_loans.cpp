@@ -1,0 +1,141 @@
+#include "lessons/loans/personal_property_loans.h"
+
+#include <cmath>
+
+#include "engine/text/helpers.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace loans;
+
+void PersonalPropertyLoans::InitData() {
+    BusinessNames = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
+}
+
+std::vector<std::string> PersonalPropertyLoans::conceptParagraphs() const {
+    return {"A business may wish to borrow $10,000 to remodel its offices.  An individual may wish to "
+            "borrow $12,000 to pay for a new car.  These kinds of loans are called \\ypersonal property loans\\z.",
+            "Amortization tables are used to calculate payment amounts for personal property "
+            "loans for different interest rates and time periods.",
+            "In this lesson we will learn to calculate the periodic payments for personal property loans.",
+            "Now let's look at some examples."};
+}
+
+double PersonalPropertyLoans::AmortizationNumber(double i, int n) {
+    const double growth = std::pow(1 + i, n);
+    return RoundTo(i * growth / (growth - 1), 5);
+}
+
+void PersonalPropertyLoans::ComputePayment() {
+    p.AmortNumber = AmortizationNumber(p.PeriodRate, p.Periods);
+    p.Payment = RoundCents(p.LoanAmount * p.AmortNumber);
+}
+
+void PersonalPropertyLoans::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    if (v.ProblemType == 1) {
+        p.LoanAmount = RoundToMultiple(Rand(50000, 70000), 500);
+        p.Periods = int(RoundToMultiple(Rand(18, 30), 6));
+        p.AnnualRate = int(RoundToMultiple(Rand(8, 12), 2));
+        p.PeriodRate = p.AnnualRate / 100.0 / 2;
+    } else {
+        p.BusinessName = BusinessNames[size_t(Rand(1, 5))];
+        p.RemodelCost = RoundToMultiple(Rand(50000, 70000), 500);
+        p.DownPayment = RoundToMultiple(RandReal(0.15 * p.RemodelCost, 0.2 * p.RemodelCost), 500);
+        p.LoanAmount = p.RemodelCost - p.DownPayment;
+        p.Years = int(Rand(5, 7));
+        p.Periods = 4 * p.Years;
+        p.AnnualRate = int(RoundToMultiple(Rand(10, 12), 2));
+        p.PeriodRate = p.AnnualRate / 100.0 / 4;
+    }
+    ComputePayment();
+}
+
+void PersonalPropertyLoans::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    c[1] = FormatMoneyCents(p.Payment);
+    MakeDistinctChoices(
+        [&] {
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(p.Payment)));
+        },
+        c, 4,
+        [&] {
+            static const double factor[5] = {0, 0, 0.94, 1.03, 1.08};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(p.Payment * factor[k]));
+        });
+    v.CorrectChoice = 1;
+}
+
+std::string PersonalPropertyLoans::StatementText(int problemType) const {
+    if (problemType == 1)
+        return "A " + FormatMoney(p.LoanAmount) + " loan is paid off with " + NumberText(p.AnnualRate) +
+               "% interest in " + NumberText(p.Periods) + " semiannual payments.  What is the amount of each payment "
+               "necessary to " + "amortize the loan?";
+    return p.BusinessName + " has its building remodeled for " + FormatMoney(p.RemodelCost) + ".  They pay " +
+           FormatMoney(p.DownPayment) + " down and pay off the balance in payments made at the end of each quarter for " +
+           NumberText(p.Years) + " years.  Interest is " + NumberText(p.AnnualRate) + "% compounded quarterly.  " +
+           "Find the amount of each payment so that the loan is amortized.";
+}
+
+void PersonalPropertyLoans::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? 18 : 16);
+}
+
+Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
+    const int perYear = problemType == 1 ? 2 : 4;
+    const double first = problemType == 1 ? 10 : 11;  // row of the first label
+    const std::string rate = NumberText(p.AnnualRate / double(perYear)) + "%";
+    const std::string periods = NumberText(p.Periods), number = NumberText(p.AmortNumber);
+    const SolutionAction introduction =
+        WiperText("We will be using an \\ramortization table\\z to determine the amount of each payment.  "
+                  "In order to use an amortization table we need to know the interest rate per period and the "
+                  "number of periods.");
+    auto white14 = [](const std::string& text, double row, double col) { return Words(text, row, col, kWhite, 14); };
+
+    Solution sol;
+    if (problemType == 1) {
+        sol.wiperRow = 19;
+        sol.steps.push_back({introduction});
+    } else {
+        sol.wiperRow = 20;
+        sol.steps.push_back({WiperText("The borrower makes a down payment of " + FormatMoney(p.DownPayment) +
+                                       ", so the amount that is " + "borrowed is " + FormatMoney(p.RemodelCost) + " - " +
+                                       FormatMoney(p.DownPayment) + " or " + FormatMoney(p.LoanAmount) + ".")});
+        sol.steps.push_back({white14("Amount borrowed:", 10, 4), white14(FormatMoney(p.LoanAmount), 10, 24)});
+        sol.steps.push_back({introduction});
+    }
+    sol.steps.push_back({white14("Interest rate per period:", first, 4), white14("Number of periods:", first + 1, 4),
+                         white14("Number from amortization table:", first + 2, 4)});
+    if (problemType == 1)
+        sol.steps.push_back({WiperText("The payments are semiannual, so the interest rate per period is " +
+                                       NumberText(p.AnnualRate) + "%/2 or " + rate + ".  The number of periods is " +
+                                       periods + ".")});
+    else
+        sol.steps.push_back({WiperText("The payments are quarterly, so the interest rate per period is " +
+                                       NumberText(p.AnnualRate) + "%/4 or " + rate + ".  There are 4 periods per year "
+                                       "so the " + "number of payments is 4 " + kTimes + " " + NumberText(p.Years) +
+                                       " or " + periods + ".")});
+    sol.steps.push_back({white14(rate, first, 24), white14(periods, first + 1, 24)});
+    sol.steps.push_back({WiperText("If we refer to an amortization table, we find that the number corresponding to a " +
+                                   rate + " interest rate and " + periods + " payments is \\r" + number + "\\z.")});
+    sol.steps.push_back({white14(number, first + 2, 24)});
+    sol.steps.push_back({WiperText("We can now find the payment per period using the formula shown above."),
+                         LessonLocate(first + 4.5, 5), Label("Payment", "per period"), KeepPosition(),
+                         Words("  =  Loan amount " + kTimes + " Number from table")});
+    sol.steps.push_back({WiperText("Let's substitute in the loan amount and the number from the table.")});
+    sol.steps.push_back({UnderFormula("  =  " + FormatMoney(p.LoanAmount) + " " + kTimes + " " + number, 1.5),
+                         UnderFormula("  =  " + FormatMoneyCents(p.Payment), 2.5)});
+    sol.steps.push_back({WiperText("The payment per period is " + FormatMoneyCents(p.Payment) + ".")});
+    return sol;
+}
+
+void PersonalPropertyLoans::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Personal_Property_Loans_RunLesson() {
+    PersonalPropertyLoans lesson;
+    RunLesson(lesson);
+}

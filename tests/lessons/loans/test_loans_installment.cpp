@@ -1,0 +1,186 @@
+// Installment loans: every seed's problem against an independent
+// computation in whole cents from the statement the student reads (the rate
+// of type 2 looked up in a separately typed copy of the rate table),
+// distinct choices, the worked solution's values, the table itself, and the
+// lesson's worked numbers.
+#include "engine/text/helpers.h"
+#include "lessons/loans/installment_loans.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+// Finance charge per $100 in cents, payments 36..48 by rate 10% .. 12%.
+const int kTable[13][9] = {
+    {1616, 1658, 1701, 1743, 1786, 1829, 1871, 1914, 1957}, {1662, 1706, 1749, 1793, 1837, 1881, 1925, 1969, 2013},
+    {1708, 1753, 1798, 1843, 1888, 1933, 1978, 2024, 2069}, {1754, 1800, 1846, 1893, 1939, 1986, 2032, 2079, 2126},
+    {1800, 1848, 1895, 1943, 1990, 2038, 2086, 2134, 2182}, {1847, 1895, 1944, 1993, 2042, 2091, 2140, 2189, 2239},
+    {1893, 1943, 1993, 2043, 2093, 2144, 2194, 2245, 2296}, {1940, 1991, 2042, 2094, 2145, 2197, 2249, 2301, 2353},
+    {1986, 2039, 2091, 2144, 2197, 2250, 2303, 2357, 2410}, {2033, 2087, 2141, 2195, 2249, 2303, 2358, 2412, 2467},
+    {2080, 2135, 2190, 2246, 2301, 2357, 2413, 2469, 2525}, {2127, 2183, 2240, 2297, 2353, 2410, 2468, 2525, 2582},
+    {2174, 2232, 2290, 2348, 2406, 2464, 2523, 2581, 2640}};
+
+// The text between `before` and `after` in s, from `from`; "" when absent.
+std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& from) {
+    const size_t a = s.find(before, from);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    from = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+}  // namespace
+
+class TestLoansInstallment : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("finance charge") << 1;
+        QTest::newRow("annual percentage rate") << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        InstallmentLoans lesson;
+        int count = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const std::string text = lesson.StatementText(type);
+            const loans::Solution sol = lesson.BuildSolution(type);
+            QCOMPARE(v.CorrectChoice, 1);
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            size_t at = 0;
+            if (type == 1) {
+                const std::int64_t price = ParseCents(between(text, " having a cash price of ", ".  ", at));
+                const std::int64_t down = ParseCents(between(text, "If the down payment was ", " with ", at));
+                const std::int64_t n = std::stoll(between(text, "", " monthly payments of ", at));
+                const std::int64_t payment = ParseCents(between(text, "", ", find the total finance charge.", at));
+                QVERIFY2(price >= 200000 && price <= 400000 && price % 2500 == 0, where + ": " + text.c_str());
+                QVERIFY2(down >= 25000 && down <= 50000 && down % 5000 == 0, where);
+                QVERIFY2(n == 24 || n == 36 || n == 48, where);
+                QVERIFY2(payment > 0, where);
+                const std::int64_t total = n * payment, cost = down + total, charge = total - (price - down);
+                QVERIFY2(v.Choices[1] == MoneyText(charge, true), where + ": " + v.Choices[1].c_str());
+                for (int k = 2; k <= 4; ++k)
+                    QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - charge) <= DivRound(charge * 10, 100), where);
+                QCOMPARE(sol.steps.size(), size_t(7));
+                QCOMPARE(sol.steps[2][0].text,
+                         "  =  " + MoneyText(down, false) + " + " + MoneyText(total, true) + " = " + MoneyText(cost, true));
+                QCOMPARE(sol.steps[5][0].text, "  =  " + MoneyText(cost, true) + " - " + MoneyText(price, true) + " = " +
+                                                   MoneyText(charge, true));
+                QCOMPARE(loans::LastWiperText(sol), "The finance charge is " + MoneyText(charge, true) + ".");
+            } else {
+                const std::int64_t price = ParseCents(between(text, " is ", " and the finance charge", at));
+                const std::int64_t charge = ParseCents(between(text, "with no down payment is ", " over a ", at));
+                const int n = std::stoi(between(text, "", "-month period, find the annual percentage rate.", at));
+                QVERIFY2(price > 0 && price % 2500 == 0 && charge > 0, where + ": " + text.c_str());
+                QVERIFY2(n >= 36 && n <= 48 && n % 3 == 0, where);
+                // Per $100 financed, to the cent; the nearest entry of row n.
+                const std::int64_t per100 = DivRound(10000 * charge, price);
+                const int* row = kTable[n - 36];
+                int best = 0;
+                for (int j = 1; j < 9; ++j)
+                    if (std::llabs(row[j] - per100) < std::llabs(row[best] - per100)) best = j;
+                for (int j = 0; j < 9; ++j)
+                    QVERIFY2(j == best || std::llabs(row[j] - per100) > std::llabs(row[best] - per100), where + " tie");
+                QVERIFY2(best >= 1 && best <= 7 && std::llabs(row[best] - per100) <= 8, where);
+                const std::int64_t apr = 1000 + 25 * best;  // hundredths of a percent
+                const std::string answer = DecimalText(apr, 2) + "%";
+                QVERIFY2(v.Choices[1] == answer, where + ": " + v.Choices[1].c_str() + " vs " + answer.c_str());
+                for (int k = 2; k <= 4; ++k) {
+                    const std::string& c = v.Choices[size_t(k)];
+                    QVERIFY2(c.back() == '%', where);
+                    const std::int64_t x = ParseScaled(c.substr(0, c.size() - 1), 2);
+                    QVERIFY2(std::llabs(x - apr) <= 200 && (x - apr) % 25 == 0, where);
+                }
+                QCOMPARE(sol.steps.size(), size_t(5));
+                QCOMPARE(sol.steps[3][2].text, "  =  " + MoneyText(per100, true));
+                QVERIFY2(sol.steps[4][0].text.find("closest to " + DecimalText(per100, 2) + ".") != std::string::npos,
+                         where);
+                QCOMPARE(loans::LastWiperText(sol), "The annual percentage rate is \\r" + answer + "\\z.");
+            }
+        }
+        QVERIFY(count > 15000);
+    }
+
+    // The rate table as the lesson reads it in, against a copy typed apart.
+    void aprTable() {
+        InstallmentLoans lesson;
+        lesson.InitData();
+        for (int i = 36; i <= 48; ++i)
+            for (int j = 1; j <= 9; ++j)
+                QVERIFY2(std::llround(lesson.AprTable[size_t(i)][size_t(j)] * 100) == kTable[i - 36][j - 1],
+                         QByteArray::number(i) + ", " + QByteArray::number(j));
+        for (int j = 1; j <= 9; ++j) QCOMPARE(lesson.AprTable[0][size_t(j)], 10 + 0.25 * (j - 1));
+    }
+
+    // $3000 less $250 down, 36 payments at 12%: finance charge $508.72.
+    void workedNumbersFinanceCharge() {
+        InstallmentLoans lesson;
+        lesson.InitData();
+        lesson.p.name = "Johnson Farms";
+        lesson.p.item = "a computer system";
+        lesson.p.price = 3000;
+        lesson.p.down = 250;
+        lesson.p.payments = 36;
+        lesson.p.rate = 12;
+        lesson.ComputeCharge(1);
+        QCOMPARE(lesson.p.financed, 2750.0);
+        QCOMPARE(FormatMoneyCents(lesson.p.payment), std::string("$90.52"));
+        QCOMPARE(FormatMoneyCents(lesson.p.totalPayments), std::string("$3258.72"));
+        QCOMPARE(FormatMoneyCents(lesson.p.installmentCost), std::string("$3508.72"));
+        QCOMPARE(FormatMoneyCents(lesson.p.charge), std::string("$508.72"));
+        QCOMPARE(lesson.StatementText(1),
+                 std::string("Johnson Farms purchased a computer system having a cash price of $3000.  If the down "
+                             "payment was $250 with 36 monthly payments of $90.52, find the total finance charge."));
+        const loans::Solution sol = lesson.BuildSolution(1);
+        QCOMPARE(sol.wiperRow, 19.5);
+        QCOMPARE(sol.steps[1][0].text,
+                 std::string("The down payment is $250.  The total of the monthly payments is 36 \\215\\ $90.52, or "
+                             "$3258.72. \\13\\ \\13\\ Let's substitute these values into the formula above."));
+        QCOMPARE(sol.steps[2][0].text, std::string("  =  $250 + $3258.72 = $3508.72"));
+        QCOMPARE(sol.steps[5][0].text, std::string("  =  $3508.72 - $3000.00 = $508.72"));
+    }
+
+    // $800 over 42 months, column 11%: finance charge $167.26, $20.91 per $100.
+    void workedNumbersRate() {
+        InstallmentLoans lesson;
+        lesson.InitData();
+        lesson.p.name = "Sears";
+        lesson.p.item = "a washer and dryer";
+        lesson.p.price = 800;
+        lesson.p.payments = 42;
+        lesson.p.column = 5;
+        lesson.ComputeCharge(2);
+        QCOMPARE(lesson.p.entry, 20.93);
+        QCOMPARE(FormatMoneyCents(lesson.p.payment), std::string("$23.03"));
+        QCOMPARE(FormatMoneyCents(lesson.p.charge), std::string("$167.26"));
+        QCOMPARE(FormatMoneyCents(lesson.p.per100), std::string("$20.91"));
+        QCOMPARE(NumberText(lesson.p.apr), std::string("11"));
+        QCOMPARE(lesson.StatementText(2),
+                 std::string("Sears wants to include financing terms in their advertising.  If the price of a washer "
+                             "and dryer is $800 and the finance charge with no down payment is $167.26 over a 42-month "
+                             "period, find the annual percentage rate."));
+        const loans::Solution sol = lesson.BuildSolution(2);
+        QCOMPARE(sol.wiperRow, 19.0);
+        QCOMPARE(sol.steps[3][1].text, std::string("$167.26 \\215\\ $100"));
+        QCOMPARE(sol.steps[3][1].text2, std::string("$800"));
+        QCOMPARE(sol.steps[4][0].text,
+                 std::string("We can now refer to the annual percentage rate table.  First, locate the row "
+                             "corresponding to 42 payments.  Look across to find the number closest to 20.91.  Then "
+                             "look to the top of the column to find the annual percentage rate."));
+        QCOMPARE(loans::LastWiperText(sol), std::string("The annual percentage rate is \\r11%\\z."));
+    }
+};
+
+TESS_TEST_MAIN(TestLoansInstallment)
+#include "test_loans_installment.moc"

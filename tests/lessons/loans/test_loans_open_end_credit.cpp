@@ -1,0 +1,95 @@
+// Open-end credit: every seed's problem against an independent computation
+// in whole cents from the statement the student reads, distinct choices
+// near the answer, the worked solution's values, and the lesson's numbers.
+#include "engine/text/helpers.h"
+#include "lessons/loans/open_end_credit.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+class TestLoansOpenEndCredit : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds() {
+        OpenEndCredit lesson;
+        std::int64_t lowest = 1 << 30, highest = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            QCOMPARE(v.ProblemType, 1);
+            // "... statement is $745.20, with interest of 1.3% per month.  Find ..."
+            const std::string text = lesson.StatementText();
+            const size_t is = text.find(" statement is $"), comma = text.find(", with interest of ");
+            QVERIFY2(is != std::string::npos && comma != std::string::npos, where);
+            const std::string shown = text.substr(is + 14, comma - is - 14);
+            const std::string rate = text.substr(comma + 19);
+            QVERIFY2(rate.size() == 49 && rate[0] == '1' && rate[1] == '.' && rate[2] >= '1' && rate[2] <= '5' &&
+                         rate.substr(3) == "% per month.  Find the monthly finance charge.",
+                     where + ": " + text.c_str());
+            const std::int64_t balance = ParseCents(shown);
+            const std::int64_t tenths = rate[2] - '0' + 10;
+            QVERIFY2(balance >= 60000 && balance <= 90000, where);
+            // balance x (tenths / 10) / 100, to the cent, half up.
+            const std::int64_t charge = DivRound(balance * tenths, 1000);
+            lowest = std::min(lowest, charge);
+            highest = std::max(highest, charge);
+            QVERIFY2(v.Choices[1] == MoneyText(charge, true), where + ": " + v.Choices[1].c_str());
+            QCOMPARE(v.CorrectChoice, 1);
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            for (int k = 2; k <= 4; ++k) {
+                const std::int64_t x = ParseCents(v.Choices[size_t(k)]);
+                QVERIFY2(std::llabs(x - charge) <= DivRound(charge * 10, 100), where);
+            }
+            const loans::Solution sol = lesson.BuildSolution(1);
+            QCOMPARE(sol.steps.size(), size_t(5));
+            QCOMPARE(sol.steps[2][0].text, "  =  " + shown + " \\215\\ 0.0" + std::to_string(tenths));
+            QCOMPARE(sol.steps[3][0].text, "  =  " + MoneyText(charge, true));
+            QCOMPARE(loans::LastWiperText(sol), "The monthly finance charge is " + MoneyText(charge, true) + ".");
+        }
+        QVERIFY(lowest >= 660 && highest <= 1350);
+    }
+
+    // The lesson's numbers: the statement of its example, rounding half up,
+    // and the smallest and largest charges.
+    void workedNumbers_data() {
+        QTest::addColumn<double>("balance");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("charge");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("half a cent up") << 601.25 << 1.2 << "$7.22" << "  =  $601.25 \\215\\ 0.012";
+        QTest::newRow("smallest") << 600.0 << 1.1 << "$6.60" << "  =  $600.00 \\215\\ 0.011";
+        QTest::newRow("largest") << 900.0 << 1.5 << "$13.50" << "  =  $900.00 \\215\\ 0.015";
+        QTest::newRow("statement example") << 745.2 << 1.3 << "$9.69" << "  =  $745.20 \\215\\ 0.013";
+    }
+    void workedNumbers() {
+        QFETCH(double, balance);
+        QFETCH(double, rate);
+        QFETCH(QString, charge);
+        QFETCH(QString, product);
+        OpenEndCredit lesson;
+        lesson.InitData();
+        lesson.PersonName = "Janet Lopez";
+        lesson.p.card = "Discover Card";
+        lesson.p.rate = rate;
+        lesson.p.balance = balance;
+        lesson.p.charge = RoundCents(balance * (rate / 100));
+        QCOMPARE(QString::fromStdString(FormatMoneyCents(lesson.p.charge)), charge);
+        const loans::Solution sol = lesson.BuildSolution(1);
+        QCOMPARE(QString::fromStdString(sol.steps[2][0].text), product);
+        QCOMPARE(sol.steps[2][0].row, 2.0);
+        QCOMPARE(sol.steps[3][0].row, 3.5);
+        if (rate == 1.3)
+            QCOMPARE(lesson.StatementText(),
+                     std::string("The average daily balance on Janet Lopez's Discover Card statement is $745.20, with "
+                                 "interest of 1.3% per month.  Find the monthly finance charge."));
+    }
+};
+
+TESS_TEST_MAIN(TestLoansOpenEndCredit)
+#include "test_loans_open_end_credit.moc"
