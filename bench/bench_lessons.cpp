@@ -1,4 +1,4 @@
-// Time to regenerate every seed's problem of the buying lessons, with its
+// Time to regenerate every seed's problem of the lessons, with its
 // answer choices and worked solution, and no drawing. Run by hand:
 // ./run.sh bench
 #include <chrono>
@@ -9,9 +9,17 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/taxes_insurance/property_tax.h"
 #include "runner/seeds.h"
 
 namespace {
+// Steps of the worked solution of the problem just generated.
+template <class Lesson>
+std::size_t solutionSteps(const Lesson& lesson, int type) {
+    return lesson.BuildSolution(type).steps.size();
+}
+std::size_t solutionSteps(const PropertyTax& lesson, int) { return lesson.BuildSolution().steps.size(); }
+
 // Milliseconds for every seed: problem and choices, and with the worked
 // solution built as well.
 template <class Lesson>
@@ -26,7 +34,7 @@ double timeSeeds(bool withSolution, int& coincide) {
         lesson.GenerateProblem(v);
         lesson.MakeChoices(v);
         coincide += HasDuplicates(4, v.Choices) ? 1 : 0;
-        if (withSolution) steps += lesson.BuildSolution(v.ProblemType).steps.size();
+        if (withSolution) steps += solutionSteps(lesson, v.ProblemType);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     static volatile std::size_t sink;
@@ -51,5 +59,6 @@ int main() {
     run<SingleDiscountEquivalents>("Single Discount Equivalents");
     run<CashDiscountsOrdinaryDating>("Cash Discounts: Ordinary Dating Method");
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
+    run<PropertyTax>("Property Tax");
     return 0;
 }
