@@ -9,6 +9,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "runner/seeds.h"
 
@@ -60,5 +61,6 @@ int main() {
     run<CashDiscountsOrdinaryDating>("Cash Discounts: Ordinary Dating Method");
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
     run<PropertyTax>("Property Tax");
+    run<PersonalIncomeTax>("Personal Income Tax");
     return 0;
 }

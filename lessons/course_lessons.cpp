@@ -4,6 +4,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
@@ -13,6 +14,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"CASH DISCOUNTS: ORDINARY DATING METHOD", [] { Cash_Discounts_Ordinary_Dating_Method_RunLesson(); }},
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
         {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
+        {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
     };
 }
 

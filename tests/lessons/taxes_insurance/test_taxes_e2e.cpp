@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/drawing/busywait.h"
+#include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "platform/controls.h"
 #include "records/state.h"
@@ -65,6 +66,8 @@ private slots:
         QTest::addColumn<Factory>("make");
         QTest::newRow("property tax") << 1 << "Property Tax"
                                       << Factory([] { return std::make_unique<PropertyTax>(); });
+        QTest::newRow("personal income tax") << 2 << "Personal Income Tax"
+                                             << Factory([] { return std::make_unique<PersonalIncomeTax>(); });
     }
     void lesson() {
         QFETCH(int, lesson);
