@@ -9,6 +9,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "runner/seeds.h"
@@ -20,6 +21,7 @@ std::size_t solutionSteps(const Lesson& lesson, int type) {
     return lesson.BuildSolution(type).steps.size();
 }
 std::size_t solutionSteps(const PropertyTax& lesson, int) { return lesson.BuildSolution().steps.size(); }
+std::size_t solutionSteps(const LifeInsurance& lesson, int) { return lesson.BuildSolution().steps.size(); }
 
 // Milliseconds for every seed: problem and choices, and with the worked
 // solution built as well.
@@ -62,5 +64,6 @@ int main() {
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
     run<PropertyTax>("Property Tax");
     run<PersonalIncomeTax>("Personal Income Tax");
+    run<LifeInsurance>("Life Insurance");
     return 0;
 }

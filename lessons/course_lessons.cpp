@@ -4,6 +4,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
         {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
         {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
+        {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},
     };
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/drawing/busywait.h"
+#include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "platform/controls.h"
@@ -68,6 +69,8 @@ private slots:
                                       << Factory([] { return std::make_unique<PropertyTax>(); });
         QTest::newRow("personal income tax") << 2 << "Personal Income Tax"
                                              << Factory([] { return std::make_unique<PersonalIncomeTax>(); });
+        QTest::newRow("life insurance") << 5 << "Life Insurance"
+                                        << Factory([] { return std::make_unique<LifeInsurance>(); });
     }
     void lesson() {
         QFETCH(int, lesson);
