@@ -14,9 +14,20 @@
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
+#include "lessons/taxes_insurance/life_insurance.h"
+#include "lessons/taxes_insurance/personal_income_tax.h"
+#include "lessons/taxes_insurance/property_tax.h"
 #include "runner/seeds.h"
 
 namespace {
+// Steps of the worked solution of the problem just generated.
+template <class Lesson>
+std::size_t solutionSteps(const Lesson& lesson, int type) {
+    return lesson.BuildSolution(type).steps.size();
+}
+std::size_t solutionSteps(const PropertyTax& lesson, int) { return lesson.BuildSolution().steps.size(); }
+std::size_t solutionSteps(const LifeInsurance& lesson, int) { return lesson.BuildSolution().steps.size(); }
+
 // Milliseconds for every seed: problem and choices, and with the worked
 // solution built as well; and the share of each problem type (with the
 // worked solution).
@@ -33,7 +44,7 @@ double timeSeeds(bool withSolution, int& coincide, std::map<int, double>* perTyp
         lesson.GenerateProblem(v);
         lesson.MakeChoices(v);
         coincide += HasDuplicates(4, v.Choices) ? 1 : 0;
-        if (withSolution) steps += lesson.BuildSolution(v.ProblemType).steps.size();
+        if (withSolution) steps += solutionSteps(lesson, v.ProblemType);
         if (perType)
             (*perType)[v.ProblemType] +=
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count();
@@ -69,5 +80,8 @@ int main() {
     run<OpenEndCredit>("Open End Credit and Charge Cards");
     run<InstallmentLoans>("Installment Loans");
     run<PersonalPropertyLoans>("Personal Property Loans");
+    run<PropertyTax>("Property Tax");
+    run<PersonalIncomeTax>("Personal Income Tax");
+    run<LifeInsurance>("Life Insurance");
     return 0;
 }

@@ -1,0 +1,145 @@
+#include "lessons/taxes_insurance/life_insurance.h"
+
+#include <cctype>
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+
+using namespace taxins;
+
+namespace {
+const char* const kRateRows[5] = {"5.77,13.36,20.97,34.11,", "6.59,14.97,22.6,34.45,", "7.54,17.44,25.26,35.22,",
+                                  "9.13,20.34,28.29,36.42,", "10.82,23.95,31.38,38.44"};
+
+std::string lowerCase(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+void LifeInsurance::InitData() {
+    InsuredPeople = {{{},
+                      {"", "Jorge Molina", "he", "his"},
+                      {"", "Manny Silva", "he", "his"},
+                      {"", "Maria Vasquez", "she", "her"},
+                      {"", "Joanne Martin", "she", "her"},
+                      {"", "Stefan Moore", "he", "his"}}};
+    PolicyNames = {"", "10-Year Term", "Ordinary Life", "20-Pay Life", "20-Year Endowment"};
+    std::string text;
+    for (const char* row : kRateRows) text += row;
+    const std::vector<double> values = TableValues(text, 20, "InitData");
+    LifeRates = {};
+    size_t k = 0;
+    for (size_t age = 25; age <= 45; age += 5)
+        for (size_t type = 1; type <= 4; ++type) LifeRates[age][type] = values[k++];
+    PaymentFrequencies = {{{},
+                           {"", "annually", "annual"},
+                           {"", "semi-annually", "semi-annual"},
+                           {"", "quarterly", "quarterly"},
+                           {"", "monthly", "monthly"}}};
+    PremiumFactors = {0, 1, 0.51, 0.26, 0.0908};
+}
+
+std::vector<std::string> LifeInsurance::conceptParagraphs() const {
+    return {"\\yLife insurance\\z is purchased for many reasons.  Adults may wish to provide for the needs of family "
+            "members or others in case of death.  A small business owner may want life insurance to help a company "
+            "in the aftermath of their death.",
+            "There are many kinds of life insurance.  \\yTerm insurance\\z provides insurance coverage but does not "
+            "have cash value.  \\yOrdinary life\\z, \\yuniversal life\\z, and others provide insurance coverage as "
+            "well as cash value.",
+            "Life insurance premiums depend on factors such as type of policy, face value, age and sex of the "
+            "policyholder, and the payment frequency (monthly, quarterly, semiannually, or annually).",
+            "In this lesson we will learn to calculate life insurance premiums.",
+            "Now let's look at some examples."};
+}
+
+void LifeInsurance::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = 1;
+    p.person = int(Rand(1, 5));
+    p.name = InsuredPeople[size_t(p.person)][1];
+    p.pronoun = InsuredPeople[size_t(p.person)][2];
+    p.faceValue = 1000 * RoundToMultiple(Rand(40, 80), 5);
+    p.tableAge = int(RoundToMultiple(Rand(25, 45), 5));
+    // Women's rates are read three years lower.
+    p.statedAge = p.tableAge + (p.person == 3 || p.person == 4 ? 3 : 0);
+    p.ageText = NumberText(p.statedAge);
+    p.policy = int(Rand(1, 4));
+    p.policyName = PolicyNames[size_t(p.policy)];
+    p.article = p.policy == 2 ? "an" : "a";
+    p.frequency = int(Rand(1, 4));
+    p.adverb = PaymentFrequencies[size_t(p.frequency)][1];
+    p.adjective = PaymentFrequencies[size_t(p.frequency)][2];
+    p.rate = LifeRates[size_t(p.tableAge)][size_t(p.policy)];
+    p.annualPremium = RoundCents((p.faceValue / 1000) * p.rate);
+    p.premium = RoundCents(p.annualPremium * PremiumFactors[size_t(p.frequency)]);
+}
+
+void LifeInsurance::MakeChoices(Visit& v) { p.choiceFills = MakeVariationChoices(v, p.premium); }
+
+std::string LifeInsurance::StatementText() const {
+    return p.name + " is " + p.ageText + " years old.  " + CapitalizeFirst(p.pronoun) + " wants to buy " + p.article +
+           " " + lowerCase(p.policyName) + " policy with a face value of " + FormatMoney(p.faceValue) +
+           ".  If premiums will be paid " + p.adverb + ", what is the amount of each premium?";
+}
+
+void LifeInsurance::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintParagraph(StatementText(), 18);
+}
+
+Solution LifeInsurance::BuildSolution() const {
+    constexpr int size = 16;
+    const std::string thousands = NumberText(p.faceValue / 1000);
+    const std::string factor = NumberText(PremiumFactors[size_t(p.frequency)]);
+    const std::string annual = FormatMoneyCents(p.annualPremium), premium = FormatMoneyCents(p.premium);
+    Solution s;
+    s.wiperRow = 18.5;
+    s.steps.push_back({WiperText("Let's find the annual premium for the policy using the formula above.", 14),
+                       StackedLabel("Annual", "premium", 11, 6, kYellow, size), MarkFormula(),
+                       PanelText("  =  ", -1, -1, kYellow, size),
+                       StackedLabel("Number of", "thousands", -1, -1, kYellow, size),
+                       PanelText("  \\215\\  Rate per $1000", -1, -1, kYellow, size)});
+    s.steps.push_back({WiperText("The face value of the policy is " + FormatMoney(p.faceValue) +
+                                     ", so the number of thousands is \\r" + thousands + "\\z.",
+                                 14)});
+    s.steps.push_back({MarkedText("  =  " + thousands + "  \\215\\  ", 1.5, kWhite, size)});
+    const bool woman = p.person == 3 || p.person == 4;
+    const std::string table =
+        "We can now refer to a table of life insurance premium rates to find the rate per $1000." +
+        std::string(woman ? "  We will subtract three from the age because women have a greater life expectancy "
+                            "than men."
+                          : "");
+    s.steps.push_back({WiperText(table, 14),
+                       WiperTextAt(woman ? 5 : 4, 1,
+                                   "The annual rate per $1000 for " + p.article + " " + lowerCase(p.policyName) +
+                                       " policy, for a " + NumberText(p.tableAge) + " year old, is \\r" +
+                                       NumberText(p.rate) + "\\z.",
+                                   14)});
+    s.steps.push_back({PanelText(FormatMoneyCents(p.rate), -1, -1, kWhite, size)});
+    s.steps.push_back({WiperText("We can now calculate the annual premium.", 15)});
+    s.steps.push_back({MarkedText("  =  " + annual, 2.8, kWhite, size, 2.5)});
+    if (p.frequency == 1) {
+        s.steps.push_back({WiperText("The annual premium is " + annual + ".", 15)});
+        return s;
+    }
+    s.steps.push_back({WiperText("To find the " + p.adjective + " premium we multiply the annual premium by a "
+                                     "\\rpremium factor\\z of \\r" + factor + "\\z.",
+                                 15)});
+    s.steps.push_back({PanelText(CapitalizeFirst(p.adjective) + " premium  =  " + annual + " \\215\\ " + factor +
+                                     " = " + premium,
+                                 16, 0, kWhite, size, 2.5)});
+    s.steps.push_back({WiperText("The " + p.adjective + " premium is " + premium + ".", 15)});
+    return s;
+}
+
+void LifeInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+
+void Life_Insurance_RunLesson() {
+    LifeInsurance lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,218 @@
+#include "lessons/taxes_insurance/personal_income_tax.h"
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+
+using namespace taxins;
+
+namespace {
+const char* const kScheduleSingle[5] = {"0,22750,0,15,", "22750,55100,3412.5,28,", "55100,115000,12470.5,31,",
+                                        "115000,250000,31039.5,36,", "250000,999999,79639.5,39.6"};
+const char* const kScheduleMarried[5] = {"0,38000,0,15,", "38000,91850,5700,28,", "91850,140000,20778,31,",
+                                         "140000,250000,35704.5,36,", "250000,999999,75304.5,39.6"};
+
+PersonalIncomeTax::Schedule scheduleFrom(const char* const pieces[5]) {
+    std::string text;
+    for (int i = 0; i < 5; ++i) text += pieces[i];
+    const std::vector<double> values = TableValues(text, 20, "InitData");
+    PersonalIncomeTax::Schedule s{};
+    size_t k = 0;
+    for (int row = 1; row <= 5; ++row)
+        for (int col = 1; col <= 4; ++col) s[size_t(row)][size_t(col)] = values[k++];
+    return s;
+}
+
+const std::string kTimes = " \\215\\ ";
+}  // namespace
+
+void PersonalIncomeTax::InitData() {
+    Taxpayers = {{{},
+                  {"", "Jorge", "he", "his"},
+                  {"", "Manny", "he", "his"},
+                  {"", "Maria", "she", "her"},
+                  {"", "Joanne", "she", "her"},
+                  {"", "Stefan", "he", "his"},
+                  {"", "David", "he", "his"},
+                  {"", "Victor", "he", "his"},
+                  {"", "Ivy", "she", "her"},
+                  {"", "Rita", "she", "her"},
+                  {"", "Helen", "she", "her"}}};
+    LastNames = {"", "Molina", "Vega", "Olivera", "Barrett", "Cheng", "Rossi", "Page", "Waite", "Nelson", "Baker"};
+    TaxScheduleSingle = scheduleFrom(kScheduleSingle);
+    TaxScheduleMarried = scheduleFrom(kScheduleMarried);
+    DeductionRangesSingle = {{{},
+                              {0, 1000, 1200, 1700, 1900},
+                              {0, 500, 600, 1100, 1300},
+                              {0, 1000, 1200, 1600, 1800},
+                              {0, 300, 500, 400, 600}}};
+    DeductionRangesMarried = {{{},
+                               {0, 1600, 1900, 2000, 2400},
+                               {0, 1200, 1500, 1700, 1800},
+                               {0, 1600, 1900, 2000, 2400},
+                               {0, 700, 800, 700, 900}}};
+}
+
+std::vector<std::string> PersonalIncomeTax::conceptParagraphs() const {
+    return {"Individuals and families with income over a certain level must pay \\ypersonal income tax\\z.",
+            "Personal income tax is based on a taxpayer's \\ytaxable income\\z.  Taxable income "
+            "is equal to adjusted gross income less allowable deductions.  Some of the allowable deductions "
+            "are mortgage interest, standard deductions, and personal exemptions.",
+            "\\yTax rates\\z will vary depending on income level \\13\\ and the taxpayer's filing status "
+            "(single, married filing jointly, etc.).",
+            "The examples and problems in this lesson will help us learn how to calculate personal income tax.",
+            "Now let's look at some examples."};
+}
+
+double PersonalIncomeTax::TaxableIncome(double adjustedGrossIncome, double deductions, double exemptions) {
+    return adjustedGrossIncome - deductions - kExemption * exemptions;
+}
+
+double PersonalIncomeTax::TaxFromSchedule(double income, const std::string& status) const {
+    const Schedule& s = status == "S" ? TaxScheduleSingle : TaxScheduleMarried;
+    size_t bracket = 5;
+    for (size_t b = 1; b <= 5; ++b) {
+        if (income <= s[b][2]) {
+            bracket = b;
+            break;
+        }
+    }
+    return RoundCents(s[bracket][3] + (income - s[bracket][1]) * (s[bracket][4] / 100));
+}
+
+void PersonalIncomeTax::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    p.taxpayer = int(Rand(1, 10));
+    p.lastName = int(Rand(1, 10));
+    p.lastNameText = LastNames[size_t(p.lastName)];
+    const bool single = v.ProblemType == 1;
+    if (single) {
+        const auto& t = Taxpayers[size_t(p.taxpayer)];
+        p.name = t[1] + " " + p.lastNameText;
+        p.pronoun = t[2];
+        p.possessive = t[3];
+        p.filingStatus = "S";
+    } else {
+        p.name = "The " + p.lastNameText + "s";
+        p.filingStatus = "M";
+    }
+    // Itemising wins three times in four.
+    p.rangeOffset = NextRandom() > 0.25 ? 2 : 0;
+    const Ranges& range = single ? DeductionRangesSingle : DeductionRangesMarried;
+    p.TotalDeductions = 0;
+    for (size_t k = 1; k <= 4; ++k) {
+        p.deductions[k] = Rand(range[k][size_t(p.rangeOffset + 1)], range[k][size_t(p.rangeOffset + 2)]);
+        p.TotalDeductions += p.deductions[k];
+    }
+    p.standardDeduction = single ? kStandardSingle : kStandardMarried;
+    p.deductionUsed = p.TotalDeductions > p.standardDeduction ? p.TotalDeductions : p.standardDeduction;
+    p.exemptions = single ? 1 : int(Rand(4, 5));
+    p.adjustedGrossIncome = single ? Rand(25000, 50000) : Rand(45000, 75000);
+    p.taxableIncome = TaxableIncome(p.adjustedGrossIncome, p.deductionUsed, p.exemptions);
+    p.tax = TaxFromSchedule(p.taxableIncome, p.filingStatus);
+}
+
+void PersonalIncomeTax::MakeChoices(Visit& v) { p.choiceFills = MakeVariationChoices(v, p.tax); }
+
+std::string PersonalIncomeTax::StatementText(int type) const {
+    const std::string deductions = " had deductions of " + FormatMoney(p.deductions[1]) + " for state income tax, " +
+                                   FormatMoney(p.deductions[2]) + " for property tax, " + FormatMoney(p.deductions[3]) +
+                                   " in mortgage interest, and " + FormatMoney(p.deductions[4]) + " in contributions.";
+    if (type == 1)
+        return p.name + " had an adjusted gross income of " + FormatMoney(p.adjustedGrossIncome) + " last year.  " +
+               CapitalizeFirst(p.pronoun) + deductions + "  " + CapitalizeFirst(p.pronoun) +
+               " claims one exemption and files as a single person.";
+    return p.name + " are filing jointly and claim " + NumberText(p.exemptions) + " exemptions.  " +
+           "They had an adjusted gross income of " + FormatMoney(p.adjustedGrossIncome) + " last year.  They" +
+           deductions;
+}
+
+void PersonalIncomeTax::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintParagraph("Find the tax owed for the following:", 16);
+    Locate(6, 1);
+    PrintParagraph(StatementText(v.ProblemType), 16);
+}
+
+Solution PersonalIncomeTax::BuildSolution(int type) const {
+    constexpr int wiper = 15, size = 12;
+    const bool single = type == 1;
+    const auto label = [](double row, const std::string& text) { return PanelText(text, row, 6, kBlack, size); };
+    const auto amount = [](double row, const std::string& text) { return RightText(text, row, 34, kBlack, size); };
+    const std::string standard = FormatMoney(p.standardDeduction);
+    const std::string exemptionAmount = FormatMoney(kExemption * p.exemptions);
+    const std::string ex = NumberText(p.exemptions);
+    const bool itemised = p.TotalDeductions > p.standardDeduction;
+
+    Solution s;
+    s.wiperRow = 20.5;
+    // 1. Whose tax, and the form with the name.
+    if (single) {
+        s.steps.push_back({WiperText("Let's calculate the tax owed by " + p.name + ".", wiper),
+                           SunkenBox(11.5, 5, 18.5, 35, kLightCyan),
+                           label(11.7, "Name: " + p.name + "   Filing Status: Single   Exemptions: 1")});
+    } else {
+        s.steps.push_back({WiperText("Let's calculate the tax owed by the " + p.lastNameText + "s.", wiper),
+                           SunkenBox(10.5, 5, 18.5, 35, kLightCyan),
+                           label(10.7, "Name: " + p.name + "   Filing Status: Married Filing Jointly"),
+                           label(11.6, "Exemptions: " + ex)});
+    }
+    // 2, 3. Income and deductions.
+    s.steps.push_back({WiperText((single ? CapitalizeFirst(p.possessive) : std::string("Their")) +
+                                     " adjusted gross income was " + FormatMoney(p.adjustedGrossIncome) +
+                                     ".  The total of the deductions for state income tax, property tax, mortgage "
+                                     "interest and contributions is " +
+                                     FormatMoney(p.TotalDeductions) + ".",
+                                 wiper)});
+    s.steps.push_back({label(12.8, "Adjusted gross income:"), amount(12.8, FormatMoney(p.adjustedGrossIncome)),
+                       label(13.7, "Total of deductions:"), amount(13.7, FormatMoney(p.TotalDeductions))});
+    // 4, 5. The standard deduction or the itemised total.
+    const std::string who = single ? "someone filing as single" : "~married filing jointly~";
+    s.steps.push_back(
+        {WiperText("The standard deduction for " + who + " is " + standard + ".  Since the total deductions " +
+                       (itemised ? "are greater than " + standard + ", the total deductions will be used."
+                                 : "are less than " + standard + ", the standard deduction will be used."),
+                   wiper)});
+    s.steps.push_back({label(14.6, "Standard deduction:"), amount(14.6, standard),
+                       label(15.5, "Larger of standard or total deductions:"),
+                       amount(15.5, FormatMoney(p.deductionUsed))});
+    // 6, 7. Exemptions.
+    if (single)
+        s.steps.push_back({WiperText(CapitalizeFirst(p.pronoun) +
+                                         " claims one exemption.  The total exemptions is therefore 1" + kTimes +
+                                         "$2450, or $2450.",
+                                     wiper)});
+    else
+        s.steps.push_back({WiperText(p.name + " claim " + ex + " exemptions.  The total exemptions is therefore " + ex +
+                                         kTimes + "$2450, or " + exemptionAmount + ".",
+                                     wiper)});
+    s.steps.push_back({label(16.4, "Total exemptions (" + ex + kTimes + "$2450):"), amount(16.4, exemptionAmount)});
+    // 8, 9. Taxable income.
+    s.steps.push_back(
+        {WiperText("The taxable income is equal to adjusted gross income less deductions less exemptions.", wiper)});
+    s.steps.push_back({label(17.3, "Taxable income (" + FormatMoney(p.adjustedGrossIncome) + " - " +
+                                       FormatMoney(p.deductionUsed) + " - " + exemptionAmount + "):"),
+                       amount(17.3, FormatMoney(p.taxableIncome))});
+    // 10, 11, 12. The tax from the schedule.
+    s.steps.push_back({WiperText("Let's refer to the tax rate schedules to find the personal income tax for " +
+                                     (single ? p.name : "the " + p.lastNameText + "s") + ".  In the section for " +
+                                     (single ? "~Single~" : "~Married filing jointly~") +
+                                     " we can find the rates to use to calculate the tax when taxable income is "
+                                     "equal to " +
+                                     FormatMoney(p.taxableIncome) + ".",
+                                 wiper)});
+    s.steps.push_back({label(18.2, "Tax:"), amount(18.2, FormatMoneyCents(p.tax))});
+    s.steps.push_back({WiperText("The tax is " + FormatMoneyCents(p.tax) + ".", wiper)});
+    return s;
+}
+
+void PersonalIncomeTax::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Personal_Income_Tax_RunLesson() {
+    PersonalIncomeTax lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Lesson 2 of the taxes and insurance unit: the personal income tax of a
+// single filer or of a married couple filing jointly. The larger of the
+// itemised and the standard deduction and the exemptions come off the
+// adjusted gross income; the tax on the rest is read from the rate schedule
+// of the filing status.
+#include <array>
+#include <string>
+
+#include "lessons/taxes_insurance/steps.h"
+
+class PersonalIncomeTax : public LessonContent {
+public:
+    static constexpr double kExemption = 2450;
+    static constexpr double kStandardSingle = 3800;
+    static constexpr double kStandardMarried = 6350;
+
+    // 1..10 x 1..3: first name, pronoun, possessive.
+    std::array<std::array<std::string, 4>, 11> Taxpayers{};
+    std::array<std::string, 11> LastNames{};
+    // 1..5 x 1..4: floor, ceiling, base tax, rate in percent.
+    using Schedule = std::array<std::array<double, 5>, 6>;
+    Schedule TaxScheduleSingle{}, TaxScheduleMarried{};
+    // 1..4 kinds x 1..4: low and high below the standard deduction, low and
+    // high above it.
+    using Ranges = std::array<std::array<int, 5>, 5>;
+    Ranges DeductionRangesSingle{}, DeductionRangesMarried{};
+
+    struct Problem {
+        int taxpayer = 0, lastName = 0;
+        std::string name, lastNameText, pronoun, possessive;
+        std::string filingStatus;  // "S" or "M"
+        int rangeOffset = 0;
+        std::array<double, 5> deductions{};  // 1 state income tax, 2 property tax, 3 mortgage interest, 4 contributions
+        double TotalDeductions = 0;
+        double standardDeduction = 0;
+        double deductionUsed = 0;
+        int exemptions = 0;
+        double adjustedGrossIncome = 0;
+        double taxableIncome = 0;
+        double tax = 0;
+        int choiceFills = 0;
+    };
+    Problem p;
+
+    std::string title() const override { return "Personal Income Tax"; }
+    void InitData() override;
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+    AnswerBoxParams answerBoxParams(const Visit&) const override { return taxins::FourBoxes(); }
+
+    static double TaxableIncome(double adjustedGrossIncome, double deductions, double exemptions);
+    // The tax on an income by the single schedule ("S") or the married one
+    // (any other status). Above the top ceiling the top bracket applies.
+    double TaxFromSchedule(double income, const std::string& status) const;
+
+    std::string StatementText(int type) const;
+    taxins::Solution BuildSolution(int type) const;
+};
+
+void Personal_Income_Tax_RunLesson();

@@ -1,0 +1,219 @@
+#include "lessons/taxes_insurance/steps.h"
+
+#include <cctype>
+
+#include "engine/drawing/lines.h"
+#include "engine/text/fractions.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "engine/text/wiperbox.h"
+#include "platform/authoring.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+
+namespace taxins {
+
+AnswerBoxParams FourBoxes() {
+    AnswerBoxParams p;
+    p.layout = 2;
+    p.row = 18;
+    p.col1 = 1;
+    p.col2 = 21;
+    p.col3 = 0;
+    p.width = 17;
+    p.height = 50;
+    p.gap = 20;
+    return p;
+}
+
+std::vector<double> TableValues(const std::string& text, int count, const std::string& where) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (int(pieces.size()) != count) plat::authoringError("", where);
+    std::vector<double> values;
+    values.reserve(pieces.size());
+    for (const std::string& p : pieces) {
+        size_t used = 0;
+        double x = 0;
+        try {
+            x = std::stod(p, &used);
+        } catch (const std::exception&) {
+            plat::authoringError("", where);
+        }
+        if (used != p.size()) plat::authoringError("", where);
+        values.push_back(x);
+    }
+    return values;
+}
+
+int MakeVariationChoices(Visit& v, double answer) {
+    auto& c = v.Choices;
+    int fills = 0;
+    MakeDistinctChoices(
+        [&] {
+            ++fills;
+            c[1] = FormatMoneyCents(answer);
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(answer)));
+        },
+        c, 4,
+        [&] {
+            static const double factor[5] = {0, 0, 0.95, 1.04, 0.92};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(answer * factor[k]));
+        });
+    v.CorrectChoice = 1;
+    return fills;
+}
+
+std::string CapitalizeFirst(const std::string& s) {
+    if (s.empty()) return s;
+    std::string t = s;
+    t[0] = char(std::toupper(static_cast<unsigned char>(t[0])));
+    return t;
+}
+
+std::vector<std::string> Solution::WiperTexts() const {
+    std::vector<std::string> out;
+    for (const Step& step : steps)
+        for (const Action& a : step)
+            if (a.kind == Action::Wiper || a.kind == Action::WiperAt) out.push_back(a.text);
+    return out;
+}
+
+std::vector<const Action*> Solution::PanelTexts() const {
+    std::vector<const Action*> out;
+    for (const Step& step : steps)
+        for (const Action& a : step)
+            if (a.kind == Action::Text || a.kind == Action::TextRight || a.kind == Action::Stacked) out.push_back(&a);
+    return out;
+}
+
+Action WiperText(const std::string& text, int size) {
+    Action a;
+    a.kind = Action::Wiper;
+    a.text = text;
+    a.size = size;
+    return a;
+}
+
+Action WiperTextAt(double row, double col, const std::string& text, int size) {
+    Action a = WiperText(text, size);
+    a.kind = Action::WiperAt;
+    a.row = row;
+    a.col = col;
+    return a;
+}
+
+Action PanelText(const std::string& text, double row, double col, plat::Color colour, int size, double dy) {
+    Action a;
+    a.kind = Action::Text;
+    a.text = text;
+    a.row = row;
+    a.col = col;
+    a.colour = colour;
+    a.size = size;
+    a.dy = dy;
+    return a;
+}
+
+Action MarkedText(const std::string& text, double rowsBelow, plat::Color colour, int size, double dy) {
+    Action a = PanelText(text, rowsBelow, 0, colour, size, dy);
+    a.fromMark = true;
+    return a;
+}
+
+Action RightText(const std::string& text, double row, double rightCol, plat::Color colour, int size, double dy) {
+    Action a = PanelText(text, row, rightCol, colour, size, dy);
+    a.kind = Action::TextRight;
+    return a;
+}
+
+Action StackedLabel(const std::string& top, const std::string& bottom, double row, double col, plat::Color colour,
+                    int size) {
+    Action a = PanelText(top, row, col, colour, size, 0);
+    a.kind = Action::Stacked;
+    a.text2 = bottom;
+    return a;
+}
+
+Action MarkFormula() {
+    Action a;
+    a.kind = Action::Mark;
+    return a;
+}
+
+Action SunkenBox(double row, double col, double row2, double col2, plat::Color colour) {
+    Action a;
+    a.kind = Action::Box;
+    a.row = row;
+    a.col = col;
+    a.row2 = row2;
+    a.col2 = col2;
+    a.colour = colour;
+    return a;
+}
+
+namespace {
+struct Mark {
+    float row = 0, col = 0;
+};
+
+void perform(const Action& a, Mark& mark) {
+    switch (a.kind) {
+    case Action::Wiper:
+        wbWipe();
+        wbArialPrint(a.text, a.size);
+        break;
+    case Action::WiperAt:
+        wbLocate(a.row, a.col);
+        wbArialPrint(a.text, a.size);
+        break;
+    case Action::Text:
+        if (a.fromMark)
+            PrintTextInFont(a.text, float(mark.row + a.row), mark.col, float(a.dy), a.colour, "Arial", true, a.size);
+        else if (a.row < 0 && a.col < 0)
+            // At the print position the last text left, whatever ran in between.
+            PrintTextInFont(a.text, gFractionEndRow, gFractionEndCol, float(a.dy), a.colour, "Arial", true, a.size);
+        else
+            PrintTextInFont(a.text, float(a.row), float(a.col), float(a.dy), a.colour, "Arial", true, a.size);
+        break;
+    case Action::TextRight:
+        PrintTextInFont2(a.text, float(a.row), float(a.col), float(a.dy), a.colour, "Arial", true, a.size);
+        break;
+    case Action::Stacked:
+        if (a.row > 0) Locate(a.row, a.col);
+        PrintFractionInFont2(a.text, a.text2, a.colour, "Arial", true, a.size, 0.0f, 0, 0.5f);
+        break;
+    case Action::Mark:
+        mark.row = gFractionEndRow;
+        mark.col = gFractionEndCol;
+        break;
+    case Action::Box:
+        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
+        break;
+    }
+}
+}  // namespace
+
+void RunSolution(Visit& v, const Solution& s) {
+    wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
+    wbShow();
+    Mark mark;
+    for (const Step& step : s.steps) {
+        for (const Action& a : step) perform(a, mark);
+        v.Continue();
+    }
+}
+
+void PrintParagraph(const std::string& text, int size) {
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
+}
+
+}  // namespace taxins

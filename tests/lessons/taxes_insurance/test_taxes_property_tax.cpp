@@ -1,0 +1,194 @@
+// Property tax: every seed's problem against an exact computation from the
+// amounts the statement shows, distinct choices, the worked solution's
+// result; the lesson's worked numbers and where its formula lines stand.
+#include <cstdint>
+#include <string>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/printlog.h"
+#include "lessons/taxes_insurance/property_tax.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/section.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/panel_lines.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+using testsupport::LinesByY;
+using testsupport::LineStarting;
+
+namespace {
+const char* const kBusinesses[6] = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery",
+                                    "Thain's Carpeting"};
+
+// The text between `before` and `after`, searched from pos; pos moves past it.
+std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+    const size_t a = s.find(before, pos);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    pos = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+void setProblem(PropertyTax& lesson, double market, double assessmentRate, double taxRate) {
+    lesson.InitData();
+    auto& p = lesson.p;
+    p.business = "Garman Printing";
+    p.marketValue = market;
+    p.assessmentRate = assessmentRate;
+    p.taxRate = taxRate;
+    p.assessedValuation = RoundCents(market * (assessmentRate / 100));
+    p.tax = RoundCents(p.assessedValuation * (taxRate / 100));
+}
+}  // namespace
+
+class TestTaxesPropertyTax : public QObject {
+    Q_OBJECT
+private slots:
+    void businessNames() {
+        PropertyTax lesson;
+        lesson.InitData();
+        for (int i = 1; i <= 5; ++i) QCOMPARE(lesson.BusinessNames[size_t(i)], std::string(kBusinesses[i]));
+    }
+
+    void allSeeds() {
+        PropertyTax lesson;
+        lesson.InitData();
+        int maxRateDraws = 0, maxFills = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            QCOMPARE(v.ProblemType, 1);
+            maxRateDraws = std::max(maxRateDraws, lesson.p.rateDraws);
+            maxFills = std::max(maxFills, lesson.p.choiceFills);
+
+            // The statement read back.
+            const std::string s = lesson.StatementText();
+            const size_t own = s.find(" owns property with a fair market value of ");
+            QVERIFY2(own != std::string::npos, where);
+            const std::string business = s.substr(0, own);
+            bool known = false;
+            for (int i = 1; i <= 5; ++i) known = known || business == kBusinesses[i];
+            QVERIFY2(known, where);
+            size_t pos = own;
+            const std::int64_t market = ParseCents(between(s, "fair market value of ", ".  Property", pos)) / 100;
+            const std::string assess = between(s, "assessed at ", "% of fair market value, with a tax rate of ", pos);
+            const std::string rate = between(s, "", "%.  Find the annual property tax owed.", pos);
+            QVERIFY2(pos == s.size(), where + ": " + s.c_str());
+            QVERIFY2(market >= 200000 && market <= 400000 && market % 5000 == 0, where);
+            const std::int64_t a = std::stoll(assess);
+            QVERIFY2(a >= 25 && a <= 30 && assess == std::to_string(a), where);
+            // Two decimals, the second never 0: 4.51 .. 6.49.
+            QVERIFY2(rate.size() == 4 && rate[1] == '.' && rate[3] != '0', where + ": " + rate.c_str());
+            const std::int64_t r = ParseScaled(rate, 2);
+            QVERIFY2(r >= 451 && r <= 649, where);
+
+            const std::int64_t assessed = market * a / 100;         // dollars, exact
+            const std::int64_t tax = DivRound(assessed * r, 100);  // cents
+            QVERIFY2(market * a % 100 == 0 && assessed % 50 == 0, where);
+            QVERIFY2(tax >= 225500 && tax <= 778800, where);
+            QVERIFY2(v.Choices[1] == MoneyText(tax, true), where + ": " + v.Choices[1].c_str());
+            QCOMPARE(v.CorrectChoice, 1);
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            for (int k = 2; k <= 4; ++k) {
+                const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
+                QVERIFY2(d >= tax * 9 / 10 - 1 && d <= tax * 11 / 10 + 1, where);
+            }
+
+            const taxins::Solution sol = lesson.BuildSolution();
+            const auto wiper = sol.WiperTexts();
+            QCOMPARE(wiper.back(), "The property tax is " + MoneyText(tax, true) + ".");
+            const auto panel = sol.PanelTexts();
+            QCOMPARE(panel[2]->text, "  =  " + MoneyText(market * 100, false) + " \\215\\ " + DecimalText(a, 2));
+            QCOMPARE(panel[3]->text, "  =  " + MoneyText(assessed * 100, false));
+            QCOMPARE(panel[6]->text, "  =  " + MoneyText(assessed * 100, false) + " \\215\\ " + DecimalText(r, 4));
+            QCOMPARE(panel.back()->text, "  =  " + MoneyText(tax, true));
+        }
+        QVERIFY2(maxRateDraws < taxins::kMaxRedraws, "the rate redraw bound was reached");
+        QVERIFY2(maxFills < kMaxChoiceRedraws, "the choice redraw bound was reached");
+    }
+
+    // The statement of the lesson's sample problem.
+    void sampleStatement() {
+        PropertyTax lesson;
+        setProblem(lesson, 300000, 27, 5.47);
+        QCOMPARE(lesson.StatementText(),
+                 std::string("Garman Printing owns property with a fair market value of $300,000.  Property in the "
+                             "area is assessed at 27% of fair market value, with a tax rate of 5.47%.  Find the "
+                             "annual property tax owed."));
+        QCOMPARE(lesson.p.assessedValuation, 81000.0);
+        QCOMPARE(FormatMoneyCents(lesson.p.tax), std::string("$4430.70"));
+    }
+
+    // $51,250 at 4.51%: a tax of exactly half a cent over 2311.37 rounds up,
+    // and the rate line shows the rate as written, without binary noise. The
+    // lines run through the lesson panel: every "=" under the formula's.
+    void halfCentAndLines() {
+        PropertyTax lesson;
+        setProblem(lesson, 205000, 25, 4.51);
+        QCOMPARE(lesson.p.assessedValuation, 51250.0);
+        QCOMPARE(FormatMoneyCents(lesson.p.tax), std::string("$2311.38"));
+
+        LessonWindow().pnlLesson->canvas().cls();
+        gAnimSpeedUnit = 0;
+        SetScriptWaitStep([](ScriptWait kind) {
+            if (kind == ScriptWait::Pause) gContinueFlag = 1;
+        });
+        gModeCode = modeExample;
+        std::vector<PrintedPiece> log;
+        Visit v;
+        v.ProblemType = 1;
+        {
+            PrintLogScope scope(log);
+            lesson.WorkedSolution(v);
+        }
+        SetScriptWaitStep({});
+        const auto lines = LinesByY(log, &LessonWindow().pnlLesson->canvas());
+        const std::string times(1, char(215));
+        int y1 = 0, y2 = 0, y3 = 0, y4 = 0, y5 = 0, y6 = 0;
+        const auto* f1 = LineStarting(lines, "=  Fair market value", &y1);
+        const auto* v1 = LineStarting(lines, "=  $205,000", &y2);
+        const auto* v2 = LineStarting(lines, "=  $51,250", &y3);
+        const auto* f2 = LineStarting(lines, "Property tax", &y4);
+        const auto* v3 = LineStarting(lines, "=  $51,250 " + times, &y5);
+        const auto* v4 = LineStarting(lines, "=  $2311.38", &y6);
+        QVERIFY(f1 && v1 && v2 && f2 && v3 && v4);
+        QCOMPARE(trimmed(f1->text), "  =  Fair market value " + times + " Assessment rate");
+        QCOMPARE(trimmed(v1->text), "  =  $205,000 " + times + " 0.25");
+        QCOMPARE(trimmed(v3->text), "  =  $51,250 " + times + " 0.0451");
+        QCOMPARE(f1->color, taxins::kYellow);
+        QCOMPARE(v1->color, taxins::kWhite);
+        QCOMPARE(v1->x, f1->x);
+        QCOMPARE(v2->x, f1->x);
+        QCOMPARE(v4->x, v3->x);
+        QVERIFY(f2->x < v3->x);
+        QCOMPARE(trimmed(f2->text), "Property tax   =  Assessed valuation " + times + " Tax rate");
+        // One and a half rows, then one more, under each formula.
+        QCOMPARE(y1, GridY(10) + 3);
+        QCOMPARE(y2, GridY(11.5) + 3);
+        QCOMPARE(y3, GridY(12.5) + 3);
+        QCOMPARE(y4, GridY(15) + 3);
+        QCOMPARE(y5, GridY(16.5) + 3);
+        QCOMPARE(y6, GridY(17.5) + 3);
+        QVERIFY(LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("property_tax_wiper.png")));
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("property_tax_panel.png")));
+    }
+};
+
+TESS_TEST_MAIN(TestTaxesPropertyTax)
+#include "test_taxes_property_tax.moc"
