@@ -1,5 +1,6 @@
-// Time to regenerate every seed's problem of the buying lessons, with its
-// answer choices and worked solution, and no drawing. Run by hand:
+// Time to regenerate every seed's problem of the buying and simple-interest
+// lessons, with its answer choices and worked solution, and no drawing. Run
+// by hand:
 // ./run.sh bench
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "runner/seeds.h"
 
 namespace {
@@ -51,5 +53,6 @@ int main() {
     run<SingleDiscountEquivalents>("Single Discount Equivalents");
     run<CashDiscountsOrdinaryDating>("Cash Discounts: Ordinary Dating Method");
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
+    run<BasicsOfSimpleInterest>("Basics of Simple Interest");
     return 0;
 }
