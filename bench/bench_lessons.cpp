@@ -11,6 +11,7 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "runner/seeds.h"
 
 namespace {
@@ -54,5 +55,6 @@ int main() {
     run<CashDiscountsOrdinaryDating>("Cash Discounts: Ordinary Dating Method");
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
     run<BasicsOfSimpleInterest>("Basics of Simple Interest");
+    run<FindingPrincipalRateAndTime>("Finding Principal, Rate, and Time");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "lessons/simple_interest/finding_principal_rate_time.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -13,6 +14,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"CASH DISCOUNTS: ORDINARY DATING METHOD", [] { Cash_Discounts_Ordinary_Dating_Method_RunLesson(); }},
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
         {"BASICS OF SIMPLE INTEREST", [] { Basics_of_Simple_Interest_RunLesson(); }},
+        {"FINDING PRINCIPAL, RATE, AND TIME", [] { Finding_Principal_Rate_And_Time_RunLesson(); }},
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/drawing/busywait.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "platform/controls.h"
 #include "records/state.h"
 #include "runner/answers.h"
@@ -48,6 +49,8 @@ int wrongBox(int box) { return box == 1 ? 2 : 1; }
 // The lessons of the unit, 1..4.
 Factory lessonNumber(int n) {
     switch (n) {
+        case 2:
+            return [] { return std::make_unique<FindingPrincipalRateAndTime>(); };
         default:
             return [] { return std::make_unique<BasicsOfSimpleInterest>(); };
     }
@@ -88,6 +91,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("conceptPauses");
         QTest::newRow("basics") << 1 << "Basics of Simple Interest" << 5;
+        QTest::newRow("finding") << 2 << "Finding Principal, Rate, and Time" << 3;
     }
     void lesson() {
         QFETCH(int, lesson);
