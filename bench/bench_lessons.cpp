@@ -12,6 +12,7 @@
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "lessons/simple_interest/finding_principal_rate_time.h"
+#include "lessons/simple_interest/simple_discount_notes.h"
 #include "runner/seeds.h"
 
 namespace {
@@ -56,5 +57,6 @@ int main() {
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
     run<BasicsOfSimpleInterest>("Basics of Simple Interest");
     run<FindingPrincipalRateAndTime>("Finding Principal, Rate, and Time");
+    run<SimpleDiscountNotes>("Simple Discount Notes");
     return 0;
 }

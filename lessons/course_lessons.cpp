@@ -6,6 +6,7 @@
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "lessons/simple_interest/finding_principal_rate_time.h"
+#include "lessons/simple_interest/simple_discount_notes.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
         {"BASICS OF SIMPLE INTEREST", [] { Basics_of_Simple_Interest_RunLesson(); }},
         {"FINDING PRINCIPAL, RATE, AND TIME", [] { Finding_Principal_Rate_And_Time_RunLesson(); }},
+        {"SIMPLE DISCOUNT NOTES", [] { Simple_Discount_Notes_RunLesson(); }},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "engine/drawing/busywait.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "lessons/simple_interest/finding_principal_rate_time.h"
+#include "lessons/simple_interest/simple_discount_notes.h"
 #include "platform/controls.h"
 #include "records/state.h"
 #include "runner/answers.h"
@@ -51,6 +52,8 @@ Factory lessonNumber(int n) {
     switch (n) {
         case 2:
             return [] { return std::make_unique<FindingPrincipalRateAndTime>(); };
+        case 3:
+            return [] { return std::make_unique<SimpleDiscountNotes>(); };
         default:
             return [] { return std::make_unique<BasicsOfSimpleInterest>(); };
     }
@@ -92,6 +95,7 @@ private slots:
         QTest::addColumn<int>("conceptPauses");
         QTest::newRow("basics") << 1 << "Basics of Simple Interest" << 5;
         QTest::newRow("finding") << 2 << "Finding Principal, Rate, and Time" << 3;
+        QTest::newRow("discount notes") << 3 << "Simple Discount Notes" << 5;
     }
     void lesson() {
         QFETCH(int, lesson);
