@@ -11,6 +11,7 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "lessons/simple_interest/discounting_note_before_maturity.h"
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "lessons/simple_interest/simple_discount_notes.h"
 #include "runner/seeds.h"
@@ -58,5 +59,6 @@ int main() {
     run<BasicsOfSimpleInterest>("Basics of Simple Interest");
     run<FindingPrincipalRateAndTime>("Finding Principal, Rate, and Time");
     run<SimpleDiscountNotes>("Simple Discount Notes");
+    run<DiscountingNoteBeforeMaturity>("Discounting a Note Before Maturity");
     return 0;
 }

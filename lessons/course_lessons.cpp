@@ -5,6 +5,7 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "lessons/simple_interest/discounting_note_before_maturity.h"
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "lessons/simple_interest/simple_discount_notes.h"
 
@@ -17,6 +18,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"BASICS OF SIMPLE INTEREST", [] { Basics_of_Simple_Interest_RunLesson(); }},
         {"FINDING PRINCIPAL, RATE, AND TIME", [] { Finding_Principal_Rate_And_Time_RunLesson(); }},
         {"SIMPLE DISCOUNT NOTES", [] { Simple_Discount_Notes_RunLesson(); }},
+        {"DISCOUNTING A NOTE BEFORE MATURITY", [] { Discounting_Note_Before_Maturity_RunLesson(); }},
     };
 }
 

@@ -1,12 +1,15 @@
 // Each lesson of the simple-interest unit from the real menu through the
 // real windows: the concept screen, a worked example, practice with every
-// result option, and the lesson test with its results and a review. The correct box of every problem is worked out independently
+// result option, and the lesson test with its results and a review; then the
+// unit test. The correct box of every problem is worked out independently
 // from its seed: the problem's draws, its choices, then the shuffle.
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "engine/drawing/busywait.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "lessons/simple_interest/discounting_note_before_maturity.h"
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "lessons/simple_interest/simple_discount_notes.h"
 #include "platform/controls.h"
@@ -54,6 +57,8 @@ Factory lessonNumber(int n) {
             return [] { return std::make_unique<FindingPrincipalRateAndTime>(); };
         case 3:
             return [] { return std::make_unique<SimpleDiscountNotes>(); };
+        case 4:
+            return [] { return std::make_unique<DiscountingNoteBeforeMaturity>(); };
         default:
             return [] { return std::make_unique<BasicsOfSimpleInterest>(); };
     }
@@ -96,6 +101,7 @@ private slots:
         QTest::newRow("basics") << 1 << "Basics of Simple Interest" << 5;
         QTest::newRow("finding") << 2 << "Finding Principal, Rate, and Time" << 3;
         QTest::newRow("discount notes") << 3 << "Simple Discount Notes" << 5;
+        QTest::newRow("before maturity") << 4 << "Discounting a Note Before Maturity" << 4;
     }
     void lesson() {
         QFETCH(int, lesson);
@@ -188,6 +194,52 @@ private slots:
         QVERIFY(d.leaveLesson());
         QCOMPARE(d.waiting(), Waiting::Idle);
         QVERIFY(d.menu().isVisible());
+    }
+
+    // The unit test: three problems from each lesson answered through the
+    // real windows, the results, a review with its explanation, the record.
+    void unitTest() {
+        gAnimSpeedUnit = 0;
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QVERIFY(d.startLesson(3, 5));
+        auto* start = dialogAs<frmChapterTestStart>(d);
+        QVERIFY(start);
+        QVERIFY(d.click(start->optNumProbs[2]));  // 3 per lesson
+        QCOMPARE(plat::caption(start->lblNum2), std::string("12"));
+        const size_t records = gSessionRecords.size();
+        QVERIFY(d.click(start->cmdStart));
+        std::set<std::string> titles;
+        for (int k = 1; k <= 12; ++k) {
+            QCOMPARE(d.waiting(), Waiting::Answer);
+            QCOMPARE(int(gModeCode), modeUnitTest);
+            QCOMPARE(gUnitTestProblem, k);
+            const auto& row = gUnitTestList[size_t(k)];
+            titles.insert(row[kUnitTestTitle]);
+            QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), QString::fromStdString(row[kUnitTestTitle]));
+            const Factory make = lessonTitled(row[kUnitTestTitle]);
+            QVERIFY(make);
+            const int b = correctBox(make, std::stoi(row[kUnitTestSeed]));
+            QVERIFY(d.clickAnswerBox(k == 7 ? wrongBox(b) : b));
+        }
+        QCOMPARE(int(titles.size()), 4);
+        auto* results = dialogAs<frmChapterTestResults>(d);
+        QVERIFY(results);
+        results->grab().save(testsupport::artifactPath("simple_interest_unit_test_results.png"));
+        QVERIFY(QString::fromStdString(plat::caption(results->lblPercent)).contains("(11 out of 12)"));
+        QCOMPARE(gSessionRecords.size(), records + 1);
+        QVERIFY(d.click(results->cmdReview[7]));
+        auto* review = dialogAs<frmTestProbReview>(d);
+        QVERIFY(review);
+        QCOMPARE(int(gModeCode), modeUnitTestReview);
+        QVERIFY(d.click(review->cmdExplanation));
+        QCOMPARE(int(gModeCode), modeUnitTestExplain);
+        QVERIFY(continueThrough(d) >= 5);
+        results = dialogAs<frmChapterTestResults>(d);
+        QVERIFY(results);
+        QVERIFY(d.click(results->cmdContinue));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(gSessionRecords.size(), records + 1);
     }
 };
 
