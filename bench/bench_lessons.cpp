@@ -17,6 +17,10 @@
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
+#include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "lessons/simple_interest/discounting_note_before_maturity.h"
+#include "lessons/simple_interest/finding_principal_rate_time.h"
+#include "lessons/simple_interest/simple_discount_notes.h"
 #include "runner/seeds.h"
 
 namespace {
@@ -83,5 +87,9 @@ int main() {
     run<PropertyTax>("Property Tax");
     run<PersonalIncomeTax>("Personal Income Tax");
     run<LifeInsurance>("Life Insurance");
+    run<BasicsOfSimpleInterest>("Basics of Simple Interest");
+    run<FindingPrincipalRateAndTime>("Finding Principal, Rate, and Time");
+    run<SimpleDiscountNotes>("Simple Discount Notes");
+    run<DiscountingNoteBeforeMaturity>("Discounting a Note Before Maturity");
     return 0;
 }

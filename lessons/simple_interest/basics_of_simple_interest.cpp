@@ -1,0 +1,176 @@
+#include "lessons/simple_interest/basics_of_simple_interest.h"
+
+#include "engine/text/fractions.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/wordwrap.h"
+#include "lessons/buying/common.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace simple_interest;
+
+void BasicsOfSimpleInterest::conceptScreen(Visit& v) {
+    ConceptParagraph(v,
+                     "When a bank lends money, it usually charges the borrower a fee.  This fee is called "
+                     "\\yinterest\\z and it is generally expressed as a percentage of the amount borrowed.");
+    SkipLines(2);
+    PrintStatement("Problems involving interest can be solved with the following formula:");
+    PrintTextInFont("Interest = Principal \\215\\ Rate \\215\\ Time", 11, 0, 3, kYellow, "Arial", true, 20);
+    v.Continue();
+    Locate(13.5, 1);
+    ConceptParagraph(v, "The amount due when a loan is repaid is called the \\ymaturity value\\z.");
+    SkipLines(2);
+    ConceptParagraph(v,
+                     "In this lesson we will learn how to calculate the interest owed on a loan from the loan amount "
+                     "(the principal), the interest rate and the time, and how to find its maturity value.");
+    SkipLines(2);
+    ConceptParagraph(v, "Now let's look at some examples.");
+}
+
+void BasicsOfSimpleInterest::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    p.store = int(Rand(1, 6));
+    if (v.ProblemType == 1) {
+        p.timeKind = int(Rand(1, 2));
+        if (p.timeKind == 1) {
+            p.time = DrawMonths();
+            p.timeUnit = "months";
+            p.yearLength = 12;
+        } else {
+            p.time = DrawDays();
+            p.timeUnit = "days";
+            p.basis = int(Rand(1, 2));
+            p.yearLength = p.basis == 1 ? 365 : 360;
+        }
+        p.principal = DrawAmount(5000, 20000);
+        p.rate = DrawRate();
+    } else {
+        p.timeKind = 1;
+        p.timeUnit = "months";
+        p.yearLength = 12;
+        p.principal = DrawAmount(5000, 20000);
+        p.rate = DrawRate();
+        p.time = DrawMonths();
+    }
+    ComputeAmounts();
+}
+
+void BasicsOfSimpleInterest::ComputeAmounts() {
+    p.interest = RoundCents(p.principal * (p.rate / 100) * (p.time / p.yearLength));
+    p.maturity = RoundCents(p.interest + p.principal);
+}
+
+void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    const bool interest = v.ProblemType == 1;
+    const double key = interest ? p.interest : p.maturity;
+    const double spread = interest ? 1000 : 10000;  // cents
+    MakeDistinctChoices(
+        [&] {
+            c[1] = FormatMoneyCents(key);
+            for (int k = 2; k <= 4; ++k)
+                c[size_t(k)] = FormatMoneyCents(RoundCents(key + RoundCents(Rand(-spread, spread) / 100)));
+        },
+        c, 4,
+        [&] {
+            for (int k = 2; k <= 4; ++k)
+                c[size_t(k)] = FormatMoneyCents(RoundCents(key + (k - 1) * spread / 400 * (k == 3 ? -1 : 1)));
+        });
+    v.CorrectChoice = 1;
+}
+
+std::string BasicsOfSimpleInterest::StatementText(int problemType) const {
+    if (problemType == 1) {
+        std::string s = "Find the simple interest for the following loan.";
+        if (p.timeKind == 2) s += p.basis == 1 ? "  Use exact interest." : "  Use ordinary interest.";
+        return s;
+    }
+    return StoreNames()[size_t(p.store)] + " borrowed " + FormatMoney(p.principal) + ".  The loan was repaid " +
+           "in " + NumberText(p.time) + " months, with interest at " + NumberText(p.rate) + "%.  " +
+           "Find the total amount of the repayment.";
+}
+
+std::array<std::string, 3> BasicsOfSimpleInterest::DataRows() const {
+    const std::string indent(7, char(255));
+    return {indent + buying::PadToColumn("Loan Amount:", FormatMoney(p.principal), 23),
+            indent + buying::PadToColumn("Interest Rate:", NumberText(p.rate), 23) + "%",
+            indent + buying::PadToColumn("Time:", NumberText(p.time) + " " + p.timeUnit, 23)};
+}
+
+void BasicsOfSimpleInterest::ShowProblem(Visit& v) {
+    Locate(4.5, 1);
+    if (v.ProblemType == 1) {
+        WordWrapNarrow38(StatementText(1));
+        SkipLines();
+        for (const std::string& row : DataRows()) isPrint(row);
+    } else {
+        PrintStatement(StatementText(2));
+    }
+}
+
+Solution BasicsOfSimpleInterest::BuildSolution(int problemType) const {
+    constexpr int size = 15;
+    const std::string I = FormatMoneyCents(p.interest);
+    const std::string substitution =
+        "= " + FormatMoney(p.principal) + " \\141\\ " + NumberText(p.rate / 100) + " \\141\\ ";
+    const std::string formulaText =
+        "The interest is calculated using the formula I=PRT, shown above.  I is interest, P is principal "
+        "(or loan amount), R is the interest rate as a decimal, and T is years.";
+    Solution sol;
+    sol.wiperRow = 19;
+    auto substitute = [&](double row, double col) {
+        return SolutionStep{PanelWrap(row, col, substitution, true),
+                            PanelFraction(NumberText(p.time), NumberText(p.yearLength), 0.3f)};
+    };
+    if (problemType == 1) {
+        const bool days = p.timeKind == 2;
+        const double dr = days ? 0.5 : 0;
+        if (days) {
+            const std::string note =
+                p.basis == 1 ? "NOTE: Since we are using exact interest, we will use 365 as the number of days in a year."
+                             : "NOTE: Since we are using ordinary interest, we will use 360 as the number of days in a "
+                               "year.";
+            sol.steps.push_back({WiperText(formulaText, size), WiperAt(4.5, 1, note, size),
+                                 PanelPrint(12.5, 8, "I = PRT", kYellow)});
+        } else {
+            sol.steps.push_back({WiperText(formulaText, size), PanelPrint(12, 8, "I = PRT")});
+        }
+        sol.steps.push_back({WiperText("Let's substitute the given values into the formula.", size)});
+        sol.steps.push_back(substitute(14 + dr, 10));
+        sol.steps.push_back({PanelWrap(16 + dr, 10, "= " + I, false)});
+        sol.steps.push_back({WiperText("The interest for the loan is " + I + ".", size)});
+    } else {
+        const std::string M = FormatMoneyCents(p.maturity);
+        sol.steps.push_back(
+            {WiperText("The repayment amount is also called the ~maturity value~.  It includes the loan amount "
+                       "(principal) and the interest.",
+                       size),
+             WiperAt(3.5, 1,
+                     "Let's first calculate the interest using the formula I=PRT, shown above.  I is interest, P is "
+                     "principal (or loan amount), R is the interest rate as a decimal, and T is years.",
+                     size),
+             PanelPrint(9, 5, "I = PRT", kYellow)});
+        sol.steps.push_back({WiperText("Let's substitute the given values into the formula.", size)});
+        sol.steps.push_back(substitute(11, 7));
+        sol.steps.push_back({PanelWrap(13, 7, "= " + I, false)});
+        sol.steps.push_back({WiperText("The interest for the loan is " + I + ".", size)});
+        sol.steps.push_back({WiperText(
+            "The maturity value (M) is equal to the loan amount (principal) plus the interest (I).", size)});
+        sol.steps.push_back({PanelPrint(15, 5, "M = P + I", kYellow)});
+        sol.steps.push_back({WiperText(
+            "Let's substitute in the values for principal and interest to find the maturity value.", size)});
+        sol.steps.push_back({PanelWrap(16.5, 7, "= " + FormatMoney(p.principal) + " + " + I, true)});
+        sol.steps.push_back({PanelWrap(0, 0, " = " + M, false)});
+        sol.steps.push_back({WiperText("The loan repayment amount (maturity value) is " + M + ".", size)});
+    }
+    return sol;
+}
+
+void BasicsOfSimpleInterest::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Basics_of_Simple_Interest_RunLesson() {
+    BasicsOfSimpleInterest lesson;
+    RunLesson(lesson);
+}

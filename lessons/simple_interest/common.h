@@ -1,0 +1,97 @@
+#pragma once
+// What the four lessons of the simple-interest unit share: their tables,
+// the rate draw, bounded redraws, the answer-box layout, and worked
+// solutions kept as a list of steps whose texts can be checked without
+// drawing and which print one step per pause.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lessons/frame.h"
+#include "platform/color.h"
+
+namespace simple_interest {
+
+// Upper bound of every redraw loop; past it a lesson falls back to values
+// that depend on the seed alone.
+constexpr int kMaxRedraws = 200;
+
+constexpr plat::Color kWhite = 0xFFFFFF;
+constexpr plat::Color kBlack = 0x000000;
+constexpr plat::Color kYellow = 0x00FFFF;
+constexpr plat::Color kPanelBlue = 0xFF0000;
+
+// Store names 1..6.
+const std::array<std::string, 7>& StoreNames();
+// Month names 1..12.
+const std::array<std::string, 13>& MonthNames();
+
+// A whole percent from 5 to 12 plus 0, .5 or .25 (weights .5, .3, .2):
+// two draws, the whole number first.
+double DrawRate();
+// A multiple of 3 from 3 (or `from`) to 18 other than 12, redrawn while 12.
+double DrawMonths(double from = 3);
+// A multiple of 30 from 90 to 210: one draw.
+double DrawDays();
+// A multiple of 500 from lo to hi: one draw.
+double DrawAmount(double lo, double hi);
+
+// Four answer boxes in two columns from `row`.
+AnswerBoxParams FourBoxes(int row);
+
+// A statement in white Arial bold 18 at the print position; rightMargin as
+// PrintMarkupInControl takes it (32 pixels; -6 six columns).
+void PrintStatement(const std::string& text, double rightMargin = 32);
+
+// One concept paragraph at the print position (white Arial bold 18), then
+// the pause; the concept screen counts as started no longer.
+void ConceptParagraph(Visit& v, const std::string& text);
+
+// ---- Worked solutions ----
+
+// One thing a step prints or draws: `text` is what it shows (empty for a
+// drawing), `draw` puts it on the screen.
+struct SolutionPiece {
+    enum Where { Wiper, Panel, Drawing };
+    Where where = Wiper;
+    std::string text;
+    std::function<void()> draw;
+};
+using SolutionStep = std::vector<SolutionPiece>;
+
+struct Solution {
+    double wiperRow = 19;  // wbPrepare(row, 38, 0, white, black)
+    std::vector<SolutionStep> steps;
+    // The last text of the last step (the closing sentence).
+    const std::string& LastText() const { return steps.back().back().text; }
+    // Every panel text, in order.
+    std::vector<std::string> PanelTexts() const;
+};
+
+// Wiper box: wipe, then the text at the top; the text at row/column
+// without a wipe.
+SolutionPiece WiperText(const std::string& text, int size);
+SolutionPiece WiperAt(double row, double col, const std::string& text, int size);
+// Lesson panel, tutor font: the text at row/column (isPrint, in colour when
+// not white); WordWrap or WordWraps at row/column, or where the last one
+// ended (row 0); a stacked fraction at the print position.
+SolutionPiece PanelPrint(double row, double col, const std::string& text, plat::Color colour = kWhite);
+SolutionPiece PanelPrints(double row, double col, const std::string& text);
+SolutionPiece PanelWrap(double row, double col, const std::string& text, bool stayOnLine);
+SolutionPiece PanelFraction(const std::string& num, const std::string& den, float squeeze);
+// Lesson panel, Arial bold: a line at row/column (row -1: at the print
+// position; column 0: centred), and a stacked fraction after it.
+SolutionPiece FontText(const std::string& text, double row, double col, plat::Color colour, int size);
+SolutionPiece FontFraction(const std::string& num, const std::string& den, plat::Color colour, int size);
+// Notes the position after the last Arial line; prints a line `rows` below
+// the noted position, at its column.
+SolutionPiece NotePosition();
+SolutionPiece FontTextBelowNoted(double rows, const std::string& text, plat::Color colour, int size);
+// A drawing.
+SolutionPiece Draw(std::function<void()> draw);
+
+// Opens the wiper box, then runs the steps, each followed by a pause.
+void RunSolution(Visit& v, const Solution& s);
+
+}  // namespace simple_interest

@@ -1,0 +1,137 @@
+#include "lessons/simple_interest/discounting_note_before_maturity.h"
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace simple_interest;
+
+std::vector<std::string> DiscountingNoteBeforeMaturity::conceptParagraphs() const {
+    return {"Suppose a company holds a customer's promissory note for $5,000 that is due on June 1.  On April 1 the "
+            "company finds that it needs the money now.  What can it do?",
+            "One option is to sell the note to a bank.  The bank \\13\\ will pay the company the $5,000 less a fee, "
+            "called the \\ydiscount\\z, which depends on the bank's rate, the \\ydiscount rate\\z, and on the number "
+            "of days until the note matures.  This transaction is called \\ydiscounting a note\\z.",
+            "In this lesson we will learn how to calculate the net amount a company will receive when it discounts a "
+            "note.",
+            "Now let's look at some examples."};
+}
+
+void DiscountingNoteBeforeMaturity::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = 1;
+    p.firm = int(Rand(1, 6));
+    p.term = int(Rand(4, 6));
+    p.noteMonth = int(Rand(3, 5));
+    p.discountMonth = p.noteMonth + int(Rand(1, p.term - 1));
+    p.period = p.noteMonth + p.term - p.discountMonth;
+    p.faceValue = DrawAmount(5000, 20000);
+    p.rate = int(Rand(5, 12));
+    p.discountRate = p.rate + int(Rand(1, 2));
+    ComputeAmounts();
+}
+
+void DiscountingNoteBeforeMaturity::ComputeAmounts() {
+    p.interest = RoundCents(p.faceValue * (p.rate / 100.0) * (p.term / 12.0));
+    p.maturity = RoundCents(p.faceValue + p.interest);
+    p.discount = RoundCents(p.maturity * (p.discountRate / 100.0) * (p.period / 12.0));
+    p.proceeds = RoundCents(p.maturity - p.discount);
+}
+
+void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    MakeDistinctChoices(
+        [&] {
+            c[1] = FormatMoney(p.proceeds);
+            for (int k = 2; k <= 4; ++k) {
+                // The offset in single precision, then to cents.
+                const float offset = float(NextRandom()) * 3000.0f - 1500.0f;
+                c[size_t(k)] = FormatMoney(RoundCents(p.proceeds + RoundCents(double(offset))));
+            }
+        },
+        c, 4,
+        [&] {
+            static const double step[5] = {0, 0, 125, -125, 250};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.proceeds + step[k]));
+        });
+    v.CorrectChoice = 1;
+}
+
+std::string DiscountingNoteBeforeMaturity::StatementText() const {
+    const auto& month = MonthNames();
+    return StoreNames()[size_t(p.firm)] + " holds a " + std::to_string(p.term) +
+           "-month simple interest note dated " + month[size_t(p.noteMonth)] + " 1 with a face value of " +
+           FormatMoney(p.faceValue) + " and interest of " + std::to_string(p.rate) + "%.  On " +
+           month[size_t(p.discountMonth)] + " 1 the firm discounts the note at the bank.  " +
+           "Find the net proceeds if the bank discount rate is " + std::to_string(p.discountRate) + "%.";
+}
+
+void DiscountingNoteBeforeMaturity::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintStatement(StatementText());
+}
+
+Solution DiscountingNoteBeforeMaturity::BuildSolution(int) const {
+    constexpr int size = 14;
+    const auto& month = MonthNames();
+    const std::string F = FormatMoney(p.faceValue), I = FormatMoney(p.interest), M = FormatMoney(p.maturity),
+                      B = FormatMoney(p.discount), P = FormatMoney(p.proceeds);
+    const std::string n = std::to_string(p.term), k = std::to_string(p.period);
+    const std::string r = std::to_string(p.rate), d = std::to_string(p.discountRate);
+    const std::string discountDate = month[size_t(p.discountMonth)] + " 1";
+    const std::string maturityMonth = month[size_t(p.noteMonth + p.term)];
+    const std::string periodWord = p.period == 1 ? "month" : "months";
+    Solution sol;
+    sol.wiperRow = 19;
+    sol.steps.push_back({WiperText("Before we can find the proceeds, let's find the maturity value of the interest "
+                                   "note.  We can use the formula shown above.",
+                                   size),
+                         WiperAt(4.5, 1, "In the formula M is maturity value.", size),
+                         FontText("M", 10, 13, kYellow, 16), NotePosition(),
+                         FontText("  =  Principal + Interest", -1, -1, kYellow, 16)});
+    sol.steps.push_back({WiperText("Let's calculate the interest using the formula \\rI = PRT\\z.  The principal is " +
+                                       F + ", the interest rate is " + r + "%, and the time is " + n + " months, or (" +
+                                       n + "/12 years).",
+                                   size)});
+    sol.steps.push_back({WiperAt(4.5, 8, "I = PRT", size),
+                         WiperAt(5.5, 8.6,
+                                 "= (" + F + ")(" + NumberText(p.rate / 100.0) + ")(" + n + "/12)" + " = " + I,
+                                 size)});
+    sol.steps.push_back({FontTextBelowNoted(1.3, "  =  " + F + " + " + I + " = " + M, kWhite, 16)});
+    sol.steps.push_back({WiperText("The bank will issue the discount note on " + discountDate +
+                                       ", and the interest note matures on " + maturityMonth +
+                                       "\\255\\1.  The discount period is therefore " + k + " " + periodWord +
+                                       " (the period between " + discountDate + " and " + maturityMonth + "\\255\\1).",
+                                   size)});
+    sol.steps.push_back({WiperText("Let's calculate the bank discount, B, using the formula \\rB\\255\\=\\255\\MDT\\z.  "
+                                   "M is equal to " +
+                                       M + ", D (the discount rate) is " + d + "%, and T is equal to " + k + " " +
+                                       periodWord + ", or (" + k + "/12 years).",
+                                   size),
+                         FontText("B", 12.7, 13, kYellow, 16), NotePosition(), FontText("  =  MDT", -1, -1, kYellow, 16)});
+    sol.steps.push_back({WiperAt(4.5, 8, "B = MDT", size),
+                         WiperAt(5.5, 9.25,
+                                 "= (" + M + ")(" + NumberText(p.discountRate / 100.0) + ")(" + k + "/12)" + " = " + B,
+                                 size)});
+    sol.steps.push_back({FontTextBelowNoted(1.3, "  =  " + B, kWhite, 16)});
+    sol.steps.push_back({WiperText("We can find the proceeds, P, of the discount note using "
+                                   "the\\255\\formula\\255\\P\\255\\=\\255\\M\\255\\-\\255\\B.",
+                                   size),
+                         FontText("P", 15.4, 13, kYellow, 16), NotePosition(), FontText("  =  M - B", -1, -1, kYellow, 16)});
+    sol.steps.push_back(
+        {WiperAt(3.5, 8, "P = M - B", size), WiperAt(4.5, 9.2, "= " + M + " - " + B + " = " + P, size)});
+    sol.steps.push_back({FontTextBelowNoted(1.3, "  =  " + P, kWhite, 16)});
+    sol.steps.push_back({WiperText("The proceeds of the discount note are " + P + ".", 15)});
+    return sol;
+}
+
+void DiscountingNoteBeforeMaturity::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+
+void Discounting_Note_Before_Maturity_RunLesson() {
+    DiscountingNoteBeforeMaturity lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,173 @@
+#include "lessons/simple_interest/finding_principal_rate_time.h"
+
+#include "engine/drawing/headings.h"
+#include "engine/drawing/lines.h"
+#include "engine/text/fractions.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace simple_interest;
+
+std::vector<std::string> FindingPrincipalRateAndTime::conceptParagraphs() const {
+    return {"In this lesson we will continue to use the \\13\\ formula \\yI = PRT\\z.",
+            "In the examples and problems that follow we will find the principal of a loan, or its interest, "
+            "rate or time, when the other three values are given.",
+            "Now let's look at some examples."};
+}
+
+void FindingPrincipalRateAndTime::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 3));
+    p.store = int(Rand(1, 6));
+    bool whole = false;
+    while (!whole && p.attempts < kMaxRedraws) {
+        ++p.attempts;
+        p.principal = DrawAmount(8000, 20000);
+        p.rate = DrawRate();
+        for (int i = 0; p.rate == 10 && i < kMaxRedraws; ++i) p.rate = DrawRate();
+        if (p.rate == 10) p.rate = 8.5;
+        p.months = DrawMonths(6);
+        p.interest = RoundCents(p.principal * (p.rate / 100) * (p.months / 12));
+        whole = !IsNotWholeNumber(p.interest);
+    }
+    if (!whole) {
+        // $12,000 at 8.5% for 9 months: $765.
+        p.principal = 12000;
+        p.rate = 8.5;
+        p.months = 9;
+        p.interest = 765;
+    }
+}
+
+void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    MakeDistinctChoices(
+        [&] {
+            for (int k = 1; k <= 4; ++k) {
+                switch (v.ProblemType) {
+                    case 1:
+                        c[size_t(k)] = FormatMoney(k == 1 ? p.principal
+                                                          : p.principal + RoundToMultiple(Rand(-4000, 4000), 500));
+                        break;
+                    case 2:
+                        c[size_t(k)] =
+                            NumberText(k == 1 ? p.rate : RoundCents(p.rate + Rand(-12, 12) * 0.25)) + "%";
+                        break;
+                    default:
+                        c[size_t(k)] = NumberText(k == 1 ? p.months : p.months + Rand(-4, 4)) + " months";
+                        break;
+                }
+            }
+        },
+        c, 4,
+        [&] {
+            static const double step[5] = {0, 0, 1, -1, 2};
+            for (int k = 2; k <= 4; ++k) {
+                switch (v.ProblemType) {
+                    case 1:
+                        c[size_t(k)] = FormatMoney(p.principal + 500 * step[k]);
+                        break;
+                    case 2:
+                        c[size_t(k)] = NumberText(p.rate + 0.25 * step[k]) + "%";
+                        break;
+                    default:
+                        c[size_t(k)] = NumberText(p.months + step[k]) + " months";
+                        break;
+                }
+            }
+        });
+    v.CorrectChoice = 1;
+}
+
+std::string FindingPrincipalRateAndTime::StatementText(int problemType) const {
+    const std::string& store = StoreNames()[size_t(p.store)];
+    switch (problemType) {
+        case 1:
+            return store + " borrows funds at " + NumberText(p.rate) + "% for " + NumberText(p.months) +
+                   " months.  " + "Find the principal that results in interest of " + FormatMoney(p.interest) + ".";
+        case 2:
+            return store + " invests " + FormatMoney(p.principal) + " for " + NumberText(p.months) +
+                   " months and earns " + FormatMoney(p.interest) + " in interest.  Find the interest rate.";
+        default:
+            return "Suppose " + FormatMoney(p.principal) + " is deposited at " + NumberText(p.rate) + "% and earns " +
+                   FormatMoney(p.interest) + " in interest.  Find the time in months.";
+    }
+}
+
+void FindingPrincipalRateAndTime::ShowProblem(Visit& v) {
+    Locate(4.5, 1);
+    PrintStatement(StatementText(v.ProblemType), -6);
+}
+
+Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
+    constexpr int size = 15;
+    constexpr float squeeze = 0.2f;
+    static const char* const sought[4] = {"", "principal", "interest rate", "time"};
+    static const char* const given[4] = {"", "interest, rate, and time", "interest, principal, and time",
+                                         "interest, principal, and rate"};
+    static const char* const letter[4] = {"", "P = ", "R = ", "T = "};
+    static const char* const below[4] = {"", "RT", "PT", "PR"};
+    const std::string principalText = "(" + FormatMoney(p.principal) + ")";
+    const std::string rateText = "(" + NumberText(p.rate / 100) + ")";
+    const std::string timeText = "(" + NumberText(p.months) + "/12)";
+    const int t = problemType;
+
+    Solution sol;
+    sol.wiperRow = 19;
+    sol.steps.push_back({WiperText("The formula for interest, I=PRT, can be rewritten to solve for "
+                                   "principal (P), rate (R), or time (T).",
+                                   size)});
+    SolutionStep formulas{WiperText("The formulas shown above can be used to solve for principal, rate, and time.  "
+                                    "We will use the formula for \\r" +
+                                        std::string(sought[t]) + "\\z.",
+                                    size)};
+    static const double labelCol[4] = {0, 2, 15, 26};
+    static const char* const label[4] = {"", " To solve for principal ", " To solve for rate ", " To solve for time "};
+    static const double formulaCol[4] = {0, 5, 17, 28};
+    for (int k = 1; k <= 3; ++k) {
+        const double col = labelCol[k];
+        const std::string text = label[k];
+        formulas.push_back(Draw([k, col, text] {
+            lblNotesPrepare(k, 9, col, text, kWhite, kPanelBlue, "", true, false, 12);
+            lblNotesShow(k);
+        }));
+    }
+    for (int k = 1; k <= 3; ++k) {
+        formulas.push_back(PanelPrints(12, formulaCol[k], letter[k]));
+        formulas.push_back(PanelFraction("I", below[k], squeeze));
+    }
+    sol.steps.push_back(formulas);
+    sol.steps.push_back({WiperText("Let's substitute in the given values for " + std::string(given[t]) + ".", size),
+                         Draw([] {
+                             for (int k = 1; k <= 3; ++k) lblNotesHide(k);
+                             isDrawBoxFilled(8, 1, 19, 40, kPanelBlue);
+                         }),
+                         PanelPrints(10, 10, letter[t]), PanelFraction("I", below[t], squeeze)});
+    const std::string den = t == 1 ? rateText + timeText : t == 2 ? principalText + timeText : principalText + rateText;
+    sol.steps.push_back({PanelPrints(13, 12, "= "), PanelFraction(FormatMoney(p.interest), den, squeeze)});
+    const std::string result = t == 1   ? FormatMoney(p.principal)
+                               : t == 2 ? NumberText(p.rate / 100)
+                                        : NumberText(p.months / 12);
+    sol.steps.push_back({PanelWrap(16, 12, "= " + result, false)});
+    if (t == 1) {
+        sol.steps.push_back({WiperText("The principal is " + FormatMoney(p.principal) + ".", size)});
+    } else if (t == 2) {
+        sol.steps.push_back({WiperText("The interest rate is " + NumberText(p.rate) + "%.", size)});
+    } else {
+        sol.steps.push_back({WiperText("The time is given in years.  To find the time in months multiply by 12:", size),
+                             WiperAt(3.5, 5,
+                                     NumberText(p.months / 12) + " " + std::string(1, char(215)) + " 12 = " +
+                                         NumberText(p.months) + " months",
+                                     size)});
+    }
+    return sol;
+}
+
+void FindingPrincipalRateAndTime::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Finding_Principal_Rate_And_Time_RunLesson() {
+    FindingPrincipalRateAndTime lesson;
+    RunLesson(lesson);
+}

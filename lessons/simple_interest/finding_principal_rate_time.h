@@ -1,0 +1,30 @@
+#pragma once
+// Lesson 2 of the simple-interest unit: I = PRT solved for the principal,
+// the rate or the time in months, the interest always whole dollars.
+#include "lessons/simple_interest/common.h"
+
+class FindingPrincipalRateAndTime : public LessonContent {
+public:
+    struct Problem {
+        int store = 1;
+        double principal = 0;  // whole dollars
+        double rate = 0;       // percent
+        double months = 0;
+        double interest = 0;  // whole dollars
+        int attempts = 0;
+    };
+    Problem p;
+
+    std::string title() const override { return "Finding Principal, Rate, and Time"; }
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+    AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(18); }
+
+    std::string StatementText(int problemType) const;
+    simple_interest::Solution BuildSolution(int problemType) const;
+};
+
+void Finding_Principal_Rate_And_Time_RunLesson();

@@ -1,0 +1,179 @@
+#include "lessons/simple_interest/simple_discount_notes.h"
+
+#include "engine/drawing/lines.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace simple_interest;
+
+namespace {
+const char* const kPurpose[3] = {"", "remodeling", "renovations"};
+}
+
+std::vector<std::string> SimpleDiscountNotes::conceptParagraphs() const {
+    return {"The loans we studied in the previous lessons were \\ysimple interest notes\\z.  The borrower of such a "
+            "note repays the principal and the interest when the note matures.",
+            "Another kind of loan is the \\ysimple discount note\\z.  Its interest is deducted in advance from the "
+            "face value of the note, so the borrower never receives the face value.",
+            "Because the interest is deducted in advance, the actual rate of interest, the \\yeffective rate of "
+            "interest\\z, is higher than the rate stated on the note, also called the \\ynominal interest rate\\z.",
+            "In this lesson we will learn how to find the face value of a discount note that provides the amount a "
+            "borrower needs, and how to find the effective rate of interest of a simple discount note.",
+            "Now let's look at some examples."};
+}
+
+void SimpleDiscountNotes::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    p.store = int(Rand(1, 6));
+    p.timeUnit = int(Rand(1, 2));
+    if (p.timeUnit == 1) {
+        p.count = DrawMonths();
+        p.unitWord = "months";
+        p.years = p.count / 12;
+    } else {
+        p.count = DrawDays();
+        p.unitWord = "days";
+        Rand(1, 2);  // drawn, not used: the year is always 360 days
+        p.years = p.count / 360;
+    }
+    const double amount = DrawAmount(5000, 20000);
+    p.discount = DrawRate();
+    if (v.ProblemType == 1) {
+        p.proceeds = amount;
+        p.purpose = int(Rand(1, 2));
+        ComputeFaceValue();
+    } else {
+        p.faceValue = amount;
+        ComputeEffectiveRate();
+        p.purpose = int(Rand(1, 2));
+    }
+}
+
+void SimpleDiscountNotes::ComputeFaceValue() {
+    p.faceValue = RoundCents(p.proceeds / (1 - (p.discount / 100) * p.years));
+}
+
+void SimpleDiscountNotes::ComputeEffectiveRate() {
+    p.interest = RoundCents(p.faceValue * (p.discount / 100) * p.years);
+    p.proceeds = RoundCents(p.faceValue - p.interest);
+    p.effectiveRate = RoundCents(100 * p.interest / (p.proceeds * p.years));
+    p.effectiveRate4 = Round4(p.interest / (p.proceeds * p.years));
+}
+
+void SimpleDiscountNotes::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    const bool face = v.ProblemType == 1;
+    auto text = [&](double x) { return face ? FormatMoney(x) : NumberText(x) + "%"; };
+    const double key = face ? p.faceValue : p.effectiveRate;
+    MakeDistinctChoices(
+        [&] {
+            c[1] = text(key);
+            for (int k = 2; k <= 4; ++k) {
+                // The offset in single precision, then to cents.
+                const float r = float(NextRandom());
+                const float offset = face ? r * 2000.0f - 1000.0f : r * 4.0f - 2.0f;
+                c[size_t(k)] = text(RoundCents(key + RoundCents(double(offset))));
+            }
+        },
+        c, 4,
+        [&] {
+            static const double step[5] = {0, 0, 1, -1, 2};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = text(RoundCents(key + step[k] * (face ? 125 : 0.25)));
+        });
+    v.CorrectChoice = 1;
+}
+
+std::string SimpleDiscountNotes::StatementText(int problemType) const {
+    const std::string& name = StoreNames()[size_t(p.store)];
+    const std::string time = NumberText(p.count) + " " + p.unitWord;
+    const std::string D = NumberText(p.discount);
+    if (problemType == 1)
+        return name + " needs " + FormatMoney(p.proceeds) + " for " + kPurpose[p.purpose] +
+               ".  Find the face value of a discount note that will provide the " + FormatMoney(p.proceeds) +
+               " in proceeds if they plan to repay the note in " + time + " and the bank charges a " + D +
+               "% discount rate.";
+    return name + " borrowed " + FormatMoney(p.faceValue) + " at a " + D + "% discount rate for " + time +
+           ".  Find the effective rate of interest rounded to the nearest hundredth.";
+}
+
+void SimpleDiscountNotes::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintStatement(StatementText(v.ProblemType));
+}
+
+Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
+    constexpr int size = 14;
+    const std::string n = NumberText(p.count);
+    const std::string year = p.timeUnit == 1 ? "12" : "360";
+    const std::string longTime = n + " " + p.unitWord + ", \\13\\ or (" + n + "/" + year + " years).";
+    const std::string shortTime = "(" + n + "/" + year + ")";
+    const std::string D = NumberText(p.discount), D100 = NumberText(p.discount / 100);
+    const std::string P = FormatMoney(p.proceeds), M = FormatMoney(p.faceValue);
+    const std::string substitute = " \\13\\ \\13\\ Let's substitute these values into the formula.";
+    Solution sol;
+    if (problemType == 1) {
+        sol.wiperRow = 19;
+        sol.steps.push_back(
+            {WiperText("The formula shown above can be used to find the face value (maturity value) of a discount "
+                       "note when we are given the proceeds.",
+                       size),
+             WiperAt(4.5, 1, "In the formula M is maturity value, P is proceeds, D is discount rate, and T is time in "
+                             "years.",
+                     size),
+             FontText("M", 11.5, 13, kYellow, 16), FontText("  =  ", -1, -1, kYellow, 16),
+             FontFraction("P", "1 - DT", kYellow, 16),
+             Draw([] { isDrawBox(10.5, 12, 12.3, 21.2, kYellow, 2); })});
+        sol.steps.push_back(
+            {WiperText("In this problem P = " + P + ", D = " + D + "%, and T = " + longTime + substitute, size)});
+        sol.steps.push_back({FontText("M", 14.5, 13, kWhite, 16), NotePosition(), FontText("  =  ", -1, -1, kWhite, 16),
+                             FontFraction(P, "1 - (" + D100 + ")" + shortTime, kWhite, 15)});
+        sol.steps.push_back({FontTextBelowNoted(2, "  =  " + M, kWhite, 15)});
+        sol.steps.push_back({WiperText("The face value of the discount note is " + M + ".", 15)});
+    } else {
+        sol.wiperRow = 18.5;
+        const std::string I = FormatMoney(p.interest);
+        const std::string R = NumberText(p.effectiveRate);
+        const std::string times = " \\215\\ ";
+        sol.steps.push_back({WiperText("The discount rate of a discount note is not a true rate of interest.  That is "
+                                       "because it applies to the face value of the note and not the proceeds.",
+                                       size)});
+        sol.steps.push_back({WiperText("In this problem the face value of the discount note is " + M +
+                                           ".  The proceeds received by the borrower are less, because interest (or "
+                                           "discount) is first deducted from the face value.",
+                                       size)});
+        sol.steps.push_back({WiperText("Let's calculate the interest and the proceeds.", size),
+                             WiperAt(2.5, 5, "Interest = Face value" + times + "Discount rate" + times + "Time", size),
+                             WiperAt(3.5, 9.8, "= (" + M + ")(" + D100 + ")" + shortTime + " = \\r" + I + "\\z ", size),
+                             WiperAt(5, 5, "Proceeds = Face value - Interest", size),
+                             WiperAt(6, 11, "= " + M + " - " + I + " = \\r" + P + "\\z ", size)});
+        sol.steps.push_back({FontText("Interest = " + I + ", Proceeds = " + P, 9, 0, kWhite, 16)});
+        sol.steps.push_back(
+            {WiperText("The formula shown above can be used to find the effective rate of interest of a discount "
+                       "note. \\13\\ \\13\\ In the formula R is the effective rate of interest, I is the discount in "
+                       "dollars, P is proceeds, and T is time in years.",
+                       size),
+             FontText("R", 11.5, 16, kYellow, 16), FontText("  =  ", -1, -1, kYellow, 16),
+             FontFraction("I", "PT", kYellow, 16), Draw([] { isDrawBox(10.5, 15, 12.3, 23, kYellow, 2); })});
+        sol.steps.push_back(
+            {WiperText("In this problem I = " + I + ", P = " + P + ", and T = " + longTime + substitute, size)});
+        sol.steps.push_back({FontText("R", 14.5, 16, kWhite, 16), NotePosition(), FontText("  =  ", -1, -1, kWhite, 16),
+                             FontFraction(I, "(" + P + ")" + shortTime, kWhite, 15)});
+        sol.steps.push_back(
+            {FontTextBelowNoted(2, "  =  " + NumberText(p.effectiveRate4) + " = " + R + "%", kWhite, 15)});
+        sol.steps.push_back({WiperText("The effective rate of interest of the discount note is " + R + "%.", 15)});
+    }
+    return sol;
+}
+
+void SimpleDiscountNotes::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Simple_Discount_Notes_RunLesson() {
+    SimpleDiscountNotes lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Lesson 3 of the simple-interest unit: simple discount notes, whose
+// interest is deducted in advance. The face value that gives the proceeds a
+// borrower needs, and the effective rate of interest of such a note.
+#include "lessons/simple_interest/common.h"
+
+class SimpleDiscountNotes : public LessonContent {
+public:
+    struct Problem {
+        int store = 1;
+        int timeUnit = 1;  // 1 months, 2 days (a 360-day year)
+        double count = 0;  // months or days
+        std::string unitWord;
+        double years = 0;     // the time in years
+        double discount = 0;  // the discount rate in percent
+        int purpose = 1;
+        double proceeds = 0;       // type 1 drawn, type 2 computed
+        double faceValue = 0;      // type 1 computed, type 2 drawn
+        double interest = 0;       // type 2: the discount in dollars
+        double effectiveRate = 0;  // type 2: percent, hundredths
+        double effectiveRate4 = 0; // type 2: decimal, four places
+    };
+    Problem p;
+
+    std::string title() const override { return "Simple Discount Notes"; }
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+    AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(19); }
+
+    // The computed amounts of a problem type from the drawn values.
+    void ComputeFaceValue();
+    void ComputeEffectiveRate();
+    std::string StatementText(int problemType) const;
+    simple_interest::Solution BuildSolution(int problemType) const;
+};
+
+void Simple_Discount_Notes_RunLesson();

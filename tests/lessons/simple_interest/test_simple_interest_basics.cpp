@@ -1,0 +1,167 @@
+// Basics of simple interest: every seed's problem against an independent
+// computation in whole cents from what the student is shown, distinct
+// choices, the worked solution's result, and the lesson's worked numbers.
+#include <cstdlib>
+#include <set>
+
+#include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+// The text between `before` and `after` in s ("" when either is missing).
+std::string between(const std::string& s, const std::string& before, const std::string& after) {
+    const size_t a = s.find(before);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    return s.substr(a + before.size(), b - a - before.size());
+}
+// A data row without its hard blanks and its label.
+std::string rowValue(const std::string& row, const std::string& label) {
+    std::string s;
+    for (char c : row)
+        if (c != char(255)) s += c;
+    return s.compare(0, label.size(), label) == 0 ? s.substr(label.size()) : std::string("?");
+}
+}  // namespace
+
+class TestSimpleInterestBasics : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("interest") << 1;
+        QTest::newRow("repayment") << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        BasicsOfSimpleInterest lesson;
+        int count = 0;
+        std::set<std::int64_t> years;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const std::string statement = lesson.StatementText(type);
+            std::int64_t principal = 0, rate = 0, time = 0, year = 12;  // dollars, 1/100 percent
+            if (type == 1) {
+                const auto rows = lesson.DataRows();
+                for (const auto& row : rows) QCOMPARE(int(row.size()), row == rows[1] ? 31 : 30);
+                principal = ParseCents(rowValue(rows[0], "Loan Amount:")) / 100;
+                const std::string r = rowValue(rows[1], "Interest Rate:");
+                QCOMPARE(r.back(), '%');
+                rate = ParseScaled(r.substr(0, r.size() - 1), 2);
+                const std::string t = rowValue(rows[2], "Time:");
+                time = std::stoi(t);
+                const std::string unit = t.substr(t.find(' ') + 1);
+                if (unit == "months") {
+                    QCOMPARE(statement, std::string("Find the simple interest for the following loan."));
+                } else {
+                    QCOMPARE(unit, std::string("days"));
+                    const bool exact = statement.find("Use exact interest.") != std::string::npos;
+                    QVERIFY2(exact || statement.find("Use ordinary interest.") != std::string::npos, where);
+                    year = exact ? 365 : 360;
+                    QVERIFY2(time % 30 == 0 && time >= 90 && time <= 210, where);
+                }
+            } else {
+                principal = ParseCents(between(statement, " borrowed ", ".  The loan")) / 100;
+                rate = ParseScaled(between(statement, "with interest at ", "%.  "), 2);
+                time = std::stoi(between(statement, "repaid in ", " months"));
+                QVERIFY2(statement.find("Find the total amount of the repayment.") != std::string::npos, where);
+            }
+            years.insert(year);
+            if (year == 12) QVERIFY2(time % 3 == 0 && time >= 3 && time <= 18 && time != 12, where);
+            QVERIFY2(principal % 500 == 0 && principal >= 5000 && principal <= 20000, where);
+            QVERIFY2(rate % 25 == 0 && rate >= 500 && rate <= 1250 && rate % 100 != 75, where);
+
+            // Interest in cents: P x R/10000 x t/year x 100.
+            const std::int64_t interest = DivRound(principal * rate * time, 100 * year);
+            const std::int64_t key = type == 1 ? interest : principal * 100 + interest;
+            QVERIFY2(v.Choices[1] == MoneyText(key, true),
+                     where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(key, true).c_str());
+            for (int k = 2; k <= 4; ++k) {
+                const std::int64_t off = ParseCents(v.Choices[size_t(k)]) - key;
+                QVERIFY2(std::abs(off) <= (type == 1 ? 1000 : 10000), where);
+            }
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+
+            const auto sol = lesson.BuildSolution(type);
+            QCOMPARE(sol.LastText(), std::string(type == 1 ? "The interest for the loan is "
+                                                           : "The loan repayment amount (maturity value) is ") +
+                                         v.Choices[1] + ".");
+        }
+        QVERIFY(count > 15000);
+        if (type == 1) QCOMPARE(int(years.size()), 3);
+    }
+
+    // The worked numbers: months, days exact and ordinary, and a repayment.
+    void workedNumbers_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("principal");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QStringList>("panel");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("9 months") << 1 << 10000.0 << 7.5 << 9 << 12
+                                  << QStringList{"I = PRT", "= $10,000 \\141\\ 0.075 \\141\\ ", "9/12", "= $562.50"}
+                                  << "The interest for the loan is $562.50.";
+        QTest::newRow("120 days exact") << 1 << 5000.0 << 6.25 << 120 << 365
+                                        << QStringList{"I = PRT", "= $5000 \\141\\ 0.0625 \\141\\ ", "120/365",
+                                                       "= $102.74"}
+                                        << "The interest for the loan is $102.74.";
+        QTest::newRow("120 days ordinary") << 1 << 5000.0 << 6.25 << 120 << 360
+                                           << QStringList{"I = PRT", "= $5000 \\141\\ 0.0625 \\141\\ ", "120/360",
+                                                          "= $104.17"}
+                                           << "The interest for the loan is $104.17.";
+        QTest::newRow("repayment") << 2 << 6000.0 << 9.5 << 9 << 12
+                                   << QStringList{"I = PRT", "= $6000 \\141\\ 0.095 \\141\\ ", "9/12", "= $427.50",
+                                                  "M = P + I", "= $6000 + $427.50", " = $6427.50"}
+                                   << "The loan repayment amount (maturity value) is $6427.50.";
+    }
+    void workedNumbers() {
+        QFETCH(int, type);
+        QFETCH(double, principal);
+        QFETCH(double, rate);
+        QFETCH(int, time);
+        QFETCH(int, year);
+        QFETCH(QStringList, panel);
+        QFETCH(QString, last);
+        BasicsOfSimpleInterest lesson;
+        auto& p = lesson.p;
+        p.principal = principal;
+        p.rate = rate;
+        p.time = time;
+        p.yearLength = year;
+        p.timeKind = year == 12 ? 1 : 2;
+        p.basis = year == 365 ? 1 : 2;
+        p.timeUnit = year == 12 ? "months" : "days";
+        lesson.ComputeAmounts();
+        const auto sol = lesson.BuildSolution(type);
+        QStringList shown;
+        for (const auto& s : sol.PanelTexts()) shown << QString::fromStdString(s);
+        QCOMPARE(shown, panel);
+        QCOMPARE(QString::fromStdString(sol.LastText()), last);
+        QCOMPARE(int(sol.steps.size()), type == 1 ? 5 : 11);
+        if (type == 1 && year != 12) {
+            const std::string note = sol.steps[0][1].text;
+            QVERIFY(note.find(year == 365 ? "exact interest, we will use 365" : "ordinary interest, we will use 360") !=
+                    std::string::npos);
+        }
+        // The rate row shows no trailing zeros; the percent sign follows the value.
+        p.rate = 12.25;
+        QCOMPARE(lesson.DataRows()[1].substr(7), std::string("Interest Rate:") + std::string(4, char(255)) + "12.25%");
+    }
+};
+
+TESS_TEST_MAIN(TestSimpleInterestBasics)
+#include "test_simple_interest_basics.moc"

@@ -1,0 +1,148 @@
+// Discounting a note before maturity: every seed's problem against an
+// independent computation in whole cents and calendar months from the
+// statement the student reads, distinct choices, the worked solution's
+// result, and the lesson's worked numbers.
+#include <QDate>
+
+#include "engine/text/helpers.h"
+#include "lessons/simple_interest/discounting_note_before_maturity.h"
+#include "platform/random.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+std::string between(const std::string& s, const std::string& before, const std::string& after) {
+    const size_t a = s.find(before);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    return s.substr(a + before.size(), b - a - before.size());
+}
+// "June 1" -> 1 June 2015.
+QDate firstOf(const std::string& s) {
+    const QDate d = QLocale(QLocale::English).toDate(QString::fromStdString(s + " 2015"), "MMMM d yyyy");
+    return d.day() == 1 ? d : QDate();
+}
+}  // namespace
+
+class TestSimpleInterestBeforeMaturity : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds() {
+        DiscountingNoteBeforeMaturity lesson;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            QCOMPARE(v.ProblemType, 1);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const std::string s = lesson.StatementText();
+            const int term = std::stoi(between(s, " holds a ", "-month simple interest note"));
+            const QDate dated = firstOf(between(s, " note dated ", " with a face value"));
+            const std::int64_t face = ParseCents(between(s, " with a face value of ", " and interest of "));
+            const int rate = std::stoi(between(s, " and interest of ", "%.  On "));
+            const QDate discounted = firstOf(between(s, "%.  On ", " the firm discounts"));
+            const int bankRate = std::stoi(between(s, "bank discount rate is ", "%."));
+            QVERIFY2(dated.isValid() && discounted.isValid(), where);
+            const QDate matures = dated.addMonths(term);
+            QVERIFY2(term >= 4 && term <= 6 && dated.month() >= 3 && dated.month() <= 5, where);
+            QVERIFY2(discounted > dated && discounted < matures && matures.year() == 2015, where);
+            QVERIFY2(bankRate - rate >= 1 && bankRate - rate <= 2 && rate >= 5 && rate <= 12, where);
+            QVERIFY2(face % 50000 == 0 && face >= 500000 && face <= 2000000, where);
+            const int period = matures.month() - discounted.month();
+
+            const std::int64_t interest = DivRound(face * rate * term, 1200);
+            const std::int64_t maturity = face + interest;
+            const std::int64_t discount = DivRound(maturity * bankRate * period, 1200);
+            const std::string key = MoneyText(maturity - discount, false);
+            QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
+            for (int k = 2; k <= 4; ++k)
+                QVERIFY2(std::abs(ParseCents(v.Choices[size_t(k)]) - (maturity - discount)) <= 150000, where);
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QCOMPARE(lesson.BuildSolution().LastText(), "The proceeds of the discount note are " + key + ".");
+        }
+    }
+
+    // $10,000 at 6% for 6 months, discounted at 8% two months before it matures.
+    void workedNumbers() {
+        DiscountingNoteBeforeMaturity lesson;
+        auto& p = lesson.p;
+        p.firm = 2;
+        p.term = 6;
+        p.noteMonth = 3;
+        p.discountMonth = 7;
+        p.period = 2;
+        p.faceValue = 10000;
+        p.rate = 6;
+        p.discountRate = 8;
+        lesson.ComputeAmounts();
+        const auto sol = lesson.BuildSolution();
+        QCOMPARE(int(sol.steps.size()), 12);
+        QCOMPARE(sol.steps[2][1].text, std::string("= ($10,000)(0.06)(6/12) = $300"));
+        QCOMPARE(sol.steps[6][1].text, std::string("= ($10,300)(0.08)(2/12) = $137.33"));
+        QCOMPARE(sol.steps[9][1].text, std::string("= $10,300 - $137.33 = $10,162.67"));
+        const auto panel = sol.PanelTexts();
+        QCOMPARE(panel[2], std::string("  =  $10,000 + $300 = $10,300"));
+        QCOMPARE(panel.back(), std::string("  =  $10,162.67"));
+        QCOMPARE(sol.LastText(), std::string("The proceeds of the discount note are $10,162.67."));
+        QCOMPARE(sol.steps[4][0].text,
+                 std::string("The bank will issue the discount note on July 1, and the interest note matures on "
+                             "September\\255\\1.  The discount period is therefore 2 months (the period between July "
+                             "1 and September\\255\\1)."));
+        QCOMPARE(lesson.StatementText(),
+                 std::string("Brown's Furniture holds a 6-month simple interest note dated March 1 with a face value "
+                             "of $10,000 and interest of 6%.  On July 1 the firm discounts the note at the bank.  "
+                             "Find the net proceeds if the bank discount rate is 8%."));
+    }
+
+    // A 4-month note of March 1 discounted one month before it matures:
+    // the draws give June 1, July, and the singular "month".
+    void oneMonthBefore() {
+        // firm, term 4, March, 3 months on, amount, rate, bank rate.
+        plat::ScriptedRandom script{0.0f, 0.0f, 0.0f, 0.99f, 0.5f, 0.0f, 0.0f};
+        plat::setRandomSource(&script);
+        DiscountingNoteBeforeMaturity lesson;
+        Visit v;
+        lesson.GenerateProblem(v);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(lesson.p.discountMonth, 6);
+        QCOMPARE(lesson.p.period, 1);
+        const auto sol = lesson.BuildSolution();
+        QVERIFY(sol.steps[4][0].text.find("on June 1, and the interest note matures on July\\255\\1.  The discount "
+                                          "period is therefore 1 month (") != std::string::npos);
+        QVERIFY(sol.steps[5][0].text.find("T is equal to 1 month, or (1/12 years).") != std::string::npos);
+    }
+
+    // The distractor offsets are worked in single precision before they are
+    // rounded to cents.
+    void singlePrecisionOffsets() {
+        DiscountingNoteBeforeMaturity lesson;
+        lesson.p.proceeds = 10162.67;
+        float r = 0;
+        double single = 0, wide = 0;
+        for (std::int64_t k = 1; k < (1 << 24); k += 7) {
+            r = float(k) / float(1 << 24);
+            single = RoundCents(double(r * 3000.0f - 1500.0f));
+            wide = RoundCents(double(r) * 3000.0 - 1500.0);
+            if (single != wide) break;
+        }
+        QVERIFY(single != wide);
+        plat::ScriptedRandom script{r, 0.9f, 0.1f};
+        plat::setRandomSource(&script);
+        Visit v;
+        lesson.MakeChoices(v);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(v.Choices[2], FormatMoney(RoundCents(10162.67 + single)));
+        QVERIFY(v.Choices[2] != FormatMoney(RoundCents(10162.67 + wide)));
+        QCOMPARE(script.remaining(), 0);
+    }
+};
+
+TESS_TEST_MAIN(TestSimpleInterestBeforeMaturity)
+#include "test_simple_interest_before_maturity.moc"

@@ -1,0 +1,181 @@
+// Simple discount notes: every seed's problem against an independent
+// computation in whole cents from the statement the student reads, distinct
+// choices, the worked solution's result, the lesson's worked numbers, and
+// distractor offsets drawn in single precision.
+#include "lessons/simple_interest/simple_discount_notes.h"
+#include "engine/text/helpers.h"
+#include "platform/random.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+std::string between(const std::string& s, const std::string& before, const std::string& after) {
+    const size_t a = s.find(before);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    return s.substr(a + before.size(), b - a - before.size());
+}
+// num / den to a whole number: halves up, and so is anything less than
+// 10^-7 below a half.
+std::int64_t roundRule(__int128 num, __int128 den) {
+    return std::int64_t((num * 10000000 + den * 5000001) / (den * 10000000));
+}
+}  // namespace
+
+class TestSimpleInterestDiscountNotes : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("face value") << 1;
+        QTest::newRow("effective rate") << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        SimpleDiscountNotes lesson;
+        int count = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const std::string s = lesson.StatementText(type);
+            std::string time, key;
+            std::int64_t amount = 0, rate = 0;  // cents; hundredths of a percent
+            if (type == 1) {
+                amount = ParseCents(between(s, " needs ", " for "));
+                time = between(s, "repay the note in ", " and the bank");
+                rate = ParseScaled(between(s, "the bank charges a ", "% discount rate."), 2);
+                const std::string purpose = between(s, " for ", ".  Find");
+                QVERIFY2(purpose == "remodeling" || purpose == "renovations", where);
+                QCOMPARE(between(s, "will provide the ", " in proceeds"), between(s, " needs ", " for "));
+            } else {
+                amount = ParseCents(between(s, " borrowed ", " at a "));
+                rate = ParseScaled(between(s, " at a ", "% discount rate"), 2);
+                time = between(s, "% discount rate for ", ".  Find the effective rate");
+            }
+            QVERIFY2(amount % 50000 == 0 && amount >= 500000 && amount <= 2000000, where);
+            QVERIFY2(rate % 25 == 0 && rate % 100 != 75 && rate >= 500 && rate <= 1250, where);
+            const std::int64_t n = std::stoi(time);
+            const std::string unit = time.substr(time.find(' ') + 1);
+            const std::int64_t year = unit == "months" ? 12 : 360;
+            if (year == 12)
+                QVERIFY2(n % 3 == 0 && n >= 3 && n <= 18 && n != 12, where);
+            else
+                QVERIFY2(unit == "days" && n % 30 == 0 && n >= 90 && n <= 210, where);
+
+            std::int64_t rateKey = 0;
+            if (type == 1) {
+                // M = P / (1 - DT) = P x 10000 year / (10000 year - D n).
+                const std::int64_t face = DivRound(amount * 10000 * year, 10000 * year - rate * n);
+                key = MoneyText(face, false);
+            } else {
+                const std::int64_t interest = DivRound(amount * rate * n, 10000 * year);
+                const std::int64_t proceeds = amount - interest;
+                // R = I / (P T) in hundredths of a percent.
+                rateKey = roundRule(__int128(interest) * 10000 * year, __int128(proceeds) * n);
+                key = DecimalText(rateKey, 2) + "%";
+            }
+            QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
+            for (int k = 2; k <= 4; ++k) {
+                const std::string& c = v.Choices[size_t(k)];
+                const std::int64_t off = type == 1 ? ParseCents(c) - ParseCents(key)
+                                                   : ParseScaled(c.substr(0, c.size() - 1), 2) - rateKey;
+                QVERIFY2(std::abs(off) <= (type == 1 ? 100000 : 200), where);
+            }
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+
+            const auto sol = lesson.BuildSolution(type);
+            QCOMPARE(sol.LastText(), std::string(type == 1 ? "The face value of the discount note is "
+                                                           : "The effective rate of interest of the discount note is ") +
+                                         key + ".");
+        }
+        QVERIFY(count > 15000);
+    }
+
+    void faceValueExample() {
+        SimpleDiscountNotes lesson;
+        auto& p = lesson.p;
+        p.proceeds = 5000;
+        p.discount = 5;
+        p.count = 3;
+        p.unitWord = "months";
+        p.timeUnit = 1;
+        p.years = 3.0 / 12;
+        lesson.ComputeFaceValue();
+        const auto sol = lesson.BuildSolution(1);
+        QCOMPARE(int(sol.steps.size()), 5);
+        QCOMPARE(sol.wiperRow, 19.0);
+        QCOMPARE(sol.LastText(), std::string("The face value of the discount note is $5063.29."));
+        const auto panel = sol.PanelTexts();
+        QCOMPARE(panel[5], std::string("$5000/1 - (0.05)(3/12)"));
+        QCOMPARE(panel.back(), std::string("  =  $5063.29"));
+        QCOMPARE(sol.steps[1][0].text,
+                 std::string("In this problem P = $5000, D = 5%, and T = 3 months, \\13\\ or (3/12 years). \\13\\ "
+                             "\\13\\ Let's substitute these values into the formula."));
+    }
+
+    void effectiveRateExample() {
+        SimpleDiscountNotes lesson;
+        auto& p = lesson.p;
+        p.faceValue = 10000;
+        p.discount = 6;
+        p.count = 90;
+        p.unitWord = "days";
+        p.timeUnit = 2;
+        p.years = 90.0 / 360;
+        lesson.ComputeEffectiveRate();
+        const auto sol = lesson.BuildSolution(2);
+        QCOMPARE(int(sol.steps.size()), 9);
+        QCOMPARE(sol.wiperRow, 18.5);
+        QCOMPARE(sol.steps[2][2].text, std::string("= ($10,000)(0.06)(90/360) = \\r$150\\z "));
+        QCOMPARE(sol.steps[2][4].text, std::string("= $10,000 - $150 = \\r$9850\\z "));
+        QCOMPARE(sol.PanelTexts().back(), std::string("  =  0.0609 = 6.09%"));
+        QCOMPARE(sol.LastText(), std::string("The effective rate of interest of the discount note is 6.09%."));
+        // A whole rate is written without decimals, as its decimal is.
+        p.discount = 7;
+        p.count = 6;
+        p.unitWord = "months";
+        QCOMPARE(lesson.StatementText(2),
+                 std::string("Dave's Automotive borrowed $10,000 at a 7% discount rate for 6 months.  Find the "
+                             "effective rate of interest rounded to the nearest hundredth."));
+    }
+
+    // The distractor offsets are worked in single precision before they are
+    // rounded to cents: a draw whose double-precision offset rounds to other
+    // cents gives the single-precision one.
+    void singlePrecisionOffsets() {
+        SimpleDiscountNotes lesson;
+        lesson.p.faceValue = 9874.07;
+        float r = 0;
+        double single = 0, wide = 0;
+        for (std::int64_t k = 1; k < (1 << 24); k += 7) {
+            r = float(k) / float(1 << 24);
+            single = RoundCents(double(r * 2000.0f - 1000.0f));
+            wide = RoundCents(double(r) * 2000.0 - 1000.0);
+            if (single != wide) break;
+        }
+        QVERIFY(single != wide);
+        plat::ScriptedRandom script{r, 0.9f, 0.1f};
+        plat::setRandomSource(&script);
+        Visit v;
+        v.ProblemType = 1;
+        lesson.MakeChoices(v);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(v.Choices[1], std::string("$9874.07"));
+        QCOMPARE(v.Choices[2], FormatMoney(RoundCents(9874.07 + single)));
+        QVERIFY(v.Choices[2] != FormatMoney(RoundCents(9874.07 + wide)));
+        QCOMPARE(script.remaining(), 0);
+    }
+};
+
+TESS_TEST_MAIN(TestSimpleInterestDiscountNotes)
+#include "test_simple_interest_discount_notes.moc"

@@ -1,0 +1,135 @@
+// Finding principal, rate and time: every seed's problem against an
+// independent computation from the statement the student reads, distinct
+// choices, the worked solution's result, and the lesson's worked numbers.
+#include "lessons/simple_interest/finding_principal_rate_time.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+std::string between(const std::string& s, const std::string& before, const std::string& after) {
+    const size_t a = s.find(before);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    return s.substr(a + before.size(), b - a - before.size());
+}
+}  // namespace
+
+class TestSimpleInterestFinding : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("principal") << 1;
+        QTest::newRow("rate") << 2;
+        QTest::newRow("time") << 3;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        FindingPrincipalRateAndTime lesson;
+        int count = 0, maxAttempts = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            maxAttempts = std::max(maxAttempts, lesson.p.attempts);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const std::string s = lesson.StatementText(type);
+            // What the statement gives; the rate in hundredths of a percent.
+            std::int64_t interest = 0, principal = 0, rate = 0, months = 0;
+            std::string key;
+            if (type == 1) {
+                rate = ParseScaled(between(s, " borrows funds at ", "% for "), 2);
+                months = std::stoi(between(s, "% for ", " months.  "));
+                interest = ParseCents(between(s, "results in interest of ", ".")) / 100;
+                QVERIFY2((interest * 1200 * 100) % (rate * months) == 0, where);
+                key = MoneyText(interest * 1200 * 100 / (rate * months) * 100, false);
+                principal = interest * 120000 / (rate * months);
+            } else if (type == 2) {
+                principal = ParseCents(between(s, " invests ", " for ")) / 100;
+                months = std::stoi(between(s, " for ", " months and earns "));
+                interest = ParseCents(between(s, " months and earns ", " in interest.")) / 100;
+                QVERIFY2((interest * 120000) % (principal * months) == 0, where);
+                rate = interest * 120000 / (principal * months);
+                key = DecimalText(rate, 2) + "%";
+                QVERIFY2(s.find("in interest.  Find the interest rate.") != std::string::npos, where);
+            } else {
+                QVERIFY2(s.compare(0, 8, "Suppose ") == 0, where);
+                principal = ParseCents(between(s, "Suppose ", " is deposited at ")) / 100;
+                rate = ParseScaled(between(s, " is deposited at ", "% and earns "), 2);
+                interest = ParseCents(between(s, "% and earns ", " in interest.")) / 100;
+                QVERIFY2((interest * 120000) % (principal * rate) == 0, where);
+                months = interest * 120000 / (principal * rate);
+                key = std::to_string(months) + " months";
+            }
+            QVERIFY2(principal % 500 == 0 && principal >= 8000 && principal <= 20000, where);
+            QVERIFY2(rate % 25 == 0 && rate % 100 != 75 && rate >= 500 && rate <= 1250 && rate != 1000, where);
+            QVERIFY2(months == 6 || months == 9 || months == 15 || months == 18, where);
+            QVERIFY2(interest * 120000 == principal * rate * months, where);  // whole dollars, exactly
+            QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+
+            const auto sol = lesson.BuildSolution(type);
+            const auto panel = sol.PanelTexts();
+            if (type == 1) {
+                QCOMPARE(sol.LastText(), "The principal is " + key + ".");
+                QCOMPARE(panel.back(), "= " + key);
+            } else if (type == 2) {
+                QCOMPARE(sol.LastText(), "The interest rate is " + key + ".");
+                QCOMPARE(panel.back(), "= " + DecimalText(rate, 4));
+            } else {
+                const std::string last = sol.LastText();
+                QCOMPARE(last.substr(last.size() - key.size()), key);
+            }
+        }
+        QVERIFY(count > 10000);
+        QVERIFY(maxAttempts < simple_interest::kMaxRedraws);
+    }
+
+    // $12,000 at 8.5% for 9 months earns $765: each type's lines.
+    void workedNumbers_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("substitution");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("principal") << 1 << "I/RT" << "$765/(0.085)(9/12)" << "= $12,000" << "The principal is $12,000.";
+        QTest::newRow("rate") << 2 << "I/PT" << "$765/($12,000)(9/12)" << "= 0.085" << "The interest rate is 8.5%.";
+        QTest::newRow("time") << 3 << "I/PR" << "$765/($12,000)(0.085)" << "= 0.75"
+                              << QString("0.75 ") + QChar(0xD7) + " 12 = 9 months";
+    }
+    void workedNumbers() {
+        QFETCH(int, type);
+        QFETCH(QString, formula);
+        QFETCH(QString, substitution);
+        QFETCH(QString, result);
+        QFETCH(QString, last);
+        FindingPrincipalRateAndTime lesson;
+        lesson.p.principal = 12000;
+        lesson.p.rate = 8.5;
+        lesson.p.months = 9;
+        lesson.p.interest = 765;
+        const auto sol = lesson.BuildSolution(type);
+        QCOMPARE(int(sol.steps.size()), 6);
+        const auto panel = sol.PanelTexts();
+        // The three formulas, the type's own, its substitution, the result.
+        QCOMPARE(int(panel.size()), 6 + 2 + 2 + 1);
+        QCOMPARE(QString::fromStdString(panel[7]), formula);
+        QCOMPARE(QString::fromStdString(panel[9]), substitution);
+        QCOMPARE(QString::fromStdString(panel[10]), result);
+        QCOMPARE(QString::fromLatin1(sol.LastText().c_str()), last);
+        QCOMPARE(QString::fromStdString(lesson.StatementText(1)),
+                 QString("Dave's Automotive borrows funds at 8.5% for 9 months.  Find the principal that results in "
+                         "interest of $765."));
+    }
+};
+
+TESS_TEST_MAIN(TestSimpleInterestFinding)
+#include "test_simple_interest_finding.moc"
