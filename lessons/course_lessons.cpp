@@ -4,6 +4,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/compound_interest/compound_interest.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -11,6 +12,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"SINGLE DISCOUNT EQUIVALENTS", [] { Single_Discount_Equivalents_RunLesson(); }},
         {"CASH DISCOUNTS: ORDINARY DATING METHOD", [] { Cash_Discounts_Ordinary_Dating_Method_RunLesson(); }},
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
+        {"COMPOUND INTEREST", [] { Compound_Interest_RunLesson(); }},
     };
 }
 
