@@ -5,6 +5,7 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/compound_interest/compound_interest.h"
+#include "lessons/compound_interest/present_value.h"
 #include "lessons/compound_interest/savings_daily_interest.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
         {"COMPOUND INTEREST", [] { Compound_Interest_RunLesson(); }},
         {"SAVINGS ACCOUNTS: DAILY INTEREST", [] { Savings_Accounts_Daily_Interest_RunLesson(); }},
+        {"PRESENT VALUE", [] { Present_Value_RunLesson(); }},
     };
 }
 
