@@ -211,6 +211,28 @@ private slots:
         QCOMPARE(p.N, 16.0);
         QCOMPARE(NumberText(p.F), std::string("0.72845"));
         QCOMPARE(FormatMoney(p.PV), std::string("$174,156"));
+
+        // Both formulas of the selling price with their worked lines under them.
+        LessonWindow().pnlLesson->canvas().cls();
+        log.clear();
+        SetScriptWaitStep([](ScriptWait kind) {
+            if (kind == ScriptWait::Pause) gContinueFlag = 1;
+        });
+        {
+            PrintLogScope scope(log);
+            lesson.WorkedSolution(v);
+        }
+        SetScriptWaitStep({});
+        const auto runs2 = RunsOn(log, &LessonWindow().pnlLesson->canvas());
+        const Run grows = RunAt(runs2, GridX(4), GridY(14) + 3);
+        QCOMPARE(grows.text, "Compound amount   =  Initial amount " + times + " Number from table ");
+        QCOMPARE(RunAt(runs2, grows.xOf("  ="), GridY(15) + 3).text,
+                 "  =  $150,000 " + times + " 1.59385 = $239,077.50 ");
+        const Run today = RunAt(runs2, GridX(4), GridY(17) + 3);
+        QCOMPARE(today.text, "Present value   =  Future value " + times + " Number from table ");
+        QCOMPARE(RunAt(runs2, today.xOf("  ="), GridY(18) + 3).text,
+                 "  =  $239,077.50 " + times + " 0.72845 = $174,156 ");
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("present_value_panel.png")));
     }
 };
 
