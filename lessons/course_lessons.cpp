@@ -4,16 +4,19 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/simple_interest/basics_of_simple_interest.h"
+#include "lessons/simple_interest/discounting_note_before_maturity.h"
+#include "lessons/simple_interest/finding_principal_rate_time.h"
+#include "lessons/simple_interest/simple_discount_notes.h"
+#include "lessons/compound_interest/compound_interest.h"
+#include "lessons/compound_interest/present_value.h"
+#include "lessons/compound_interest/savings_daily_interest.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
-#include "lessons/simple_interest/basics_of_simple_interest.h"
-#include "lessons/simple_interest/discounting_note_before_maturity.h"
-#include "lessons/simple_interest/finding_principal_rate_time.h"
-#include "lessons/simple_interest/simple_discount_notes.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -31,6 +34,9 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"FINDING PRINCIPAL, RATE, AND TIME", [] { Finding_Principal_Rate_And_Time_RunLesson(); }},
         {"SIMPLE DISCOUNT NOTES", [] { Simple_Discount_Notes_RunLesson(); }},
         {"DISCOUNTING A NOTE BEFORE MATURITY", [] { Discounting_Note_Before_Maturity_RunLesson(); }},
+        {"COMPOUND INTEREST", [] { Compound_Interest_RunLesson(); }},
+        {"SAVINGS ACCOUNTS: DAILY INTEREST", [] { Savings_Accounts_Daily_Interest_RunLesson(); }},
+        {"PRESENT VALUE", [] { Present_Value_RunLesson(); }},
     };
 }
 

@@ -1,0 +1,202 @@
+#include "lessons/compound_interest/common.h"
+
+#include <cmath>
+
+#include "engine/drawing/lines.h"
+#include "engine/text/fractions.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "engine/text/wiperbox.h"
+#include "platform/authoring.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+#include "runner/state.h"
+
+namespace compound {
+
+const std::array<double, 12>& TableRates() {
+    static const std::array<double, 12> r{0, .01, .015, .02, .025, .03, .04, .05, .06, .08, .10, .12};
+    return r;
+}
+
+namespace {
+template <class Value>
+void fillRateTable(RateTable& t, Value value) {
+    for (int k = 1; k <= 11; ++k) t.v[0][size_t(k)] = TableRates()[size_t(k)];
+    for (int n = 1; n <= 50; ++n)
+        for (int k = 1; k <= 11; ++k) t.v[size_t(n)][size_t(k)] = RoundTo(value(t.v[0][size_t(k)], n), 5);
+}
+}  // namespace
+
+void FillCompoundInterestTable(RateTable& t) {
+    fillRateTable(t, [](double i, int n) { return std::pow(1 + i, n); });
+}
+
+void FillPresentValueTable(RateTable& t) {
+    fillRateTable(t, [](double i, int n) { return 1 / std::pow(1 + i, n); });
+}
+
+int TableColumn(const RateTable& t, double ratePercent) {
+    const double rate = ratePercent / 100;
+    for (int k = 1; k <= 11; ++k)
+        if (t.v[0][size_t(k)] == rate) return k;
+    plat::authoringError("No table column for the rate " + NumberText(ratePercent) + "%", "TableColumn");
+}
+
+void FillDailyCompoundInterestTable(DailyTable& t) {
+    for (int n = 1; n <= 90; ++n) t.v[size_t(n)] = RoundTo(std::pow(1 + 0.0525 / 365, n), 9);
+}
+
+const std::array<std::string, 7>& FirstNames() {
+    static const std::array<std::string, 7> t{"", "Thomas", "Richard", "Earnest", "Susan", "Janet", "Mary"};
+    return t;
+}
+
+const std::array<std::string, 7>& LastNames() {
+    static const std::array<std::string, 7> t{"", "Baker", "Amante", "Lopez", "Brisson", "O'Brian", "Larson"};
+    return t;
+}
+
+Person PickPerson() {
+    Person p;
+    const int i = int(Rand(1, 6));
+    if (i >= 4) {
+        p.he = "she";
+        p.his = "her";
+        p.He = "She";
+    }
+    const int j = int(Rand(1, 6));
+    p.name = FirstNames()[size_t(i)] + " " + LastNames()[size_t(j)];
+    return p;
+}
+
+int GatedProblemType(int lesson) {
+    if (gSessionCount[4][size_t(lesson)] < 3) return 1;
+    return int(Rand(1, 2));
+}
+
+void PercentOffsetChoices(Visit& v, double answer, double (*round)(double)) {
+    auto& c = v.Choices;
+    MakeDistinctChoices(
+        [&] {
+            c[1] = FormatMoney(answer);
+            for (int k = 2; k <= 4; ++k) {
+                const double d = Rand(-10, 10);
+                c[size_t(k)] = FormatMoney(answer + round(answer * d / 100));
+            }
+        },
+        c, 4,
+        [&] {
+            static const double d[5] = {0, 0, -10, 5, 10};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(answer + round(answer * d[k] / 100));
+        });
+    v.CorrectChoice = 1;
+}
+
+void PrintStatement(Visit& v, const std::string& text, int size) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
+}
+
+SolutionAction Wiper(const std::string& text) { return {SolutionAction::Wiper, text}; }
+
+SolutionAction WiperAt(double row, double col, const std::string& text) {
+    SolutionAction a{SolutionAction::WiperAt, text};
+    a.row = row;
+    a.col = col;
+    return a;
+}
+
+SolutionAction PanelText(double row, double col, const std::string& text, plat::Color colour, int size) {
+    SolutionAction a{SolutionAction::Panel, text};
+    a.row = row;
+    a.col = col;
+    a.colour = colour;
+    a.size = size;
+    return a;
+}
+
+SolutionAction FormulaHead(double row, double col, const std::string& text, plat::Color colour, int size) {
+    SolutionAction a = PanelText(row, col, text, colour, size);
+    a.setsAnchor = true;
+    return a;
+}
+
+SolutionAction AtAnchor(double rowsBelow, const std::string& text, plat::Color colour, int size) {
+    SolutionAction a{SolutionAction::AtAnchor, text};
+    a.row = rowsBelow;
+    a.colour = colour;
+    a.size = size;
+    return a;
+}
+
+SolutionAction SunkenBox(double row, double col, double row2, double col2, plat::Color colour) {
+    SolutionAction a{SolutionAction::SunkenBox, ""};
+    a.row = row;
+    a.col = col;
+    a.row2 = row2;
+    a.col2 = col2;
+    a.colour = colour;
+    return a;
+}
+
+SolutionStep Formula(double row, double col, const std::string& head, const std::string& rest, int size) {
+    return {FormulaHead(row, col, head, kYellow, size), AtAnchor(0, rest, kYellow, size)};
+}
+
+namespace {
+struct Anchor {
+    float row = 0, col = 0;
+};
+
+void perform(const SolutionAction& a, Anchor& anchor) {
+    switch (a.kind) {
+    case SolutionAction::Wiper:
+        wbWipe();
+        wbArialPrint(a.text, 15);
+        break;
+    case SolutionAction::WiperAt:
+        wbLocate(a.row, a.col);
+        wbArialPrint(a.text, 15);
+        break;
+    case SolutionAction::Panel:
+        PrintTextInFont(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size);
+        if (a.setsAnchor) anchor = {gFractionEndRow, gFractionEndCol};
+        break;
+    case SolutionAction::AtAnchor:
+        PrintTextInFont(a.text, anchor.row + float(a.row), anchor.col, 3, a.colour, "Arial", true, a.size);
+        break;
+    case SolutionAction::SunkenBox:
+        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
+        break;
+    }
+}
+}  // namespace
+
+void RunSolution(Visit& v, const Solution& s) {
+    wbPrepare(19, 38, 0, kWhite, kBlack);
+    wbShow();
+    Anchor anchor;
+    for (const SolutionStep& step : s.steps) {
+        for (const SolutionAction& a : step) perform(a, anchor);
+        v.Continue();
+    }
+}
+
+const std::string& LastText(const Solution& s) { return s.steps.back().back().text; }
+
+AnswerBoxParams UnitLesson::answerBoxParams(const Visit&) const {
+    AnswerBoxParams p;
+    p.width = 17;
+    p.gap = 20;
+    return p;
+}
+
+std::string Percent(double x) { return NumberText(x) + "%"; }
+
+}  // namespace compound

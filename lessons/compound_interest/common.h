@@ -1,0 +1,132 @@
+#pragma once
+// What the three lessons of the compound-interest unit share: the interest
+// tables, the people and the type gate of the problems, the answer choices
+// set a few percent off the answer, the statement printer, and worked
+// solutions kept as a list of steps that can be checked without drawing and
+// printed one step per pause.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "lessons/frame.h"
+#include "platform/color.h"
+
+namespace compound {
+
+constexpr plat::Color kWhite = 0xFFFFFF;
+constexpr plat::Color kBlack = 0x000000;
+constexpr plat::Color kYellow = 0x00FFFF;  // &HFFFF
+constexpr plat::Color kBoxCyan = 0xFFFFC0;  // RGB(192, 255, 255)
+
+// ---- Tables of one dollar by period and periodic rate ----
+
+// Rows n = 0..50, rate columns k = 1..11. Row 0 holds each column's
+// periodic rate as a fraction (.01 .. .12); rows 1..50 the table's value
+// for n periods, to five decimal places.
+struct RateTable {
+    std::array<std::array<double, 12>, 51> v{};
+    double at(int n, int k) const { return v[size_t(n)][size_t(k)]; }
+};
+// The periodic rates of the columns, k = 1..11 (slot 0 unused).
+const std::array<double, 12>& TableRates();
+// (1 + i)^n: the compound amount of one dollar.
+void FillCompoundInterestTable(RateTable& t);
+// 1 / (1 + i)^n: the present value of one dollar.
+void FillPresentValueTable(RateTable& t);
+// The column whose row-0 rate equals ratePercent / 100 exactly, searched
+// from column 1; a rate without a column is an authoring error.
+int TableColumn(const RateTable& t, double ratePercent);
+
+// The compound amount of one dollar after n = 1..90 days at 5-1/4 % a year
+// compounded daily on a year of 365 days, to nine decimal places.
+struct DailyTable {
+    std::array<double, 91> v{};  // 1..90
+    double at(int days) const { return v[size_t(days)]; }
+};
+void FillDailyCompoundInterestTable(DailyTable& t);
+
+// ---- People and problem types ----
+
+const std::array<std::string, 7>& FirstNames();  // 1..6: three men, then three women
+const std::array<std::string, 7>& LastNames();   // 1..6
+
+struct Person {
+    std::string name;            // "Susan Lopez"
+    std::string he = "he";       // "he" / "she"
+    std::string his = "his";     // "his" / "her"
+    std::string He = "He";       // "He" / "She"
+};
+// Draws the first name, then the last name (two draws).
+Person PickPerson();
+
+// The problem type of a lesson of this unit whose first problems are of
+// type 1: while fewer than 3 new problems of lesson `lesson` have been drawn
+// in this run of the program, type 1 without a draw; otherwise Rand(1, 2).
+int GatedProblemType(int lesson);
+
+// ---- Answers ----
+
+// Choice 1 the answer; choices 2..4 the answer moved by d percent, d drawn
+// from -10 to 10 for each in turn, the offset rounded by `round`; all three
+// drawn again while two choices show the same amount.
+void PercentOffsetChoices(Visit& v, double answer, double (*round)(double));
+
+// The statement in white Arial bold at row 4.5, column 1, wrapped across the
+// panel.
+void PrintStatement(Visit& v, const std::string& text, int size);
+
+// ---- Worked solutions ----
+
+struct SolutionAction {
+    enum Kind {
+        Wiper,      // wbWipe, then the text in the wiper box at size 15
+        WiperAt,    // wbLocate(row, col), then the text (no wipe)
+        Panel,      // the text in Arial bold at (row, col), 3 pixels lower
+        AtAnchor,   // the same at `row` rows below the anchor, at its column
+        SunkenBox,  // isDrawSunkenBox(row, col, row2, col2, colour)
+    };
+    Kind kind;
+    std::string text;
+    double row = 0, col = 0;
+    plat::Color colour = kWhite;
+    int size = 16;
+    // Panel: after printing, the end of the text becomes the anchor (the
+    // first part of a formula, whose lines continue under its "=").
+    bool setsAnchor = false;
+    double row2 = 0, col2 = 0;
+};
+using SolutionStep = std::vector<SolutionAction>;
+
+struct Solution {
+    std::vector<SolutionStep> steps;
+};
+
+SolutionAction Wiper(const std::string& text);
+SolutionAction WiperAt(double row, double col, const std::string& text);
+SolutionAction PanelText(double row, double col, const std::string& text, plat::Color colour, int size);
+// The first part of a formula; the anchor is set after it.
+SolutionAction FormulaHead(double row, double col, const std::string& text, plat::Color colour, int size);
+SolutionAction AtAnchor(double rowsBelow, const std::string& text, plat::Color colour, int size);
+SolutionAction SunkenBox(double row, double col, double row2, double col2, plat::Color colour);
+
+// A formula: its head at (row, col) and its right side after it; the right
+// side's start is the anchor of the lines worked under it.
+SolutionStep Formula(double row, double col, const std::string& head, const std::string& rest, int size);
+
+// Opens the wiper box at row 19, then runs the steps, each followed by a
+// pause.
+void RunSolution(Visit& v, const Solution& s);
+
+// The last text of a solution (what it ends on).
+const std::string& LastText(const Solution& s);
+
+// The four choices in the unit's common layout.
+class UnitLesson : public LessonContent {
+public:
+    AnswerBoxParams answerBoxParams(const Visit&) const override;
+};
+
+// "5%" as Format writes a percent.
+std::string Percent(double x);
+
+}  // namespace compound

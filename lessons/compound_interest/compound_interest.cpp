@@ -1,0 +1,119 @@
+#include "lessons/compound_interest/compound_interest.h"
+
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+
+using namespace compound;
+
+namespace {
+const std::array<std::string, 7>& BankNames() {
+    static const std::array<std::string, 7> t{"",
+                                              "Citizens Bank",
+                                              "First Midwest Bank",
+                                              "First National Bank",
+                                              "La Salle State Bank",
+                                              "North Central Bank",
+                                              "Town & Country Bank"};
+    return t;
+}
+}  // namespace
+
+void CompoundInterest::InitData() { FillCompoundInterestTable(table); }
+
+std::vector<std::string> CompoundInterest::conceptParagraphs() const {
+    return {"\\yCompound interest\\z is interest paid on the initial principal of a deposit or loan and also on "
+            "the interest accumulated in earlier periods.  How fast the amount grows depends on how often the "
+            "interest is compounded.",
+            "Compound interest can be thought of as ~interest on interest~.  It makes a deposit or loan grow faster "
+            "than simple interest, which is computed on the principal only.",
+            "In this lesson we will compute the compound interest and the compound amount from the deposit, the "
+            "interest rate, the compounding period and the length of time.",
+            "Now let's look at some examples."};
+}
+
+void CompoundInterest::GenerateProblem(Visit& v) {
+    p = Problem{};
+    p.type = int(Rand(1, 2));
+    Rand(1, 2);  // compounding kind: semiannual, whatever the draw
+    Rand(1, 2);  // problem kind: the compound interest, whatever the draw
+    p.Y = RandPick(3.0, 5.0);
+    p.R = 4 + 2 * Rand(1, 3);
+    p.P = RoundToMultiple(Rand(5000, 20000), 500);
+    if (p.type == 1) {
+        p.name = BankNames()[size_t(Rand(1, 6))];
+    } else {
+        p.name = PickPerson().name;
+    }
+    Compute();
+    v.ProblemType = p.type;
+}
+
+void CompoundInterest::Compute() {
+    p.r = p.R / 2;
+    p.N = 2 * p.Y;
+    p.k = TableColumn(table, p.r);
+    p.F = table.at(int(p.N), p.k);
+    p.A = RoundCents(p.F * p.P);
+    p.I = RoundCents(p.A - p.P);
+}
+
+void CompoundInterest::MakeChoices(Visit& v) { PercentOffsetChoices(v, p.I, RoundCents); }
+
+std::string CompoundInterest::StatementText() const {
+    if (p.type == 1)
+        return "A savings account at " + p.name + " pays " + NumberText(p.R) + "% interest " +
+               "per year compounded " + "semiannually" + ".  Given an initial deposit of " + FormatMoney(p.P) +
+               " find the " + "compound interest" + " after " + NumberText(p.Y) + " years.";
+    return p.name + " deposited " + FormatMoney(p.P) + " in a bank account paying interest of " + NumberText(p.R) +
+           "% per year, compounded " + "semiannually" + ", for " + NumberText(p.Y) + " years.  Find the " +
+           "compound interest" + ".";
+}
+
+void CompoundInterest::ShowProblem(Visit& v) { PrintStatement(v, StatementText(), 18); }
+
+Solution CompoundInterest::BuildSolution() const {
+    const std::string R = NumberText(p.R), r = NumberText(p.r), Y = NumberText(p.Y), N = NumberText(p.N),
+                      F = NumberText(p.F);
+    const std::string P = FormatMoney(p.P), A = FormatMoneyCents(p.A), I = FormatMoneyCents(p.I);
+    auto label = [](double row, const std::string& text, const std::string& value) {
+        return SolutionStep{PanelText(row, 6, text, kWhite, 16), PanelText(row, 27, value, kWhite, 16)};
+    };
+    Solution s;
+    s.steps.push_back({Wiper("In this problem the interest is calculated semiannually or 2 times a year.  "
+                             "The interest rate for a semiannual period is " +
+                             R + "%/2 or " + r + "%.")});
+    SolutionStep rates = label(9.5, "Interest rate: ", R + "%");
+    for (const auto& a : label(10.5, "Interest rate per period: ", r + "%")) rates.push_back(a);
+    s.steps.push_back(rates);
+    s.steps.push_back({Wiper("The funds are deposited for " + Y + " years.  Since there are " +
+                             "2 semiannual periods per year, the funds will be compounded for " +
+                             "2\\255\\\\215\\\\255\\" + Y + ", or " + N + ", periods.")});
+    s.steps.push_back(label(11.5, "Number of periods: ", N));
+    s.steps.push_back({Wiper("We can refer to the Compound Interest Table to find the number we will use "
+                             "to calculate the compound amount.  Since the interest rate per period is " +
+                             r + "%, look in the table in the column labeled ~" + r + "%~.  " +
+                             "Then find the row corresponding to " + N + " periods.")});
+    s.steps.push_back({Wiper("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.")});
+    s.steps.push_back(label(12.5, "Comp. Interest Table number: ", F));
+    SolutionStep amount{Wiper("The number in the table represents the compound amount for a principal of $1.  "
+                              "To find the compound amount in this problem, let's use the formula shown above.  "
+                              "The principal is equal to " +
+                              P + ".")};
+    for (const auto& a : Formula(14, 4, "Compound amount", "  =  Principal \\215\\ Number from table", 16))
+        amount.push_back(a);
+    s.steps.push_back(amount);
+    s.steps.push_back({AtAnchor(1, "  =  " + P + " \\215\\ " + F + " = " + A, kWhite, 16)});
+    SolutionStep interest{Wiper("We can now find the interest earned using the formula above.")};
+    for (const auto& a : Formula(17, 7, "Interest", "  =  Compound amount - Principal", 16)) interest.push_back(a);
+    s.steps.push_back(interest);
+    s.steps.push_back({AtAnchor(1, "  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, kWhite, 16)});
+    s.steps.push_back({Wiper("The interest earned is " + I + ".")});
+    return s;
+}
+
+void CompoundInterest::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+
+void Compound_Interest_RunLesson() {
+    CompoundInterest lesson;
+    RunLesson(lesson);
+}

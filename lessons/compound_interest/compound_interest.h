@@ -1,0 +1,40 @@
+#pragma once
+// Lesson 1 of the compound-interest unit: a deposit at a yearly rate
+// compounded semiannually for 3 or 5 years; the student finds the compound
+// interest with the number from the Compound Interest Table.
+#include "lessons/compound_interest/common.h"
+
+class CompoundInterest : public compound::UnitLesson {
+public:
+    struct Problem {
+        int type = 1;     // 1 names a bank, 2 a depositor
+        double R = 0;     // yearly rate, percent: 6, 8, 10
+        double Y = 0;     // years: 3, 5
+        double r = 0;     // rate per half-year, percent
+        double N = 0;     // periods
+        double P = 0;     // deposit, whole dollars
+        std::string name;  // the bank or the depositor
+        int k = 0;        // table column of r
+        double F = 0;     // number from the table
+        double A = 0;     // compound amount
+        double I = 0;     // compound interest: the answer
+    };
+    Problem p;
+    compound::RateTable table;
+
+    std::string title() const override { return "Compound Interest"; }
+    void InitData() override;
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+
+    // The periods, table number, amount and interest from R, Y and P.
+    void Compute();
+    std::string StatementText() const;
+    compound::Solution BuildSolution() const;
+};
+
+// One visit of the lesson (the course dispatch calls it by its title).
+void Compound_Interest_RunLesson();

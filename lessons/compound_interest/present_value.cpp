@@ -1,0 +1,167 @@
+#include "lessons/compound_interest/present_value.h"
+
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+
+using namespace compound;
+
+namespace {
+const std::array<std::string, 6>& BusinessNames() {
+    static const std::array<std::string, 6> t{"",           "Johnson Farms",  "A&R Trucking",
+                                              "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
+    return t;
+}
+
+void append(SolutionStep& to, const SolutionStep& from) { to.insert(to.end(), from.begin(), from.end()); }
+}  // namespace
+
+void PresentValue::InitData() {
+    FillCompoundInterestTable(compoundTable);
+    FillPresentValueTable(presentValueTable);
+}
+
+std::vector<std::string> PresentValue::conceptParagraphs() const {
+    return {"\\yPresent value\\z refers to the current worth of a future sum of money.",
+            "Receiving $1,000 now is worth more than receiving $1,000 five years from now, because money received "
+            "now can be invested to earn an additional return.",
+            "The present value of $1,000 five years from now depends in part on the rate at which money can grow, "
+            "the interest rate.",
+            "In this lesson we will learn to solve problems involving present value.",
+            "Now let's look at some examples."};
+}
+
+std::string PresentValue::PurposeText(int n) const {
+    static const char* const stored[6] = {"", "start a new business", "", "purchase a sailboat", "purchase land",
+                                          "invest in fine art"};
+    if (n == 2) return "remodel " + p.person.his + " kitchen";
+    return stored[n];
+}
+
+void PresentValue::GenerateProblem(Visit& v) {
+    p = Problem{};
+    p.type = GatedProblemType(3);
+    p.person = PickPerson();
+    p.R = RandPick(6.0, 8.0);
+    if (p.type == 2) {
+        p.business = BusinessNames()[size_t(Rand(1, 5))];
+        p.V = RoundToMultiple(Rand(125000, 175000), 25000);
+        p.G = RandPick(12.0, 16.0);
+        p.Y = Rand(4, 5);
+    } else {
+        p.FV = RoundToMultiple(Rand(7000, 12000), 1000);
+        p.purpose = PurposeText(int(Rand(1, 5)));
+        p.Y = Rand(4, 6);
+    }
+    Compute();
+    v.ProblemType = p.type;
+}
+
+void PresentValue::Compute() {
+    if (p.type == 2) {
+        p.N1 = 2 * p.Y;
+        p.g = p.G / 2;
+        p.CN = compoundTable.at(int(p.N1), TableColumn(compoundTable, p.g));
+        p.FV = RoundCents(p.CN * p.V);
+        p.N = 4 * p.Y;
+        p.r = p.R / 4;
+        p.F = presentValueTable.at(int(p.N), TableColumn(presentValueTable, p.r));
+        p.PV = RoundWhole(p.F * p.FV);
+    } else {
+        p.N = 2 * p.Y;
+        p.r = p.R / 2;
+        p.F = presentValueTable.at(int(p.N), TableColumn(presentValueTable, p.r));
+        p.PV = RoundCents(p.F * p.FV);
+    }
+}
+
+void PresentValue::MakeChoices(Visit& v) { PercentOffsetChoices(v, p.PV, p.type == 2 ? RoundWhole : RoundCents); }
+
+std::string PresentValue::StatementText() const {
+    const Person& who = p.person;
+    if (p.type == 2) {
+        const std::string br(1, char(13));
+        return who.name + " owns " + p.business + ", which is worth " + FormatMoney(p.V) + ".  " + who.He +
+               " believes that its value will increase at a rate of " + NumberText(p.G) +
+               "% per year, compounded semiannually, for the next " + NumberText(p.Y) + " years." + " " + br + " " +
+               br + " " + "If " + who.he + " sells the business today, " + who.he + " will invest the " +
+               "proceeds in a bank account paying " + NumberText(p.R) + "% compounded quarterly.  What selling price " +
+               "would " + who.he + " have to receive in order to have the same future value in " + NumberText(p.Y) +
+               " years?";
+    }
+    return who.name + " plans to " + p.purpose + " at a cost of " + FormatMoney(p.FV) + " in " + NumberText(p.Y) +
+           " years.  How much should " + who.he + " invest in an account paying " + NumberText(p.R) +
+           "% compounded semiannually, in order to have the " + FormatMoney(p.FV) + "?";
+}
+
+void PresentValue::ShowProblem(Visit& v) { PrintStatement(v, StatementText(), p.type == 2 ? 16 : 18); }
+
+Solution PresentValue::BuildSolution() const {
+    const std::string R = NumberText(p.R), r = NumberText(p.r), Y = NumberText(p.Y), N = NumberText(p.N),
+                      F = NumberText(p.F);
+    Solution s;
+    if (p.type == 2) {
+        const std::string FV = FormatMoneyCents(p.FV), PV = FormatMoney(p.PV);
+        SolutionStep first{Wiper("Let's first determine the future value of the business based on " + p.person.name +
+                                 "'s expectations.  We can use the formula for calculating a compound amount that we "
+                                 "learned in a previous lesson.  The formula is shown above.")};
+        append(first, Formula(14, 4, "Compound amount", "  =  Initial amount \\215\\ Number from table", 14));
+        s.steps.push_back(first);
+        s.steps.push_back({Wiper("The initial amount is " + FormatMoney(p.V) + ".  The annual growth rate is " +
+                                 NumberText(p.G) + "%.  Since we are compounding semiannually, the growth rate " +
+                                 "per period is " + NumberText(p.g) + "%.  The number of periods is " +
+                                 NumberText(p.N1) + " (2 \\215\\ " + Y + ").")});
+        s.steps.push_back({WiperAt(4.5, 1,
+                                   "In the Compound Interest table we find the number for " + NumberText(p.g) +
+                                       "% and " + NumberText(p.N1) + " periods is \\r" + NumberText(p.CN) +
+                                       "\\z.  We can now calculate the future value.")});
+        s.steps.push_back({AtAnchor(1, "  =  " + FormatMoney(p.V) + " \\215\\ " + NumberText(p.CN) + " = " + FV, kWhite,
+                                    16)});
+        s.steps.push_back({Wiper("Now we want to determine the amount we would need to deposit today, "
+                                 "in an account with an interest rate of " +
+                                 R + "% compounded quarterly, " + "in order to have " + FV + " in " + Y + " years.  " +
+                                 "This amount is called the \\rpresent value\\z.")});
+        SolutionStep second{Wiper("We will use the formula shown above to find the present value of " + FV +
+                                  ".  We will also need to refer to a Present Value table.")};
+        append(second, Formula(17, 4, "Present value", "  =  Future value \\215\\ Number from table", 16));
+        s.steps.push_back(second);
+        s.steps.push_back({Wiper("The interest will be compounded quarterly or 4 times a year.  "
+                                 "The interest rate for each period is " +
+                                 R + "%/4 or " + r + "%, and the number of compounding periods is 4 \\215\\ " + Y +
+                                 " = " + N + ".")});
+        s.steps.push_back({WiperAt(4.5, 1,
+                                   "In the Present Value table we find the number for " + r + "% and " + N +
+                                       " periods is \\r" + F + "\\z.  We can now calculate the present value.")});
+        s.steps.push_back({AtAnchor(1, "  =  " + FV + " \\215\\ " + F + " = " + PV, kWhite, 16)});
+        s.steps.push_back({Wiper("The selling price that " + p.person.name + " should request is " + PV + ".")});
+        return s;
+    }
+    const std::string FV = FormatMoney(p.FV), PV = FormatMoneyCents(p.PV);
+    s.steps.push_back({Wiper("In this problem we want to determine the amount we would need to deposit today, "
+                             "in an account with an interest rate of " +
+                             R + "% compounded semiannually, " + "in order to have " + FV + " in " + Y + " years.  " +
+                             "This amount is called the \\rpresent value\\z.")});
+    SolutionStep formula{Wiper("We will use the formula shown above to find the present value.  We will also need to "
+                               "refer to a Present Value table.")};
+    append(formula, Formula(12, 3, "Present value", "  =  Future value \\215\\ Number from table", 16));
+    s.steps.push_back(formula);
+    s.steps.push_back({Wiper("The interest is compounded semiannually or 2 times a year.  "
+                             "The interest rate for each period is " +
+                             R + "%/2 or " + r + "%. \\13\\ \\13\\ The interest is compounded 2 times a year, so the " +
+                             "number of compounding periods is 2 \\215\\ " + Y + " = " + N + ".")});
+    s.steps.push_back({Wiper("We can refer to a Present Value Table to find the number we will use "
+                             "to calculate the present value.  Since the interest rate per period is " +
+                             r + "%, look in the table in the column labeled ~" + r + "%~.  " +
+                             "Then find the row corresponding to " + N + " periods.")});
+    s.steps.push_back({Wiper("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F +
+                             "\\z. \\13\\ \\13\\ We can now use the formula above to find the present value.")});
+    s.steps.push_back({AtAnchor(2, "  =  " + FV + " \\215\\ " + F + " = " + PV, kWhite, 16)});
+    s.steps.push_back({Wiper("The amount that needs to be deposited is " + PV + ".")});
+    return s;
+}
+
+void PresentValue::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+
+void Present_Value_RunLesson() {
+    PresentValue lesson;
+    RunLesson(lesson);
+}

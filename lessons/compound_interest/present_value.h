@@ -1,0 +1,47 @@
+#pragma once
+// Lesson 3 of the compound-interest unit: present value. Type 1: the deposit
+// today that grows to a future cost (Present Value Table). Type 2: the
+// selling price today of a business that matches its expected future value
+// (Compound Interest Table, then Present Value Table). The first problems of
+// a program run are of type 1.
+#include "lessons/compound_interest/common.h"
+
+class PresentValue : public compound::UnitLesson {
+public:
+    struct Problem {
+        int type = 1;  // 1 saving for a purchase, 2 selling a business
+        compound::Person person;
+        double R = 0;       // account rate, percent a year: 6, 8
+        double Y = 0;       // years
+        double FV = 0;      // future cost (type 1) or future value of the business (type 2)
+        std::string purpose;   // type 1
+        std::string business;  // type 2
+        double V = 0;       // type 2: value today
+        double G = 0, g = 0;  // type 2: yearly growth rate, per half-year
+        double N1 = 0, CN = 0;  // type 2: half-years, compound table number
+        double r = 0, N = 0;  // account rate per period, periods
+        double F = 0;       // present value table number
+        double PV = 0;      // the answer
+    };
+    Problem p;
+    compound::RateTable compoundTable, presentValueTable;
+
+    std::string title() const override { return "Present Value"; }
+    void InitData() override;
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+
+    // The periods, table numbers and values from R, Y and FV (type 1) or V,
+    // G, Y and R (type 2).
+    void Compute();
+    // The purpose phrase of entry n (1..5); entry 2 for the person picked.
+    std::string PurposeText(int n) const;
+    std::string StatementText() const;
+    compound::Solution BuildSolution() const;
+};
+
+// One visit of the lesson (the course dispatch calls it by its title).
+void Present_Value_RunLesson();

@@ -1,0 +1,205 @@
+#include "lessons/compound_interest/savings_daily_interest.h"
+
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+
+using namespace compound;
+
+namespace {
+const std::array<std::string, 13>& MonthNames() {
+    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May", "June",
+                                               "July", "August",  "September", "October", "November", "December"};
+    return t;
+}
+const std::array<int, 13>& MonthLengths() {
+    static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return t;
+}
+}  // namespace
+
+std::string MonthDayText(int month, int day) { return MonthNames()[size_t(month)] + " " + std::to_string(day); }
+
+void SavingsDailyInterest::InitData() { FillDailyCompoundInterestTable(table); }
+
+std::vector<std::string> SavingsDailyInterest::conceptParagraphs() const {
+    return {"A common type of bank account is a \\ysavings account\\z.  Many banks offer savings accounts "
+            "that are compounded daily.",
+            "Suppose you open a savings account that pays 5-1/4% interest compounded daily, and you deposit $5,000 "
+            "on July 10.  What is the balance in the account on September 4?  First we need to find the number of "
+            "days between July 10 and September 4.  Then the interest can be calculated with a calculator or with "
+            "tables designed for accounts that are compounded daily.",
+            "In this lesson we will learn to solve problems of this kind that involve daily compounding.",
+            "Now let's look at some examples."};
+}
+
+void SavingsDailyInterest::GenerateProblem(Visit& v) {
+    p = Problem{};
+    p.type = GatedProblemType(2);
+    p.depositor = PickPerson();
+    p.m1 = int(Rand(3, 7));
+    p.m2 = p.m1 + 1;
+    p.d1 = int(Rand(5, 10));
+    p.d2 = int(Rand(20, 29));
+    if (p.type == 2) {
+        p.m3 = p.m1 + 2;
+        p.d3 = MonthLengths()[size_t(p.m3)];
+        p.P1 = RoundToMultiple(Rand(5000, 8000), 25);
+        p.P2 = RoundToMultiple(Rand(2000, 3000), 25);
+    } else {
+        p.P = RoundToMultiple(Rand(5000, 8000), 25);
+    }
+    Compute();
+    v.ProblemType = p.type;
+}
+
+void SavingsDailyInterest::Compute() {
+    p.date1 = MonthDayText(p.m1, p.d1);
+    p.date2 = MonthDayText(p.m2, p.d2);
+    if (p.type == 2) {
+        p.date3 = MonthDayText(p.m3, p.d3);
+        p.days1 = DaysBetween(p.m1, p.d1, p.m3, p.d3);
+        p.days2 = DaysBetween(p.m2, p.d2, p.m3, p.d3);
+        p.t1 = table.at(p.days1);
+        p.A1 = RoundCents(p.t1 * p.P1);
+        p.t2 = table.at(p.days2);
+        p.A2 = RoundCents(p.t2 * p.P2);
+        p.B = RoundCents(p.A1 + p.A2);
+    } else {
+        p.days = DaysBetween(p.m1, p.d1, p.m2, p.d2);
+        p.t = table.at(p.days);
+        p.A = RoundCents(p.t * p.P);
+        p.I = RoundCents(p.A - p.P);
+    }
+}
+
+void SavingsDailyInterest::MakeChoices(Visit& v) { PercentOffsetChoices(v, p.answer(), RoundCents); }
+
+std::string SavingsDailyInterest::StatementText() const {
+    const std::string& name = p.depositor.name;
+    const std::string& he = p.depositor.he;
+    if (p.type == 2)
+        return name + " deposited " + FormatMoney(p.P1) + " in a savings account on " + p.date1 +
+               " and deposited an additional " + FormatMoney(p.P2) + " in the account on " + p.date2 + ".  " +
+               "Find the balance in the account on " + p.date3 + " assuming an interest rate of 5 1/4% compounded daily.";
+    return name + " deposited " + FormatMoney(p.P) + " on " + p.date1 + " and withdrew the money on " + p.date2 +
+           ".  Find the amount of interest " + he + " earned, assuming " + he +
+           " earns 5 1/4% interest, compounded daily.";
+}
+
+void SavingsDailyInterest::ShowProblem(Visit& v) { PrintStatement(v, StatementText(), 18); }
+
+namespace {
+std::string DaysText(int days) { return std::to_string(days) + " days"; }
+
+std::string TableValueText(const std::string& lead, int days, double t) {
+    return lead + "a Daily Compound Interest Table for 5-1/4% to find the table value for " + std::to_string(days) +
+           " days.  The value is \\r" + NumberText(t) + "\\z.";
+}
+
+std::string OnDepositText(const std::string& lead, const std::string& from, const std::string& to, int days) {
+    return lead + "The money was deposited on " + from + " and kept in the account through " + to +
+           ".  Using a calendar, we find that the money was on deposit for " + std::to_string(days) + " days.";
+}
+
+std::string DepositAmountText(const std::string& which) {
+    return "The number in the table represents the compound amount for a principal of $1.  The compound amount of "
+           "the " +
+           which + " deposit is equal to the amount of the deposit multiplied by the number from the table.";
+}
+
+SolutionStep DepositFormula(int k, double P, double t, double A) {
+    return {Wiper("\\rDeposit " + std::to_string(k) + ".\\z "),
+            WiperAt(3, 3, "Compound Amount = Principal \\215\\ Number from table"),
+            WiperAt(4, 14.8, "= " + FormatMoney(P) + " \\215\\ " + NumberText(t) + " = " + FormatMoneyCents(A))};
+}
+
+// A label and its value inside a deposit box.
+SolutionStep BoxLine(double row, double labelCol, const std::string& label, const std::string& value) {
+    return {PanelText(row, labelCol, label, kBlack, 11), PanelText(row, labelCol + 9, value, kBlack, 11)};
+}
+
+void append(SolutionStep& to, const SolutionStep& from) { to.insert(to.end(), from.begin(), from.end()); }
+}  // namespace
+
+Solution SavingsDailyInterest::BuildSolution() const {
+    Solution s;
+    if (p.type == 2) {
+        s.steps.push_back({Wiper("In this problem there are two deposits.  We will treat each of the deposits "
+                                 "separately.")});
+        s.steps.push_back({SunkenBox(10.5, 2, 15.2, 18, kBoxCyan), SunkenBox(10.5, 20, 15.2, 36, kBoxCyan),
+                           PanelText(10.6, 8, "Deposit 1", kBlack, 14), PanelText(10.6, 26, "Deposit 2", kBlack, 14)});
+        const struct {
+            int k;
+            double col;
+            const std::string& date;
+            int days;
+            double P, t, A;
+            const char* which;
+        } deposits[2] = {{1, 3, p.date1, p.days1, p.P1, p.t1, p.A1, "first"},
+                         {2, 21, p.date2, p.days2, p.P2, p.t2, p.A2, "second"}};
+        for (const auto& d : deposits) {
+            s.steps.push_back({Wiper(OnDepositText(d.k == 1 ? "First let's calculate the compound amount of the first "
+                                                              "deposit.  "
+                                                            : "Now let's calculate the compound amount of the second "
+                                                              "deposit.  ",
+                                                   d.date, p.date3, d.days))});
+            SolutionStep lines = BoxLine(11.8, d.col, "Deposit date: ", d.date);
+            append(lines, BoxLine(12.6, d.col, "End of period: ", p.date3));
+            append(lines, BoxLine(13.4, d.col, "Days on deposit: ", DaysText(d.days)));
+            s.steps.push_back(lines);
+            s.steps.push_back({Wiper(TableValueText(d.k == 1 ? "When interest is compounded daily, tables are "
+                                                               "generally used.  In this problem we will refer to "
+                                                             : "Now let's refer to ",
+                                                    d.days, d.t))});
+            s.steps.push_back(BoxLine(14.2, d.col, "Number from table: ", NumberText(d.t)));
+            s.steps.push_back({Wiper(DepositAmountText(d.which))});
+            s.steps.push_back(DepositFormula(d.k, d.P, d.t, d.A));
+            s.steps.push_back(BoxLine(15, d.col, "Compound amount: ", FormatMoneyCents(d.A)));
+        }
+        s.steps.push_back({Wiper("The balance in the account is equal to the sum of the two compound amounts.")});
+        s.steps.push_back({PanelText(17, 3,
+                                     "Account balance = " + FormatMoneyCents(p.A1) + " + " + FormatMoneyCents(p.A2) +
+                                         " = " + FormatMoneyCents(p.B),
+                                     kWhite, 16)});
+        s.steps.push_back({Wiper("The balance in the account is " + FormatMoneyCents(p.B) + ".")});
+        return s;
+    }
+    const std::string P = FormatMoney(p.P), A = FormatMoneyCents(p.A), I = FormatMoneyCents(p.I), t = NumberText(p.t);
+    auto line = [](double row, const std::string& label, const std::string& value) {
+        return SolutionStep{PanelText(row, 9, label, kWhite, 16), PanelText(row, 23, value, kWhite, 16)};
+    };
+    s.steps.push_back({Wiper("To find the interest earned, we need to know the number of days the money was earning "
+                             "interest.  The money was deposited on " +
+                             p.date1 + " and withdrawn on " + p.date2 +
+                             ".  Using a calendar, we find that the money was on deposit for " +
+                             std::to_string(p.days) + " days.")});
+    SolutionStep dates = line(9.5, "Deposit Date: ", p.date1);
+    append(dates, line(10.5, "Withdrawn Date: ", p.date2));
+    append(dates, line(11.5, "Length of period: ", DaysText(p.days)));
+    s.steps.push_back(dates);
+    s.steps.push_back({Wiper(TableValueText(
+        "When interest is compounded daily, tables are generally used.  In this problem we will refer to ", p.days,
+        p.t))});
+    s.steps.push_back(line(12.5, "Number from table: ", t));
+    SolutionStep amount{Wiper("The number in the table represents the compound amount for a principal of $1.  "
+                              "To find the compound amount in this problem, let's use the formula shown above.  "
+                              "The principal is equal to " +
+                              P + ".")};
+    append(amount, Formula(14, 4, "Compound Amount", "  =  Principal \\215\\ Number from table", 16));
+    s.steps.push_back(amount);
+    s.steps.push_back({AtAnchor(1, "  =  " + P + " \\215\\ " + t + " = " + A, kWhite, 16)});
+    s.steps.push_back({Wiper("The compound amount is " + A + ".")});
+    SolutionStep interest{Wiper("We can now find the interest earned using the formula above.")};
+    append(interest, Formula(16.5, 7, "Interest", "  =  Compound amount - Principal", 16));
+    s.steps.push_back(interest);
+    s.steps.push_back({AtAnchor(1, "  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, kWhite, 16)});
+    s.steps.push_back({Wiper("The interest earned is " + I + ".")});
+    return s;
+}
+
+void SavingsDailyInterest::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+
+void Savings_Accounts_Daily_Interest_RunLesson() {
+    SavingsDailyInterest lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Lesson 2 of the compound-interest unit: savings accounts at 5-1/4 % a
+// year compounded daily, with the Daily Compound Interest Table. Type 1: the
+// interest earned between a deposit and a withdrawal in the next month.
+// Type 2: the balance after two deposits, at the end of the month after the
+// second. The first problems of a program run are of type 1.
+#include "lessons/compound_interest/common.h"
+
+class SavingsDailyInterest : public compound::UnitLesson {
+public:
+    struct Problem {
+        int type = 1;
+        compound::Person depositor;
+        int m1 = 0, m2 = 0, m3 = 0;  // months
+        int d1 = 0, d2 = 0, d3 = 0;  // days
+        std::string date1, date2, date3;
+        int days = 0;               // type 1
+        int days1 = 0, days2 = 0;   // type 2
+        double P = 0;               // type 1 deposit
+        double P1 = 0, P2 = 0;      // type 2 deposits
+        double t = 0, t1 = 0, t2 = 0;  // numbers from the table
+        double A = 0, A1 = 0, A2 = 0;  // compound amounts
+        double I = 0;               // type 1: interest earned
+        double B = 0;               // type 2: balance
+        double answer() const { return type == 2 ? B : I; }
+    };
+    Problem p;
+    compound::DailyTable table;
+
+    std::string title() const override { return "Savings Accounts: Daily Interest"; }
+    void InitData() override;
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+
+    // The dates, day counts, table numbers and amounts from the months, days
+    // and deposits.
+    void Compute();
+    std::string StatementText() const;
+    compound::Solution BuildSolution() const;
+};
+
+// "July 10".
+std::string MonthDayText(int month, int day);
+
+// One visit of the lesson (the course dispatch calls it by its title).
+void Savings_Accounts_Daily_Interest_RunLesson();

@@ -1,0 +1,190 @@
+// Compound interest: the Compound Interest Table against exact powers, every
+// seed's problem against an independent computation in whole cents from
+// what the student is shown, distinct choices, the worked solution's result,
+// and the lesson's worked numbers on the example screen.
+#include <map>
+#include <set>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/printlog.h"
+#include "lessons/compound_interest/compound_interest.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/compound_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+using namespace compoundcheck;
+
+namespace {
+const std::set<std::string> kBanks{"Citizens Bank",       "First Midwest Bank", "First National Bank",
+                                   "La Salle State Bank", "North Central Bank", "Town & Country Bank"};
+const std::set<std::string> kFirst{"Thomas", "Richard", "Earnest", "Susan", "Janet", "Mary"};
+const std::set<std::string> kLast{"Baker", "Amante", "Lopez", "Brisson", "O'Brian", "Larson"};
+
+// The amounts every distractor may show: the answer moved by d percent,
+// d = -10..10 but 0, the offset rounded to cents.
+std::set<std::int64_t> offsets(std::int64_t cents) {
+    std::set<std::int64_t> s;
+    for (int d = -10; d <= 10; ++d)
+        if (d != 0) s.insert(cents + RoundedPercent(cents, d, 1));
+    return s;
+}
+
+}  // namespace
+
+class TestCompoundInterest : public QObject {
+    Q_OBJECT
+private slots:
+    void table() {
+        CompoundInterest lesson;
+        lesson.InitData();
+        for (int k = 1; k <= 11; ++k) {
+            QCOMPARE(lesson.table.at(0, k), RateThousandths(k) / 1000.0);
+            for (int n = 1; n <= 50; ++n)
+                QCOMPARE(NumberText(lesson.table.at(n, k)), DecimalText(ExactCompound(RateThousandths(k), n), 5));
+        }
+        QCOMPARE(NumberText(lesson.table.at(10, 6)), std::string("1.48024"));
+        QCOMPARE(NumberText(lesson.table.at(6, 5)), std::string("1.19405"));
+        QCOMPARE(NumberText(lesson.table.at(6, 7)), std::string("1.3401"));
+        QCOMPARE(NumberText(lesson.table.at(50, 11)), std::string("289.00219"));
+        for (double r : {3.0, 4.0, 5.0}) QCOMPARE(lesson.table.at(0, compound::TableColumn(lesson.table, r)), r / 100);
+        QVERIFY_THROWS_EXCEPTION(std::exception, compound::TableColumn(lesson.table, 7));
+    }
+
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("bank") << 1;
+        QTest::newRow("depositor") << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        CompoundInterest lesson;
+        lesson.InitData();
+        int count = 0;
+        std::set<std::string> names;
+        std::set<int> periods, rates;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+
+            // What the student reads.
+            const std::string s = lesson.StatementText();
+            size_t at = 0;
+            std::string name, R, P, Y;
+            if (type == 1) {
+                name = Between(s, "A savings account at ", " pays ", at);
+                R = Between(s, "", "% interest per year compounded semiannually.  Given an initial deposit of ", at);
+                P = Between(s, "", " find the compound interest after ", at);
+                Y = Between(s, "", " years.", at);
+                QVERIFY2(kBanks.count(name), where);
+            } else {
+                name = Between(s, "", " deposited ", at);
+                P = Between(s, "", " in a bank account paying interest of ", at);
+                R = Between(s, "", "% per year, compounded semiannually, for ", at);
+                Y = Between(s, "", " years.  Find the compound interest.", at);
+                const size_t sp = name.find(' ');
+                QVERIFY2(kFirst.count(name.substr(0, sp)) && kLast.count(name.substr(sp + 1)), where);
+            }
+            QVERIFY2(at == s.size(), where + ": " + QByteArray(s.c_str()));
+            names.insert(name);
+            const int rate = std::stoi(R), years = std::stoi(Y);
+            const std::int64_t deposit = ParseCents(P);
+            QVERIFY2(rate == 6 || rate == 8 || rate == 10, where);
+            QVERIFY2(years == 3 || years == 5, where);
+            QVERIFY2(deposit >= 500000 && deposit <= 2000000 && deposit % 50000 == 0, where);
+            rates.insert(rate);
+            periods.insert(2 * years);
+
+            // Half the yearly rate for 2 x years periods, in whole cents.
+            const std::int64_t factor = ExactCompound(rate * 5, 2 * years);
+            const std::int64_t amount = DivRound(factor * deposit, 100000);
+            const std::int64_t interest = amount - deposit;
+            QVERIFY2(v.Choices[1] == MoneyText(interest, false), where + ": " + QByteArray(v.Choices[1].c_str()));
+            QCOMPARE(v.CorrectChoice, 1);
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            const std::set<std::int64_t> allowed = offsets(interest);
+            for (int k = 2; k <= 4; ++k) QVERIFY2(allowed.count(ParseCents(v.Choices[size_t(k)])), where);
+
+            const compound::Solution sol = lesson.BuildSolution();
+            QCOMPARE(int(sol.steps.size()), 12);
+            QCOMPARE(compound::LastText(sol), "The interest earned is " + MoneyText(interest, true) + ".");
+            QCOMPARE(sol.steps[8].back().text, "  =  " + P + " \\215\\ " + DecimalText(factor, 5) + " = " +
+                                                   MoneyText(amount, true));
+        }
+        QVERIFY(count > 15000);
+        QCOMPARE(int(rates.size()), 3);
+        QCOMPARE(int(periods.size()), 2);
+        QVERIFY(names.size() >= 6);
+    }
+
+    // $10,000 at 8% for 5 years compounded semiannually: 10 periods at 4%,
+    // 1.48024 from the table, interest $4802.40, worked on the panel.
+    void workedExample() {
+        CompoundInterest lesson;
+        lesson.InitData();
+        lesson.p.type = 1;
+        lesson.p.name = "Citizens Bank";
+        lesson.p.R = 8;
+        lesson.p.Y = 5;
+        lesson.p.P = 10000;
+        lesson.Compute();
+        QCOMPARE(lesson.p.N, 10.0);
+        QCOMPARE(NumberText(lesson.p.F), std::string("1.48024"));
+        QCOMPARE(FormatMoneyCents(lesson.p.A), std::string("$14,802.40"));
+        QCOMPARE(FormatMoney(lesson.p.I), std::string("$4802.40"));
+        QCOMPARE(lesson.StatementText(),
+                 std::string("A savings account at Citizens Bank pays 8% interest per year compounded semiannually.  "
+                             "Given an initial deposit of $10,000 find the compound interest after 5 years."));
+
+        LessonWindow().pnlLesson->canvas().cls();
+        gAnimSpeedUnit = 0;
+        SetScriptWaitStep([](ScriptWait kind) {
+            if (kind == ScriptWait::Pause) gContinueFlag = 1;
+        });
+        std::vector<PrintedPiece> log;
+        Visit v;
+        {
+            PrintLogScope scope(log);
+            lesson.WorkedSolution(v);
+        }
+        SetScriptWaitStep({});
+        const auto runs = RunsOn(log, &LessonWindow().pnlLesson->canvas());
+        auto run = [&](double row, double col) { return RunAt(runs, GridX(col), GridY(row) + 3); };
+        const std::string times(1, char(215));
+        QCOMPARE(run(9.5, 6).text, std::string("Interest rate:  "));
+        QCOMPARE(run(9.5, 27).text, std::string("8% "));
+        QCOMPARE(run(10.5, 27).text, std::string("4% "));
+        QCOMPARE(run(11.5, 6).text, std::string("Number of periods:  "));
+        QCOMPARE(run(11.5, 27).text, std::string("10 "));
+        QCOMPARE(run(12.5, 27).text, std::string("1.48024 "));
+        // The worked lines start under the formula's "=".
+        const Run formula = run(14, 4);
+        QCOMPARE(formula.text, "Compound amount   =  Principal " + times + " Number from table ");
+        QVERIFY(formula.xOf("  =") > GridX(5));
+        QCOMPARE(RunAt(runs, formula.xOf("  ="), GridY(15) + 3).text, "  =  $10,000 " + times + " 1.48024 = $14,802.40 ");
+        const Run interest = run(17, 7);
+        QCOMPARE(interest.text, std::string("Interest   =  Compound amount - Principal "));
+        QCOMPARE(RunAt(runs, interest.xOf("  ="), GridY(18) + 3).text,
+                 std::string("  =  $14,802.40  -  $10,000.00 = $4802.40 "));
+        std::string wiper;
+        for (const PrintedPiece& p : log)
+            if (p.surface == &LessonWindow().picWiperBox->canvas()) wiper += p.text;
+        QVERIFY(wiper.find("2" + std::string(1, char(255)) + times) != std::string::npos ||
+                wiper.find("2 " + times + " 5, or 10, periods.") != std::string::npos);
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("compound_interest_panel.png")));
+    }
+};
+
+TESS_TEST_MAIN(TestCompoundInterest)
+#include "test_compound_interest.moc"

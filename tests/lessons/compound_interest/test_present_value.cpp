@@ -1,0 +1,240 @@
+// Present value: the Present Value Table (and the lesson's own Compound
+// Interest Table) against exact powers, every seed's problem of both types
+// against an independent computation in whole cents, the purpose that
+// follows the person, and the lesson's worked numbers.
+#include <map>
+#include <set>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/printlog.h"
+#include "lessons/compound_interest/present_value.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/compound_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+using namespace compoundcheck;
+
+namespace {
+const std::set<std::string> kMen{"Thomas", "Richard", "Earnest"};
+const std::set<std::string> kWomen{"Susan", "Janet", "Mary"};
+const std::set<std::string> kBusinesses{"Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery",
+                                        "Thain's Carpeting"};
+
+// The answer moved by d percent, d = -10..10 but 0, the offset rounded to
+// `unit` cents.
+std::set<std::int64_t> offsets(std::int64_t cents, std::int64_t unit) {
+    std::set<std::int64_t> s;
+    for (int d = -10; d <= 10; ++d)
+        if (d != 0) s.insert(cents + RoundedPercent(cents, d, unit));
+    return s;
+}
+}  // namespace
+
+class TestPresentValue : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { gSessionCount = {}; }
+
+    void tables() {
+        PresentValue lesson;
+        lesson.InitData();
+        for (int k = 1; k <= 11; ++k) {
+            QCOMPARE(lesson.presentValueTable.at(0, k), RateThousandths(k) / 1000.0);
+            QCOMPARE(lesson.compoundTable.at(0, k), RateThousandths(k) / 1000.0);
+            for (int n = 1; n <= 50; ++n) {
+                QCOMPARE(NumberText(lesson.presentValueTable.at(n, k)),
+                         DecimalText(ExactPresentValue(RateThousandths(k), n), 5));
+                QCOMPARE(NumberText(lesson.compoundTable.at(n, k)), DecimalText(ExactCompound(RateThousandths(k), n), 5));
+            }
+        }
+        QCOMPARE(NumberText(lesson.presentValueTable.at(10, 6)), std::string("0.67556"));
+        QCOMPARE(NumberText(lesson.presentValueTable.at(16, 3)), std::string("0.72845"));
+        QCOMPARE(NumberText(lesson.presentValueTable.at(20, 2)), std::string("0.74247"));
+        QCOMPARE(NumberText(lesson.presentValueTable.at(50, 11)), std::string("0.00346"));
+        for (double r : {1.5, 2.0, 3.0, 4.0, 6.0, 8.0})
+            QCOMPARE(lesson.presentValueTable.at(0, compound::TableColumn(lesson.presentValueTable, r)), r / 100);
+    }
+
+    void allSeeds_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("type");
+        QTest::newRow("saving, first problems") << 0 << 1;
+        QTest::newRow("saving") << 3 << 1;
+        QTest::newRow("selling a business") << 3 << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, count);
+        QFETCH(int, type);
+        gSessionCount[4][3] = count;
+        PresentValue lesson;
+        lesson.InitData();
+        int found = 0;
+        std::set<std::string> purposes;
+        std::set<int> years;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++found;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const std::string s = lesson.StatementText();
+            size_t at = 0;
+            std::int64_t answer = 0, unit = 1;
+            std::string first;
+            const compound::Solution sol = lesson.BuildSolution();
+            if (type == 1) {
+                const std::string name = Between(s, "", " plans to ", at);
+                first = name.substr(0, name.find(' '));
+                const std::string purpose = Between(s, "", " at a cost of ", at);
+                const std::int64_t FV = ParseCents(Between(s, "", " in ", at));
+                const int Y = std::stoi(Between(s, "", " years.  How much should ", at));
+                const std::string he = Between(s, "", " invest in an account paying ", at);
+                const int R = std::stoi(Between(s, "", "% compounded semiannually, in order to have the ", at));
+                QCOMPARE(ParseCents(Between(s, "", "?", at)), FV);
+                QVERIFY2(at == s.size(), where + ": " + QByteArray(s.c_str()));
+                QCOMPARE(he, std::string(kMen.count(first) ? "he" : "she"));
+                if (purpose.rfind("remodel", 0) == 0)
+                    QCOMPARE(purpose, std::string(kMen.count(first) ? "remodel his kitchen" : "remodel her kitchen"));
+                purposes.insert(purpose);
+                years.insert(Y);
+                QVERIFY2(FV >= 700000 && FV <= 1200000 && FV % 100000 == 0, where);
+                QVERIFY2(Y >= 4 && Y <= 6 && (R == 6 || R == 8), where);
+                // Half the yearly rate (in thousandths: 5 R) for 2 Y periods.
+                const std::int64_t F = ExactPresentValue(5 * R, 2 * Y);
+                answer = DivRound(F * FV, 100000);
+                QCOMPARE(int(sol.steps.size()), 7);
+                QCOMPARE(compound::LastText(sol),
+                         "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
+            } else {
+                const std::string name = Between(s, "", " owns ", at);
+                first = name.substr(0, name.find(' '));
+                QVERIFY2(kBusinesses.count(Between(s, "", ", which is worth ", at)), where);
+                const std::int64_t V = ParseCents(Between(s, "", ".  ", at));
+                QCOMPARE(Between(s, "", " believes that its value will increase at a rate of ", at),
+                         std::string(kMen.count(first) ? "He" : "She"));
+                const int G = std::stoi(Between(s, "", "% per year, compounded semiannually, for the next ", at));
+                const int Y = std::stoi(Between(s, "", " years. \r \r If ", at));
+                const std::string he = kMen.count(first) ? "he" : "she";
+                QCOMPARE(Between(s, "", " sells the business today, ", at), he);
+                QCOMPARE(Between(s, "", " will invest the proceeds in a bank account paying ", at), he);
+                const int R = std::stoi(Between(s, "", "% compounded quarterly.  What selling price would ", at));
+                QCOMPARE(Between(s, "", " have to receive in order to have the same future value in ", at), he);
+                QCOMPARE(std::stoi(Between(s, "", " years?", at)), Y);
+                QVERIFY2(at == s.size(), where + ": " + QByteArray(s.c_str()));
+                QVERIFY2(V >= 12500000 && V <= 17500000 && V % 2500000 == 0, where);
+                QVERIFY2((G == 12 || G == 16) && (Y == 4 || Y == 5) && (R == 6 || R == 8), where);
+                years.insert(Y);
+                // The business grows at G / 2 per half-year; the account pays
+                // R / 4 a quarter (in thousandths 5 G and 5 R / 2).
+                const std::int64_t CN = ExactCompound(5 * G, 2 * Y);
+                const std::int64_t FV = DivRound(CN * V, 100000);
+                const std::int64_t F = ExactPresentValue(5 * R / 2, 4 * Y);
+                answer = DivRound(F * FV, 100000 * 100) * 100;
+                unit = 100;
+                QCOMPARE(int(sol.steps.size()), 10);
+                QCOMPARE(sol.steps[3].back().text, "  =  " + MoneyText(V, false) + " \\215\\ " + DecimalText(CN, 5) +
+                                                       " = " + MoneyText(FV, true));
+                QCOMPARE(sol.steps[8].back().text, "  =  " + MoneyText(FV, true) + " \\215\\ " + DecimalText(F, 5) +
+                                                       " = " + MoneyText(answer, false));
+                QCOMPARE(compound::LastText(sol), "The selling price that " + name + " should request is " +
+                                                      MoneyText(answer, false) + ".");
+            }
+            QVERIFY2(kMen.count(first) || kWomen.count(first), where);
+            QVERIFY2(v.Choices[1] == MoneyText(answer, false), where + ": " + QByteArray(v.Choices[1].c_str()));
+            QCOMPARE(v.CorrectChoice, 1);
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            const std::set<std::int64_t> allowed = offsets(answer, unit);
+            for (int k = 2; k <= 4; ++k)
+                QVERIFY2(allowed.count(ParseCents(v.Choices[size_t(k)])), where + ": " + v.Choices[size_t(k)].c_str());
+        }
+        QVERIFY(found > (count < 3 ? 32000 : 15000));
+        QCOMPARE(int(years.size()), type == 1 ? 3 : 2);
+        if (type == 1) QCOMPARE(int(purposes.size()), 6);  // both kitchens
+    }
+
+    // $10,000 in 5 years at 8% semiannually; a business worth $150,000
+    // growing 12% a year for 4 years, the proceeds at 8% quarterly.
+    void workedExamples() {
+        PresentValue lesson;
+        lesson.InitData();
+        auto& p = lesson.p;
+        p.type = 1;
+        p.person.name = "Janet Baker";
+        p.FV = 10000;
+        p.R = 8;
+        p.Y = 5;
+        lesson.Compute();
+        QCOMPARE(p.N, 10.0);
+        QCOMPARE(NumberText(p.F), std::string("0.67556"));
+        QCOMPARE(FormatMoney(p.PV), std::string("$6755.60"));
+
+        LessonWindow().pnlLesson->canvas().cls();
+        gAnimSpeedUnit = 0;
+        SetScriptWaitStep([](ScriptWait kind) {
+            if (kind == ScriptWait::Pause) gContinueFlag = 1;
+        });
+        std::vector<PrintedPiece> log;
+        Visit v;
+        {
+            PrintLogScope scope(log);
+            lesson.WorkedSolution(v);
+        }
+        SetScriptWaitStep({});
+        const auto runs = RunsOn(log, &LessonWindow().pnlLesson->canvas());
+        const std::string times(1, char(215));
+        const Run formula = RunAt(runs, GridX(3), GridY(12) + 3);
+        QCOMPARE(formula.text, "Present value   =  Future value " + times + " Number from table ");
+        QVERIFY(formula.xOf("  =") > GridX(4));
+        QCOMPARE(RunAt(runs, formula.xOf("  ="), GridY(14) + 3).text, "  =  $10,000 " + times + " 0.67556 = $6755.60 ");
+
+        p = {};
+        p.type = 2;
+        p.V = 150000;
+        p.G = 12;
+        p.Y = 4;
+        p.R = 8;
+        lesson.Compute();
+        QCOMPARE(p.g, 6.0);
+        QCOMPARE(p.N1, 8.0);
+        QCOMPARE(NumberText(p.CN), std::string("1.59385"));
+        QCOMPARE(FormatMoneyCents(p.FV), std::string("$239,077.50"));
+        QCOMPARE(p.r, 2.0);
+        QCOMPARE(p.N, 16.0);
+        QCOMPARE(NumberText(p.F), std::string("0.72845"));
+        QCOMPARE(FormatMoney(p.PV), std::string("$174,156"));
+
+        // Both formulas of the selling price with their worked lines under them.
+        LessonWindow().pnlLesson->canvas().cls();
+        log.clear();
+        SetScriptWaitStep([](ScriptWait kind) {
+            if (kind == ScriptWait::Pause) gContinueFlag = 1;
+        });
+        {
+            PrintLogScope scope(log);
+            lesson.WorkedSolution(v);
+        }
+        SetScriptWaitStep({});
+        const auto runs2 = RunsOn(log, &LessonWindow().pnlLesson->canvas());
+        const Run grows = RunAt(runs2, GridX(4), GridY(14) + 3);
+        QCOMPARE(grows.text, "Compound amount   =  Initial amount " + times + " Number from table ");
+        QCOMPARE(RunAt(runs2, grows.xOf("  ="), GridY(15) + 3).text,
+                 "  =  $150,000 " + times + " 1.59385 = $239,077.50 ");
+        const Run today = RunAt(runs2, GridX(4), GridY(17) + 3);
+        QCOMPARE(today.text, "Present value   =  Future value " + times + " Number from table ");
+        QCOMPARE(RunAt(runs2, today.xOf("  ="), GridY(18) + 3).text,
+                 "  =  $239,077.50 " + times + " 0.72845 = $174,156 ");
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("present_value_panel.png")));
+    }
+};
+
+TESS_TEST_MAIN(TestPresentValue)
+#include "test_present_value.moc"

@@ -1,0 +1,244 @@
+// Savings accounts with daily interest: the Daily Compound Interest Table
+// against exact powers, the type gate on the lesson's count of new problems,
+// every seed's problem of both types against an independent computation in
+// whole cents with Qt's calendar, and the lesson's worked numbers.
+#include <map>
+#include <set>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/printlog.h"
+#include "lessons/compound_interest/savings_daily_interest.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/random.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/compound_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+using namespace compoundcheck;
+
+namespace {
+const std::set<std::string> kMen{"Thomas", "Richard", "Earnest"};
+const std::set<std::string> kWomen{"Susan", "Janet", "Mary"};
+const std::set<std::string> kLast{"Baker", "Amante", "Lopez", "Brisson", "O'Brian", "Larson"};
+
+std::set<std::int64_t> offsets(std::int64_t cents) {
+    std::set<std::int64_t> s;
+    for (int d = -10; d <= 10; ++d)
+        if (d != 0) s.insert(cents + RoundedPercent(cents, d, 1));
+    return s;
+}
+
+// The compound amount of a deposit kept from `from` through `to`, in cents.
+std::int64_t amountCents(std::int64_t deposit, const QDate& from, const QDate& to) {
+    return DivRound(ExactDaily(int(from.daysTo(to))) * deposit, 1000000000);
+}
+}  // namespace
+
+class TestSavingsDailyInterest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { gSessionCount = {}; }
+
+    void table() {
+        SavingsDailyInterest lesson;
+        lesson.InitData();
+        for (int n = 1; n <= 90; ++n) QCOMPARE(NumberText(lesson.table.at(n)), DecimalText(ExactDaily(n), 9));
+        const std::map<int, std::string> telling{{1, "1.000143836"},  {30, "1.00432408"},  {41, "1.005914257"},
+                                                 {46, "1.006637896"}, {56, "1.008086738"}, {87, "1.012591411"},
+                                                 {90, "1.013028414"}};
+        for (const auto& [n, text] : telling) QCOMPARE(NumberText(lesson.table.at(n)), text);
+        QCOMPARE(DaysBetween(7, 10, 9, 4), 56);
+    }
+
+    // Before the lesson's third new problem no type is drawn: the first draw
+    // is the depositor's first name.
+    void typeGate() {
+        SavingsDailyInterest lesson;
+        lesson.InitData();
+        for (int count : {0, 1, 2, 3}) {
+            gSessionCount[4][2] = count;
+            std::set<int> types;
+            for (int seed = 0; seed < 200; ++seed) {
+                UseSeed(seed);
+                const int first = int(Rand(1, 6));
+                UseSeed(seed);
+                Visit v;
+                lesson.GenerateProblem(v);
+                types.insert(v.ProblemType);
+                if (count < 3) {
+                    const std::string name = lesson.p.depositor.name;
+                    QCOMPARE(name.substr(0, name.find(' ')), std::string(std::array<const char*, 7>{
+                                                                 "", "Thomas", "Richard", "Earnest", "Susan", "Janet",
+                                                                 "Mary"}[size_t(first)]));
+                }
+            }
+            QCOMPARE(int(types.size()), count < 3 ? 1 : 2);
+        }
+        gSessionCount[4][2] = 2;
+        gSessionCount[4][3] = 5;  // another lesson's count does not open the gate
+        Visit v;
+        for (int seed = 0; seed < 50; ++seed) {
+            UseSeed(seed);
+            lesson.GenerateProblem(v);
+            QCOMPARE(v.ProblemType, 1);
+        }
+    }
+
+    void allSeeds_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("type");
+        QTest::newRow("interest, first problems") << 0 << 1;
+        QTest::newRow("interest") << 3 << 1;
+        QTest::newRow("balance") << 3 << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, count);
+        QFETCH(int, type);
+        gSessionCount[4][2] = count;
+        SavingsDailyInterest lesson;
+        lesson.InitData();
+        int found = 0;
+        std::set<int> months;
+        std::set<std::int64_t> deposits;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++found;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const std::string s = lesson.StatementText();
+            size_t at = 0;
+            const std::string name = Between(s, "", " deposited ", at);
+            const size_t sp = name.find(' ');
+            const std::string first = name.substr(0, sp);
+            QVERIFY2((kMen.count(first) || kWomen.count(first)) && kLast.count(name.substr(sp + 1)), where);
+            const std::string he = kMen.count(first) ? "he" : "she";
+            std::int64_t answer = 0;
+            if (type == 1) {
+                const std::int64_t P = ParseCents(Between(s, "", " on ", at));
+                const QDate d1 = ParseMonthDay(Between(s, "", " and withdrew the money on ", at));
+                const QDate d2 = ParseMonthDay(Between(s, "", ".  Find the amount of interest ", at));
+                QCOMPARE(Between(s, "", " earned, assuming ", at), he);
+                QCOMPARE(Between(s, "", " earns 5 1/4% interest, compounded daily.", at), he);
+                QVERIFY2(at == s.size() && d1.isValid() && d2.isValid(), where + ": " + QByteArray(s.c_str()));
+                QVERIFY2(d1.month() >= 3 && d1.month() <= 7 && d2.month() == d1.month() + 1, where);
+                QVERIFY2(d1.day() >= 5 && d1.day() <= 10 && d2.day() >= 20 && d2.day() <= 29, where);
+                QVERIFY2(P >= 500000 && P <= 800000 && P % 2500 == 0, where);
+                months.insert(d1.month());
+                deposits.insert(P);
+                const std::int64_t A = amountCents(P, d1, d2);
+                answer = A - P;
+                const compound::Solution sol = lesson.BuildSolution();
+                QCOMPARE(int(sol.steps.size()), 10);
+                QCOMPARE(sol.steps[5].back().text, "  =  " + MoneyText(P, false) + " \\215\\ " +
+                                                       DecimalText(ExactDaily(int(d1.daysTo(d2))), 9) + " = " +
+                                                       MoneyText(A, true));
+                QCOMPARE(compound::LastText(sol), "The interest earned is " + MoneyText(answer, true) + ".");
+            } else {
+                const std::int64_t P1 = ParseCents(Between(s, "", " in a savings account on ", at));
+                const QDate d1 = ParseMonthDay(Between(s, "", " and deposited an additional ", at));
+                const std::int64_t P2 = ParseCents(Between(s, "", " in the account on ", at));
+                const QDate d2 = ParseMonthDay(Between(s, "", ".  Find the balance in the account on ", at));
+                const QDate d3 =
+                    ParseMonthDay(Between(s, "", " assuming an interest rate of 5 1/4% compounded daily.", at));
+                QVERIFY2(at == s.size() && d1.isValid() && d2.isValid() && d3.isValid(),
+                         where + ": " + QByteArray(s.c_str()));
+                QVERIFY2(d2.month() == d1.month() + 1 && d3.month() == d1.month() + 2, where);
+                QVERIFY2(d3.day() == d3.daysInMonth(), where);
+                QVERIFY2(P1 >= 500000 && P1 <= 800000 && P1 % 2500 == 0, where);
+                QVERIFY2(P2 >= 200000 && P2 <= 300000 && P2 % 2500 == 0, where);
+                months.insert(d1.month());
+                deposits.insert(P2);
+                const std::int64_t A1 = amountCents(P1, d1, d3), A2 = amountCents(P2, d2, d3);
+                answer = A1 + A2;
+                const compound::Solution sol = lesson.BuildSolution();
+                QCOMPARE(int(sol.steps.size()), 19);
+                QCOMPARE(sol.steps[17].back().text, "Account balance = " + MoneyText(A1, true) + " + " +
+                                                        MoneyText(A2, true) + " = " + MoneyText(answer, true));
+                QCOMPARE(compound::LastText(sol), "The balance in the account is " + MoneyText(answer, true) + ".");
+            }
+            QVERIFY2(v.Choices[1] == MoneyText(answer, false), where + ": " + QByteArray(v.Choices[1].c_str()));
+            QCOMPARE(v.CorrectChoice, 1);
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            const std::set<std::int64_t> allowed = offsets(answer);
+            for (int k = 2; k <= 4; ++k) QVERIFY2(allowed.count(ParseCents(v.Choices[size_t(k)])), where);
+        }
+        QVERIFY(found > (count < 3 ? 32000 : 15000));
+        QCOMPARE(int(months.size()), 5);
+        QVERIFY(deposits.count(type == 1 ? 500000 : 200000) && deposits.count(type == 1 ? 800000 : 300000));
+    }
+
+    // $6000 from July 10 to August 25; $5000 on March 5 and $2000 on April
+    // 20 through May 31: the numbers, and the balance worked on the panel.
+    void workedExamples() {
+        SavingsDailyInterest lesson;
+        lesson.InitData();
+        auto& p = lesson.p;
+        p.type = 1;
+        p.m1 = 7, p.d1 = 10, p.m2 = 8, p.d2 = 25;
+        p.P = 6000;
+        lesson.Compute();
+        QCOMPARE(p.days, 46);
+        QCOMPARE(NumberText(p.t), std::string("1.006637896"));
+        QCOMPARE(FormatMoneyCents(p.A), std::string("$6039.83"));
+        QCOMPARE(FormatMoney(p.I), std::string("$39.83"));
+
+        p = {};
+        p.type = 2;
+        p.depositor.name = "Susan Lopez";
+        p.m1 = 3, p.d1 = 5, p.m2 = 4, p.d2 = 20, p.m3 = 5, p.d3 = 31;
+        p.P1 = 5000;
+        p.P2 = 2000;
+        lesson.Compute();
+        QCOMPARE(p.days1, 87);
+        QCOMPARE(p.days2, 41);
+        QCOMPARE(NumberText(p.t1), std::string("1.012591411"));
+        QCOMPARE(NumberText(p.t2), std::string("1.005914257"));
+        QCOMPARE(FormatMoneyCents(p.A1), std::string("$5062.96"));
+        QCOMPARE(FormatMoneyCents(p.A2), std::string("$2011.83"));
+        QCOMPARE(FormatMoney(p.B), std::string("$7074.79"));
+        QCOMPARE(lesson.StatementText(),
+                 std::string("Susan Lopez deposited $5000 in a savings account on March 5 and deposited an additional "
+                             "$2000 in the account on April 20.  Find the balance in the account on May 31 assuming "
+                             "an interest rate of 5 1/4% compounded daily."));
+
+        LessonWindow().pnlLesson->canvas().cls();
+        gAnimSpeedUnit = 0;
+        SetScriptWaitStep([](ScriptWait kind) {
+            if (kind == ScriptWait::Pause) gContinueFlag = 1;
+        });
+        std::vector<PrintedPiece> log;
+        Visit v;
+        {
+            PrintLogScope scope(log);
+            lesson.WorkedSolution(v);
+        }
+        SetScriptWaitStep({});
+        const auto runs = RunsOn(log, &LessonWindow().pnlLesson->canvas());
+        std::string wiper;
+        for (const Run& r : RunsOn(log, &LessonWindow().picWiperBox->canvas())) wiper += r.text;
+        auto at = [&](double row, double col) { return RunAt(runs, GridX(col), GridY(row) + 3).text; };
+        QCOMPARE(at(10.6, 8), std::string("Deposit 1 "));
+        QCOMPARE(at(10.6, 26), std::string("Deposit 2 "));
+        QCOMPARE(at(13.4, 3), std::string("Days on deposit:  "));
+        QCOMPARE(at(13.4, 12), std::string("87 days "));
+        QCOMPARE(at(13.4, 30), std::string("41 days "));
+        QCOMPARE(at(14.2, 30), std::string("1.005914257 "));
+        QCOMPARE(at(15, 12), std::string("$5062.96 "));
+        QCOMPARE(at(15, 30), std::string("$2011.83 "));
+        QCOMPARE(at(17, 3), std::string("Account balance = $5062.96 + $2011.83 = $7074.79 "));
+        QVERIFY(wiper.find("$7074.79.") != std::string::npos);
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("daily_interest_panel.png")));
+    }
+};
+
+TESS_TEST_MAIN(TestSavingsDailyInterest)
+#include "test_savings_daily_interest.moc"
