@@ -67,12 +67,10 @@ void run(const char* name) {
     std::map<int, double> perType;
     const double plain = timeSeeds<Lesson>(false, coincide);
     const double full = timeSeeds<Lesson>(true, coincide, &perType);
-    std::printf("%-40s all 32767 seeds: %6.1f ms problems and choices, %6.1f ms with worked solutions%s
-", name,
+    std::printf("%-40s all 32767 seeds: %6.1f ms problems and choices, %6.1f ms with worked solutions%s\n", name,
                 plain, full, coincide ? "  COINCIDING CHOICES" : "");
     for (const auto& [type, ms] : perType)
-        std::printf("%-40s   problem type %d: %6.1f ms (target < 200) %s
-", "", type, ms, ms < 200 ? "ok" : "MISSED");
+        std::printf("%-40s   problem type %d: %6.1f ms (target < 200) %s\n", "", type, ms, ms < 200 ? "ok" : "MISSED");
 }
 }  // namespace
 
