@@ -10,6 +10,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/selling/markdown.h"
 #include "lessons/selling/markup_on_cost.h"
 #include "lessons/selling/markup_on_selling_price.h"
 #include "runner/seeds.h"
@@ -84,5 +85,7 @@ int main() {
     runByType<MarkupOnCost>("Markup on Cost", 3);
     run<MarkupOnSellingPrice>("Markup on Selling Price");
     runByType<MarkupOnSellingPrice>("Markup on Selling Price", 3);
+    run<Markdown>("Markdown");
+    runByType<Markdown>("Markdown", 3);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/selling/markdown.h"
 #include "lessons/selling/markup_on_cost.h"
 #include "lessons/selling/markup_on_selling_price.h"
 
@@ -15,6 +16,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
         {"MARKUP ON COST", [] { Markup_on_Cost_RunLesson(); }},
         {"MARKUP ON SELLING PRICE", [] { Markup_on_Selling_Price_RunLesson(); }},
+        {"MARKDOWN", [] { Markdown_RunLesson(); }},
     };
 }
 

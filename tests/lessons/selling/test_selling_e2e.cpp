@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/drawing/busywait.h"
+#include "lessons/selling/markdown.h"
 #include "lessons/selling/markup_on_cost.h"
 #include "lessons/selling/markup_on_selling_price.h"
 #include "platform/controls.h"
@@ -85,6 +86,8 @@ private slots:
                                         << Factory([] { return std::make_unique<MarkupOnCost>(); });
         QTest::newRow("markup on selling price") << 2 << "Markup on Selling Price" << 3 << true
                                                  << Factory([] { return std::make_unique<MarkupOnSellingPrice>(); });
+        QTest::newRow("markdown") << 3 << "Markdown" << 5 << false
+                                  << Factory([] { return std::make_unique<Markdown>(); });
     }
     void lesson() {
         QFETCH(int, lesson);
