@@ -13,6 +13,7 @@
 #include "lessons/selling/markdown.h"
 #include "lessons/selling/markup_on_cost.h"
 #include "lessons/selling/markup_on_selling_price.h"
+#include "lessons/selling/turnover_and_valuation_of_inventory.h"
 #include "runner/seeds.h"
 
 namespace {
@@ -87,5 +88,7 @@ int main() {
     runByType<MarkupOnSellingPrice>("Markup on Selling Price", 3);
     run<Markdown>("Markdown");
     runByType<Markdown>("Markdown", 3);
+    run<TurnoverAndValuationOfInventory>("Turnover and Valuation of Inventory");
+    runByType<TurnoverAndValuationOfInventory>("Turnover and Valuation of Inventory", 2);
     return 0;
 }

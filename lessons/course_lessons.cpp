@@ -7,6 +7,7 @@
 #include "lessons/selling/markdown.h"
 #include "lessons/selling/markup_on_cost.h"
 #include "lessons/selling/markup_on_selling_price.h"
+#include "lessons/selling/turnover_and_valuation_of_inventory.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -17,6 +18,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"MARKUP ON COST", [] { Markup_on_Cost_RunLesson(); }},
         {"MARKUP ON SELLING PRICE", [] { Markup_on_Selling_Price_RunLesson(); }},
         {"MARKDOWN", [] { Markdown_RunLesson(); }},
+        {"TURNOVER AND VALUATION OF INVENTORY", [] { Turnover_and_Valuation_of_Inventory_RunLesson(); }},
     };
 }
 

@@ -11,6 +11,10 @@
 #include "lessons/selling/markdown.h"
 #include "lessons/selling/markup_on_cost.h"
 #include "lessons/selling/markup_on_selling_price.h"
+#include "lessons/selling/turnover_and_valuation_of_inventory.h"
+#include "runner/course.h"
+#include "runner/frmChapterTestResults.h"
+#include "runner/frmChapterTestStart.h"
 #include "platform/controls.h"
 #include "records/state.h"
 #include "runner/answers.h"
@@ -52,6 +56,13 @@ Asked problemOf(const Factory& make, int seed) {
 }
 int wrongBox(int box) { return box == 1 ? 2 : 1; }
 
+// The lesson behind a long title of unit 2.
+Factory lessonTitled(const std::string& title) {
+    if (title == "Markup on Cost") return [] { return std::make_unique<MarkupOnCost>(); };
+    if (title == "Markup on Selling Price") return [] { return std::make_unique<MarkupOnSellingPrice>(); };
+    if (title == "Markdown") return [] { return std::make_unique<Markdown>(); };
+    return [] { return std::make_unique<TurnoverAndValuationOfInventory>(); };
+}
 
 std::vector<bool> visibleBoxes(frmPR& pr) {
     std::vector<bool> out;
@@ -88,6 +99,8 @@ private slots:
                                                  << Factory([] { return std::make_unique<MarkupOnSellingPrice>(); });
         QTest::newRow("markdown") << 3 << "Markdown" << 5 << false
                                   << Factory([] { return std::make_unique<Markdown>(); });
+        QTest::newRow("inventory") << 4 << "Turnover and Valuation of Inventory" << 4 << false
+                                   << Factory([] { return std::make_unique<TurnoverAndValuationOfInventory>(); });
     }
     void lesson() {
         QFETCH(int, lesson);
@@ -197,6 +210,52 @@ private slots:
         QCOMPARE(d.waiting(), Waiting::Idle);
     }
 
+    // The unit test of unit 2: three problems from each lesson answered
+    // through the real windows (two boxes for a table problem), the results,
+    // a review with its explanation, and the test record.
+    void unitTest() {
+        gAnimSpeedUnit = 0;
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QVERIFY(d.startLesson(2, 5));
+        auto* start = dialogAs<frmChapterTestStart>(d);
+        QVERIFY(start);
+        QVERIFY(d.click(start->optNumProbs[2]));  // 3 per lesson
+        QCOMPARE(plat::caption(start->lblNum2), std::string("12"));
+        const size_t records = gSessionRecords.size();
+        QVERIFY(d.click(start->cmdStart));
+        int wrong = 0;
+        for (int k = 1; k <= 12; ++k) {
+            QCOMPARE(d.waiting(), Waiting::Answer);
+            QCOMPARE(int(gModeCode), modeUnitTest);
+            QCOMPARE(gUnitTestProblem, k);
+            const auto& row = gUnitTestList[size_t(k)];
+            QCOMPARE(QString::fromStdString(row[kUnitTestTitle]),
+                     QString::fromStdString(gLessonName[2][size_t((k + 2) / 3)]));
+            const Asked a = problemOf(lessonTitled(row[kUnitTestTitle]), std::stoi(row[kUnitTestSeed]));
+            if (a.type == 3 && k <= 6) QCOMPARE(visibleBoxes(d.lesson()), kTwoBoxes);
+            // One wrong answer, in a markup lesson.
+            if (wrong == 0 && k >= 4 && k <= 6) wrong = k;
+            QVERIFY(d.clickAnswerBox(k == wrong ? wrongBox(a.box) : a.box));
+        }
+        auto* results = dialogAs<frmChapterTestResults>(d);
+        QVERIFY(results);
+        results->grab().save(testsupport::artifactPath("selling_unit_test_results.png"));
+        QVERIFY(QString::fromStdString(plat::caption(results->lblPercent)).contains("(11 out of 12)"));
+        QCOMPARE(gSessionRecords.size(), records + 1);
+        QVERIFY(d.click(results->cmdReview[size_t(wrong)]));
+        auto* review = dialogAs<frmTestProbReview>(d);
+        QVERIFY(review);
+        QCOMPARE(int(gModeCode), modeUnitTestReview);
+        QVERIFY(d.click(review->cmdExplanation));
+        QCOMPARE(int(gModeCode), modeUnitTestExplain);
+        QVERIFY(continueThrough(d) >= 4);
+        results = dialogAs<frmChapterTestResults>(d);
+        QVERIFY(results);
+        QVERIFY(d.click(results->cmdContinue));
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(gSessionRecords.size(), records + 1);
+    }
 };
 
 TESS_TEST_MAIN(TestSellingE2E)
