@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "engine/text/helpers.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
@@ -21,6 +22,10 @@
 #include "lessons/simple_interest/discounting_note_before_maturity.h"
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "lessons/simple_interest/simple_discount_notes.h"
+#include "lessons/selling/markdown.h"
+#include "lessons/selling/markup_on_cost.h"
+#include "lessons/selling/markup_on_selling_price.h"
+#include "lessons/selling/turnover_and_valuation_of_inventory.h"
 #include "runner/seeds.h"
 
 namespace {
@@ -47,7 +52,7 @@ double timeSeeds(bool withSolution, int& coincide, std::map<int, double>* perTyp
         lesson.InitData();
         lesson.GenerateProblem(v);
         lesson.MakeChoices(v);
-        coincide += HasDuplicates(4, v.Choices) ? 1 : 0;
+        if (!v.TwoBoxAnswer) coincide += HasDuplicates(4, v.Choices) ? 1 : 0;
         if (withSolution) steps += solutionSteps(lesson, v.ProblemType);
         if (perType)
             (*perType)[v.ProblemType] +=
@@ -89,5 +94,9 @@ int main() {
     run<FindingPrincipalRateAndTime>("Finding Principal, Rate, and Time");
     run<SimpleDiscountNotes>("Simple Discount Notes");
     run<DiscountingNoteBeforeMaturity>("Discounting a Note Before Maturity");
+    run<MarkupOnCost>("Markup on Cost");
+    run<MarkupOnSellingPrice>("Markup on Selling Price");
+    run<Markdown>("Markdown");
+    run<TurnoverAndValuationOfInventory>("Turnover and Valuation of Inventory");
     return 0;
 }

@@ -4,6 +4,10 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/selling/markdown.h"
+#include "lessons/selling/markup_on_cost.h"
+#include "lessons/selling/markup_on_selling_price.h"
+#include "lessons/selling/turnover_and_valuation_of_inventory.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "lessons/simple_interest/discounting_note_before_maturity.h"
 #include "lessons/simple_interest/finding_principal_rate_time.h"
@@ -24,12 +28,10 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"SINGLE DISCOUNT EQUIVALENTS", [] { Single_Discount_Equivalents_RunLesson(); }},
         {"CASH DISCOUNTS: ORDINARY DATING METHOD", [] { Cash_Discounts_Ordinary_Dating_Method_RunLesson(); }},
         {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
-        {"OPEN END CREDIT AND CHARGE CARDS", [] { Open_End_Credit_and_Charge_Cards_RunLesson(); }},
-        {"INSTALLMENT LOANS", [] { Installment_Loans_RunLesson(); }},
-        {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
-        {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
-        {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
-        {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},
+        {"MARKUP ON COST", [] { Markup_on_Cost_RunLesson(); }},
+        {"MARKUP ON SELLING PRICE", [] { Markup_on_Selling_Price_RunLesson(); }},
+        {"MARKDOWN", [] { Markdown_RunLesson(); }},
+        {"TURNOVER AND VALUATION OF INVENTORY", [] { Turnover_and_Valuation_of_Inventory_RunLesson(); }},
         {"BASICS OF SIMPLE INTEREST", [] { Basics_of_Simple_Interest_RunLesson(); }},
         {"FINDING PRINCIPAL, RATE, AND TIME", [] { Finding_Principal_Rate_And_Time_RunLesson(); }},
         {"SIMPLE DISCOUNT NOTES", [] { Simple_Discount_Notes_RunLesson(); }},
@@ -37,6 +39,12 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"COMPOUND INTEREST", [] { Compound_Interest_RunLesson(); }},
         {"SAVINGS ACCOUNTS: DAILY INTEREST", [] { Savings_Accounts_Daily_Interest_RunLesson(); }},
         {"PRESENT VALUE", [] { Present_Value_RunLesson(); }},
+        {"OPEN END CREDIT AND CHARGE CARDS", [] { Open_End_Credit_and_Charge_Cards_RunLesson(); }},
+        {"INSTALLMENT LOANS", [] { Installment_Loans_RunLesson(); }},
+        {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
+        {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
+        {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
+        {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},
     };
 }
 

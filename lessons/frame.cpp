@@ -12,6 +12,7 @@
 #include "runner/frmPR.h"
 #include "runner/frmTestProbReview.h"
 #include "runner/handshake.h"
+#include "runner/random.h"
 #include "runner/header.h"
 #include "runner/section.h"
 #include "runner/state.h"
@@ -132,6 +133,20 @@ void AfterAnswer() {
     PracticeAfterAnswer();
 }
 
+// Boxes A and B side by side, each with one answer set of three lines.
+void ShowTwoBoxAnswers(Visit& v, ChoiceOrder& order) {
+    DrawTwoBoxOrder(order);
+    v.CorrectChoice = 1;
+    gChoiceCount = 2;
+    picAnswerLayout();
+    for (int b = 1; b <= gChoiceCount; ++b) {
+        for (int line = 1; line <= 3; ++line) {
+            picAnswerLocate(b, 8 + 30 * (line - 1), 55);
+            picAnswerisPrint(b, v.AnswerLines[size_t(order[size_t(b)])][size_t(line)]);
+        }
+    }
+}
+
 void ProblemPath(LessonContent& content, Visit& v) {
     NewScreen();
     v.rp = 2;
@@ -159,10 +174,14 @@ void ProblemPath(LessonContent& content, Visit& v) {
                            p.fontSize.value_or(20), p.offset.value_or(0));
 
     // Ask the question.
-    Locate(v.rp, 1);
-    ChoiceTexts choices = v.Choices;
     ChoiceOrder order{};
-    picAnswerShowChoices(v.AnswerMode, choices, order, v.CorrectChoice);
+    if (v.TwoBoxAnswer) {
+        ShowTwoBoxAnswers(v, order);
+    } else {
+        Locate(v.rp, 1);
+        ChoiceTexts choices = v.Choices;
+        picAnswerShowChoices(v.AnswerMode, choices, order, v.CorrectChoice);
+    }
     v.ChoiceOrder = order;
     if (gLessonTestReview > 0 || gUnitTestReview > 0) {
         ShowTestProblemReview();
@@ -179,6 +198,12 @@ void ProblemPath(LessonContent& content, Visit& v) {
 }
 
 }  // namespace
+
+void DrawTwoBoxOrder(std::array<int, 42>& order) {
+    const bool first = NextRandom() > 0.5;
+    order[1] = first ? 1 : 2;
+    order[2] = first ? 2 : 1;
+}
 
 void Visit::LocateRpCp() { Locate(rp, cp); }
 

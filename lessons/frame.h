@@ -18,10 +18,10 @@
 struct AnswerBoxParams {
     int layout = 2;   // layout kind
     int row = 18;     // lesson row of the first box row
-    int col1 = 1;     // lesson column of the first box column
-    int col2 = 21;    // of the second
-    int col3 = 0;     // of the third (0: none)
-    int width = 16;   // lesson columns
+    double col1 = 1;     // lesson column of the first box column
+    double col2 = 21;    // of the second
+    double col3 = 0;     // of the third (0: none)
+    double width = 16;   // lesson columns
     int height = 50;  // pixels
     int gap = 27;     // pixels between box rows
     std::optional<std::string> fontName;  // default "Courier New"
@@ -48,6 +48,12 @@ struct Visit {
     int AnswerMode = 1;
     std::optional<int> requestedAnswerMode;  // set by MakeChoices where a lesson asks
     int ChosenBox = 0;
+    // The two-box answer of a table problem, asked instead of the lettered
+    // choices when MakeChoices sets TwoBoxAnswer: box A and box B each show
+    // one set of three lines, AnswerLines[set][line] (1..2, 1..3), set 1
+    // the correct one; which box shows it is drawn after MakeChoices.
+    bool TwoBoxAnswer = false;
+    std::array<std::array<std::string, 4>, 3> AnswerLines{};
 
     void LocateRpCp();
     // The pause between two steps of a screen. Returns normally to go on;
@@ -95,6 +101,10 @@ public:
     // it is an authoring error.
     virtual std::map<int, AnswerBoxParams> answerBoxesByType() const { return {}; }
 };
+
+// The box order of a two-box answer, one draw: (1, 2) when it is above 0.5,
+// else (2, 1). order(b) is the answer set shown in box b.
+void DrawTwoBoxOrder(std::array<int, 42>& order);
 
 // Runs one visit of a lesson.
 void RunLesson(LessonContent& content);

@@ -32,6 +32,19 @@ QStringList items(QListWidget* l) {
     for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
     return r;
 }
+// A lesson detached from the course for the life of the guard: starting
+// it says that it is not in this build.
+class AbsentLesson {
+public:
+    explicit AbsentLesson(std::string key) : key_(std::move(key)), previous_(SetLessonProcedure(key_, {})) {}
+    ~AbsentLesson() { SetLessonProcedure(key_, previous_); }
+    AbsentLesson(const AbsentLesson&) = delete;
+    AbsentLesson& operator=(const AbsentLesson&) = delete;
+
+private:
+    std::string key_;
+    LessonProcedure previous_;
+};
 }  // namespace
 
 class TestRunnerMenu : public QObject {
@@ -257,10 +270,11 @@ private slots:
     }
 
     void absentLessonSaysSoAndReturns() {
+        const AbsentLesson absent("MARKUP ON COST");
         ProgramDriver d;
         QVERIFY(d.openMenu());
         frmMenu& m = d.menu();
-        QVERIFY(d.run([&] { m.lstChapter->setCurrentRow(1); }));  // Markup on Cost, not in this build
+        QVERIFY(d.run([&] { m.lstChapter->setCurrentRow(1); }));  // Markup on Cost, detached
         QVERIFY(d.click(m.cmdStart));
         QCOMPARE(d.waiting(), Waiting::Dialog);
         QVERIFY(d.dialogText().contains("Markup on Cost"));
@@ -348,9 +362,10 @@ private slots:
         QCOMPARE(gScreenDPI, dpi);
         QCOMPARE(gWindowsVersion, std::string("NOTA"));
         // Not again when the menu comes back after a lesson.
+        const AbsentLesson absent("MARKUP ON COST");
         QVERIFY(d.run([] { MenuWindow().lstChapter->setCurrentRow(1); }));
         QVERIFY(d.click(d.menu().cmdStart));
-        QVERIFY(d.answerDialog("OK"));  // lesson not in this build
+        QVERIFY(d.answerDialog("OK"));  // the lesson is detached
         QCOMPARE(d.waiting(), Waiting::Idle);
         QVERIFY(d.menu().isVisible());
     }

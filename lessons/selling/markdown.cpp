@@ -1,0 +1,279 @@
+#include "lessons/selling/markdown.h"
+
+#include <cmath>
+
+#include "engine/text/helpers.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace selling;
+
+void Markdown::InitData() {
+    storeName = {"",
+                 "Dave's Automotive",
+                 "Brown's Furniture",
+                 "Burke's Office Supply",
+                 "A&T Sports",
+                 "Hawthorne Appliances",
+                 "Amy's Fashions"};
+    itemName = {{{},
+                 {"", "car tire", "car battery"},
+                 {"", "table lamp", "rocking chair"},
+                 {"", "printer cartridge", "paper shredder"},
+                 {"", "baseball mitt", "baseball bat"},
+                 {"", "coffee maker", "microwave"},
+                 {"", "men's shirt", "lady's blouse"}}};
+    priceRange = {{{},
+                   {{{}, {0, 60, 80}, {0, 60, 80}}},
+                   {{{}, {0, 50, 70}, {0, 120, 150}}},
+                   {{{}, {0, 50, 70}, {0, 60, 80}}},
+                   {{{}, {0, 50, 70}, {0, 50, 70}}},
+                   {{{}, {0, 50, 70}, {0, 90, 110}}},
+                   {{{}, {0, 50, 70}, {0, 60, 80}}}}};
+}
+
+std::vector<std::string> Markdown::conceptParagraphs() const {
+    return {"Retailers may lower the price of an item in order to boost sales.  This kind of price reduction is "
+            "called a \\ymarkdown\\z.",
+            "A markdown gives a lower profit on each item sold, but with a higher volume of sales the overall "
+            "profit may still increase.",
+            "A retail business must know its break-even point.  A markdown that takes the price below the "
+            "break-even point causes a loss.",
+            "The examples and problems of this lesson involve markdown, break-even point, operating loss and "
+            "absolute loss.",
+            "Now let's look at some examples."};
+}
+
+void Markdown::SetLosses(double cost, int expensePercent) {
+    p.cost = cost;
+    p.expensePercent = expensePercent;
+    p.breakeven = RoundCents(cost * (1 + expensePercent / 100.0));
+    p.operatingLoss = RoundCents(p.breakeven - p.reduced);
+    p.expenses = RoundCents(p.breakeven - cost);
+    p.absoluteLoss = cost > p.reduced ? RoundCents(cost - p.reduced) : 0;
+}
+
+void Markdown::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 3));
+    p.store = int(Rand(1, 6));
+    p.item = int(Rand(1, 2));
+    const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
+    const double lo = range[1], hi = range[2];
+    p.original = RoundWhole(lo + (hi - lo) * NextRandom());
+    p.percent = int(RoundToMultiple(Rand(25, 40), 5));
+    p.reduced = RoundCents(p.original * (1 - p.percent / 100.0));
+    if (v.ProblemType != 3) {
+        p.markdown = RoundCents(p.original - p.reduced);
+        return;
+    }
+    const double firstBreakeven = RoundCents(p.reduced + 10 + 5 * NextRandom());
+    double cost = 0;
+    int e = 0;
+    do {
+        ++p.costDraws;
+        cost = RoundCents(p.reduced - 15 + 20 * NextRandom());
+        e = int(RoundWhole(100 * (firstBreakeven - cost) / cost));
+    } while (e > 70 && p.costDraws < kMaxRedraws);
+    if (e > 70) {
+        // The cost equal to the reduced price keeps the expenses well
+        // under 70 % of cost.
+        cost = p.reduced;
+        e = int(RoundWhole(100 * (firstBreakeven - cost) / cost));
+    }
+    SetLosses(cost, e);
+}
+
+std::string Markdown::LossText(double operatingLoss, double absoluteLoss) {
+    return "Oper. Loss: " + FormatMoneyCents(operatingLoss) + "   Absolute Loss: " +
+           (absoluteLoss == 0 ? std::string("None") : FormatMoneyCents(absoluteLoss));
+}
+
+void Markdown::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    v.CorrectChoice = 1;
+    const double L = p.operatingLoss, A = p.absoluteLoss;
+    MakeDistinctChoices(
+        [&] {
+            if (v.ProblemType == 1) {
+                c[1] = PercentText(p.percent);
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = PercentText(RoundToMultiple(Rand(10, 45), 5));
+            } else if (v.ProblemType == 2) {
+                c[1] = FormatMoneyCents(p.original);
+                for (int k = 2; k <= 4; ++k)
+                    c[size_t(k)] = FormatMoneyCents(RoundWhole(p.original + RandExcept(-5, 5, 0)));
+            } else {
+                const double d1 = RoundCents(Rand(-400, 400) / 100);
+                const double d2 = RoundCents(Rand(-400, 400) / 100);
+                const double L2 = RoundCents(L + d2);
+                if (A == 0) {
+                    c[1] = LossText(L, 0);
+                    c[2] = LossText(L, std::fabs(d1));
+                    c[3] = LossText(L2, 0);
+                    c[4] = LossText(L2, std::fabs(d1));
+                    // An absolute loss of $0.00 says what "None" says: drawn
+                    // again like a repeated choice.
+                    if (std::fabs(d1) < 0.005) c[2] = c[1];
+                } else {
+                    c[1] = LossText(L, A);
+                    c[2] = LossText(L, 0);
+                    c[3] = LossText(L2, A);
+                    c[4] = LossText(L2, 0);
+                }
+            }
+        },
+        c, 4,
+        [&] {
+            if (v.ProblemType == 1) {
+                static const int other[5] = {0, 0, 5, -5, 10};
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = PercentText(p.percent + other[k]);
+            } else if (v.ProblemType == 2) {
+                static const int other[5] = {0, 0, 1, -1, 2};
+                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(p.original + other[k]);
+            } else {
+                const double L2 = RoundCents(L + 1);
+                c[2] = LossText(L, A == 0 ? 1 : 0);
+                c[3] = LossText(L2, A);
+                c[4] = LossText(L2, A == 0 ? 1 : 0);
+            }
+        });
+}
+
+std::string Markdown::Statement(int type) const {
+    const std::string& store = storeName[size_t(p.store)];
+    const std::string& item = itemName[size_t(p.store)][size_t(p.item)];
+    switch (type) {
+        case 2:
+            return "Find the original price if a " + item + " is offered at a reduced price of " +
+                   FormatMoneyCents(p.reduced) + " after a " + NumberText(p.percent) +
+                   "% markdown from the original price.";
+        case 3:
+            return "A " + item + " normally selling for " + FormatMoneyCents(p.original) + " at " + store +
+                   " is marked down " + NumberText(p.percent) + "%.  If the cost of the item is " +
+                   FormatMoneyCents(p.cost) + " and the operating expenses " + "are " + NumberText(p.expensePercent) +
+                   "% of cost, find the operating loss and absolute loss, if any.";
+        default:
+            return store + " has marked down a " + item + " from " + FormatMoneyCents(p.original) + " to " +
+                   FormatMoneyCents(p.reduced) + ".  Find the percent of markdown on the original price.";
+    }
+}
+
+void Markdown::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(Statement(v.ProblemType));
+}
+
+AnswerBoxParams Markdown::answerBoxParams(const Visit& v) const {
+    AnswerBoxParams a;
+    a.width = 17;
+    a.gap = 20;
+    if (v.ProblemType == 3) {
+        a.layout = 1;
+        a.row = 14;
+        a.col1 = 2;
+        a.width = 38;
+        a.gap = 15;
+        a.fontName = "Courier New";
+        a.fontSize = 15;
+    }
+    return a;
+}
+
+Solution Markdown::BuildSolution(int type) const {
+    const std::string P = FormatMoneyCents(p.original), R = FormatMoneyCents(p.reduced);
+    const std::string m = NumberText(p.percent), rest = NumberText(100 - p.percent);
+    const std::string reducedIs = "The reduced price is a " + m + "% markdown.  Therefore , the " +
+                                  "reduced price is " + rest + "% of the original price " + "(100% - " + m + "% = " +
+                                  rest + "%).";
+    Solution sol;
+    auto& st = sol.steps;
+    if (type == 1) {
+        const std::string M = FormatMoneyCents(p.markdown);
+        sol.wiperRow = 19;
+        st.push_back({Wiper("In order to find the markdown as a percent of the original price, we must first find "
+                            "the dollar amount of the markdown.  We can use the basic formula relating original "
+                            "price, markdown, and reduced price:"),
+                      WiperLines(5.3, 6, "Reduced Price = Original Price - Markdown", kRed)});
+        st.push_back({At(9, 5), Stacked("Reduced", "Price"), On(" = "), Stacked("Original", "Price"),
+                      OnLine(" - Markdown")});
+        st.push_back({Wiper("Let's rewrite the formula to find markdown.")});
+        st.push_back({At(12, 4), On("Markdown = "), Stacked("Original", "Price"), On(" - "), Stacked("Reduced", "Price")});
+        st.push_back({Line(14, 13, "= " + P + " - " + R)});
+        st.push_back({Line(15.5, 13, "= " + M)});
+        st.push_back({Wiper("The dollar amount of the markdown is " + M + ". \\13\\ \\13\\ To find " +
+                            "markdown as a percent of the original price, let's divide markdown by the original "
+                            "price."),
+                      ClearRows(8, 19), Yellow(9, 11, "Markdown = " + M)});
+        st.push_back({At(12.5, 2), Stacked("Markdown as % of", "Original price"), On(" = "),
+                      Fraction("Markdown", "Original price")});
+        st.push_back({At(15.5, 18), On(" = "), Fraction(M, P)});
+        st.push_back({On(" = "), On(RateText(p.percent))});
+        st.push_back({On(" = "), On(m + "%")});
+        st.push_back({Wiper("The markdown is " + m + "% of the original price.")});
+    } else if (type == 2) {
+        st.push_back({Wiper(reducedIs)});
+        st.push_back({Wiper("We can find the original price with the percent equation.  In it ~Base~ is the "
+                            "original price, ~Part~ is the reduced price, and ~Rate~ is the reduced price as a "
+                            "percent of the original price."),
+                      At(11, 6), On("Base = "), Fraction("Part", "Rate")});
+        st.push_back({On(" = "), Fraction(R, RateText(100 - p.percent))});
+        st.push_back({On(" = " + P)});
+        st.push_back({Wiper("The original price is " + P + ".")});
+    } else {
+        const std::string K = FormatMoneyCents(p.cost), E = FormatMoneyCents(p.expenses);
+        const std::string B = FormatMoneyCents(p.breakeven), L = FormatMoneyCents(p.operatingLoss);
+        const std::string A = FormatMoneyCents(p.absoluteLoss);
+        auto column31 = [](double row, const std::string& amount) {
+            return Yellow(row, 32 - double(amount.size()), amount);
+        };
+        const std::string hard30(30, char(255)), hard39(39, char(255));
+        sol.wiperRow = 19;
+        st.push_back({Wiper("In order to determine the operating loss and absolute loss, if any, we need to "
+                            "determine the following things:"),
+                      WiperLines(3.5, 3, "Reduced price, cost, operating expenses, breakeven point", kRed)});
+        st.push_back({Yellow(10, 5, "Reduced price:"), Yellow(11, 5, "Cost:"), Yellow(12, 5, "Operating expenses:"),
+                      Yellow(13, 5, "Breakeven point:")});
+        st.push_back({Wiper(reducedIs)});
+        st.push_back({Line(15, 5, "Reduced price = " + RateText(100 - p.percent) + " \\141\\ " + P)});
+        st.push_back({Line(16, 19, "= " + R)});
+        st.push_back({column31(10, R)});
+        st.push_back({Wiper("The cost is " + K + "."), ClearRows(14, 19)});
+        st.push_back({column31(11, K)});
+        st.push_back({Wiper("The operating expenses are " + NumberText(p.expensePercent) + "% of cost.")});
+        st.push_back({Line(15, 3, "Operating expenses = " + RateText(p.expensePercent) + " \\141\\ " + K)});
+        st.push_back({Line(16, 22, "= " + E)});
+        st.push_back({column31(12, E)});
+        st.push_back({Wiper("The breakeven point is equal to cost plus operating expenses."), ClearRows(14, 19)});
+        st.push_back({Line(15, 3, "Breakeven point = " + K + " + " + E)});
+        st.push_back({Line(16, 19, "= " + B)});
+        st.push_back({column31(13, B)});
+        st.push_back({Wiper("Is there an operating loss?  Yes.  The reduced price is lower than the breakeven point:"),
+                      ClearRows(14, 19),
+                      WiperLines(3.5, 3,
+                                 "Operating loss = Breakeven point - Reduced price \\13\\ " + hard30 + "= " + B + " - " +
+                                     R + " \\13\\ " + hard30 + "= " + L,
+                                 kBlack)});
+        st.push_back({LineStay(16, 7, "Operating loss:"), Line(16, 30 - double(L.size()), L), Box(15.5, 6, 17.5, 32)});
+        if (p.reduced < p.cost) {
+            st.push_back({Wiper("Is there an absolute loss?  Yes.  The reduced price is lower than the cost:"),
+                          WiperLines(3.5, 7,
+                                     "Absolute loss = Cost - Reduced price \\13\\ " + hard39 + "= " + K + " - " + R +
+                                         " \\13\\ " + hard39 + "= " + A,
+                                     kBlack)});
+            st.push_back({LineStay(17, 7, "Absolute loss:"), Line(17, 30 - double(A.size()), A)});
+        } else {
+            st.push_back({Wiper("Is there an absolute loss?  No.  The reduced price is not below the cost:")});
+            st.push_back({LineStay(17, 7, "Absolute loss:    None")});
+        }
+    }
+    return sol;
+}
+
+void Markdown::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Markdown_RunLesson() {
+    Markdown lesson;
+    RunLesson(lesson);
+}

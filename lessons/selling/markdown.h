@@ -1,0 +1,50 @@
+#pragma once
+// Lesson 3 of the selling unit: the markdown as a percent of the original
+// price, the original price from a reduced price and its markdown percent,
+// and the operating and absolute loss of an item sold below its breakeven
+// point.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "lessons/selling/common.h"
+
+class Markdown : public LessonContent {
+public:
+    struct Problem {
+        int store = 1, item = 1;
+        double original = 0;  // whole dollars
+        int percent = 25;     // markdown percent
+        double reduced = 0, markdown = 0;
+        // Type 3.
+        double cost = 0;
+        int expensePercent = 0;  // operating expenses as a percent of cost
+        double breakeven = 0, expenses = 0, operatingLoss = 0, absoluteLoss = 0;
+        int costDraws = 0;  // rounds of the cost draw
+    };
+    Problem p;
+
+    std::string title() const override { return "Markdown"; }
+    void InitData() override;
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+    AnswerBoxParams answerBoxParams(const Visit& v) const override;
+
+    // The losses of a type 3 problem from its cost and expense percent.
+    void SetLosses(double cost, int expensePercent);
+    std::string Statement(int type) const;
+    // "Oper. Loss: $12.14   Absolute Loss: $2.45"; an absolute loss of 0
+    // reads "None".
+    static std::string LossText(double operatingLoss, double absoluteLoss);
+    selling::Solution BuildSolution(int type) const;
+
+    std::array<std::string, 7> storeName{};
+    std::array<std::array<std::string, 3>, 7> itemName{};
+    std::array<std::array<std::array<int, 3>, 3>, 7> priceRange{};
+};
+
+// One visit of the lesson (the course dispatch calls it by its title).
+void Markdown_RunLesson();

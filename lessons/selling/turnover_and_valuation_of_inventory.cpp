@@ -1,0 +1,205 @@
+#include "lessons/selling/turnover_and_valuation_of_inventory.h"
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/drawing/lines.h"
+#include "engine/text/markupcontrol.h"
+#include "lessons/buying/common.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+
+using namespace selling;
+
+void TurnoverAndValuationOfInventory::InitData() {
+    storeName = {"",
+                 "Dave's Automotive",
+                 "Brown's Furniture",
+                 "Burke's Office Supply",
+                 "A&T Sports",
+                 "Hawthorne Appliances",
+                 "Amy's Fashions"};
+    itemName = {{{},
+                 {{{}, {"", "car tire", "car tires", "tires"}, {"", "car battery", "car batteries", "batteries"}}},
+                 {{{}, {"", "table lamp", "table lamps", "lamps"}, {"", "rocking chair", "rocking chairs", "chairs"}}},
+                 {{{},
+                   {"", "printer cartridge", "printer cartridges", "cartridges"},
+                   {"", "paper shredder", "paper shredders", "shredders"}}},
+                 {{{}, {"", "baseball mitt", "baseball mitts", "mitts"}, {"", "baseball bat", "baseball bats", "bats"}}},
+                 {{{}, {"", "coffee maker", "coffee makers", "makers"}, {"", "microwave", "microwaves", "microwaves"}}},
+                 {{{}, {"", "men's shirt", "men's shirts", "shirts"}, {"", "lady's blouse", "lady's blouses", "blouses"}}}}};
+    priceRange = {{{},
+                   {{{}, {0, 60, 90}, {0, 60, 90}}},
+                   {{{}, {0, 50, 80}, {0, 120, 160}}},
+                   {{{}, {0, 50, 80}, {0, 60, 90}}},
+                   {{{}, {0, 50, 80}, {0, 50, 80}}},
+                   {{{}, {0, 50, 80}, {0, 90, 120}}},
+                   {{{}, {0, 50, 80}, {0, 60, 90}}}}};
+}
+
+std::vector<std::string> TurnoverAndValuationOfInventory::conceptParagraphs() const {
+    return {"\\yInventory\\z refers to the quantity of goods that a business has on hand "
+            "that are available for sale.",
+            "Businesses need to be aware of both the volume of inventory, and the dollar value.  "
+            "This information helps businesses evaluate their performance and product turnover, "
+            "and helps them plan purchases of new inventory.",
+            "The examples and problem in this lesson cover calculating average inventory levels over time, "
+            "and valuing inventory.",
+            "Now let's look at some examples."};
+}
+
+void TurnoverAndValuationOfInventory::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    p.store = int(Rand(1, 6));
+    p.item = int(Rand(1, 2));
+    if (v.ProblemType == 1) {
+        if (NextRandom() > 0.5) p.date = {"", "January 1", "April 1", "July 1"};
+        else p.date = {"", "April 1", "July 1", "September 1"};
+        int sum = 0;
+        do {
+            ++p.draws;
+            sum = 0;
+            for (int i = 1; i <= 3; ++i) sum += p.value[size_t(i)] = int(Rand(25000, 40000));
+        } while (sum % 3 != 0 && p.draws < kMaxRedraws);
+        // Past the bound the third value moves down to the next sum that
+        // divides by 3.
+        while (sum % 3 != 0) {
+            --p.value[3];
+            --sum;
+        }
+        for (int i = 1; i <= 3; ++i)
+            p.line[size_t(i)] = buying::PadToColumn(p.date[size_t(i)], FormatMoney(p.value[size_t(i)]), 25);
+        p.average = sum / 3;
+        return;
+    }
+    int q = 0;
+    do {
+        ++p.draws;
+        q = 0;
+        for (int i = 1; i <= 4; ++i) q += p.qty[size_t(i)] = int(Rand(20, 40));
+    } while (q % 4 != 0 && p.draws < kMaxRedraws);
+    while (q % 4 != 0) {
+        --p.qty[4];
+        --q;
+    }
+    const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
+    for (int i = 1; i <= 4; ++i) p.price[size_t(i)] = int(Rand(range[1], range[2]));
+    p.left = int(Rand(25, 45));
+    p.totalQty = q;
+    for (int i = 1; i <= 4; ++i) p.totalCost += p.qty[size_t(i)] * p.price[size_t(i)];
+    p.unitCost = RoundCents(double(p.totalCost) / p.totalQty);
+}
+
+double TurnoverAndValuationOfInventory::InventoryValue() const { return RoundWhole(p.left * p.unitCost); }
+
+void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    v.CorrectChoice = 1;
+    c[1] = FormatMoney(v.ProblemType == 1 ? p.average : InventoryValue());
+    MakeDistinctChoices(
+        [&] {
+            for (int k = 2; k <= 4; ++k) {
+                if (v.ProblemType == 1) c[size_t(k)] = FormatMoney(p.average + Rand(-3000, 3000));
+                else c[size_t(k)] = FormatMoney(RoundWhole(p.left * (p.unitCost + Rand(-300, 300) / 100)));
+            }
+        },
+        c, 4,
+        [&] {
+            static const int step[5] = {0, 0, 1, -1, 2};
+            for (int k = 2; k <= 4; ++k) {
+                if (v.ProblemType == 1) c[size_t(k)] = FormatMoney(p.average + 1000 * step[k]);
+                else c[size_t(k)] = FormatMoney(RoundWhole(p.left * (p.unitCost + step[k])));
+            }
+        });
+}
+
+std::string TurnoverAndValuationOfInventory::Statement(int type) const {
+    const auto& names = itemName[size_t(p.store)][size_t(p.item)];
+    if (type == 1)
+        return "The table to the right shows the inventory at " + storeName[size_t(p.store)] + " on three dates.  " +
+               "Find the average inventory.";
+    return "The table to the right shows the purchases of " + names[2] + " made by " + storeName[size_t(p.store)] +
+           " during the year.  An inventory shows that " + NumberText(p.left) + " " + names[3] + " remain.  " +
+           "Find the inventory value using the \\yweighted average method\\z.";
+}
+
+namespace {
+void tableLine(double row, double col, const std::string& text) {
+    Locate(row, col);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 10, 16, 25, 0, 0, kPanelBlue, "Courier New", true, 14);
+}
+}  // namespace
+
+void TurnoverAndValuationOfInventory::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    const std::string hb(1, char(255));
+    if (v.ProblemType == 1) {
+        PrintMarkupInControl(LessonWindow().pnlLesson, Statement(1), -1, -1, -20, 16, 25, 0, 0, kWhite, "Arial", true, 18);
+        isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);
+        for (int i = 1; i <= 3; ++i) tableLine(5.2 + 1.25 * (i - 1), 23, p.line[size_t(i)]);
+        return;
+    }
+    PrintMarkupInControl(LessonWindow().pnlLesson, Statement(2), -1, -1, -16, 16, 25, 0, 0, kWhite, "Arial", true, 16);
+    isDrawBoxFilled(4.5, 28, 10, 39, kWhite);
+    tableLine(5, 29, hb + "Qty" + hb + "Price Each");
+    tableLine(5.8, 29, hb + "---" + hb + "----------");
+    for (int i = 1; i <= 4; ++i)
+        tableLine(6 + i, 29, hb + hb + NumberText(p.qty[size_t(i)]) + std::string(4, char(255)) +
+                                 FormatMoney(p.price[size_t(i)]));
+}
+
+AnswerBoxParams TurnoverAndValuationOfInventory::answerBoxParams(const Visit&) const {
+    AnswerBoxParams a;
+    a.width = 16;
+    a.gap = 27;
+    a.fontName = "Courier New";
+    a.fontSize = 16;
+    return a;
+}
+
+Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
+    Solution sol;
+    sol.wiperRow = 19.3;
+    auto& st = sol.steps;
+    if (type == 1) {
+        const std::string A = FormatMoney(p.average);
+        st.push_back({Wiper("We are given the inventory value at three dates.  To find the average inventory, "
+                            "add the three values and divide by 3.")});
+        st.push_back({At(12, 1), Stacked("Average", "Inventory"), On(" = "),
+                      Fraction(FormatMoney(p.value[1]) + " + " + FormatMoney(p.value[2]) + " + " +
+                                   FormatMoney(p.value[3]),
+                               "3")});
+        st.push_back({At(14.5, 10), On(" = " + A)});
+        st.push_back({Wiper("The average inventory is " + A + ".")});
+        return sol;
+    }
+    const auto& names = itemName[size_t(p.store)][size_t(p.item)];
+    const std::string T = FormatMoney(p.totalCost), u = FormatMoney(p.unitCost), Q = NumberText(p.totalQty);
+    const std::string r = NumberText(p.left);
+    st.push_back({Wiper("Let's determine the total cost of the inventory purchases.")});
+    SolutionStep purchases;
+    for (int i = 1; i <= 4; ++i)
+        purchases.push_back(Line(12 + i, 1,
+                                 "Purchase " + NumberText(i) + ":  " + NumberText(p.qty[size_t(i)]) + " \\141\\ " +
+                                     FormatMoney(p.price[size_t(i)]) + " = " +
+                                     FormatMoney(p.qty[size_t(i)] * p.price[size_t(i)])));
+    purchases.push_back(Rule(16.7, 24, 29));
+    purchases.push_back(Line(17.5, 30 - double(T.size()), T));
+    st.push_back(purchases);
+    st.push_back({Wiper("The number of items bought was " + Q + " (" + NumberText(p.qty[1]) + "+" +
+                        NumberText(p.qty[2]) + "+" + NumberText(p.qty[3]) + "+" + NumberText(p.qty[4]) + "=" + Q +
+                        "). \\13\\ The average cost of each " + names[1] + " is " + T + "/" + Q + " = " + u +
+                        ". \\13\\ Since " + r + " " + names[2] + " remain in inventory, the inventory value is " + r +
+                        " " + std::string(1, char(215)) + " " + u + " = " + FormatMoney(InventoryValue()) + ".")});
+    return sol;
+}
+
+void TurnoverAndValuationOfInventory::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Turnover_and_Valuation_of_Inventory_RunLesson() {
+    TurnoverAndValuationOfInventory lesson;
+    RunLesson(lesson);
+}

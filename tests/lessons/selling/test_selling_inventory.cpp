@@ -1,0 +1,115 @@
+// Turnover and valuation of inventory: every seed's problem against an
+// independent computation in whole cents from what the student is shown,
+// distinct choices, the worked solution's result, and the table lines.
+#include <set>
+
+#include "lessons/selling/turnover_and_valuation_of_inventory.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/selling_check.h"
+#include "support/testmain.h"
+
+using namespace sellingcheck;
+using selling::SolutionAction;
+
+class TestSellingInventory : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("average inventory") << 1;
+        QTest::newRow("weighted average") << 2;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        TurnoverAndValuationOfInventory lesson;
+        int count = 0, maxDraws = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const auto& p = lesson.p;
+            maxDraws = std::max(maxDraws, p.draws);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            QCOMPARE(v.CorrectChoice, 1);
+            QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            const selling::Solution sol = lesson.BuildSolution(type);
+            const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
+            std::int64_t answer = 0;
+            if (type == 1) {
+                // Shown: the three table lines, each 25 characters, the
+                // amount at the end.
+                std::int64_t sum = 0;
+                for (int i = 1; i <= 3; ++i) {
+                    const std::string& line = p.line[size_t(i)];
+                    QVERIFY2(line.size() == 25 && line.find(',') != std::string::npos, where);
+                    const auto a = AmountsIn(line);
+                    QVERIFY2(a.size() == 1 && a[0] >= 2500000 && a[0] <= 4000000, where);
+                    sum += a[0];
+                }
+                QVERIFY2(sum % 300 == 0, where);
+                answer = sum / 3;
+                for (int k = 2; k <= 4; ++k)
+                    QVERIFY2(std::llabs(AmountsIn(v.Choices[size_t(k)]).at(0) - answer) <= 300000, where);
+                QCOMPARE(wiper.back(), "The average inventory is " + buyingcheck::MoneyText(answer, false) + ".");
+            } else {
+                // Shown: the quantities and prices, the count left.
+                std::int64_t q = 0, total = 0;
+                for (int i = 1; i <= 4; ++i) {
+                    q += p.qty[size_t(i)];
+                    total += std::int64_t(p.qty[size_t(i)]) * p.price[size_t(i)] * 100;
+                }
+                QVERIFY2(q % 4 == 0 && q >= 80 && q <= 160, where);
+                const std::string statement = lesson.Statement(2);
+                const size_t at = statement.find("shows that ");
+                QVERIFY2(at != std::string::npos, where);
+                const std::int64_t left = std::stoi(statement.substr(at + 11));
+                QVERIFY2(left >= 25 && left <= 45, where);
+                const std::int64_t unit = DivRound(total, q);              // cents, as shown
+                answer = DivRound(left * unit, 100) * 100;                 // whole dollars
+                QVERIFY2(answer >= 125000 && answer <= 720000, where);
+                QVERIFY2(wiper.back().find(" = " + buyingcheck::MoneyText(unit, false) + ". ") != std::string::npos,
+                         where);
+                QVERIFY2(wiper.back().size() > 2 &&
+                             wiper.back().substr(wiper.back().rfind(" = ") + 3) ==
+                                 buyingcheck::MoneyText(answer, false) + ".",
+                         where);
+            }
+            QCOMPARE(v.Choices[1], buyingcheck::MoneyText(answer, false));
+        }
+        QVERIFY(count > 15000);
+        QVERIFY2(maxDraws < selling::kMaxRedraws, "a redraw bound was reached");
+    }
+
+    // Table lines and the microwaves' forms.
+    void shownTexts() {
+        TurnoverAndValuationOfInventory lesson;
+        lesson.InitData();
+        lesson.p.store = 5;
+        lesson.p.item = 2;
+        lesson.p.left = 31;
+        QVERIFY(lesson.Statement(2).find("31 microwaves remain") != std::string::npos);
+        lesson.p.qty = {0, 20, 20, 20, 20};
+        lesson.p.price = {0, 100, 100, 100, 101};
+        lesson.p.totalQty = 80;
+        lesson.p.totalCost = 8020;
+        lesson.p.unitCost = 100.25;
+        const std::string last = lesson.BuildSolution(2).Texts(SolutionAction::WiperText).back();
+        QVERIFY(last.find("The average cost of each microwave is $8020/80 = $100.25.") != std::string::npos);
+        QVERIFY(last.find("31 microwaves remain in inventory, the inventory value is 31 \xd7 $100.25 = $3108.") !=
+                std::string::npos);
+        lesson.p.date = {"", "April 1", "July 1", "September 1"};
+        lesson.p.value = {0, 25000, 40000, 31000};
+        lesson.p.average = 32000;
+        const auto sol = lesson.BuildSolution(1);
+        QCOMPARE(sol.steps[1].back().text, std::string("$25,000 + $40,000 + $31,000"));
+        QCOMPARE(sol.steps[2].back().text, std::string(" = $32,000"));
+    }
+};
+
+TESS_TEST_MAIN(TestSellingInventory)
+#include "test_selling_inventory.moc"

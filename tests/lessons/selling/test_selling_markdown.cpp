@@ -1,0 +1,169 @@
+// Markdown: every seed's problem against an independent computation in
+// whole cents from what the student is shown, choices that differ in what
+// they say, the worked solution's result, and the lesson's worked numbers.
+#include <set>
+
+#include "lessons/selling/markdown.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/selling_check.h"
+#include "support/testmain.h"
+
+using namespace sellingcheck;
+using selling::SolutionAction;
+
+namespace {
+// "Oper. Loss: $12.14   Absolute Loss: None" as two amounts in cents, no
+// absolute loss as -1.
+std::pair<std::int64_t, std::int64_t> losses(const std::string& s) {
+    const auto a = AmountsIn(s);
+    return {a.at(0), s.find("None") != std::string::npos ? -1 : a.at(1)};
+}
+}  // namespace
+
+class TestSellingMarkdown : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("markdown percent") << 1;
+        QTest::newRow("original price") << 2;
+        QTest::newRow("losses") << 3;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        Markdown lesson;
+        int count = 0, noAbsoluteLoss = 0, maxCostDraws = 0;
+        std::set<int> percents;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            QCOMPARE(v.CorrectChoice, 1);
+            const std::string statement = lesson.Statement(type);
+            const selling::Solution sol = lesson.BuildSolution(type);
+            const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
+            const auto a = AmountsIn(statement);
+            const auto pc = PercentsIn(statement);
+            if (type == 1) {
+                // Shown: the original and the reduced price.
+                QVERIFY2(a.size() == 2 && a[0] % 100 == 0, where);
+                const std::int64_t percent = DivRound(100 * (a[0] - a[1]), a[0]);
+                percents.insert(int(percent));
+                QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
+                for (int k = 2; k <= 4; ++k) {
+                    const int x = PercentsIn(v.Choices[size_t(k)]).at(0);
+                    QVERIFY2(x >= 10 && x <= 45 && x % 5 == 0, where);
+                }
+                QCOMPARE(wiper.back(), "The markdown is " + std::to_string(percent) + "% of the original price.");
+            } else if (type == 2) {
+                // Shown: the reduced price and the markdown percent.
+                QVERIFY2(a.size() == 1 && pc.size() == 1, where);
+                const std::int64_t original = DivRound(100 * a[0], 100 - pc[0]);
+                QCOMPARE(v.Choices[1], Money(original));
+                for (int k = 2; k <= 4; ++k) {
+                    const std::int64_t d = AmountsIn(v.Choices[size_t(k)]).at(0) - original;
+                    QVERIFY2(d != 0 && d % 100 == 0 && std::llabs(d) <= 500, where);
+                }
+                QCOMPARE(wiper.back(), "The original price is " + Money(original) + ".");
+            } else {
+                // Shown: the original price, the markdown percent, the cost
+                // and the operating expenses as a percent of cost.
+                QVERIFY2(a.size() == 2 && pc.size() == 2, where);
+                const std::int64_t original = a[0], cost = a[1];
+                const int m = pc[0], e = pc[1];
+                QVERIFY2(e <= 70, where);
+                const std::int64_t reduced = original * (100 - m) / 100;
+                const std::int64_t breakeven = cost + DivRound(cost * e, 100);
+                const std::int64_t oper = breakeven - reduced;
+                const std::int64_t absolute = cost > reduced ? cost - reduced : -1;
+                noAbsoluteLoss += absolute < 0;
+                maxCostDraws = std::max(maxCostDraws, lesson.p.costDraws);
+                QVERIFY2(oper > 0, where);
+                QVERIFY2(losses(v.Choices[1]) == std::make_pair(oper, absolute), where);
+                // Four different answers: an absolute loss of $0.00 is no loss.
+                std::set<std::pair<std::int64_t, std::int64_t>> said;
+                for (int k = 1; k <= 4; ++k) {
+                    auto l = losses(v.Choices[size_t(k)]);
+                    if (l.second == 0) l.second = -1;
+                    said.insert(l);
+                }
+                QVERIFY2(said.size() == 4, where + " " + v.Choices[2].c_str());
+                const auto lines = sol.Texts(SolutionAction::Line);
+                const std::string L = Money(oper);
+                QVERIFY2(std::find(lines.begin(), lines.end(), L) != lines.end(), where);
+                if (absolute >= 0) QCOMPARE(lines.back(), Money(absolute));
+                else QCOMPARE(sol.steps.back().back().text, std::string("Absolute loss:    None"));
+                QCOMPARE(int(sol.steps.size()), 20);
+            }
+            if (type != 3)
+                QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        }
+        QVERIFY(count > 10000);
+        if (type == 1) QCOMPARE(percents, (std::set<int>{25, 30, 35, 40}));
+        if (type == 3) QVERIFY(noAbsoluteLoss > 100 && noAbsoluteLoss < count - 100);
+        QVERIFY2(maxCostDraws < selling::kMaxRedraws, "the cost redraw bound was reached");
+    }
+
+    // $72 marked down 30%: reduced price $50.40, markdown $21.60, 0.3.
+    void markdownOf72() {
+        Markdown lesson;
+        lesson.InitData();
+        lesson.p.store = 1;
+        lesson.p.item = 1;
+        lesson.p.original = 72;
+        lesson.p.percent = 30;
+        lesson.p.reduced = 50.40;
+        lesson.p.markdown = 21.60;
+        QCOMPARE(lesson.Statement(1), std::string("Dave's Automotive has marked down a car tire from $72.00 to $50.40.  "
+                                                  "Find the percent of markdown on the original price."));
+        const selling::Solution sol = lesson.BuildSolution(1);
+        QCOMPARE(int(sol.steps.size()), 12);
+        QCOMPARE(sol.wiperRow, 19.0);
+        QCOMPARE(sol.Texts(SolutionAction::Line), (std::vector<std::string>{"= $72.00 - $50.40", "= $21.60"}));
+        QCOMPARE(sol.steps[9].back().text, std::string("0.3"));
+    }
+
+    // A reduced price of $90.00 after a 40% markdown: $150.00.
+    void originalOf90() {
+        Markdown lesson;
+        lesson.InitData();
+        lesson.p.original = 150;
+        lesson.p.percent = 40;
+        lesson.p.reduced = 90;
+        const selling::Solution sol = lesson.BuildSolution(2);
+        QCOMPARE(int(sol.steps.size()), 5);
+        QCOMPARE(sol.wiperRow, 20.0);
+        QCOMPARE(sol.steps[2].back().text, std::string("$90.00"));
+        QCOMPARE(sol.steps[2].back().text2, std::string("0.6"));
+        QCOMPARE(sol.steps[3].back().text, std::string(" = $150.00"));
+    }
+
+    // $64 marked down 35%, cost $44.05, expenses 22% of cost.
+    void losses64() {
+        Markdown lesson;
+        lesson.InitData();
+        lesson.p.original = 64;
+        lesson.p.percent = 35;
+        lesson.p.reduced = 41.60;
+        lesson.SetLosses(44.05, 22);
+        QCOMPARE(lesson.p.breakeven, 53.74);
+        QCOMPARE(lesson.p.expenses, 9.69);
+        QCOMPARE(lesson.p.operatingLoss, 12.14);
+        QCOMPARE(lesson.p.absoluteLoss, 2.45);
+        QCOMPARE(Markdown::LossText(12.14, 2.45), std::string("Oper. Loss: $12.14   Absolute Loss: $2.45"));
+        QCOMPARE(Markdown::LossText(12.14, 0), std::string("Oper. Loss: $12.14   Absolute Loss: None"));
+        // The cost equal to the reduced price: no absolute loss.
+        lesson.SetLosses(41.60, 30);
+        QCOMPARE(lesson.p.absoluteLoss, 0.0);
+        QCOMPARE(lesson.BuildSolution(3).steps.back().back().text, std::string("Absolute loss:    None"));
+    }
+};
+
+TESS_TEST_MAIN(TestSellingMarkdown)
+#include "test_selling_markdown.moc"

@@ -1,0 +1,202 @@
+// Markup on cost: every seed's problem against an independent computation
+// in whole cents from what the student is shown, distinct choices, the
+// worked solution's result, and the lesson's worked numbers.
+#include <algorithm>
+#include <set>
+
+#include "lessons/selling/markup_on_cost.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/selling_check.h"
+#include "support/testmain.h"
+
+using namespace sellingcheck;
+using selling::SolutionAction;
+
+namespace {
+std::string joined(const std::array<std::string, 4>& lines) { return lines[1] + " " + lines[2] + " " + lines[3]; }
+}  // namespace
+
+class TestSellingMarkupOnCost : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("markup percent") << 1;
+        QTest::newRow("cost and selling price") << 2;
+        QTest::newRow("table") << 3;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        MarkupOnCost lesson;
+        int count = 0, variants[3] = {0, 0, 0}, keptTheDrawnCost = 0;
+        std::set<int> percents;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const auto& p = lesson.p;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            QCOMPARE(v.CorrectChoice, 1);
+            QCOMPARE(v.TwoBoxAnswer, type == 3);
+            const std::string statement = lesson.Statement(type);
+            const selling::Solution sol = lesson.BuildSolution(type);
+            const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
+
+            if (type == 1) {
+                // Shown: the selling price and the cost.
+                const auto a = AmountsIn(statement);
+                QVERIFY2(a.size() == 2, where);
+                const std::int64_t S = a[0], C = a[1];
+                const std::int64_t percent = DivRound(100 * (S - C), C);
+                percents.insert(int(percent));
+                QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
+                for (int k = 2; k <= 4; ++k) {
+                    const int d = PercentsIn(v.Choices[size_t(k)]).at(0) - int(percent);
+                    QVERIFY2(d != 0 && d % 5 == 0 && d >= -15 && d <= 15, where);
+                }
+                QCOMPARE(wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
+            } else if (type == 2) {
+                // Shown: the markup and its percent of cost.
+                const auto a = AmountsIn(statement);
+                const auto pc = PercentsIn(statement);
+                QVERIFY2(a.size() == 1 && pc.size() == 1, where);
+                const std::int64_t M = a[0], C = DivRound(100 * M, pc[0]), S = C + M;
+                keptTheDrawnCost += (std::llround(p.drawnCost * 100) == C);
+                QCOMPARE(v.Choices[1], "Cost = " + Money(C) + ", Selling Price = " + Money(S));
+                for (int k = 2; k <= 4; ++k) {
+                    const auto d = AmountsIn(v.Choices[size_t(k)]);
+                    QVERIFY2(d.size() == 2 && std::llabs(d[0] - C) <= 400 && std::llabs(d[1] - S) <= 400, where);
+                }
+                QCOMPARE(sol.Texts(SolutionAction::OnWrap).back(), Money(C));
+                QCOMPARE(wiper.back(), "The selling price is " + Money(S) + ".");
+            } else {
+                ++variants[p.variant];
+                for (int r = 1; r <= 3; ++r) {
+                    const std::string& row = p.tableRow[size_t(r)];
+                    QVERIFY2(row.size() == 16 || row.size() == 18, where);
+                    if (row.size() == 18) QVERIFY2(row[17] != ' ', where);
+                }
+                std::array<std::string, 4> key{};
+                if (p.variant == 1) {
+                    // Shown: the cost and the selling price.
+                    const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
+                    const std::int64_t percent = DivRound(100 * (S - C), C);
+                    key = {"", "(a) " + std::to_string(percent) + "%", "(b) " + std::to_string(100 + percent) + "%",
+                           "(c) " + Money(S - C)};
+                } else {
+                    // Shown: the markup percent and the markup.
+                    const int percent = PercentsIn(p.tableRow[2]).at(0);
+                    const std::int64_t M = AmountsIn(p.tableRow[2]).at(0), C = DivRound(100 * M, percent);
+                    keptTheDrawnCost += (std::llround(p.drawnCost * 100) == C);
+                    key = {"", "(a) " + std::to_string(100 + percent) + "%", "(b) " + Money(C), "(c) " + Money(C + M)};
+                    QCOMPARE(v.AnswerLines[2][1], key[1]);
+                }
+                QCOMPARE(v.AnswerLines[1], key);
+                QVERIFY2(!buyingcheck::ChoiceValues(joined(v.AnswerLines[1]))
+                              .empty() &&
+                             buyingcheck::ChoiceValues(joined(v.AnswerLines[1])) !=
+                                 buyingcheck::ChoiceValues(joined(v.AnswerLines[2])),
+                         where);
+                // The worked solution writes the key's three values into the table.
+                std::vector<std::string> yellow = sol.Texts(SolutionAction::Yellow), keyValues;
+                for (int k = 1; k <= 3; ++k) keyValues.push_back(key[size_t(k)].substr(4));
+                std::sort(yellow.begin(), yellow.end());
+                std::sort(keyValues.begin(), keyValues.end());
+                QCOMPARE(yellow, keyValues);
+                QCOMPARE(wiper.back(), std::string("We have solved for (a), (b), and (c) in the table."));
+            }
+            if (type != 3)
+                QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        }
+        QVERIFY(count > 10000);
+        if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
+        if (type == 3) QVERIFY(variants[1] > 4000 && variants[2] > 4000);
+        // The drawn cost differs from the one the shown markup gives in most
+        // problems that show the markup: the key follows the markup shown.
+        if (type != 1) QVERIFY(keptTheDrawnCost < count);
+    }
+
+    // A cost of $45.38 at 20% shows a markup of $9.08: the cost it gives is
+    // $45.40 and the selling price $54.48.
+    void keyFromTheShownMarkup_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<double>("price");
+        QTest::newRow("type 1 keeps the cost") << 1 << 1 << 45.38 << 54.46;
+        QTest::newRow("type 2") << 2 << 1 << 45.40 << 54.48;
+        QTest::newRow("table, cost given") << 3 << 1 << 45.38 << 54.46;
+        QTest::newRow("table, markup given") << 3 << 2 << 45.40 << 54.48;
+    }
+    void keyFromTheShownMarkup() {
+        QFETCH(int, type);
+        QFETCH(int, variant);
+        QFETCH(double, cost);
+        QFETCH(double, price);
+        MarkupOnCost lesson;
+        lesson.InitData();
+        lesson.SetAmounts(type, variant, 45.38, 20);
+        QCOMPARE(lesson.p.markup, 9.08);
+        QCOMPARE(lesson.p.cost, cost);
+        QCOMPARE(lesson.p.price, price);
+        if (type == 2) {
+            const selling::Solution sol = lesson.BuildSolution(2);
+            const auto lines = sol.Texts(SolutionAction::Line);
+            QCOMPARE(lines.at(3), std::string("= $45.40 + $9.08"));
+            QCOMPARE(lines.at(4), std::string("= $54.48"));
+        }
+    }
+
+    // The table of each layout and its worked steps, cost $45.00 at 20%.
+    void tables() {
+        MarkupOnCost lesson;
+        lesson.InitData();
+        lesson.SetAmounts(3, 1, 45, 20);
+        QCOMPARE(lesson.p.tableRow[1], std::string("100%   C    $45.00"));
+        QCOMPARE(lesson.p.tableRow[2], std::string(" (a)   M     (c)"));
+        QCOMPARE(lesson.p.tableRow[3], std::string(" (b)   S    $54.00"));
+        selling::Solution sol = lesson.BuildSolution(3);
+        QCOMPARE(int(sol.steps.size()), 18);
+        QCOMPARE(sol.Texts(SolutionAction::Yellow), (std::vector<std::string>{"$9.00", "20%", "120%"}));
+        QCOMPARE(sol.Texts(SolutionAction::OnLine), std::vector<std::string>{" = 0.2"});
+        lesson.SetAmounts(3, 2, 45, 20);
+        QCOMPARE(lesson.p.tableRow[1], std::string("100%   C     (b)"));
+        QCOMPARE(lesson.p.tableRow[2], std::string(" 20%   M     $9.00"));
+        QCOMPARE(lesson.p.tableRow[3], std::string(" (a)   S     (c)"));
+        sol = lesson.BuildSolution(3);
+        QCOMPARE(int(sol.steps.size()), 18);
+        QCOMPARE(sol.Texts(SolutionAction::Yellow), (std::vector<std::string>{"120%", "$45.00", "$54.00"}));
+        // Dollar amounts end in column 28.
+        for (const auto& step : sol.steps)
+            for (const auto& a : step)
+                if (a.kind == SolutionAction::Yellow && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
+        QCOMPARE(lesson.BuildSolution(1).steps.size(), size_t(12));
+        QCOMPARE(lesson.BuildSolution(2).steps.size(), size_t(12));
+    }
+
+    // The same seed gives the same problem with or without the choices.
+    void sameSeedSameProblem() {
+        for (int seed : {0, 1, 4711, 32766}) {
+            MarkupOnCost a, b;
+            a.InitData();
+            b.InitData();
+            Visit va, vb;
+            UseSeed(seed);
+            a.GenerateProblem(va);
+            a.MakeChoices(va);
+            UseSeed(seed);
+            b.GenerateProblem(vb);
+            QCOMPARE(vb.ProblemType, va.ProblemType);
+            QCOMPARE(b.Statement(vb.ProblemType), a.Statement(va.ProblemType));
+            QCOMPARE(b.p.tableRow, a.p.tableRow);
+        }
+    }
+};
+
+TESS_TEST_MAIN(TestSellingMarkupOnCost)
+#include "test_selling_markup_on_cost.moc"

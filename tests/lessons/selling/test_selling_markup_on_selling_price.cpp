@@ -1,0 +1,204 @@
+// Markup on selling price: every seed's problem against an independent
+// computation in whole cents from what the student is shown, distinct
+// choices, the worked solution's result, and the lesson's worked numbers.
+#include <algorithm>
+#include <set>
+
+#include "lessons/selling/markup_on_selling_price.h"
+#include "runner/seeds.h"
+#include "support/buying_check.h"
+#include "support/selling_check.h"
+#include "support/testmain.h"
+
+using namespace sellingcheck;
+using selling::SolutionAction;
+
+namespace {
+std::string joined(const std::array<std::string, 4>& lines) { return lines[1] + " " + lines[2] + " " + lines[3]; }
+}  // namespace
+
+class TestSellingMarkupOnSellingPrice : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds_data() {
+        QTest::addColumn<int>("type");
+        QTest::newRow("markup percent") << 1;
+        QTest::newRow("selling price") << 2;
+        QTest::newRow("table") << 3;
+    }
+    void allSeeds() {
+        QFETCH(int, type);
+        MarkupOnSellingPrice lesson;
+        int count = 0, layouts[3] = {0, 0, 0}, keptTheDrawnPrice = 0;
+        std::set<int> percents;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.InitData();
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            if (v.ProblemType != type) continue;
+            ++count;
+            const auto& p = lesson.p;
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            QCOMPARE(v.CorrectChoice, 1);
+            QCOMPARE(v.TwoBoxAnswer, type == 3);
+            const std::string statement = lesson.Statement(type);
+            const selling::Solution sol = lesson.BuildSolution(type);
+            const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
+
+            if (type == 1) {
+                // Shown: the selling price and the cost.
+                const auto a = AmountsIn(statement);
+                QVERIFY2(a.size() == 2, where);
+                const std::int64_t S = a[0], K = a[1];
+                const std::int64_t percent = DivRound(100 * (S - K), S);
+                percents.insert(int(percent));
+                QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
+                for (int k = 2; k <= 4; ++k) {
+                    const int d = PercentsIn(v.Choices[size_t(k)]).at(0) - int(percent);
+                    QVERIFY2(d != 0 && d % 5 == 0 && d >= -15 && d <= 15, where);
+                }
+                QCOMPARE(wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
+            } else if (type == 2) {
+                // Shown: the markup percent and the cost.
+                const auto a = AmountsIn(statement);
+                const auto pc = PercentsIn(statement);
+                QVERIFY2(a.size() == 1 && pc.size() == 1, where);
+                const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
+                keptTheDrawnPrice += (std::llround(p.drawnPrice * 100) == S);
+                QCOMPARE(v.Choices[1], Money(S));
+                for (int k = 2; k <= 4; ++k) {
+                    const auto d = AmountsIn(v.Choices[size_t(k)]);
+                    QVERIFY2(d.size() == 1 && std::llabs(d[0] - S) <= 400, where);
+                }
+                QCOMPARE(sol.Texts(SolutionAction::OnWrap).back(), Money(S));
+                QCOMPARE(wiper.back(), "The selling price is " + Money(S) + ".");
+            } else {
+                ++layouts[p.layout];
+                for (int r = 1; r <= 3; ++r) {
+                    const std::string& row = p.tableRow[size_t(r)];
+                    QVERIFY2(row.size() == 16 || row.size() == 18, where);
+                    if (row.size() == 18) QVERIFY2(row[17] != ' ', where);
+                }
+                std::array<std::string, 4> key{};
+                std::int64_t S = 0;
+                if (p.layout == 1) {
+                    // Shown: the cost and the markup percent.
+                    const std::int64_t K = AmountsIn(p.tableRow[1]).at(0);
+                    const int percent = PercentsIn(p.tableRow[2]).at(0);
+                    S = DivRound(100 * K, 100 - percent);
+                    key = {"", "(a) " + std::to_string(100 - percent) + "%", "(b) " + Money(S - K), "(c) " + Money(S)};
+                } else {
+                    // Shown: the cost percent and the markup.
+                    const int percent = 100 - PercentsIn(p.tableRow[1]).at(0);
+                    const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
+                    S = DivRound(100 * M, percent);
+                    key = {"", "(a) " + std::to_string(percent) + "%", "(b) " + Money(S - M), "(c) " + Money(S)};
+                }
+                keptTheDrawnPrice += (std::llround(p.drawnPrice * 100) == S);
+                QCOMPARE(v.AnswerLines[1], key);
+                QCOMPARE(v.AnswerLines[2][1], key[1]);
+                const auto right = AmountsIn(joined(v.AnswerLines[1])), wrong = AmountsIn(joined(v.AnswerLines[2]));
+                const std::int64_t d = wrong[0] - right[0];
+                QVERIFY2(d != 0 && std::llabs(d) <= 200 && d % 100 == 0 && wrong[1] - right[1] == d, where);
+                std::vector<std::string> yellow = sol.Texts(SolutionAction::Yellow), keyValues;
+                for (int k = 1; k <= 3; ++k) keyValues.push_back(key[size_t(k)].substr(4));
+                std::sort(yellow.begin(), yellow.end());
+                std::sort(keyValues.begin(), keyValues.end());
+                QCOMPARE(yellow, keyValues);
+                QCOMPARE(wiper.back(), std::string("We have solved for (a), (b), and (c) in the table."));
+            }
+            if (type != 3)
+                QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        }
+        QVERIFY(count > 10000);
+        if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
+        if (type == 3) QVERIFY(layouts[1] > 4000 && layouts[2] > 4000);
+        if (type != 1) QVERIFY(keptTheDrawnPrice < count);
+    }
+
+    // A cost of $31.51 at 30% of the selling price: the selling price is
+    // $45.01, whatever price the cost was drawn from.
+    void keyFromTheShownCost() {
+        MarkupOnSellingPrice lesson;
+        lesson.InitData();
+        lesson.SetAmounts(2, 1, 45.02, 30);
+        QCOMPARE(lesson.p.cost, 31.51);
+        QCOMPARE(lesson.p.price, 45.01);
+        QCOMPARE(lesson.p.markup, 13.50);
+        const selling::Solution sol = lesson.BuildSolution(2);
+        QCOMPARE(int(sol.steps.size()), 9);
+        QCOMPARE(sol.Texts(SolutionAction::Line).at(1), std::string("$31.51 = 0.7 \\141\\ Selling price"));
+        QCOMPARE(sol.Texts(SolutionAction::OnWrap), std::vector<std::string>{"$45.01"});
+        lesson.SetAmounts(3, 1, 45.02, 30);
+        QCOMPARE(lesson.p.tableRow[1], std::string(" (a)   C    $31.51"));
+        QCOMPARE(lesson.p.price, 45.01);
+    }
+
+    // $45.00 at 30%: markup $13.50, cost $31.50; the worked solution shows
+    // $13.50 over $45.00, 0.3 and 30%.
+    void workedExampleType1() {
+        MarkupOnSellingPrice lesson;
+        lesson.InitData();
+        lesson.p.store = 4;
+        lesson.p.item = 2;
+        lesson.SetAmounts(1, 1, 45, 30);
+        QCOMPARE(lesson.Statement(1), std::string("A&T Sports sells a baseball bat for $45.00.  The cost of the baseball "
+                                                  "bat is $31.50.  What is the markup as a percent of selling price?"));
+        const selling::Solution sol = lesson.BuildSolution(1);
+        QCOMPARE(int(sol.steps.size()), 12);
+        const auto& s9 = sol.steps[8];
+        QCOMPARE(s9.back().text, std::string("$13.50"));
+        QCOMPARE(s9.back().text2, std::string("$45.00"));
+        QCOMPARE(sol.steps[9].back().text, std::string("0.3"));
+        QCOMPARE(sol.steps[10].back().text, std::string("30%"));
+    }
+
+    // $60.00 at 25% in both table layouts.
+    void tables() {
+        MarkupOnSellingPrice lesson;
+        lesson.InitData();
+        lesson.SetAmounts(3, 1, 60, 25);
+        QCOMPARE(lesson.p.tableRow[1], std::string(" (a)   C    $45.00"));
+        QCOMPARE(lesson.p.tableRow[2], std::string(" 25%   M     (b)"));
+        QCOMPARE(lesson.p.tableRow[3], std::string("100%   S     (c)"));
+        selling::Solution sol = lesson.BuildSolution(3);
+        QCOMPARE(int(sol.steps.size()), 20);
+        QCOMPARE(sol.Texts(SolutionAction::Yellow), (std::vector<std::string>{"75%", "$60.00", "$15.00"}));
+        QCOMPARE(sol.steps[11].back().text, std::string("$45.00"));
+        QCOMPARE(sol.steps[11].back().text2, std::string("0.75"));
+        lesson.SetAmounts(3, 2, 60, 25);
+        QCOMPARE(lesson.p.tableRow[1], std::string(" 75%   C     (b)"));
+        QCOMPARE(lesson.p.tableRow[2], std::string(" (a)   M    $15.00"));
+        sol = lesson.BuildSolution(3);
+        QCOMPARE(int(sol.steps.size()), 20);
+        QCOMPARE(sol.Texts(SolutionAction::Yellow), (std::vector<std::string>{"25%", "$60.00", "$45.00"}));
+        QCOMPARE(sol.steps[11].back().text, std::string("$15.00"));
+        QCOMPARE(sol.steps[11].back().text2, std::string("0.25"));
+        for (const auto& step : sol.steps)
+            for (const auto& a : step)
+                if (a.kind == SolutionAction::Yellow && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
+    }
+
+    // The same seed gives the same problem with or without the choices.
+    void sameSeedSameProblem() {
+        for (int seed : {0, 1, 4711, 32766}) {
+            MarkupOnSellingPrice a, b;
+            a.InitData();
+            b.InitData();
+            Visit va, vb;
+            UseSeed(seed);
+            a.GenerateProblem(va);
+            a.MakeChoices(va);
+            UseSeed(seed);
+            b.GenerateProblem(vb);
+            QCOMPARE(vb.ProblemType, va.ProblemType);
+            QCOMPARE(b.Statement(vb.ProblemType), a.Statement(va.ProblemType));
+            QCOMPARE(b.p.tableRow, a.p.tableRow);
+        }
+    }
+};
+
+TESS_TEST_MAIN(TestSellingMarkupOnSellingPrice)
+#include "test_selling_markup_on_selling_price.moc"
