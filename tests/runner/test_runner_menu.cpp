@@ -156,7 +156,8 @@ private slots:
 
     // Every entry of every unit, started through the menu, calls the
     // procedure of its upper-cased long title once, with the unit and
-    // lesson numbers of the lists.
+    // lesson numbers of the lists. A unit test that ends without its start
+    // window leaves no test state for the next entry.
     void everyEntryDispatches() {
         ProgramDriver d;
         QVERIFY(d.openMenu());
@@ -173,7 +174,6 @@ private slots:
                                            called = key;
                                            hideNavDuringCall = gHideNav;
                                            unitTestMode = gUnitTestMode;
-                                           gUnitTestMode = 0;  // the unit test ends at once
                                        }));
         frmMenu& m = d.menu();
         for (int u = 1; u <= gUnitCount; ++u) {
@@ -192,6 +192,8 @@ private slots:
                 QVERIFY(m.isVisible());
                 QVERIFY(!LessonWindowLoaded());
                 QCOMPARE(gHideNav, 0);
+                QCOMPARE(gUnitTestMode, 0);
+                QCOMPARE(gChapterTestStatus, 0);
             }
         }
         // Compound Interest of unit 4 is the lesson, not the unit.
