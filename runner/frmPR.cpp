@@ -463,6 +463,7 @@ bool frmPR::eventFilter(QObject* watched, QEvent* e) {
 
 namespace {
 bool tooSoonInPause() { return SecondsSincePauseStart() < 0.1; }
+bool tooSoonInAnswerWait() { return SecondsSinceAnswerWaitStart() < 0.1; }
 }  // namespace
 
 void frmPR::pnlLesson_Click() {
@@ -471,12 +472,12 @@ void frmPR::pnlLesson_Click() {
 }
 
 void frmPR::cmdAnswer_Click(int index) {
-    if (InputBusy()) return;
+    if (InputBusy() || tooSoonInAnswerWait()) return;
     gAnswerChosen = index + 1;
 }
 
 void frmPR::picAnswer_Click(int index) {
-    if (InputBusy()) return;
+    if (InputBusy() || tooSoonInAnswerWait()) return;
     gAnswerChosen = index;
 }
 

@@ -47,6 +47,7 @@ void WaitForStudent() {
 }
 
 double SecondsSincePauseStart() { return plat::monotonicSeconds() - gWaitStartTime; }
+double SecondsSinceAnswerWaitStart() { return plat::monotonicSeconds() - gAnswerWaitStartTime; }
 
 void ClearTestState() {
     gLessonTestMode = 0;

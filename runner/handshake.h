@@ -36,6 +36,8 @@ void WaitForStudent();
 
 // Seconds since the current pause began, on the monotonic clock.
 double SecondsSincePauseStart();
+// Seconds since the current answer wait began, on the monotonic clock.
+double SecondsSinceAnswerWaitStart();
 
 // Clears the nine values of the test state.
 void ClearTestState();

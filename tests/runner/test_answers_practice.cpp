@@ -187,7 +187,11 @@ private slots:
                     click(LessonWindow().pnlLesson);
                     gContinueFlag = 1;
                 })
-            .when([] { return gContinueFlag == 1; }, [] { LessonWindow().cmdAnswer_Click(2); });
+            .when([] { return gContinueFlag == 1; },
+                  [] {
+                      passAnswerGuard();
+                      LessonWindow().cmdAnswer_Click(2);
+                  });
         gChoiceCount = 4;
         QCOMPARE(picAnswerWaitForChoice(1), 3);
         QVERIFY(st.done());
