@@ -36,6 +36,11 @@ protected:
         QMessageBox::closeEvent(e);
     }
 };
+
+// A window title that is never empty.
+QString titleOrProgram(const std::optional<std::string>& title) {
+    return toQt(title && !title->empty() ? *title : gAppTitle);
+}
 }  // namespace
 
 void setApplicationTitle(const std::string& title) { gAppTitle = title; }
@@ -43,7 +48,7 @@ const std::string& applicationTitle() { return gAppTitle; }
 
 int MsgBox(const std::string& prompt, int buttons, std::optional<std::string> title) {
     Box box(QApplication::activeWindow());
-    box.setWindowTitle(toQt(title.value_or(gAppTitle)));
+    box.setWindowTitle(titleOrProgram(title));
     box.setText(toQt(prompt));
     box.setTextFormat(Qt::PlainText);
     switch (buttons & 0x70) {
@@ -84,7 +89,7 @@ int MsgBox(const std::string& prompt, int buttons, std::optional<std::string> ti
 
 std::string InputBox(const std::string& prompt, std::optional<std::string> title, const std::string& defaultText) {
     QInputDialog dlg(QApplication::activeWindow());
-    dlg.setWindowTitle(toQt(title.value_or(gAppTitle)));
+    dlg.setWindowTitle(titleOrProgram(title));
     dlg.setLabelText(toQt(prompt));
     dlg.setTextValue(toQt(defaultText));
     if (dlg.exec() != QDialog::Accepted) return "";

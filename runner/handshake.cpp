@@ -40,6 +40,7 @@ void WaitForLessonWindow() {
 }
 
 void WaitForStudent() {
+    LeaveVisitIfAsked();
     gContinueFlag = 0;
     gWaitStartTime = plat::monotonicSeconds();
     while (gContinueFlag == 0 && gExitRequested == 0) ScriptWaitStep(ScriptWait::Pause);

@@ -216,7 +216,7 @@ private slots:
         for (const std::string& t : typed)
             st.atModal<QInputDialog>([t](QInputDialog& d) {
                 QCOMPARE(d.labelText(), QString("Enter a letter from A to D"));
-                QCOMPARE(d.windowTitle(), QString());
+                QCOMPARE(d.windowTitle(), QString("Tessivar"));
                 d.setTextValue(QString::fromStdString(t));
                 d.accept();
             });

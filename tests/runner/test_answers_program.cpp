@@ -78,6 +78,7 @@ private slots:
         }
         auto* results = qobject_cast<frmChapterTestResults*>(d.dialog());
         QVERIFY(results);
+        QCOMPARE(results->windowTitle(), QString("Tessivar"));
         QCOMPARE(text(results->lblPercent), std::string(" Percent Correct: 88% (7 out of 8)"));
         QCOMPARE(text(results->lblLessonDesc[5]), std::string("Cash Discounts: Ordinary Dating"));
         QCOMPARE(int(gSessionRecords.size()), records + 1);

@@ -417,7 +417,7 @@ private slots:
         gSessionRecords = {"C9990101012101005002001P1"};
         QVERIFY(d.trigger(d.menu().mnuRecordsSessionClear));
         QCOMPARE(d.dialogText(), QString("Are you sure you want to clear this session's records?"));
-        QCOMPARE(d.dialogTitle(), QString());
+        QCOMPARE(d.dialogTitle(), QString("Tessivar"));
         QVERIFY(d.answerDialog("No"));
         QCOMPARE(int(gSessionRecords.size()), 1);
         QVERIFY(d.trigger(d.menu().mnuRecordsSessionClear));
