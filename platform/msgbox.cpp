@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "platform/cp1252.h"
 
@@ -35,6 +36,10 @@ protected:
         }
         QMessageBox::closeEvent(e);
     }
+    void showEvent(QShowEvent* e) override {
+        if (windowTitle().isEmpty()) setWindowTitle(toQt(gAppTitle));
+        QMessageBox::showEvent(e);
+    }
 };
 
 // A window title that is never empty.
@@ -48,7 +53,7 @@ const std::string& applicationTitle() { return gAppTitle; }
 
 int MsgBox(const std::string& prompt, int buttons, std::optional<std::string> title) {
     Box box(QApplication::activeWindow());
-    box.setWindowTitle(titleOrProgram(title));
+    box.setWindowTitle(toQt(title.value_or(gAppTitle)));
     box.setText(toQt(prompt));
     box.setTextFormat(Qt::PlainText);
     switch (buttons & 0x70) {

@@ -14,18 +14,18 @@ constexpr int vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 5
 // Results.
 constexpr int vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7;
 
-// No title given (or an empty one): the program's title; a box never shows
-// without a title. Esc and the title-bar close answer Cancel where the set
-// has one (OK for a lone OK) and do nothing otherwise.
+// No title given: the program's title. Esc and the title-bar close answer
+// Cancel where the set has one (OK for a lone OK) and do nothing otherwise.
 int MsgBox(const std::string& prompt, int buttons = vbOKOnly, std::optional<std::string> title = {});
 
-// Typed text, or "" when cancelled. The title as for MsgBox.
+// Typed text, or "" when cancelled.
 std::string InputBox(const std::string& prompt, std::optional<std::string> title = {},
                      const std::string& defaultText = "");
 
 void Beep();
 
-// The program's title for boxes without one.
+// The program's title for boxes without one (or with an empty one): no box
+// shows without a title.
 void setApplicationTitle(const std::string& title);
 const std::string& applicationTitle();
 
