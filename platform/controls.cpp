@@ -70,6 +70,17 @@ void setForeColor(QWidget* w, Color c) {
     w->setPalette(p);
 }
 
+void keepTextReadableWhenDisabled(QWidget* w) {
+    QList<QWidget*> all = w->findChildren<QWidget*>();
+    all.prepend(w);
+    for (QWidget* x : all) {
+        QPalette p = x->palette();
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(QPalette::Disabled, r, p.color(QPalette::Active, r));
+        x->setPalette(p);
+    }
+}
+
 void setFont(QWidget* w, const FontSpec& font) { w->setFont(widgetFont(font)); }
 
 void centerOnScreen(QWidget* w) {

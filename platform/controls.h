@@ -23,6 +23,9 @@ std::string caption(const QWidget* w);
 
 void setBackColor(QWidget* w, Color c);
 void setForeColor(QWidget* w, Color c);
+// Text of w and its children drawn in the enabled colours also while w is
+// disabled (it stays readable on its background; only input is off).
+void keepTextReadableWhenDisabled(QWidget* w);
 void setFont(QWidget* w, const FontSpec& font);
 
 // Centres a top-level window on the primary screen.

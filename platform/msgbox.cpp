@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "platform/cp1252.h"
 
@@ -35,7 +36,16 @@ protected:
         }
         QMessageBox::closeEvent(e);
     }
+    void showEvent(QShowEvent* e) override {
+        if (windowTitle().isEmpty()) setWindowTitle(toQt(gAppTitle));
+        QMessageBox::showEvent(e);
+    }
 };
+
+// A window title that is never empty.
+QString titleOrProgram(const std::optional<std::string>& title) {
+    return toQt(title && !title->empty() ? *title : gAppTitle);
+}
 }  // namespace
 
 void setApplicationTitle(const std::string& title) { gAppTitle = title; }
@@ -88,7 +98,7 @@ int MsgBoxUnicode(const QString& prompt, int buttons, std::optional<std::string>
 
 std::string InputBox(const std::string& prompt, std::optional<std::string> title, const std::string& defaultText) {
     QInputDialog dlg(QApplication::activeWindow());
-    dlg.setWindowTitle(toQt(title.value_or(gAppTitle)));
+    dlg.setWindowTitle(titleOrProgram(title));
     dlg.setLabelText(toQt(prompt));
     dlg.setTextValue(toQt(defaultText));
     if (dlg.exec() != QDialog::Accepted) return "";

@@ -29,7 +29,8 @@ std::string InputBox(const std::string& prompt, std::optional<std::string> title
 
 void Beep();
 
-// The program's title for boxes without one.
+// The program's title for boxes without one (or with an empty one): no box
+// shows without a title.
 void setApplicationTitle(const std::string& title);
 const std::string& applicationTitle();
 

@@ -11,6 +11,7 @@
 #include "engine/drawing/busywait.h"
 #include "engine/text/exponent.h"
 #include "platform/authoring.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
@@ -78,6 +79,9 @@ int picAnswerWaitForChoice(int mode) {
     frmPR& w = LessonWindow();
     w.lblSelect->show();
     gAnswerChosen = 0;
+    // Answer clicks in the first tenth of a second are dropped (the second
+    // click of a double-click meant for the problem before).
+    gAnswerWaitStartTime = plat::monotonicSeconds();
     // A leave or section request made while the question was being drawn
     // ends the wait at once instead of being cleared and lost.
     if (gGoFlag != 0 || gCancelFlag != 0 || gExitRequested != 0) return 0;

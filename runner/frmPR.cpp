@@ -68,7 +68,7 @@ bool ConfirmEndTest(const std::string& which) {
 
 frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmPR");
-    // No minimise, maximise or close box.
+    // No minimise, maximise or close box; the size is fixed when it loads.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     client = new QWidget(this);
     setCentralWidget(client);
@@ -160,6 +160,8 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
         o->setObjectName(QString("optAnimSpeed%1").arg(i));
         optAnimSpeed[size_t(i)] = o;
     }
+    // Every move disables the frame: the options stay readable meanwhile.
+    keepTextReadableWhenDisabled(fraAnimSpeed);
 
     buildControls();
     buildMenus();
@@ -381,9 +383,11 @@ void frmPR::Form_Load() {
     gContinueFlag = 0;
     gGoFlag = 0;
     gCancelFlag = 0;
+    // The program's title until the first screen names the lesson.
+    setCaption(this, applicationTitle());
     // 13380 x 10635 twips outside; the client area is what the frame and the
-    // menu bar leave.
-    resize(892 - 8, 709 - 30);
+    // menu bar leave. A fixed size: it cannot be resized or maximised.
+    setFixedSize(892 - 8, 709 - 30);
     setTwipsGeometry(pnlLesson, 1500, 60, 10080, 8835);
     pnlLesson->canvas().setScaleMode(smPixels);
     setTwipsGeometry(cmdNavigate[0], 3715, 9120, 1425, 600);
@@ -463,6 +467,7 @@ bool frmPR::eventFilter(QObject* watched, QEvent* e) {
 
 namespace {
 bool tooSoonInPause() { return SecondsSincePauseStart() < 0.1; }
+bool tooSoonInAnswerWait() { return SecondsSinceAnswerWaitStart() < 0.1; }
 }  // namespace
 
 void frmPR::pnlLesson_Click() {
@@ -471,12 +476,12 @@ void frmPR::pnlLesson_Click() {
 }
 
 void frmPR::cmdAnswer_Click(int index) {
-    if (InputBusy()) return;
+    if (InputBusy() || tooSoonInAnswerWait()) return;
     gAnswerChosen = index + 1;
 }
 
 void frmPR::picAnswer_Click(int index) {
-    if (InputBusy()) return;
+    if (InputBusy() || tooSoonInAnswerWait()) return;
     gAnswerChosen = index;
 }
 

@@ -40,6 +40,7 @@ void WaitForLessonWindow() {
 }
 
 void WaitForStudent() {
+    LeaveVisitIfAsked();
     gContinueFlag = 0;
     gWaitStartTime = plat::monotonicSeconds();
     while (gContinueFlag == 0 && gExitRequested == 0) ScriptWaitStep(ScriptWait::Pause);
@@ -47,6 +48,7 @@ void WaitForStudent() {
 }
 
 double SecondsSincePauseStart() { return plat::monotonicSeconds() - gWaitStartTime; }
+double SecondsSinceAnswerWaitStart() { return plat::monotonicSeconds() - gAnswerWaitStartTime; }
 
 void ClearTestState() {
     gLessonTestMode = 0;

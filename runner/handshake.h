@@ -29,13 +29,17 @@ void LeaveVisitIfAsked();
 
 // Pumps events until the lesson window has been activated.
 void WaitForLessonWindow();
-// A pause: clears the continue flag, notes the start on the monotonic
-// clock, waits until the continue flag is set, then leaves the visit if
-// the go or cancel flag is set.
+// A pause: leaves the visit at once when the go or cancel flag is already
+// set (a leave or section request made while the screen was drawn or
+// animated); otherwise clears the continue flag, notes the start on the
+// monotonic clock, waits until the continue flag is set, then leaves the
+// visit if the go or cancel flag is set.
 void WaitForStudent();
 
 // Seconds since the current pause began, on the monotonic clock.
 double SecondsSincePauseStart();
+// Seconds since the current answer wait began, on the monotonic clock.
+double SecondsSinceAnswerWaitStart();
 
 // Clears the nine values of the test state.
 void ClearTestState();

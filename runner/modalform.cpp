@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "platform/cp1252.h"
+#include "platform/msgbox.h"
 #include "platform/units.h"
 
 namespace {
@@ -13,6 +15,8 @@ constexpr int kFrameWidth = 6, kFrameHeight = 25;
 
 ModalForm::ModalForm(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The program's title unless the window sets its own caption.
+    setWindowTitle(plat::toQt(plat::applicationTitle()));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }

@@ -4,11 +4,15 @@
 #include "engine/text/nontutor.h"
 
 #include <cmath>
+#include <cstdio>
+#include <exception>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/helpers.h"
 #include "platform/authoring.h"
 #include "platform/clock.h"
+#include "platform/msgbox.h"
+#include "platform/programend.h"
 #include "platform/random.h"
 #include "runner/hooks.h"
 #include "runner/app.h"
@@ -73,7 +77,52 @@ bool onePass(frmPR& pr) {
     return true;
 }
 
+// Authoring errors and program ends are exceptions only under test, where
+// they stand for the end of the program: they go to the test's driver.
+bool endsTheProgram(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const plat::AuthoringError&) {
+        return true;
+    } catch (const plat::ProgramEnd&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Tells the student what failed; the caller returns to the menu.
+void reportUnexpectedError(const std::exception_ptr& e, const std::string& what) {
+    std::string reason = "an error of unknown kind";
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        reason = x.what();
+    } catch (...) {
+    }
+    std::fprintf(stderr, "Unexpected error in %s: %s\n", what.c_str(), reason.c_str());
+    plat::MsgBox(what + " stopped because of an unexpected error:\n\n" + reason +
+                     "\n\nThe program returns to the menu.",
+                 plat::vbOKOnly | plat::vbCritical);
+}
+
+// What the student was doing, for the message.
+std::string currentWork() {
+    if (gRunDocumentation == -1) return "The authoring reference";
+    if (gDiagnosticMode == 1) return "The diagnostic test";
+    if (UCase(gLessonChoice) == "UNIT TEST" || gLessonChoice.empty()) return "The unit test";
+    return "The lesson \"" + gLessonChoice + "\"";
+}
+
 }  // namespace
+
+void RestoreRunnerState() {
+    ClearTestState();
+    gHideNav = 0;
+    gWaiting = 0;
+    gAnimating = 0;
+    gLessonRunning = false;
+}
 
 void StartLesson() {
     frmMenu& menu = MenuWindow();
@@ -116,12 +165,21 @@ void StartLesson() {
     if (key == "DIAGNOSTIC TEST") gDiagState = 0;
 
     gLessonRunning = true;
-    struct Running {
-        ~Running() { gLessonRunning = false; }
-    } running;
-    do {
-        if (!onePass(pr)) break;
-    } while (gGoFlag == 1 && gExitRequested == 0);
+    // However the run ends, the next one starts from the state a fresh
+    // start finds (no test under way, the section tabs shown).
+    struct Restore {
+        ~Restore() { RestoreRunnerState(); }
+    } restore;
+    try {
+        do {
+            if (!onePass(pr)) break;
+        } while (gGoFlag == 1 && gExitRequested == 0);
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        if (endsTheProgram(e)) throw;
+        ClearCtrlRef();
+        reportUnexpectedError(e, currentWork());
+    }
 
     RecordKeepingHooks().savePracticeRecord();
     RecordKeepingHooks().showProgressMarks(gUnitNum);
@@ -139,8 +197,12 @@ void RunGuarded(const std::function<void()>& f) {
     try {
         f();
     } catch (...) {
-        gLessonRunning = false;
-        gPendingScriptError = std::current_exception();
+        const std::exception_ptr e = std::current_exception();
+        const std::string work = currentWork();
+        RestoreRunnerState();
+        gDiagnosticMode = 0;
+        if (endsTheProgram(e)) gPendingScriptError = e;
+        else reportUnexpectedError(e, work);
         if (LessonWindowLoaded()) UnloadLessonWindow();
         if (MenuWindowLoaded()) MenuWindow().show();
     }

@@ -99,6 +99,7 @@ inline int gFifthChoiceFontSize = 0;  // box E's font size when not 0; 0 on ever
 // Lesson window input.
 inline std::array<int, 11> gSectionEndFlags{};  // 5..10: -1 once that button was clicked
 inline double gWaitStartTime = 0;  // monotonic seconds at the start of the current pause
+inline double gAnswerWaitStartTime = 0;  // monotonic seconds at the start of the current answer wait
 inline int gDrawingSubIndex = 0;
 inline int gRulesAvailable = 0;  // -1 lets practice screens show the rules button
 inline int gShowRules = 0;       // -1 while the rules panel is asked for

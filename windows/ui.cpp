@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/cp1252.h"
 #include "platform/eventpump.h"
+#include "platform/msgbox.h"
 #include "platform/units.h"
 
 namespace aux {
@@ -17,6 +18,8 @@ AuxWindow::AuxWindow(QWidget* owner, bool closeBox) : QDialog(owner) {
     Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox) f |= Qt::WindowCloseButtonHint;
     setWindowFlags(f);
+    // The program's title unless the window sets its own caption.
+    setWindowTitle(plat::toQt(plat::applicationTitle()));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(plat::widgetFont(sans(8.25, false)));

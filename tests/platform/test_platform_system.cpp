@@ -59,7 +59,7 @@ private slots:
             QTest::mouseClick(b, Qt::LeftButton);
         });
         QCOMPARE(MsgBox("Line one\r\n\xA9 two", buttons, std::string()), result);
-        QCOMPARE(seenTitle, QString());
+        QCOMPARE(seenTitle, QString("Tessivar"));  // an empty title: the program's
         QCOMPARE(seenText, QString::fromUtf8("Line one\r\n© two"));
     }
 

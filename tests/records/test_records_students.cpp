@@ -136,7 +136,7 @@ private slots:
             .on("frmAddStudent", typeName("  aNN lee "))
             .on("QMessageBox", [](QWidget* w) {
                 QCOMPARE(messageText(w), QString("Another student already has the name \"aNN lee\".\r\n\r\nPlease try another name."));
-                QCOMPARE(w->windowTitle(), QString());
+                QCOMPARE(w->windowTitle(), QString("Tessivar"));
                 clickButton(w, "OK");
             })
             .on("frmAddStudent", [](QWidget* w) { clickButton(w, "Cancel"); })  // still open for another try

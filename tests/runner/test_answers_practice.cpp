@@ -187,7 +187,11 @@ private slots:
                     click(LessonWindow().pnlLesson);
                     gContinueFlag = 1;
                 })
-            .when([] { return gContinueFlag == 1; }, [] { LessonWindow().cmdAnswer_Click(2); });
+            .when([] { return gContinueFlag == 1; },
+                  [] {
+                      passAnswerGuard();
+                      LessonWindow().cmdAnswer_Click(2);
+                  });
         gChoiceCount = 4;
         QCOMPARE(picAnswerWaitForChoice(1), 3);
         QVERIFY(st.done());
@@ -212,7 +216,7 @@ private slots:
         for (const std::string& t : typed)
             st.atModal<QInputDialog>([t](QInputDialog& d) {
                 QCOMPARE(d.labelText(), QString("Enter a letter from A to D"));
-                QCOMPARE(d.windowTitle(), QString());
+                QCOMPARE(d.windowTitle(), QString("Tessivar"));
                 d.setTextValue(QString::fromStdString(t));
                 d.accept();
             });

@@ -9,6 +9,7 @@
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"
 #include "runner/frmTestProbReview.h"
+#include "runner/handshake.h"
 #include "runner/state.h"
 #include "support/answers_driver.h"
 #include "support/program_driver.h"
@@ -77,6 +78,7 @@ private slots:
         }
         auto* results = qobject_cast<frmChapterTestResults*>(d.dialog());
         QVERIFY(results);
+        QCOMPARE(results->windowTitle(), QString("Tessivar"));
         QCOMPARE(text(results->lblPercent), std::string(" Percent Correct: 88% (7 out of 8)"));
         QCOMPARE(text(results->lblLessonDesc[5]), std::string("Cash Discounts: Ordinary Dating"));
         QCOMPARE(int(gSessionRecords.size()), records + 1);
@@ -93,6 +95,52 @@ private slots:
         QCOMPARE(d.waiting(), Waiting::Idle);
         QCOMPARE(gUnitTestMode, 0);
         QCOMPARE(int(gSessionRecords.size()), records + 1);
+    }
+
+    // A double-click on an answer box: the first click answers the problem;
+    // the second, arriving as the next problem's answer wait begins, is
+    // dropped, as the navigation buttons drop clicks early in a pause.
+    void doubleClickAnswersOneProblem() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        gSampleSumsTitle = "Single Discount Equivalents";
+        AttachSample l1("INVOICES AND TRADE DISCOUNTS"), l2("SINGLE DISCOUNT EQUIVALENTS"),
+            l3("CASH DISCOUNTS: ORDINARY DATING METHOD"), l4("CASH DISCOUNTS: OTHER DATING METHODS");
+        QVERIFY(d.startLesson(1, 5));
+        auto* start = qobject_cast<frmChapterTestStart*>(d.dialog());
+        QVERIFY(start);
+        QVERIFY(d.click(start->optNumProbs[1]));
+        QVERIFY(d.click(start->cmdStart));
+        QCOMPARE(gUnitTestProblem, 1);
+        QVERIFY(d.clickAnswerBox(1));
+        QCOMPARE(d.waiting(), Waiting::Answer);
+        QCOMPARE(gUnitTestProblem, 2);
+        QVERIFY(d.clickAnswerBox(1));  // the double-click's first click
+        QCOMPARE(d.waiting(), Waiting::Answer);
+        QCOMPARE(gUnitTestProblem, 3);
+        QWidget* boxA = d.lesson().picAnswer[1];
+        double since = -1;
+        QVERIFY(d.run([&] {  // its second click
+            since = SecondsSinceAnswerWaitStart();
+            QTest::mouseClick(boxA, Qt::LeftButton, Qt::NoModifier, boxA->rect().center());
+        }));
+        QVERIFY(since >= 0 && since < 0.1);
+        QCOMPARE(d.waiting(), Waiting::Answer);
+        QCOMPARE(gUnitTestProblem, 3);
+        QCOMPARE(gUnitTestList[3][kUnitTestChosen], std::string());
+        // A click after the first tenth of a second answers.
+        d.idle(110);
+        QVERIFY(d.run([&] { QTest::mouseClick(boxA, Qt::LeftButton, Qt::NoModifier, boxA->rect().center()); }));
+        QCOMPARE(gUnitTestProblem, 4);
+        QCOMPARE(gUnitTestList[3][kUnitTestChosen], std::string("A"));
+        // The lettered answer buttons have the same guard.
+        QVERIFY(d.run([&] { d.lesson().cmdAnswer_Click(1); }));
+        QCOMPARE(gUnitTestProblem, 4);
+        d.idle(110);
+        QVERIFY(d.run([&] { d.lesson().cmdAnswer_Click(1); }));
+        QCOMPARE(gUnitTestProblem, 5);
+        QCOMPARE(gUnitTestList[4][kUnitTestChosen], std::string("B"));
+        QVERIFY(d.leaveLesson());
     }
 };
 

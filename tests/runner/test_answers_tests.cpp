@@ -132,7 +132,7 @@ private slots:
                 QCOMPARE(box.text(),
                          QString("You must select the number of problems from each lesson\nthat will appear on the test."));
                 QCOMPARE(box.icon(), QMessageBox::Warning);
-                QCOMPARE(box.windowTitle(), QString());
+                QCOMPARE(box.windowTitle(), QString("Tessivar"));
                 click(box.buttons().at(0));
             })
             .atModal<frmChapterTestStart>([](frmChapterTestStart& d) {

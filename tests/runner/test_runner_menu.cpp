@@ -169,7 +169,8 @@ private slots:
 
     // Every entry of every unit, started through the menu, calls the
     // procedure of its upper-cased long title once, with the unit and
-    // lesson numbers of the lists.
+    // lesson numbers of the lists. A unit test that ends without its start
+    // window leaves no test state for the next entry.
     void everyEntryDispatches() {
         ProgramDriver d;
         QVERIFY(d.openMenu());
@@ -186,7 +187,6 @@ private slots:
                                            called = key;
                                            hideNavDuringCall = gHideNav;
                                            unitTestMode = gUnitTestMode;
-                                           gUnitTestMode = 0;  // the unit test ends at once
                                        }));
         frmMenu& m = d.menu();
         for (int u = 1; u <= gUnitCount; ++u) {
@@ -205,6 +205,8 @@ private slots:
                 QVERIFY(m.isVisible());
                 QVERIFY(!LessonWindowLoaded());
                 QCOMPARE(gHideNav, 0);
+                QCOMPARE(gUnitTestMode, 0);
+                QCOMPARE(gChapterTestStatus, 0);
             }
         }
         // Compound Interest of unit 4 is the lesson, not the unit.
@@ -513,7 +515,7 @@ private slots:
         gSessionRecords = {"C9990101012101005002001P1"};
         QVERIFY(d.trigger(d.menu().mnuRecordsSessionClear));
         QCOMPARE(d.dialogText(), QString("Are you sure you want to clear this session's records?"));
-        QCOMPARE(d.dialogTitle(), QString());
+        QCOMPARE(d.dialogTitle(), QString("Tessivar"));
         QVERIFY(d.answerDialog("No"));
         QCOMPARE(int(gSessionRecords.size()), 1);
         QVERIFY(d.trigger(d.menu().mnuRecordsSessionClear));

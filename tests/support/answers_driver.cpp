@@ -333,7 +333,16 @@ void Student::tick() {
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-void clickBox(int b) { click(LessonWindow().picAnswer[size_t(b)]); }
+void passAnswerGuard() {
+    if (gScriptWait != ScriptWait::Answer) return;
+    const double earliest = plat::monotonicSeconds() - 0.1 - 0.001;
+    if (gAnswerWaitStartTime > earliest) gAnswerWaitStartTime = earliest;
+}
+
+void clickBox(int b) {
+    passAnswerGuard();
+    click(LessonWindow().picAnswer[size_t(b)]);
+}
 
 int otherBox(int b) { return b == 1 ? 2 : 1; }
 

@@ -95,7 +95,11 @@ private:
 
 // Clicks with the mouse.
 void click(QWidget* w);
+// Clicks box b after the answer wait's first tenth of a second (the wait is
+// taken to have begun that long ago).
 void clickBox(int b);
+// The same passage of time for an answer given another way.
+void passAnswerGuard();
 // A box other than b (1..4).
 int otherBox(int b);
 // Text of a label or button.

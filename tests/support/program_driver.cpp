@@ -387,7 +387,20 @@ bool ProgramDriver::clickNavigate(int index) {
 
 bool ProgramDriver::clickPanel() { return click(lesson().pnlLesson); }
 bool ProgramDriver::clickTab(int index) { return click(lesson().picNav.at(size_t(index))); }
-bool ProgramDriver::clickAnswerBox(int box) { return click(lesson().picAnswer.at(size_t(box))); }
+namespace {
+// A student's answer comes after the first tenth of a second of the answer
+// wait: the wait is taken to have begun that long ago, without sleeping.
+void passAnswerGuard() {
+    if (gScriptWait != ScriptWait::Answer) return;
+    const double earliest = plat::monotonicSeconds() - 0.1 - 0.001;
+    if (gAnswerWaitStartTime > earliest) gAnswerWaitStartTime = earliest;
+}
+}  // namespace
+
+bool ProgramDriver::clickAnswerBox(int box) {
+    passAnswerGuard();
+    return click(lesson().picAnswer.at(size_t(box)));
+}
 
 bool ProgramDriver::pressKey(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
     if (!usable(w, "window")) return false;

@@ -95,7 +95,7 @@ public:
     bool clickContinue() { return clickNavigate(2); }
     bool clickPanel();
     bool clickTab(int index);
-    bool clickAnswerBox(int box);  // picAnswer(1..5)
+    bool clickAnswerBox(int box);  // picAnswer(1..5), after the answer wait's first tenth of a second
     bool pressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
     bool pressEsc();
     bool trigger(QAction* a);
