@@ -21,6 +21,8 @@
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
+#include "lessons/depreciation/declining_balance.h"
+#include "lessons/depreciation/straight_line.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -45,6 +47,8 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
         {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
         {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},
+        {"STRAIGHT LINE DEPRECIATION", [] { Straight_Line_Depreciation_RunLesson(); }},
+        {"DECLINING-BALANCE METHOD", [] { Declining_Balance_Method_RunLesson(); }},
     };
 }
 

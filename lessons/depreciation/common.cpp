@@ -1,0 +1,105 @@
+#include "lessons/depreciation/common.h"
+
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+#include "runner/state.h"
+
+namespace depreciation {
+
+const std::array<std::string, 7>& CompanyNames() {
+    static const std::array<std::string, 7> t{"",
+                                              "Johnson Farms",
+                                              "A&R Trucking",
+                                              "Garman Printing",
+                                              "Gina's Bakery",
+                                              "Thain's Carpeting",
+                                              "A company"};
+    return t;
+}
+
+const std::string& AssetName(int company, int which) {
+    static const std::array<std::array<std::string, 3>, 7> t{{{"", "", ""},
+                                                              {"", "tractor", "pickup truck"},
+                                                              {"", "fork lift", "diesel truck"},
+                                                              {"", "printing machine", "cutting machine"},
+                                                              {"", "dough roller", "refrigeration unit"},
+                                                              {"", "delivery truck", "computer system"},
+                                                              {"", "heating system", "new machinery"}}};
+    return t[size_t(company)][size_t(which)];
+}
+
+const std::array<int, 7>& UsefulLives() {
+    static const std::array<int, 7> t{0, 5, 6, 8, 10, 15, 20};
+    return t;
+}
+
+const std::string& OrdinalWord(int k) {
+    static const std::array<std::string, 10> t{"",      "",       "second",  "third",  "fourth",
+                                               "fifth", "sixth", "seventh", "eighth", "ninth"};
+    return t[size_t(k)];
+}
+
+std::string YearsText(int n) { return NumberText(n) + char(255) + "years"; }
+
+int GatedProblemType(int lesson) {
+    if (gSessionCount[7][size_t(lesson)] < 3) return 1;
+    return int(Rand(1, 4));
+}
+
+double ChoiceStep(double amount) {
+    const std::string t = NumberText(amount);
+    auto endsWith = [&t](const std::string& s) { return t.size() >= s.size() && t.compare(t.size() - s.size(), s.size(), s) == 0; };
+    if (endsWith("000")) return 500;
+    if (endsWith("00")) return 100;
+    return 50;
+}
+
+void StepChoices(Visit& v, double answer, double step, int k) {
+    auto& c = v.Choices;
+    MakeDistinctChoices(
+        [&] {
+            c[1] = FormatMoney(answer);
+            for (int i = 2; i <= 4; ++i) {
+                double d = 0;
+                int tries = 0;
+                do {
+                    const double j = k > 0 ? Rand(1, k) : 1;
+                    const double e = RandExcept(-4, 4, 0);
+                    d = answer + j * e * step;
+                } while (d <= 0 && ++tries < kMaxRedraws);
+                if (d <= 0) d = answer + (i - 1) * step;
+                c[size_t(i)] = FormatMoney(d);
+            }
+        },
+        c, 4,
+        [&] {
+            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoney(answer + (i - 1) * step);
+        });
+    v.CorrectChoice = 1;
+}
+
+void RateChoices(Visit& v, const std::string& key, const std::array<std::string, 9>& texts) {
+    auto& c = v.Choices;
+    MakeDistinctChoices(
+        [&] {
+            c[1] = key;
+            RandUnique(3, 1, 8);
+            for (int i = 2; i <= 4; ++i) c[size_t(i)] = texts[size_t(gRandUnique[size_t(i - 1)])];
+        },
+        c, 4,
+        [&] {
+            int i = 2;
+            for (int t = 1; t <= 8 && i <= 4; ++t)
+                if (texts[size_t(t)] != key) c[size_t(i++)] = texts[size_t(t)];
+        });
+    v.CorrectChoice = 1;
+}
+
+void PrintStatement(const std::string& text, int lineHeight) {
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, kWhite, "Arial", true, 18);
+}
+
+}  // namespace depreciation

@@ -1,0 +1,51 @@
+#pragma once
+// What the depreciation lessons share: the companies and their assets, the
+// useful lives, the ordinal words, the "n years" phrase, the type gate of a
+// lesson's first problems, and the choices of amounts moved by whole steps.
+#include <array>
+#include <string>
+
+#include "lessons/frame.h"
+#include "platform/color.h"
+
+namespace depreciation {
+
+constexpr plat::Color kWhite = 0xFFFFFF;
+constexpr plat::Color kYellow = 0x00FFFF;
+constexpr plat::Color kRed = 0x0000FF;
+
+// Upper bound of the lessons' own redraw loops.
+constexpr int kMaxRedraws = 1000;
+
+const std::array<std::string, 7>& CompanyNames();                 // 1..6
+const std::string& AssetName(int company, int which);             // company 1..6, which 1..2
+const std::array<int, 7>& UsefulLives();                          // 1..6: 5, 6, 8, 10, 15, 20
+const std::string& OrdinalWord(int k);                            // 2..9: "second" ..
+
+// "5" & hard blank & "years".
+std::string YearsText(int n);
+
+// The type of a problem of lesson `lesson` of the unit: type 1 without a
+// draw while fewer than three new problems of the lesson have been started
+// in this run of the program, else Rand(1, 4).
+int GatedProblemType(int lesson);
+
+// 500 when the general text of `amount` ends in "000", 100 when in "00",
+// else 50.
+double ChoiceStep(double amount);
+
+// Choice 1 the answer; each distractor the answer moved by e steps (e from
+// -4 to 4 but not 0), times j = Rand(1, k) first when k > 0; a distractor at
+// or below 0 is drawn again on its own; all three again while two choices
+// show the same amount.
+void StepChoices(Visit& v, double answer, double step, int k);
+
+// Choice 1 the key; three different texts of `texts` (1..8) drawn with
+// RandUnique, all drawn again while one of them is the key.
+void RateChoices(Visit& v, const std::string& key, const std::array<std::string, 9>& texts);
+
+// The statement: white Arial bold size 18 at the print position, wrapped
+// lines `lineHeight` pixels apart.
+void PrintStatement(const std::string& text, int lineHeight);
+
+}  // namespace depreciation

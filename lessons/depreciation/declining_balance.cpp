@@ -1,0 +1,259 @@
+#include "lessons/depreciation/declining_balance.h"
+
+#include "engine/text/fractions.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "engine/text/wiperbox.h"
+#include "lessons/depreciation/common.h"
+#include "lessons/depreciation/schedule_box.h"
+#include "runner/random.h"
+
+using namespace depreciation;
+
+namespace {
+const std::array<std::string, 9>& RateChoiceTexts() {
+    static const std::array<std::string, 9> t{"", "40%", "33.33%", "25%", "20%", "13.33%", "10%", "16%", "22.5%"};
+    return t;
+}
+
+const std::string kX(1, char(215));
+
+void Wiper(const std::string& text) {
+    wbWipe();
+    wbArialPrint(text, 15);
+}
+
+void Text(const std::string& s, float row, float col, plat::Color colour) {
+    PrintTextInFont(s, row, col, 3, colour, "Arial", true, 16);
+}
+
+void Label(const std::string& top, const std::string& bottom) {
+    PrintFractionInFont2(top, bottom, kYellow, "Arial", true, 16, 0.0f, 0, 0.5f);
+}
+}  // namespace
+
+std::vector<std::string> DecliningBalanceDepreciation::conceptParagraphs() const {
+    return {"Another method of depreciation is the \\ydeclining balance method\\z.  "
+            "The declining balance method depreciates an asset more quickly than the straight line method "
+            "in the early years of an asset's life.  However the total depreciation over the life of an asset "
+            "is the same for both methods.",
+            "In this lesson we will use the declining balance method to calculate the depreciation rate, "
+            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
+            "over the years of an asset's life.",
+            "Now let's look at some examples."};
+}
+
+std::string DecliningBalanceDepreciation::RateText() const {
+    switch (p.life) {
+        case 5: return "40%";
+        case 6: return "33.33%";
+        case 8: return "25%";
+        case 10: return "20%";
+        case 15: return "13.33%";
+        default: return "10%";
+    }
+}
+
+void DecliningBalanceDepreciation::GenerateProblem(Visit& v) {
+    p = Problem{};
+    p.type = GatedProblemType(2);
+    const int b = int(Rand(1, 6));
+    p.company = CompanyNames()[size_t(b)];
+    p.asset = AssetName(b, int(Rand(1, 2)));
+    bool reached = false;
+    for (int pass = 0; pass < kMaxRedraws && !reached; ++pass) {
+        p.cost = RoundToMultiple(Rand(8000, 30000), 500);
+        p.life = UsefulLives()[size_t(Rand(1, 6))];
+        p.salvageWord = NextRandom() < 0.5 ? "scrap" : "salvage";
+        if (NextRandom() < 0.2) {
+            p.salvage = 0;
+        } else {
+            const double percent = Rand(15, 20);
+            p.salvage = RoundToMultiple(p.cost * percent / 100, 500);
+        }
+        p.k = int(Rand(2, 4));
+        p.rate = std::stod(DropRightChars(RateText(), 1)) / 100;
+        double V = p.cost;
+        for (int i = 0; i < p.k; ++i) V -= V * p.rate;
+        reached = V >= p.salvage;
+    }
+    if (!reached) {
+        // Past the bound: no salvage value, which every book value reaches.
+        p.fallback = true;
+        p.salvage = 0;
+    }
+    Schedule();
+    // The wording is part of the problem: drawn here, so that the problem,
+    // its explanation and its review read alike.
+    if (p.type <= 2) p.wording = int(Rand(1, 2));
+    v.ProblemType = p.type;
+}
+
+void DecliningBalanceDepreciation::Schedule() {
+    p.yearDepreciation.fill(0);
+    p.accumDepreciation.fill(0);
+    p.bookValue.fill(0);
+    p.bookValue[0] = p.cost;
+    for (size_t i = 1; i <= size_t(p.k); ++i) {
+        p.yearDepreciation[i] = RoundWhole(p.bookValue[i - 1] * p.rate);
+        p.bookValue[i] = p.bookValue[i - 1] - p.yearDepreciation[i];
+        p.accumDepreciation[i] = p.cost - p.bookValue[i];
+        if (p.bookValue[i] < p.salvage) {
+            // The book value stops at the salvage value.
+            p.yearDepreciation[i] = p.bookValue[i - 1] - p.salvage;
+            p.bookValue[i] = p.salvage;
+            p.accumDepreciation[i] = p.cost - p.salvage;
+            for (size_t j = i + 1; j <= size_t(p.k); ++j) {
+                p.yearDepreciation[j] = 0;
+                p.bookValue[j] = p.salvage;
+                p.accumDepreciation[j] = p.cost - p.salvage;
+            }
+            break;
+        }
+    }
+}
+
+void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
+    if (p.type == 1) {
+        RateChoices(v, RateText(), RateChoiceTexts());
+        return;
+    }
+    const double a = p.answer();
+    StepChoices(v, a, ChoiceStep(a), p.type == 2 ? 0 : p.k);
+}
+
+std::string DecliningBalanceDepreciation::StatementText() const {
+    const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
+                                "  It has a useful life of " + YearsText(p.life) + " and a " + p.salvageWord +
+                                " value of " + FormatMoney(p.salvage) + ".";
+    const std::string hardBlanks(2, char(255));
+    const std::string& kth = OrdinalWord(p.k);
+    switch (p.type) {
+        case 1:
+            if (p.wording == 1)
+                return "Find the annual double-declining balance depreciation rate if the estimated life of an asset "
+                       "is " +
+                       YearsText(p.life) + ".";
+            return opening + "  Find the annual double-declining balance rate of depreciation.";
+        case 2:
+            if (p.wording == 1)
+                return opening + hardBlanks + "Use the double-declining balance method to find the depreciation " +
+                       "in the " + kth + " year.";
+            return opening + hardBlanks + "Find the depreciation in the " + kth + " year " +
+                   "using the double-declining balance method.";
+        case 3:
+            return opening + "  Find the book value at the end of the " + kth + " year." +
+                   " Use the double-declining balance method of depreciation.";
+        default:
+            return opening + "  Find the accumulated depreciation at the end of the " + kth + " year." +
+                   " Use the double-declining balance method of depreciation.";
+    }
+}
+
+void DecliningBalanceDepreciation::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(StatementText(), 25);
+    UpdateRowCol();
+    p.formulaRow = gCurRow < 9 ? 10.5 : 11.2;
+}
+
+std::string DecliningBalanceDepreciation::AnswerSentence() const {
+    const size_t k = size_t(p.k);
+    const std::string K = NumberText(p.k);
+    switch (p.type) {
+        case 1: return "The declining balance rate of depreciation is " + NumberText(RoundCents(100.0 / p.life * 2)) + "%.";
+        case 2: return "We have found our answer.  The depreciation in year " + K + " is " + FormatMoney(p.yearDepreciation[k]) + ".";
+        case 3:
+            return "We have found our answer.  The book value at the end of year\\255\\" + K + " is " +
+                   FormatMoney(p.bookValue[k]) + ".";
+        default:
+            return "We have found our answer.  The accumulated depreciation at the end of year\\255\\" + K + " is " +
+                   FormatMoney(p.accumDepreciation[k]) + ".";
+    }
+}
+
+void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
+    wbPrepare(19.5, 38, 0, kWhite, 0);
+    wbShow();
+    const std::string n = NumberText(p.life);
+    const std::string s = NumberText(RoundCents(100.0 / p.life));
+    float fr = 0, fc = 0;
+    if (p.type == 1) {
+        const std::string q = NumberText(RoundCents(100.0 / p.life * 2));
+        Wiper("The rate of depreciation when using the \\rdouble declining balance method\\z is twice "
+              "the straight line depreciation rate. \\13\\ \\13\\ So to find the declining balance rate "
+              "let's first find the straight line depreciation rate.");
+        v.Continue();
+        Wiper("Let's find the straight line depreciation rate using the formula above.");
+        Locate(11, 7);
+        Label("Straight line rate", "of depreciation");
+        fr = gFractionEndRow;
+        fc = gFractionEndCol;
+        Text(" = ", -1, -1, kYellow);
+        PrintFractionInFont("100%", "Years of life", kYellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+        v.Continue();
+        Text(" = 100% / " + n, fr + 2, fc, kWhite);
+        v.Continue();
+        Text(" = " + s + "%", -1, -1, kWhite);
+        v.Continue();
+        Wiper("Now we can find the double declining balance depreciation rate using the formula above.");
+        Locate(15.5, 3);
+        Label("Declining balance rate", "of depreciation");
+        fr = gFractionEndRow;
+        fc = gFractionEndCol;
+        Text("  =  2 " + kX + " ", -1, -1, kYellow);
+        Label("Straight line rate", "of depreciation");
+        v.Continue();
+        Text("  =  2 " + kX + " " + s + "%", fr + 2, fc, kWhite);
+        v.Continue();
+        Text("  =  " + q + "%", -1, -1, kWhite);
+        v.Continue();
+        Wiper(AnswerSentence());
+        v.Continue();
+        return;
+    }
+    const std::string r100 = NumberText(p.rate * 100);
+    Wiper("When using the \\rdouble declining balance method\\z of depreciation, we find each year's "
+          "depreciation by multiplying the declining balance rate by the current book value of the asset.  "
+          "Since the book value declines each year, the depreciation amount also declines.");
+    v.Continue();
+    Wiper("Let's first find the declining balance rate.  The rate is twice the straight line rate of "
+          "depreciation.  The straight line rate is 100% / " +
+          n + ", or " + s + "%.  The declining balance rate is 2 " + kX + " " + s + "% or " + r100 + "%.");
+    v.Continue();
+    Locate(p.formulaRow, 10);
+    Label("Declining balance rate", "of depreciation");
+    Text("  =  " + r100 + "%", -1, -1, kYellow);
+    v.Continue();
+    Wiper("We'll fill in the table above as we step through " + NumberText(p.k) + " years.  " +
+          "Each year the book value will decline by the amount of depreciation in that year.");
+    ScheduleBox box(ScheduleBoxLayout::DecliningBalance());
+    box.Show(13, 5, p.k);
+    v.Continue();
+    for (size_t i = 1; i <= size_t(p.k); ++i) {
+        if (i == 1)
+            Wiper("\\rYear 1.\\z  The depreciation is equal to the declining balance rate times the cost of "
+                  "the asset.");
+        else
+            Wiper("\\rYear " + NumberText(double(i)) +
+                  ".\\z  The depreciation is equal to the declining balance rate times the "
+                  "book value at the end of the previous year.");
+        wbLocate(3.5, 5);
+        wbArialPrint("Depreciation = " + NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]) +
+                         " = " + FormatMoney(p.yearDepreciation[i]),
+                     15);
+        v.Continue();
+        box.PrintRow(int(i), p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
+        v.Continue();
+    }
+    Wiper(AnswerSentence());
+    v.Continue();
+}
+
+void Declining_Balance_Method_RunLesson() {
+    DecliningBalanceDepreciation lesson;
+    RunLesson(lesson);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Lesson 2 of the depreciation unit: the double-declining-balance method.
+// Type 1 the annual rate for a useful life; types 2, 3 and 4 the
+// depreciation in year k, the book value and the accumulated depreciation at
+// the end of year k, explained with a schedule filled in year by year. The
+// first problems of a run are of type 1.
+#include <array>
+#include <string>
+
+#include "lessons/frame.h"
+
+class DecliningBalanceDepreciation : public LessonContent {
+public:
+    struct Problem {
+        int type = 1;
+        std::string company, asset;
+        double cost = 0;
+        int life = 0;
+        std::string salvageWord;
+        double salvage = 0;
+        int k = 0;
+        double rate = 0;  // 0.4, 0.3333 ...
+        // By year 0..10; book value 0 is the cost.
+        std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
+        int wording = 1;  // types 1 and 2: 1 or 2
+        bool fallback = false;  // the redraw bound was reached
+        double formulaRow = 10.5;
+        double answer() const {
+            const size_t i = size_t(k);
+            return type == 2 ? yearDepreciation[i] : type == 3 ? bookValue[i] : accumDepreciation[i];
+        }
+    };
+    Problem p;
+
+    std::string title() const override { return "Depreciation: Declining-Balance Method"; }
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+
+    // The schedule from the cost, the salvage value, the rate and k.
+    void Schedule();
+    std::string StatementText() const;
+    // "40%", "33.33%" ... for the life.
+    std::string RateText() const;
+    // The last sentence of the worked solution.
+    std::string AnswerSentence() const;
+};
+
+// One visit of the lesson (the course dispatch calls it by its title).
+void Declining_Balance_Method_RunLesson();

@@ -1,0 +1,227 @@
+// Declining-balance depreciation: every seed's problem of every type against
+// an exact schedule computed from the amounts the statement shows, the
+// choices, and the worked solution's rate lines and schedule box.
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/printlog.h"
+#include "lessons/depreciation/declining_balance.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/section.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+const std::string kHardYears = std::string(1, char(255)) + "years";
+const std::string kHard2(2, char(255));
+const char* const kOrdinals[5] = {"", "", "second", "third", "fourth"};
+const std::set<std::string> kRateTexts{"40%", "33.33%", "25%", "20%", "13.33%", "10%", "16%", "22.5%"};
+
+std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+    const size_t a = s.find(before, pos);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    pos = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+
+// The rate in hundredths of a percent: twice 100 % / life, to two decimals.
+std::int64_t RateBp(std::int64_t life) { return DivRound(20000, life); }
+
+struct Shown {
+    std::int64_t cost = 0, salvage = 0, life = 0, k = 0;
+};
+
+bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
+    size_t pos = 0;
+    if (type == 1 &&
+        s.rfind("Find the annual double-declining balance depreciation rate if the estimated life of an asset is ", 0) == 0) {
+        out.life = std::stoll(between(s, "asset is ", kHardYears + ".", pos));
+        return pos == s.size() || (why = "tail", false);
+    }
+    const size_t bought = s.find(" bought a ");
+    if (bought == std::string::npos) return (why = "opening", false);
+    pos = bought;
+    out.cost = ParseCents(between(s, " for ", ".  It has a useful life of ", pos)) / 100;
+    out.life = std::stoll(between(s, "", kHardYears + " and a ", pos));
+    const size_t valueAt = s.find(" value of ", pos);
+    const std::string word = s.substr(pos, valueAt - pos);
+    if (word != "scrap" && word != "salvage") return (why = "word " + word, false);
+    pos = valueAt + 10;
+    const size_t dot = s.find('.', pos);
+    out.salvage = ParseCents(s.substr(pos, dot - pos)) / 100;
+    const std::string tail = s.substr(dot + 1);
+    if (type == 1) return tail == "  Find the annual double-declining balance rate of depreciation." || (why = tail, false);
+    for (int k = 2; k <= 4; ++k) {
+        const std::string kth = kOrdinals[k];
+        const std::string want[3] = {
+            kHard2 + "Use the double-declining balance method to find the depreciation in the " + kth + " year.",
+            "  Find the book value at the end of the " + kth + " year. Use the double-declining balance method of depreciation.",
+            "  Find the accumulated depreciation at the end of the " + kth +
+                " year. Use the double-declining balance method of depreciation."};
+        const bool ok = type == 2 ? tail == want[0] || tail == kHard2 + "Find the depreciation in the " + kth +
+                                                              " year using the double-declining balance method."
+                                  : tail == want[type - 2];
+        if (ok) {
+            out.k = k;
+            return true;
+        }
+    }
+    return (why = tail, false);
+}
+
+using i128 = __int128;
+
+void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
+    DecliningBalanceDepreciation lesson;
+    gSessionCount[7][2] = sessionCount;
+    for (int seed = 0; seed <= 32766; ++seed) {
+        UseSeed(seed);
+        Visit v;
+        lesson.GenerateProblem(v);
+        lesson.MakeChoices(v);
+        const QByteArray where = "seed " + QByteArray::number(seed);
+        const int type = v.ProblemType;
+        typesSeen.insert(type);
+        QVERIFY2(!lesson.p.fallback, where);
+        if (sessionCount < 3) QCOMPARE(type, 1);
+        Shown s;
+        std::string why;
+        const std::string text = lesson.StatementText();
+        QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
+        QVERIFY2(s.life == 5 || s.life == 6 || s.life == 8 || s.life == 10 || s.life == 15 || s.life == 20, where);
+        QCOMPARE(v.CorrectChoice, 1);
+        QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        const std::int64_t bp = RateBp(s.life);
+        if (type == 1) {
+            QCOMPARE(v.Choices[1], DecimalText(bp, 2) + "%");
+            for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTexts.count(v.Choices[size_t(i)]), where);
+            QCOMPARE(lesson.AnswerSentence(), "The declining balance rate of depreciation is " + v.Choices[1] + ".");
+            continue;
+        }
+        QVERIFY2(s.cost >= 8000 && s.cost <= 30000 && s.cost % 500 == 0 && s.salvage % 500 == 0, where);
+        // The unrounded book value after k years does not fall below the
+        // salvage value: cost (1 - r)^k >= S, r = bp / 10000.
+        i128 lhs = s.cost, rhs = s.salvage;
+        for (int i = 0; i < s.k; ++i) {
+            lhs *= 10000 - bp;
+            rhs *= 10000;
+        }
+        QVERIFY2(lhs >= rhs, where);
+        // The schedule in whole dollars.
+        std::int64_t book = s.cost, dep = 0;
+        for (int i = 1; i <= s.k; ++i) {
+            dep = DivRound(book * bp, 10000);
+            if (book - dep < s.salvage) {
+                ++cuts;
+                dep = book - s.salvage;
+            }
+            book -= dep;
+        }
+        const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
+        QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
+        const std::string t = std::to_string(answer);
+        const std::int64_t step = t.size() >= 3 && t.compare(t.size() - 3, 3, "000") == 0 ? 500
+                                  : t.size() >= 2 && t.compare(t.size() - 2, 2, "00") == 0 ? 100
+                                                                                             : 50;
+        const std::int64_t reach = 4 * step * (type == 2 ? 1 : s.k);
+        for (int i = 2; i <= 4; ++i) {
+            const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
+            QVERIFY2(d > 0 && (d - answer) % step == 0 && std::llabs(d - answer) <= reach, where);
+        }
+        const std::string sentence = lesson.AnswerSentence();
+        QVERIFY2(sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
+                 where + ": " + sentence.c_str());
+    }
+}
+}  // namespace
+
+class TestDecliningBalance : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds() {
+        std::set<int> types;
+        int cuts = 0;
+        checkSeeds(0, types, cuts);
+        checkSeeds(3, types, cuts);
+        QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
+        gSessionCount[7][2] = 0;
+    }
+
+    // $12,000 over 6 years at 33.33 %: $4000, then $2666; book value $5334,
+    // accumulated $6666; the rows right-aligned in the schedule box.
+    void workedSchedule() {
+        DecliningBalanceDepreciation l;
+        l.p.type = 3;
+        l.p.company = "Garman Printing";
+        l.p.asset = "printing machine";
+        l.p.cost = 12000;
+        l.p.salvage = 0;
+        l.p.salvageWord = "scrap";
+        l.p.life = 6;
+        l.p.rate = 0.3333;
+        l.p.k = 2;
+        l.Schedule();
+        QCOMPARE(l.p.yearDepreciation[1], 4000.0);
+        QCOMPARE(l.p.yearDepreciation[2], 2666.0);
+        QCOMPARE(l.p.bookValue[2], 5334.0);
+        QCOMPARE(l.p.accumDepreciation[2], 6666.0);
+
+        gAnimSpeedUnit = 0;
+        SetScriptWaitStep([](ScriptWait kind) {
+            if (kind == ScriptWait::Pause) gContinueFlag = 1;
+        });
+        gModeCode = modeExample;
+        std::vector<PrintedPiece> log;
+        Visit v;
+        v.ProblemType = 3;
+        {
+            PrintLogScope scope(log);
+            l.WorkedSolution(v);
+        }
+        SetScriptWaitStep({});
+        const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
+        std::map<std::pair<double, double>, std::string> cells;
+        std::string wiper;
+        for (const auto& p : log) {
+            if (p.surface == box) cells[{p.row, p.col}] = p.text;
+            if (p.surface == &LessonWindow().picWiperBox->canvas()) wiper += p.text;
+        }
+        const std::map<std::pair<double, double>, std::string> want{
+            {{0.5, 1}, "Year  Depreciation  Accum Dep  Book Value"},
+            {{2, 1}, "  1"},
+            {{3, 1}, "  2"},
+            {{2, 11}, "$4000"},
+            {{2, 24}, "$4000"},
+            {{2, 36}, "$8000"},
+            {{3, 11}, "$2666"},
+            {{3, 24}, "$6666"},
+            {{3, 36}, "$5334"}};
+        QCOMPARE(cells, want);
+        auto squeezed = [](const std::string& x) {
+            std::string o;
+            for (char c : x)
+                if (c != ' ') o += c;
+            return o;
+        };
+        const std::string w = squeezed(wiper);
+        QVERIFY2(w.find(squeezed("Depreciation = 0.3333 \327 $12,000 = $4000")) != std::string::npos, wiper.c_str());
+        QVERIFY2(w.find(squeezed("Depreciation = 0.3333 \327 $8000 = $2666")) != std::string::npos, wiper.c_str());
+        QVERIFY2(w.size() > 10 && w.compare(w.size() - 6, 6, "$5334.") == 0, wiper.c_str());
+        QVERIFY(!LessonWindow().picCommentBox[1]->isHidden());
+    }
+};
+
+TESS_TEST_MAIN(TestDecliningBalance)
+#include "test_depreciation_declining_balance.moc"

@@ -1,0 +1,258 @@
+// Straight-line depreciation: every seed's problem of every type against an
+// exact computation from the amounts the statement shows, the choices, the
+// first problems of a run, and the worked solutions' lines.
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/printlog.h"
+#include "lessons/depreciation/common.h"
+#include "lessons/depreciation/straight_line.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/section.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/panel_lines.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+const std::string kHardYears = std::string(1, char(255)) + "years";
+
+// The text between `before` and `after`, searched from pos; pos moves past it.
+std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+    const size_t a = s.find(before, pos);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    pos = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+
+// The straight-line rate of a life, as the choices show it.
+std::string RateOf(std::int64_t life) { return DecimalText(DivRound(10000, life), 2) + "%"; }
+
+const std::set<std::string> kRateTexts{"20%", "16.67%", "12.5%", "10%", "6.67%", "5%", "8%", "9.5%"};
+const char* const kOrdinals[10] = {"", "", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
+
+struct Shown {
+    std::int64_t cost = 0, salvage = 0, life = 0, k = 0;
+};
+
+// Reads the statement back; fails the test on a statement of another shape.
+bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
+    size_t pos = 0;
+    if (type == 1 && s.rfind("Find the annual straight-line depreciation rate if the estimated life of an asset is ", 0) == 0) {
+        out.life = std::stoll(between(s, "asset is ", kHardYears + ".", pos));
+        return pos == s.size() || (why = "tail", false);
+    }
+    const size_t bought = s.find(" bought a ");
+    if (bought == std::string::npos) return (why = "opening", false);
+    pos = bought;
+    out.cost = ParseCents(between(s, " for ", ".  It has a useful life of ", pos)) / 100;
+    out.life = std::stoll(between(s, "", kHardYears + " and a ", pos));
+    const size_t valueAt = s.find(" value of ", pos);
+    const std::string word = s.substr(pos, valueAt - pos);
+    if (word != "scrap" && word != "salvage") return (why = "word " + word, false);
+    pos = valueAt;
+    out.salvage = ParseCents(between(s, " value of ", ".  ", pos)) / 100;
+    const std::string tail = s.substr(pos);
+    if (type == 1) return tail == "Find the annual straight-line rate of depreciation." || (why = tail, false);
+    if (type == 2) return tail == "Use straight-line depreciation to find the annual depreciation." || (why = tail, false);
+    const std::string head = type == 3 ? "Find the book value at the end of the " : "Find the accumulated depreciation at the end of the ";
+    if (tail.rfind(head, 0) != 0) return (why = tail, false);
+    const std::string rest = tail.substr(head.size());
+    for (int k = 2; k <= 9; ++k)
+        if (rest == std::string(kOrdinals[k]) + " year. Use straight-line depreciation.") {
+            out.k = k;
+            return true;
+        }
+    return (why = rest, false);
+}
+
+void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
+    StraightLineDepreciation lesson;
+    gSessionCount[7][1] = sessionCount;
+    for (int seed = 0; seed <= 32766; ++seed) {
+        UseSeed(seed);
+        Visit v;
+        lesson.GenerateProblem(v);
+        lesson.MakeChoices(v);
+        const QByteArray where = "seed " + QByteArray::number(seed);
+        const int type = v.ProblemType;
+        typesSeen.insert(type);
+        QVERIFY2(!lesson.p.fallback, where);
+        if (sessionCount < 3) QCOMPARE(type, 1);
+        Shown s;
+        std::string why;
+        const std::string text = lesson.StatementText();
+        QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
+        QVERIFY2(s.life == 5 || s.life == 6 || s.life == 8 || s.life == 10 || s.life == 15 || s.life == 20, where);
+        QCOMPARE(v.CorrectChoice, 1);
+        QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        if (type == 1) {
+            QCOMPARE(v.Choices[1], RateOf(s.life));
+            for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTexts.count(v.Choices[size_t(i)]), where);
+            QCOMPARE(lesson.AnswerSentence(), "The annual straight-line depreciation rate is " + RateOf(s.life) + ".");
+            continue;
+        }
+        QVERIFY2(s.cost >= 8000 && s.cost <= 30000 && s.cost % 500 == 0, where);
+        QVERIFY2(s.salvage % 500 == 0, where);
+        QVERIFY2(s.salvage == 0 || (s.salvage * 100 >= s.cost * 15 - 25000 && s.salvage * 100 <= s.cost * 20 + 25000),
+                 where);
+        QVERIFY2((s.cost - s.salvage) % s.life == 0, where);  // a whole number of dollars a year
+        const std::int64_t annual = (s.cost - s.salvage) / s.life;
+        std::int64_t answer = annual;
+        if (type > 2) {
+            QVERIFY2(s.k >= 2 && s.k <= std::min<std::int64_t>(s.life - 1, 9), where);
+            answer = type == 3 ? s.cost - s.k * annual : s.k * annual;
+        }
+        QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
+        const std::string t = std::to_string(annual);
+        const std::int64_t step = t.size() >= 3 && t.compare(t.size() - 3, 3, "000") == 0 ? 500
+                                  : t.size() >= 2 && t.compare(t.size() - 2, 2, "00") == 0 ? 100
+                                                                                             : 50;
+        const std::int64_t reach = 4 * step * (type == 2 ? 1 : s.k);
+        for (int i = 2; i <= 4; ++i) {
+            const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
+            QVERIFY2(d > 0 && (d - answer) % step == 0 && std::llabs(d - answer) <= reach, where);
+        }
+        const std::string sentence = lesson.AnswerSentence();
+        QVERIFY2(sentence.size() > v.Choices[1].size() + 1 &&
+                     sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
+                 where + ": " + sentence.c_str());
+    }
+}
+
+// The pieces a worked solution printed, joined per surface in order.
+struct Printed {
+    std::string panel, wiper;
+};
+
+Printed RunSolution(StraightLineDepreciation& lesson) {
+    LessonWindow().pnlLesson->canvas().cls();
+    gAnimSpeedUnit = 0;
+    SetScriptWaitStep([](ScriptWait kind) {
+        if (kind == ScriptWait::Pause) gContinueFlag = 1;
+    });
+    gModeCode = modeExample;
+    std::vector<PrintedPiece> log;
+    Visit v;
+    v.ProblemType = lesson.p.type;
+    {
+        PrintLogScope scope(log);
+        lesson.WorkedSolution(v);
+    }
+    SetScriptWaitStep({});
+    Printed out;
+    for (const auto& p : log) {
+        if (p.surface == &LessonWindow().pnlLesson->canvas()) out.panel += p.text + "|";
+        if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
+    }
+    return out;
+}
+
+StraightLineDepreciation Sample(int type, double cost, double salvage, int life, int k) {
+    StraightLineDepreciation l;
+    l.p.type = type;
+    l.p.company = "Garman Printing";
+    l.p.asset = "printing machine";
+    l.p.cost = cost;
+    l.p.salvage = salvage;
+    l.p.salvageWord = "salvage";
+    l.p.life = life;
+    l.p.annual = (cost - salvage) / life;
+    l.p.k = k;
+    l.p.accumulated = k * l.p.annual;
+    l.p.bookValue = cost - l.p.accumulated;
+    return l;
+}
+
+std::string squeezed(std::string s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' && c != '|') out += c;
+    return out;
+}
+}  // namespace
+
+class TestStraightLine : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds() {
+        std::set<int> types;
+        checkSeeds(0, types);
+        checkSeeds(3, types);
+        QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
+        gSessionCount[7][1] = 0;
+    }
+
+    // The first problems of a run are rate problems drawn without a type
+    // draw; from the third new problem on the type is drawn first, so the
+    // same seed gives another problem.
+    void typeGate() {
+        StraightLineDepreciation a, b;
+        Visit v;
+        gSessionCount[7][1] = 2;
+        UseSeed(1234);
+        a.GenerateProblem(v);
+        gSessionCount[7][1] = 3;
+        UseSeed(1234);
+        b.GenerateProblem(v);
+        gSessionCount[7][1] = 0;
+        QCOMPARE(a.p.type, 1);
+        QVERIFY(a.p.company != b.p.company || a.p.cost != b.p.cost || a.p.life != b.p.life || b.p.type != 1);
+    }
+
+    // The wording of a rate problem is drawn with the problem: its
+    // statement reads the same before and after the choices are drawn.
+    void wordingWithTheProblem() {
+        for (int seed = 0; seed < 200; ++seed) {
+            StraightLineDepreciation a;
+            Visit v;
+            UseSeed(seed);
+            a.GenerateProblem(v);
+            const std::string shown = a.StatementText();
+            a.MakeChoices(v);
+            StraightLineDepreciation b;
+            UseSeed(seed);
+            b.GenerateProblem(v);
+            QCOMPARE(b.StatementText(), shown);
+            QCOMPARE(a.StatementText(), shown);
+        }
+    }
+
+    void workedSolutions_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("panel");
+        QTest::addColumn<QByteArray>("last");
+        // Cost $12,000, salvage value $1,500, 6 years: $1,750 a year; year 4.
+        QTest::newRow("rate") << 1 << QByteArray("=16.67%") << QByteArray("The annual straight-line depreciation rate is 16.67%.");
+        QTest::newRow("annual") << 2 << QByteArray("=$12,000-$1500|=$10,500|") << QByteArray("The annual depreciation is $1750.");
+        QTest::newRow("book value") << 3 << QByteArray("=$12,000-$7000|=$5000|") << QByteArray("The book value after 4 years is $5000.");
+        QTest::newRow("accumulated") << 4 << QByteArray("=$1750\327" "4|=$7000|")
+                                     << QByteArray("The accumulated depreciation after 4 years is $7000.");
+    }
+    void workedSolutions() {
+        QFETCH(int, type);
+        QFETCH(QByteArray, panel);
+        QFETCH(QByteArray, last);
+        StraightLineDepreciation l = Sample(type, 12000, 1500, 6, 4);
+        const Printed out = RunSolution(l);
+        const std::string want = squeezed(panel.toStdString());
+        QVERIFY2(squeezed(out.panel).find(want) != std::string::npos, out.panel.c_str());
+        const std::string w = last.toStdString();
+        QVERIFY2(out.wiper.size() >= w.size() && squeezed(out.wiper).find(squeezed(w)) == squeezed(out.wiper).size() - squeezed(w).size(),
+                 out.wiper.c_str());
+    }
+};
+
+TESS_TEST_MAIN(TestStraightLine)
+#include "test_depreciation_straight_line.moc"
