@@ -91,7 +91,7 @@ private slots:
     void leaveDuringAMoveLeavesAtItsEnd() {
         QFETCH(bool, closeBox);
         MovingLesson lesson;
-        ProgramDriver d;
+        ProgramDriver d(testsupport::Delays::Real);  // the move must take time to be caught in it
         QVERIFY(d.openMenu());
         QVERIFY(d.startLesson(1, 1));
         QCOMPARE(d.waiting(), Waiting::Pause);
@@ -127,7 +127,7 @@ private slots:
 
     void speedOptionsReadableDuringAMove() {
         MovingLesson lesson;
-        ProgramDriver d;
+        ProgramDriver d(testsupport::Delays::Real);  // the move must take time to be caught in it
         QVERIFY(d.openMenu());
         QVERIFY(d.startLesson(1, 1));
         frmPR& pr = d.lesson();
