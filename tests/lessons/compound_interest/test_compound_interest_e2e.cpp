@@ -99,9 +99,9 @@ private slots:
         QFETCH(int, lesson);
         QFETCH(QString, title);
         const Factory make = lessonTitled(title.toStdString());
-        gAnimSpeedUnit = 0;  // wipes at their quickest
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         gSessionCount[4][size_t(lesson)] = 0;
         QVERIFY(d.startLesson(4, lesson));
         QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), title);
@@ -208,9 +208,9 @@ private slots:
     // lesson has had three new problems, so of type 1; the present-value
     // problems after), the results, a review with its explanation.
     void unitTest() {
-        gAnimSpeedUnit = 0;
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         gSessionCount[4][2] = 0;
         gSessionCount[4][3] = 3;
         QVERIFY(d.startLesson(4, 4));

@@ -95,9 +95,9 @@ private slots:
         QFETCH(int, lesson);
         QFETCH(QString, title);
         QFETCH(Factory, make);
-        gAnimSpeedUnit = 0;  // wipes at their quickest
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         QVERIFY(d.startLesson(5, lesson));
         QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), title);
 
@@ -195,9 +195,9 @@ private slots:
     // leaves out a type it draws fails loudly at that problem, instead of
     // showing it without answer boxes (a test could never move on).
     void problemTypeWithoutAnswerBoxes() {
-        gAnimSpeedUnit = 0;
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         const LessonProcedure saved = SetLessonProcedure("OPEN END CREDIT AND CHARGE CARDS", [] {
             CreditWithoutBoxes lesson;
             RunLesson(lesson);

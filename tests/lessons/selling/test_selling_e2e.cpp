@@ -108,9 +108,9 @@ private slots:
         QFETCH(int, conceptPauses);
         QFETCH(bool, tables);
         QFETCH(Factory, make);
-        gAnimSpeedUnit = 0;
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         QVERIFY(d.startLesson(2, lesson));
         QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), title);
 
@@ -214,9 +214,9 @@ private slots:
     // through the real windows (two boxes for a table problem), the results,
     // a review with its explanation, and the test record.
     void unitTest() {
-        gAnimSpeedUnit = 0;
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         QVERIFY(d.startLesson(2, 5));
         auto* start = dialogAs<frmChapterTestStart>(d);
         QVERIFY(start);

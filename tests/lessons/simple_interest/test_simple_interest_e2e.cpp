@@ -108,9 +108,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, conceptPauses);
         const Factory make = lessonNumber(lesson);
-        gAnimSpeedUnit = 0;
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         QVERIFY(d.startLesson(3, lesson));
         QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), title);
 
@@ -199,9 +199,9 @@ private slots:
     // The unit test: three problems from each lesson answered through the
     // real windows, the results, a review with its explanation, the record.
     void unitTest() {
-        gAnimSpeedUnit = 0;
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         QVERIFY(d.startLesson(3, 5));
         auto* start = dialogAs<frmChapterTestStart>(d);
         QVERIFY(start);

@@ -76,9 +76,9 @@ private slots:
         QFETCH(int, lesson);
         QFETCH(QString, title);
         QFETCH(Factory, make);
-        gAnimSpeedUnit = 0;  // wipes at their quickest
         ProgramDriver d;
         QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         QVERIFY(d.startLesson(6, lesson));
         QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), title);
 
