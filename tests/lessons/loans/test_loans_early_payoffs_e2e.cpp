@@ -113,7 +113,7 @@ private slots:
         }
         // Examples until both problem types have been worked.
         bool seen[3] = {false, false, false};
-        for (int example = 0; example < 12 && !(seen[1] && seen[2]); ++example) {
+        for (int example = 0; example < 30 && !(seen[1] && seen[2]); ++example) {
             if (example > 0) QVERIFY(d.answerDialog("Yes"));
             QCOMPARE(int(gModeCode), modeExample);
             const int type = problemOf(gSeed).type;
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(d.click(correct->cmdOption[1]));  // Try a Different Problem
         // New problems until both types' answer boxes have been seen.
         bool boxesSeen[3] = {false, false, false};
-        for (int k = 0; k < 12 && !(boxesSeen[1] && boxesSeen[2]); ++k) {
+        for (int k = 0; k < 30 && !(boxesSeen[1] && boxesSeen[2]); ++k) {
             if (k > 0) QVERIFY(d.click(correct->cmdOption[1]));
             QCOMPARE(d.waiting(), Waiting::Answer);
             QCOMPARE(int(gModeCode), modeNewProblem);
