@@ -12,6 +12,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/loans/early_payoffs.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
@@ -86,6 +87,7 @@ int main() {
     run<CashDiscountsOtherDating>("Cash Discounts: Other Dating Methods");
     run<OpenEndCredit>("Open End Credit and Charge Cards");
     run<InstallmentLoans>("Installment Loans");
+    run<EarlyPayoffs>("Early Payoffs of Loans");
     run<PersonalPropertyLoans>("Personal Property Loans");
     run<PropertyTax>("Property Tax");
     run<PersonalIncomeTax>("Personal Income Tax");

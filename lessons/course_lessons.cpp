@@ -15,6 +15,7 @@
 #include "lessons/compound_interest/compound_interest.h"
 #include "lessons/compound_interest/present_value.h"
 #include "lessons/compound_interest/savings_daily_interest.h"
+#include "lessons/loans/early_payoffs.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
@@ -43,6 +44,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"PRESENT VALUE", [] { Present_Value_RunLesson(); }},
         {"OPEN END CREDIT AND CHARGE CARDS", [] { Open_End_Credit_and_Charge_Cards_RunLesson(); }},
         {"INSTALLMENT LOANS", [] { Installment_Loans_RunLesson(); }},
+        {"EARLY PAYOFFS OF LOANS", [] { Early_Payoffs_of_Loans_RunLesson(); }},
         {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
         {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
         {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},

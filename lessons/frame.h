@@ -17,7 +17,7 @@
 // Parameters of the answer boxes for a problem screen (picAnswerSetParameters).
 struct AnswerBoxParams {
     int layout = 2;   // layout kind
-    int row = 18;     // lesson row of the first box row
+    double row = 18;  // lesson row of the first box row (fractions allowed)
     double col1 = 1;     // lesson column of the first box column
     double col2 = 21;    // of the second
     double col3 = 0;     // of the third (0: none)

@@ -18,6 +18,16 @@ using namespace plat;
 
 namespace {
 
+// The cell of one character of an ordinary run: 16 pixels, the advance of
+// the boxes' own Courier New 20. A smaller fixed-pitch type keeps its own
+// advance to the whole pixel, so that the longer texts it was chosen for
+// fit in the box.
+int runCellWidth(const Canvas& c) {
+    const int narrow = c.textWidthPixels("iiiiiiiiii"), wide = c.textWidthPixels("MMMMMMMMMM");
+    if (narrow != wide || wide <= 0) return 16;
+    return std::clamp(int(wide / 10.0 + 0.5), 1, 16);
+}
+
 const FontSpec kTutorFont{"Courier New", 20, true};
 
 PictureBox& box(int i) {
@@ -295,7 +305,7 @@ void picAnswerisTextOut(int i, const std::string& text) {
             const std::string run = text.substr(k, e - k);
             c.currentX = x;
             c.currentY = y;
-            gdi::TextOutCells(c, x, y, run, 16);
+            gdi::TextOutCells(c, x, y, run, runCellWidth(c));
             x += 16 * int(run.size());
             k = e;
         }

@@ -1,5 +1,7 @@
 #include "lessons/loans/common.h"
 
+#include "engine/drawing/lines.h"
+#include "engine/drawing/moves.h"
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/markupcontrol.h"
@@ -26,7 +28,15 @@ SolutionAction LessonLocate(double row, double col) {
 }
 
 SolutionAction Label(const std::string& top, const std::string& bottom) {
-    return {SolutionAction::Label, top, bottom};
+    return Label(top, bottom, kYellow, 16, 0.5f);
+}
+
+SolutionAction Label(const std::string& top, const std::string& bottom, plat::Color colour, int size, float shift) {
+    SolutionAction a{SolutionAction::Label, top, bottom};
+    a.colour = colour;
+    a.size = size;
+    a.shift = shift;
+    return a;
 }
 
 SolutionAction Words(const std::string& text, double row, double col, plat::Color colour, int size) {
@@ -45,12 +55,45 @@ SolutionAction UnderFormula(const std::string& text, double rowOffset) {
 }
 
 SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour) {
+    return Fraction(num, den, colour, 16, -0.1f, 0.3f);
+}
+
+SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour, int size, float barOffset,
+                        float shift) {
     SolutionAction a{SolutionAction::Fraction, num, den};
     a.colour = colour;
+    a.size = size;
+    a.barOffset = barOffset;
+    a.shift = shift;
     return a;
 }
 
 SolutionAction KeepPosition() { return {SolutionAction::KeepPosition}; }
+
+SolutionAction SunkenBox(double row, double col, double row2, double col2, plat::Color colour) {
+    SolutionAction a{SolutionAction::SunkenBox};
+    a.row = row;
+    a.col = col;
+    a.row2 = row2;
+    a.col2 = col2;
+    a.colour = colour;
+    return a;
+}
+
+SolutionAction SweepDown(double row, double distance, int speed, double height) {
+    return SweepDownCols(row, 0, 0, distance, speed, height);
+}
+
+SolutionAction SweepDownCols(double row, double col, double width, double distance, int speed, double height) {
+    SolutionAction a{SolutionAction::Sweep};
+    a.row = row;
+    a.col = col;
+    a.width = width;
+    a.distance = distance;
+    a.speed = speed;
+    a.height = height;
+    return a;
+}
 
 namespace {
 struct FormulaPosition {
@@ -71,7 +114,7 @@ void perform(const SolutionAction& a, FormulaPosition& kept) {
         Locate(a.row, a.col);
         break;
     case SolutionAction::Label:
-        PrintFractionInFont2(a.text, a.text2, a.colour, "Arial", true, a.size, 0, 0, 0.5f);
+        PrintFractionInFont2(a.text, a.text2, a.colour, "Arial", true, a.size, 0, 0, a.shift);
         break;
     case SolutionAction::Words:
         if (a.underFormula)
@@ -80,11 +123,20 @@ void perform(const SolutionAction& a, FormulaPosition& kept) {
             PrintTextInFont(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size);
         break;
     case SolutionAction::Fraction:
-        PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0, -0.1f, 0.3f);
+        PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0, a.barOffset, a.shift);
         break;
     case SolutionAction::KeepPosition:
         kept.row = gFractionEndRow;
         kept.col = gFractionEndCol;
+        break;
+    case SolutionAction::SunkenBox:
+        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
+        break;
+    case SolutionAction::Sweep:
+        if (a.width > 0)
+            WipeAndEraseCols("D", a.row, a.col, a.width, a.distance, a.speed, a.height);
+        else
+            WipeAndErase("D", a.row, a.distance, a.speed, a.height);
         break;
     }
 }

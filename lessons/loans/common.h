@@ -16,6 +16,7 @@ namespace loans {
 constexpr plat::Color kWhite = 0xFFFFFF;
 constexpr plat::Color kBlack = 0x000000;
 constexpr plat::Color kYellow = 0x00FFFF;
+constexpr plat::Color kLightCyan = 0xFFFFC0;
 
 // The times sign in a formula text.
 inline const std::string kTimes = "\\215\\";
@@ -29,6 +30,8 @@ struct SolutionAction {
         Words,         // PrintTextInFont(text, row, col, 3, ...); -1, -1: at the print position
         Fraction,      // stacked fraction text over text2 at the print position
         KeepPosition,  // the formula position := the end of the last label or words
+        SunkenBox,     // isDrawSunkenBox(row, col, row2, col2, colour)
+        Sweep,         // WipeAndErase / WipeAndEraseCols down over the panel
     };
     Kind kind;
     std::string text, text2;
@@ -36,6 +39,15 @@ struct SolutionAction {
     bool underFormula = false;  // row is an offset from the kept row, col the kept column
     plat::Color colour = kYellow;
     int size = 16;
+    // Label and Fraction: the bar's offset and how far the two lines close
+    // in on the row (the last two arguments of the fraction printers).
+    float barOffset = 0, shift = 0;
+    // SunkenBox: the bottom-right cell. Sweep: a strip `height` rows high
+    // from (row, col) moves `distance` rows down at `speed`, erasing; `width`
+    // columns from col, or the panel's whole width when width is 0.
+    double row2 = 0, col2 = 0;
+    double width = 0, height = 1, distance = 0;
+    int speed = 50;
 };
 using SolutionStep = std::vector<SolutionAction>;
 
@@ -49,13 +61,25 @@ SolutionAction WiperTextAt(double row, double col, const std::string& text);
 SolutionAction LessonLocate(double row, double col);
 // A yellow two-line label, Arial bold 16.
 SolutionAction Label(const std::string& top, const std::string& bottom);
+// A two-line label in a colour and size, its lines `shift` rows in from the
+// rows above and below the print position.
+SolutionAction Label(const std::string& top, const std::string& bottom, plat::Color colour, int size, float shift);
 // Words at (row, col) (or at the print position with -1, -1).
 SolutionAction Words(const std::string& text, double row = -1, double col = -1, plat::Color colour = kYellow,
                      int size = 16);
 // White values `rowOffset` rows below the kept formula row, at its column.
 SolutionAction UnderFormula(const std::string& text, double rowOffset);
 SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour);
+SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour, int size, float barOffset,
+                        float shift);
 SolutionAction KeepPosition();
+// A light field with a sunken border from cell (row, col) to (row2, col2).
+SolutionAction SunkenBox(double row, double col, double row2, double col2, plat::Color colour = kLightCyan);
+// Clears what lies in its path: a strip `height` rows high from row moves
+// `distance` rows down, across the whole panel (width 0) or `width` columns
+// from col.
+SolutionAction SweepDown(double row, double distance, int speed, double height);
+SolutionAction SweepDownCols(double row, double col, double width, double distance, int speed, double height);
 
 // Opens the wiper box, then runs the steps, each followed by a pause.
 void RunSolution(Visit& v, const Solution& s);

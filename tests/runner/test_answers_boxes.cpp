@@ -108,6 +108,26 @@ private slots:
         QCOMPARE(blackIn(boxCanvas(1), QRect(55 + 150, 0, 50, 50)), 0);
     }
 
+    // A smaller fixed-pitch type sets its characters at its own advance:
+    // a long two-amount choice fits the wide box it was sized for, where
+    // 16-pixel cells would run its last figures off the edge.
+    void smallerTypeKeepsItsOwnAdvance() {
+        Header("Boxes");
+        picAnswerSetParameters(1, 15.5, 3, 21, 0, 36, 50, 10, "Courier New", 15);
+        gChoiceCount = 4;
+        picAnswerLayout();
+        const std::string choice = "Refund = $43.93, Payoff Amount = $1003.40";
+        picAnswerLocate(1, 12, 55);
+        picAnswerisPrint(1, choice);
+        const Canvas& c = boxCanvas(1);
+        QCOMPARE(c.pixelWidth(), 36 * 16);
+        int right = 0;
+        for (int y = 0; y < c.pixelHeight(); ++y)
+            for (int x = 55; x < c.pixelWidth(); ++x)
+                if (c.pixel(x, y) == colors::Black) right = std::max(right, x);
+        QVERIFY2(right > 55 + 40 * 12 && right < 55 + 41 * 12 + 4, QByteArray::number(right));
+    }
+
     void printAndPrintsAreTheSame() {
         layout(2, 16, 4);
         picAnswerLocate(1, 12, 55);

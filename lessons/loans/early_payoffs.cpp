@@ -1,0 +1,254 @@
+#include "lessons/loans/early_payoffs.h"
+
+#include "engine/text/helpers.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+
+using namespace loans;
+
+namespace {
+const std::string kHardBlank(1, char(255));
+}  // namespace
+
+void EarlyPayoffs::InitData() {
+    BusinessNames = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
+    BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
+    BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
+    MonthNames = {"",     "January", "February",  "March",   "April",    "May",     "June",
+                  "July", "August",  "September", "October", "November", "December"};
+    DaysInMonth = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+}
+
+std::vector<std::string> EarlyPayoffs::conceptParagraphs() const {
+    return {"It sometimes happens that a borrower may be able to pay off all or part of a loan before it "
+            "matures.  If a partial payment is made, the payment is applied first to accrued interest, "
+            "and then to the principal.",
+            "In this lesson we will learn to calculate the amount due on maturity when a partial payment has been made.",
+            "Another situation arises when someone with an installment loan decides to pay off the loan "
+            "several months in advance.  We will learn to calculate the amount needed to pay off the loan.",
+            "Now let's look at some examples."};
+}
+
+std::string EarlyPayoffs::DateText(int month, int day, std::optional<int> days) const {
+    if (!days) return MonthNames[size_t(month)] + kHardBlank + NumberText(day);
+    int m = month, d = day + *days;
+    // The lesson's dates stay within one year: March to September.
+    while (d > DaysInMonth[size_t(m)]) {
+        d -= DaysInMonth[size_t(m)];
+        ++m;
+    }
+    return MonthNames[size_t(m)] + kHardBlank + NumberText(d);
+}
+
+void EarlyPayoffs::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    if (v.ProblemType == 1) {
+        p.P = RoundToMultiple(Rand(11000, 22000), 1000);
+        p.month = int(Rand(3, 8));
+        p.day = int(Rand(13, 25));
+        p.startDate = DateText(p.month, p.day);
+        p.term = int(RoundToMultiple(Rand(45, 120), 15));
+        p.t1 = int(Rand(20, 30));
+        p.paymentDate = DateText(p.month, p.day, p.t1);
+        p.pay = RoundToMultiple(RandRealKeepBounds(0.3 * p.P, 0.4 * p.P), 500);
+        p.rate = RoundToMultiple(RandRealKeepBounds(10.5, 13.5), 0.25);
+        ComputeNote();
+    } else {
+        p.name = BusinessNames[size_t(Rand(1, 5))];
+        const int i = int(Rand(1, 4));
+        p.item = BusinessItem[size_t(i)];
+        p.P = RoundToMultiple(Rand(BusinessItemPrice[size_t(i)][1], BusinessItemPrice[size_t(i)][2]), 100);
+        p.down = 0;
+        p.n = int(RoundToMultiple(Rand(24, 48), 12));
+        p.rate = RoundToMultiple(RandRealKeepBounds(10.5, 13), 0.25);
+        p.k = int(Rand(6, 11));
+        ComputePayoff();
+    }
+}
+
+void EarlyPayoffs::ComputeNote() {
+    p.t2 = p.term - p.t1;
+    p.I1 = RoundCents((p.P * (p.rate / 100)) * (p.t1 / 360.0));
+    p.red = RoundCents(p.pay - p.I1);
+    p.P2 = RoundCents(p.P - p.red);
+    p.I2 = RoundCents((p.P2 * (p.rate / 100)) * (p.t2 / 360.0));
+    p.due = RoundCents(p.P2 + p.I2);
+}
+
+void EarlyPayoffs::ComputePayoff() {
+    p.A = p.P - p.down;
+    p.F0 = RoundCents(((p.rate / 100) * (p.A * (1 + p.n))) / 24);
+    p.M = RoundCents((p.A + p.F0) / p.n);
+    p.T = RoundCents(p.M * p.n);
+    // The finance charge shown and used is what the payments add up to.
+    p.F = RoundCents(p.T - p.A);
+    p.R = RoundCents(((p.F * p.k) / p.n) * ((1.0 + p.k) / (1.0 + p.n)));
+    p.Rem = RoundCents(p.k * p.M);
+    p.payoff = RoundCents(p.Rem - p.R);
+}
+
+std::string EarlyPayoffs::PayoffChoice(double refund, double payoff) {
+    return "Refund = " + FormatMoneyCents(refund) + ", Payoff Amount = " + FormatMoneyCents(payoff);
+}
+
+void EarlyPayoffs::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    if (v.ProblemType == 1) {
+        c[1] = FormatMoneyCents(p.due);
+        MakeDistinctChoices(
+            [&] {
+                for (int j = 2; j <= 4; ++j) c[size_t(j)] = FormatMoneyCents(RoundCents(RandomVariation(p.due)));
+            },
+            c, 4,
+            [&] {
+                static const double factor[5] = {0, 0, 0.94, 1.03, 1.07};
+                for (int j = 2; j <= 4; ++j) c[size_t(j)] = FormatMoneyCents(RoundCents(p.due * factor[j]));
+            });
+    } else {
+        c[1] = PayoffChoice(p.R, p.payoff);
+        auto moved = [&](double d) {
+            const double e = RoundCents((p.R * d) / 100);
+            return PayoffChoice(p.R + e, p.payoff + e);
+        };
+        MakeDistinctChoices(
+            [&] {
+                for (int j = 2; j <= 4; ++j) c[size_t(j)] = moved(Rand(-10, 10));
+            },
+            c, 4,
+            [&] {
+                static const double step[5] = {0, 0, -6, 4, 9};
+                for (int j = 2; j <= 4; ++j) c[size_t(j)] = moved(step[j]);
+            });
+    }
+    v.CorrectChoice = 1;
+}
+
+std::string EarlyPayoffs::StatementText(int problemType) const {
+    if (problemType == 1)
+        return "A note with a face value of " + FormatMoney(p.P) + " is made on " + p.startDate + ".  " +
+               "The note is for " + NumberText(p.term) + " days and carries interest of " + NumberText(p.rate) +
+               "%.  " + "A partial payment of " + FormatMoney(p.pay) + " is made on " + p.paymentDate +
+               ".  Find the amount due " + "on the maturity date of the note.";
+    return p.name + " bought " + p.item + " and financed " + FormatMoney(p.P) + " with " + NumberText(p.n) +
+           " monthly payments of " + FormatMoneyCents(p.M) + " each.  Suppose the firm " + "pays the loan off with " +
+           NumberText(p.k) + kHardBlank + "months left.  Find the amount of " +
+           "unearned interest (refund) and the amount necessary to pay off the loan.";
+}
+
+void EarlyPayoffs::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? 18 : 16);
+}
+
+std::map<int, AnswerBoxParams> EarlyPayoffs::answerBoxesByType() const {
+    // The two amounts of a payoff answer: one column of four boxes wide
+    // enough for both, in a smaller type.
+    AnswerBoxParams payoff;
+    payoff.layout = 1;
+    payoff.row = 15.5;
+    payoff.col1 = 3;
+    payoff.col2 = 21;
+    payoff.col3 = 0;
+    payoff.width = 36;
+    payoff.height = 50;
+    payoff.gap = 10;
+    payoff.fontName = "Courier New";
+    payoff.fontSize = 15;
+    return {{1, AnswerBoxParams::Wide()}, {2, payoff}};
+}
+
+Solution EarlyPayoffs::BuildSolution(int problemType) const {
+    Solution sol;
+    auto white = [](const std::string& text, double row = -1, double col = -1, int size = 16) {
+        return Words(text, row, col, kWhite, size);
+    };
+    if (problemType == 1) {
+        const std::string& date = p.paymentDate;
+        const std::string rate = NumberText(p.rate / 100);
+        sol.wiperRow = 20.5;
+        sol.steps.push_back({WiperText("The borrower makes a partial payment of " + FormatMoney(p.pay) + " on " + date +
+                                       ".  This payment will be used to pay the interest that has accrued to date.  "
+                                       "The remainder " + "of the payment will be applied to the principal owed.")});
+        sol.steps.push_back({WiperText("On " + date + ", " + NumberText(p.t1) + " days have elapsed since the start of " +
+                                       "the loan.  Let's use the formula above to calculate that interest that has "
+                                       "accrued."),
+                             LessonLocate(10.5, 9), Words("Interest"), KeepPosition(),
+                             Words("  =  Principal " + kTimes + " Rate " + kTimes + " Time")});
+        sol.steps.push_back({UnderFormula("  =  " + FormatMoney(p.P) + " " + kTimes + " " + rate + " " + kTimes + " (" +
+                                              NumberText(p.t1) + "/360)",
+                                          1),
+                             UnderFormula("  =  " + FormatMoneyCents(p.I1), 2)});
+        sol.steps.push_back({WiperText(FormatMoneyCents(p.I1) + " of the " + FormatMoney(p.pay) +
+                                       " payment will be used to " + "pay the interest.  The balance of the payment is " +
+                                       FormatMoneyCents(p.red) + " (" + FormatMoney(p.pay) + " - " +
+                                       FormatMoneyCents(p.I1) + ").  It will be applied to reduce the principal.")});
+        sol.steps.push_back({LessonLocate(14.5, 1),
+                             white("Principal on " + date + "  =  " + FormatMoney(p.P) + " - " + FormatMoneyCents(p.red) +
+                                   " = " + FormatMoneyCents(p.P2))});
+        sol.steps.push_back({WiperText("We want to find the amount due when the note matures.  Let's calculate the "
+                                       "interest that will accrue after " + date + ".  There are " +
+                                       NumberText(p.t2) + " days between " + date +
+                                       " and the maturity date of the note.")});
+        sol.steps.push_back({LessonLocate(16.5, 3), Label("Interest accruing", "after " + date, kWhite, 16, 0.5f),
+                             KeepPosition(),
+                             white("  =  " + FormatMoney(p.P2) + " " + kTimes + " " + rate + " " + kTimes + " (" +
+                                   NumberText(p.t2) + "/360)"),
+                             UnderFormula("  =  " + FormatMoneyCents(p.I2), 1)});
+        sol.steps.push_back({WiperText("The amount due on maturity is equal to the principal of " +
+                                       FormatMoneyCents(p.P2) + " plus the interest that accrued after " + date + ".")});
+        sol.steps.push_back({LessonLocate(19, 4), white("Due on maturity  =  " + FormatMoneyCents(p.P2) + " + " +
+                                                        FormatMoneyCents(p.I2) + " = " + FormatMoneyCents(p.due))});
+        sol.steps.push_back({WiperText("The amount due on maturity is " + FormatMoneyCents(p.due) + ".")});
+    } else {
+        const std::string n = NumberText(p.n), k = NumberText(p.k);
+        const std::string F = FormatMoneyCents(p.F), R = FormatMoneyCents(p.R), M = FormatMoneyCents(p.M);
+        const std::string T = FormatMoneyCents(p.T), A = FormatMoneyCents(p.A), Rem = FormatMoneyCents(p.Rem);
+        sol.wiperRow = 19;
+        // The rule of 78, in yellow, its second factor on the row below.
+        sol.steps.push_back(
+            {WiperText("When an installment loan is paid off early, there will be a reduction in the finance charge.  " +
+                       std::string("The reduction is called \\runearned interest\\z, and it is calculated using a "
+                                   "formula based on ") +
+                       "the ~Rule of 78~.  The formula is shown above."),
+             LessonLocate(11, 3), Label("Unearned", "interest", kYellow, 14, 0.5f), Words("  =  ", -1, -1, kYellow, 14),
+             Fraction("Finance charge " + kTimes + " # of payments remaining", "Total # of payments", kYellow, 14,
+                      -0.1f, 0.3f),
+             Words(kTimes + "  ", 14, 13, kYellow, 18),
+             Fraction("(1 + # of payments remaining)", "(1 + Total # of payments)", kYellow, 14, -0.1f, 0.3f)});
+        sol.steps.push_back({WiperText("First, let's calculate the finance charge on the loan.  The total repayment was "
+                                       "to be " + n + " payments " + kTimes + " " + M + ", or " + T + "." +
+                                       "  The finance charge is the total repayment less the amount financed, or " + F +
+                                       " (" + T + " - " + A + ").")});
+        sol.steps.push_back({SunkenBox(15, 1, 17, 5), Words("Finance", 15.2, 2, kBlack, 10),
+                             Words("charge", 16, 2, kBlack, 10), Words(F, 16.8, 2, kBlack, 10)});
+        sol.steps.push_back({WiperText("The original number of payments is " + n + ".  When the loan is paid off " + k +
+                                       " payments remain.  \\13\\ \\13\\ Let's substitute the known values into the "
+                                       "equation " + "to find the unearned interest (refund).")});
+        sol.steps.push_back({LessonLocate(17, 10), Label("Unearned", "interest", kWhite, 12, 0.6f),
+                             white("  =  ", -1, -1, 12), Fraction(F + " " + kTimes + " " + k, n, kWhite, 12, -0.2f, 0.3f),
+                             white(" " + kTimes + " ", -1, -1, 12),
+                             Fraction("1 + " + k, "1 + " + n, kWhite, 12, -0.2f, 0.3f), white("  =  " + R, -1, -1, 12)});
+        sol.steps.push_back({SunkenBox(15, 35.8, 17, 39.8), Words("Refund", 15.2, 37, kBlack, 10),
+                             Words(R, 16, 37, kBlack, 10)});
+        // The formulas go; the two boxes stay.
+        sol.steps.push_back({SweepDown(9.5, 5, 50, 0.2), SweepDownCols(14, 6, 26, 5, 50, 0.2),
+                             WiperText("When the loan is paid off, " + k + " payments remain.  The total of these " +
+                                       "payments is " + Rem + " (" + k + " " + kTimes + " " + M +
+                                       ").  This amount will be reduced by the amount of the unearned interest "
+                                       "(refund).")});
+        sol.steps.push_back({LessonLocate(11, 9), white("Payoff amount"), KeepPosition(), white(" = " + Rem + " - " + R),
+                             UnderFormula(" = " + FormatMoneyCents(p.payoff), 1.5)});
+        sol.steps.push_back({WiperText("The payoff amount is " + FormatMoneyCents(p.payoff) + ".")});
+    }
+    return sol;
+}
+
+void EarlyPayoffs::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Early_Payoffs_of_Loans_RunLesson() {
+    EarlyPayoffs lesson;
+    RunLesson(lesson);
+}
