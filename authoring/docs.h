@@ -43,6 +43,10 @@ public:
     double rp = 0, cp = 0;
 };
 
+// One character of the engine's set (codes 127 to 255 are its special
+// characters), for texts built from character codes.
+inline std::string Chr(int code) { return std::string(1, char(code)); }
+
 // A topic: its screens, from a new screen of its own (topic 14 aside) to
 // its last pause.
 using Topic = TopicEnd (*)(Frame&);

@@ -14,7 +14,7 @@ private slots:
     void everyTopicRunsAndReturns_data() {
         QTest::addColumn<int>("topic");
         QTest::addColumn<int>("screens");
-        QTest::newRow("0 experimental") << 0 << 1;
+        QTest::newRow("0 experimental") << 0 << 2;
         QTest::newRow("1 note labels") << 1 << 1;
         QTest::newRow("2 gallery images") << 2 << 1;
         QTest::newRow("3 transparent images") << 3 << 1;
