@@ -158,7 +158,7 @@ void ScreenTwo(Frame& f) {
     picCommentBoxisPrints(1, "x");
     picCommentBoxisPrintExponent1(1, "2", int(gpicCommentBoxPrintInfo[1][10]));
     picCommentBoxisPrint(1, "=2");
-    picCommentBoxWordWrap(1, "We have seen that \\r" + rule + "\\z is a verfy nice rule and we should try to remember it.");
+    picCommentBoxWordWrap(1, "We have seen that \\r" + rule + "\\z is a very nice rule and we should try to remember it.");
     f.Continue();
 
     wbPrepare(5, 36, 4.5, White, Black);

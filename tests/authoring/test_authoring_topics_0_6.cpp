@@ -15,12 +15,12 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::addColumn<int>("screens");
         QTest::newRow("0 experimental") << 0 << 2;
-        QTest::newRow("1 note labels") << 1 << 1;
-        QTest::newRow("2 gallery images") << 2 << 1;
-        QTest::newRow("3 transparent images") << 3 << 1;
-        QTest::newRow("4 shadowed headings") << 4 << 1;
-        QTest::newRow("5 printing") << 5 << 1;
-        QTest::newRow("6 comment boxes") << 6 << 1;
+        QTest::newRow("1 note labels") << 1 << 8;
+        QTest::newRow("2 gallery images") << 2 << 4;
+        QTest::newRow("3 transparent images") << 3 << 2;
+        QTest::newRow("4 shadowed headings") << 4 << 6;
+        QTest::newRow("5 printing") << 5 << 9;
+        QTest::newRow("6 comment boxes") << 6 << 7;
     }
     void everyTopicRunsAndReturns() {
         QFETCH(int, topic);
