@@ -127,6 +127,21 @@ private slots:
         QCOMPARE(d.waiting(), Waiting::Idle);
         QVERIFY(d.menu().isVisible());
     }
+
+    // The control reference a topic's code sample draws through is released
+    // when the lesson is left in the middle of that topic.
+    void leavingReleasesTheControlReference() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));
+        QVERIFY(openReferenceLesson(d));
+        QVERIFY(answerTopicBox(d, "6"));
+        for (int i = 0; i < 2; ++i) QVERIFY(d.clickContinue());
+        QVERIFY(gCtrl != nullptr);
+        QVERIFY(d.leaveLesson());
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QVERIFY(gCtrl == nullptr);
+    }
 };
 
 TESS_TEST_MAIN(TestAuthoringReference)
