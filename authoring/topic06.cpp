@@ -171,7 +171,7 @@ void Screen5(Frame& f) {
     TitleBar(f);
     PrintNiceHeading(0, "Extra! Extra!", 5, 1, "", true, false, 24, Yellow, Yellow, 0, 0);
     Locate(7.5, 1);
-    WordWrap("Just when i thought the box printer was perfect, i found a way to make it even better!");
+    WordWrap("i thought the box printer was perfect, but now it's even better!");
     f.Continue();
     Locate(10.5, 1);
     WordWrap("Instead of this:");
