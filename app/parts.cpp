@@ -1,5 +1,6 @@
 #include "app/parts.h"
 
+#include "authoring/attach.h"
 #include "lessons/course_lessons.h"
 #include "records/attach.h"
 
@@ -7,4 +8,5 @@ void AttachProgramParts() {
     AttachRecordKeeping();
     AttachRecordsWindows();
     AttachCourseLessons();
+    AttachAuthoringReference();
 }

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "platform/cp1252.h"
+#include "platform/units.h"
 
 namespace plat {
 
@@ -96,13 +97,19 @@ int MsgBoxUnicode(const QString& prompt, int buttons, std::optional<std::string>
     return escapeResult ? escapeResult : set.back().result;
 }
 
-std::string InputBox(const std::string& prompt, std::optional<std::string> title, const std::string& defaultText) {
+std::optional<std::string> InputBoxOrCancel(const std::string& prompt, std::optional<std::string> title,
+                                            const std::string& defaultText, std::optional<ScreenPosTwips> pos) {
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setWindowTitle(titleOrProgram(title));
     dlg.setLabelText(toQt(prompt));
     dlg.setTextValue(toQt(defaultText));
-    if (dlg.exec() != QDialog::Accepted) return "";
+    if (pos) dlg.move(twipsToPixels(pos->x), twipsToPixels(pos->y));
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     return fromQt(dlg.textValue());
+}
+
+std::string InputBox(const std::string& prompt, std::optional<std::string> title, const std::string& defaultText) {
+    return InputBoxOrCancel(prompt, std::move(title), defaultText).value_or(std::string());
 }
 
 void Beep() { QApplication::beep(); }

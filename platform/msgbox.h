@@ -27,6 +27,17 @@ int MsgBoxUnicode(const QString& prompt, int buttons = vbOKOnly, std::optional<s
 std::string InputBox(const std::string& prompt, std::optional<std::string> title = {},
                      const std::string& defaultText = "");
 
+// Where an input box stands on the screen, in twips from its upper-left
+// corner; without one the toolkit places it.
+struct ScreenPosTwips {
+    double x = 0, y = 0;
+};
+// Typed text, or nothing when cancelled (Cancel, Esc or the title-bar
+// close), for callers that must tell an empty answer from a cancel.
+std::optional<std::string> InputBoxOrCancel(const std::string& prompt, std::optional<std::string> title = {},
+                                            const std::string& defaultText = "",
+                                            std::optional<ScreenPosTwips> pos = {});
+
 void Beep();
 
 // The program's title for boxes without one (or with an empty one): no box

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "authoring/attach.h"
 #include "platform/authoring.h"
 #include "lessons/course_lessons.h"
 #include "records/attach.h"
@@ -18,6 +19,7 @@ void initTestEnvironment() {
     // a login).
     AttachRecordKeeping();
     AttachCourseLessons();
+    AttachAuthoringReference();
 }
 
 QString artifactPath(const QString& name) {
