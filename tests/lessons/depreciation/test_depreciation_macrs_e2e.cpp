@@ -1,9 +1,9 @@
 // The MACRS lesson from the real menu through the real windows: the concept
 // screen, worked examples up to one with its schedule box, practice with
-// every result option, and the lesson test with its results, a review and
-// its explanation. The correct box of every problem is worked out
-// independently from its seed: the problem's draws, its choices, then the
-// shuffle.
+// every result option (the last one leaves the lesson), and the lesson test
+// with its results, a review and its explanation. The correct box of every
+// problem is worked out independently from its seed: the problem's draws,
+// its choices, then the shuffle.
 #include "lessons/depreciation/macrs.h"
 #include "platform/controls.h"
 #include "records/state.h"
@@ -163,7 +163,17 @@ private slots:
         results = dialogAs<frmLessonTestResults>(d);
         QVERIFY(results);
         QVERIFY(d.click(results->cmdContinue));
-        QVERIFY(d.leaveLesson());
+
+        // Back in practice, a problem answered and the lesson left from the
+        // result dialog.
+        QCOMPARE(d.waiting(), Waiting::Pause);
+        QCOMPARE(int(gModeCode), modeConcept);
+        QVERIFY(d.clickTab(3));
+        QCOMPARE(d.waiting(), Waiting::Answer);
+        QVERIFY(d.clickAnswerBox(correctBox(gSeed)));
+        correct = dialogAs<frmCorrect>(d);
+        QVERIFY(correct);
+        QVERIFY(d.click(correct->cmdOption[4]));  // Leave Lesson
         QCOMPARE(d.waiting(), Waiting::Idle);
         QVERIFY(d.menu().isVisible());
     }
