@@ -2,6 +2,7 @@
 // table; every seed's problem of every type, under a time limit, against an
 // exact schedule computed from the amounts the statement shows; and the
 // worked solutions' lines, schedule box and closing year.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -193,6 +194,7 @@ struct Printed {
     std::map<int, testsupport::PrintedLine> panel;
     std::string wiper;
     std::map<std::pair<double, double>, std::string> box;
+    std::vector<std::string> boxInOrder;
 };
 
 Printed RunSolution(MacrsDepreciation& lesson) {
@@ -216,7 +218,10 @@ Printed RunSolution(MacrsDepreciation& lesson) {
     const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
     for (const auto& p : log) {
         if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
-        if (p.surface == box) out.box[{p.row, p.col}] = p.text;
+        if (p.surface == box) {
+            out.box[{p.row, p.col}] = p.text;
+            out.boxInOrder.push_back(p.text);
+        }
     }
     return out;
 }
@@ -289,6 +294,12 @@ private slots:
             {{3, 20}, "$6400"},  {{3, 29}, "$10,400"}, {{3, 43}, "$9600"},
             {{4, 20}, "$3840"},  {{4, 29}, "$14,240"}, {{4, 43}, "$5760"}};
         QCOMPARE(out.box, want);
+        // Every rate before the first amount.
+        const auto at = [&out](const std::string& t) {
+            return std::find(out.boxInOrder.begin(), out.boxInOrder.end(), t) - out.boxInOrder.begin();
+        };
+        QVERIFY(at("19.20%") < at("$4000"));
+        QVERIFY(at("$4000") < at("$6400") && at("$6400") < at("$3840"));
         QVERIFY2(contains(out.wiper, "Depreciation = 0.2 \327 $20,000 = $4000"), out.wiper.c_str());
         QVERIFY2(contains(out.wiper, "Depreciation = 0.32 \327 $20,000 = $6400"), out.wiper.c_str());
         QVERIFY2(contains(out.wiper, "Depreciation = 0.192 \327 $20,000 = $3840"), out.wiper.c_str());
