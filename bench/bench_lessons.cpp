@@ -13,6 +13,9 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "lessons/loans/early_payoffs.h"
+#include "lessons/depreciation/declining_balance.h"
+#include "lessons/depreciation/macrs.h"
+#include "lessons/depreciation/straight_line.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
@@ -28,6 +31,7 @@
 #include "lessons/selling/markup_on_selling_price.h"
 #include "lessons/selling/turnover_and_valuation_of_inventory.h"
 #include "runner/seeds.h"
+#include "runner/state.h"
 
 namespace {
 // Steps of the worked solution of the problem just generated.
@@ -37,6 +41,11 @@ std::size_t solutionSteps(const Lesson& lesson, int type) {
 }
 std::size_t solutionSteps(const PropertyTax& lesson, int) { return lesson.BuildSolution().steps.size(); }
 std::size_t solutionSteps(const LifeInsurance& lesson, int) { return lesson.BuildSolution().steps.size(); }
+// The depreciation lessons draw their worked solutions as they go: their
+// closing sentence stands for the solution.
+std::size_t solutionSteps(const StraightLineDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
+std::size_t solutionSteps(const DecliningBalanceDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
+std::size_t solutionSteps(const MacrsDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
 
 // Milliseconds for every seed: problem and choices, and with the worked
 // solution built as well; and the share of each problem type (with the
@@ -100,5 +109,11 @@ int main() {
     run<MarkupOnSellingPrice>("Markup on Selling Price");
     run<Markdown>("Markdown");
     run<TurnoverAndValuationOfInventory>("Turnover and Valuation of Inventory");
+    // The depreciation lessons past their first three problems of a run,
+    // so that every problem type is drawn.
+    for (size_t lesson = 1; lesson <= 5; ++lesson) gSessionCount[7][lesson] = 3;
+    run<StraightLineDepreciation>("Straight Line Depreciation");
+    run<DecliningBalanceDepreciation>("Declining-Balance Method");
+    run<MacrsDepreciation>("MACRS Method");
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "lessons/depreciation/declining_balance.h"
+#include "lessons/depreciation/macrs.h"
 #include "lessons/depreciation/straight_line.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
@@ -51,6 +52,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},
         {"STRAIGHT LINE DEPRECIATION", [] { Straight_Line_Depreciation_RunLesson(); }},
         {"DECLINING-BALANCE METHOD", [] { Declining_Balance_Method_RunLesson(); }},
+        {"MACRS METHOD", [] { MACRS_Method_RunLesson(); }},
     };
 }
 

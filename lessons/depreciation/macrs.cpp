@@ -1,0 +1,311 @@
+#include "lessons/depreciation/macrs.h"
+
+#include "engine/drawing/lines.h"
+#include "engine/text/fractions.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "engine/text/wiperbox.h"
+#include "lessons/depreciation/common.h"
+#include "lessons/depreciation/schedule_box.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+
+using namespace depreciation;
+
+namespace {
+const std::string kX(1, char(215));
+
+void Wiper(const std::string& text) {
+    wbWipe();
+    wbArialPrint(text, 15);
+}
+
+void Text(const std::string& s, float row, float col) { PrintTextInFont(s, row, col, 3, kWhite, "Arial", true, 16); }
+
+// "Depreciation = MACRS depreciation rate x Cost" in its yellow frame.
+void FormulaBox() {
+    Locate(10, 5);
+    PrintTextInFont("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1, 0, kYellow, "Arial", true, 16);
+    isDrawBox(9.7, 4, 10.3, 35, kYellow, 2);
+}
+
+// x with exactly `places` decimals: 32 -> "32.00", 19.4 -> "19.40".
+std::string FixedDecimals(double x, int places) {
+    std::string t = NumberText(RoundTo(x, places));
+    const int have = DecimalPlaces(t);
+    if (places > 0 && have == 0) t += ".";
+    if (places > have) t.append(size_t(places - have), '0');
+    return t;
+}
+}  // namespace
+
+const std::string& MacrsDepreciation::RateText(int period, int year) {
+    // The published MACRS percentages, half-year convention.
+    static const std::array<std::array<std::string, 5>, 21> t = [] {
+        std::array<std::array<std::string, 5>, 21> r{};
+        r[3] = {"", "33.33", "44.45", "14.81", "7.41"};
+        r[5] = {"", "20.00", "32.00", "19.20", "11.52"};
+        r[7] = {"", "14.29", "24.49", "17.49", "12.49"};
+        r[10] = {"", "10.00", "18.00", "14.40", "11.52"};
+        r[15] = {"", "5.00", "9.50", "8.55", "7.70"};
+        r[20] = {"", "3.750", "7.219", "6.677", "6.177"};
+        return r;
+    }();
+    static const std::string none;
+    if (period < 3 || period > 20 || year < 1 || year > 4) return none;
+    return t[size_t(period)][size_t(year)];
+}
+
+int MacrsDepreciation::RecoveryPeriod(int company) { return company == 1 ? 3 : 5; }
+
+const std::string& MacrsDepreciation::AssetName(int company, int which) {
+    static const std::array<std::array<std::string, 3>, 7> t{{{"", "", ""},
+                                                              {"", "tractor", "tractor"},
+                                                              {"", "fork lift", "diesel truck"},
+                                                              {"", "printing machine", "cutting machine"},
+                                                              {"", "dough roller", "refrigeration unit"},
+                                                              {"", "computer system", "computer system"},
+                                                              {"", "heating system", "new machinery"}}};
+    return t[size_t(company)][size_t(which)];
+}
+
+std::vector<std::string> MacrsDepreciation::conceptParagraphs() const {
+    return {"Another method of depreciation is the \\ymodified accelerated cost recovery system\\z, or MACRS.  "
+            "Businesses are required to use the MACRS system for tax purposes, but will typically use a different "
+            "method for financial accounting purposes.",
+            "In the MACRS system assets are placed into classes, and each class has a "
+            "different life or \\yrecovery period\\z.  For instance, trucks and computers are considered "
+            "5-year property, while office furniture is considered 7-year property.  The depreciation amounts "
+            "for each class, for each year of an asset's life, are specified in MACRS depreciation rate tables.",
+            "In this lesson we will use the MACRS method to calculate the depreciation rate, "
+            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
+            "over the years of an asset's life.",
+            "Now let's look at some examples."};
+}
+
+double MacrsDepreciation::Rate(int year) const { return std::stod(RateText(p.period, year)) / 100; }
+
+void MacrsDepreciation::GenerateProblem(Visit& v) {
+    p = Problem{};
+    p.type = GatedProblemType(5);
+    const int company = int(Rand(1, 6));
+    p.company = CompanyNames()[size_t(company)];
+    p.asset = AssetName(company, int(Rand(1, 2)));
+    p.cost = RoundToMultiple(Rand(8000, 30000), 500);
+    p.period = RecoveryPeriod(company);
+    p.k = int(Rand(2, 4));
+    // The book value at the end of the closing year is $0: a book-value
+    // problem asks about the year before.
+    if (p.type == 3 && p.k == p.closingYear()) p.k -= 1;
+    Schedule();
+    v.ProblemType = p.type;
+}
+
+void MacrsDepreciation::Schedule() {
+    p.yearDepreciation.fill(0);
+    p.accumDepreciation.fill(0);
+    p.bookValue.fill(0);
+    p.bookValue[0] = p.cost;
+    for (int y = 1; y <= p.k; ++y) {
+        const size_t i = size_t(y);
+        p.yearDepreciation[i] = y == p.closingYear() ? p.bookValue[i - 1] : RoundWhole(p.cost * Rate(y));
+        p.bookValue[i] = p.bookValue[i - 1] - p.yearDepreciation[i];
+        p.accumDepreciation[i] = p.cost - p.bookValue[i];
+    }
+}
+
+void MacrsDepreciation::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    v.CorrectChoice = 1;
+    if (p.type == 1) {
+        // All four in the table's form, compared by value.
+        const std::string& t = RateText(p.period, p.k);
+        const int places = DecimalPlaces(t);
+        const double r = std::stod(t);
+        auto text = [places](double x) { return FixedDecimals(x, places) + "%"; };
+        MakeDistinctChoices(
+            [&] {
+                c[1] = t + "%";
+                for (int i = 2; i <= 4; ++i) c[size_t(i)] = text(Rand(900, 1100) * r / 1000);
+            },
+            c, 4,
+            [&] {
+                const double f[5] = {0, 0, 0.9, 0.95, 1.05};
+                for (int i = 2; i <= 4; ++i) c[size_t(i)] = text(r * f[i]);
+            });
+        return;
+    }
+    const double a = p.answer();
+    MakeDistinctChoices(
+        [&] {
+            c[1] = FormatMoney(a);
+            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoney(RoundWhole(Rand(900, 1100) * a / 1000));
+        },
+        c, 4,
+        [&] {
+            const double f[5] = {0, 0, 0.9, 0.95, 1.05};
+            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoney(RoundWhole(a * f[i]));
+        });
+}
+
+std::string MacrsDepreciation::StatementText() const {
+    const std::string& kth = OrdinalWord(p.k);
+    const std::string period = NumberText(p.period);
+    if (p.type < 2 || p.type > 4)
+        return "Find the rate of depreciation in the " + kth + " year " + "if a " + period +
+               "-year asset is depreciated using the " + "MACRS method of depreciation.";
+    const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
+                                "  It has a " + period + "-year recovery period.  ";
+    switch (p.type) {
+        case 2: return opening + "Find the depreciation in the " + kth + " year using the MACRS method of depreciation.";
+        case 3:
+            return opening + "Find the book value at the end of the " + kth +
+                   " year using the MACRS method of depreciation.";
+        default:
+            return opening + "Find the accumulated depreciation at the end of the " + kth + " year " +
+                   "using the MACRS method of depreciation.";
+    }
+}
+
+void MacrsDepreciation::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintMarkupInControl(LessonWindow().pnlLesson, StatementText(), -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true,
+                         17);
+}
+
+std::string MacrsDepreciation::RateSentence() const {
+    return "To find the depreciation rate in this problem, refer to the column in the MACRS table for "
+           "assets with a " +
+           NumberText(p.period) + "-year recovery period.  You will find that the rate for the " +
+           OrdinalWord(p.k) + " year is " + RateText(p.period, p.k) + "%.";
+}
+
+std::string MacrsDepreciation::AnswerSentence() const {
+    const size_t k = size_t(p.k);
+    const std::string K = NumberText(p.k);
+    switch (p.type) {
+        case 2: return "The depreciation is " + FormatMoney(p.yearDepreciation[k]) + ".";
+        case 3:
+            return "We have found our answer.  The book value at the end of year\\255\\" + K + " is " +
+                   FormatMoney(p.bookValue[k]) + ".";
+        case 4:
+            return "We have found our answer.  The accumulated depreciation at the end of year\\255\\" + K + " is " +
+                   FormatMoney(p.accumDepreciation[k]) + ".";
+        default: return RateSentence();
+    }
+}
+
+void MacrsDepreciation::WorkedSolution(Visit& v) {
+    wbPrepare(19.5, 38, 0, kWhite, 0);
+    wbShow();
+    const std::string cost = FormatMoney(p.cost);
+    const std::string K = NumberText(p.k);
+    const std::string& kth = OrdinalWord(p.k);
+    auto money = [](double x) { return FormatMoney(x); };
+    if (p.type < 2 || p.type > 4) {
+        Wiper("Depreciation rates for the MACRS method of depreciation can be found in the "
+              "MACRS Depreciation Rate table (IRS Publication 534).");
+        v.Continue();
+        Wiper(RateSentence());
+        v.Continue();
+        return;
+    }
+    const size_t k = size_t(p.k);
+    if (p.type == 2) {
+        Wiper("When using the MACRS method of depreciation, we can find the depreciation in a "
+              "particular year using the formula above.");
+        wbLocate(4, 1);
+        wbArialPrint("NOTE: With the MACRS method salvage value is ignored.", 15);
+        FormulaBox();
+        v.Continue();
+        Wiper(RateSentence());
+        v.Continue();
+        Wiper("Now let's find the depreciation in the " + kth + " year.");
+        v.Continue();
+        if (p.k != p.closingYear()) {
+            Locate(13, 8);
+            Text("Depreciation", -1, -1);
+            const float fr = gFractionEndRow, fc = gFractionEndCol;
+            Text("  =  " + NumberText(Rate(p.k)) + " " + kX + " " + cost, -1, -1);
+            v.Continue();
+            Text("  =  " + money(p.yearDepreciation[k]), fr + 1.5f, fc);
+            v.Continue();
+        } else {
+            // The closing year: the book value that the years before leave.
+            Wiper("The " + kth + " year is the last year of the recovery period.  Its depreciation is the book "
+                  "value that remains: the cost less the depreciation of the years before.");
+            v.Continue();
+            std::string less;
+            for (int y = 1; y < p.k; ++y) {
+                const size_t i = size_t(y);
+                Text("Year " + NumberText(y) + ":  " + NumberText(Rate(y)) + " " + kX + " " + cost + " = " +
+                         money(p.yearDepreciation[i]),
+                     11.5f + float(y), 5);
+                less += " - " + money(p.yearDepreciation[i]);
+            }
+            v.Continue();
+            Locate(16, 3);
+            Text("Depreciation", -1, -1);
+            const float fr = gFractionEndRow, fc = gFractionEndCol;
+            Text("  =  " + cost + less, -1, -1);
+            v.Continue();
+            Text("  =  " + money(p.yearDepreciation[k]), fr + 1.5f, fc);
+            v.Continue();
+        }
+        Wiper(AnswerSentence());
+        v.Continue();
+        return;
+    }
+    // Types 3 and 4: the schedule, year by year.
+    const std::string yearList = p.k == 2 ? "1 and 2." : p.k == 3 ? "1, 2, and 3." : "1, 2, 3, and 4.";
+    Wiper(std::string(p.type == 3 ? "In order to find the book value at the end of the "
+                                   : "In order to find the accumulated depreciation at the end of the ") +
+          kth + " year " + "we will use the MACRS method to find the depreciation for years " + yearList);
+    v.Continue();
+    Wiper("We will use the formula above to find the depreciation in each year.");
+    FormulaBox();
+    v.Continue();
+    Wiper("We'll fill in the table above as we step through " + K + " years.");
+    ScheduleBox box(ScheduleBoxLayout::WithLabelColumn("Dep Rate", 14));
+    box.Show(p.k == 2 ? 13 : 12, 2, p.k);
+    v.Continue();
+    Wiper("Let's fill in the depreciation rates for each of the " + K + " years.  " +
+          "We will find the rates in the MACRS table in the column for " + "assets with a " + NumberText(p.period) +
+          "-year recovery period.");
+    v.Continue();
+    for (int y = 1; y <= p.k; ++y) box.PrintRow(y, RateText(p.period, y) + "%", -1, -1, -1);
+    v.Continue();
+    for (int y = 1; y <= p.k; ++y) {
+        const size_t i = size_t(y);
+        const std::string year = "\\rYear " + NumberText(y) + ".\\z  ";
+        if (y != p.closingYear()) {
+            Wiper(year + "The depreciation is equal to the depreciation rate times the cost.");
+            wbLocate(3.5, 5);
+            wbArialPrint("Depreciation = " + NumberText(Rate(y)) + " " + kX + " " + cost + " = " +
+                             money(p.yearDepreciation[i]),
+                         15);
+        } else {
+            Wiper(year + "The last year takes the book value that remains: the cost less the accumulated "
+                         "depreciation.");
+            wbLocate(3.5, 5);
+            wbArialPrint("Depreciation = " + cost + " - " + money(p.accumDepreciation[i - 1]) + " = " +
+                             money(p.yearDepreciation[i]),
+                         15);
+        }
+        v.Continue();
+        box.PrintRow(y, "", p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
+        v.Continue();
+    }
+    Wiper(AnswerSentence());
+    v.Continue();
+}
+
+void MACRS_Method_RunLesson() {
+    MacrsDepreciation lesson;
+    RunLesson(lesson);
+}
