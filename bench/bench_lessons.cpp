@@ -12,6 +12,8 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
+#include "lessons/depreciation/sum_of_years_digits.h"
+#include "lessons/depreciation/units_of_production.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
@@ -27,6 +29,7 @@
 #include "lessons/selling/markup_on_selling_price.h"
 #include "lessons/selling/turnover_and_valuation_of_inventory.h"
 #include "runner/seeds.h"
+#include "runner/state.h"
 
 namespace {
 // Steps of the worked solution of the problem just generated.
@@ -36,6 +39,9 @@ std::size_t solutionSteps(const Lesson& lesson, int type) {
 }
 std::size_t solutionSteps(const PropertyTax& lesson, int) { return lesson.BuildSolution().steps.size(); }
 std::size_t solutionSteps(const LifeInsurance& lesson, int) { return lesson.BuildSolution().steps.size(); }
+// The depreciation lessons' worked solutions are drawn as they are shown.
+std::size_t solutionSteps(const SumOfYearsDigitsDepreciation&, int) { return 0; }
+std::size_t solutionSteps(const UnitsOfProductionDepreciation&, int) { return 0; }
 
 // Milliseconds for every seed: problem and choices, and with the worked
 // solution built as well; and the share of each problem type (with the
@@ -98,5 +104,10 @@ int main() {
     run<MarkupOnSellingPrice>("Markup on Selling Price");
     run<Markdown>("Markdown");
     run<TurnoverAndValuationOfInventory>("Turnover and Valuation of Inventory");
+    // Past a run's first problems, every type is drawn.
+    gSessionCount[7][3] = 3;
+    gSessionCount[7][4] = 3;
+    run<SumOfYearsDigitsDepreciation>("Sum-Of-The-Years Digits Method");
+    run<UnitsOfProductionDepreciation>("Units-of-Production Method");
     return 0;
 }
