@@ -16,6 +16,8 @@
 #include "lessons/depreciation/declining_balance.h"
 #include "lessons/depreciation/macrs.h"
 #include "lessons/depreciation/straight_line.h"
+#include "lessons/depreciation/sum_of_years_digits.h"
+#include "lessons/depreciation/units_of_production.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
@@ -46,6 +48,9 @@ std::size_t solutionSteps(const LifeInsurance& lesson, int) { return lesson.Buil
 std::size_t solutionSteps(const StraightLineDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
 std::size_t solutionSteps(const DecliningBalanceDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
 std::size_t solutionSteps(const MacrsDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
+// The depreciation lessons' worked solutions are drawn as they are shown.
+std::size_t solutionSteps(const SumOfYearsDigitsDepreciation&, int) { return 0; }
+std::size_t solutionSteps(const UnitsOfProductionDepreciation&, int) { return 0; }
 
 // Milliseconds for every seed: problem and choices, and with the worked
 // solution built as well; and the share of each problem type (with the
@@ -115,5 +120,7 @@ int main() {
     run<StraightLineDepreciation>("Straight Line Depreciation");
     run<DecliningBalanceDepreciation>("Declining-Balance Method");
     run<MacrsDepreciation>("MACRS Method");
+    run<SumOfYearsDigitsDepreciation>("Sum-Of-The-Years Digits Method");
+    run<UnitsOfProductionDepreciation>("Units-of-Production Method");
     return 0;
 }

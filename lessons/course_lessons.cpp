@@ -25,6 +25,8 @@
 #include "lessons/depreciation/declining_balance.h"
 #include "lessons/depreciation/macrs.h"
 #include "lessons/depreciation/straight_line.h"
+#include "lessons/depreciation/sum_of_years_digits.h"
+#include "lessons/depreciation/units_of_production.h"
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     return {
@@ -52,6 +54,8 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},
         {"STRAIGHT LINE DEPRECIATION", [] { Straight_Line_Depreciation_RunLesson(); }},
         {"DECLINING-BALANCE METHOD", [] { Declining_Balance_Method_RunLesson(); }},
+        {"SUM-OF-THE-YEARS DIGITS METHOD", [] { Sum_of_the_Years_Digits_Method_RunLesson(); }},
+        {"UNITS-OF-PRODUCTION METHOD", [] { Units_of_Production_Method_RunLesson(); }},
         {"MACRS METHOD", [] { MACRS_Method_RunLesson(); }},
     };
 }

@@ -236,15 +236,15 @@ std::string formatLike(double v, const NumberToken& t) {
     return s;
 }
 
-bool repeatsEarlier(const ChoiceTexts& choices, int j) {
+bool repeatsEarlier(const ChoiceTexts& choices, int j, ChoiceCompare how) {
     for (int k = 1; k < j; ++k)
-        if (ChoicesShowSameValue(choices[size_t(k)], choices[size_t(j)])) return true;
+        if (ChoicesShowSameValue(choices[size_t(k)], choices[size_t(j)], how)) return true;
     return false;
 }
 
 // Moves the last number of choice j in steps of about 5 % until the choice
 // differs from every earlier one.
-void separate(ChoiceTexts& choices, int j) {
+void separate(ChoiceTexts& choices, int j, ChoiceCompare how) {
     const std::string original = choices[size_t(j)];
     const auto numbers = NumbersIn(original);
     if (numbers.empty()) authoringError("", "MakeDistinctChoices: repeated choice without a number");
@@ -256,28 +256,30 @@ void separate(ChoiceTexts& choices, int j) {
         const double v = t.value + offset;
         if (v < 0) continue;
         choices[size_t(j)] = original.substr(0, t.pos) + formatLike(v, t) + original.substr(t.pos + t.len);
-        if (!repeatsEarlier(choices, j)) return;
+        if (!repeatsEarlier(choices, j, how)) return;
     }
     authoringError("", "MakeDistinctChoices: no distinct value");
 }
 
 }  // namespace
 
-bool ChoicesShowSameValue(const std::string& a, const std::string& b) { return ChoiceValueKey(a) == ChoiceValueKey(b); }
+bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceCompare how) {
+    return ChoiceValueKey(a, how) == ChoiceValueKey(b, how);
+}
 
-bool HasDuplicateChoices(int n, const ChoiceTexts& choices) { return HasDuplicates(n, choices); }
+bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how) { return HasDuplicates(n, choices, how); }
 
 void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n,
-                         const std::function<void()>& fallback) {
+                         const std::function<void()>& fallback, ChoiceCompare how) {
     for (int attempt = 1;; ++attempt) {
         fill();
-        if (!HasDuplicateChoices(n, choices)) return;
+        if (!HasDuplicateChoices(n, choices, how)) return;
         if (attempt >= kMaxChoiceRedraws) break;
     }
     if (fallback) {
         fallback();
-        if (!HasDuplicateChoices(n, choices)) return;
+        if (!HasDuplicateChoices(n, choices, how)) return;
     }
     for (int j = 2; j <= n; ++j)
-        if (repeatsEarlier(choices, j)) separate(choices, j);
+        if (repeatsEarlier(choices, j, how)) separate(choices, j, how);
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/text/helpers.h"
+
 // Choice texts, slots 1..5, and the box order, slots 1..41 (slot 0 unused):
 // order(b) is the number of the choice shown in box b.
 using ChoiceTexts = std::array<std::string, 6>;
@@ -28,10 +30,11 @@ int InputChoiceLetter(int n);
 
 // Two choices are equal when they show the same values: every number in
 // the text is compared by value ("$45.00" equals "$45", "$1,500" equals
-// "$1500", "0.60" equals ".6"), the rest of the text as written.
-bool ChoicesShowSameValue(const std::string& a, const std::string& b);
+// "$1500", "0.60" equals ".6"), the rest of the text as written; with
+// ChoiceCompare::Fractions a fraction "a/b" too ("2/10" equals "3/15").
+bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceCompare how = ChoiceCompare::Numbers);
 // True when two of choices 1..n show the same value.
-bool HasDuplicateChoices(int n, const ChoiceTexts& choices);
+bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how = ChoiceCompare::Numbers);
 
 // Redraw bound of MakeDistinctChoices.
 constexpr int kMaxChoiceRedraws = 500;
@@ -42,6 +45,6 @@ constexpr int kMaxChoiceRedraws = 500;
 // has its last number moved in steps of about 5 % until it differs: the
 // result depends on the drawn values alone, so the same seed still gives the
 // same choices. A repeating distractor without a number is an authoring
-// error.
+// error. `how` tells how choices are compared (fraction choices: Fractions).
 void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n = 4,
-                         const std::function<void()>& fallback = {});
+                         const std::function<void()>& fallback = {}, ChoiceCompare how = ChoiceCompare::Numbers);

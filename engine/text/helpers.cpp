@@ -166,27 +166,38 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
     return out;
 }
 
-std::string ChoiceValueKey(const std::string& text) {
+std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
     const std::string s = trimmed(text);
     std::string key;
     key.reserve(s.size() + 8);
     size_t at = 0;
-    for (const NumberToken& t : NumbersIn(s)) {
+    const std::vector<NumberToken> numbers = NumbersIn(s);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const NumberToken& t = numbers[i];
         key.append(s, at, t.pos - at);
-        key += canonical(t.value);
         at = t.pos + t.len;
+        if (how == ChoiceCompare::Fractions && i + 1 < numbers.size() && at < s.size() && s[at] == '/' &&
+            numbers[i + 1].pos == at + 1 && numbers[i + 1].value != 0) {
+            // A quotient of two doubles is the nearest double to the exact
+            // ratio, so fractions of one value give one key.
+            key += canonical(t.value / numbers[i + 1].value);
+            at = numbers[i + 1].pos + numbers[i + 1].len;
+            ++i;
+            continue;
+        }
+        key += canonical(t.value);
     }
     key.append(s, at);
     return key;
 }
 
 
-bool HasDuplicates(int n, std::span<const std::string> list) {
+bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how) {
     const int last = std::min<int>(n, int(list.size()) - 1);
     if (last < 2) return false;
     // Each entry's key once, then every pair.
     std::vector<std::string> keys(size_t(last) + 1);
-    for (int i = 1; i <= last; ++i) keys[size_t(i)] = ChoiceValueKey(list[size_t(i)]);
+    for (int i = 1; i <= last; ++i) keys[size_t(i)] = ChoiceValueKey(list[size_t(i)], how);
     for (int i = 2; i <= last; ++i)
         for (int j = 1; j < i; ++j)
             if (keys[size_t(i)] == keys[size_t(j)]) return true;

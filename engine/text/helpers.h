@@ -50,11 +50,16 @@ struct NumberToken {
     bool commas = false;
 };
 std::vector<NumberToken> NumbersIn(const std::string& s);
+// How two shown texts are compared. Numbers: every number by its value.
+// Fractions: as Numbers, and a fraction written "a/b" (two numbers around
+// one slash) by its quotient, so "2/10", "3/15" and "0.2" show one value;
+// for choices that are fractions, not for dates or terms such as "2/10, n/30".
+enum class ChoiceCompare { Numbers, Fractions };
 // The text with every number in it written by value ("$45.00" and "$45",
 // "$1,500" and "$1500", ".6" and "0.60" give one key): two texts with one
 // key show the same value.
-std::string ChoiceValueKey(const std::string& text);
-bool HasDuplicates(int n, std::span<const std::string> list);
+std::string ChoiceValueKey(const std::string& text, ChoiceCompare how = ChoiceCompare::Numbers);
+bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how = ChoiceCompare::Numbers);
 // How many characters of s equal ch (a ch of other than one character never matches).
 int CountChar(const std::string& s, const std::string& ch);
 // s without every character that occurs in chars.

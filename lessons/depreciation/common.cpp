@@ -98,8 +98,33 @@ void RateChoices(Visit& v, const std::string& key, const std::array<std::string,
     v.CorrectChoice = 1;
 }
 
-void PrintStatement(const std::string& text, int lineHeight) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, kWhite, "Arial", true, 18);
+double KeyStep(double amount) {
+    if (IsWholeNumber(amount / 50)) return 50;
+    if (IsWholeNumber(amount / 10)) return 10;
+    return 1;
+}
+
+void SpreadChoices(Visit& v, double key, const std::function<double()>& draw) {
+    auto& c = v.Choices;
+    const double step = KeyStep(key);
+    auto rounded = [step](double x) { return step > 1 ? RoundToMultiple(x, step) : RoundWhole(x); };
+    MakeDistinctChoices(
+        [&] {
+            c[1] = FormatMoney(key);
+            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoney(rounded(draw()));
+        },
+        c, 4,
+        [&] {
+            c[2] = FormatMoney(rounded(key * 0.9));
+            c[3] = FormatMoney(rounded(key * 1.1));
+            c[4] = FormatMoney(rounded(key * 1.2));
+        });
+    v.CorrectChoice = 1;
+}
+
+void PrintStatement(const std::string& text, int lineHeight, int fontSize) {
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, kWhite, "Arial", true,
+                         fontSize);
 }
 
 }  // namespace depreciation

@@ -1,8 +1,10 @@
 #pragma once
 // What the depreciation lessons share: the companies and their assets, the
 // useful lives, the ordinal words, the "n years" phrase, the type gate of a
-// lesson's first problems, and the choices of amounts moved by whole steps.
+// lesson's first problems, and the choices of amounts moved by whole steps
+// or spread around the key.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "lessons/frame.h"
@@ -44,8 +46,17 @@ void StepChoices(Visit& v, double answer, double step, int k);
 // RandUnique, all drawn again while one of them is the key.
 void RateChoices(Visit& v, const std::string& key, const std::array<std::string, 9>& texts);
 
-// The statement: white Arial bold size 18 at the print position, wrapped
-// lines `lineHeight` pixels apart.
-void PrintStatement(const std::string& text, int lineHeight);
+// Choice 1 the key; each distractor drawn by `draw`, then rounded to the
+// key's step (KeyStep), so that no choice stands out by its last digits;
+// all three drawn again while two choices show the same amount. Past the
+// redraw bound: the key less 10 %, plus 10 % and plus 20 %, rounded alike.
+void SpreadChoices(Visit& v, double key, const std::function<double()>& draw);
+// 50 for an amount that is a multiple of 50, 10 for another that ends in 0,
+// else 1.
+double KeyStep(double amount);
+
+// The statement: white Arial bold at the print position, wrapped lines
+// `lineHeight` pixels apart.
+void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
 
 }  // namespace depreciation

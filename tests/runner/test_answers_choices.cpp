@@ -183,6 +183,41 @@ private slots:
         QCOMPARE(HasDuplicateChoices(4, c), same);
     }
 
+    // Fraction choices compared by their quotients; terms and dates written
+    // with a slash keep their numbers apart unless fractions are asked for.
+    void fractionsComparedByValue_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("asNumbers");
+        QTest::addColumn<bool>("asFractions");
+        QTest::newRow("2/10 and 3/15") << "2/10" << "3/15" << false << true;
+        QTest::newRow("3/21 and 4/28") << "3/21" << "4/28" << false << true;
+        QTest::newRow("fraction and decimal") << "1/5" << "0.2" << false << true;
+        QTest::newRow("same text") << "6/28" << "6/28" << true << true;
+        QTest::newRow("different values") << "2/10" << "2/15" << false << false;
+        QTest::newRow("terms") << "2/10, n/30" << "3/15, n/30" << false << true;
+        QTest::newRow("slash with blanks") << "2 / 10" << "3 / 15" << false << false;
+    }
+    void fractionsComparedByValue() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, asNumbers);
+        QFETCH(bool, asFractions);
+        QCOMPARE(ChoicesShowSameValue(a.toStdString(), b.toStdString()), asNumbers);
+        QCOMPARE(ChoicesShowSameValue(a.toStdString(), b.toStdString(), ChoiceCompare::Fractions), asFractions);
+        ChoiceTexts c{"", a.toStdString(), "1/11", b.toStdString(), "1/13", ""};
+        QCOMPARE(HasDuplicateChoices(4, c, ChoiceCompare::Fractions), asFractions);
+        // The redraw sees the fractions' values too.
+        int passes = 0;
+        MakeDistinctChoices(
+            [&] {
+                ++passes;
+                c = {"", a.toStdString(), "1/11", passes < 2 ? b.toStdString() : "1/12", "1/13", ""};
+            },
+            c, 4, {}, ChoiceCompare::Fractions);
+        QCOMPARE(passes, asFractions ? 2 : 1);
+    }
+
     void redrawUntilDistinct() {
         // Redrawn while two show the same value; every pass draws anew.
         ChoiceTexts c{};

@@ -1,0 +1,289 @@
+#include "lessons/depreciation/sum_of_years_digits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/drawing/lines.h"
+#include "engine/text/fractions.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/markupcontrol.h"
+#include "engine/text/wiperbox.h"
+#include "lessons/depreciation/common.h"
+#include "lessons/depreciation/schedule_box.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/random.h"
+
+using namespace depreciation;
+
+namespace {
+const std::string kTimes(1, char(215));
+const std::string kHard = "\\255\\";
+
+void Wiper(const std::string& text) {
+    wbWipe();
+    wbArialPrint(text, 15);
+}
+
+// White Arial bold at the print position.
+void Text(const std::string& s, int size) { PrintTextInFont(s, -1, -1, 0, kWhite, "Arial", true, size); }
+
+// A yellow formula line at the print position.
+void Formula(const std::string& s) {
+    PrintMarkupInControl(LessonWindow().pnlLesson, s, -1, -1, 0, 16, 25, 0, 0, kYellow, "Arial", true, 14);
+}
+
+ScheduleBoxLayout Layout() { return ScheduleBoxLayout::WithLabelColumn("Fraction", 13); }
+}  // namespace
+
+const std::string& SumOfYearsDigitsDepreciation::DepFraction(int life, int year) {
+    static const std::array<std::array<std::string, 6>, 9> t = [] {
+        std::array<std::array<std::string, 6>, 9> f{};
+        // Past the life, the last year's fraction again.
+        for (int L = 3; L <= 8; ++L) {
+            const int sum = L * (L + 1) / 2;
+            for (int y = 1; y <= 5; ++y)
+                f[size_t(L)][size_t(y)] = std::to_string(std::max(L - y + 1, 1)) + "/" + std::to_string(sum);
+        }
+        return f;
+    }();
+    return t[size_t(life)][size_t(year)];
+}
+
+// Every numerator in the table has one digit.
+int SumOfYearsDigitsDepreciation::FractionNumerator(int life, int year) { return DepFraction(life, year)[0] - '0'; }
+
+int SumOfYearsDigitsDepreciation::FractionDenominator(int life, int year) {
+    return std::stoi(DepFraction(life, year).substr(2));
+}
+
+const std::string& SumOfYearsDigitsDepreciation::DigitSumText(int life) {
+    static const std::array<std::string, 8> t = [] {
+        std::array<std::string, 8> s{};
+        for (int L = 4; L <= 7; ++L) {
+            std::string x = "1";
+            for (int i = 2; i <= L; ++i) x += kHard + "+" + kHard + std::to_string(i);
+            s[size_t(L)] = x + kHard + "=" + kHard + std::to_string(L * (L + 1) / 2);
+        }
+        return s;
+    }();
+    return t[size_t(life)];
+}
+
+int SumOfYearsDigitsDepreciation::DigitSum(int life) {
+    const std::string& t = DigitSumText(life);
+    return std::stoi(t.substr(t.size() - 2));
+}
+
+std::vector<std::string> SumOfYearsDigitsDepreciation::conceptParagraphs() const {
+    return {"Another method of depreciation is the \\ysum-of-the-year's-digits method\\z.  "
+            "In the early years of an asset's life, this method depreciates an asset more quickly than the "
+            "straight line method, but more slowly than the declining balance method.  However the total "
+            "depreciation over the life of an asset is the same for all three methods.",
+            "In this lesson we will use the sum-of-the-year's-digits method to calculate the depreciation rate, "
+            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
+            "over the years of an asset's life.",
+            "Now let's look at some examples."};
+}
+
+void SumOfYearsDigitsDepreciation::GenerateProblem(Visit& v) {
+    p = Problem{};
+    p.type = GatedProblemType(3);
+    const int b = int(Rand(1, 6));
+    p.company = CompanyNames()[size_t(b)];
+    p.asset = AssetName(b, int(Rand(1, 2)));
+    p.cost = RoundToMultiple(Rand(8000, 30000), 500);
+    p.life = int(Rand(4, 7));
+    p.salvageWord = NextRandom() < 0.5 ? "scrap" : "salvage";
+    if (NextRandom() < 0.2) {
+        p.salvage = 0;
+    } else {
+        const double percent = Rand(15, 20);
+        p.salvage = RoundToMultiple(p.cost * percent / 100, 500);
+    }
+    p.depreciable = p.cost - p.salvage;
+    p.k = int(Rand(2, 3));
+    Schedule();
+    v.ProblemType = p.type;
+}
+
+void SumOfYearsDigitsDepreciation::Schedule() {
+    p.yearDepreciation.fill(0);
+    p.accumDepreciation.fill(0);
+    p.bookValue.fill(0);
+    p.bookValue[0] = p.cost;
+    for (int y = 1; y <= p.k; ++y) {
+        const size_t i = size_t(y);
+        // Each year rounded by itself: the book value and the accumulated
+        // depreciation are sums of rounded years.
+        p.yearDepreciation[i] = RoundWhole(p.depreciable * FractionNumerator(p.life, y) / FractionDenominator(p.life, y));
+        p.bookValue[i] = p.bookValue[i - 1] - p.yearDepreciation[i];
+        p.accumDepreciation[i] = p.cost - p.bookValue[i];
+    }
+}
+
+void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    v.CorrectChoice = 1;
+    if (p.type == 1) {
+        const int L = p.life, k = p.k;
+        // Fractions compared by value: 2/10 and 3/15 are one choice.
+        MakeDistinctChoices(
+            [&] {
+                c[1] = DepFraction(L, k);
+                c[2] = DepFraction(L, k + int(RandExcept(-1, 1, 0)));
+                const int L2 = L + int(RandExcept(-1, 1, 0));
+                c[3] = DepFraction(L2, k + int(Rand(-1, 1)));
+                c[4] = DepFraction(L2, k + int(Rand(-1, 1)));
+            },
+            c, 4,
+            [&] {
+                // The years before and after, and the first year of the next
+                // longer life: four different values for every life and year.
+                c[2] = DepFraction(L, k - 1);
+                c[3] = DepFraction(L, k + 1);
+                c[4] = DepFraction(L + 1, 1);
+            },
+            ChoiceCompare::Fractions);
+        return;
+    }
+    const double a = p.answer();
+    const double r = std::floor(a * 0.2);
+    SpreadChoices(v, a, [a, r] { return a + Rand(-r, r); });
+}
+
+std::string SumOfYearsDigitsDepreciation::StatementText() const {
+    const std::string& kth = OrdinalWord(p.k);
+    if (p.type == 1)
+        return "Find the depreciation fraction for the " + kth + " year " +
+               "depreciation if the sum-of-the-years digits method is used, " +
+               "and the estimated life of an asset is " + YearsText(p.life) + ".";
+    const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
+                                "  It has a useful life of " + YearsText(p.life) + " and a " + p.salvageWord +
+                                " value of " + FormatMoney(p.salvage) + ".";
+    switch (p.type) {
+        case 2: return opening + "  Use sum-of-the-years digits depreciation to find the depreciation " + "in the " + kth + " year.";
+        case 3:
+            return opening + "  Find the book value at the end of the " + kth + " year." +
+                   " Use sum-of-the-years digits depreciation.";
+        default:
+            return opening + "  Find the accumulated depreciation at the end of the " + kth + " year." +
+                   " Use sum-of-the-years digits depreciation.";
+    }
+}
+
+void SumOfYearsDigitsDepreciation::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintStatement(StatementText(), 25, 17);
+}
+
+std::string SumOfYearsDigitsDepreciation::AnswerSentence() const {
+    const size_t k = size_t(p.k);
+    const std::string K = NumberText(p.k);
+    switch (p.type) {
+        case 2: return "We have found our answer.  The depreciation in year " + K + " is " + FormatMoney(p.yearDepreciation[k]) + ".";
+        case 3:
+            return "We have found our answer.  The book value at the end of year" + kHard + K + " is " +
+                   FormatMoney(p.bookValue[k]) + ".";
+        default:
+            return "We have found our answer.  The accumulated depreciation at the end of year" + kHard + K + " is " +
+                   FormatMoney(p.accumDepreciation[k]) + ".";
+    }
+}
+
+void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
+    wbPrepare(19.5, 38, 0, kWhite, 0);
+    wbShow();
+    const int L = p.life, k = p.k;
+    const std::string S = NumberText(DigitSum(L));
+    const std::string sumSentence = "In this problem, the sum is " + S + ", since " + DigitSumText(L) + ".";
+    if (p.type == 1) {
+        const int N = L - k + 1;
+        const std::string& kth = OrdinalWord(k);
+        Wiper("The sum-of-the-years-digits method uses a \\rdepreciation fraction\\z instead of a "
+              "depreciation rate when calculating depreciation.  Annual depreciation is calculated "
+              "by multiplying the depreciation fraction by the depreciable amount (cost less salvage value).");
+        v.Continue();
+        Wiper("The depreciation fraction is different for each of the years in the useful life of the asset.  "
+              "To find the fraction, let's first find the sum of all the digits from 1 to the useful life of the "
+              "asset in years.  " +
+              sumSentence);
+        v.Continue();
+        Locate(10, 8);
+        Text("Useful life: " + NumberText(L) + " years", 16);
+        Locate(11.5, 8);
+        Text("Sum of digits: " + DigitSumText(L), 16);
+        v.Continue();
+        Wiper("The denominator of the depreciation fraction is " + S + ", which is the sum of the digits.  "
+              "The numerator of the fraction changes each year.  It is equal to the number of years of life "
+              "remaining at the beginning of the year.");
+        v.Continue();
+        Wiper("In this problem we want to find the depreciation fraction for the " + kth + " year.  At the start of the " +
+              kth + " year there are " + NumberText(N) +
+              " years of life remaining.  This is the numerator of the fraction.  The denominator is the "
+              "sum of the years digits, which is " +
+              S + ".  So the fraction is " + DepFraction(L, k) + ".");
+        v.Continue();
+        Locate(13.5, 8);
+        Text("Depreciation fraction:  ", 16);
+        PrintFractionInFont(NumberText(N), S, kWhite, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+        v.Continue();
+        return;
+    }
+    const std::string D = FormatMoney(p.depreciable);
+    Wiper("In this problem we will be using the two formulas shown above.");
+    Locate(9.6, 3);
+    Formula("Depreciation = Depreciation fraction " + kTimes + " Depreciable amount");
+    Locate(10.6, 7);
+    Formula("Depreciable amount = Cost - Salvage value");
+    isDrawBox(9.3, 2, 10.8, 37, kYellow, 2);
+    v.Continue();
+    Wiper("Now let's find the depreciable amount.");
+    v.Continue();
+    Locate(12.4, 7);
+    Text("Depreciable amount = " + FormatMoney(p.cost) + " - " + FormatMoney(p.salvage), 14);
+    v.Continue();
+    Text(" = " + D, 14);
+    v.Continue();
+    Wiper("We'll fill in the table above as we step through " + NumberText(k) + " years.");
+    ScheduleBox box(Layout());
+    box.Show(14, 2, k);
+    v.Continue();
+    Wiper("The depreciation fraction is different for each of the years in the useful life of the asset.  "
+          "The denominator is always equal to the sum of all the digits from 1 to the useful life of the "
+          "asset in years.  " +
+          sumSentence);
+    v.Continue();
+    std::string numerators = "The numerator of the fraction changes each year.  It is equal to the number of years of life "
+                             "remaining at the beginning of the year.  ";
+    for (int y = 1; y <= k; ++y)
+        numerators += "In year " + NumberText(y) + " the numerator is " + NumberText(L - y + 1) + ", so the fraction is " +
+                      DepFraction(L, y) + ".  ";
+    Wiper(numerators);
+    v.Continue();
+    for (int y = 1; y <= k; ++y) box.PrintRow(y, DepFraction(L, y), -1, -1, -1);
+    v.Continue();
+    for (int y = 1; y <= k; ++y) {
+        const size_t i = size_t(y);
+        Wiper("\\rYear " + NumberText(y) + ".\\z  The depreciation is equal to the depreciation fraction times the "
+              "depreciable amount.");
+        wbLocate(3.5, 5);
+        wbArialPrint("Depreciation = " + DepFraction(L, y) + " " + kTimes + " " + D + " = " +
+                         FormatMoney(p.yearDepreciation[i]),
+                     15);
+        v.Continue();
+        box.PrintRow(y, "", p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
+        v.Continue();
+    }
+    Wiper(AnswerSentence());
+    v.Continue();
+}
+
+void Sum_of_the_Years_Digits_Method_RunLesson() {
+    SumOfYearsDigitsDepreciation lesson;
+    RunLesson(lesson);
+}

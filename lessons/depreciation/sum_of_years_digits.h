@@ -1,0 +1,60 @@
+#pragma once
+// Lesson 3 of the depreciation unit: the sum-of-the-years-digits method.
+// The depreciation of year y of an asset with a useful life of L years is
+// the fraction (L - y + 1) / (1 + 2 + ... + L) of the depreciable amount.
+// Type 1 the depreciation fraction of year k; types 2, 3 and 4 the
+// depreciation in year k, the book value and the accumulated depreciation at
+// the end of year k, explained with a schedule filled in year by year. The
+// first problems of a run are of type 1.
+#include <array>
+#include <string>
+
+#include "lessons/frame.h"
+
+class SumOfYearsDigitsDepreciation : public LessonContent {
+public:
+    struct Problem {
+        int type = 1;
+        std::string company, asset;
+        double cost = 0;
+        int life = 0;  // 4..7
+        std::string salvageWord;
+        double salvage = 0;
+        double depreciable = 0;
+        int k = 0;  // the year asked about: 2 or 3
+        // By year 0..10; book value 0 is the cost.
+        std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
+        double answer() const {
+            const size_t i = size_t(k);
+            return type == 2 ? yearDepreciation[i] : type == 3 ? bookValue[i] : accumDepreciation[i];
+        }
+    };
+    Problem p;
+
+    std::string title() const override { return "Depreciation: Sum-of-the-Years Digits Method"; }
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+
+    // The schedule of years 1..k from the cost, the salvage value and the life.
+    void Schedule();
+    std::string StatementText() const;
+    // The last sentence of the worked solution of a money problem.
+    std::string AnswerSentence() const;
+
+    // The depreciation fraction of `year` for a life of `life` years, not
+    // reduced ("6/28"); lives 3..8, years 1..5 (past the life, the last
+    // year's fraction).
+    static const std::string& DepFraction(int life, int year);
+    // Its numerator and denominator as numbers.
+    static int FractionNumerator(int life, int year);
+    static int FractionDenominator(int life, int year);
+    // "1 + 2 + ... + L = S" with hard blanks (lives 4..7), and S.
+    static const std::string& DigitSumText(int life);
+    static int DigitSum(int life);
+};
+
+// One visit of the lesson (the course dispatch calls it by its title).
+void Sum_of_the_Years_Digits_Method_RunLesson();

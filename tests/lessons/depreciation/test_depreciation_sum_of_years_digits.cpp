@@ -1,0 +1,342 @@
+// Sum-of-the-years-digits depreciation: every seed's problem of every type
+// against an exact schedule computed from the amounts the statement shows,
+// the choices (fractions compared by value), the statement as printed, and
+// the worked solutions' lines and schedule box.
+#include <cstdint>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/printlog.h"
+#include "lessons/depreciation/sum_of_years_digits.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/section.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+const std::string kHardYears = std::string(1, char(255)) + "years";
+const char* const kOrdinals[4] = {"", "", "second", "third"};
+const std::set<std::string> kCompanies{"Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting",
+                                       "A company"};
+
+std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+    const size_t a = s.find(before, pos);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    pos = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+
+struct Shown {
+    std::int64_t cost = 0, salvage = 0, life = 0, k = 0;
+};
+
+// Reads the statement back; false on a statement of another shape.
+bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
+    size_t pos = 0;
+    if (type == 1) {
+        for (int k = 2; k <= 3; ++k) {
+            const std::string head = "Find the depreciation fraction for the " + std::string(kOrdinals[k]) +
+                                     " year depreciation if the sum-of-the-years digits method is used, and the "
+                                     "estimated life of an asset is ";
+            if (s.rfind(head, 0) != 0) continue;
+            out.k = k;
+            out.life = std::stoll(between(s, head, kHardYears + ".", pos));
+            return pos == s.size() || (why = "tail", false);
+        }
+        return (why = "type 1 opening", false);
+    }
+    const size_t bought = s.find(" bought a ");
+    if (bought == std::string::npos || !kCompanies.count(s.substr(0, bought))) return (why = "opening", false);
+    pos = bought;
+    out.cost = ParseCents(between(s, " for ", ".  It has a useful life of ", pos)) / 100;
+    out.life = std::stoll(between(s, "", kHardYears + " and a ", pos));
+    const size_t valueAt = s.find(" value of ", pos);
+    const std::string word = s.substr(pos, valueAt - pos);
+    if (word != "scrap" && word != "salvage") return (why = "word " + word, false);
+    pos = valueAt + 10;
+    const size_t dot = s.find('.', pos);
+    out.salvage = ParseCents(s.substr(pos, dot - pos)) / 100;
+    const std::string tail = s.substr(dot + 1);
+    for (int k = 2; k <= 3; ++k) {
+        const std::string kth = kOrdinals[k];
+        const std::string want[3] = {
+            "  Use sum-of-the-years digits depreciation to find the depreciation in the " + kth + " year.",
+            "  Find the book value at the end of the " + kth + " year. Use sum-of-the-years digits depreciation.",
+            "  Find the accumulated depreciation at the end of the " + kth + " year. Use sum-of-the-years digits depreciation."};
+        if (tail == want[type - 2]) {
+            out.k = k;
+            return true;
+        }
+    }
+    return (why = tail, false);
+}
+
+// A fraction "n/d" as its two numbers; false for other text.
+bool ParseFraction(const std::string& s, std::int64_t& n, std::int64_t& d) {
+    const size_t slash = s.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 >= s.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (i != slash && (s[i] < '0' || s[i] > '9')) return false;
+    n = std::stoll(s.substr(0, slash));
+    d = std::stoll(s.substr(slash + 1));
+    return d > 0;
+}
+
+// Four fractions of four different values.
+bool FourDistinctFractions(const std::array<std::string, 6>& c) {
+    std::set<std::pair<std::int64_t, std::int64_t>> values;
+    for (int i = 1; i <= 4; ++i) {
+        std::int64_t n = 0, d = 0;
+        if (!ParseFraction(c[size_t(i)], n, d)) return false;
+        const std::int64_t g = std::gcd(n, d);
+        values.insert({n / g, d / g});
+    }
+    return values.size() == 4;
+}
+
+void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_t>& stepsSeen) {
+    SumOfYearsDigitsDepreciation lesson;
+    gSessionCount[7][3] = sessionCount;
+    for (int seed = 0; seed <= 32766; ++seed) {
+        UseSeed(seed);
+        Visit v;
+        lesson.InitData();
+        lesson.GenerateProblem(v);
+        lesson.MakeChoices(v);
+        const QByteArray where = "seed " + QByteArray::number(seed);
+        const int type = v.ProblemType;
+        typesSeen.insert(type);
+        if (sessionCount < 3) QCOMPARE(type, 1);
+        Shown s;
+        std::string why;
+        const std::string text = lesson.StatementText();
+        QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
+        QVERIFY2(s.life >= 4 && s.life <= 7 && s.k >= 2 && s.k <= 3, where);
+        QCOMPARE(v.CorrectChoice, 1);
+        const std::int64_t sum = s.life * (s.life + 1) / 2;
+        if (type == 1) {
+            // Unreduced: the years of life left at the start of year k over
+            // the sum of the years' digits.
+            QCOMPARE(v.Choices[1], std::to_string(s.life - s.k + 1) + "/" + std::to_string(sum));
+            QVERIFY2(FourDistinctFractions(v.Choices), where + ": " + v.Choices[1].c_str() + " " + v.Choices[2].c_str() +
+                                                           " " + v.Choices[3].c_str() + " " + v.Choices[4].c_str());
+            // Every distractor is a fraction of a life one year either side.
+            for (int i = 2; i <= 4; ++i) {
+                std::int64_t n = 0, d = 0;
+                ParseFraction(v.Choices[size_t(i)], n, d);
+                QVERIFY2(d == sum || d == sum - s.life || d == sum + s.life + 1, where);
+            }
+            continue;
+        }
+        QVERIFY2(s.cost >= 8000 && s.cost <= 30000 && s.cost % 500 == 0, where);
+        QVERIFY2(s.salvage == 0 || (s.salvage % 500 == 0 && s.salvage * 100 >= s.cost * 15 - 25000 &&
+                                    s.salvage * 100 <= s.cost * 20 + 25000),
+                 where);
+        QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        // The schedule, each year rounded by itself.
+        const std::int64_t D = s.cost - s.salvage;
+        std::int64_t book = s.cost, dep = 0;
+        for (std::int64_t y = 1; y <= s.k; ++y) {
+            dep = DivRound(D * (s.life - y + 1), sum);
+            book -= dep;
+        }
+        const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
+        QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
+        // Distractors within a fifth of the key, on the key's own step.
+        const std::int64_t step = answer % 50 == 0 ? 50 : answer % 10 == 0 ? 10 : 1;
+        stepsSeen.insert(step);
+        const std::int64_t r = answer / 5;
+        for (int i = 2; i <= 4; ++i) {
+            const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
+            QVERIFY2(d % step == 0 && std::llabs(d - answer) <= r + step / 2,
+                     where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
+        }
+        const std::string sentence = lesson.AnswerSentence();
+        QVERIFY2(sentence.size() > v.Choices[1].size() &&
+                     sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
+                 where + ": " + sentence.c_str());
+    }
+}
+
+// What a worked solution printed: the schedule box's cells by (row, x),
+// the panel's and the wiper's pieces joined.
+struct Printed {
+    std::map<std::pair<double, double>, std::string> cells;
+    std::string panel, wiper;
+};
+
+Printed RunSolution(SumOfYearsDigitsDepreciation& lesson) {
+    LessonWindow().pnlLesson->canvas().cls();
+    gAnimSpeedUnit = 0;
+    gNoStepDelays = true;  // the wipes too
+    SetScriptWaitStep([](ScriptWait kind) {
+        if (kind == ScriptWait::Pause) gContinueFlag = 1;
+    });
+    gModeCode = modeExample;
+    std::vector<PrintedPiece> log;
+    Visit v;
+    v.ProblemType = lesson.p.type;
+    {
+        PrintLogScope scope(log);
+        lesson.WorkedSolution(v);
+    }
+    SetScriptWaitStep({});
+    gNoStepDelays = false;
+    Printed out;
+    const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
+    for (const auto& p : log) {
+        if (p.surface == box) out.cells[{p.row, p.col}] = p.text;
+        if (p.surface == &LessonWindow().pnlLesson->canvas()) out.panel += p.text + "|";
+        if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
+    }
+    return out;
+}
+
+// Life 7, cost $8000, salvage value $1500, the third year.
+SumOfYearsDigitsDepreciation Sample(int type, int life, int k) {
+    SumOfYearsDigitsDepreciation l;
+    l.p.type = type;
+    l.p.company = "Gina's Bakery";
+    l.p.asset = "dough roller";
+    l.p.cost = 8000;
+    l.p.salvage = 1500;
+    l.p.salvageWord = "scrap";
+    l.p.depreciable = 6500;
+    l.p.life = life;
+    l.p.k = k;
+    l.Schedule();
+    return l;
+}
+
+std::string squeezed(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' && c != '|' && c != char(255)) out += c;
+    return out;
+}
+bool contains(const std::string& text, const std::string& part) { return squeezed(text).find(squeezed(part)) != std::string::npos; }
+bool endsWith(const std::string& text, const std::string& part) {
+    const std::string t = squeezed(text), p = squeezed(part);
+    return t.size() >= p.size() && t.compare(t.size() - p.size(), p.size(), p) == 0;
+}
+}  // namespace
+
+class TestSumOfYearsDigits : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds() {
+        std::set<int> types;
+        std::set<std::int64_t> steps;
+        checkSeeds(0, types, steps);
+        checkSeeds(3, types, steps);
+        QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
+        QCOMPARE(steps, (std::set<std::int64_t>{1, 10, 50}));
+        gSessionCount[7][3] = 0;
+    }
+
+    // The fraction table: unreduced, the last year's fraction past the
+    // life, numerators of one digit.
+    void fractionTable() {
+        using L = SumOfYearsDigitsDepreciation;
+        QCOMPARE(L::DepFraction(4, 1), std::string("4/10"));
+        QCOMPARE(L::DepFraction(7, 2), std::string("6/28"));
+        QCOMPARE(L::DepFraction(3, 4), std::string("1/6"));
+        QCOMPARE(L::DepFraction(8, 4), std::string("5/36"));
+        QCOMPARE(L::FractionNumerator(4, 1), 4);
+        QCOMPARE(L::FractionDenominator(4, 1), 10);
+        QCOMPARE(L::DigitSum(7), 28);
+        QCOMPARE(L::DigitSumText(4), std::string("1\\255\\+\\255\\2\\255\\+\\255\\3\\255\\+\\255\\4\\255\\=\\255\\10"));
+    }
+
+    // The statement as printed: the text of StatementText in Arial 17 from
+    // row 4.5; the same seed gives the same problem and choices again.
+    void statementPrinted() {
+        gSessionCount[7][3] = 3;
+        for (int seed : {5, 77, 4242}) {
+            SumOfYearsDigitsDepreciation l;
+            Visit v;
+            UseSeed(seed);
+            l.GenerateProblem(v);
+            l.MakeChoices(v);
+            const auto choices = v.Choices;
+            LessonWindow().pnlLesson->canvas().cls();
+            std::vector<PrintedPiece> log;
+            {
+                PrintLogScope scope(log);
+                l.ShowProblem(v);
+            }
+            std::string printed;
+            for (const auto& p : log) {
+                QCOMPARE(p.size, 17.0);
+                QCOMPARE(p.color, plat::Color(0xFFFFFF));
+                printed += p.text;
+            }
+            QCOMPARE(squeezed(printed), squeezed(l.StatementText()));
+            SumOfYearsDigitsDepreciation again;
+            Visit w;
+            UseSeed(seed);
+            again.GenerateProblem(w);
+            again.MakeChoices(w);
+            QCOMPARE(again.StatementText(), l.StatementText());
+            QVERIFY(w.Choices == choices);
+        }
+        gSessionCount[7][3] = 0;
+    }
+
+    // Life 7, year 3, cost $8000, salvage value $1500: 7/28 $1625, 6/28
+    // $1393 (accumulated $3018, book value $4982), 5/28 $1161 ($4179,
+    // $3821); each explanation closes on its key.
+    void workedSchedule_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("last");
+        QTest::newRow("depreciation") << 2 << QByteArray("We have found our answer.  The depreciation in year 3 is $1161.");
+        QTest::newRow("book value") << 3 << QByteArray("We have found our answer.  The book value at the end of year 3 is $3821.");
+        QTest::newRow("accumulated") << 4
+                                     << QByteArray("We have found our answer.  The accumulated depreciation at the end of year 3 is $4179.");
+    }
+    void workedSchedule() {
+        QFETCH(int, type);
+        QFETCH(QByteArray, last);
+        SumOfYearsDigitsDepreciation l = Sample(type, 7, 3);
+        QCOMPARE(l.p.answer(), type == 2 ? 1161.0 : type == 3 ? 3821.0 : 4179.0);
+        const Printed out = RunSolution(l);
+        const std::map<std::pair<double, double>, std::string> want{
+            {{0.5, 1}, "Year  Fraction  Deprec Amt  Accum Dep  Book Value"},
+            {{2, 1}, "1  "}, {{3, 1}, "2  "}, {{4, 1}, "3  "},
+            {{2, 9}, "7/28"}, {{3, 9}, "6/28"}, {{4, 9}, "5/28"},
+            {{2, 20}, "$1625"}, {{2, 31}, "$1625"}, {{2, 43}, "$6375"},
+            {{3, 20}, "$1393"}, {{3, 31}, "$3018"}, {{3, 43}, "$4982"},
+            {{4, 20}, "$1161"}, {{4, 31}, "$4179"}, {{4, 43}, "$3821"}};
+        QCOMPARE(out.cells, want);
+        QVERIFY2(contains(out.panel, "Depreciable amount = $8000 - $1500| = $6500|"), out.panel.c_str());
+        QVERIFY2(contains(out.wiper, "Depreciation = 6/28 \327 $6500 = $1393"), out.wiper.c_str());
+        QVERIFY2(contains(out.wiper, "In year 3 the numerator is 5, so the fraction is 5/28."), out.wiper.c_str());
+        QVERIFY2(contains(out.wiper, "since 1+2+3+4+5+6+7=28."), out.wiper.c_str());
+        QVERIFY2(endsWith(out.wiper, last.toStdString()), out.wiper.c_str());
+    }
+
+    // The fraction's explanation ends on the fraction, years left over the
+    // sum of the digits.
+    void workedFraction() {
+        SumOfYearsDigitsDepreciation l = Sample(1, 5, 2);
+        const Printed out = RunSolution(l);
+        QVERIFY2(contains(out.wiper, "So the fraction is 4/15."), out.wiper.c_str());
+        QVERIFY2(contains(out.wiper, "there are 4 years of life remaining"), out.wiper.c_str());
+        QVERIFY2(endsWith(out.panel, "Depreciation fraction:|4|15|"), out.panel.c_str());
+        QVERIFY2(contains(out.panel, "Useful life: 5 years|"), out.panel.c_str());
+    }
+};
+
+TESS_TEST_MAIN(TestSumOfYearsDigits)
+#include "test_depreciation_sum_of_years_digits.moc"

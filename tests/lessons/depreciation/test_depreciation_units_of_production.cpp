@@ -1,0 +1,361 @@
+// Units-of-production depreciation: every seed's problem of every type
+// against an exact computation from the amounts the statement shows (the
+// rate per unit rounded to the thousandth as shown, each year's depreciation
+// that rate times the year's units), the choices and their rounding, the
+// statement as printed, the module's number texts, and the worked solutions
+// of the $92,000 punch press.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/printlog.h"
+#include "lessons/depreciation/units_of_production.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/section.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+
+namespace {
+const std::string kHard(1, char(255));
+
+struct Kind {
+    std::string company;
+    std::set<std::string> assets;
+    std::int64_t costLow, costHigh, lifeLow, lifeHigh;
+    std::string units, usagePhrase;  // "the truck is driven "
+};
+const Kind kKinds[5] = {
+    {"Johnson Farms", {"lettuce packer", "cabbage packer"}, 30000, 50000, 50000, 80000, "units", "the machine packages "},
+    {"A&R Trucking", {"new truck", "diesel truck"}, 80000, 100000, 200000, 300000, "miles", "the truck is driven "},
+    {"Garman Printing", {"printing machine", "cutting machine"}, 80000, 100000, 20000, 30000, "hours",
+     "the machine is operated for "},
+    {"Gina's Bakery", {"deep fryer"}, 30000, 50000, 20000, 30000, "hours", "the fryer is operated for "},
+    {"Stone & Sons", {"punch press", "steel press"}, 80000, 100000, 50000, 80000, "units", "the press produces "},
+};
+
+std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+    const size_t a = s.find(before, pos);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    pos = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+
+// Digits with optional thousands commas; -1 when there are none.
+std::int64_t Count(const std::string& s) {
+    std::string d;
+    for (char c : s)
+        if (c >= '0' && c <= '9') d += c;
+        else if (c != ',') return -1;
+    return d.empty() ? -1 : std::stoll(d);
+}
+
+struct Shown {
+    int kind = -1;
+    std::int64_t cost = 0, salvage = 0, life = 0;
+    std::int64_t usage[3] = {0, 0, 0};
+    std::string lifeText, usageText[3];  // as written, for the comma rule
+};
+
+// The markup code of the hard blank as the character it prints.
+std::string HardBlanks(std::string s) {
+    for (size_t at; (at = s.find("\\255\\")) != std::string::npos;) s.replace(at, 5, kHard);
+    return s;
+}
+
+bool ReadStatement(const std::string& markup, int type, Shown& out, std::string& why) {
+    const std::string s = HardBlanks(markup);
+    const size_t bought = s.find(" bought a ");
+    if (bought == std::string::npos) return (why = "opening", false);
+    for (int k = 0; k < 5; ++k)
+        if (kKinds[k].company == s.substr(0, bought)) out.kind = k;
+    if (out.kind < 0) return (why = "company", false);
+    const Kind& kind = kKinds[out.kind];
+    size_t pos = bought + 10;
+    const size_t forAt = s.find(" for ", pos);
+    if (!kind.assets.count(s.substr(pos, forAt - pos))) return (why = "asset", false);
+    pos = forAt;
+    out.cost = ParseCents(between(s, " for ", ".  It has a useful life of ", pos)) / 100;
+    out.lifeText = between(s, "", kHard + kind.units + " and a ", pos);
+    out.life = Count(out.lifeText);
+    const size_t valueAt = s.find(" value of ", pos);
+    const std::string word = s.substr(pos, valueAt - pos);
+    if (word != "scrap" && word != "salvage") return (why = "word " + word, false);
+    pos = valueAt + 10;
+    const size_t dot = s.find(".  ", pos);
+    out.salvage = ParseCents(s.substr(pos, dot - pos)) / 100;
+    const std::string tail = s.substr(dot + 1);
+    if (type == 1) return tail == "  Find the depreciation per unit.  Round to the nearest thousandth of a dollar." || (why = tail, false);
+    if (type == 2) {
+        const std::string head = "  Find the depreciation for a year in which " + kind.usagePhrase;
+        const std::string end = " " + kind.units + ".";
+        if (tail.rfind(head, 0) != 0 || tail.size() < head.size() + end.size() ||
+            tail.compare(tail.size() - end.size(), end.size(), end) != 0)
+            return (why = tail, false);
+        out.usageText[1] = tail.substr(head.size(), tail.size() - head.size() - end.size());
+        out.usage[1] = Count(out.usageText[1]);
+        return out.usage[1] > 0 || (why = tail, false);
+    }
+    const std::string head = type == 3 ? "  Use the units-of-production method of depreciation to find the book value at "
+                                         "the end of the second year, given the following information: "
+                                       : "  Use the units-of-production method to find the accumulated depreciation at the "
+                                         "end of the second year, given the following information: ";
+    if (tail.rfind(head, 0) != 0) return (why = tail, false);
+    size_t p = head.size();
+    out.usageText[1] = between(tail, "year" + kHard + "1:" + kHard, " " + kind.units + "; ", p);
+    out.usageText[2] = between(tail, "year" + kHard + "2:" + kHard, " " + kind.units + ".", p);
+    out.usage[1] = Count(out.usageText[1]);
+    out.usage[2] = Count(out.usageText[2]);
+    return (p == tail.size() && out.usage[1] > 0 && out.usage[2] > 0) || (why = tail, false);
+}
+
+void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_t>& stepsSeen) {
+    UnitsOfProductionDepreciation lesson;
+    gSessionCount[7][4] = sessionCount;
+    for (int seed = 0; seed <= 32766; ++seed) {
+        UseSeed(seed);
+        Visit v;
+        lesson.InitData();
+        lesson.GenerateProblem(v);
+        lesson.MakeChoices(v);
+        const QByteArray where = "seed " + QByteArray::number(seed);
+        const int type = v.ProblemType;
+        typesSeen.insert(type);
+        QVERIFY2(!lesson.p.fallback, where);
+        if (sessionCount < 3) QCOMPARE(type, 1);
+        Shown s;
+        std::string why;
+        const std::string text = lesson.StatementText();
+        QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
+        const Kind& kind = kKinds[s.kind];
+        QVERIFY2(s.cost >= kind.costLow && s.cost <= kind.costHigh && s.cost % 2000 == 0, where);
+        QVERIFY2(s.life >= kind.lifeLow && s.life <= kind.lifeHigh && s.life % 5000 == 0 && s.life != s.cost, where);
+        QVERIFY2(s.salvage == 0 || (s.salvage % 500 == 0 && s.salvage * 100 >= s.cost * 15 - 25000 &&
+                                    s.salvage * 100 <= s.cost * 20 + 25000),
+                 where);
+        // Commas from five digits in the life and in the usage sentence;
+        // none in the usage list.
+        QVERIFY2((s.lifeText.find(',') != std::string::npos) == (s.life >= 10000), where);
+        if (type == 2) QVERIFY2((s.usageText[1].find(',') != std::string::npos) == (s.usage[1] >= 10000), where);
+        if (type >= 3) QVERIFY2(s.usageText[1].find(',') == std::string::npos && s.usageText[2].find(',') == std::string::npos, where);
+        QCOMPARE(v.CorrectChoice, 1);
+        const QByteArray shown = where + ": " + v.Choices[1].c_str() + " " + v.Choices[2].c_str() + " " +
+                                 v.Choices[3].c_str() + " " + v.Choices[4].c_str();
+        // The rate per unit in thousandths of a dollar, as shown.
+        const std::int64_t rate = DivRound((s.cost - s.salvage) * 1000, s.life);
+        if (type == 1) {
+            const std::string want = "$" + std::to_string(rate / 1000) + "." + std::string(rate % 1000 < 100 ? 1 : 0, '0') +
+                                     std::string(rate % 1000 < 10 ? 1 : 0, '0') + std::to_string(rate % 1000);
+            QVERIFY2(v.Choices[1] == want, where + ": " + v.Choices[1].c_str() + " / " + want.c_str());
+            std::set<std::int64_t> values{rate};
+            for (int i = 2; i <= 4; ++i) {
+                const std::string& c = v.Choices[size_t(i)];
+                QVERIFY2(c.size() > 4 && c[0] == '$' && c[c.size() - 4] == '.', shown);
+                const std::int64_t d = ParseScaled(c.substr(1), 3);
+                QVERIFY2(d * 100 >= rate * 80 - 50 && d * 100 <= rate * 120 + 50, shown);
+                values.insert(d);
+            }
+            QVERIFY2(values.size() == 4, shown);
+            QCOMPARE(lesson.AnswerSentence(), "The depreciation per unit is " + v.Choices[1] + " per " + kind.units.substr(0, 4) + ".");
+            continue;
+        }
+        // Each year: the shown rate times the year's units, whole dollars
+        // (the units are whole thousands, so the product is exact).
+        std::int64_t book = s.cost;
+        const int years = type == 2 ? 1 : 2;
+        for (int y = 1; y <= years; ++y) {
+            QVERIFY2(s.usage[y] % 1000 == 0 && s.usage[y] * 50 >= s.life * 7 - 25000 && s.usage[y] * 50 <= s.life * 13 + 25000, where);
+            book -= rate * s.usage[y] / 1000;
+        }
+        QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), shown);
+        const std::int64_t answer = type == 2 ? s.cost - book : type == 3 ? book : s.cost - book;
+        QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
+        // Distractors on the key's own step, within a fifth of it.
+        const std::int64_t step = answer % 50 == 0 ? 50 : answer % 10 == 0 ? 10 : 1;
+        stepsSeen.insert(step);
+        for (int i = 2; i <= 4; ++i) {
+            const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
+            QVERIFY2(d % step == 0 && std::llabs(d - answer) * 5 <= answer + 5 * step,
+                     where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
+        }
+        const std::string sentence = lesson.AnswerSentence();
+        QVERIFY2(sentence.size() > v.Choices[1].size() &&
+                     sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
+                 where + ": " + sentence.c_str());
+    }
+}
+
+struct Printed {
+    std::map<std::pair<double, double>, std::string> cells;
+    std::string panel, wiper;
+};
+
+Printed RunSolution(UnitsOfProductionDepreciation& lesson) {
+    LessonWindow().pnlLesson->canvas().cls();
+    gAnimSpeedUnit = 0;
+    gNoStepDelays = true;  // the wipes too
+    SetScriptWaitStep([](ScriptWait kind) {
+        if (kind == ScriptWait::Pause) gContinueFlag = 1;
+    });
+    gModeCode = modeExample;
+    std::vector<PrintedPiece> log;
+    Visit v;
+    v.ProblemType = lesson.p.type;
+    {
+        PrintLogScope scope(log);
+        lesson.WorkedSolution(v);
+    }
+    SetScriptWaitStep({});
+    gNoStepDelays = false;
+    Printed out;
+    const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
+    for (const auto& p : log) {
+        if (p.surface == box) out.cells[{p.row, p.col}] = p.text;
+        if (p.surface == &LessonWindow().pnlLesson->canvas()) out.panel += p.text + "|";
+        if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
+    }
+    return out;
+}
+
+// Stone & Sons' punch press: $92,000, 65,000 units of life, scrap value
+// $16,500; 12,000 units in the first year and 9,000 in the second.
+UnitsOfProductionDepreciation PunchPress(int type) {
+    UnitsOfProductionDepreciation l;
+    l.p.type = type;
+    l.p.kind = 5;
+    l.p.company = "Stone & Sons";
+    l.p.asset = "punch press";
+    l.p.cost = 92000;
+    l.p.life = 65000;
+    l.p.unitWord = "units";
+    l.p.scrapWord = "scrap";
+    l.p.salvage = 16500;
+    l.p.depreciable = 75500;
+    l.p.perUnit = 1.162;
+    l.p.k = 2;
+    l.p.yearUsage[1] = 12000;
+    l.p.yearUsage[2] = 9000;
+    l.Schedule();
+    return l;
+}
+
+std::string squeezed(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ' && c != '|' && c != char(255)) out += c;
+    return out;
+}
+bool contains(const std::string& text, const std::string& part) { return squeezed(text).find(squeezed(part)) != std::string::npos; }
+bool endsWith(const std::string& text, const std::string& part) {
+    const std::string t = squeezed(text), p = squeezed(part);
+    return t.size() >= p.size() && t.compare(t.size() - p.size(), p.size(), p) == 0;
+}
+}  // namespace
+
+class TestUnitsOfProduction : public QObject {
+    Q_OBJECT
+private slots:
+    void allSeeds() {
+        std::set<int> types;
+        std::set<std::int64_t> steps;
+        checkSeeds(0, types, steps);
+        checkSeeds(3, types, steps);
+        QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
+        QCOMPARE(steps, (std::set<std::int64_t>{1, 10, 50}));
+        gSessionCount[7][4] = 0;
+    }
+
+    void numberTexts() {
+        using U = UnitsOfProductionDepreciation;
+        QCOMPARE(U::DollarsToThousandths(0.4), std::string("$0.400"));
+        QCOMPARE(U::DollarsToThousandths(1.32), std::string("$1.320"));
+        QCOMPARE(U::DollarsToThousandths(2), std::string("$2.000"));
+        QCOMPARE(U::DollarsToThousandths(1.162), std::string("$1.162"));
+        QCOMPARE(U::CountWithUnit(85000, "miles"), "85,000" + kHard + "miles");
+        QCOMPARE(U::CountWithUnit(8000, "hours"), "8000" + kHard + "hours");
+        QCOMPARE(U::UsageText(2, 45000), std::string("the truck is driven 45,000 miles"));
+        QCOMPARE(U::UsageText(1, 8000), std::string("the machine packages 8000 units"));
+        QCOMPARE(U::UsageText(4, 12000), std::string("the fryer is operated for 12,000 hours"));
+        QCOMPARE(U::UsageText(6, 12000), std::string());
+    }
+
+    // The statement as printed, in Arial 15 (types 1 and 2) or 14 (types 3
+    // and 4); the example problem reads as the lesson's own example.
+    void statementPrinted() {
+        const std::string hardYear = "year" + kHard;
+        QCOMPARE(HardBlanks(PunchPress(3).StatementText()),
+                 "Stone & Sons bought a punch press for $92,000.  It has a useful life of 65,000" + kHard +
+                     "units and a scrap value of $16,500.  Use the units-of-production method of depreciation to find "
+                     "the book value at the end of the second year, given the following information: " +
+                     hardYear + "1:" + kHard + "12000 units; " + hardYear + "2:" + kHard + "9000 units.");
+        for (int type = 1; type <= 4; ++type) {
+            UnitsOfProductionDepreciation l = PunchPress(type);
+            Visit v;
+            v.ProblemType = type;
+            LessonWindow().pnlLesson->canvas().cls();
+            std::vector<PrintedPiece> log;
+            {
+                PrintLogScope scope(log);
+                l.ShowProblem(v);
+            }
+            std::string printed;
+            for (const auto& p : log) {
+                QCOMPARE(p.size, type <= 2 ? 15.0 : 14.0);
+                printed += p.text;
+            }
+            QCOMPARE(squeezed(printed), squeezed(HardBlanks(l.StatementText())));
+        }
+    }
+
+    // $92,000 less $16,500 over 65,000 units: $1.162 a unit; 12,000 units
+    // $13,944, 9,000 units $10,458; book value $67,598 after two years.
+    void workedPunchPress_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("key");
+        QTest::addColumn<QByteArray>("panel");
+        QTest::addColumn<QByteArray>("last");
+        QTest::newRow("per unit") << 1 << 1.162 << QByteArray("= $1.162 per unit|")
+                                  << QByteArray("The depreciation per unit is $1.162 per unit.");
+        QTest::newRow("a year") << 2 << 13944.0
+                                << QByteArray("Depreciation = $1.162 per unit \327 12000 units = $13,944")
+                                << QByteArray("The depreciation is $13,944.");
+        QTest::newRow("book value") << 3 << 67598.0 << QByteArray("Depreciable amount = $92,000 - $16,500| | = $75,500|")
+                                    << QByteArray("We have found our answer.  The book value at the end of year 2 is $67,598.");
+        QTest::newRow("accumulated") << 4 << 24402.0 << QByteArray("= $1.162 per unit|")
+                                     << QByteArray("We have found our answer.  The accumulated depreciation at the end of year 2 is $24,402.");
+    }
+    void workedPunchPress() {
+        QFETCH(int, type);
+        QFETCH(double, key);
+        QFETCH(QByteArray, panel);
+        QFETCH(QByteArray, last);
+        UnitsOfProductionDepreciation l = PunchPress(type);
+        QCOMPARE(l.Answer(), key);
+        const Printed out = RunSolution(l);
+        QVERIFY2(contains(out.panel, panel.toStdString()), out.panel.c_str());
+        QVERIFY2(endsWith(out.wiper, last.toStdString()), out.wiper.c_str());
+        if (type < 3) return;
+        const std::map<std::pair<double, double>, std::string> want{
+            {{0.5, 1}, "Year    Units   Deprec Amt  Accum Dep  Book Value"},
+            {{2, 1}, "1  "}, {{3, 1}, "2  "},
+            {{2, 8}, "12,000"}, {{3, 9}, "9,000"},
+            {{2, 18}, "$13,944"}, {{2, 29}, "$13,944"}, {{2, 41}, "$78,056"},
+            {{3, 18}, "$10,458"}, {{3, 29}, "$24,402"}, {{3, 41}, "$67,598"}};
+        QCOMPARE(out.cells, want);
+        // Every year's equation holds with the rate as shown.
+        QVERIFY2(contains(out.wiper, "Depreciation = $1.162 \327 12000 units = $13,944"), out.wiper.c_str());
+        QVERIFY2(contains(out.wiper, "Depreciation = $1.162 \327 9000 units = $10,458"), out.wiper.c_str());
+    }
+};
+
+TESS_TEST_MAIN(TestUnitsOfProduction)
+#include "test_depreciation_units_of_production.moc"
