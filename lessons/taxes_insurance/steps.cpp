@@ -1,6 +1,7 @@
 #include "lessons/taxes_insurance/steps.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/fractions.h"
@@ -54,19 +55,23 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-int MakeVariationChoices(Visit& v, double answer) {
+int MakeVariationChoices(Visit& v, double answer, bool wholeDollars) {
     auto& c = v.Choices;
     int fills = 0;
+    const auto shown = [wholeDollars](double x) {
+        const double cents = RoundCents(x);
+        return FormatMoneyCents(wholeDollars ? std::floor(cents) : cents);
+    };
     MakeDistinctChoices(
         [&] {
             ++fills;
             c[1] = FormatMoneyCents(answer);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(answer)));
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = shown(RandomVariation(answer));
         },
         c, 4,
         [&] {
             static const double factor[5] = {0, 0, 0.95, 1.04, 0.92};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(answer * factor[k]));
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = shown(answer * factor[k]);
         });
     v.CorrectChoice = 1;
     return fills;
@@ -143,6 +148,13 @@ Action StackedLabel(const std::string& top, const std::string& bottom, double ro
     return a;
 }
 
+Action Rule(double row, double col, double col2, int thickness, plat::Color colour) {
+    Action a = SunkenBox(row, col, row, col2, colour);
+    a.kind = Action::Rule;
+    a.thickness = thickness;
+    return a;
+}
+
 Action MarkFormula() {
     Action a;
     a.kind = Action::Mark;
@@ -197,6 +209,9 @@ void perform(const Action& a, Mark& mark) {
         break;
     case Action::Box:
         isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
+        break;
+    case Action::Rule:
+        isDrawHorizLineWithColor(a.row, a.col, a.col2, a.thickness, a.colour);
         break;
     }
 }
