@@ -12,6 +12,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/printlog.h"
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
+#include "platform/random.h"
 #include "runner/answers.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
@@ -93,6 +94,9 @@ std::vector<PrintedPiece> runSolution(MotorVehicleInsurance& lesson, int type, i
     if (pauses) *pauses = count;
     return log;
 }
+
+// r giving Rand(lo, hi) = value.
+float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
 
 // One line of the summary box: label from column `col`, amount flush with
 // the right edge of column 31, both black Arial 12, 3 pixels into the row.
@@ -454,6 +458,36 @@ private slots:
             QVERIFY(piece.color == plat::colors::White || piece.color == plat::Color(0x00FFFF));
         }
         QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("motor_vehicle_concept.png")));
+    }
+
+    // Redraw loops end at their bounds: an age group that keeps coming up 3
+    // falls back to group 2, and distractors that keep equalling the answer
+    // fall back to fixed shares of it, in whole dollars for a whole total.
+    void redrawsEnd() {
+        MotorVehicleInsurance lesson;
+        lesson.InitData();
+        plat::ScriptedRandom src;
+        plat::setRandomSource(&src);
+        for (float r : {pick(1, 2, 1), pick(1, 5, 2), pick(1, 4, 2), pick(1, 5, 2), pick(1, 4, 2)}) src.push(r);
+        for (int i = 0; i < taxins::kMaxRedraws; ++i) src.push(pick(1, 6, 3));
+        src.push(pick(35, 40, 38));
+        src.push(pick(6, 8, 7));
+        for (int i = 0; i < 3 * kMaxChoiceRedraws; ++i) src.push(0.5f);  // RandomVariation(x) = x
+        Visit v;
+        lesson.GenerateProblem(v);
+        lesson.MakeChoices(v);
+        const int left = src.remaining();
+        plat::setRandomSource(nullptr);
+        QCOMPARE(left, 0);
+        QCOMPARE(lesson.p.ageGroupDraws, taxins::kMaxRedraws);
+        QCOMPARE(lesson.p.ageGroup, 2);
+        QCOMPARE(lesson.p.age, 38);
+        QCOMPARE(lesson.p.symbol, 7);
+        QCOMPARE(lesson.p.total, 96.0 + 39 + 12 + 56 + 24);
+        QCOMPARE(lesson.p.choiceFills, kMaxChoiceRedraws);
+        QCOMPARE(v.Choices[1], std::string("$227.00"));
+        QVERIFY(!HasDuplicateChoices(4, v.Choices));
+        for (int k = 2; k <= 4; ++k) QVERIFY(v.Choices[size_t(k)].ends_with(".00"));
     }
 
 private:
