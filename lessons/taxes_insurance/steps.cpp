@@ -1,6 +1,8 @@
 #include "lessons/taxes_insurance/steps.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "engine/drawing/lines.h"
@@ -30,28 +32,21 @@ AnswerBoxParams FourBoxes() {
 }
 
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (int(pieces.size()) != count) plat::authoringError("", where);
+    // Each piece between commas is one number, written whole (no blanks).
     std::vector<double> values;
-    values.reserve(pieces.size());
-    for (const std::string& p : pieces) {
-        size_t used = 0;
+    values.reserve(size_t(count > 0 ? count : 0));
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        const char* comma = std::find(p, end, ',');
         double x = 0;
-        try {
-            x = std::stod(p, &used);
-        } catch (const std::exception&) {
-            plat::authoringError("", where);
-        }
-        if (used != p.size()) plat::authoringError("", where);
+        const auto [stop, ec] = std::from_chars(p, comma, x);
+        if (ec != std::errc() || stop != comma || p == comma) plat::authoringError("", where);
         values.push_back(x);
+        if (comma == end) break;
+        p = comma + 1;
     }
+    if (int(values.size()) != count) plat::authoringError("", where);
     return values;
 }
 
