@@ -348,6 +348,26 @@ private slots:
             {17.8, "Total Premium (Subtotal " + times + " 1.75)", "$1083.25"},
         };
         checkSummary(log, lines, std::size(lines));
+        const auto wiper = lesson.BuildSolution(2).WiperTexts();
+        const std::vector<std::string> expected = {
+            "Let's calculate the motor vehicle insurance premium for Maria, who is 19 years old and lives in "
+            "territory 3.",
+            "Maria would like liability coverage of 50/100.  If we refer to a table of premiums for liability "
+            "coverage, we find that the annual premium for territory 3 is $294.",
+            "She also wants property damage coverage of $10,000.  If we refer to a table of premiums for property "
+            "damage coverage, we find that the annual premium for territory 3 is $89.",
+            "She also wants comprehensive-collision coverage.  Her vehicle is age group 1, symbol 8.  If we refer to "
+            "a table of premiums for comprehensive-collision coverage, we find that the annual premium for "
+            "comprehensive coverage is $54 and the premium for collision coverage is $144.",
+            "She also wants uninsured motorist coverage.  If we refer to a table of premiums for uninsured motorist "
+            "coverage, we find that the annual premium for territory 3 is $38.",
+            "Since Maria is under age 26, the total of the premiums above will be multiplied by a youthful operator "
+            "factor to find the total premium.  Let's first find the sum of the premiums above.",
+            "Maria is age 19 and has not had driver's training.  If we refer to a table for youthful operators, we "
+            "find that the youthful operator factor is \\r1.75\\z.  We will multiply the subtotal by this factor to "
+            "find the total premium.",
+            "The annual motor vehicle insurance premium is $1083.25."};
+        QCOMPARE(wiper, expected);
         const plat::Canvas& panel = LessonWindow().pnlLesson->canvas();
         // The light cyan field from row 11.5 to row 18, columns 8 to 32,
         // with its sunken border; the rule over the subtotal's column.
