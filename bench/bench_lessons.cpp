@@ -22,6 +22,7 @@
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
 #include "lessons/taxes_insurance/life_insurance.h"
+#include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "lessons/simple_interest/basics_of_simple_interest.h"
@@ -105,6 +106,7 @@ int main() {
     run<PersonalPropertyLoans>("Personal Property Loans");
     run<PropertyTax>("Property Tax");
     run<PersonalIncomeTax>("Personal Income Tax");
+    run<MotorVehicleInsurance>("Motor Vehicle Insurance");
     run<LifeInsurance>("Life Insurance");
     run<BasicsOfSimpleInterest>("Basics of Simple Interest");
     run<FindingPrincipalRateAndTime>("Finding Principal, Rate, and Time");

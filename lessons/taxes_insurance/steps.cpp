@@ -1,6 +1,9 @@
 #include "lessons/taxes_insurance/steps.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/fractions.h"
@@ -29,44 +32,41 @@ AnswerBoxParams FourBoxes() {
 }
 
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (int(pieces.size()) != count) plat::authoringError("", where);
+    // Each piece between commas is one number, written whole (no blanks).
     std::vector<double> values;
-    values.reserve(pieces.size());
-    for (const std::string& p : pieces) {
-        size_t used = 0;
+    values.reserve(size_t(count > 0 ? count : 0));
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (;;) {
+        const char* comma = std::find(p, end, ',');
         double x = 0;
-        try {
-            x = std::stod(p, &used);
-        } catch (const std::exception&) {
-            plat::authoringError("", where);
-        }
-        if (used != p.size()) plat::authoringError("", where);
+        const auto [stop, ec] = std::from_chars(p, comma, x);
+        if (ec != std::errc() || stop != comma || p == comma) plat::authoringError("", where);
         values.push_back(x);
+        if (comma == end) break;
+        p = comma + 1;
     }
+    if (int(values.size()) != count) plat::authoringError("", where);
     return values;
 }
 
-int MakeVariationChoices(Visit& v, double answer) {
+int MakeVariationChoices(Visit& v, double answer, bool wholeDollars) {
     auto& c = v.Choices;
     int fills = 0;
+    const auto shown = [wholeDollars](double x) {
+        const double cents = RoundCents(x);
+        return FormatMoneyCents(wholeDollars ? std::floor(cents) : cents);
+    };
     MakeDistinctChoices(
         [&] {
             ++fills;
             c[1] = FormatMoneyCents(answer);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(answer)));
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = shown(RandomVariation(answer));
         },
         c, 4,
         [&] {
             static const double factor[5] = {0, 0, 0.95, 1.04, 0.92};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(answer * factor[k]));
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = shown(answer * factor[k]);
         });
     v.CorrectChoice = 1;
     return fills;
@@ -143,6 +143,13 @@ Action StackedLabel(const std::string& top, const std::string& bottom, double ro
     return a;
 }
 
+Action Rule(double row, double col, double col2, int thickness, plat::Color colour) {
+    Action a = SunkenBox(row, col, row, col2, colour);
+    a.kind = Action::Rule;
+    a.thickness = thickness;
+    return a;
+}
+
 Action MarkFormula() {
     Action a;
     a.kind = Action::Mark;
@@ -197,6 +204,9 @@ void perform(const Action& a, Mark& mark) {
         break;
     case Action::Box:
         isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
+        break;
+    case Action::Rule:
+        isDrawHorizLineWithColor(a.row, a.col, a.col2, a.thickness, a.colour);
         break;
     }
 }

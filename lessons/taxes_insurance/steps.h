@@ -31,8 +31,10 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 
 // Choice 1 the answer in dollars and cents, choices 2 to 4 each within 10
 // percent of it (one draw each), all three drawn again while two choices show
-// the same value; the key is choice 1. Returns the number of fills.
-int MakeVariationChoices(Visit& v, double answer);
+// the same value; the key is choice 1. With wholeDollars each distractor is
+// cut down to whole dollars (still shown with ".00"). Returns the number of
+// fills.
+int MakeVariationChoices(Visit& v, double answer, bool wholeDollars = false);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);
@@ -47,6 +49,7 @@ struct Action {
         Stacked,    // Locate(row, col) when row > 0, then PrintFractionInFont2(text over text2, ... 0, 0, 0.5)
         Mark,       // the formula mark := the end of the last text (gFractionEndRow/Col)
         Box,        // isDrawSunkenBox(row, col, row2, col2, colour)
+        Rule,       // isDrawHorizLineWithColor(row, col, col2, thickness, colour)
     };
     Kind kind = Wiper;
     std::string text, text2;
@@ -56,6 +59,7 @@ struct Action {
     int size = 16;
     bool fromMark = false;  // Text: row is mark row + row, col the mark column
     double row2 = 0, col2 = 0;
+    int thickness = 2;  // Rule
 };
 using Step = std::vector<Action>;  // followed by one pause
 
@@ -80,6 +84,9 @@ Action StackedLabel(const std::string& top, const std::string& bottom, double ro
                     int size);
 Action MarkFormula();
 Action SunkenBox(double row, double col, double row2, double col2, plat::Color colour);
+// A bar `thickness` pixels high from column col to column col2, its top at
+// the middle of row `row` (the rule under a column of amounts).
+Action Rule(double row, double col, double col2, int thickness, plat::Color colour);
 
 // Opens the wiper box at s.wiperRow, then prints the steps, each followed by
 // a pause.

@@ -1,0 +1,262 @@
+#include "lessons/taxes_insurance/motor_vehicle_insurance.h"
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+#include "runner/state.h"
+
+using namespace taxins;
+
+namespace {
+const char* const kLiability = "147,162,183,208,225,87,96,108,123,133,236,260,294,334,360,154,169,191,217,234";
+const char* const kPropertyDamage = "58,63,67,73,34,39,46,54,89,104,115,128,56,71,82,94";
+// One text per territory: six age groups of three symbols.
+const char* const kComprehensive[4] = {"29,32,45,25,28,41,25,28,41,22,26,38,22,26,38,17,22,32,",
+                                       "13,14,20,11,12,18,11,12,18,10,12,17,10,12,17,8,10,14,",
+                                       "35,39,54,30,33,45,30,33,45,26,32,46,26,32,46,21,26,39,",
+                                       "21,23,33,18,20,29,18,20,29,16,19,27,16,19,27,13,16,23"};
+const char* const kCollision[4] = {"123,135,154,105,117,141,105,117,141,86,98,117,86,98,117,62,80,98,",
+                                   "59,65,74,50,56,68,50,56,68,41,47,56,41,47,56,30,38,47,",
+                                   "115,127,144,98,109,132,98,109,132,81,92,109,81,92,109,58,75,92,",
+                                   "67,74,84,57,64,77,57,64,77,47,54,64,47,54,64,34,44,54"};
+
+MotorVehicleInsurance::SymbolTable symbolTable(const char* const pieces[4]) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) text += pieces[i];
+    const std::vector<double> values = TableValues(text, 72, "InitData");
+    MotorVehicleInsurance::SymbolTable t{};
+    size_t k = 0;
+    for (size_t territory = 1; territory <= 4; ++territory)
+        for (size_t group = 1; group <= 6; ++group)
+            for (size_t symbol = 6; symbol <= 8; ++symbol) t[territory][group][symbol] = values[k++];
+    return t;
+}
+}  // namespace
+
+const std::array<double, 6> MotorVehicleInsurance::kConceptRows = {2.5, 7.9, 11.3, 14.7, 18.1, 22.8};
+
+void MotorVehicleInsurance::InitData() {
+    Drivers = {{{},
+                {"", "Jorge", "he", "his"},
+                {"", "Manny", "he", "his"},
+                {"", "Maria", "she", "her"},
+                {"", "Joanne", "she", "her"},
+                {"", "Stefan", "he", "his"}}};
+    LiabilityLimits = {"", "15/30", "25/50", "50/100", "100/300", "250/500"};
+    {
+        const std::vector<double> values = TableValues(kLiability, 20, "InitData");
+        size_t k = 0;
+        for (size_t territory = 1; territory <= 4; ++territory)
+            for (size_t limits = 1; limits <= 5; ++limits) LiabilityPremiums[territory][limits] = values[k++];
+    }
+    PropertyDamageLimits = {"", "$10,000", "$25,000", "$50,000", "$100,000"};
+    {
+        const std::vector<double> values = TableValues(kPropertyDamage, 16, "InitData");
+        size_t k = 0;
+        for (size_t territory = 1; territory <= 4; ++territory)
+            for (size_t limit = 1; limit <= 4; ++limit) PropertyDamagePremiums[territory][limit] = values[k++];
+    }
+    ComprehensivePremiums = symbolTable(kComprehensive);
+    CollisionPremiums = symbolTable(kCollision);
+    UninsuredMotoristPremiums = {0, 33, 24, 38, 35};
+    YouthfulOperatorFactors = {{{}, {0, 1.55, 1.75}, {0, 1.15, 1.4}}};
+}
+
+std::vector<std::string> MotorVehicleInsurance::conceptParagraphs() const {
+    return {"Businesses and individuals purchase motor vehicle insurance for protection against "
+            "losses due to accidents, theft, and other causes.  Motor vehicle insurance premiums depend on factors "
+            "such as location, age and sex of the driver, and the types of coverage purchased.",
+            "\\yLiability or Bodily Injury Insurance:\\z  This coverage applies to injuries caused to others "
+            "by the policyholder and others covered by the policy.",
+            "\\yProperty Damage Insurance:\\z  This coverage pays for damage to someone else's property caused "
+            "by the policyholder and others covered by the policy.",
+            "\\yCollision and Comprehensive Insurance:\\z These coverages pay for damage to the policyholder's "
+            "vehicle caused by accidents, theft, fire, and other causes.",
+            "\\yUninsured and Underinsured Motorist Coverage:\\z  This coverage reimburses the policyholder and "
+            "others covered by the policy in the case of an accident caused by someone without sufficient insurance "
+            "to pay for the damages.",
+            "In this lesson we will learn to calculate motor insurance premiums."};
+}
+
+// Each paragraph at its own row; the screen ends without a closing
+// paragraph and goes on to the examples.
+void MotorVehicleInsurance::conceptScreen(Visit& v) {
+    const std::vector<std::string> paragraphs = conceptParagraphs();
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        Locate(kConceptRows[i], 1);
+        PrintParagraph(paragraphs[i], int(conceptSize()));
+        v.Continue();
+        gScreenStarted = 0;
+    }
+}
+
+void MotorVehicleInsurance::PricePolicy(int type) {
+    const size_t t = size_t(p.territory), g = size_t(p.ageGroup), s = size_t(p.symbol);
+    p.liability = LiabilityPremiums[t][size_t(p.limits)];
+    p.propertyDamage = PropertyDamagePremiums[t][size_t(p.damageLimit)];
+    p.comprehensive = ComprehensivePremiums[t][g][s];
+    p.collision = CollisionPremiums[t][g][s];
+    p.uninsured = UninsuredMotoristPremiums[t];
+    p.total = p.liability + p.propertyDamage + p.comprehensive + p.collision + p.uninsured;
+    if (type == 1) {
+        p.premium = p.total;
+        return;
+    }
+    p.ageClass = p.age < 21 ? 1 : 2;
+    p.trainingPhrase = p.training == 1 ? "has had driver's training" : "has not had driver's training";
+    p.factor = YouthfulOperatorFactors[size_t(p.ageClass)][size_t(p.training)];
+    p.premium = RoundCents(p.total * p.factor);
+}
+
+void MotorVehicleInsurance::GenerateProblem(Visit& v) {
+    p = Problem{};
+    v.ProblemType = int(Rand(1, 2));
+    p.driver = int(Rand(1, 5));
+    const auto& d = Drivers[size_t(p.driver)];
+    p.name = d[1];
+    p.pronoun = d[2];
+    p.possessive = d[3];
+    p.territory = int(Rand(1, 4));
+    p.limits = int(Rand(1, 5));
+    p.damageLimit = int(Rand(1, 4));
+    // Age groups 3 and 5 repeat groups 2 and 4: drawn again.
+    do {
+        ++p.ageGroupDraws;
+        p.ageGroup = int(Rand(1, 6));
+    } while ((p.ageGroup == 3 || p.ageGroup == 5) && p.ageGroupDraws < kMaxRedraws);
+    if (p.ageGroup == 3 || p.ageGroup == 5) p.ageGroup -= 1;
+    if (v.ProblemType == 1) {
+        p.age = int(Rand(35, 40));
+        p.symbol = int(Rand(6, 8));
+    } else {
+        p.age = int(Rand(18, 23));
+        p.symbol = int(Rand(6, 8));
+        p.training = int(Rand(1, 2));
+    }
+    PricePolicy(v.ProblemType);
+}
+
+// Distractors within 10 percent of the answer; a whole-dollar total gets
+// whole-dollar distractors.
+void MotorVehicleInsurance::MakeChoices(Visit& v) {
+    p.choiceFills = MakeVariationChoices(v, p.premium, v.ProblemType == 1);
+}
+
+std::string MotorVehicleInsurance::StatementText(int type) const {
+    return p.name + " lives in territory " + NumberText(p.territory) + ", is age " + NumberText(p.age) +
+           (type == 2 ? ", " + p.trainingPhrase : std::string()) + ", wants liability coverage with limits of " +
+           LiabilityLimits[size_t(p.limits)] + ", with " + PropertyDamageLimits[size_t(p.damageLimit)] +
+           " in property damage coverage, is in comprehensive-collision age group " + NumberText(p.ageGroup) +
+           ", symbol " + NumberText(p.symbol) +
+           ", and wants uninsured motorist coverage.  Find the annual motor vehicle insurance premium.";
+}
+
+void MotorVehicleInsurance::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintParagraph(StatementText(v.ProblemType), 18);
+}
+
+Solution MotorVehicleInsurance::BuildSolution(int type) const {
+    constexpr int wiper = 15, size = 12;
+    const bool young = type == 2;
+    const auto label = [](double row, const std::string& text) { return PanelText(text, row, 9, kBlack, size); };
+    const auto amount = [](double row, const std::string& text) { return RightText(text, row, 31, kBlack, size); };
+    const std::string territory = NumberText(p.territory), age = NumberText(p.age);
+    const std::string group = NumberText(p.ageGroup), symbol = NumberText(p.symbol);
+    const std::string limits = LiabilityLimits[size_t(p.limits)];
+    const std::string damageLimit = PropertyDamageLimits[size_t(p.damageLimit)];
+    const std::string pronoun = CapitalizeFirst(p.pronoun);
+    const std::string factor = NumberText(p.factor);
+    const std::string refer = ".  If we refer to a table of premiums for ";
+
+    // The summary's rows: the lines sit closer together under 26, to make
+    // room for the total premium.
+    const double boxBottom = young ? 18 : 17.5;
+    const double rowDamage = young ? 13.5 : 13.6, rowComprehensive = young ? 14.3 : 14.5;
+    const double rowCollision = young ? 15.1 : 15.4, rowUninsured = young ? 15.9 : 16.3;
+    const double rowRule = young ? 16.3 : 16.7, rowTotal = young ? 17 : 17.5, rowPremium = 17.8;
+
+    Solution s;
+    s.wiperRow = 19.5;
+    // 1. Who, and the summary box with the name line.
+    s.steps.push_back({WiperText("Let's calculate the motor vehicle insurance premium for " + p.name + ", who is " +
+                                     age + " years old and lives in territory " + territory + ".",
+                                 wiper),
+                       SunkenBox(11.5, 8, boxBottom, 32, kLightCyan),
+                       PanelText("Name: " + p.name + "   Age: " + age + "   Territory: " + territory, 11.7, 11.5,
+                                 kBlack, size)});
+    // 2, 3. Liability.
+    s.steps.push_back({WiperText(p.name + " would like liability coverage of " + limits + refer +
+                                     "liability coverage, we find that the annual premium for territory " + territory +
+                                     " is " + FormatMoney(p.liability) + ".",
+                                 wiper)});
+    s.steps.push_back({label(12.7, "Liability:  " + limits), amount(12.7, FormatMoney(p.liability))});
+    // 4, 5. Property damage.
+    s.steps.push_back({WiperText((young ? pronoun : p.name) + " also wants property damage coverage of " +
+                                     damageLimit + refer +
+                                     "property damage coverage, we find that the annual premium for territory " +
+                                     territory + " is " + FormatMoney(p.propertyDamage) + ".",
+                                 wiper)});
+    s.steps.push_back({label(rowDamage, "Property damage:  " + damageLimit),
+                       amount(rowDamage, FormatMoney(p.propertyDamage))});
+    // 6, 7. Comprehensive and collision.
+    s.steps.push_back({WiperText(pronoun + " also wants comprehensive-collision coverage.  " +
+                                     CapitalizeFirst(p.possessive) + " vehicle is age group " + group + ", symbol " +
+                                     symbol + refer +
+                                     "comprehensive-collision coverage, we find that the annual premium for "
+                                     "comprehensive coverage is " +
+                                     FormatMoney(p.comprehensive) + " and the premium for collision coverage is " +
+                                     FormatMoney(p.collision) + ".",
+                                 wiper)});
+    const std::string groupAndSymbol = "Age group " + group + ", symbol " + symbol;
+    s.steps.push_back({label(rowComprehensive, "Comprehensive:  " + groupAndSymbol),
+                       amount(rowComprehensive, FormatMoney(p.comprehensive)),
+                       label(rowCollision, "Collision:  " + groupAndSymbol),
+                       amount(rowCollision, FormatMoney(p.collision))});
+    // 8, 9. Uninsured motorist.
+    s.steps.push_back({WiperText(pronoun + " also wants uninsured motorist coverage" + refer +
+                                     "uninsured motorist coverage, we find that the annual premium for territory " +
+                                     territory + " is " + FormatMoney(p.uninsured) + ".",
+                                 wiper)});
+    s.steps.push_back({label(rowUninsured, "Uninsured motorist:"), amount(rowUninsured, FormatMoney(p.uninsured))});
+    // 10, 11. The sum.
+    if (!young) {
+        s.steps.push_back({WiperText("Let's add the premiums to find the total.", wiper)});
+        s.steps.push_back({Rule(rowRule, 29, 31, 2, kBlack), label(rowTotal, "Total premium:"),
+                           amount(rowTotal, FormatMoney(p.total))});
+        // 12. The answer.
+        s.steps.push_back(
+            {WiperText("The annual motor vehicle insurance premium is " + FormatMoney(p.total) + ".", wiper)});
+        return s;
+    }
+    s.steps.push_back({WiperText("Since " + p.name +
+                                     " is under age 26, the total of the premiums above will be multiplied by a "
+                                     "youthful operator factor to find the total premium.  Let's first find the sum "
+                                     "of the premiums above.",
+                                 wiper)});
+    s.steps.push_back({Rule(rowRule, 29, 31, 2, kBlack), label(rowTotal, "Subtotal:"),
+                       amount(rowTotal, FormatMoney(p.total))});
+    // 12, 13. The youthful operator factor.
+    s.steps.push_back({WiperText(p.name + " is age " + age + " and " + p.trainingPhrase +
+                                     ".  If we refer to a table for youthful operators, we find that the youthful "
+                                     "operator factor is \\r" +
+                                     factor + "\\z.  We will multiply the subtotal by this factor to find the total "
+                                              "premium.",
+                                 wiper)});
+    s.steps.push_back({label(rowPremium, "Total Premium (Subtotal \\215\\ " + factor + ")"),
+                       amount(rowPremium, FormatMoneyCents(p.premium))});
+    // 14. The answer.
+    s.steps.push_back(
+        {WiperText("The annual motor vehicle insurance premium is " + FormatMoneyCents(p.premium) + ".", wiper)});
+    return s;
+}
+
+void MotorVehicleInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+
+void Motor_Vehicle_Insurance_RunLesson() {
+    MotorVehicleInsurance lesson;
+    RunLesson(lesson);
+}
