@@ -15,6 +15,7 @@
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
+#include "lessons/taxes_insurance/fire_insurance.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
@@ -36,6 +37,7 @@ std::size_t solutionSteps(const Lesson& lesson, int type) {
 }
 std::size_t solutionSteps(const PropertyTax& lesson, int) { return lesson.BuildSolution().steps.size(); }
 std::size_t solutionSteps(const LifeInsurance& lesson, int) { return lesson.BuildSolution().steps.size(); }
+std::size_t solutionSteps(const FireInsurance& lesson, int) { return lesson.BuildSolution().steps.size(); }
 
 // Milliseconds for every seed: problem and choices, and with the worked
 // solution built as well; and the share of each problem type (with the
@@ -89,6 +91,7 @@ int main() {
     run<PersonalPropertyLoans>("Personal Property Loans");
     run<PropertyTax>("Property Tax");
     run<PersonalIncomeTax>("Personal Income Tax");
+    run<FireInsurance>("Fire Insurance");
     run<LifeInsurance>("Life Insurance");
     run<BasicsOfSimpleInterest>("Basics of Simple Interest");
     run<FindingPrincipalRateAndTime>("Finding Principal, Rate, and Time");
