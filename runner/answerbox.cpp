@@ -295,7 +295,14 @@ void picAnswerisTextOut(int i, const std::string& text) {
             const std::string run = text.substr(k, e - k);
             c.currentX = x;
             c.currentY = y;
-            gdi::TextOutCells(c, x, y, run, 16);
+            // The tutor font's characters stand one to a cell; a text font
+            // (the wide boxes' Times New Roman) keeps its own advances, so
+            // a long choice fits its box. Either way the position moves on
+            // one cell per character.
+            if (c.font.name == kTutorFont.name)
+                gdi::TextOutCells(c, x, y, run, 16);
+            else
+                gdi::TextOut(c, x, y, run);
             x += 16 * int(run.size());
             k = e;
         }
