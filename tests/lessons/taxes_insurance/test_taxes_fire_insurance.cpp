@@ -388,6 +388,23 @@ private slots:
         QCOMPARE(v.Choices[1], std::string("$23,828.13"));
     }
 
+    // A distractor that shows the answer's amount sends all three back: the
+    // first fill (one variation of 0%) is dropped whole.
+    void distractorsDrawnAgainTogether() {
+        FireInsurance lesson = premiumSample();
+        plat::ScriptedRandom src{0.5f, 0.6f, 0.7f, 0.2f, 0.4f, 0.8f};
+        plat::setRandomSource(&src);
+        Visit v;
+        lesson.MakeChoices(v);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(src.draws(), 6);
+        QCOMPARE(lesson.p.choiceFills, 2);
+        QCOMPARE(v.Choices[1], std::string("$1109.70"));
+        QCOMPARE(v.Choices[2], std::string("$1043.12"));  // -6%
+        QCOMPARE(v.Choices[3], std::string("$1087.51"));  // -2%
+        QCOMPARE(v.Choices[4], std::string("$1176.28"));  // +6%
+    }
+
     // Horizon Sales: $150,000 shared 50%, 30%, 20%.
     void sharedLossExample() {
         FireInsurance lesson = sharedLossSample();
