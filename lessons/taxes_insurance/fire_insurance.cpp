@@ -1,7 +1,5 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 
-#include <functional>
-
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "runner/random.h"
@@ -275,66 +273,70 @@ Solution FireInsurance::BuildSolution() const {
         return s;
     }
 
-    // Shared loss: one box per company, filled line by line.
+    // Shared loss: one box per company, filled line by line. The amounts'
+    // texts are written once.
     constexpr int size = 13;
-    const auto perCompany = [](const std::function<void(Step&, int, const CompanyColumns&)>& add) {
-        Step step;
-        for (int j = 1; j <= 3; ++j) add(step, j, kCompanyColumns[j]);
-        return step;
-    };
+    const std::string loss = FormatMoney(p.insurableLoss), total = FormatMoney(p.totalFaceValue);
+    std::array<std::string, 4> face, share, percent;
+    for (size_t j = 1; j <= 3; ++j) {
+        face[j] = FormatMoney(CompanyFaceValue[j]);
+        share[j] = FormatMoney(CompanyShare[j]);
+        percent[j] = NumberText(CompanyPercent[j]);
+    }
+    const auto column = [](int j) -> const CompanyColumns& { return kCompanyColumns[j]; };
     s.wiperRow = 19.3;
-    s.steps.push_back({WiperText("The three insurance companies will share the loss of " +
-                                     FormatMoney(p.insurableLoss) +
+    s.steps.push_back({WiperText("The three insurance companies will share the loss of " + loss +
                                      ".  The percent each pays will equal the percent of coverage each provides of "
                                      "the total face value of the policies.",
                                  wiper),
                        WiperTextAt(5, 1, "Let's determine how much each company will pay.", wiper)});
-    s.steps.push_back(perCompany([](Step& st, int j, const CompanyColumns& c) {
-        st.push_back(SunkenBox(11, c.boxLeft, 15.4, c.boxRight, kLightCyan));
-        st.push_back(PanelText(companyName(j), 11.2, c.heading, kBlack, size));
-    }));
+    Step boxes;
+    for (int j = 1; j <= 3; ++j) {
+        boxes.push_back(SunkenBox(11, column(j).boxLeft, 15.4, column(j).boxRight, kLightCyan));
+        boxes.push_back(PanelText(companyName(j), 11.2, column(j).heading, kBlack, size));
+    }
+    s.steps.push_back(std::move(boxes));
     s.steps.push_back({WiperText("Let's fill in the face value of each company's policy.", wiper)});
-    s.steps.push_back(perCompany([this](Step& st, int j, const CompanyColumns& c) {
-        st.push_back(PanelText("Face value:", 12.5, c.label, kBlack, size));
-        st.push_back(RightText(FormatMoney(CompanyFaceValue[size_t(j)]), 12.5, c.amountEnd, kBlack, size));
-    }));
-    s.steps.push_back({WiperText("The total face value of the three policies is " + FormatMoney(p.totalFaceValue) +
+    Step faces;
+    for (int j = 1; j <= 3; ++j) {
+        faces.push_back(PanelText("Face value:", 12.5, column(j).label, kBlack, size));
+        faces.push_back(RightText(face[size_t(j)], 12.5, column(j).amountEnd, kBlack, size));
+    }
+    s.steps.push_back(std::move(faces));
+    s.steps.push_back({WiperText("The total face value of the three policies is " + total +
                                      ".  The calculation is shown above.",
                                  wiper),
-                       PanelText("Total of policies = " + FormatMoney(CompanyFaceValue[1]) + " + " +
-                                     FormatMoney(CompanyFaceValue[2]) + " + " + FormatMoney(CompanyFaceValue[3]) +
-                                     " = " + FormatMoney(p.totalFaceValue),
+                       PanelText("Total of policies = " + face[1] + " + " + face[2] + " + " + face[3] + " = " + total,
                                  17.1, 1.5, kWhite, 16)});
     Step percents{WiperText("The percent of the total coverage each company provides is as follows:", wiper)};
     for (int j = 1; j <= 3; ++j)
-        percents.push_back(WiperTextAt(2.3 + j, 7,
-                                       companyName(j) + ": " + FormatMoney(CompanyFaceValue[size_t(j)]) + "/" +
-                                           FormatMoney(p.totalFaceValue) + " = " +
-                                           NumberText(CompanyPercent[size_t(j)]) + "%",
-                                       wiper));
-    s.steps.push_back(percents);
-    s.steps.push_back(perCompany([this](Step& st, int j, const CompanyColumns& c) {
-        st.push_back(PanelText("Percent of", 13.5, c.label, kBlack, size));
-        st.push_back(PanelText("total coverage", 14.1, c.label, kBlack, size));
-        st.push_back(RightText(NumberText(CompanyPercent[size_t(j)]) + "%", 14.1, c.amountEnd, kRed, size));
-    }));
-    Step shares{WiperText("Company A will pay " + NumberText(CompanyPercent[1]) + "% of the loss, Company B will pay " +
-                              NumberText(CompanyPercent[2]) + "%, and Company C will pay " +
-                              NumberText(CompanyPercent[3]) + "%.",
+        percents.push_back(WiperTextAt(
+            2.3 + j, 7, companyName(j) + ": " + face[size_t(j)] + "/" + total + " = " + percent[size_t(j)] + "%", wiper));
+    s.steps.push_back(std::move(percents));
+    Step coverage;
+    for (int j = 1; j <= 3; ++j) {
+        coverage.push_back(PanelText("Percent of", 13.5, column(j).label, kBlack, size));
+        coverage.push_back(PanelText("total coverage", 14.1, column(j).label, kBlack, size));
+        coverage.push_back(RightText(percent[size_t(j)] + "%", 14.1, column(j).amountEnd, kRed, size));
+    }
+    s.steps.push_back(std::move(coverage));
+    Step shares{WiperText("Company A will pay " + percent[1] + "% of the loss, Company B will pay " + percent[2] +
+                              "%, and Company C will pay " + percent[3] + "%.",
                           wiper)};
     for (int j = 1; j <= 3; ++j)
         shares.push_back(WiperTextAt(2.3 + j, 7,
                                      companyName(j) + ": " + NumberText(CompanyPercent[size_t(j)] / 100) + kTimes +
-                                         FormatMoney(p.insurableLoss) + " = " + FormatMoney(CompanyShare[size_t(j)]),
+                                         loss + " = " + share[size_t(j)],
                                      wiper));
-    s.steps.push_back(shares);
-    s.steps.push_back(perCompany([this](Step& st, int j, const CompanyColumns& c) {
-        st.push_back(PanelText("Amt to pay", 15.1, c.label, kBlack, size));
-        st.push_back(RightText(FormatMoney(CompanyShare[size_t(j)]), 15.1, c.amountEnd, kBlack, size));
-    }));
-    s.steps.push_back({WiperText("The payments by the three companies are equal to the total insurable loss of " +
-                                     FormatMoney(p.insurableLoss) + ".",
-                                 wiper)});
+    s.steps.push_back(std::move(shares));
+    Step paid;
+    for (int j = 1; j <= 3; ++j) {
+        paid.push_back(PanelText("Amt to pay", 15.1, column(j).label, kBlack, size));
+        paid.push_back(RightText(share[size_t(j)], 15.1, column(j).amountEnd, kBlack, size));
+    }
+    s.steps.push_back(std::move(paid));
+    s.steps.push_back(
+        {WiperText("The payments by the three companies are equal to the total insurable loss of " + loss + ".", wiper)});
     return s;
 }
 
