@@ -21,6 +21,7 @@
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
+#include "lessons/taxes_insurance/fire_insurance.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
@@ -52,6 +53,7 @@ std::size_t solutionSteps(const MacrsDepreciation& lesson, int) { return lesson.
 // The depreciation lessons' worked solutions are drawn as they are shown.
 std::size_t solutionSteps(const SumOfYearsDigitsDepreciation&, int) { return 0; }
 std::size_t solutionSteps(const UnitsOfProductionDepreciation&, int) { return 0; }
+std::size_t solutionSteps(const FireInsurance& lesson, int) { return lesson.BuildSolution().steps.size(); }
 
 // Milliseconds for every seed: problem and choices, and with the worked
 // solution built as well; and the share of each problem type (with the
@@ -107,6 +109,7 @@ int main() {
     run<PropertyTax>("Property Tax");
     run<PersonalIncomeTax>("Personal Income Tax");
     run<MotorVehicleInsurance>("Motor Vehicle Insurance");
+    run<FireInsurance>("Fire Insurance");
     run<LifeInsurance>("Life Insurance");
     run<BasicsOfSimpleInterest>("Basics of Simple Interest");
     run<FindingPrincipalRateAndTime>("Finding Principal, Rate, and Time");

@@ -19,6 +19,7 @@
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
+#include "lessons/taxes_insurance/fire_insurance.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
@@ -52,6 +53,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
         {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
         {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
+        {"FIRE INSURANCE", [] { Fire_Insurance_RunLesson(); }},
         {"MOTOR VEHICLE INSURANCE", [] { Motor_Vehicle_Insurance_RunLesson(); }},
         {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},
         {"STRAIGHT LINE DEPRECIATION", [] { Straight_Line_Depreciation_RunLesson(); }},

@@ -18,13 +18,15 @@ using namespace plat;
 
 namespace {
 
-// The cell of one character of an ordinary run: 16 pixels, the advance of
-// the boxes' own Courier New 20. A smaller fixed-pitch type keeps its own
-// advance to the whole pixel, so that the longer texts it was chosen for
-// fit in the box.
+// The cell of one character of an ordinary run in a fixed-pitch type: 16
+// pixels, the advance of the boxes' own Courier New 20; a smaller
+// fixed-pitch type keeps its own advance to the whole pixel, so that the
+// longer texts it was chosen for fit in the box. 0 for a proportional type,
+// which keeps its own letter widths.
 int runCellWidth(const Canvas& c) {
     const int narrow = c.textWidthPixels("iiiiiiiiii"), wide = c.textWidthPixels("MMMMMMMMMM");
-    if (narrow != wide || wide <= 0) return 16;
+    if (wide <= 0) return 16;
+    if (narrow != wide) return 0;
     return std::clamp(int(wide / 10.0 + 0.5), 1, 16);
 }
 
@@ -305,7 +307,14 @@ void picAnswerisTextOut(int i, const std::string& text) {
             const std::string run = text.substr(k, e - k);
             c.currentX = x;
             c.currentY = y;
-            gdi::TextOutCells(c, x, y, run, runCellWidth(c));
+            // A fixed-pitch type stands one character to a cell; a text font
+            // (the wide boxes' Times New Roman) keeps its own advances, so a
+            // long choice fits its box. Either way the position moves on one
+            // cell per character.
+            if (const int cell = runCellWidth(c); cell > 0)
+                gdi::TextOutCells(c, x, y, run, cell);
+            else
+                gdi::TextOut(c, x, y, run);
             x += 16 * int(run.size());
             k = e;
         }

@@ -91,7 +91,9 @@ std::vector<const Action*> Solution::PanelTexts() const {
     std::vector<const Action*> out;
     for (const Step& step : steps)
         for (const Action& a : step)
-            if (a.kind == Action::Text || a.kind == Action::TextRight || a.kind == Action::Stacked) out.push_back(&a);
+            if (a.kind == Action::Text || a.kind == Action::TextRight || a.kind == Action::Stacked ||
+                a.kind == Action::Fraction)
+                out.push_back(&a);
     return out;
 }
 
@@ -150,6 +152,19 @@ Action Rule(double row, double col, double col2, int thickness, plat::Color colo
     return a;
 }
 
+Action TextHere(const std::string& text, plat::Color colour, int size, double dy) {
+    Action a = PanelText(text, -1, -1, colour, size, dy);
+    a.here = true;
+    return a;
+}
+
+Action FractionHere(const std::string& top, const std::string& bottom, plat::Color colour, int size) {
+    Action a = PanelText(top, -1, -1, colour, size, 0);
+    a.kind = Action::Fraction;
+    a.text2 = bottom;
+    return a;
+}
+
 Action MarkFormula() {
     Action a;
     a.kind = Action::Mark;
@@ -183,7 +198,9 @@ void perform(const Action& a, Mark& mark) {
         wbArialPrint(a.text, a.size);
         break;
     case Action::Text:
-        if (a.fromMark)
+        if (a.here)
+            PrintTextInFont(a.text, -1, -1, float(a.dy), a.colour, "Arial", true, a.size);
+        else if (a.fromMark)
             PrintTextInFont(a.text, float(mark.row + a.row), mark.col, float(a.dy), a.colour, "Arial", true, a.size);
         else if (a.row < 0 && a.col < 0)
             // At the print position the last text left, whatever ran in between.
@@ -207,6 +224,9 @@ void perform(const Action& a, Mark& mark) {
         break;
     case Action::Rule:
         isDrawHorizLineWithColor(a.row, a.col, a.col2, a.thickness, a.colour);
+        break;
+    case Action::Fraction:
+        PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0.0f, -0.1f, 0.3f);
         break;
     }
 }

@@ -50,6 +50,7 @@ struct Action {
         Mark,       // the formula mark := the end of the last text (gFractionEndRow/Col)
         Box,        // isDrawSunkenBox(row, col, row2, col2, colour)
         Rule,       // isDrawHorizLineWithColor(row, col, col2, thickness, colour)
+        Fraction,   // PrintFractionInFont(text over text2, ... 0, -0.1, 0.3) at the print position
     };
     Kind kind = Wiper;
     std::string text, text2;
@@ -58,6 +59,7 @@ struct Action {
     plat::Color colour = kWhite;
     int size = 16;
     bool fromMark = false;  // Text: row is mark row + row, col the mark column
+    bool here = false;      // Text: at the lesson print position as it stands (row, col unused)
     double row2 = 0, col2 = 0;
     int thickness = 2;  // Rule
 };
@@ -82,6 +84,11 @@ Action MarkedText(const std::string& text, double rowsBelow, plat::Color colour,
 Action RightText(const std::string& text, double row, double rightCol, plat::Color colour, int size, double dy = 3);
 Action StackedLabel(const std::string& top, const std::string& bottom, double row, double col, plat::Color colour,
                     int size);
+// At the lesson print position as the printer before it left it, in the
+// same step (a fraction leaves no text end behind).
+Action TextHere(const std::string& text, plat::Color colour, int size, double dy = 3);
+// A stacked fraction with its bar at the print position.
+Action FractionHere(const std::string& top, const std::string& bottom, plat::Color colour, int size);
 Action MarkFormula();
 Action SunkenBox(double row, double col, double row2, double col2, plat::Color colour);
 // A bar `thickness` pixels high from column col to column col2, its top at

@@ -128,6 +128,28 @@ private slots:
         QVERIFY2(right > 55 + 40 * 12 && right < 55 + 41 * 12 + 4, QByteArray::number(right));
     }
 
+    // A text font keeps its own advances: a long choice in Times New Roman
+    // fits a wide box, its ink ending where the text's width says, while
+    // the print position still moves one cell per character.
+    void textFontKeepsItsAdvances() {
+        Header("Boxes");
+        picAnswerSetParameters(1, 14, 1, 21, 0, 39, 50, 20, "TNR", 14);
+        gChoiceCount = 4;
+        picAnswerLayout();
+        const std::string text = "Company A: $117,000, Company B: $42,000, Company C: $31,000";
+        picAnswerLocate(1, 12, 55);
+        picAnswerisPrint(1, text);
+        QCOMPARE(gpicAnswerCurX[1], 55 + 16 * int(text.size()));
+        Canvas& c = boxCanvas(1);
+        const int width = c.textWidthPixels(text);
+        int right = 0;
+        for (int y = 0; y < c.pixelHeight(); ++y)
+            for (int x = 55; x < c.pixelWidth(); ++x)
+                if (c.pixel(x, y) == colors::Black) right = std::max(right, x);
+        QVERIFY(55 + width < c.pixelWidth());
+        QVERIFY2(right > 55 + width - 16 && right <= 55 + width + 2, QByteArray::number(right));
+    }
+
     void printAndPrintsAreTheSame() {
         layout(2, 16, 4);
         picAnswerLocate(1, 12, 55);

@@ -1,0 +1,348 @@
+#include "lessons/taxes_insurance/fire_insurance.h"
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+
+using namespace taxins;
+
+namespace {
+// One literal per territorial rating: class A building and contents, then
+// class B, then class C.
+const char* const kRateRows[5] = {".25,.32,.36,.49,.45,.60,", ".30,.44,.45,.55,.54,.75,", ".37,.46,.54,.60,.63,.80,",
+                                  ".50,.52,.75,.77,.84,.90,", ".62,.58,.92,.99,1.05,1.14"};
+
+constexpr plat::Color kRed = 0x0000FF;
+const std::string kTimes = " \\215\\ ";
+const std::string kHardBlank = "\\255\\";
+
+// The three companies' columns in the shared loss solution: where each box
+// spans, where its labels start and where its amounts end.
+struct CompanyColumns {
+    double boxLeft, boxRight, label, amountEnd, heading;
+};
+constexpr CompanyColumns kCompanyColumns[4] = {
+    {0, 0, 0, 0, 0}, {1, 12.5, 1.5, 12, 5}, {14, 25.5, 14.5, 25, 18}, {27, 38.5, 27.5, 38, 31}};
+const char* const kCompanyLetters = " ABC";
+
+std::string companyName(int j) { return std::string("Company ") + kCompanyLetters[j]; }
+}  // namespace
+
+void FireInsurance::InitData() {
+    BusinessNames = {"", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
+    ClassLetters = {"", "A", "B", "C"};
+    std::string text;
+    for (const char* row : kRateRows) text += row;
+    const std::vector<double> values = TableValues(text, 30, "InitData");
+    FireRates = {};
+    size_t k = 0;
+    for (size_t rating = 1; rating <= 5; ++rating)
+        for (size_t cls = 1; cls <= 3; ++cls)
+            for (size_t kind = 1; kind <= 2; ++kind) FireRates[rating][cls][kind] = values[k++];
+    CoverageSplits = {{{}, {0, 40, 30, 30}, {0, 50, 30, 20}, {0, 60, 20, 20}}};
+}
+
+std::vector<std::string> FireInsurance::conceptParagraphs() const {
+    return {"Businesses need \\yfire insurance\\z for protection against potentially devastating "
+            "losses due to fire.  Fire insurance premiums depend upon geographic location, a building's type "
+            "of construction, and the face value of a policy.",
+            "In this lesson we will learn how to calculate fire insurance premiums.",
+            "Some businesses purchase fire insurance that is less than the 80% of the full value of "
+            "a building and its contents.  We will learn how to calculate the amount of loss that insurance "
+            "will pay for in these cases.",
+            "Some businesses have fire insurance with more than one company.  We will learn how "
+            "to calculate the amount of loss each company will pay in these cases.",
+            "Now let's look at some examples."};
+}
+
+void FireInsurance::GenerateProblem(Visit& v) {
+    p = Problem{};
+    p.type = int(Rand(1, 3));
+    v.ProblemType = p.type;
+    p.business = BusinessNames[size_t(Rand(1, 5))];
+    switch (p.type) {
+        case 1:
+            p.buildingValue = RoundToMultiple(Rand(110000, 180000), 500);
+            p.contentsValue = RoundToMultiple(Rand(60000, 80000), 1000);
+            p.rating = int(Rand(1, 5));
+            p.buildingClass = int(Rand(1, 3));
+            break;
+        case 2:
+            p.propertyValue = RoundToMultiple(Rand(190000, 270000), 1000);
+            p.faceValue = RoundToMultiple(p.propertyValue * (Rand(61, 71) / 100), 5000);
+            p.fireLoss = RoundToMultiple(p.propertyValue * (Rand(15, 20) / 100), 500);
+            break;
+        default:
+            p.insurableLoss = RoundToMultiple(Rand(120000, 190000), 1000);
+            p.totalFaceValue = RoundToMultiple(Rand(3, 5) * p.insurableLoss, 10000);
+            p.splitRow = int(Rand(1, 3));
+            break;
+    }
+    WorkOut();
+}
+
+void FireInsurance::WorkOut() {
+    switch (p.type) {
+        case 1:
+            p.classLetter = ClassLetters[size_t(p.buildingClass)];
+            p.buildingRate = FireRates[size_t(p.rating)][size_t(p.buildingClass)][1];
+            p.buildingPremium = RoundCents((p.buildingValue / 100) * p.buildingRate);
+            p.contentsRate = FireRates[size_t(p.rating)][size_t(p.buildingClass)][2];
+            p.contentsPremium = RoundCents((p.contentsValue / 100) * p.contentsRate);
+            p.totalPremium = RoundCents(p.buildingPremium + p.contentsPremium);
+            p.answer = p.totalPremium;
+            break;
+        case 2:
+            p.eightyPercentValue = RoundCents(p.propertyValue * 0.8);
+            p.payment = RoundCents(p.fireLoss * (p.faceValue / p.eightyPercentValue));
+            p.answer = p.payment;
+            break;
+        default:
+            // Whole percents of whole thousands: the products are whole
+            // dollars, divided by 100 without a remainder.
+            for (size_t j = 1; j <= 3; ++j) {
+                CompanyPercent[j] = CoverageSplits[size_t(p.splitRow)][j];
+                CompanyFaceValue[j] = p.totalFaceValue * CompanyPercent[j] / 100;
+                CompanyShare[j] = p.insurableLoss * CompanyPercent[j] / 100;
+            }
+            break;
+    }
+}
+
+void FireInsurance::MakeChoices(Visit& v) {
+    if (p.type != 3) {
+        p.choiceFills = MakeVariationChoices(v, p.answer);
+        return;
+    }
+    // Each distractor moves money between the companies, so its amounts
+    // still add up to the loss; the signs are drawn.
+    double offsets[5][4] = {};
+    const double sB = NextRandom() > 0.5 ? 1 : -1;
+    offsets[2][2] = 2000 * sB;
+    offsets[2][3] = -2000 * sB;
+    const double s = NextRandom() > 0.5 ? 1 : -1;
+    offsets[3][1] = 3000 * s;
+    offsets[3][2] = -2000 * s;
+    offsets[3][3] = -1000 * s;
+    offsets[4][1] = 3000 * s;
+    offsets[4][2] = -1000 * s;
+    offsets[4][3] = -2000 * s;
+    for (size_t c = 1; c <= 4; ++c)
+        v.Choices[c] = "Company A: " + FormatMoney(CompanyShare[1] + offsets[c][1]) +
+                       ", Company B: " + FormatMoney(CompanyShare[2] + offsets[c][2]) +
+                       ", Company C: " + FormatMoney(CompanyShare[3] + offsets[c][3]);
+    v.CorrectChoice = 1;
+    p.choiceFills = 1;
+}
+
+std::string FireInsurance::StatementText() const {
+    switch (p.type) {
+        case 1:
+            return p.business + " owns a Class " + p.classLetter + " building worth " + FormatMoney(p.buildingValue) +
+                   ".  " + "Its contents are valued at " + FormatMoney(p.contentsValue) +
+                   ".  The territorial rating is " + NumberText(p.rating) + ".  Find the annual fire insurance premium.";
+        case 2:
+            return p.business + " owns a building valued at " + FormatMoney(p.propertyValue) + ".  " +
+                   "Their fire insurance policy (with an 80% coinsurance clause) has a face value of " +
+                   FormatMoney(p.faceValue) + ".  If the building suffers a fire loss of " + FormatMoney(p.fireLoss) +
+                   ", " + "find the amount of the loss that the insurance company will pay.";
+        default:
+            return p.business + " has an insurable loss of " + FormatMoney(p.insurableLoss) +
+                   ".  Their insurance coverage " +
+                   "is beyond the coinsurance requirements.  The insurance is divided between Company A with " +
+                   FormatMoney(CompanyFaceValue[1]) + " coverage, Company B with " + FormatMoney(CompanyFaceValue[2]) +
+                   " coverage, " + "and Company C with " + FormatMoney(CompanyFaceValue[3]) +
+                   " coverage.  Find the amount of the loss " + "paid by each of the companies.";
+    }
+}
+
+void FireInsurance::ShowProblem(Visit& v) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    Locate(4.5, 1);
+    PrintParagraph(StatementText(), StatementSize());
+}
+
+std::map<int, AnswerBoxParams> FireInsurance::answerBoxesByType() const {
+    // The companies' amounts in one column of four wide boxes.
+    AnswerBoxParams shares;
+    shares.layout = 1;
+    shares.row = 14;
+    shares.col1 = 1;
+    shares.col2 = 21;
+    shares.col3 = 0;
+    shares.width = 39;
+    shares.height = 50;
+    shares.gap = 20;
+    shares.fontName = "TNR";
+    shares.fontSize = 14;
+    return {{1, FourBoxes()}, {2, FourBoxes()}, {3, shares}};
+}
+
+Solution FireInsurance::BuildSolution() const {
+    constexpr int wiper = 15;
+    Solution s;
+    if (p.type == 1) {
+        constexpr int size = 12;
+        const std::string buildingHundreds = NumberText(p.buildingValue / 100);
+        const std::string contentsHundreds = NumberText(p.contentsValue / 100);
+        // One line of both boxes: a label and a value in each.
+        const auto line = [](double row, const std::string& label, const std::string& building,
+                             const std::string& contents) {
+            return Step{PanelText(label, row, 3, kBlack, size), PanelText(building, row, 14, kBlack, size),
+                        PanelText(label, row, 21, kBlack, size), PanelText(contents, row, 32, kBlack, size)};
+        };
+        s.wiperRow = 19.5;
+        s.steps.push_back({WiperText("We will calculate the fire insurance premium for the building and its contents "
+                                     "separately.",
+                                     wiper)});
+        s.steps.push_back({SunkenBox(10.5, 2, 15.2, 18, kLightCyan), SunkenBox(10.5, 20, 15.2, 36, kLightCyan),
+                           PanelText("Building", 10.6, 8, kBlack, 14), PanelText("Contents", 10.6, 26, kBlack, 14)});
+        s.steps.push_back({WiperText("Let's fill in the value of both the building and its contents.", wiper)});
+        Step values = line(11.8, "Value: ", FormatMoney(p.buildingValue), FormatMoney(p.contentsValue));
+        const Step hundreds = line(12.8, "Value in hundreds: ", buildingHundreds, contentsHundreds);
+        values.insert(values.end(), hundreds.begin(), hundreds.end());
+        s.steps.push_back(values);
+        s.steps.push_back({WiperText("The building class is " + p.classLetter + " and the territorial rating is " +
+                                         NumberText(p.rating) +
+                                         ".  Let's refer to a table to find the fire insurance rates " +
+                                         "for the building and its contents.",
+                                     wiper)});
+        s.steps.push_back(line(13.8, "Rate: ", FormatMoneyCents(p.buildingRate), FormatMoneyCents(p.contentsRate)));
+        s.steps.push_back(
+            {WiperText("The premium for the building and its contents are found by multiplying the value in hundreds "
+                       "by the rate, as follows:",
+                       wiper),
+             WiperTextAt(3.5, 3,
+                         "Premium for building = " + buildingHundreds + kTimes + FormatMoneyCents(p.buildingRate) +
+                             " = " + FormatMoneyCents(p.buildingPremium),
+                         wiper),
+             WiperTextAt(4.5, 3,
+                         "Premium for contents = " + contentsHundreds + kTimes + FormatMoneyCents(p.contentsRate) +
+                             " = " + FormatMoneyCents(p.contentsPremium),
+                         wiper)});
+        s.steps.push_back(
+            line(14.8, "Premium: ", FormatMoneyCents(p.buildingPremium), FormatMoneyCents(p.contentsPremium)));
+        s.steps.push_back({WiperText(
+            "We can find the total premium by adding the premiums for the building and its contents.", wiper)});
+        s.steps.push_back({PanelText("Total premium = " + FormatMoneyCents(p.buildingPremium) + " + " +
+                                         FormatMoneyCents(p.contentsPremium) + " = " +
+                                         FormatMoneyCents(p.totalPremium),
+                                     17, 4, kWhite, 16)});
+        s.steps.push_back(
+            {WiperText("The annual fire insurance premium is " + FormatMoneyCents(p.totalPremium) + ".", wiper)});
+        return s;
+    }
+
+    if (p.type == 2) {
+        constexpr int size = 16;
+        s.wiperRow = 19.5;
+        s.steps.push_back({WiperText(p.business +
+                                         " has a fire insurance policy with an 80% coinsurance clause.  This means "
+                                         "that if the face value of the policy is less than 80% of the value of the "
+                                         "property, the insurance company would pay only a portion of the loss from "
+                                         "fire.",
+                                     wiper)});
+        s.steps.push_back({WiperText("Is the face value of the policy less than 80% of the value of the property?  "
+                                     "Yes.  80% of the value of the property is .8" +
+                                         kHardBlank + "\\215\\" + kHardBlank + FormatMoney(p.propertyValue) +
+                                         kHardBlank + "=" + kHardBlank + FormatMoney(p.eightyPercentValue) +
+                                         " while the face value of the policy is only " + FormatMoney(p.faceValue) +
+                                         ".",
+                                     wiper)});
+        s.steps.push_back({PanelText("Face value of policy", 11, 8, kWhite, size),
+                           RightText(FormatMoney(p.faceValue), 11, 30, kWhite, size),
+                           PanelText("80% of property value", 12, 8, kWhite, size),
+                           RightText(FormatMoney(p.eightyPercentValue), 12, 30, kWhite, size)});
+        s.steps.push_back({WiperText("Let's use the formula above to find the amount the insurance company will pay "
+                                     "of the " +
+                                         FormatMoney(p.fireLoss) + " fire loss.",
+                                     wiper),
+                           StackedLabel("Amount insurance", "will pay", 14.5, 2, kYellow, size), MarkFormula(),
+                           TextHere("  =  Fire loss" + kTimes, kYellow, size),
+                           FractionHere("Face value of policy", "80% of property value", kYellow, size)});
+        s.steps.push_back({WiperText("Let's substitute the known values to find the amount the insurance company will "
+                                     "pay.",
+                                     wiper)});
+        s.steps.push_back({MarkedText("  =  " + FormatMoney(p.fireLoss) + kTimes, 2.8, kWhite, size),
+                           FractionHere(FormatMoney(p.faceValue), FormatMoney(p.eightyPercentValue), kWhite, size),
+                           TextHere("  =  " + FormatMoneyCents(p.payment), kWhite, size)});
+        s.steps.push_back(
+            {WiperText("The insurance company will pay " + FormatMoneyCents(p.payment) + " of the fire loss.", wiper)});
+        return s;
+    }
+
+    // Shared loss: one box per company, filled line by line. The amounts'
+    // texts are written once.
+    constexpr int size = 13;
+    const std::string loss = FormatMoney(p.insurableLoss), total = FormatMoney(p.totalFaceValue);
+    std::array<std::string, 4> face, share, percent;
+    for (size_t j = 1; j <= 3; ++j) {
+        face[j] = FormatMoney(CompanyFaceValue[j]);
+        share[j] = FormatMoney(CompanyShare[j]);
+        percent[j] = NumberText(CompanyPercent[j]);
+    }
+    const auto column = [](int j) -> const CompanyColumns& { return kCompanyColumns[j]; };
+    s.wiperRow = 19.3;
+    s.steps.push_back({WiperText("The three insurance companies will share the loss of " + loss +
+                                     ".  The percent each pays will equal the percent of coverage each provides of "
+                                     "the total face value of the policies.",
+                                 wiper),
+                       WiperTextAt(5, 1, "Let's determine how much each company will pay.", wiper)});
+    Step boxes;
+    for (int j = 1; j <= 3; ++j) {
+        boxes.push_back(SunkenBox(11, column(j).boxLeft, 15.4, column(j).boxRight, kLightCyan));
+        boxes.push_back(PanelText(companyName(j), 11.2, column(j).heading, kBlack, size));
+    }
+    s.steps.push_back(std::move(boxes));
+    s.steps.push_back({WiperText("Let's fill in the face value of each company's policy.", wiper)});
+    Step faces;
+    for (int j = 1; j <= 3; ++j) {
+        faces.push_back(PanelText("Face value:", 12.5, column(j).label, kBlack, size));
+        faces.push_back(RightText(face[size_t(j)], 12.5, column(j).amountEnd, kBlack, size));
+    }
+    s.steps.push_back(std::move(faces));
+    s.steps.push_back({WiperText("The total face value of the three policies is " + total +
+                                     ".  The calculation is shown above.",
+                                 wiper),
+                       PanelText("Total of policies = " + face[1] + " + " + face[2] + " + " + face[3] + " = " + total,
+                                 17.1, 1.5, kWhite, 16)});
+    Step percents{WiperText("The percent of the total coverage each company provides is as follows:", wiper)};
+    for (int j = 1; j <= 3; ++j)
+        percents.push_back(WiperTextAt(
+            2.3 + j, 7, companyName(j) + ": " + face[size_t(j)] + "/" + total + " = " + percent[size_t(j)] + "%", wiper));
+    s.steps.push_back(std::move(percents));
+    Step coverage;
+    for (int j = 1; j <= 3; ++j) {
+        coverage.push_back(PanelText("Percent of", 13.5, column(j).label, kBlack, size));
+        coverage.push_back(PanelText("total coverage", 14.1, column(j).label, kBlack, size));
+        coverage.push_back(RightText(percent[size_t(j)] + "%", 14.1, column(j).amountEnd, kRed, size));
+    }
+    s.steps.push_back(std::move(coverage));
+    Step shares{WiperText("Company A will pay " + percent[1] + "% of the loss, Company B will pay " + percent[2] +
+                              "%, and Company C will pay " + percent[3] + "%.",
+                          wiper)};
+    for (int j = 1; j <= 3; ++j)
+        shares.push_back(WiperTextAt(2.3 + j, 7,
+                                     companyName(j) + ": " + NumberText(CompanyPercent[size_t(j)] / 100) + kTimes +
+                                         loss + " = " + share[size_t(j)],
+                                     wiper));
+    s.steps.push_back(std::move(shares));
+    Step paid;
+    for (int j = 1; j <= 3; ++j) {
+        paid.push_back(PanelText("Amt to pay", 15.1, column(j).label, kBlack, size));
+        paid.push_back(RightText(share[size_t(j)], 15.1, column(j).amountEnd, kBlack, size));
+    }
+    s.steps.push_back(std::move(paid));
+    s.steps.push_back(
+        {WiperText("The payments by the three companies are equal to the total insurable loss of " + loss + ".", wiper)});
+    return s;
+}
+
+void FireInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+
+void Fire_Insurance_RunLesson() {
+    FireInsurance lesson;
+    RunLesson(lesson);
+}

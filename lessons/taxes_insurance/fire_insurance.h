@@ -1,0 +1,66 @@
+#pragma once
+// Lesson 3 of the taxes and insurance unit: business fire insurance. Three
+// kinds of problem: the annual premium of a building and its contents from
+// the rate table (value in hundreds times the rate for the territorial
+// rating and the building class); the amount paid on a fire loss under an
+// 80% coinsurance clause when the policy's face value is below 80% of the
+// property's value; and the split of a loss among three insurance companies
+// in proportion to the face values of their policies.
+#include <array>
+#include <string>
+
+#include "lessons/taxes_insurance/steps.h"
+
+class FireInsurance : public LessonContent {
+public:
+    std::array<std::string, 6> BusinessNames{};  // 1..5
+    std::array<std::string, 4> ClassLetters{};   // 1..3: building classes
+    // Territorial rating 1..5 x building class 1..3 x kind 1..2 (1 the
+    // building, 2 its contents): the annual premium per $100 of value.
+    std::array<std::array<std::array<double, 3>, 4>, 6> FireRates{};
+    // Split row 1..3 x company 1..3 (Company A, B, C): whole percents.
+    std::array<std::array<double, 4>, 4> CoverageSplits{};
+    // Shared loss problems only, company 1..3: percent of the total
+    // coverage, face value of the policy, share of the loss.
+    std::array<double, 4> CompanyPercent{}, CompanyFaceValue{}, CompanyShare{};
+
+    struct Problem {
+        int type = 0;
+        std::string business;
+        // Premium.
+        double buildingValue = 0, contentsValue = 0;
+        int rating = 0, buildingClass = 0;
+        std::string classLetter;
+        double buildingRate = 0, contentsRate = 0;
+        double buildingPremium = 0, contentsPremium = 0, totalPremium = 0;
+        // Coinsurance.
+        double propertyValue = 0, faceValue = 0, eightyPercentValue = 0, fireLoss = 0, payment = 0;
+        // Shared loss.
+        double insurableLoss = 0, totalFaceValue = 0;
+        int splitRow = 0;
+        // The correct amount of a premium or coinsurance problem.
+        double answer = 0;
+        int choiceFills = 0;
+    };
+    Problem p;
+
+    std::string title() const override { return "Fire Insurance"; }
+    void InitData() override;
+    std::vector<std::string> conceptParagraphs() const override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+    std::map<int, AnswerBoxParams> answerBoxesByType() const override;
+
+    // Everything of the problem that follows from its drawn values (the
+    // business, the values, the rating and class, the split row); draws
+    // nothing.
+    void WorkOut();
+    std::string StatementText() const;
+    // Statement size: the shared loss statement is longer.
+    int StatementSize() const { return p.type == 3 ? 16 : 18; }
+    taxins::Solution BuildSolution() const;
+};
+
+void Fire_Insurance_RunLesson();

@@ -1,0 +1,499 @@
+// Fire insurance: the tables word for word, every seed's problem of every
+// type against an exact computation from the amounts the statement shows,
+// the lesson's worked numbers on its example screens, and where the lines
+// of the worked solutions stand.
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "engine/drawing/busywait.h"
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "engine/text/printlog.h"
+#include "lessons/taxes_insurance/fire_insurance.h"
+#include "platform/random.h"
+#include "runner/answers.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/section.h"
+#include "runner/seeds.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+#include "support/panel_lines.h"
+#include "support/testmain.h"
+
+using namespace buyingcheck;
+using testsupport::LinesByY;
+using testsupport::LineStarting;
+
+namespace {
+const char* const kBusinesses[6] = {"", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing",
+                                    "Vega Carpeting"};
+// Cents per $100 of value, by territorial rating 1..5: class A building and
+// contents, class B building and contents, class C building and contents.
+const int kRates[5][6] = {{25, 32, 36, 49, 45, 60},
+                          {30, 44, 45, 55, 54, 75},
+                          {37, 46, 54, 60, 63, 80},
+                          {50, 52, 75, 77, 84, 90},
+                          {62, 58, 92, 99, 105, 114}};
+const int kSplits[3][3] = {{40, 30, 30}, {50, 30, 20}, {60, 20, 20}};
+const std::string kTimes = " \\215\\ ";
+
+// The text between `before` and `after`, searched from pos; pos moves past it.
+std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+    const size_t a = s.find(before, pos);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    pos = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+std::int64_t dollars(const std::string& money) { return ParseCents(money) / 100; }
+bool knownBusiness(const std::string& name) {
+    for (int i = 1; i <= 5; ++i)
+        if (name == kBusinesses[i]) return true;
+    return false;
+}
+std::string sharesText(std::int64_t a, std::int64_t b, std::int64_t c) {
+    return "Company A: " + MoneyText(a * 100, false) + ", Company B: " + MoneyText(b * 100, false) +
+           ", Company C: " + MoneyText(c * 100, false);
+}
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The pieces a worked solution printed, with its pauses.
+std::vector<PrintedPiece> runSolution(FireInsurance& lesson, int* pauses = nullptr) {
+    LessonWindow().pnlLesson->canvas().cls();
+    gAnimSpeedUnit = 0;
+    gNoStepDelays = true;  // the wipes' frames without their pauses
+    static int counted = 0;
+    counted = 0;
+    SetScriptWaitStep([](ScriptWait kind) {
+        if (kind == ScriptWait::Pause) {
+            ++counted;
+            gContinueFlag = 1;
+        }
+    });
+    gModeCode = modeExample;
+    std::vector<PrintedPiece> log;
+    Visit v;
+    v.ProblemType = lesson.p.type;
+    {
+        PrintLogScope scope(log);
+        lesson.WorkedSolution(v);
+    }
+    SetScriptWaitStep({});
+    gNoStepDelays = false;
+    if (pauses) *pauses = counted;
+    return log;
+}
+
+std::string wiperText(const std::vector<PrintedPiece>& log) {
+    std::string out;
+    for (const auto& p : log)
+        if (p.surface == &LessonWindow().picWiperBox->canvas()) out += p.text;
+    return out;
+}
+
+// The lesson's sample problems, set as if drawn.
+FireInsurance premiumSample() {
+    FireInsurance l;
+    l.InitData();
+    l.p.type = 1;
+    l.p.business = "Vega Carpeting";
+    l.p.buildingValue = 125500;
+    l.p.contentsValue = 72000;
+    l.p.rating = 3;
+    l.p.buildingClass = 2;
+    l.WorkOut();
+    return l;
+}
+FireInsurance coinsuranceSample(const std::string& business, double property, double face, double loss) {
+    FireInsurance l;
+    l.InitData();
+    l.p.type = 2;
+    l.p.business = business;
+    l.p.propertyValue = property;
+    l.p.faceValue = face;
+    l.p.fireLoss = loss;
+    l.WorkOut();
+    return l;
+}
+FireInsurance sharedLossSample() {
+    FireInsurance l;
+    l.InitData();
+    l.p.type = 3;
+    l.p.business = "Horizon Sales";
+    l.p.insurableLoss = 150000;
+    l.p.totalFaceValue = 600000;
+    l.p.splitRow = 2;
+    l.WorkOut();
+    return l;
+}
+}  // namespace
+
+class TestTaxesFireInsurance : public QObject {
+    Q_OBJECT
+private slots:
+    void tables() {
+        FireInsurance lesson;
+        lesson.InitData();
+        for (int i = 1; i <= 5; ++i) QCOMPARE(lesson.BusinessNames[size_t(i)], std::string(kBusinesses[i]));
+        QCOMPARE(lesson.ClassLetters[1] + lesson.ClassLetters[2] + lesson.ClassLetters[3], std::string("ABC"));
+        for (int rating = 1; rating <= 5; ++rating)
+            for (int cls = 1; cls <= 3; ++cls)
+                for (int kind = 1; kind <= 2; ++kind) {
+                    const double rate = lesson.FireRates[size_t(rating)][size_t(cls)][size_t(kind)];
+                    QCOMPARE(ParseScaled(NumberText(rate), 2), std::int64_t(kRates[rating - 1][2 * (cls - 1) + kind - 1]));
+                }
+        for (int row = 1; row <= 3; ++row)
+            for (int j = 1; j <= 3; ++j)
+                QCOMPARE(lesson.CoverageSplits[size_t(row)][size_t(j)], double(kSplits[row - 1][j - 1]));
+        // Rates show two decimals and a leading zero.
+        QCOMPARE(FormatMoneyCents(lesson.FireRates[5][3][1]), std::string("$1.05"));
+        QCOMPARE(FormatMoneyCents(lesson.FireRates[2][1][1]), std::string("$0.30"));
+    }
+
+    void allSeeds() {
+        FireInsurance lesson;
+        lesson.InitData();
+        std::set<int> types;
+        int maxFills = 0, raisedB = 0, raisedA = 0, sharedProblems = 0;
+        for (int seed = 0; seed <= 32766; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            lesson.GenerateProblem(v);
+            lesson.MakeChoices(v);
+            const QByteArray where = "seed " + QByteArray::number(seed);
+            const int type = v.ProblemType;
+            types.insert(type);
+            QCOMPARE(v.CorrectChoice, 1);
+            const std::string s = lesson.StatementText();
+            const taxins::Solution sol = lesson.BuildSolution();
+            const auto wiper = sol.WiperTexts();
+            size_t pos = 0;
+
+            if (type == 1) {
+                QCOMPARE(int(sol.steps.size()), 11);
+                const std::string business = between(s, "", " owns a Class ", pos);
+                QVERIFY2(knownBusiness(business), where);
+                const std::string letter = between(s, "", " building worth ", pos);
+                const std::int64_t building = dollars(between(s, "", ".  Its contents are valued at ", pos));
+                const std::int64_t contents = dollars(between(s, "", ".  The territorial rating is ", pos));
+                const std::string rating = between(s, "", ".  Find the annual fire insurance premium.", pos);
+                QVERIFY2(pos == s.size(), where + ": " + s.c_str());
+                QVERIFY2(letter == "A" || letter == "B" || letter == "C", where);
+                QVERIFY2(rating.size() == 1 && rating[0] >= '1' && rating[0] <= '5', where);
+                QVERIFY2(building >= 110000 && building <= 180000 && building % 500 == 0, where);
+                QVERIFY2(contents >= 60000 && contents <= 80000 && contents % 1000 == 0, where);
+                const int r = rating[0] - '1', c = letter[0] - 'A';
+                const std::int64_t bRate = kRates[r][2 * c], cRate = kRates[r][2 * c + 1];
+                const std::int64_t bPremium = building / 100 * bRate, cPremium = contents / 100 * cRate;  // cents
+                const std::int64_t total = bPremium + cPremium;
+                QVERIFY2(total >= 46700 && total <= 280200, where);
+                QVERIFY2(v.Choices[1] == MoneyText(total, true), where + ": " + v.Choices[1].c_str());
+                QVERIFY2(wiper[4] == "Premium for building = " + std::to_string(building / 100) + kTimes +
+                                         MoneyText(bRate, true) + " = " + MoneyText(bPremium, true),
+                         where + ": " + wiper[4].c_str());
+                QCOMPARE(wiper[5], "Premium for contents = " + std::to_string(contents / 100) + kTimes +
+                                       MoneyText(cRate, true) + " = " + MoneyText(cPremium, true));
+                QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
+                for (int k = 2; k <= 4; ++k) {
+                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
+                    QVERIFY2(d >= total * 9 / 10 - 1 && d <= total * 11 / 10 + 1, where);
+                }
+                maxFills = std::max(maxFills, lesson.p.choiceFills);
+            } else if (type == 2) {
+                QCOMPARE(int(sol.steps.size()), 7);
+                const std::string business = between(s, "", " owns a building valued at ", pos);
+                QVERIFY2(knownBusiness(business), where);
+                const std::int64_t property = dollars(between(
+                    s, "", ".  Their fire insurance policy (with an 80% coinsurance clause) has a face value of ", pos));
+                const std::int64_t face = dollars(between(s, "", ".  If the building suffers a fire loss of ", pos));
+                const std::int64_t loss =
+                    dollars(between(s, "", ", find the amount of the loss that the insurance company will pay.", pos));
+                QVERIFY2(pos == s.size(), where + ": " + s.c_str());
+                QVERIFY2(property >= 190000 && property <= 270000 && property % 1000 == 0, where);
+                QVERIFY2(face % 5000 == 0 && face >= 115000 && face <= 190000, where);
+                QVERIFY2(loss % 500 == 0 && loss >= 28500 && loss <= 54000, where);
+                // Below 80% of the value: only a part of the loss is paid.
+                QVERIFY2(face * 10 < property * 8, where);
+                const std::int64_t eighty = property * 8 / 10;
+                const std::int64_t payment = DivRound(loss * face * 100, eighty);  // cents
+                QVERIFY2(payment < loss * 100 && payment >= 2144961 && payment <= 4767658, where);
+                QVERIFY2(v.Choices[1] == MoneyText(payment, true), where + ": " + v.Choices[1].c_str());
+                const std::string hard = "\\255\\";
+                QVERIFY2(wiper[1].find(".8" + hard + "\\215\\" + hard + MoneyText(property * 100, false) + hard + "=" +
+                                       hard + MoneyText(eighty * 100, false) +
+                                       " while the face value of the policy is only " + MoneyText(face * 100, false) +
+                                       ".") != std::string::npos,
+                         where + ": " + wiper[1].c_str());
+                QCOMPARE(wiper.back(), "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
+                const auto panel = sol.PanelTexts();
+                QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
+                for (int k = 2; k <= 4; ++k) {
+                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
+                    QVERIFY2(d >= payment * 9 / 10 - 1 && d <= payment * 11 / 10 + 1, where);
+                }
+                maxFills = std::max(maxFills, lesson.p.choiceFills);
+            } else {
+                QCOMPARE(type, 3);
+                ++sharedProblems;
+                QCOMPARE(int(sol.steps.size()), 10);
+                const std::string business = between(s, "", " has an insurable loss of ", pos);
+                QVERIFY2(knownBusiness(business), where);
+                const std::int64_t loss = dollars(between(s, "", ".  Their insurance coverage is beyond the coinsurance "
+                                                                 "requirements.  The insurance is divided between "
+                                                                 "Company A with ",
+                                                          pos));
+                std::int64_t face[3];
+                face[0] = dollars(between(s, "", " coverage, Company B with ", pos));
+                face[1] = dollars(between(s, "", " coverage, and Company C with ", pos));
+                face[2] = dollars(between(s, "", " coverage.  Find the amount of the loss paid by each of the companies.", pos));
+                QVERIFY2(pos == s.size(), where + ": " + s.c_str());
+                QVERIFY2(loss >= 120000 && loss <= 190000 && loss % 1000 == 0, where);
+                const std::int64_t total = face[0] + face[1] + face[2];
+                QVERIFY2(total % 10000 == 0 && total >= 360000 && total <= 950000, where);
+                QVERIFY2(total >= 3 * loss - 5000 && total <= 5 * loss + 5000, where);
+                std::int64_t share[3];
+                int row = -1;
+                for (int k = 0; k < 3; ++k)
+                    if (face[0] * 100 == kSplits[k][0] * total && face[1] * 100 == kSplits[k][1] * total &&
+                        face[2] * 100 == kSplits[k][2] * total)
+                        row = k;
+                QVERIFY2(row >= 0, where);
+                for (int j = 0; j < 3; ++j) {
+                    QVERIFY2(loss * kSplits[row][j] % 100 == 0, where);
+                    share[j] = loss * kSplits[row][j] / 100;
+                }
+                QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
+                // Every distractor moves money between the companies, in one
+                // of the two signs its position allows.
+                const std::int64_t moves[5][3] = {{0, 0, 0}, {0, 0, 0}, {0, 2000, -2000}, {3000, -2000, -1000},
+                                                  {3000, -1000, -2000}};
+                int sign[5] = {};
+                for (int k = 2; k <= 4; ++k) {
+                    for (int sg : {1, -1})
+                        if (v.Choices[size_t(k)] == sharesText(share[0] + sg * moves[k][0], share[1] + sg * moves[k][1],
+                                                               share[2] + sg * moves[k][2]))
+                            sign[k] = sg;
+                    QVERIFY2(sign[k] != 0, where + ": " + v.Choices[size_t(k)].c_str());
+                }
+                QCOMPARE(sign[3], sign[4]);
+                raisedB += sign[2] > 0 ? 1 : 0;
+                raisedA += sign[3] > 0 ? 1 : 0;
+                QCOMPARE(std::set<std::string>(v.Choices.begin() + 1, v.Choices.begin() + 5).size(), size_t(4));
+                // The worked solution ends on the same three amounts.
+                const auto panel = sol.PanelTexts();
+                std::vector<std::string> paid;
+                for (size_t i = 0; i + 1 < panel.size(); ++i)
+                    if (panel[i]->text == "Amt to pay") paid.push_back(panel[i + 1]->text);
+                QCOMPARE(paid, (std::vector<std::string>{MoneyText(share[0] * 100, false), MoneyText(share[1] * 100, false),
+                                                         MoneyText(share[2] * 100, false)}));
+                QCOMPARE(wiper.back(), "The payments by the three companies are equal to the total insurable loss of " +
+                                           MoneyText(loss * 100, false) + ".");
+                continue;
+            }
+            QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        }
+        QCOMPARE(types, (std::set<int>{1, 2, 3}));
+        // Both signs of both draws occur, about equally often.
+        QVERIFY(raisedB > sharedProblems / 3 && raisedB < 2 * sharedProblems / 3);
+        QVERIFY(raisedA > sharedProblems / 3 && raisedA < 2 * sharedProblems / 3);
+        QVERIFY2(maxFills < kMaxChoiceRedraws, "the choice redraw bound was reached");
+    }
+
+    // Vega Carpeting's class B building: 1255 x $0.54 and 720 x $0.60, on the
+    // wiper and in the two boxes, and the total under them.
+    void premiumExample() {
+        FireInsurance lesson = premiumSample();
+        QCOMPARE(lesson.StatementText(),
+                 std::string("Vega Carpeting owns a Class B building worth $125,500.  Its contents are valued at "
+                             "$72,000.  The territorial rating is 3.  Find the annual fire insurance premium."));
+        int pauses = 0;
+        const auto log = runSolution(lesson, &pauses);
+        QCOMPARE(pauses, 11);
+        const std::string times(1, char(215));
+        const std::string wiper = wiperText(log);
+        QVERIFY(wiper.find("Premium for building = 1255 " + times + " $0.54 = $677.70") != std::string::npos);
+        QVERIFY(wiper.find("Premium for contents = 720 " + times + " $0.60 = $432.00") != std::string::npos);
+        QVERIFY(wiper.find("The annual fire insurance premium is $1109.70.") != std::string::npos);
+        const auto lines = LinesByY(log, &LessonWindow().pnlLesson->canvas());
+        int yRate = 0, yTotal = 0;
+        const auto* rate = LineStarting(lines, "Rate:", &yRate);
+        const auto* total = LineStarting(lines, "Total premium", &yTotal);
+        QVERIFY(rate && total);
+        QCOMPARE(trimmed(rate->text), std::string("Rate:  $0.54 Rate:  $0.60"));
+        QCOMPARE(rate->color, taxins::kBlack);
+        QCOMPARE(yRate, GridY(13.8) + 3);
+        QCOMPARE(trimmed(total->text), std::string("Total premium = $677.70 + $432.00 = $1109.70"));
+        QCOMPARE(yTotal, GridY(17) + 3);
+        QCOMPARE(total->x, 16 + 16 * 3);
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("fire_premium_panel.png")));
+        QVERIFY(LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("fire_premium_wiper.png")));
+    }
+
+    // Artemio Bakery: $39,000 x $155,000 / $184,000. The value line starts
+    // under the formula's "=", the payment after the fraction on its row.
+    void coinsuranceExample() {
+        FireInsurance lesson = coinsuranceSample("Artemio Bakery", 230000, 155000, 39000);
+        QCOMPARE(lesson.StatementText(),
+                 std::string("Artemio Bakery owns a building valued at $230,000.  Their fire insurance policy (with an "
+                             "80% coinsurance clause) has a face value of $155,000.  If the building suffers a fire "
+                             "loss of $39,000, find the amount of the loss that the insurance company will pay."));
+        QCOMPARE(lesson.p.eightyPercentValue, 184000.0);
+        QCOMPARE(FormatMoneyCents(lesson.p.payment), std::string("$32,853.26"));
+        int pauses = 0;
+        const auto log = runSolution(lesson, &pauses);
+        QCOMPARE(pauses, 7);
+        const std::string times(1, char(215)), hard(1, char(255));
+        const std::string wiper = wiperText(log);
+        QVERIFY(wiper.find("$184,000") != std::string::npos);
+        QVERIFY(wiper.find("The insurance company will pay $32,853.26 of the fire loss.") != std::string::npos);
+        const auto lines = LinesByY(log, &LessonWindow().pnlLesson->canvas());
+        int yFormula = 0, yValues = 0;
+        const auto* formula = LineStarting(lines, "=  Fire loss", &yFormula);
+        const auto* values = LineStarting(lines, "=  $39,000", &yValues);
+        QVERIFY(formula && values);
+        QCOMPARE(formula->x, values->x);
+        QCOMPARE(formula->color, taxins::kYellow);
+        QCOMPARE(values->color, taxins::kWhite);
+        QCOMPARE(yFormula, GridY(14.5) + 3);
+        QVERIFY(std::abs(yValues - (GridY(14.5 + 2.8) + 3)) <= 1);
+        QCOMPARE(trimmed(values->text), "  =  $39,000 " + times + "    =  $32,853.26");
+        // The payment stands right of the fraction, not over it.
+        int fractionRight = 0, paymentX = 0, equals = 0;
+        for (const auto& p : log) {
+            if (p.surface != &LessonWindow().pnlLesson->canvas() || p.x < values->x) continue;
+            if (p.y != yValues && std::abs(p.y - yValues) < 30 && p.text != " ")
+                fractionRight = std::max(fractionRight, p.x + p.width);  // $155,000 over $184,000
+            if (p.y == yValues && p.text == "=" && ++equals == 2) paymentX = p.x;
+        }
+        QVERIFY(fractionRight > values->x);
+        QVERIFY(paymentX >= fractionRight);
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("fire_coinsurance_panel.png")));
+    }
+
+    // A payment on an exact half cent rounds up: $30,500 x $120,000 /
+    // $153,600 = $23,828.125.
+    void halfCentPayment() {
+        FireInsurance lesson = coinsuranceSample("Tripee Storage", 192000, 120000, 30500);
+        QCOMPARE(lesson.p.eightyPercentValue, 153600.0);
+        QCOMPARE(FormatMoneyCents(lesson.p.payment), std::string("$23,828.13"));
+        Visit v;
+        UseSeed(1);
+        lesson.MakeChoices(v);
+        QCOMPARE(v.Choices[1], std::string("$23,828.13"));
+    }
+
+    // A distractor that shows the answer's amount sends all three back: the
+    // first fill (one variation of 0%) is dropped whole.
+    void distractorsDrawnAgainTogether() {
+        FireInsurance lesson = premiumSample();
+        plat::ScriptedRandom src{0.5f, 0.6f, 0.7f, 0.2f, 0.4f, 0.8f};
+        plat::setRandomSource(&src);
+        Visit v;
+        lesson.MakeChoices(v);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(src.draws(), 6);
+        QCOMPARE(lesson.p.choiceFills, 2);
+        QCOMPARE(v.Choices[1], std::string("$1109.70"));
+        QCOMPARE(v.Choices[2], std::string("$1043.12"));  // -6%
+        QCOMPARE(v.Choices[3], std::string("$1087.51"));  // -2%
+        QCOMPARE(v.Choices[4], std::string("$1176.28"));  // +6%
+    }
+
+    // Horizon Sales: $150,000 shared 50%, 30%, 20%.
+    void sharedLossExample() {
+        FireInsurance lesson = sharedLossSample();
+        QCOMPARE(lesson.StatementText(),
+                 std::string("Horizon Sales has an insurable loss of $150,000.  Their insurance coverage is beyond the "
+                             "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
+                             "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
+                             "the amount of the loss paid by each of the companies."));
+        // Both sign draws above one half.
+        plat::ScriptedRandom src{0.7f, 0.7f};
+        plat::setRandomSource(&src);
+        Visit v;
+        lesson.MakeChoices(v);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(src.draws(), 2);
+        QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
+        QCOMPARE(v.Choices[2], std::string("Company A: $75,000, Company B: $47,000, Company C: $28,000"));
+        QCOMPARE(v.Choices[3], std::string("Company A: $78,000, Company B: $43,000, Company C: $29,000"));
+        QCOMPARE(v.Choices[4], std::string("Company A: $78,000, Company B: $44,000, Company C: $28,000"));
+
+        int pauses = 0;
+        const auto log = runSolution(lesson, &pauses);
+        QCOMPARE(pauses, 10);
+        const std::string times(1, char(215));
+        const std::string wiper = wiperText(log);
+        QVERIFY(wiper.find("Company A: $300,000/$600,000 = 50%") != std::string::npos);
+        QVERIFY(wiper.find("Company C: $120,000/$600,000 = 20%") != std::string::npos);
+        QVERIFY(wiper.find("Company A: 0.5 " + times + " $150,000 = $75,000") != std::string::npos);
+        QVERIFY(wiper.find("Company B: 0.3 " + times + " $150,000 = $45,000") != std::string::npos);
+        QVERIFY(wiper.find("The percent each pays") != std::string::npos);
+        const auto lines = LinesByY(log, &LessonWindow().pnlLesson->canvas());
+        int yTotal = 0;
+        const auto* total = LineStarting(lines, "Total of policies", &yTotal);
+        QVERIFY(total);
+        QCOMPARE(trimmed(total->text), std::string("Total of policies = $300,000 + $180,000 + $120,000 = $600,000"));
+        // Amounts end at their companies' columns 12, 25 and 38, in boxes
+        // that start at columns 1, 14 and 27.
+        const int starts[3] = {16 * 1, 16 * 14, 16 * 27}, ends[3] = {16 * 13, 16 * 26, 16 * 39};
+        for (int j = 0; j < 3; ++j) {
+            int right = 0;
+            std::string text;
+            for (const auto& p : log) {
+                if (p.surface != &LessonWindow().pnlLesson->canvas() || std::abs(p.y - (GridY(15.1) + 3)) > 1) continue;
+                if (p.x < starts[j] || p.x >= ends[j]) continue;
+                text += p.text;
+                if (p.text != " ") right = std::max(right, p.x + p.width);
+            }
+            const char* const paid[3] = {"Amt to pay $75,000", "Amt to pay $45,000", "Amt to pay $30,000"};
+            QCOMPARE(text, std::string(paid[j]));
+            QVERIFY(std::abs(right - ends[j]) <= 1);
+        }
+        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("fire_shared_panel.png")));
+    }
+
+    // Half-way products round up: a $125,000 loss at three times gives
+    // $380,000 of coverage.
+    void totalCoverageRoundsUp() {
+        QCOMPARE(RoundToMultiple(3 * 125000.0, 10000), 380000.0);
+        QCOMPARE(RoundToMultiple(179750.0, 500), 180000.0);
+    }
+
+    // The statement on the panel is the statement text, word for word, in
+    // its type's size.
+    void statementOnThePanel() {
+        for (FireInsurance lesson : {premiumSample(), coinsuranceSample("Artemio Bakery", 230000, 155000, 39000),
+                                     sharedLossSample()}) {
+            LessonWindow().pnlLesson->canvas().cls();
+            std::vector<PrintedPiece> log;
+            Visit v;
+            {
+                PrintLogScope scope(log);
+                lesson.ShowProblem(v);
+            }
+            std::string shown;
+            for (const auto& p : log) {
+                if (p.surface != &LessonWindow().pnlLesson->canvas()) continue;
+                shown += p.text;
+                QCOMPARE(p.size, double(lesson.p.type == 3 ? 16 : 18));
+            }
+            std::string words;
+            for (char c : lesson.StatementText())
+                if (c != ' ') words += c;
+            std::string printed;
+            for (char c : shown)
+                if (c != ' ') printed += c;
+            QCOMPARE(printed, words);
+        }
+    }
+};
+
+TESS_TEST_MAIN(TestTaxesFireInsurance)
+#include "test_taxes_fire_insurance.moc"
