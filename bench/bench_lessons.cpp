@@ -15,6 +15,7 @@
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
+#include "lessons/loans/real_estate_loans.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
@@ -87,6 +88,7 @@ int main() {
     run<OpenEndCredit>("Open End Credit and Charge Cards");
     run<InstallmentLoans>("Installment Loans");
     run<PersonalPropertyLoans>("Personal Property Loans");
+    run<RealEstateLoans>("Real Estate Loans");
     run<PropertyTax>("Property Tax");
     run<PersonalIncomeTax>("Personal Income Tax");
     run<LifeInsurance>("Life Insurance");

@@ -18,6 +18,7 @@
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
+#include "lessons/loans/real_estate_loans.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
@@ -44,6 +45,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"OPEN END CREDIT AND CHARGE CARDS", [] { Open_End_Credit_and_Charge_Cards_RunLesson(); }},
         {"INSTALLMENT LOANS", [] { Installment_Loans_RunLesson(); }},
         {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
+        {"REAL ESTATE LOANS", [] { Real_Estate_Loans_RunLesson(); }},
         {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
         {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
         {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},

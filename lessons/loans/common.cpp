@@ -1,11 +1,16 @@
 #include "lessons/loans/common.h"
 
+#include <optional>
+
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
+#include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
+#include "runner/answers.h"
 #include "runner/frmPR.h"
+#include "runner/random.h"
 
 namespace loans {
 
@@ -44,6 +49,14 @@ SolutionAction UnderFormula(const std::string& text, double rowOffset) {
     return a;
 }
 
+SolutionAction RightWords(const std::string& text, double row, double rightCol, plat::Color colour, int size,
+                          const std::string& tail) {
+    SolutionAction a = Words(text, row, rightCol, colour, size);
+    a.kind = SolutionAction::RightWords;
+    a.text2 = tail;
+    return a;
+}
+
 SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour) {
     SolutionAction a{SolutionAction::Fraction, num, den};
     a.colour = colour;
@@ -79,6 +92,10 @@ void perform(const SolutionAction& a, FormulaPosition& kept) {
         else
             PrintTextInFont(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size);
         break;
+    case SolutionAction::RightWords:
+        PrintTextInFont2(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size,
+                         a.text2.empty() ? std::nullopt : std::optional<std::string>(a.text2));
+        break;
     case SolutionAction::Fraction:
         PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0, -0.1f, 0.3f);
         break;
@@ -103,6 +120,32 @@ void RunSolution(Visit& v, const Solution& s) {
 void PrintStatement(const std::string& text, int size) {
     Locate(4.5, 1);
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
+}
+
+std::vector<std::string> SplitCommas(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = s.find(',', start);
+        out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return out;
+        start = comma + 1;
+    }
+}
+
+void MakeVariationChoices(Visit& v, double answer) {
+    auto& c = v.Choices;
+    c[1] = FormatMoneyCents(answer);
+    MakeDistinctChoices(
+        [&] {
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(answer)));
+        },
+        c, 4,
+        [&] {
+            static const double factor[5] = {0, 0, 0.94, 1.03, 1.08};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(answer * factor[k]));
+        });
+    v.CorrectChoice = 1;
 }
 
 const std::string& LastWiperText(const Solution& s) {
