@@ -68,9 +68,6 @@ void RunSolution(Visit& v, const Solution& s);
 // The statement of a problem: white Arial bold, word-wrapped, from row 4.5.
 void PrintStatement(const std::string& text, int size = 18);
 
-// The pieces of a rate table kept as comma-separated text, in order.
-std::vector<std::string> SplitCommas(const std::string& s);
-
 // Choice 1 the answer in dollars and cents; choices 2 to 4 each within 10
 // percent of it either way (one draw each), all three drawn again while two
 // choices show the same value. The key is choice 1.

@@ -28,6 +28,17 @@ const char* const kAprRows[13] = {
     "21.74,22.32,22.90,23.48,24.06,24.64,25.23,25.81,26.40",
 };
 
+std::vector<std::string> SplitCommas(const std::string& s) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = s.find(',', start);
+        out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return out;
+        start = comma + 1;
+    }
+}
+
 std::string PercentText(double x) { return NumberText(x) + "%"; }
 }  // namespace
 

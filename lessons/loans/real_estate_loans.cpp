@@ -1,7 +1,8 @@
 #include "lessons/loans/real_estate_loans.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/text/fractions.h"
 #include "engine/text/helpers.h"
@@ -26,9 +27,17 @@ void RealEstateLoans::InitData() {
 void RealEstateLoans::ParseTable() {
     RealEstateTable = {};
     for (size_t r = 1; r <= 5; ++r) {
-        const std::vector<std::string> pieces = SplitCommas(RealEstateTableRows[r]);
-        if (pieces.size() != 12) plat::authoringError("", "InitData");  // an internal consistency check
-        for (size_t c = 1; c <= pieces.size(); ++c) RealEstateTable[r][c] = std::strtod(pieces[c - 1].c_str(), nullptr);
+        // Split at every ","; each piece's value is the number it begins with.
+        const std::string_view line = RealEstateTableRows[r];
+        if (std::count(line.begin(), line.end(), ',') + 1 != 12) plat::authoringError("", "InitData");
+        size_t start = 0;
+        for (size_t c = 1; c <= 12; ++c) {
+            const size_t comma = std::min(line.find(',', start), line.size());
+            double value = 0;
+            std::from_chars(line.data() + start, line.data() + comma, value);
+            RealEstateTable[r][c] = value;
+            start = comma + 1;
+        }
     }
 }
 

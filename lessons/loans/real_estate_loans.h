@@ -4,6 +4,7 @@
 // the table's number (type 1), and with a down payment and the taxes and
 // fire insurance paid monthly through escrow (type 2).
 #include <array>
+#include <string_view>
 
 #include "lessons/loans/common.h"
 
@@ -13,7 +14,7 @@ public:
     // The amortization table as text, one line per term (10, 15, 20, 25 and
     // 30 years), one value per rate (7.00% to 9.75% in quarter points): the
     // monthly payment per $1000 borrowed.
-    std::array<std::string, 6> RealEstateTableRows{};           // 1..5
+    std::array<std::string_view, 6> RealEstateTableRows{};      // 1..5
     std::array<std::array<double, 13>, 6> RealEstateTable{};    // (1..5, 1..12)
 
     struct Problem {

@@ -295,7 +295,7 @@ private slots:
         lesson.InitData();
         lesson.RealEstateTableRows[3] = "7.76,7.91,8.06,8.21,8.37,8.53,8.68,8.84,9,9.16,9.33";
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, lesson.ParseTable());
-        lesson.RealEstateTableRows[3] += ",9.49,9.6";
+        lesson.RealEstateTableRows[3] = "7.76,7.91,8.06,8.21,8.37,8.53,8.68,8.84,9,9.16,9.33,9.49,9.6";
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, lesson.ParseTable());
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, lesson.AmortizationTableLookup(10, 10));
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, lesson.AmortizationTableLookup(7, 35));
