@@ -22,6 +22,7 @@
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
 #include "lessons/taxes_insurance/fire_insurance.h"
+#include "lessons/loans/real_estate_loans.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
@@ -106,6 +107,7 @@ int main() {
     run<InstallmentLoans>("Installment Loans");
     run<EarlyPayoffs>("Early Payoffs of Loans");
     run<PersonalPropertyLoans>("Personal Property Loans");
+    run<RealEstateLoans>("Real Estate Loans");
     run<PropertyTax>("Property Tax");
     run<PersonalIncomeTax>("Personal Income Tax");
     run<MotorVehicleInsurance>("Motor Vehicle Insurance");

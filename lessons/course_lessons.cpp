@@ -20,6 +20,7 @@
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
 #include "lessons/taxes_insurance/fire_insurance.h"
+#include "lessons/loans/real_estate_loans.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
@@ -51,6 +52,7 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
         {"INSTALLMENT LOANS", [] { Installment_Loans_RunLesson(); }},
         {"EARLY PAYOFFS OF LOANS", [] { Early_Payoffs_of_Loans_RunLesson(); }},
         {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
+        {"REAL ESTATE LOANS", [] { Real_Estate_Loans_RunLesson(); }},
         {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
         {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
         {"FIRE INSURANCE", [] { Fire_Insurance_RunLesson(); }},

@@ -1,13 +1,18 @@
 #include "lessons/loans/common.h"
 
+#include <optional>
+
 #include "engine/drawing/lines.h"
 #include "engine/drawing/moves.h"
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
+#include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
+#include "runner/answers.h"
 #include "runner/frmPR.h"
+#include "runner/random.h"
 
 namespace loans {
 
@@ -51,6 +56,14 @@ SolutionAction Words(const std::string& text, double row, double col, plat::Colo
 SolutionAction UnderFormula(const std::string& text, double rowOffset) {
     SolutionAction a = Words(text, rowOffset, 0, kWhite);
     a.underFormula = true;
+    return a;
+}
+
+SolutionAction RightWords(const std::string& text, double row, double rightCol, plat::Color colour, int size,
+                          const std::string& tail) {
+    SolutionAction a = Words(text, row, rightCol, colour, size);
+    a.kind = SolutionAction::RightWords;
+    a.text2 = tail;
     return a;
 }
 
@@ -122,6 +135,10 @@ void perform(const SolutionAction& a, FormulaPosition& kept) {
         else
             PrintTextInFont(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size);
         break;
+    case SolutionAction::RightWords:
+        PrintTextInFont2(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size,
+                         a.text2.empty() ? std::nullopt : std::optional<std::string>(a.text2));
+        break;
     case SolutionAction::Fraction:
         PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0, a.barOffset, a.shift);
         break;
@@ -155,6 +172,21 @@ void RunSolution(Visit& v, const Solution& s) {
 void PrintStatement(const std::string& text, int size) {
     Locate(4.5, 1);
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
+}
+
+void MakeVariationChoices(Visit& v, double answer) {
+    auto& c = v.Choices;
+    c[1] = FormatMoneyCents(answer);
+    MakeDistinctChoices(
+        [&] {
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(answer)));
+        },
+        c, 4,
+        [&] {
+            static const double factor[5] = {0, 0, 0.94, 1.03, 1.08};
+            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(answer * factor[k]));
+        });
+    v.CorrectChoice = 1;
 }
 
 const std::string& LastWiperText(const Solution& s) {

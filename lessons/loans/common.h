@@ -28,6 +28,7 @@ struct SolutionAction {
         LessonLocate,  // Locate(row, col)
         Label,         // two-line label text / text2 at the print position
         Words,         // PrintTextInFont(text, row, col, 3, ...); -1, -1: at the print position
+        RightWords,    // PrintTextInFont2(text, row, col, 3, ...): ends at column col's right edge, then text2
         Fraction,      // stacked fraction text over text2 at the print position
         KeepPosition,  // the formula position := the end of the last label or words
         SunkenBox,     // isDrawSunkenBox(row, col, row2, col2, colour)
@@ -69,6 +70,10 @@ SolutionAction Words(const std::string& text, double row = -1, double col = -1, 
                      int size = 16);
 // White values `rowOffset` rows below the kept formula row, at its column.
 SolutionAction UnderFormula(const std::string& text, double rowOffset);
+// Words ending at the right edge of column rightCol, then `tail` (not
+// counted in the alignment): amounts set flush right in a column.
+SolutionAction RightWords(const std::string& text, double row, double rightCol, plat::Color colour, int size,
+                          const std::string& tail = "");
 SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour);
 SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour, int size, float barOffset,
                         float shift);
@@ -86,6 +91,11 @@ void RunSolution(Visit& v, const Solution& s);
 
 // The statement of a problem: white Arial bold, word-wrapped, from row 4.5.
 void PrintStatement(const std::string& text, int size = 18);
+
+// Choice 1 the answer in dollars and cents; choices 2 to 4 each within 10
+// percent of it either way (one draw each), all three drawn again while two
+// choices show the same value. The key is choice 1.
+void MakeVariationChoices(Visit& v, double answer);
 
 // The last wiper text of a solution (where it states the result).
 const std::string& LastWiperText(const Solution& s);

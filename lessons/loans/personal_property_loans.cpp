@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/text/helpers.h"
-#include "runner/answers.h"
 #include "runner/random.h"
 
 using namespace loans;
@@ -52,20 +51,7 @@ void PersonalPropertyLoans::GenerateProblem(Visit& v) {
     ComputePayment();
 }
 
-void PersonalPropertyLoans::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    c[1] = FormatMoneyCents(p.Payment);
-    MakeDistinctChoices(
-        [&] {
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(p.Payment)));
-        },
-        c, 4,
-        [&] {
-            static const double factor[5] = {0, 0, 0.94, 1.03, 1.08};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(p.Payment * factor[k]));
-        });
-    v.CorrectChoice = 1;
-}
+void PersonalPropertyLoans::MakeChoices(Visit& v) { MakeVariationChoices(v, p.Payment); }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {
     if (problemType == 1)
