@@ -29,7 +29,7 @@ struct AnswerBoxParams {
     std::optional<double> offset;         // default 0
 
     // Two rows of two boxes, 17 columns wide, the second row 20 pixels
-    // below the first (the loans, taxes and depreciation lessons).
+    // below the first (the loans and taxes lessons).
     static AnswerBoxParams Wide() {
         AnswerBoxParams p;
         p.width = 17;

@@ -161,6 +161,28 @@ private slots:
 
     // $12,000 over 6 years at 33.33 %: $4000, then $2666; book value $5334,
     // accumulated $6666; the rows right-aligned in the schedule box.
+    // The wording is drawn with the problem: the statement reads the same
+    // after the choices are drawn and when the problem is made again.
+    void wordingWithTheProblem() {
+        for (int count : {0, 3}) {
+            gSessionCount[7][2] = count;
+            for (int seed = 0; seed < 200; ++seed) {
+                DecliningBalanceDepreciation a;
+                Visit v;
+                UseSeed(seed);
+                a.GenerateProblem(v);
+                const std::string shown = a.StatementText();
+                a.MakeChoices(v);
+                DecliningBalanceDepreciation b;
+                UseSeed(seed);
+                b.GenerateProblem(v);
+                QCOMPARE(b.StatementText(), shown);
+                QCOMPARE(a.StatementText(), shown);
+            }
+        }
+        gSessionCount[7][2] = 0;
+    }
+
     void workedSchedule() {
         DecliningBalanceDepreciation l;
         l.p.type = 3;
