@@ -3,6 +3,8 @@
 // with every result option, and the lesson test with its results and a
 // review. The correct box of every problem is worked out independently from
 // its seed: the problem's draws, its choices, then the shuffle.
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -88,6 +90,22 @@ private slots:
         for (int k = 0; k < paragraphs; ++k) {
             QCOMPARE(d.waiting(), Waiting::Pause);
             QCOMPARE(int(gModeCode), modeConcept);
+            if (lesson == 1 && k == 1) {
+                // The tax formula under the second paragraph, centred on the panel.
+                const QImage panel = d.lesson().pnlLesson->canvas().image();
+                int left = panel.width(), right = -1;
+                for (int y = 0; y < panel.height(); ++y)
+                    for (int x = 0; x < panel.width(); ++x)
+                        if (panel.pixel(x, y) == qRgb(255, 255, 0)) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                QVERIFY(right > left + 200);
+                // The engine's centring stands a line up to a column and a half
+                // left of the exact middle (it counts whole columns).
+                QVERIFY2(std::abs((left + right) / 2 - panel.width() / 2) <= 24,
+                         qPrintable(QString("formula from x %1 to %2 on a panel %3 wide").arg(left).arg(right).arg(panel.width())));
+            }
             QVERIFY(d.clickContinue());
         }
         // A worked example, step by step, then the question.
