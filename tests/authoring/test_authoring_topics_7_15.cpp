@@ -325,6 +325,7 @@ private slots:
                 const QImage once = cells(d, 18, 25, 38);
                 QVERIFY(d.clickContinue());
                 QCOMPARE(gDrawingSubIndex, i);
+                QCOMPARE(list->currentRow(), i);
                 QCOMPARE(cells(d, 18, 25, 38), once);
             }
             if (names[i] == "isPaint") QCOMPARE(panelPixel(d, 430, 335), Red);
