@@ -203,8 +203,12 @@ void picGalleryImageHide(int indx) { at(Surfaces().picGalleryImage, indx, 0, "pi
 
 void lstDrawingSubsLocate(double rp, double cp, double wd, double ht) {
     QListWidget* l = Surfaces().lstDrawingSubs;
-    plat::setTwipsGeometry(l, cp / 41.6 * 7550 + 965, (rp - 2) / 22.28 * 6070 + 90, wd / 41.6 * 7550,
-                           ht / 22.28 * 6070);
+    // Over the lesson panel's grid, on the cells the caller names, as the
+    // word-wrapping comment boxes are placed.
+    const QWidget* panel = Surfaces().pnlLesson;
+    plat::setTwipsGeometry(l, plat::leftTwips(panel) + kTPPX * (gLeft + gCellWidth * (cp - 1)),
+                           plat::topTwips(panel) + kTPPY * (gTop + gCellHeight * (rp - 2)), kTPPX * gCellWidth * wd,
+                           kTPPY * gCellHeight * ht);
     l->update();
 }
 

@@ -31,6 +31,8 @@ void picGalleryImagePrepare(int imgFrmPR, int imgHidden, double rp, double cp, i
 void picGalleryImageShow(int indx);
 void picGalleryImageHide(int indx);
 
+// The drawing-routine list over the lesson panel: upper-left corner at grid
+// cell (rp, cp), wd columns wide and ht rows high.
 void lstDrawingSubsLocate(double rp, double cp, double wd, double ht);
 void lstDrawingSubsShow();
 void lstDrawingSubsHide();

@@ -234,12 +234,15 @@ private slots:
     }
 
     void drawingRoutineList() {
-        lstDrawingSubsLocate(4, 20.8, 10.4, 11.14);
+        // Over the lesson panel's grid, where a comment box prepared at the
+        // same cell with the same size stands.
+        lstDrawingSubsLocate(5, 0.5, 19.5, 9);
+        picCommentBoxPrepare2(3, 5, 0.5, 19.5, 9, colors::White, colors::Black, 10);
         QListWidget* l = pr().lstDrawingSubs;
-        // Fixed calibration: column 20.8 of 41.6 is half of 7550 twips past 965.
-        QCOMPARE(l->geometry(), QRect(int(std::lround((3775 + 965) / 15.0)),
-                                      int(std::lround((2 / 22.28 * 6070 + 90) / 15.0)),
-                                      int(std::lround(1887.5 / 15)), int(std::lround(3035 / 15.0))));
+        QCOMPARE(l->geometry(), pr().picCommentBox[3]->geometry());
+        QCOMPARE(fromPanel(l), QPoint(8, 80));
+        QCOMPARE(l->size(), QSize(312, 225));
+        QVERIFY(pr().pnlLesson->geometry().contains(l->geometry()));
         lstDrawingSubsShow();
         QVERIFY(l->isVisible());
         lstDrawingSubsHide();
