@@ -17,11 +17,6 @@ using namespace depreciation;
 namespace {
 const std::string kX(1, char(215));
 
-void Wiper(const std::string& text) {
-    wbWipe();
-    wbArialPrint(text, 15);
-}
-
 void Text(const std::string& s, float row, float col) { PrintTextInFont(s, row, col, 3, kWhite, "Arial", true, 16); }
 
 // "Depreciation = MACRS depreciation rate x Cost" in its yellow frame.
