@@ -1,5 +1,6 @@
 // The unit test of the depreciation unit from the real menu through the real
-// windows: three problems of each of the five lessons, in lesson order (of
+// windows: three or four problems of each of the five lessons (four fill the
+// results table, 20 rows), in lesson order (of
 // type 1 from a lesson that has not had its first problems yet), each
 // answered in the box worked out independently from its seed (the problem's
 // draws, its choices, then the shuffle); the results; then one problem of
@@ -95,7 +96,17 @@ T* dialogAs(ProgramDriver& d) {
 class TestDepreciationUnitTest : public QObject {
     Q_OBJECT
 private slots:
+    void unitTest_data() {
+        QTest::addColumn<int>("perLesson");
+        QTest::newRow("3 per lesson") << 3;
+        QTest::newRow("4 per lesson") << 4;
+    }
     void unitTest() {
+        QFETCH(int, perLesson);
+        const int count = 5 * perLesson;
+        // The lesson of problem k, and whether it is the lesson's second.
+        auto lessonOf = [perLesson](int k) { return (k - 1) / perLesson + 1; };
+        auto second = [perLesson](int k) { return (k - 1) % perLesson == 1; };
         ProgramDriver d;
         QVERIFY(d.openMenu());
         QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
@@ -106,47 +117,52 @@ private slots:
         auto* start = dialogAs<frmChapterTestStart>(d);
         QVERIFY(start);
         QCOMPARE(plat::caption(start->lblNum1), std::string("5"));
-        QVERIFY(d.click(start->optNumProbs[2]));  // 3 per lesson
-        QCOMPARE(plat::caption(start->lblNum2), std::string("15"));
+        QVERIFY(d.click(start->optNumProbs[size_t(perLesson - 1)]));
+        QCOMPARE(plat::caption(start->lblNum2), std::to_string(count));
         const size_t records = gSessionRecords.size();
 
         std::vector<PrintedPiece> log;
         PrintLogScope scope(log);
-        std::vector<std::string> statements(16);
-        std::vector<std::vector<QImage>> boxes(16);
-        std::vector<Drawn> problems(16);
+        std::vector<std::string> statements(size_t(count + 1));
+        std::vector<std::vector<QImage>> boxes(size_t(count + 1));
+        std::vector<Drawn> problems(size_t(count + 1));
         QVERIFY(d.click(start->cmdStart));
-        for (int k = 1; k <= 15; ++k) {
+        for (int k = 1; k <= count; ++k) {
             QCOMPARE(d.waiting(), Waiting::Answer);
             QCOMPARE(int(gModeCode), modeUnitTest);
             QCOMPARE(gUnitTestProblem, k);
             const auto& row = gUnitTestList[size_t(k)];
             QCOMPARE(QString::fromStdString(row[kUnitTestTitle]),
-                     QString::fromStdString(gLessonName[7][size_t((k + 2) / 3)]));
+                     QString::fromStdString(gLessonName[7][size_t(lessonOf(k))]));
             const Factory make = lessonTitled(row[kUnitTestTitle]);
             QVERIFY(make);
             problems[size_t(k)] = drawn(make, std::stoi(row[kUnitTestSeed]));
             QVERIFY(problems[size_t(k)].box >= 1);
-            if ((k + 2) / 3 % 2 == 0) QCOMPARE(problems[size_t(k)].type, 1);
+            if (lessonOf(k) % 2 == 0) QCOMPARE(problems[size_t(k)].type, 1);
             statements[size_t(k)] = statement(log, d.lesson());
             QVERIFY(!statements[size_t(k)].empty());
             boxes[size_t(k)] = answerBoxes(d.lesson());
             log.clear();
             // The second problem of every lesson answered wrong.
             const int b = problems[size_t(k)].box;
-            QVERIFY(d.clickAnswerBox(k % 3 == 2 ? wrongBox(b) : b));
+            QVERIFY(d.clickAnswerBox(second(k) ? wrongBox(b) : b));
         }
         auto* results = dialogAs<frmChapterTestResults>(d);
         QVERIFY(results);
-        results->grab().save(testsupport::artifactPath("depreciation_unit_test_results.png"));
-        QVERIFY(QString::fromStdString(plat::caption(results->lblPercent)).contains("(10 out of 15)"));
-        QCOMPARE(plat::caption(results->lblLessonDesc[13]), std::string("MACRS Method"));
-        QCOMPARE(plat::caption(results->lblIsCorrect[5]), std::string("N"));
+        results->grab().save(testsupport::artifactPath(QString("depreciation_unit_test_results_%1.png").arg(count)));
+        QVERIFY(QString::fromStdString(plat::caption(results->lblPercent))
+                    .contains(QString("(%1 out of %2)").arg(count - 5).arg(count)));
+        for (int k = 1; k <= 20; ++k) {
+            QCOMPARE(results->cmdReview[size_t(k)]->isVisible(), k <= count);
+            if (k > count) continue;
+            QCOMPARE(plat::caption(results->lblLessonDesc[size_t(k)]), gLessonShortTitles[7][size_t(lessonOf(k))]);
+            QCOMPARE(plat::caption(results->lblIsCorrect[size_t(k)]), std::string(second(k) ? "N" : "Y"));
+        }
         QCOMPARE(gSessionRecords.size(), records + 1);
 
         // The wrong problem of every lesson: its review shows the problem as
         // it was answered, its explanation the same statement, worked through.
-        for (int k = 2; k <= 15; k += 3) {
+        for (int k = 2; k <= count; k += perLesson) {
             const int b = problems[size_t(k)].box;
             log.clear();
             QVERIFY(d.click(results->cmdReview[size_t(k)]));
