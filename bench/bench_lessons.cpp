@@ -50,10 +50,9 @@ std::size_t solutionSteps(const LifeInsurance& lesson, int) { return lesson.Buil
 // closing sentence stands for the solution.
 std::size_t solutionSteps(const StraightLineDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
 std::size_t solutionSteps(const DecliningBalanceDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
+std::size_t solutionSteps(const SumOfYearsDigitsDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
+std::size_t solutionSteps(const UnitsOfProductionDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
 std::size_t solutionSteps(const MacrsDepreciation& lesson, int) { return lesson.AnswerSentence().size(); }
-// The depreciation lessons' worked solutions are drawn as they are shown.
-std::size_t solutionSteps(const SumOfYearsDigitsDepreciation&, int) { return 0; }
-std::size_t solutionSteps(const UnitsOfProductionDepreciation&, int) { return 0; }
 std::size_t solutionSteps(const FireInsurance& lesson, int) { return lesson.BuildSolution().steps.size(); }
 
 // Milliseconds for every seed: problem and choices, and with the worked
@@ -126,8 +125,8 @@ int main() {
     for (size_t lesson = 1; lesson <= 5; ++lesson) gSessionCount[7][lesson] = 3;
     run<StraightLineDepreciation>("Straight Line Depreciation");
     run<DecliningBalanceDepreciation>("Declining-Balance Method");
-    run<MacrsDepreciation>("MACRS Method");
     run<SumOfYearsDigitsDepreciation>("Sum-Of-The-Years Digits Method");
     run<UnitsOfProductionDepreciation>("Units-of-Production Method");
+    run<MacrsDepreciation>("MACRS Method");
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "lessons/depreciation/common.h"
 
+#include "engine/text/fractions.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
+#include "engine/text/wiperbox.h"
 #include "runner/answers.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
@@ -120,6 +122,15 @@ void SpreadChoices(Visit& v, double key, const std::function<double()>& draw) {
             c[4] = FormatMoney(rounded(key * 1.2));
         });
     v.CorrectChoice = 1;
+}
+
+void Wiper(const std::string& text) {
+    wbWipe();
+    wbArialPrint(text, 15);
+}
+
+void Label(const std::string& top, const std::string& bottom) {
+    PrintFractionInFont2(top, bottom, kYellow, "Arial", true, 16, 0.0f, 0, 0.5f);
 }
 
 void PrintStatement(const std::string& text, int lineHeight, int fontSize) {

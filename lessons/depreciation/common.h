@@ -55,6 +55,13 @@ void SpreadChoices(Visit& v, double key, const std::function<double()>& draw);
 // else 1.
 double KeyStep(double amount);
 
+// The wiper box cleared, then `text` in it (Arial 15).
+void Wiper(const std::string& text);
+
+// A label of two lines, `top` over `bottom`, in yellow Arial bold 16, at the
+// print position.
+void Label(const std::string& top, const std::string& bottom);
+
 // The statement: white Arial bold at the print position, wrapped lines
 // `lineHeight` pixels apart.
 void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);

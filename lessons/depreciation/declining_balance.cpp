@@ -19,17 +19,8 @@ const std::array<std::string, 9>& RateChoiceTexts() {
 
 const std::string kX(1, char(215));
 
-void Wiper(const std::string& text) {
-    wbWipe();
-    wbArialPrint(text, 15);
-}
-
 void Text(const std::string& s, float row, float col, plat::Color colour) {
     PrintTextInFont(s, row, col, 3, colour, "Arial", true, 16);
-}
-
-void Label(const std::string& top, const std::string& bottom) {
-    PrintFractionInFont2(top, bottom, kYellow, "Arial", true, 16, 0.0f, 0, 0.5f);
 }
 }  // namespace
 

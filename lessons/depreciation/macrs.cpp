@@ -17,11 +17,6 @@ using namespace depreciation;
 namespace {
 const std::string kX(1, char(215));
 
-void Wiper(const std::string& text) {
-    wbWipe();
-    wbArialPrint(text, 15);
-}
-
 void Text(const std::string& s, float row, float col) { PrintTextInFont(s, row, col, 3, kWhite, "Arial", true, 16); }
 
 // "Depreciation = MACRS depreciation rate x Cost" in its yellow frame.
@@ -137,17 +132,10 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
             });
         return;
     }
+    // Distractors on the key's step: a key ending in 0 (every amount of the
+    // second year of a 5-year asset) is not the odd one out.
     const double a = p.answer();
-    MakeDistinctChoices(
-        [&] {
-            c[1] = FormatMoney(a);
-            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoney(RoundWhole(Rand(900, 1100) * a / 1000));
-        },
-        c, 4,
-        [&] {
-            const double f[5] = {0, 0, 0.9, 0.95, 1.05};
-            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoney(RoundWhole(a * f[i]));
-        });
+    SpreadChoices(v, a, [a] { return Rand(900, 1100) * a / 1000; });
 }
 
 std::string MacrsDepreciation::StatementText() const {

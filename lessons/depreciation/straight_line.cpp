@@ -24,17 +24,8 @@ void Paragraph(const std::string& text) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, 16);
 }
 
-void Wiper(const std::string& text) {
-    wbWipe();
-    wbArialPrint(text, 15);
-}
-
 void Text(const std::string& s, float row, float col, plat::Color colour) {
     PrintTextInFont(s, row, col, 3, colour, "Arial", true, 16);
-}
-
-void Label(const std::string& top, const std::string& bottom) {
-    PrintFractionInFont2(top, bottom, kYellow, "Arial", true, 16, 0.0f, 0, 0.5f);
 }
 }  // namespace
 

@@ -21,11 +21,6 @@ namespace {
 const std::string kTimes(1, char(215));
 const std::string kHard = "\\255\\";
 
-void Wiper(const std::string& text) {
-    wbWipe();
-    wbArialPrint(text, 15);
-}
-
 // White Arial bold at the print position.
 void Text(const std::string& s, int size) { PrintTextInFont(s, -1, -1, 0, kWhite, "Arial", true, size); }
 

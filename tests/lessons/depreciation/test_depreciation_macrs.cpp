@@ -121,7 +121,7 @@ private:
     std::thread thread_;
 };
 
-void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing) {
+void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::set<std::int64_t>& stepsSeen) {
     MacrsDepreciation lesson;
     gSessionCount[7][5] = sessionCount;
     SeedWatchdog watchdog(10);
@@ -176,10 +176,13 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing) {
         const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
         QVERIFY2(answer > 0, where);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
+        // Distractors on the key's own step, from 0.9 to 1.1 times the key.
+        const std::int64_t step = answer % 50 == 0 ? 50 : answer % 10 == 0 ? 10 : 1;
+        stepsSeen.insert(step);
         for (int i = 2; i <= 4; ++i) {
             const std::int64_t d = ParseCents(v.Choices[size_t(i)]);
-            QVERIFY2(d % 100 == 0 && d * 10 >= answer * 900 - 500 && d * 10 <= answer * 1100 + 500,
-                     where + ": " + v.Choices[size_t(i)].c_str());
+            QVERIFY2(d % (100 * step) == 0 && d * 10 >= answer * 900 - 500 * step && d * 10 <= answer * 1100 + 500 * step,
+                     where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
         }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(sentence.size() > v.Choices[1].size() + 1 &&
@@ -273,9 +276,11 @@ private slots:
     void allSeeds() {
         std::set<int> types;
         int closing = 0;
-        checkSeeds(0, types, closing);
-        checkSeeds(3, types, closing);
+        std::set<std::int64_t> steps;
+        checkSeeds(0, types, closing, steps);
+        checkSeeds(3, types, closing, steps);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
+        QCOMPARE(steps, (std::set<std::int64_t>{1, 10, 50}));
         QVERIFY(closing > 0);  // the closing year is asked about
         gSessionCount[7][5] = 0;
     }
