@@ -128,7 +128,7 @@ void RunUnitTestThrough(const UnitTestRun& run) {
     }
 
     // Every problem reviewed: the problem asked, with its boxes; the first
-    // of every lesson explained on the same statement.
+    // and the last of every lesson explained on the same statement.
     for (int k = 1; k <= count; ++k) {
         const Asked& a = asked[size_t(k)];
         QVERIFY(d.click(results->cmdReview[size_t(k)]));
@@ -140,17 +140,32 @@ void RunUnitTestThrough(const UnitTestRun& run) {
         QVERIFY(plat::caption(review->lblYourAns2).find(letter(a.chosen)) != std::string::npos);
         QVERIFY2(answerBoxes(d.lesson()) == a.boxes, QByteArray::number(k));
         QVERIFY2(statementArea(d.lesson()) == a.statement, QByteArray::number(k));
-        if (k % run.perLesson == 1) {
+        const bool first = k % run.perLesson == 1, last = k % run.perLesson == 0;
+        if (first || last) {
             QVERIFY(d.click(review->cmdExplanation));
             QCOMPARE(int(gModeCode), modeUnitTestExplain);
             QCOMPARE(d.waiting(), Waiting::Pause);
             QVERIFY2(statementArea(d.lesson()) == a.statement, QByteArray::number(k));
-            int pauses = 0;
-            while (d.waiting() == Waiting::Pause && pauses < 60) {
-                QVERIFY(d.clickContinue());
-                ++pauses;
+            QVERIFY(d.clickContinue());
+            QCOMPARE(d.waiting(), Waiting::Pause);
+            if (last) {
+                // Skip to End: straight back to the results.
+                QVERIFY(d.clickNavigate(7));
+            } else {
+                // Explain Again: the same problem from its statement, then
+                // every step.
+                QVERIFY(d.clickNavigate(10));
+                QCOMPARE(int(gModeCode), modeUnitTestExplain);
+                QCOMPARE(gUnitTestReview, k);
+                QCOMPARE(d.waiting(), Waiting::Pause);
+                QVERIFY2(statementArea(d.lesson()) == a.statement, QByteArray::number(k));
+                int pauses = 0;
+                while (d.waiting() == Waiting::Pause && pauses < 60) {
+                    QVERIFY(d.clickContinue());
+                    ++pauses;
+                }
+                QVERIFY2(pauses >= run.explanationPauses, QByteArray::number(pauses));
             }
-            QVERIFY2(pauses >= run.explanationPauses, QByteArray::number(pauses));
         } else {
             QVERIFY(d.click(review->cmdContinue));
         }

@@ -2,8 +2,9 @@
 // The unit test of one unit from the real menu through the real windows:
 // the start window, every problem answered (the last problem of every
 // second lesson wrongly), the results with each problem's letters, a review
-// of every problem and an explanation of the first problem of every lesson,
-// then back to the menu with the test record kept.
+// of every problem, and explanations: of the first problem of every lesson
+// (explained again after its first step, then to its end) and of the last
+// (skipped to its end); then back to the menu with the test record kept.
 //
 // The correct box of every problem is worked out independently from the
 // seed the list holds: the problem's draws, its choices, then the shuffle.
