@@ -15,6 +15,12 @@ namespace testsupport {
 
 using LessonFactory = std::function<std::unique_ptr<LessonContent>()>;
 
+// A fresh lesson of class Lesson.
+template <class Lesson>
+LessonFactory Make() {
+    return [] { return std::make_unique<Lesson>(); };
+}
+
 struct LessonRun {
     int unit = 0, lesson = 0;
     QString title;        // the lesson window's caption
