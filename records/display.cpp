@@ -4,9 +4,7 @@
 #include <map>
 #include <numeric>
 
-#include "platform/msgbox.h"
 #include "records/files.h"
-#include "records/frmDisplay.h"
 #include "records/state.h"
 #include "runner/course.h"
 
@@ -179,26 +177,11 @@ std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadab
     return lines;
 }
 
-void FillRecordsDisplay(int studentNo) {
-    const bool newDisplay = studentNo != -99;  // not a new sort of the display
-    if (studentNo == -99) studentNo = gLastStudentShown;
-    gLastStudentShown = studentNo;
-    std::string unreadable;
-    std::vector<std::string> lines = CollectRecordLines(studentNo, &unreadable);
-    if (newDisplay && !unreadable.empty()) plat::MsgBox(unreadable, plat::vbExclamation);
-    gRecordsShown = int(lines.size());
-    if (lines.empty()) {
-        plat::MsgBox("No records found.", plat::vbOKOnly);
-        return;
-    }
-    if (studentNo != -1 && gSortKey == 1) gSortKey = 3;  // one student: by date
+std::vector<std::string> RecordSortKeys(const std::vector<std::string>& lines) {
     std::vector<std::string> keys;
     keys.reserve(lines.size());
     // The place in the file ends every key, so no two are equal.
     const int width = std::max<int>(4, int(std::to_string(lines.size()).size()));
     for (size_t i = 0; i < lines.size(); ++i) keys.push_back(keyPart(lines[i]) + ZeroPad(int(i + 1), width));
-    SortRecordKeys(keys, lines, gSortDirection);
-    gSortKeys = std::move(keys);
-    gRecordLines = std::move(lines);
-    if (gRecordsDisplay) gRecordsDisplay->ShowLines(studentNo != -1);
+    return keys;
 }

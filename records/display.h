@@ -11,16 +11,12 @@
 #include <string_view>
 #include <vector>
 
-class frmDisplay;
-
 inline std::vector<std::string> gRecordLines;  // display order
 inline std::vector<std::string> gSortKeys;     // parallel to gRecordLines
 inline int gRecordsShown = 0;
 inline int gSortKey = 1;        // 1 Name, 2 Percent, 3 Date, 4 Lesson
 inline int gSortDirection = 1;  // 1 increasing, 2 decreasing
 inline int gLastStudentShown = -1;
-// The display window FillRecordsDisplay fills (set while one is open).
-inline frmDisplay* gRecordsDisplay = nullptr;
 
 // The record line of a 25-character lesson record with the student's name field.
 std::string MakeRecordLine(std::string_view record, const std::string& nameField);
@@ -60,8 +56,6 @@ std::string StudentNameByNumber(int number);
 // given, gets what to say about them ("" when there were none).
 std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadable = nullptr);
 
-// Builds and sorts the lines of a student (-1 all, -99 the last display's
-// choice) and fills the open display window; "No records found." when there
-// are none. A new display (not -99) says first how many records could not
-// be read.
-void FillRecordsDisplay(int studentNo);
+// The sort keys of record lines under gSortKey, each ended by the line's
+// place (no two are equal), for SortRecordKeys.
+std::vector<std::string> RecordSortKeys(const std::vector<std::string>& lines);

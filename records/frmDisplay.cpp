@@ -9,6 +9,7 @@
 
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
+#include "platform/msgbox.h"
 #include "platform/units.h"
 #include "records/display.h"
 #include "records/state.h"
@@ -172,4 +173,24 @@ void frmDisplay::ShowLines(bool oneStudent) {
     lstRecords->Clear();
     for (const std::string& line : gRecordLines) lstRecords->AddItem(FormatRecordLine(line));
     lstRecords->setUpdatesEnabled(true);
+}
+
+void FillRecordsDisplay(int studentNo) {
+    const bool newDisplay = studentNo != -99;  // not a new sort of the display
+    if (studentNo == -99) studentNo = gLastStudentShown;
+    gLastStudentShown = studentNo;
+    std::string unreadable;
+    std::vector<std::string> lines = CollectRecordLines(studentNo, &unreadable);
+    if (newDisplay && !unreadable.empty()) plat::MsgBox(unreadable, plat::vbExclamation);
+    gRecordsShown = int(lines.size());
+    if (lines.empty()) {
+        plat::MsgBox("No records found.", plat::vbOKOnly);
+        return;
+    }
+    if (studentNo != -1 && gSortKey == 1) gSortKey = 3;  // one student: by date
+    std::vector<std::string> keys = RecordSortKeys(lines);
+    SortRecordKeys(keys, lines, gSortDirection);
+    gSortKeys = std::move(keys);
+    gRecordLines = std::move(lines);
+    if (gRecordsDisplay) gRecordsDisplay->ShowLines(studentNo != -1);
 }

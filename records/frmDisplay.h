@@ -38,3 +38,12 @@ public:
     // direction in force. oneStudent disables "Name".
     void ShowLines(bool oneStudent);
 };
+
+// The display window FillRecordsDisplay fills (set while one is open).
+inline frmDisplay* gRecordsDisplay = nullptr;
+
+// Builds and sorts the lines of a student (-1 all, -99 the last display's
+// choice) and fills the open display window; "No records found." when there
+// are none. A new display (not -99) says first how many records could not
+// be read.
+void FillRecordsDisplay(int studentNo);

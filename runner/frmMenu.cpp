@@ -50,6 +50,19 @@ frmMenu& MenuWindow() {
 
 bool MenuWindowLoaded() { return gMenu != nullptr; }
 
+namespace {
+// What a lesson run asks of the menu (runner.h).
+[[maybe_unused]] const bool gRunnerMenuSet = [] {
+    RunnerMenu& m = RunnerMenuHooks();
+    m.window = []() -> QWidget& { return MenuWindow(); };
+    m.loaded = [] { return MenuWindowLoaded(); };
+    m.selectedLessonText = [] { return MenuWindow().SelectedLessonText(); };
+    m.selectedUnit = [] { return MenuWindow().lstChapter->currentRow() + 1; };
+    m.selectedLesson = [] { return MenuWindow().lstLesson->currentRow() + 1; };
+    return true;
+}();
+}  // namespace
+
 void DiscardMenuWindow() {
     if (!gMenu) return;
     frmMenu* m = gMenu;

@@ -624,7 +624,7 @@ void frmPR::cmdShowRulesandReminders_Click() {
 }
 
 void frmPR::cmdShowRulesAndHints_Click() {
-    ShowRulesAndHints(this);
+    ShowRulesAndHints(this, [this] { cmdShowRulesAndHints->setEnabled(true); });
     cmdShowRulesAndHints->setEnabled(false);
 }
 

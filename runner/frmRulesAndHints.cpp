@@ -3,12 +3,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
+#include <utility>
 
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "platform/gdi.h"
 #include "platform/units.h"
-#include "runner/frmPR.h"
 
 using namespace plat;
 
@@ -55,7 +56,7 @@ void frmRulesAndHints::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmRulesAndHints::cmdClose_Click() {
-    if (LessonWindowLoaded()) LessonWindow().cmdShowRulesAndHints->setEnabled(true);
+    if (closed) closed();
     CloseRulesAndHints();
 }
 
@@ -73,8 +74,9 @@ void DisplayRulesAndHintsImage(int picture, int border) {
     gHints->picRulesAndHints->Refresh();
 }
 
-void ShowRulesAndHints(QWidget* owner) {
+void ShowRulesAndHints(QWidget* owner, std::function<void()> closed) {
     if (!gHints) gHints = new frmRulesAndHints(owner);
+    gHints->closed = std::move(closed);
     DisplayRulesAndHintsImage(1, 0);
     const QImage& pic = RulesGalleryPicture(1);
     const int w = pic.width(), h = pic.height() + twipsToPixels(900);

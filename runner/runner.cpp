@@ -3,6 +3,7 @@
 #include "engine/drawing/figures.h"
 #include "engine/text/nontutor.h"
 
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -17,7 +18,6 @@
 #include "runner/hooks.h"
 #include "runner/app.h"
 #include "runner/course.h"
-#include "runner/frmMenu.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/state.h"
@@ -116,6 +116,11 @@ std::string currentWork() {
 
 }  // namespace
 
+RunnerMenu& RunnerMenuHooks() {
+    static RunnerMenu hooks;
+    return hooks;
+}
+
 void RestoreRunnerState() {
     ClearTestState();
     gHideNav = 0;
@@ -125,9 +130,10 @@ void RestoreRunnerState() {
 }
 
 void StartLesson() {
-    frmMenu& menu = MenuWindow();
+    const RunnerMenu& hooks = RunnerMenuHooks();
+    QWidget& menu = hooks.window();
     if (gRunDocumentation == 0 && gDiagnosticMode != 1) {
-        gLessonChoice = menu.SelectedLessonText();
+        gLessonChoice = hooks.selectedLessonText();
     } else if (gRunDocumentation == -1) {
         gLessonChoice = "OurDocumentation";
     } else if (gDiagnosticMode == 1) {
@@ -147,8 +153,8 @@ void StartLesson() {
     gRetrySameProblem = 0;
     gPracticeAttempted = 0;
     gPracticeCorrect = 0;
-    gUnitNum = menu.lstChapter->currentRow() + 1;
-    gLessonNum = menu.lstLesson->currentRow() + 1;
+    gUnitNum = hooks.selectedUnit();
+    gLessonNum = hooks.selectedLesson();
     gScreenNumber = 0;
     gRulesAvailable = 0;
     gShowRules = 0;
@@ -204,6 +210,6 @@ void RunGuarded(const std::function<void()>& f) {
         if (endsTheProgram(e)) gPendingScriptError = e;
         else reportUnexpectedError(e, work);
         if (LessonWindowLoaded()) UnloadLessonWindow();
-        if (MenuWindowLoaded()) MenuWindow().show();
+        if (RunnerMenuHooks().loaded()) RunnerMenuHooks().window().show();
     }
 }

@@ -3,8 +3,24 @@
 // return, calling the chosen procedure once per visit while the go flag is 1.
 #include <exception>
 #include <functional>
+#include <string>
+
+class QWidget;
 
 void StartLesson();
+
+// The menu window as a lesson run sees it: the run starts with the lesson
+// chosen there, hides the menu while it runs and shows it again after. The
+// menu window attaches these when the program is linked with it
+// (runner/frmMenu.cpp); `window` loads it on first use.
+struct RunnerMenu {
+    std::function<QWidget&()> window;
+    std::function<bool()> loaded;
+    std::function<std::string()> selectedLessonText;
+    std::function<int()> selectedUnit;    // 1.. (row of the unit list + 1)
+    std::function<int()> selectedLesson;  // 1.. (row of the lesson list + 1)
+};
+RunnerMenu& RunnerMenuHooks();
 
 // The diagnostic step of a pass (the diagnostic test attaches it); returns
 // false to leave the runner's loop at once.

@@ -23,7 +23,7 @@ Canvas& utility() { return utilityBox().canvas(); }
 bool isSpecial(unsigned char c) { return picUtilityIsSpecialCode(c); }
 
 // The characters this box draws otherwise than the wiper box.
-bool drawOwn(Canvas& c, int code, int x, int y) {
+bool drawUtilityChar(Canvas& c, int code, int x, int y) {
     switch (code) {
         case 218: case 226: case 230: case 231: case 249:
             BltSpecialChar(code, x, y, kGlyphBand, c);
@@ -37,7 +37,7 @@ bool drawOwn(Canvas& c, int code, int x, int y) {
 }
 
 // Only "~" is a text code here.
-std::string expandCodes(const std::string& s) {
+std::string expandUtilityCodes(const std::string& s) {
     std::string t = s;
     std::replace(t.begin(), t.end(), '~', '"');
     return t;
@@ -52,10 +52,10 @@ const BoxTarget& target() {
         .cols = gpicUtilityCols, .maxPrintLines = 0, .foreColor = gpicUtilityForeColor,
         .backColor = gpicUtilityBackColor, .dontErase = gpicUtilityDontEraseBackground, .suppressPrint = kNever,
         .extraLineSpacing = gpicUtilityExtraLineSpacing, .isSpecial = &isSpecial, .glyphBand = kGlyphBand,
-        .infinityDy = 0, .infinitySize = 16, .drawOwn = &drawOwn,
+        .infinityDy = 0, .infinitySize = 16, .drawOwn = &drawUtilityChar,
         .setFontSize = [](double size) { picUtilitySetFontSize(int(size)); },
         .restoreFontSize = &picUtilityRestoreFontSize, .restoreTutorFont = &picUtilityRestoreTutorFont,
-        .expandCodes = &expandCodes, .lowHighCodes = false, .wordWrapName = "picUtilityWordWrap",
+        .expandCodes = &expandUtilityCodes, .lowHighCodes = false, .wordWrapName = "picUtilityWordWrap",
         .exponentName = "picUtilityisPrintExponent1"};
     return t;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/text/grid.h"
+#include "engine/text/gridstate.h"
 #include "engine/text/printlog.h"
 #include "engine/text/drawnchars.h"
-#include "engine/text/wordwrap.h"
+#include "engine/text/markuptext.h"
 #include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
@@ -214,26 +214,6 @@ void BoxPrints(const BoxTarget& t, const std::string& s) {
     gStayOnLine = 1;
     BoxPrint(t, s);
     gStayOnLine = saved;
-}
-
-std::vector<TextRun> CharRuns(const std::string& s, bool (*isSpecial)(unsigned char)) {
-    std::vector<TextRun> runs;
-    bool lastSpecial = true;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int pos = int(i) + 1;
-        if (isSpecial(c)) {
-            runs.push_back({pos, pos, c});
-            lastSpecial = true;
-        } else if (lastSpecial) {
-            runs.push_back({pos, pos, 0});
-            lastSpecial = false;
-        } else {
-            runs.back().last = pos;
-        }
-    }
-    if (runs.empty()) runs.push_back({1, int(s.size()), 0});
-    return runs;
 }
 
 void BoxTextOut(const BoxTarget& t, const std::string& s) {

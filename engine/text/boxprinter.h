@@ -69,9 +69,6 @@ void BoxPrints(const BoxTarget& t, const std::string& s);
 void BoxTextOut(const BoxTarget& t, const std::string& s);
 void BoxPrintExponent1(const BoxTarget& t, const std::string& s, int size);
 
-// The runs of s for the special-character set `isSpecial`, as SpecialCharRuns.
-std::vector<TextRun> CharRuns(const std::string& s, bool (*isSpecial)(unsigned char));
-
 // The surfaces of the lesson window.
 const BoxTarget& WiperBoxTarget();
 const BoxTarget& LessonPanelTarget();

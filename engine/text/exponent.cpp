@@ -4,7 +4,6 @@
 
 #include "engine/text/boxprinter.h"
 #include "engine/text/grid.h"
-#include "engine/text/helpers.h"
 #include "engine/text/printlog.h"
 #include "platform/authoring.h"
 
@@ -125,61 +124,4 @@ void isPrintExponentExpression(const std::string& s, int size, double dy) {
             case None: plat::authoringError("", "isPrintExponentExpression");
         }
     }
-}
-
-bool IsValidExponentMarkup(const std::string& s) {
-    if (CountChar(s, "^") % 2 != 0 || CountChar(s, std::string(1, kLoweredMark)) % 2 != 0) return false;
-    bool inRaised = false, inLowered = false;
-    for (char ch : s) {
-        if (ch == '^') {
-            if (inLowered) return false;
-            inRaised = !inRaised;
-        } else if (ch == kLoweredMark) {
-            if (inRaised) return false;
-            inLowered = !inLowered;
-        }
-    }
-    return !inRaised && !inLowered;
-}
-
-std::string StripExponentMarks(const std::string& s) { return StripChars(s, std::string("^") + kLoweredMark); }
-
-std::string ProtectExponentSpaces(const std::string& s) {
-    std::string out = s;
-    bool inRaised = false, inLowered = false;
-    for (char& ch : out) {
-        if (ch == '^') inRaised = !inRaised;
-        else if (ch == kLoweredMark) inLowered = !inLowered;
-        else if (ch == ' ' && (inRaised || inLowered)) ch = 'X';
-    }
-    return out;
-}
-
-namespace {
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    if (from.empty()) return s;
-    size_t pos = 0;
-    while ((pos = s.find(from, pos)) != std::string::npos) {
-        s.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return s;
-}
-}  // namespace
-
-std::string ExponentCharsToCarets(const std::string& s) {
-    std::string t = s;
-    for (int code = 143; code <= 152; ++code)
-        t = replaceAll(t, std::string(1, char(code)), std::string("^") + char('0' + code - 143) + "^");
-    static const std::pair<int, const char*> more[] = {{153, "^m^"}, {154, "^n^"}, {155, "^p^"}, {156, "^.^"},
-                                                       {157, "^+^"}, {130, "^-^"}, {179, "^(^"}, {180, "^)^"},
-                                                       {220, "^x^"}};
-    for (const auto& [code, rep] : more) t = replaceAll(t, std::string(1, char(code)), rep);
-    return replaceAll(t, "^^", "");
-}
-
-std::string CollapseSpaces(const std::string& s) {
-    std::string t = s;
-    while (t.find("  ") != std::string::npos) t = replaceAll(t, "  ", " ");
-    return t;
 }

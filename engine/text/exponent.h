@@ -5,7 +5,7 @@
 // lowered (the backquote in lesson text); the marks take no room.
 #include <string>
 
-constexpr char kLoweredMark = char(250);
+#include "engine/text/markuptext.h"
 
 // size 10..15 (else an authoring error); dy in rows, added to every row offset.
 void isPrintExponent1(const std::string& s, int size, double dy = 0);
@@ -14,9 +14,3 @@ void wbisPrintExponent1(const std::string& s, int size);
 // Plain runs through isPrints, raised and lowered runs at `size`; unpaired
 // or nested marks end the program with a message.
 void isPrintExponentExpression(const std::string& s, int size, double dy = 0);
-
-bool IsValidExponentMarkup(const std::string& s);
-std::string StripExponentMarks(const std::string& s);
-std::string ProtectExponentSpaces(const std::string& s);
-std::string ExponentCharsToCarets(const std::string& s);
-std::string CollapseSpaces(const std::string& s);

@@ -1,18 +1,9 @@
 #include "engine/text/grid.h"
 
-#include <cmath>
-#include <vector>
-
 #include "engine/text/boxprinter.h"
 #include "platform/units.h"
-#include "engine/surfaces.h"
 
 using plat::roundHalfEven;
-
-namespace {
-plat::Canvas& panel() { return Surfaces().pnlLesson->canvas(); }
-plat::Canvas& wiper() { return Surfaces().picWiperBox->canvas(); }
-}  // namespace
 
 int GridX(double cp) { return BoxGridX(LessonPanelTarget(), cp); }
 int GridY(double rp) { return BoxGridY(LessonPanelTarget(), rp); }
@@ -51,62 +42,5 @@ void wbSkipLines(double n) {
     gwbCurY = int(roundHalfEven(gwbCurY + n * gCellHeight));
 }
 
-void SetColor(plat::Color colr) {
-    panel().foreColor = colr;
-    gForeColor = colr;
-}
-void wbSetColor(plat::Color colr) {
-    wiper().foreColor = colr;
-    gwbForeColor = colr;
-}
-void RestoreColor() { panel().foreColor = gForeColor; }
-void wbSetBackColor(plat::Color colr) {
-    gwbBackColor = colr;
-    wiper().setBackColor(colr);
-}
-void SetFontSize(double size) { panel().font.size = size; }
-void wbSetFontSize(double size) { wiper().font.size = size; }
-void RestoreFontSize() { panel().font.size = 20; }
-void wbRestoreFontSize() { wiper().font.size = 20; }
-
-void SetTutorFont(plat::Canvas& c) {
-    c.font.name = "Courier New";
-    c.font.bold = true;
-    c.font.italic = false;
-    c.font.size = 20;
-    c.font.underline = false;
-    c.font.strikethrough = false;
-}
-
-void RestoreTutorFont() {
-    SetTutorFont(panel());
-    panel().foreColor = plat::colors::White;
-    gForeColor = plat::colors::White;
-}
-void wbRestoreTutorFont() {
-    SetTutorFont(wiper());
-    wiper().foreColor = plat::colors::Black;
-    gwbForeColor = plat::colors::Black;
-}
-void SetDontEraseBackground() { gDontEraseBackground = 1; }
-void ClearDontEraseBackground() { gDontEraseBackground = 0; }
-void wbClearDontEraseBackground() { gwbDontEraseBackground = 0; }
-
-void SetLessonFont(const std::string& fontName, bool bold, double size) {
-    plat::Canvas& c = panel();
-    c.font.name = fontName;
-    c.font.bold = bold;
-    c.font.size = size;
-}
-
-void InitLessonMetrics() {
-    SetLessonFont("Courier New", true, 20);
-    gCellHeight = 25;
-    gCellWidth = 16;
-    gLeft = 16;
-    gTop = 5;
-    gwbLeft = 16;
-    gwbTop = 5;
-    gpicUtilityLeft = 16;
-    gpicUtilityTop = 5;
-}
+void isTextOut(const std::string& s) { BoxTextOut(LessonPanelTarget(), s); }
+void wbisTextOut(const std::string& s) { BoxTextOut(WiperBoxTarget(), s); }

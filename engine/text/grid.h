@@ -1,39 +1,11 @@
 #pragma once
-// The character grid of the lesson panel and of the wiper box: metrics and
-// origins, the print position of each surface, conversions between grid
-// positions and pixels, the line printers, line skipping, default colours,
-// the tutor font and the don't-erase flags.
+// The character grid of the lesson panel and of the wiper box: conversions
+// between grid positions and pixels, the line printers and line skipping of
+// each surface. The grid's metrics, print positions, colours and fonts are
+// in gridstate.h.
 #include <string>
 
-#include "platform/color.h"
-
-namespace plat {
-class Canvas;
-}
-
-// Grid metrics, set by InitLessonMetrics.
-inline int gCellWidth = 16;
-inline int gCellHeight = 25;
-inline int gLeft = 16, gTop = 5;          // lesson panel: x of column 1, y of row 2
-inline int gwbLeft = 16, gwbTop = 5;      // wiper box: x of column 1, y of row 1
-inline int gpicUtilityLeft = 16, gpicUtilityTop = 5;
-
-// Print positions (pixels of the top-left corner of the next cell).
-inline int gCurX = 16, gCurY = 5;
-inline int gwbCurX = 16, gwbCurY = 5;
-inline float gCurCol = 1, gCurRow = 2;
-inline float gwbCurCol = 1, gwbCurRow = 1;
-inline int gCurXSaved = 16, gCurYSaved = 5;
-
-// Margins, flags and colours.
-inline int gRightMargin = 40;
-inline int gwbCols = 1, gwbRows = 1;
-inline int gStayOnLine = 0;
-inline plat::Color gForeColor = plat::colors::White;
-inline plat::Color gwbForeColor = plat::colors::Black;
-inline plat::Color gwbBackColor = plat::colors::White;
-inline int gDontEraseBackground = 0;
-inline int gwbDontEraseBackground = 0;
+#include "engine/text/gridstate.h"
 
 // Pixel of a grid position (rounded, halves to even).
 int GridX(double cp);
@@ -58,20 +30,7 @@ void SkipLines(double n);
 void wbSkipLines();
 void wbSkipLines(double n);
 
-void SetColor(plat::Color colr);
-void wbSetColor(plat::Color colr);
-void RestoreColor();
-void wbSetBackColor(plat::Color colr);
-void SetFontSize(double size);
-void wbSetFontSize(double size);
-void RestoreFontSize();
-void wbRestoreFontSize();
-// "Courier New" 20 bold, plain otherwise.
-void SetTutorFont(plat::Canvas& c);
-void RestoreTutorFont();
-void wbRestoreTutorFont();
-void SetDontEraseBackground();
-void ClearDontEraseBackground();
-void wbClearDontEraseBackground();
-void SetLessonFont(const std::string& fontName, bool bold, double size);
-void InitLessonMetrics();
+// Fills the cells (unless don't-erase), then prints the text's runs at the
+// print position, which does not move; see textout.h.
+void isTextOut(const std::string& s);
+void wbisTextOut(const std::string& s);

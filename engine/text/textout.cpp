@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "engine/text/boxprinter.h"
 #include "engine/text/glyphsheet.h"
-#include "engine/text/grid.h"
 #include "engine/text/printlog.h"
 #include "engine/text/drawnchars.h"
 #include "platform/authoring.h"
@@ -33,6 +31,26 @@ bool IsSpecialCode(unsigned char c) {
 }
 
 std::vector<TextRun> SpecialCharRuns(const std::string& s) { return CharRuns(s, &IsSpecialCode); }
+
+std::vector<TextRun> CharRuns(const std::string& s, bool (*isSpecial)(unsigned char)) {
+    std::vector<TextRun> runs;
+    bool lastSpecial = true;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int pos = int(i) + 1;
+        if (isSpecial(c)) {
+            runs.push_back({pos, pos, c});
+            lastSpecial = true;
+        } else if (lastSpecial) {
+            runs.push_back({pos, pos, 0});
+            lastSpecial = false;
+        } else {
+            runs.back().last = pos;
+        }
+    }
+    if (runs.empty()) runs.push_back({1, int(s.size()), 0});
+    return runs;
+}
 
 void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y) {
     Canvas& c = s.c;
@@ -193,9 +211,6 @@ void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y) {
     }
     c.drawWidth = 1;
 }
-
-void isTextOut(const std::string& s) { BoxTextOut(LessonPanelTarget(), s); }
-void wbisTextOut(const std::string& s) { BoxTextOut(WiperBoxTarget(), s); }
 
 void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest) {
     if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");

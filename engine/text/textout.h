@@ -1,9 +1,9 @@
 #pragma once
-// Lowest printers of the tutor-font surfaces (the lesson panel and the wiper
-// box): the background band of the cells, then every character in its own
-// 16 x 25 cell. 39 codes between 127 and 255 are drawn by the engine itself
-// (line graphics, the "Symbol" font, or cells of the glyph sheet); all other
-// characters come from the surface's current font.
+// The characters of the tutor-font surfaces (the lesson panel and the wiper
+// box), each printed in its own 16 x 25 cell by the surface's text out
+// (isTextOut, wbisTextOut in grid.h). 39 codes between 127 and 255 are drawn
+// by the engine itself (line graphics, the "Symbol" font, or cells of the
+// glyph sheet); all other characters come from the surface's current font.
 #include <string>
 #include <vector>
 
@@ -15,9 +15,6 @@ class Canvas;
 inline int gSuppressPrint = 0;
 // The special characters, filled at start-up by InitSpecialCharList.
 inline std::string gSpecialChars;
-
-void isTextOut(const std::string& s);
-void wbisTextOut(const std::string& s);
 
 // Copies the glyph-sheet cell of `code` from the band of `target` (1 lesson
 // panel, 2 wiper box, 3 answer box `index`) to (x, y + 4), or (x, y + 1) in
@@ -41,3 +38,5 @@ struct TextRun {
 };
 // A text without special characters, the empty text too, is one plain run.
 std::vector<TextRun> SpecialCharRuns(const std::string& s);
+// The runs of s for the special-character set `isSpecial`, as SpecialCharRuns.
+std::vector<TextRun> CharRuns(const std::string& s, bool (*isSpecial)(unsigned char));

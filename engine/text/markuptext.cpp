@@ -1,0 +1,214 @@
+#include "engine/text/markuptext.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/text/helpers.h"
+#include "platform/authoring.h"
+#include "platform/units.h"
+
+using plat::roundHalfEven;
+
+namespace {
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    if (from.empty()) return s;
+    size_t pos = 0;
+    while ((pos = s.find(from, pos)) != std::string::npos) {
+        s.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return s;
+}
+
+// The trigonometric macros, in the order they are expanded.
+const std::pair<const char*, const char*> kMacros[] = {
+    {"\\ST\\", "sin \\129\\"},
+    {"\\TST\\", "~sin \\129\\~"},
+    {"\\CT\\", "cos \\129\\"},
+    {"\\TCT\\", "~cos \\129\\~"},
+    {"\\TT\\", "tan \\129\\"},
+    {"\\TTT\\", "~tan \\129\\~"},
+    {"\\COTT\\", "cot \\129\\"},
+    {"\\TCOTT\\", "~cot \\129\\~"},
+    {"\\SECT\\", "sec \\129\\"},
+    {"\\TSECT\\", "~sec \\129\\~"},
+    {"\\CSCT\\", "csc \\129\\"},
+    {"\\TCSCT\\", "~csc \\129\\~"},
+    {"\\S2T\\", "sin^2^\\129\\"},
+    {"\\TS2T\\", "~sin^2^\\129\\~"},
+    {"\\C2T\\", "cos^2^\\129\\"},
+    {"\\TC2T\\", "~cos^2^\\129\\~"},
+    {"\\T2T\\", "tan^2^\\129\\"},
+    {"\\TT2T\\", "~tan^2^\\129\\~"},
+    {"\\COT2T\\", "cot^2^\\129\\"},
+    {"\\TCOT2T\\", "~cot^2^\\129\\~"},
+    {"\\SEC2T\\", "sec^2^\\129\\"},
+    {"\\TSEC2T\\", "~sec^2^\\129\\~"},
+    {"\\CSC2T\\", "csc^2^\\129\\"},
+    {"\\TCSC2T\\", "~csc^2^\\129\\~"},
+    {"\\1ST\\", "1/sin \\129\\"},
+    {"\\T1ST\\", "~1/sin \\129\\~"},
+    {"\\1CT\\", "1/cos \\129\\"},
+    {"\\T1CT\\", "~1/cos \\129\\~"},
+    {"\\1S2T\\", "1/sin^2^\\129\\"},
+    {"\\T1S2T\\", "~1/sin^2^\\129\\~"},
+    {"\\1C2T\\", "1/cos^2^\\129\\"},
+    {"\\T1C2T\\", "~1/cos^2^\\129\\~"},
+    {"\\TSTOCT\\", "~sin \\129\\/cos \\129\\~"},
+    {"\\TS2TOC2T\\", "~sin^2^\\129\\/cos^2^\\129\\~"},
+    {"\\TCTOST\\", "~cos \\129\\/sin \\129\\~"},
+    {"\\TC2TOS2T\\", "~cos^2^\\129\\/sin^2^\\129\\~"},
+    {"\\TS2TPC2T\\", "~sin^2^\\129\\ + cos^2^\\129\\~"},
+    {"\\T1MS2T\\", "~1-sin^2^\\129\\~"},
+    {"\\T1MC2T\\", "~1-cos^2^\\129\\~"},
+};
+
+}  // namespace
+
+std::string TrimLeadingBlanks(const std::string& s) {
+    const size_t k = s.find_first_not_of(' ');
+    return k == std::string::npos ? std::string() : s.substr(k);
+}
+
+std::string ExpandTextCodes(const std::string& s) {
+    std::string t = s;
+    for (const auto& [macro, expansion] : kMacros) t = replaceAll(t, macro, expansion);
+    std::replace(t.begin(), t.end(), '~', '"');
+    std::replace(t.begin(), t.end(), '`', kLoweredMark);
+    for (int code : {248, 250, 129, 216, 249, 141})
+        t = replaceAll(t, "\\" + std::to_string(code) + "\\", std::string(1, char(code)));
+    return t;
+}
+
+plat::Color ColorCodeValue(char letter, plat::Color current, const char* where) {
+    switch (letter) {
+        case 'b': case 'B': return plat::colors::Blue;
+        case 'c': case 'C': return plat::colors::Cyan;
+        case 'g': case 'G': return plat::colors::Green;
+        case 'k': case 'K': return plat::colors::Black;
+        case 'm': case 'M': return plat::colors::Magenta;
+        case 'r': case 'R': return plat::colors::Red;
+        case 'w': case 'W': return plat::colors::White;
+        case 'y': case 'Y': return plat::colors::Yellow;
+        case 'z': case 'Z': return current;
+        default: plat::authoringError("", where);
+    }
+}
+
+std::vector<ColorSegment> SplitColorSegments(const std::string& t, plat::Color defaultColor, const char* where) {
+    if (t.find('\\') == std::string::npos) return {{t, defaultColor}};
+    std::vector<ColorSegment> segs;
+    size_t i = 0;
+    if (t[0] == '\\' && t.size() >= 2) {
+        segs.push_back({"", ColorCodeValue(t[1], defaultColor, where)});
+        i = 2;
+    } else {
+        segs.push_back({"", defaultColor});
+        if (t[0] == '\\') i = 1;  // a lone backslash is the whole text
+    }
+    for (; i < t.size(); ++i) {
+        if (t[i] != '\\') {
+            segs.back().text += t[i];
+            continue;
+        }
+        ++i;
+        if (i + 1 >= t.size()) break;  // a code at the very end changes nothing
+        segs.push_back({"", ColorCodeValue(t[i], defaultColor, where)});
+    }
+    return segs;
+}
+
+std::vector<CaretPiece> SplitCaretPieces(const std::string& t) {
+    std::vector<CaretPiece> pieces;
+    bool inRaised = false, newRun = true;
+    for (char ch : t) {
+        if (ch == '^') {
+            inRaised = !inRaised;
+        } else if (inRaised) {
+            pieces.push_back({std::string(1, ch), true});
+            newRun = true;
+        } else {
+            if (newRun) pieces.push_back({std::string(), false});
+            pieces.back().text += ch;
+            newRun = false;
+        }
+    }
+    return pieces;
+}
+
+WrapLine FindWrapLine(const std::string& t, double col, double wid, bool joinNext, bool atLineStart) {
+    WrapLine r;
+    const double len = double(t.size());
+    double w = wid;
+    if (joinNext && (col - 1) + len == wid) {
+        w = wid - 1;
+    } else if ((col - 1) + len <= wid) {
+        r.found = true;
+        r.line = t;
+        return r;
+    }
+    const long start = std::min<long>(roundHalfEven(w - col + 2), long(t.size()));
+    for (long i = start; i >= 1; --i) {
+        if (t[size_t(i - 1)] == ' ') {
+            r.found = true;
+            r.line = t.substr(0, size_t(i - 1));
+            r.rest = TrimLeadingBlanks(t.substr(size_t(i)));
+            r.blank = 1;
+            return r;
+        }
+    }
+    if (atLineStart) {
+        // A word longer than the whole line: cut it at the margin.
+        const size_t n = size_t(std::max<long>(1, roundHalfEven(wid - col + 1)));
+        r.found = true;
+        r.line = t.substr(0, std::min(n, t.size()));
+        r.rest = n < t.size() ? t.substr(n) : std::string();
+    }
+    return r;
+}
+
+bool IsValidExponentMarkup(const std::string& s) {
+    if (CountChar(s, "^") % 2 != 0 || CountChar(s, std::string(1, kLoweredMark)) % 2 != 0) return false;
+    bool inRaised = false, inLowered = false;
+    for (char ch : s) {
+        if (ch == '^') {
+            if (inLowered) return false;
+            inRaised = !inRaised;
+        } else if (ch == kLoweredMark) {
+            if (inRaised) return false;
+            inLowered = !inLowered;
+        }
+    }
+    return !inRaised && !inLowered;
+}
+
+std::string StripExponentMarks(const std::string& s) { return StripChars(s, std::string("^") + kLoweredMark); }
+
+std::string ProtectExponentSpaces(const std::string& s) {
+    std::string out = s;
+    bool inRaised = false, inLowered = false;
+    for (char& ch : out) {
+        if (ch == '^') inRaised = !inRaised;
+        else if (ch == kLoweredMark) inLowered = !inLowered;
+        else if (ch == ' ' && (inRaised || inLowered)) ch = 'X';
+    }
+    return out;
+}
+
+std::string ExponentCharsToCarets(const std::string& s) {
+    std::string t = s;
+    for (int code = 143; code <= 152; ++code)
+        t = replaceAll(t, std::string(1, char(code)), std::string("^") + char('0' + code - 143) + "^");
+    static const std::pair<int, const char*> more[] = {{153, "^m^"}, {154, "^n^"}, {155, "^p^"}, {156, "^.^"},
+                                                       {157, "^+^"}, {130, "^-^"}, {179, "^(^"}, {180, "^)^"},
+                                                       {220, "^x^"}};
+    for (const auto& [code, rep] : more) t = replaceAll(t, std::string(1, char(code)), rep);
+    return replaceAll(t, "^^", "");
+}
+
+std::string CollapseSpaces(const std::string& s) {
+    std::string t = s;
+    while (t.find("  ") != std::string::npos) t = replaceAll(t, "  ", " ");
+    return t;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The markup of tutor-font text as plain strings, shared by the printers
+// of every surface: the text codes, the colour codes, raised ("^...^") and
+// lowered (character 250 pairs) runs, and the line search of the printers
+// that measure in whole cells. Nothing here prints.
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+
+constexpr char kLoweredMark = char(250);
+
+// The text codes: macros, "~", the backquote and the six character codes.
+std::string ExpandTextCodes(const std::string& s);
+
+// Raised and lowered marks.
+bool IsValidExponentMarkup(const std::string& s);
+std::string StripExponentMarks(const std::string& s);
+std::string ProtectExponentSpaces(const std::string& s);
+std::string ExponentCharsToCarets(const std::string& s);
+std::string CollapseSpaces(const std::string& s);
+
+// Shared pieces of the word-wrapping printers.
+struct ColorSegment {
+    std::string text;
+    plat::Color color = 0;
+};
+// The colour of a code letter (any case); "z" is `current`. Another letter
+// is an authoring error naming `where`.
+plat::Color ColorCodeValue(char letter, plat::Color current, const char* where);
+// Cuts a text at its colour codes; the text before the first code is in
+// `defaultColor`. A code as the last two characters changes nothing.
+std::vector<ColorSegment> SplitColorSegments(const std::string& t, plat::Color defaultColor, const char* where);
+// Pieces of a text with carets: every raised character a piece of its own,
+// the characters between raised runs one plain piece; carets dropped.
+struct CaretPiece {
+    std::string text;
+    bool raised = false;
+};
+std::vector<CaretPiece> SplitCaretPieces(const std::string& t);
+
+// The text without its leading blanks.
+std::string TrimLeadingBlanks(const std::string& s);
+
+// The wiper-box style line search shared by the printers that measure in
+// whole cells: the line of t that fits from column col with the right
+// margin wid (joinNext: t's last word runs on into the next piece). Found
+// false when no blank allows a break; when atLineStart, a word too long for
+// the line is cut at the margin instead, so the search always ends.
+struct WrapLine {
+    bool found = false;
+    std::string line, rest;
+    int blank = 0;  // 1 when the line ended at a blank
+};
+WrapLine FindWrapLine(const std::string& t, double col, double wid, bool joinNext, bool atLineStart);
