@@ -1,11 +1,13 @@
-// Each lesson of the loans unit from the real menu through the real
-// windows: the concept screen, a worked example, practice with every result
-// option, and the lesson test with its results and a review. The correct box
+// The lessons of the loans unit from the real menu through the real
+// windows (early payoffs in a file of its own): the concept screen, a worked
+// example, practice with every result option, and the lesson test with its
+// results and a review. The correct box
 // of every problem is worked out from its seed: the problem's draws, its
 // choices, then the shuffle, as the lesson makes them.
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
 #include "lessons/loans/personal_property_loans.h"
+#include "lessons/loans/real_estate_loans.h"
 #include "platform/authoring.h"
 #include "runner/answerbox.h"
 #include "runner/course.h"
@@ -33,17 +35,28 @@ private slots:
         QTest::addColumn<int>("lesson");
         QTest::addColumn<QString>("title");
         QTest::addColumn<LessonFactory>("make");
-        QTest::newRow("open-end credit") << 1 << "Open End Credit and Charge Cards" << Make<OpenEndCredit>();
-        QTest::newRow("installment loans") << 2 << "Installment Loans" << Make<InstallmentLoans>();
-        QTest::newRow("personal property loans") << 4 << "Personal Property Loans" << Make<PersonalPropertyLoans>();
+        QTest::addColumn<int>("paragraphs");
+        // The pauses of a worked solution, the statement's and one per step:
+        // one of these, or at least 6 where none are listed.
+        QTest::addColumn<QList<int>>("pauses");
+        QTest::newRow("open-end credit") << 1 << "Open End Credit and Charge Cards" << Make<OpenEndCredit>() << 4
+                                         << QList<int>{};
+        QTest::newRow("installment loans") << 2 << "Installment Loans" << Make<InstallmentLoans>() << 4 << QList<int>{};
+        QTest::newRow("personal property loans") << 4 << "Personal Property Loans" << Make<PersonalPropertyLoans>() << 4
+                                                 << QList<int>{};
+        QTest::newRow("real estate loans") << 5 << "Real Estate Loans" << Make<RealEstateLoans>() << 5
+                                           << QList<int>{1 + 6, 1 + 9};
     }
     void lesson() {
         QFETCH(int, lesson);
         QFETCH(QString, title);
         QFETCH(LessonFactory, make);
-        testsupport::LessonRun run{5, lesson, title, make, 4, QString("loans_%1").arg(lesson)};
-        // The statement's pause and every step's.
-        run.examplePauses = run.explanationPauses = [](int, int steps) { return steps >= 6; };
+        QFETCH(int, paragraphs);
+        QFETCH(QList<int>, pauses);
+        testsupport::LessonRun run{5, lesson, title, make, paragraphs, QString("loans_%1").arg(lesson)};
+        run.examplePauses = run.explanationPauses = [pauses](int, int steps) {
+            return pauses.isEmpty() ? steps >= 6 : pauses.contains(steps);
+        };
         run.atPractice = [](ProgramDriver&) {
             // Two rows of two boxes 17 columns wide, the second row 20 pixels lower.
             QCOMPARE(gpicAnswerWidth, 17.0);
