@@ -40,14 +40,13 @@ private slots:
     // The unit test of unit 1: three problems from each lesson answered,
     // the results, every problem reviewed, explanations, the test record.
     void unitTest() {
-        testsupport::UnitTestRun run;
-        run.unit = 1;
-        run.lessons = {Make<InvoicesAndTradeDiscounts>(), Make<SingleDiscountEquivalents>(),
-                       Make<CashDiscountsOrdinaryDating>(), Make<CashDiscountsOtherDating>()};
-        run.perLesson = 3;
-        run.explanationPauses = 3;
-        run.artifacts = "buying";
-        testsupport::RunUnitTestThrough(run);
+        // Three problems from each lesson; at least 3 pauses in an explanation.
+        testsupport::RunUnitTestThrough({1,
+                                         {Make<InvoicesAndTradeDiscounts>(), Make<SingleDiscountEquivalents>(),
+                                          Make<CashDiscountsOrdinaryDating>(), Make<CashDiscountsOtherDating>()},
+                                         3,
+                                         3,
+                                         "buying"});
     }
 };
 

@@ -45,14 +45,13 @@ private slots:
     // The unit test: three problems from each lesson answered, the results,
     // every problem reviewed, explanations, the record.
     void unitTest() {
-        testsupport::UnitTestRun run;
-        run.unit = 3;
-        run.lessons = {Make<BasicsOfSimpleInterest>(), Make<FindingPrincipalRateAndTime>(),
-                       Make<SimpleDiscountNotes>(), Make<DiscountingNoteBeforeMaturity>()};
-        run.perLesson = 3;
-        run.explanationPauses = 5;
-        run.artifacts = "simple_interest";
-        testsupport::RunUnitTestThrough(run);
+        // Three problems from each lesson; at least 5 pauses in an explanation.
+        testsupport::RunUnitTestThrough({3,
+                                         {Make<BasicsOfSimpleInterest>(), Make<FindingPrincipalRateAndTime>(),
+                                          Make<SimpleDiscountNotes>(), Make<DiscountingNoteBeforeMaturity>()},
+                                         3,
+                                         5,
+                                         "simple_interest"});
     }
 };
 
