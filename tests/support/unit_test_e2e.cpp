@@ -22,28 +22,7 @@
 namespace testsupport {
 
 namespace {
-// The box (1..4) that shows the correct choice of the problem of `seed`.
-int correctBox(const LessonFactory& make, int seed) {
-    std::unique_ptr<LessonContent> lesson = make();
-    lesson->InitData();
-    UseSeed(seed);
-    Visit v;
-    lesson->GenerateProblem(v);
-    lesson->MakeChoices(v);
-    ChoiceOrder order{};
-    RandomChoiceOrder(4, 4, order);
-    for (int b = 1; b <= 4; ++b)
-        if (order[size_t(b)] == v.CorrectChoice) return b;
-    return 0;
-}
-int wrongBox(int box) { return box == 1 ? 2 : 1; }
 std::string letter(int box) { return std::string(1, char('A' + box - 1)); }
-
-std::vector<QImage> answerBoxes(frmPR& pr) {
-    std::vector<QImage> out;
-    for (int i = 1; i <= 4; ++i) out.push_back(pr.picAnswer[size_t(i)]->canvas().image());
-    return out;
-}
 
 // The lesson panel below the problem heading: the statement and whatever
 // the problem screen printed under it.
@@ -62,6 +41,8 @@ T* dialogAs(ProgramDriver& d) {
 struct Asked {
     int lesson = 0;  // 1-based, in menu order
     int box = 0;     // the correct one
+    int type = 0;
+    int seed = 0;
     int chosen = 0;
     std::vector<QImage> boxes;
     QImage statement;
@@ -74,6 +55,8 @@ void RunUnitTestThrough(const UnitTestRun& run) {
     ProgramDriver d;
     QVERIFY(d.openMenu());
     QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
+    if (run.beforeStart) run.beforeStart(d);
+    if (QTest::currentTestFailed()) return;
     // The unit test is the entry after the unit's lessons.
     QVERIFY(d.startLesson(run.unit, lessons + 1));
     auto* start = dialogAs<frmChapterTestStart>(d);
@@ -99,14 +82,19 @@ void RunUnitTestThrough(const UnitTestRun& run) {
         QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), QString::fromStdString(title));
         const LessonFactory& make = run.lessons[size_t(a.lesson - 1)];
         QCOMPARE(QString::fromStdString(make()->title()), QString::fromStdString(title));
-        a.box = correctBox(make, std::stoi(row[kUnitTestSeed]));
+        const Drawn drawn = DrawProblem(make, std::stoi(row[kUnitTestSeed]));
+        a.box = drawn.box;
+        a.type = drawn.type;
+        a.seed = std::stoi(row[kUnitTestSeed]);
         QVERIFY(a.box >= 1);
-        a.boxes = answerBoxes(d.lesson());
+        if (run.atProblem) run.atProblem(d, k, a.lesson, drawn);
+        if (QTest::currentTestFailed()) return;
+        a.boxes = AnswerBoxes(d.lesson());
         a.statement = statementArea(d.lesson());
         if (k % run.perLesson == 1)
             d.lesson().grab().save(artifactPath(QString("%1_unit_test_%2.png").arg(run.artifacts).arg(a.lesson)));
         const bool wrong = a.lesson % 2 == 0 && k % run.perLesson == 0;
-        a.chosen = wrong ? wrongBox(a.box) : a.box;
+        a.chosen = wrong ? WrongBox(a.box) : a.box;
         if (!wrong) ++right;
         QVERIFY(d.clickAnswerBox(a.chosen));
     }
@@ -138,7 +126,7 @@ void RunUnitTestThrough(const UnitTestRun& run) {
         QCOMPARE(gUnitTestReview, k);
         QVERIFY(plat::caption(review->lblCorrectAns2).find(letter(a.box)) != std::string::npos);
         QVERIFY(plat::caption(review->lblYourAns2).find(letter(a.chosen)) != std::string::npos);
-        QVERIFY2(answerBoxes(d.lesson()) == a.boxes, QByteArray::number(k));
+        QVERIFY2(AnswerBoxes(d.lesson()) == a.boxes, qPrintable(QString("problem %1 (type %2, seed %3)").arg(k).arg(a.type).arg(a.seed)));
         QVERIFY2(statementArea(d.lesson()) == a.statement, QByteArray::number(k));
         const bool first = k % run.perLesson == 1, last = k % run.perLesson == 0;
         if (first || last) {

@@ -10,8 +10,9 @@
 // seed the list holds: the problem's draws, its choices, then the shuffle.
 // A review must show the problem that was asked (the same statement, the
 // same boxes); an explanation must work the same statement. For lessons
-// whose problems are answered with four lettered choices.
+// whose problems are answered with lettered choices.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "support/lesson_e2e.h"
@@ -24,6 +25,10 @@ struct UnitTestRun {
     int perLesson = 3;                   // problems from each lesson: 2, 3 or 4
     int explanationPauses = 3;           // at least, the statement's included
     QString artifacts;                   // name prefix of the screenshots
+    // On the menu before the unit test starts; at every problem before it is
+    // answered (k from 1, lesson from 1, the problem as drawn).
+    std::function<void(ProgramDriver&)> beforeStart;
+    std::function<void(ProgramDriver&, int k, int lesson, const Drawn&)> atProblem;
 };
 
 // Runs the unit test through; failures are reported through QTest (check

@@ -1,74 +1,18 @@
 // Each lesson of unit 1 from the real menu through the real windows: the
 // concept screen, a worked example, practice with every result option, and
-// the lesson test with its results and a review. The correct box of every
-// problem is worked out independently from its seed: the problem's draws,
-// its choices, then the shuffle, as the lesson makes them.
-#include <functional>
-#include <memory>
-
+// the lesson test with its results and a review; then the unit test. The
+// correct box of every problem is worked out independently from its seed.
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "lessons/buying/single_discount_equivalents.h"
-#include "platform/controls.h"
-#include "runner/frmMenu.h"
-#include "records/state.h"
-#include "runner/answers.h"
-#include "runner/course.h"
-#include "runner/frmChapterTestResults.h"
-#include "runner/frmChapterTestStart.h"
-#include "runner/frmCorrect.h"
-#include "runner/frmLessonTestResults.h"
-#include "runner/frmPR.h"
-#include "runner/frmTestProbReview.h"
-#include "runner/section.h"
-#include "runner/seeds.h"
-#include "runner/state.h"
-#include "support/program_driver.h"
+#include "support/lesson_e2e.h"
 #include "support/testmain.h"
+#include "support/unit_test_e2e.h"
 
-using testsupport::ProgramDriver;
-using testsupport::Waiting;
-using Factory = std::function<std::unique_ptr<LessonContent>()>;
-Q_DECLARE_METATYPE(Factory)
-
-namespace {
-// The box (1..4) that shows the correct choice of the problem of `seed`.
-int correctBox(const Factory& make, int seed) {
-    std::unique_ptr<LessonContent> lesson = make();
-    lesson->InitData();
-    UseSeed(seed);
-    Visit v;
-    lesson->GenerateProblem(v);
-    lesson->MakeChoices(v);
-    ChoiceOrder order{};
-    RandomChoiceOrder(4, 4, order);
-    for (int b = 1; b <= 4; ++b)
-        if (order[size_t(b)] == v.CorrectChoice) return b;
-    return 0;
-}
-int wrongBox(int box) { return box == 1 ? 2 : 1; }
-
-// The lesson behind a long title of unit 1.
-Factory lessonTitled(const std::string& title) {
-    if (title == "Invoices and Trade Discounts") return [] { return std::make_unique<InvoicesAndTradeDiscounts>(); };
-    if (title == "Single Discount Equivalents") return [] { return std::make_unique<SingleDiscountEquivalents>(); };
-    if (title == "Cash Discounts: Ordinary Dating Method")
-        return [] { return std::make_unique<CashDiscountsOrdinaryDating>(); };
-    return [] { return std::make_unique<CashDiscountsOtherDating>(); };
-}
-
-std::vector<QImage> answerBoxes(frmPR& pr) {
-    std::vector<QImage> out;
-    for (int i = 1; i <= 4; ++i) out.push_back(pr.picAnswer[size_t(i)]->canvas().image());
-    return out;
-}
-
-template <class T>
-T* dialogAs(ProgramDriver& d) {
-    return qobject_cast<T*>(d.dialog());
-}
-}  // namespace
+using testsupport::LessonFactory;
+using testsupport::Make;
+Q_DECLARE_METATYPE(LessonFactory)
 
 class TestBuyingE2E : public QObject {
     Q_OBJECT
@@ -76,170 +20,33 @@ private slots:
     void lesson_data() {
         QTest::addColumn<int>("lesson");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<Factory>("make");
-        QTest::newRow("invoices") << 1 << "Invoices and Trade Discounts"
-                                  << Factory([] { return std::make_unique<InvoicesAndTradeDiscounts>(); });
-        QTest::newRow("single discount") << 2 << "Single Discount Equivalents"
-                                         << Factory([] { return std::make_unique<SingleDiscountEquivalents>(); });
+        QTest::addColumn<LessonFactory>("make");
+        QTest::newRow("invoices") << 1 << "Invoices and Trade Discounts" << Make<InvoicesAndTradeDiscounts>();
+        QTest::newRow("single discount") << 2 << "Single Discount Equivalents" << Make<SingleDiscountEquivalents>();
         QTest::newRow("ordinary dating") << 3 << "Cash Discounts: Ordinary Dating Method"
-                                         << Factory([] { return std::make_unique<CashDiscountsOrdinaryDating>(); });
-        QTest::newRow("other dating") << 4 << "Cash Discounts: Other Dating Methods"
-                                      << Factory([] { return std::make_unique<CashDiscountsOtherDating>(); });
+                                         << Make<CashDiscountsOrdinaryDating>();
+        QTest::newRow("other dating") << 4 << "Cash Discounts: Other Dating Methods" << Make<CashDiscountsOtherDating>();
     }
     void lesson() {
         QFETCH(int, lesson);
         QFETCH(QString, title);
-        QFETCH(Factory, make);
-        ProgramDriver d;
-        QVERIFY(d.openMenu());
-        QVERIFY(d.chooseSpeed(3));  // "Turbo"
-        QVERIFY(d.startLesson(1, lesson));
-        QCOMPARE(QString::fromStdString(plat::caption(&d.lesson())), title);
-
-        // Concept: one screen, a pause after every paragraph, then examples.
-        QCOMPARE(int(gModeCode), modeConcept);
-        const int paragraphs = int(make()->conceptParagraphs().size());
-        for (int k = 0; k < paragraphs; ++k) {
-            QCOMPARE(d.waiting(), Waiting::Pause);
-            QCOMPARE(int(gModeCode), modeConcept);
-            QVERIFY(d.clickContinue());
-        }
-        // A worked example, step by step, then the question.
-        QCOMPARE(int(gModeCode), modeExample);
-        int steps = 0;
-        while (d.waiting() == Waiting::Pause && steps < 60) {
-            QVERIFY(d.clickContinue());
-            ++steps;
-        }
-        QVERIFY(steps >= 3);
-        d.lesson().grab().save(testsupport::artifactPath(QString("buying_%1_example.png").arg(lesson)));
-        QCOMPARE(d.waiting(), Waiting::Dialog);
-        QCOMPARE(d.dialogText(), QString("Would you like to see another example?"));
-        QVERIFY(d.answerDialog("No"));
-
-        // Practice: a wrong answer, then the same problem in the same boxes.
-        QCOMPARE(d.waiting(), Waiting::Answer);
-        QCOMPARE(int(gModeCode), modeNewProblem);
-        const int seed = gSeed;
-        const int box = correctBox(make, seed);
-        QVERIFY(box >= 1);
-        const auto boxes = answerBoxes(d.lesson());
-        d.lesson().grab().save(testsupport::artifactPath(QString("buying_%1_practice.png").arg(lesson)));
-        QVERIFY(d.clickAnswerBox(wrongBox(box)));
-        auto* correct = dialogAs<frmCorrect>(d);
-        QVERIFY(correct);
-        QCOMPARE(plat::caption(correct->lblInfo2), std::string("Incorrect"));
-        QVERIFY(d.click(correct->cmdOption[0]));  // Try problem again
-        QCOMPARE(d.waiting(), Waiting::Answer);
-        QCOMPARE(int(gModeCode), modeRepeatProblem);
-        QCOMPARE(gSeed, seed);
-        QVERIFY(answerBoxes(d.lesson()) == boxes);
-        QCOMPARE(plat::caption(d.lesson().lblPracticeResults), std::string(" Practice Probs Attempted: 1  Correct: 0 "));
-        // The right answer, then its explanation with the same numbers.
-        QVERIFY(d.clickAnswerBox(box));
-        correct = dialogAs<frmCorrect>(d);
-        QVERIFY(correct);
-        QCOMPARE(plat::caption(correct->lblInfo2), std::string("Correct"));
-        QVERIFY(d.click(correct->cmdOption[2]));  // See Explanation of Problem
-        QCOMPARE(int(gModeCode), modeExplainProblem);
-        QCOMPARE(gSeed, seed);
-        steps = 0;
-        while (d.waiting() == Waiting::Pause && steps < 60) {
-            QVERIFY(d.clickContinue());
-            ++steps;
-        }
-        correct = dialogAs<frmCorrect>(d);  // the options only
-        QVERIFY(correct);
-        QVERIFY(d.click(correct->cmdOption[1]));  // Try a Different Problem
-        QCOMPARE(d.waiting(), Waiting::Answer);
-        QCOMPARE(int(gModeCode), modeNewProblem);
-        QVERIFY(d.clickAnswerBox(correctBox(make, gSeed)));
-        correct = dialogAs<frmCorrect>(d);
-        QVERIFY(correct);
-        QCOMPARE(plat::caption(correct->lblInfo2), std::string("Correct"));
-        QVERIFY(d.click(correct->cmdOption[1]));
-        QCOMPARE(d.waiting(), Waiting::Answer);
-
-        // The lesson test: four right, the fifth wrong.
-        const size_t recordsBefore = gSessionRecords.size();
-        QVERIFY(d.clickTab(4));
-        QCOMPARE(recordsBefore + 1, gSessionRecords.size());  // the practice record
-        for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(d.waiting(), Waiting::Answer);
-            QCOMPARE(int(gModeCode), modeLessonTest);
-            QCOMPARE(gLessonTestProblem, k);
-            const int b = correctBox(make, gTestSeeds[size_t(k)]);
-            QVERIFY(d.clickAnswerBox(k == 5 ? wrongBox(b) : b));
-        }
-        auto* results = dialogAs<frmLessonTestResults>(d);
-        QVERIFY(results);
-        QVERIFY(QString::fromStdString(plat::caption(results->lblPercent)).contains("80"));
-        QCOMPARE(recordsBefore + 2, gSessionRecords.size());  // the test record
-        // Review of problem 3: the same boxes, the letters recorded.
-        QVERIFY(d.click(results->cmdReview[3]));
-        auto* review = dialogAs<frmTestProbReview>(d);
-        QVERIFY(review);
-        QCOMPARE(int(gModeCode), modeLessonTestReview);
-        QCOMPARE(gLessonTestReview, 3);
-        const std::string letter(1, char('A' + correctBox(make, gTestSeeds[3]) - 1));
-        QVERIFY(plat::caption(review->lblCorrectAns2).find(letter) != std::string::npos);
-        QVERIFY(d.click(review->cmdContinue));
-        results = dialogAs<frmLessonTestResults>(d);
-        QVERIFY(results);
-        QVERIFY(d.click(results->cmdContinue));
-        QVERIFY(d.leaveLesson());
-        QCOMPARE(d.waiting(), Waiting::Idle);
-        QVERIFY(d.menu().isVisible());
+        QFETCH(LessonFactory, make);
+        testsupport::LessonRun run{1, lesson, title, make, int(make()->conceptParagraphs().size()),
+                                   QString("buying_%1").arg(lesson)};
+        run.examplePauses = [](int, int steps) { return steps >= 3; };
+        testsupport::RunLessonThrough(run);
     }
 
-    // The unit test of unit 1: three problems from each lesson answered
-    // through the real windows, the results table, a review with its
-    // explanation, and the test record.
+    // The unit test of unit 1: three problems from each lesson answered,
+    // the results, every problem reviewed, explanations, the test record.
     void unitTest() {
-        ProgramDriver d;
-        QVERIFY(d.openMenu());
-        QVERIFY(d.chooseSpeed(3));  // "Turbo"
-        QVERIFY(d.startLesson(1, 5));
-        auto* start = dialogAs<frmChapterTestStart>(d);
-        QVERIFY(start);
-        QVERIFY(d.click(start->optNumProbs[2]));  // 3 per lesson
-        QCOMPARE(plat::caption(start->lblNum2), std::string("12"));
-        const size_t records = gSessionRecords.size();
-        QVERIFY(d.click(start->cmdStart));
-        for (int k = 1; k <= 12; ++k) {
-            QCOMPARE(d.waiting(), Waiting::Answer);
-            QCOMPARE(int(gModeCode), modeUnitTest);
-            QCOMPARE(gUnitTestProblem, k);
-            const auto& row = gUnitTestList[size_t(k)];
-            QCOMPARE(QString::fromStdString(row[kUnitTestTitle]),
-                     QString::fromStdString(gLessonName[1][size_t((k + 2) / 3)]));
-            const int b = correctBox(lessonTitled(row[kUnitTestTitle]), std::stoi(row[kUnitTestSeed]));
-            QVERIFY(d.clickAnswerBox(k == 7 ? wrongBox(b) : b));
-        }
-        auto* results = dialogAs<frmChapterTestResults>(d);
-        QVERIFY(results);
-        results->grab().save(testsupport::artifactPath("buying_unit_test_results.png"));
-        QVERIFY(QString::fromStdString(plat::caption(results->lblPercent)).contains("(11 out of 12)"));
-        QCOMPARE(gSessionRecords.size(), records + 1);
-        // Review problem 7 (a cash-discount problem answered wrong), then its
-        // explanation step by step, back to the results.
-        QVERIFY(d.click(results->cmdReview[7]));
-        auto* review = dialogAs<frmTestProbReview>(d);
-        QVERIFY(review);
-        QCOMPARE(int(gModeCode), modeUnitTestReview);
-        QVERIFY(d.click(review->cmdExplanation));
-        QCOMPARE(int(gModeCode), modeUnitTestExplain);
-        int steps = 0;
-        while (d.waiting() == Waiting::Pause && steps < 60) {
-            QVERIFY(d.clickContinue());
-            ++steps;
-        }
-        QVERIFY(steps >= 3);
-        results = dialogAs<frmChapterTestResults>(d);
-        QVERIFY(results);
-        QVERIFY(d.click(results->cmdContinue));
-        QCOMPARE(d.waiting(), Waiting::Idle);
-        QCOMPARE(gSessionRecords.size(), records + 1);
+        // Three problems from each lesson; at least 3 pauses in an explanation.
+        testsupport::RunUnitTestThrough({1,
+                                         {Make<InvoicesAndTradeDiscounts>(), Make<SingleDiscountEquivalents>(),
+                                          Make<CashDiscountsOrdinaryDating>(), Make<CashDiscountsOtherDating>()},
+                                         3,
+                                         3,
+                                         "buying"});
     }
 };
 

@@ -29,6 +29,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/lesson_e2e.h"
 #include "support/program_driver.h"
 #include "support/testmain.h"
 
@@ -36,7 +37,9 @@ using testsupport::ProgramDriver;
 using testsupport::Waiting;
 
 namespace {
-using Factory = std::function<std::unique_ptr<LessonContent>()>;
+using Factory = testsupport::LessonFactory;
+using testsupport::Drawn;
+using testsupport::WrongBox;
 
 // The lesson that a unit-test row names.
 Factory lessonTitled(const std::string& title) {
@@ -48,34 +51,7 @@ Factory lessonTitled(const std::string& title) {
     return {};
 }
 
-// The problem of `seed` as the lesson draws it: its type and the box (1..4)
-// that shows its correct choice.
-struct Drawn {
-    int type = 0;
-    int box = 0;
-};
-Drawn drawn(const Factory& make, int seed) {
-    std::unique_ptr<LessonContent> lesson = make();
-    lesson->InitData();
-    UseSeed(seed);
-    Visit v;
-    lesson->GenerateProblem(v);
-    lesson->MakeChoices(v);
-    ChoiceOrder order{};
-    RandomChoiceOrder(4, 4, order);
-    Drawn d{v.ProblemType, 0};
-    for (int b = 1; b <= 4; ++b)
-        if (order[size_t(b)] == v.CorrectChoice) d.box = b;
-    return d;
-}
-int wrongBox(int box) { return box == 1 ? 2 : 1; }
 std::string letter(int box) { return std::string(1, char('A' + box - 1)); }
-
-std::vector<QImage> answerBoxes(frmPR& pr) {
-    std::vector<QImage> out;
-    for (int i = 1; i <= 4; ++i) out.push_back(pr.picAnswer[size_t(i)]->canvas().image());
-    return out;
-}
 
 // The statement as printed on the lesson panel since the log was cleared,
 // without the problem heading (which names the mode: test, review or
@@ -136,16 +112,16 @@ private slots:
                      QString::fromStdString(gLessonName[7][size_t(lessonOf(k))]));
             const Factory make = lessonTitled(row[kUnitTestTitle]);
             QVERIFY(make);
-            problems[size_t(k)] = drawn(make, std::stoi(row[kUnitTestSeed]));
+            problems[size_t(k)] = testsupport::DrawProblem(make, std::stoi(row[kUnitTestSeed]));
             QVERIFY(problems[size_t(k)].box >= 1);
             if (lessonOf(k) % 2 == 0) QCOMPARE(problems[size_t(k)].type, 1);
             statements[size_t(k)] = statement(log, d.lesson());
             QVERIFY(!statements[size_t(k)].empty());
-            boxes[size_t(k)] = answerBoxes(d.lesson());
+            boxes[size_t(k)] = testsupport::AnswerBoxes(d.lesson());
             log.clear();
             // The second problem of every lesson answered wrong.
             const int b = problems[size_t(k)].box;
-            QVERIFY(d.clickAnswerBox(second(k) ? wrongBox(b) : b));
+            QVERIFY(d.clickAnswerBox(second(k) ? WrongBox(b) : b));
         }
         auto* results = dialogAs<frmChapterTestResults>(d);
         QVERIFY(results);
@@ -170,9 +146,9 @@ private slots:
             QVERIFY(review);
             QCOMPARE(int(gModeCode), modeUnitTestReview);
             QCOMPARE(plat::caption(review->lblCorrectAns2), letter(b));
-            QCOMPARE(plat::caption(review->lblYourAns2), letter(wrongBox(b)));
+            QCOMPARE(plat::caption(review->lblYourAns2), letter(WrongBox(b)));
             QCOMPARE(QString::fromStdString(statement(log, d.lesson())), QString::fromStdString(statements[size_t(k)]));
-            QVERIFY2(answerBoxes(d.lesson()) == boxes[size_t(k)], qPrintable(QString("problem %1").arg(k)));
+            QVERIFY2(testsupport::AnswerBoxes(d.lesson()) == boxes[size_t(k)], qPrintable(QString("problem %1").arg(k)));
             log.clear();
             QVERIFY(d.click(review->cmdExplanation));
             QCOMPARE(int(gModeCode), modeUnitTestExplain);
