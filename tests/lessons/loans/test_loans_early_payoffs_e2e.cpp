@@ -64,10 +64,8 @@ class TestLoansEarlyPayoffsE2E : public QObject {
     Q_OBJECT
 private slots:
     void lesson() {
-        gAnimSpeedUnit = 0;  // wipes at their quickest
         // Concept: one screen, a pause after every paragraph, then examples.
         testsupport::LessonRun run{5, 3, "Early Payoffs of Loans", kMake, 4, "loans_3"};
-        run.speed = 0;
         run.stepThrough = [](ProgramDriver& d, int seed) { return stepThrough(d, typeOf(seed)); };
         run.examplePauses = run.explanationPauses = [](int seed, int steps) {
             return steps == pausesOf(typeOf(seed));

@@ -13,10 +13,8 @@ class TestTaxesMotorVehicleInsuranceE2E : public QObject {
     Q_OBJECT
 private slots:
     void lesson() {
-        gAnimSpeedUnit = 0;  // wipes at their quickest
         const auto make = testsupport::Make<MotorVehicleInsurance>();
         testsupport::LessonRun run{6, 4, "Motor Vehicle Insurance", make, 6, "taxes_4"};
-        run.speed = 0;
         // Every worked solution: the statement's pause, then the steps of its type.
         run.examplePauses = run.explanationPauses = [make](int seed, int steps) {
             return steps == 1 + (testsupport::DrawProblem(make, seed).type == 1 ? 12 : 14);
