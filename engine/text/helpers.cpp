@@ -27,48 +27,69 @@ std::string NumberText(double x) {
     // d.dddddddddddddde+XX: 15 significant digits, exactly rounded, in any locale.
     char buf[64];
     *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
-    std::string digits;
+    char digits[32];
+    int nd = 0;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
+        if (*p >= '0' && *p <= '9') digits[nd++] = *p;
     const int exp = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = x < 0 ? "-" : "";
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    // At most "-0." with 323 zeros and 15 digits, or 309 whole digits.
+    char out[400];
+    int n = 0;
+    if (x < 0) out[n++] = '-';
     const int whole = exp + 1;  // digits before the point
     if (whole <= 0) {
-        out += "0." + std::string(size_t(-whole), '0') + digits;
-    } else if (int(digits.size()) <= whole) {
-        out += digits + std::string(size_t(whole) - digits.size(), '0');
+        out[n++] = '0';
+        out[n++] = '.';
+        for (int i = 0; i < -whole; ++i) out[n++] = '0';
+        for (int i = 0; i < nd; ++i) out[n++] = digits[i];
+    } else if (nd <= whole) {
+        for (int i = 0; i < nd; ++i) out[n++] = digits[i];
+        for (int i = nd; i < whole; ++i) out[n++] = '0';
     } else {
-        out += digits.substr(0, size_t(whole)) + "." + digits.substr(size_t(whole));
+        for (int i = 0; i < whole; ++i) out[n++] = digits[i];
+        out[n++] = '.';
+        for (int i = whole; i < nd; ++i) out[n++] = digits[i];
     }
-    return out;
+    return std::string(out, size_t(n));
 }
 
 namespace {
 
-// Commas by the length of the whole part: more than 6 characters two
-// commas, 5 or 6 one, 4 or fewer none. A minus sign counts as a character
-// but never stands alone before a comma.
-std::string groupWhole(const std::string& w) {
-    const size_t n = w.size();
-    auto join = [](const std::string& head, const std::string& tail) {
-        return (head.empty() || head == "-") ? head + tail : head + "," + tail;
-    };
-    if (n > 6) return join(w.substr(0, n - 6), join(w.substr(n - 6, 3), w.substr(n - 3)));
-    if (n >= 5) return join(w.substr(0, n - 3), w.substr(n - 3));
-    return w;
-}
-
+// Dollars with the cents the amount needs. Commas by the length of the
+// whole part: more than 6 characters two commas, 5 or 6 one, 4 or fewer
+// none. A minus sign counts as a character but never stands alone before a
+// comma.
 std::string money(double amount, bool cents) {
-    std::string t = NumberText(amount);
-    const int places = DecimalPlaces(t);
-    if (places == 1) t += "0";
-    else if (cents && places == 0) t += ".00";
+    const std::string t = NumberText(amount);
     const size_t dot = t.find('.');
-    const std::string whole = t.substr(0, dot);
-    const std::string rest = dot == std::string::npos ? std::string() : t.substr(dot);
-    return "$" + groupWhole(whole) + rest;
+    const size_t n = dot == std::string::npos ? t.size() : dot;  // the whole part
+    std::string out;
+    out.reserve(t.size() + 6);
+    out += '$';
+    if (n > 6) {
+        if (!(n == 7 && t[0] == '-')) {
+            out.append(t, 0, n - 6);
+            out += ',';
+        } else {
+            out += '-';
+        }
+        out.append(t, n - 6, 3);
+        out += ',';
+        out.append(t, n - 3, 3);
+    } else if (n >= 5) {
+        out.append(t, 0, n - 3);
+        out += ',';
+        out.append(t, n - 3, 3);
+    } else {
+        out.append(t, 0, n);
+    }
+    out.append(t, n, std::string::npos);
+    const int places = dot == std::string::npos ? 0 : int(t.size() - dot - 1);
+    if (places == 1) out += '0';
+    else if (cents && places == 0) out += ".00";
+    return out;
 }
 
 }  // namespace
