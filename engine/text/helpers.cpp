@@ -137,6 +137,35 @@ std::string canonical(double v) {
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr);
 }
 
+double exactPowerOfTen(int n) {
+    static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return powers[n];
+}
+
+// The value of digits with an optional point ("12.5", ".5"), as from_chars
+// reads it. Up to 15 digits the whole digits and the power of ten are both
+// exact doubles, so their quotient is the correctly rounded value itself.
+double decimalValue(const std::string& digits) {
+    if (digits.size() <= 16) {
+        std::int64_t whole = 0;
+        int count = 0, decimals = -1;
+        for (char c : digits) {
+            if (c == '.') {
+                decimals = 0;
+                continue;
+            }
+            whole = whole * 10 + (c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        }
+        if (count >= 1 && count <= 15) return double(whole) / exactPowerOfTen(decimals < 0 ? 0 : decimals);
+    }
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);  // '.' in any locale
+    return value;
+}
+
 std::string trimmed(const std::string& s) {
     const size_t a = s.find_first_not_of(' ');
     if (a == std::string::npos) return "";
@@ -180,7 +209,7 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
             }
         }
         t.len = k - i;
-        std::from_chars(digits.data(), digits.data() + digits.size(), t.value);  // '.' in any locale
+        t.value = decimalValue(digits);
         out.push_back(t);
         i = k;
     }
