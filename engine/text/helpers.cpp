@@ -166,6 +166,36 @@ double decimalValue(const std::string& digits) {
     return value;
 }
 
+// A number of at most 15 digits, not below 0.0001, as canonical() writes
+// its value: its own digits without leading zeros, thousands commas or
+// trailing decimal zeros (15 digits survive the way to a double and back).
+// False, and nothing appended, for any other number.
+bool appendPlainDigits(std::string& key, const std::string& s, const NumberToken& t) {
+    if (t.value != 0 && !(t.value >= 1e-4)) return false;
+    char whole[32], part[32];
+    int nw = 0, np = 0, count = 0;
+    bool afterPoint = false;
+    for (size_t i = t.pos; i < t.pos + t.len; ++i) {
+        const char c = s[i];
+        if (c == ',') continue;
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (++count > 15) return false;
+        if (afterPoint) part[np++] = c;
+        else if (nw > 0 || c != '0') whole[nw++] = c;
+    }
+    while (np > 0 && part[np - 1] == '0') --np;
+    if (nw == 0) key += '0';
+    else key.append(whole, size_t(nw));
+    if (np > 0) {
+        key += '.';
+        key.append(part, size_t(np));
+    }
+    return true;
+}
+
 std::string trimmed(const std::string& s) {
     const size_t a = s.find_first_not_of(' ');
     if (a == std::string::npos) return "";
@@ -235,7 +265,7 @@ std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
             ++i;
             continue;
         }
-        key += canonical(t.value);
+        if (!appendPlainDigits(key, s, t)) key += canonical(t.value);
     }
     key.append(s, at);
     return key;
