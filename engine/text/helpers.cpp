@@ -27,48 +27,69 @@ std::string NumberText(double x) {
     // d.dddddddddddddde+XX: 15 significant digits, exactly rounded, in any locale.
     char buf[64];
     *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
-    std::string digits;
+    char digits[32];
+    int nd = 0;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
+        if (*p >= '0' && *p <= '9') digits[nd++] = *p;
     const int exp = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = x < 0 ? "-" : "";
+    while (nd > 1 && digits[nd - 1] == '0') --nd;
+    // At most "-0." with 323 zeros and 15 digits, or 309 whole digits.
+    char out[400];
+    int n = 0;
+    if (x < 0) out[n++] = '-';
     const int whole = exp + 1;  // digits before the point
     if (whole <= 0) {
-        out += "0." + std::string(size_t(-whole), '0') + digits;
-    } else if (int(digits.size()) <= whole) {
-        out += digits + std::string(size_t(whole) - digits.size(), '0');
+        out[n++] = '0';
+        out[n++] = '.';
+        for (int i = 0; i < -whole; ++i) out[n++] = '0';
+        for (int i = 0; i < nd; ++i) out[n++] = digits[i];
+    } else if (nd <= whole) {
+        for (int i = 0; i < nd; ++i) out[n++] = digits[i];
+        for (int i = nd; i < whole; ++i) out[n++] = '0';
     } else {
-        out += digits.substr(0, size_t(whole)) + "." + digits.substr(size_t(whole));
+        for (int i = 0; i < whole; ++i) out[n++] = digits[i];
+        out[n++] = '.';
+        for (int i = whole; i < nd; ++i) out[n++] = digits[i];
     }
-    return out;
+    return std::string(out, size_t(n));
 }
 
 namespace {
 
-// Commas by the length of the whole part: more than 6 characters two
-// commas, 5 or 6 one, 4 or fewer none. A minus sign counts as a character
-// but never stands alone before a comma.
-std::string groupWhole(const std::string& w) {
-    const size_t n = w.size();
-    auto join = [](const std::string& head, const std::string& tail) {
-        return (head.empty() || head == "-") ? head + tail : head + "," + tail;
-    };
-    if (n > 6) return join(w.substr(0, n - 6), join(w.substr(n - 6, 3), w.substr(n - 3)));
-    if (n >= 5) return join(w.substr(0, n - 3), w.substr(n - 3));
-    return w;
-}
-
+// Dollars with the cents the amount needs. Commas by the length of the
+// whole part: more than 6 characters two commas, 5 or 6 one, 4 or fewer
+// none. A minus sign counts as a character but never stands alone before a
+// comma.
 std::string money(double amount, bool cents) {
-    std::string t = NumberText(amount);
-    const int places = DecimalPlaces(t);
-    if (places == 1) t += "0";
-    else if (cents && places == 0) t += ".00";
+    const std::string t = NumberText(amount);
     const size_t dot = t.find('.');
-    const std::string whole = t.substr(0, dot);
-    const std::string rest = dot == std::string::npos ? std::string() : t.substr(dot);
-    return "$" + groupWhole(whole) + rest;
+    const size_t n = dot == std::string::npos ? t.size() : dot;  // the whole part
+    std::string out;
+    out.reserve(t.size() + 6);
+    out += '$';
+    if (n > 6) {
+        if (!(n == 7 && t[0] == '-')) {
+            out.append(t, 0, n - 6);
+            out += ',';
+        } else {
+            out += '-';
+        }
+        out.append(t, n - 6, 3);
+        out += ',';
+        out.append(t, n - 3, 3);
+    } else if (n >= 5) {
+        out.append(t, 0, n - 3);
+        out += ',';
+        out.append(t, n - 3, 3);
+    } else {
+        out.append(t, 0, n);
+    }
+    out.append(t, n, std::string::npos);
+    const int places = dot == std::string::npos ? 0 : int(t.size() - dot - 1);
+    if (places == 1) out += '0';
+    else if (cents && places == 0) out += ".00";
+    return out;
 }
 
 }  // namespace
@@ -116,6 +137,65 @@ std::string canonical(double v) {
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr);
 }
 
+double exactPowerOfTen(int n) {
+    static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return powers[n];
+}
+
+// The value of digits with an optional point ("12.5", ".5"), as from_chars
+// reads it. Up to 15 digits the whole digits and the power of ten are both
+// exact doubles, so their quotient is the correctly rounded value itself.
+double decimalValue(const std::string& digits) {
+    if (digits.size() <= 16) {
+        std::int64_t whole = 0;
+        int count = 0, decimals = -1;
+        for (char c : digits) {
+            if (c == '.') {
+                decimals = 0;
+                continue;
+            }
+            whole = whole * 10 + (c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        }
+        if (count >= 1 && count <= 15) return double(whole) / exactPowerOfTen(decimals < 0 ? 0 : decimals);
+    }
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);  // '.' in any locale
+    return value;
+}
+
+// A number of at most 15 digits, not below 0.0001, as canonical() writes
+// its value: its own digits without leading zeros, thousands commas or
+// trailing decimal zeros (15 digits survive the way to a double and back).
+// False, and nothing appended, for any other number.
+bool appendPlainDigits(std::string& key, const std::string& s, const NumberToken& t) {
+    if (t.value != 0 && !(t.value >= 1e-4)) return false;
+    char whole[32], part[32];
+    int nw = 0, np = 0, count = 0;
+    bool afterPoint = false;
+    for (size_t i = t.pos; i < t.pos + t.len; ++i) {
+        const char c = s[i];
+        if (c == ',') continue;
+        if (c == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (++count > 15) return false;
+        if (afterPoint) part[np++] = c;
+        else if (nw > 0 || c != '0') whole[nw++] = c;
+    }
+    while (np > 0 && part[np - 1] == '0') --np;
+    if (nw == 0) key += '0';
+    else key.append(whole, size_t(nw));
+    if (np > 0) {
+        key += '.';
+        key.append(part, size_t(np));
+    }
+    return true;
+}
+
 std::string trimmed(const std::string& s) {
     const size_t a = s.find_first_not_of(' ');
     if (a == std::string::npos) return "";
@@ -159,7 +239,7 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
             }
         }
         t.len = k - i;
-        std::from_chars(digits.data(), digits.data() + digits.size(), t.value);  // '.' in any locale
+        t.value = decimalValue(digits);
         out.push_back(t);
         i = k;
     }
@@ -185,7 +265,7 @@ std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
             ++i;
             continue;
         }
-        key += canonical(t.value);
+        if (!appendPlainDigits(key, s, t)) key += canonical(t.value);
     }
     key.append(s, at);
     return key;

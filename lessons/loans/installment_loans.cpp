@@ -40,6 +40,25 @@ std::vector<std::string> SplitCommas(const std::string& s) {
 }
 
 std::string PercentText(double x) { return NumberText(x) + "%"; }
+
+using AprRows = std::array<std::array<double, 10>, 49>;
+
+// The table read once: the rate columns in row 0, the entries in rows 36 to 48.
+const AprRows& aprTable() {
+    static const AprRows table = [] {
+        std::string text;
+        for (const char* row : kAprRows) text += row;
+        const std::vector<std::string> pieces = SplitCommas(text);
+        if (pieces.size() != 117) plat::authoringError("", "InitData");
+        AprRows t{};
+        size_t k = 0;
+        for (int i = 36; i <= 48; ++i)
+            for (int j = 1; j <= 9; ++j) t[size_t(i)][size_t(j)] = std::strtod(pieces[k++].c_str(), nullptr);
+        for (int j = 1; j <= 9; ++j) t[0][size_t(j)] = 9.75 + 0.25 * j;
+        return t;
+    }();
+    return table;
+}
 }  // namespace
 
 void InstallmentLoans::InitData() {
@@ -51,15 +70,7 @@ void InstallmentLoans::InitData() {
     StoreItem = {"", "a home entertainment system", "a washer and dryer", "a security system", "a men's suit"};
     StoreItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 700, 900}, {0, 3000, 4000}, {0, 300, 500}}};
 
-    std::string text;
-    for (const char* row : kAprRows) text += row;
-    const std::vector<std::string> pieces = SplitCommas(text);
-    if (pieces.size() != 117) plat::authoringError("", "InitData");
-    AprTable = {};
-    size_t k = 0;
-    for (int i = 36; i <= 48; ++i)
-        for (int j = 1; j <= 9; ++j) AprTable[size_t(i)][size_t(j)] = std::strtod(pieces[k++].c_str(), nullptr);
-    for (int j = 1; j <= 9; ++j) AprTable[0][size_t(j)] = 9.75 + 0.25 * j;
+    AprTable = aprTable();
 }
 
 std::vector<std::string> InstallmentLoans::conceptParagraphs() const {

@@ -82,21 +82,21 @@ std::vector<std::string> Solution::PanelTexts() const {
 }
 
 SolutionPiece WiperText(const std::string& text, int size) {
-    return {SolutionPiece::Wiper, text, [text, size] {
+    return {SolutionPiece::Wiper, text, [size](const std::string& text) {
                 wbWipe();
                 wbArialPrint(text, size);
             }};
 }
 
 SolutionPiece WiperAt(double row, double col, const std::string& text, int size) {
-    return {SolutionPiece::Wiper, text, [=] {
+    return {SolutionPiece::Wiper, text, [=](const std::string& text) {
                 wbLocate(row, col);
                 wbArialPrint(text, size);
             }};
 }
 
 SolutionPiece PanelPrint(double row, double col, const std::string& text, plat::Color colour) {
-    return {SolutionPiece::Panel, text, [=] {
+    return {SolutionPiece::Panel, text, [=](const std::string& text) {
                 Locate(row, col);
                 if (colour == kWhite)
                     isPrint(text);
@@ -106,14 +106,14 @@ SolutionPiece PanelPrint(double row, double col, const std::string& text, plat::
 }
 
 SolutionPiece PanelPrints(double row, double col, const std::string& text) {
-    return {SolutionPiece::Panel, text, [=] {
+    return {SolutionPiece::Panel, text, [=](const std::string& text) {
                 Locate(row, col);
                 isPrints(text);
             }};
 }
 
 SolutionPiece PanelWrap(double row, double col, const std::string& text, bool stayOnLine) {
-    return {SolutionPiece::Panel, text, [=] {
+    return {SolutionPiece::Panel, text, [=](const std::string& text) {
                 if (row > 0) Locate(row, col);
                 if (stayOnLine)
                     WordWraps(text);
@@ -123,17 +123,19 @@ SolutionPiece PanelWrap(double row, double col, const std::string& text, bool st
 }
 
 SolutionPiece PanelFraction(const std::string& num, const std::string& den, float squeeze) {
-    return {SolutionPiece::Panel, num + "/" + den, [=] { isPrintFraction(num, den, 0.0f, 0, squeeze); }};
+    return {SolutionPiece::Panel, num + "/" + den, [=](const std::string&) { isPrintFraction(num, den, 0.0f, 0, squeeze); }};
 }
 
 SolutionPiece FontText(const std::string& text, double row, double col, plat::Color colour, int size) {
     return {SolutionPiece::Panel, text,
-            [=] { PrintTextInFont(text, float(row), float(col), 3, colour, "Arial", true, size); }};
+            [=](const std::string& text) {
+                PrintTextInFont(text, float(row), float(col), 3, colour, "Arial", true, size);
+            }};
 }
 
 SolutionPiece FontFraction(const std::string& num, const std::string& den, plat::Color colour, int size) {
     return {SolutionPiece::Panel, num + "/" + den,
-            [=] { PrintFractionInFont(num, den, colour, "Arial", true, size, 0.0f, -0.1f, 0.3f); }};
+            [=](const std::string&) { PrintFractionInFont(num, den, colour, "Arial", true, size, 0.0f, -0.1f, 0.3f); }};
 }
 
 namespace {
@@ -141,7 +143,7 @@ float notedRow = 0, notedCol = 0;
 }
 
 SolutionPiece NotePosition() {
-    return {SolutionPiece::Drawing, "", [] {
+    return {SolutionPiece::Drawing, "", [](const std::string&) {
                 notedRow = gFractionEndRow;
                 notedCol = gFractionEndCol;
             }};
@@ -149,16 +151,20 @@ SolutionPiece NotePosition() {
 
 SolutionPiece FontTextBelowNoted(double rows, const std::string& text, plat::Color colour, int size) {
     return {SolutionPiece::Panel, text,
-            [=] { PrintTextInFont(text, float(notedRow + rows), notedCol, 3, colour, "Arial", true, size); }};
+            [=](const std::string& text) {
+                PrintTextInFont(text, float(notedRow + rows), notedCol, 3, colour, "Arial", true, size);
+            }};
 }
 
-SolutionPiece Draw(std::function<void()> draw) { return {SolutionPiece::Drawing, "", std::move(draw)}; }
+SolutionPiece Draw(std::function<void()> draw) {
+    return {SolutionPiece::Drawing, "", [draw = std::move(draw)](const std::string&) { draw(); }};
+}
 
 void RunSolution(Visit& v, const Solution& s) {
     wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
     wbShow();
     for (const SolutionStep& step : s.steps) {
-        for (const SolutionPiece& p : step) p.draw();
+        for (const SolutionPiece& p : step) p.draw(p.text);
         v.Continue();
     }
 }

@@ -51,12 +51,13 @@ void ConceptParagraph(Visit& v, const std::string& text);
 // ---- Worked solutions ----
 
 // One thing a step prints or draws: `text` is what it shows (empty for a
-// drawing), `draw` puts it on the screen.
+// drawing), `draw` puts it on the screen, given `text` (so that the text is
+// held once, however often the piece is copied).
 struct SolutionPiece {
     enum Where { Wiper, Panel, Drawing };
     Where where = Wiper;
     std::string text;
-    std::function<void()> draw;
+    std::function<void(const std::string& text)> draw;
 };
 using SolutionStep = std::vector<SolutionPiece>;
 

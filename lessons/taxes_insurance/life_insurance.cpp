@@ -12,6 +12,23 @@ namespace {
 const char* const kRateRows[5] = {"5.77,13.36,20.97,34.11,", "6.59,14.97,22.6,34.45,", "7.54,17.44,25.26,35.22,",
                                   "9.13,20.34,28.29,36.42,", "10.82,23.95,31.38,38.44"};
 
+using RateRows = std::array<std::array<double, 5>, 46>;
+
+// The rate table read once: ages 25 to 45 by fives, policy types 1 to 4.
+const RateRows& lifeRates() {
+    static const RateRows table = [] {
+        std::string text;
+        for (const char* row : kRateRows) text += row;
+        const std::vector<double> values = TableValues(text, 20, "InitData");
+        RateRows t{};
+        size_t k = 0;
+        for (size_t age = 25; age <= 45; age += 5)
+            for (size_t type = 1; type <= 4; ++type) t[age][type] = values[k++];
+        return t;
+    }();
+    return table;
+}
+
 std::string lowerCase(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -26,13 +43,7 @@ void LifeInsurance::InitData() {
                       {"", "Joanne Martin", "she", "her"},
                       {"", "Stefan Moore", "he", "his"}}};
     PolicyNames = {"", "10-Year Term", "Ordinary Life", "20-Pay Life", "20-Year Endowment"};
-    std::string text;
-    for (const char* row : kRateRows) text += row;
-    const std::vector<double> values = TableValues(text, 20, "InitData");
-    LifeRates = {};
-    size_t k = 0;
-    for (size_t age = 25; age <= 45; age += 5)
-        for (size_t type = 1; type <= 4; ++type) LifeRates[age][type] = values[k++];
+    LifeRates = lifeRates();
     PaymentFrequencies = {{{},
                            {"", "annually", "annual"},
                            {"", "semi-annually", "semi-annual"},

@@ -43,21 +43,30 @@ void MotorVehicleInsurance::InitData() {
                 {"", "Joanne", "she", "her"},
                 {"", "Stefan", "he", "his"}}};
     LiabilityLimits = {"", "15/30", "25/50", "50/100", "100/300", "250/500"};
-    {
+    // The premium tables are read once, the first time.
+    static const std::array<std::array<double, 6>, 5> liability = [] {
         const std::vector<double> values = TableValues(kLiability, 20, "InitData");
+        std::array<std::array<double, 6>, 5> t{};
         size_t k = 0;
         for (size_t territory = 1; territory <= 4; ++territory)
-            for (size_t limits = 1; limits <= 5; ++limits) LiabilityPremiums[territory][limits] = values[k++];
-    }
+            for (size_t limits = 1; limits <= 5; ++limits) t[territory][limits] = values[k++];
+        return t;
+    }();
+    LiabilityPremiums = liability;
     PropertyDamageLimits = {"", "$10,000", "$25,000", "$50,000", "$100,000"};
-    {
+    static const std::array<std::array<double, 5>, 5> propertyDamage = [] {
         const std::vector<double> values = TableValues(kPropertyDamage, 16, "InitData");
+        std::array<std::array<double, 5>, 5> t{};
         size_t k = 0;
         for (size_t territory = 1; territory <= 4; ++territory)
-            for (size_t limit = 1; limit <= 4; ++limit) PropertyDamagePremiums[territory][limit] = values[k++];
-    }
-    ComprehensivePremiums = symbolTable(kComprehensive);
-    CollisionPremiums = symbolTable(kCollision);
+            for (size_t limit = 1; limit <= 4; ++limit) t[territory][limit] = values[k++];
+        return t;
+    }();
+    PropertyDamagePremiums = propertyDamage;
+    static const SymbolTable comprehensive = symbolTable(kComprehensive);
+    static const SymbolTable collision = symbolTable(kCollision);
+    ComprehensivePremiums = comprehensive;
+    CollisionPremiums = collision;
     UninsuredMotoristPremiums = {0, 33, 24, 38, 35};
     YouthfulOperatorFactors = {{{}, {0, 1.55, 1.75}, {0, 1.15, 1.4}}};
 }
