@@ -5,6 +5,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
+#include "lessons/depreciation/schedule_box.h"
 #include "runner/answers.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
@@ -171,6 +172,17 @@ void Label(const std::string& top, const std::string& bottom) {
 void PrintStatement(const std::string& text, int lineHeight, int fontSize) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, kWhite, "Arial", true,
                          fontSize);
+}
+
+void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& explanation,
+                      const std::string& calculation, double depreciation, double accumulated, double book, int size) {
+    wbWipe();
+    wbArialPrint(explanation, size);
+    wbLocate(3.5, 5);
+    wbArialPrint("Depreciation = " + calculation + " = " + FormatMoney(depreciation), size);
+    v.Continue();
+    box.PrintRow(year, "", depreciation, accumulated, book);
+    v.Continue();
 }
 
 void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize, double row) {

@@ -10,6 +10,8 @@
 #include "lessons/frame.h"
 #include "platform/color.h"
 
+class ScheduleBox;
+
 namespace depreciation {
 
 constexpr plat::Color kWhite = 0xFFFFFF;
@@ -91,6 +93,13 @@ void Label(const std::string& top, const std::string& bottom);
 // The statement: white Arial bold at the print position, wrapped lines
 // `lineHeight` pixels apart.
 void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
+
+// One year of a worked schedule: `explanation` in the wiper, under it
+// "Depreciation = <calculation> = $depreciation" (both Arial `size`); after
+// a pause the year's row in the box, and a pause.
+void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& explanation,
+                      const std::string& calculation, double depreciation, double accumulated, double book,
+                      int size = 15);
 
 // The problem screen's statement: the visit's print position set to row 5,
 // column 1 and taken (moved to `row`, column 1, when row > 0), then the

@@ -197,20 +197,14 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
     box.Show(13, 5, p.k);
     v.Continue();
     for (size_t i = 1; i <= size_t(p.k); ++i) {
-        if (i == 1)
-            Wiper("\\rYear 1.\\z  The depreciation is equal to the declining balance rate times the cost of "
-                  "the asset.");
-        else
-            Wiper("\\rYear " + NumberText(double(i)) +
-                  ".\\z  The depreciation is equal to the declining balance rate times the "
-                  "book value at the end of the previous year.");
-        wbLocate(3.5, 5);
-        wbArialPrint("Depreciation = " + NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]) +
-                         " = " + FormatMoney(p.yearDepreciation[i]),
-                     15);
-        v.Continue();
-        box.PrintRow(int(i), p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
-        v.Continue();
+        const std::string explanation =
+            i == 1 ? "\\rYear 1.\\z  The depreciation is equal to the declining balance rate times the cost of "
+                     "the asset."
+                   : "\\rYear " + NumberText(double(i)) +
+                         ".\\z  The depreciation is equal to the declining balance rate times the "
+                         "book value at the end of the previous year.";
+        ScheduleYearStep(v, box, int(i), explanation, NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]),
+                         p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
     }
     Wiper(AnswerSentence());
     v.Continue();

@@ -254,23 +254,16 @@ void MacrsDepreciation::WorkedSolution(Visit& v) {
     for (int y = 1; y <= p.k; ++y) {
         const size_t i = size_t(y);
         const std::string year = "\\rYear " + NumberText(y) + ".\\z  ";
-        if (y != p.closingYear()) {
-            Wiper(year + "The depreciation is equal to the depreciation rate times the cost.");
-            wbLocate(3.5, 5);
-            wbArialPrint("Depreciation = " + NumberText(Rate(y)) + " " + kX + " " + cost + " = " +
-                             money(p.yearDepreciation[i]),
-                         15);
-        } else {
-            Wiper(year + "The last year takes the book value that remains: the cost less the accumulated "
-                         "depreciation.");
-            wbLocate(3.5, 5);
-            wbArialPrint("Depreciation = " + cost + " - " + money(p.accumDepreciation[i - 1]) + " = " +
-                             money(p.yearDepreciation[i]),
-                         15);
-        }
-        v.Continue();
-        box.PrintRow(y, "", p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
-        v.Continue();
+        if (y != p.closingYear())
+            ScheduleYearStep(v, box, y, year + "The depreciation is equal to the depreciation rate times the cost.",
+                             NumberText(Rate(y)) + " " + kX + " " + cost, p.yearDepreciation[i], p.accumDepreciation[i],
+                             p.bookValue[i]);
+        else
+            ScheduleYearStep(v, box, y,
+                             year + "The last year takes the book value that remains: the cost less the accumulated "
+                                    "depreciation.",
+                             cost + " - " + money(p.accumDepreciation[i - 1]), p.yearDepreciation[i],
+                             p.accumDepreciation[i], p.bookValue[i]);
     }
     Wiper(AnswerSentence());
     v.Continue();

@@ -242,15 +242,11 @@ void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
     v.Continue();
     for (int y = 1; y <= k; ++y) {
         const size_t i = size_t(y);
-        Wiper("\\rYear " + NumberText(y) + ".\\z  The depreciation is equal to the depreciation fraction times the "
-              "depreciable amount.");
-        wbLocate(3.5, 5);
-        wbArialPrint("Depreciation = " + DepFraction(L, y) + " " + kTimes + " " + D + " = " +
-                         FormatMoney(p.yearDepreciation[i]),
-                     15);
-        v.Continue();
-        box.PrintRow(y, "", p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
-        v.Continue();
+        ScheduleYearStep(v, box, y,
+                         "\\rYear " + NumberText(y) + ".\\z  The depreciation is equal to the depreciation fraction times the "
+                         "depreciable amount.",
+                         DepFraction(L, y) + " " + kTimes + " " + D, p.yearDepreciation[i], p.accumDepreciation[i],
+                         p.bookValue[i]);
     }
     Wiper(AnswerSentence());
     v.Continue();

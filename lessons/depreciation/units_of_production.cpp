@@ -319,15 +319,11 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     v.Continue();
     for (int i = 1; i <= p.k; ++i) {
         const size_t y = size_t(i);
-        wiper("\\rYear " + NumberText(i) + ".\\z  The depreciation is equal to the depreciation per unit times the " +
-              p.unitWord + " for the year.");
-        wbLocate(3.5, 5);
-        wbArialPrint("Depreciation = " + DollarsToThousandths(p.perUnit) + " " + kTimes + " " + NumberText(p.yearUsage[y]) +
-                         " " + p.unitWord + " = " + FormatMoney(p.yearDepreciation[y]),
-                     size);
-        v.Continue();
-        box.PrintRow(i, "", p.yearDepreciation[y], p.accumDepreciation[y], p.bookValue[y]);
-        v.Continue();
+        ScheduleYearStep(v, box, i,
+                         "\\rYear " + NumberText(i) + ".\\z  The depreciation is equal to the depreciation per unit times the " +
+                             p.unitWord + " for the year.",
+                         DollarsToThousandths(p.perUnit) + " " + kTimes + " " + NumberText(p.yearUsage[y]) + " " + p.unitWord,
+                         p.yearDepreciation[y], p.accumDepreciation[y], p.bookValue[y], size);
     }
     wiper(AnswerSentence());
     v.Continue();
