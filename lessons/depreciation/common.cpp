@@ -1,9 +1,11 @@
 #include "lessons/depreciation/common.h"
 
 #include "engine/text/fractions.h"
+#include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
+#include "lessons/depreciation/schedule_box.h"
 #include "runner/answers.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
@@ -45,6 +47,20 @@ const std::string& OrdinalWord(int k) {
 }
 
 std::string YearsText(int n) { return NumberText(n) + char(255) + "years"; }
+
+void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
+                  YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation) {
+    yearDepreciation.fill(0);
+    accumDepreciation.fill(0);
+    bookValue.fill(0);
+    bookValue[0] = cost;
+    for (int y = 1; y <= k; ++y) {
+        const size_t i = size_t(y);
+        yearDepreciation[i] = depreciation(y, bookValue[i - 1]);
+        bookValue[i] = bookValue[i - 1] - yearDepreciation[i];
+        accumDepreciation[i] = cost - bookValue[i];
+    }
+}
 
 int GatedProblemType(int lesson) {
     if (gSessionCount[7][size_t(lesson)] < 3) return 1;
@@ -124,6 +140,26 @@ void SpreadChoices(Visit& v, double key, const std::function<double()>& draw) {
     v.CorrectChoice = 1;
 }
 
+std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost,
+                            const std::string& life, const std::string& salvageWord, double salvage) {
+    return company + " bought a " + asset + " for " + FormatMoney(cost) + "." + "  It has a useful life of " + life +
+           " and a " + salvageWord + " value of " + FormatMoney(salvage) + ".";
+}
+
+std::string YearEndQuestion(bool bookValue, int k, const std::string& method) {
+    return std::string("  Find the ") + (bookValue ? "book value" : "accumulated depreciation") + " at the end of the " +
+           OrdinalWord(k) + " year." + " Use " + method + ".";
+}
+
+std::string YearEndAnswer(bool bookValue, int k, double amount) {
+    return std::string("We have found our answer.  The ") + (bookValue ? "book value" : "accumulated depreciation") +
+           " at the end of year\\255\\" + NumberText(k) + " is " + FormatMoney(amount) + ".";
+}
+
+std::string YearDepreciationAnswer(int k, double amount) {
+    return "We have found our answer.  The depreciation in year " + NumberText(k) + " is " + FormatMoney(amount) + ".";
+}
+
 void Wiper(const std::string& text) {
     wbWipe();
     wbArialPrint(text, 15);
@@ -136,6 +172,25 @@ void Label(const std::string& top, const std::string& bottom) {
 void PrintStatement(const std::string& text, int lineHeight, int fontSize) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, kWhite, "Arial", true,
                          fontSize);
+}
+
+void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& explanation,
+                      const std::string& calculation, double depreciation, double accumulated, double book, int size) {
+    wbWipe();
+    wbArialPrint(explanation, size);
+    wbLocate(3.5, 5);
+    wbArialPrint("Depreciation = " + calculation + " = " + FormatMoney(depreciation), size);
+    v.Continue();
+    box.PrintRow(year, "", depreciation, accumulated, book);
+    v.Continue();
+}
+
+void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize, double row) {
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
+    if (row > 0) Locate(row, 1);
+    PrintStatement(text, lineHeight, fontSize);
 }
 
 }  // namespace depreciation

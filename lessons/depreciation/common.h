@@ -10,11 +10,23 @@
 #include "lessons/frame.h"
 #include "platform/color.h"
 
+class ScheduleBox;
+
 namespace depreciation {
 
 constexpr plat::Color kWhite = 0xFFFFFF;
 constexpr plat::Color kYellow = 0x00FFFF;
 constexpr plat::Color kRed = 0x0000FF;
+
+// Amounts by year: index 0 the start, then years 1 to 10.
+using YearAmounts = std::array<double, 11>;
+
+// The schedule of years 1 to k: each year's depreciation from `depreciation`
+// (of the year and the book value at its start), the book value at its end
+// the start less it, the accumulated depreciation the cost less the book
+// value. Every other entry 0, but the book value at the start: the cost.
+void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
+                  YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation);
 
 // Upper bound of the lessons' own redraw loops.
 constexpr int kMaxRedraws = 1000;
@@ -55,6 +67,22 @@ void SpreadChoices(Visit& v, double key, const std::function<double()>& draw);
 // else 1.
 double KeyStep(double amount);
 
+// The opening of a problem about a bought asset: "<company> bought a <asset>
+// for $cost.  It has a useful life of <life> and a <word> value of $salvage."
+std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost,
+                            const std::string& life, const std::string& salvageWord, double salvage);
+
+// "  Find the book value (or the accumulated depreciation) at the end of the
+// <k-th> year. Use <method>."
+std::string YearEndQuestion(bool bookValue, int k, const std::string& method);
+
+// "We have found our answer.  The book value (or the accumulated
+// depreciation) at the end of year k is $amount." with a hard blank before k.
+std::string YearEndAnswer(bool bookValue, int k, double amount);
+
+// "We have found our answer.  The depreciation in year k is $amount."
+std::string YearDepreciationAnswer(int k, double amount);
+
 // The wiper box cleared, then `text` in it (Arial 15).
 void Wiper(const std::string& text);
 
@@ -65,5 +93,17 @@ void Label(const std::string& top, const std::string& bottom);
 // The statement: white Arial bold at the print position, wrapped lines
 // `lineHeight` pixels apart.
 void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
+
+// One year of a worked schedule: `explanation` in the wiper, under it
+// "Depreciation = <calculation> = $depreciation" (both Arial `size`); after
+// a pause the year's row in the box, and a pause.
+void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& explanation,
+                      const std::string& calculation, double depreciation, double accumulated, double book,
+                      int size = 15);
+
+// The problem screen's statement: the visit's print position set to row 5,
+// column 1 and taken (moved to `row`, column 1, when row > 0), then the
+// text printed as PrintStatement prints it.
+void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize = 18, double row = 0);
 
 }  // namespace depreciation

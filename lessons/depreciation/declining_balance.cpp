@@ -82,27 +82,12 @@ void DecliningBalanceDepreciation::GenerateProblem(Visit& v) {
 }
 
 void DecliningBalanceDepreciation::Schedule() {
-    p.yearDepreciation.fill(0);
-    p.accumDepreciation.fill(0);
-    p.bookValue.fill(0);
-    p.bookValue[0] = p.cost;
-    for (size_t i = 1; i <= size_t(p.k); ++i) {
-        p.yearDepreciation[i] = RoundWhole(p.bookValue[i - 1] * p.rate);
-        p.bookValue[i] = p.bookValue[i - 1] - p.yearDepreciation[i];
-        p.accumDepreciation[i] = p.cost - p.bookValue[i];
-        if (p.bookValue[i] < p.salvage) {
-            // The book value stops at the salvage value.
-            p.yearDepreciation[i] = p.bookValue[i - 1] - p.salvage;
-            p.bookValue[i] = p.salvage;
-            p.accumDepreciation[i] = p.cost - p.salvage;
-            for (size_t j = i + 1; j <= size_t(p.k); ++j) {
-                p.yearDepreciation[j] = 0;
-                p.bookValue[j] = p.salvage;
-                p.accumDepreciation[j] = p.cost - p.salvage;
-            }
-            break;
-        }
-    }
+    // The book value stops at the salvage value: the year that would take it
+    // below takes only what is left above it, the years after take nothing.
+    FillSchedule(p.cost, p.k, p.yearDepreciation, p.accumDepreciation, p.bookValue, [this](int, double start) {
+        const double d = RoundWhole(start * p.rate);
+        return start - d < p.salvage ? start - p.salvage : d;
+    });
 }
 
 void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
@@ -115,9 +100,8 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {
-    const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
-                                "  It has a useful life of " + YearsText(p.life) + " and a " + p.salvageWord +
-                                " value of " + FormatMoney(p.salvage) + ".";
+    const std::string opening =
+        PurchaseOpening(p.company, p.asset, p.cost, YearsText(p.life), p.salvageWord, p.salvage);
     const std::string hardBlanks(2, char(255));
     const std::string& kth = OrdinalWord(p.k);
     switch (p.type) {
@@ -133,36 +117,24 @@ std::string DecliningBalanceDepreciation::StatementText() const {
                        "in the " + kth + " year.";
             return opening + hardBlanks + "Find the depreciation in the " + kth + " year " +
                    "using the double-declining balance method.";
-        case 3:
-            return opening + "  Find the book value at the end of the " + kth + " year." +
-                   " Use the double-declining balance method of depreciation.";
         default:
-            return opening + "  Find the accumulated depreciation at the end of the " + kth + " year." +
-                   " Use the double-declining balance method of depreciation.";
+            return opening + YearEndQuestion(p.type == 3, p.k, "the double-declining balance method of depreciation");
     }
 }
 
 void DecliningBalanceDepreciation::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
-    PrintStatement(StatementText(), 25);
+    ShowStatement(v, StatementText(), 25);
     UpdateRowCol();
     p.formulaRow = gCurRow < 9 ? 10.5 : 11.2;
 }
 
 std::string DecliningBalanceDepreciation::AnswerSentence() const {
     const size_t k = size_t(p.k);
-    const std::string K = NumberText(p.k);
     switch (p.type) {
         case 1: return "The declining balance rate of depreciation is " + NumberText(RoundCents(100.0 / p.life * 2)) + "%.";
-        case 2: return "We have found our answer.  The depreciation in year " + K + " is " + FormatMoney(p.yearDepreciation[k]) + ".";
-        case 3:
-            return "We have found our answer.  The book value at the end of year\\255\\" + K + " is " +
-                   FormatMoney(p.bookValue[k]) + ".";
-        default:
-            return "We have found our answer.  The accumulated depreciation at the end of year\\255\\" + K + " is " +
-                   FormatMoney(p.accumDepreciation[k]) + ".";
+        case 2: return YearDepreciationAnswer(p.k, p.yearDepreciation[k]);
+        case 3: return YearEndAnswer(true, p.k, p.bookValue[k]);
+        default: return YearEndAnswer(false, p.k, p.accumDepreciation[k]);
     }
 }
 
@@ -225,20 +197,14 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
     box.Show(13, 5, p.k);
     v.Continue();
     for (size_t i = 1; i <= size_t(p.k); ++i) {
-        if (i == 1)
-            Wiper("\\rYear 1.\\z  The depreciation is equal to the declining balance rate times the cost of "
-                  "the asset.");
-        else
-            Wiper("\\rYear " + NumberText(double(i)) +
-                  ".\\z  The depreciation is equal to the declining balance rate times the "
-                  "book value at the end of the previous year.");
-        wbLocate(3.5, 5);
-        wbArialPrint("Depreciation = " + NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]) +
-                         " = " + FormatMoney(p.yearDepreciation[i]),
-                     15);
-        v.Continue();
-        box.PrintRow(int(i), p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
-        v.Continue();
+        const std::string explanation =
+            i == 1 ? "\\rYear 1.\\z  The depreciation is equal to the declining balance rate times the cost of "
+                     "the asset."
+                   : "\\rYear " + NumberText(double(i)) +
+                         ".\\z  The depreciation is equal to the declining balance rate times the "
+                         "book value at the end of the previous year.";
+        ScheduleYearStep(v, box, int(i), explanation, NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]),
+                         p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
     }
     Wiper(AnswerSentence());
     v.Continue();

@@ -99,16 +99,9 @@ void MacrsDepreciation::GenerateProblem(Visit& v) {
 }
 
 void MacrsDepreciation::Schedule() {
-    p.yearDepreciation.fill(0);
-    p.accumDepreciation.fill(0);
-    p.bookValue.fill(0);
-    p.bookValue[0] = p.cost;
-    for (int y = 1; y <= p.k; ++y) {
-        const size_t i = size_t(y);
-        p.yearDepreciation[i] = y == p.closingYear() ? p.bookValue[i - 1] : RoundWhole(p.cost * Rate(y));
-        p.bookValue[i] = p.bookValue[i - 1] - p.yearDepreciation[i];
-        p.accumDepreciation[i] = p.cost - p.bookValue[i];
-    }
+    FillSchedule(p.cost, p.k, p.yearDepreciation, p.accumDepreciation, p.bookValue, [this](int y, double start) {
+        return y == p.closingYear() ? start : RoundWhole(p.cost * Rate(y));
+    });
 }
 
 void MacrsDepreciation::MakeChoices(Visit& v) {
@@ -158,12 +151,7 @@ std::string MacrsDepreciation::StatementText() const {
 }
 
 void MacrsDepreciation::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
-    Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, StatementText(), -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true,
-                         17);
+    ShowStatement(v, StatementText(), 25, 17, 4.5);
 }
 
 std::string MacrsDepreciation::RateSentence() const {
@@ -175,15 +163,10 @@ std::string MacrsDepreciation::RateSentence() const {
 
 std::string MacrsDepreciation::AnswerSentence() const {
     const size_t k = size_t(p.k);
-    const std::string K = NumberText(p.k);
     switch (p.type) {
         case 2: return "The depreciation is " + FormatMoney(p.yearDepreciation[k]) + ".";
-        case 3:
-            return "We have found our answer.  The book value at the end of year\\255\\" + K + " is " +
-                   FormatMoney(p.bookValue[k]) + ".";
-        case 4:
-            return "We have found our answer.  The accumulated depreciation at the end of year\\255\\" + K + " is " +
-                   FormatMoney(p.accumDepreciation[k]) + ".";
+        case 3: return YearEndAnswer(true, p.k, p.bookValue[k]);
+        case 4: return YearEndAnswer(false, p.k, p.accumDepreciation[k]);
         default: return RateSentence();
     }
 }
@@ -271,23 +254,16 @@ void MacrsDepreciation::WorkedSolution(Visit& v) {
     for (int y = 1; y <= p.k; ++y) {
         const size_t i = size_t(y);
         const std::string year = "\\rYear " + NumberText(y) + ".\\z  ";
-        if (y != p.closingYear()) {
-            Wiper(year + "The depreciation is equal to the depreciation rate times the cost.");
-            wbLocate(3.5, 5);
-            wbArialPrint("Depreciation = " + NumberText(Rate(y)) + " " + kX + " " + cost + " = " +
-                             money(p.yearDepreciation[i]),
-                         15);
-        } else {
-            Wiper(year + "The last year takes the book value that remains: the cost less the accumulated "
-                         "depreciation.");
-            wbLocate(3.5, 5);
-            wbArialPrint("Depreciation = " + cost + " - " + money(p.accumDepreciation[i - 1]) + " = " +
-                             money(p.yearDepreciation[i]),
-                         15);
-        }
-        v.Continue();
-        box.PrintRow(y, "", p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
-        v.Continue();
+        if (y != p.closingYear())
+            ScheduleYearStep(v, box, y, year + "The depreciation is equal to the depreciation rate times the cost.",
+                             NumberText(Rate(y)) + " " + kX + " " + cost, p.yearDepreciation[i], p.accumDepreciation[i],
+                             p.bookValue[i]);
+        else
+            ScheduleYearStep(v, box, y,
+                             year + "The last year takes the book value that remains: the cost less the accumulated "
+                                    "depreciation.",
+                             cost + " - " + money(p.accumDepreciation[i - 1]), p.yearDepreciation[i],
+                             p.accumDepreciation[i], p.bookValue[i]);
     }
     Wiper(AnswerSentence());
     v.Continue();

@@ -115,9 +115,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
 }
 
 std::string StraightLineDepreciation::StatementText() const {
-    const std::string base = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
-                             "  It has a useful life of " + YearsText(p.life) + " and a " + p.salvageWord +
-                             " value of " + FormatMoney(p.salvage) + ".";
+    const std::string base = PurchaseOpening(p.company, p.asset, p.cost, YearsText(p.life), p.salvageWord, p.salvage);
     switch (p.type) {
         case 1:
             if (p.wording == 1)
@@ -125,20 +123,12 @@ std::string StraightLineDepreciation::StatementText() const {
                        YearsText(p.life) + ".";
             return base + "  Find the annual straight-line rate of depreciation.";
         case 2: return base + "  Use straight-line depreciation to find the annual depreciation.";
-        case 3:
-            return base + "  Find the book value at the end of the " + OrdinalWord(p.k) + " year." +
-                   " Use straight-line depreciation.";
-        default:
-            return base + "  Find the accumulated depreciation at the end of the " + OrdinalWord(p.k) + " year." +
-                   " Use straight-line depreciation.";
+        default: return base + YearEndQuestion(p.type == 3, p.k, "straight-line depreciation");
     }
 }
 
 void StraightLineDepreciation::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
-    PrintStatement(StatementText(), 28);
+    ShowStatement(v, StatementText(), 28);
 }
 
 std::string StraightLineDepreciation::AnswerSentence() const {

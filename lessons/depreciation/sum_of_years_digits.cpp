@@ -104,18 +104,11 @@ void SumOfYearsDigitsDepreciation::GenerateProblem(Visit& v) {
 }
 
 void SumOfYearsDigitsDepreciation::Schedule() {
-    p.yearDepreciation.fill(0);
-    p.accumDepreciation.fill(0);
-    p.bookValue.fill(0);
-    p.bookValue[0] = p.cost;
-    for (int y = 1; y <= p.k; ++y) {
-        const size_t i = size_t(y);
-        // Each year rounded by itself: the book value and the accumulated
-        // depreciation are sums of rounded years.
-        p.yearDepreciation[i] = RoundWhole(p.depreciable * FractionNumerator(p.life, y) / FractionDenominator(p.life, y));
-        p.bookValue[i] = p.bookValue[i - 1] - p.yearDepreciation[i];
-        p.accumDepreciation[i] = p.cost - p.bookValue[i];
-    }
+    // Each year rounded by itself: the book value and the accumulated
+    // depreciation are sums of rounded years.
+    FillSchedule(p.cost, p.k, p.yearDepreciation, p.accumDepreciation, p.bookValue, [this](int y, double) {
+        return RoundWhole(p.depreciable * FractionNumerator(p.life, y) / FractionDenominator(p.life, y));
+    });
 }
 
 void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
@@ -154,39 +147,24 @@ std::string SumOfYearsDigitsDepreciation::StatementText() const {
         return "Find the depreciation fraction for the " + kth + " year " +
                "depreciation if the sum-of-the-years digits method is used, " +
                "and the estimated life of an asset is " + YearsText(p.life) + ".";
-    const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
-                                "  It has a useful life of " + YearsText(p.life) + " and a " + p.salvageWord +
-                                " value of " + FormatMoney(p.salvage) + ".";
+    const std::string opening =
+        PurchaseOpening(p.company, p.asset, p.cost, YearsText(p.life), p.salvageWord, p.salvage);
     switch (p.type) {
         case 2: return opening + "  Use sum-of-the-years digits depreciation to find the depreciation " + "in the " + kth + " year.";
-        case 3:
-            return opening + "  Find the book value at the end of the " + kth + " year." +
-                   " Use sum-of-the-years digits depreciation.";
-        default:
-            return opening + "  Find the accumulated depreciation at the end of the " + kth + " year." +
-                   " Use sum-of-the-years digits depreciation.";
+        default: return opening + YearEndQuestion(p.type == 3, p.k, "sum-of-the-years digits depreciation");
     }
 }
 
 void SumOfYearsDigitsDepreciation::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
-    Locate(4.5, 1);
-    PrintStatement(StatementText(), 25, 17);
+    ShowStatement(v, StatementText(), 25, 17, 4.5);
 }
 
 std::string SumOfYearsDigitsDepreciation::AnswerSentence() const {
     const size_t k = size_t(p.k);
-    const std::string K = NumberText(p.k);
     switch (p.type) {
-        case 2: return "We have found our answer.  The depreciation in year " + K + " is " + FormatMoney(p.yearDepreciation[k]) + ".";
-        case 3:
-            return "We have found our answer.  The book value at the end of year" + kHard + K + " is " +
-                   FormatMoney(p.bookValue[k]) + ".";
-        default:
-            return "We have found our answer.  The accumulated depreciation at the end of year" + kHard + K + " is " +
-                   FormatMoney(p.accumDepreciation[k]) + ".";
+        case 2: return YearDepreciationAnswer(p.k, p.yearDepreciation[k]);
+        case 3: return YearEndAnswer(true, p.k, p.bookValue[k]);
+        default: return YearEndAnswer(false, p.k, p.accumDepreciation[k]);
     }
 }
 
@@ -264,15 +242,11 @@ void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
     v.Continue();
     for (int y = 1; y <= k; ++y) {
         const size_t i = size_t(y);
-        Wiper("\\rYear " + NumberText(y) + ".\\z  The depreciation is equal to the depreciation fraction times the "
-              "depreciable amount.");
-        wbLocate(3.5, 5);
-        wbArialPrint("Depreciation = " + DepFraction(L, y) + " " + kTimes + " " + D + " = " +
-                         FormatMoney(p.yearDepreciation[i]),
-                     15);
-        v.Continue();
-        box.PrintRow(y, "", p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
-        v.Continue();
+        ScheduleYearStep(v, box, y,
+                         "\\rYear " + NumberText(y) + ".\\z  The depreciation is equal to the depreciation fraction times the "
+                         "depreciable amount.",
+                         DepFraction(L, y) + " " + kTimes + " " + D, p.yearDepreciation[i], p.accumDepreciation[i],
+                         p.bookValue[i]);
     }
     Wiper(AnswerSentence());
     v.Continue();

@@ -127,17 +127,10 @@ void UnitsOfProductionDepreciation::GenerateProblem(Visit& v) {
 }
 
 void UnitsOfProductionDepreciation::Schedule() {
-    p.yearDepreciation.fill(0);
-    p.accumDepreciation.fill(0);
-    p.bookValue.fill(0);
-    p.bookValue[0] = p.cost;
-    for (size_t i = 1; i <= size_t(p.k); ++i) {
-        // The rate per unit as the student sees it, so that every line of
-        // the working holds and the key is the amount the working reaches.
-        p.yearDepreciation[i] = RoundWhole(p.perUnit * p.yearUsage[i]);
-        p.bookValue[i] = p.bookValue[i - 1] - p.yearDepreciation[i];
-        p.accumDepreciation[i] = p.cost - p.bookValue[i];
-    }
+    // The rate per unit as the student sees it, so that every line of the
+    // working holds and the key is the amount the working reaches.
+    FillSchedule(p.cost, p.k, p.yearDepreciation, p.accumDepreciation, p.bookValue,
+                 [this](int y, double) { return RoundWhole(p.perUnit * p.yearUsage[size_t(y)]); });
 }
 
 double UnitsOfProductionDepreciation::Answer() const {
@@ -176,9 +169,8 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
 }
 
 std::string UnitsOfProductionDepreciation::StatementText() const {
-    const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
-                                "  It has a useful life of " + CountWithUnit(p.life, p.unitWord) + " and a " +
-                                p.scrapWord + " value of " + FormatMoney(p.salvage) + ".";
+    const std::string opening =
+        PurchaseOpening(p.company, p.asset, p.cost, CountWithUnit(p.life, p.unitWord), p.scrapWord, p.salvage);
     const std::string usageList = "year" + kHard + "1:" + kHard + NumberText(p.yearUsage[1]) + " " + p.unitWord +
                                   "; year" + kHard + "2:" + kHard + NumberText(p.yearUsage[2]) + " " + p.unitWord + ".";
     switch (p.type) {
@@ -194,12 +186,8 @@ std::string UnitsOfProductionDepreciation::StatementText() const {
 }
 
 void UnitsOfProductionDepreciation::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
     const bool schedule = p.type >= 3;
-    Locate(schedule ? 4.2 : 4.5, 1);
-    PrintStatement(StatementText(), 25, schedule ? 14 : 15);
+    ShowStatement(v, StatementText(), 25, schedule ? 14 : 15, schedule ? 4.2 : 4.5);
 }
 
 std::string UnitsOfProductionDepreciation::RateText() const {
@@ -207,16 +195,11 @@ std::string UnitsOfProductionDepreciation::RateText() const {
 }
 
 std::string UnitsOfProductionDepreciation::AnswerSentence() const {
-    const std::string K = NumberText(p.k);
     switch (p.type) {
         case 1: return "The depreciation per unit is " + RateText() + ".";
         case 2: return "The depreciation is " + FormatMoney(p.yearDepreciation[1]) + ".";
-        case 3:
-            return "We have found our answer.  The book value at the end of year" + kHard + K + " is " +
-                   FormatMoney(p.bookValue[size_t(p.k)]) + ".";
-        default:
-            return "We have found our answer.  The accumulated depreciation at the end of year" + kHard + K + " is " +
-                   FormatMoney(p.accumDepreciation[size_t(p.k)]) + ".";
+        case 3: return YearEndAnswer(true, p.k, p.bookValue[size_t(p.k)]);
+        default: return YearEndAnswer(false, p.k, p.accumDepreciation[size_t(p.k)]);
     }
 }
 
@@ -233,6 +216,24 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     const std::string D = FormatMoney(p.depreciable), lifeUnits = CountWithUnit(p.life, p.unitWord);
     const std::string rate = RateText();
     float r0 = 0, c0 = 0;
+    // "Depreciable amount = cost - salvage", then " = D", from `row`.
+    auto depreciableLines = [&](double row) {
+        Locate(row, 7);
+        Text("Depreciable amount = " + cost + " - " + salvage, -1, -1, 0, kWhite);
+        v.Continue();
+        Text(" = " + D, -1, -1, 0, kWhite);
+        v.Continue();
+    };
+    // "Depreciation per unit = D / units of life", then " = rate", at `row`.
+    auto perUnitLines = [&](double row) {
+        Locate(row, 5);
+        Text("Depreciation per unit", -1, -1, 3, kWhite);
+        Text(" = ", -1, -1, 3, kWhite);
+        Fraction(D, lifeUnits, kWhite, 14);
+        v.Continue();
+        Text(" = " + rate, -1, -1, 3, kWhite);
+        v.Continue();
+    };
     if (p.type == 1) {
         wiper("When the units-of-production method of depreciation is used for an asset, the depreciation in a year "
               "depends on the number of units used.  The units may also be in hours or miles.");
@@ -249,11 +250,7 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         wiper("Now let's find the depreciable amount.");
         v.Continue();
-        Locate(14, 7);
-        Text("Depreciable amount = " + cost + " - " + salvage, -1, -1, 0, kWhite);
-        v.Continue();
-        Text(" = " + D, -1, -1, 0, kWhite);
-        v.Continue();
+        depreciableLines(14);
         wiper("The units of life is " + lifeUnits + ".  We can now calculate the depreciation per unit.");
         v.Continue();
         Locate(16, 7);
@@ -283,13 +280,7 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         wiper(perUnitSentence);
         v.Continue();
-        Locate(13, 5);
-        Text("Depreciation per unit", -1, -1, 3, kWhite);
-        Text(" = ", -1, -1, 3, kWhite);
-        Fraction(D, lifeUnits, kWhite, 14);
-        v.Continue();
-        Text(" = " + rate, -1, -1, 3, kWhite);
-        v.Continue();
+        perUnitLines(13);
         wiper("Now we can use the formula above to calculate the depreciation for a year in which " +
               UsageText(p.kind, p.yearUsage[1]) + ".");
         v.Continue();
@@ -313,18 +304,8 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     v.Continue();
     wiper(perUnitSentence);
     v.Continue();
-    Locate(11.5, 7);
-    Text("Depreciable amount = " + cost + " - " + salvage, -1, -1, 0, kWhite);
-    v.Continue();
-    Text(" = " + D, -1, -1, 0, kWhite);
-    v.Continue();
-    Locate(13.5, 5);
-    Text("Depreciation per unit", -1, -1, 3, kWhite);
-    Text(" = ", -1, -1, 3, kWhite);
-    Fraction(D, lifeUnits, kWhite, 14);
-    v.Continue();
-    Text(" = " + rate, -1, -1, 3, kWhite);
-    v.Continue();
+    depreciableLines(11.5);
+    perUnitLines(13.5);
     const std::string years = NumberText(p.k);
     wiper("We'll fill in the table above as we step through " + years + " years.");
     std::string title = p.unitWord;
@@ -338,15 +319,11 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     v.Continue();
     for (int i = 1; i <= p.k; ++i) {
         const size_t y = size_t(i);
-        wiper("\\rYear " + NumberText(i) + ".\\z  The depreciation is equal to the depreciation per unit times the " +
-              p.unitWord + " for the year.");
-        wbLocate(3.5, 5);
-        wbArialPrint("Depreciation = " + DollarsToThousandths(p.perUnit) + " " + kTimes + " " + NumberText(p.yearUsage[y]) +
-                         " " + p.unitWord + " = " + FormatMoney(p.yearDepreciation[y]),
-                     size);
-        v.Continue();
-        box.PrintRow(i, "", p.yearDepreciation[y], p.accumDepreciation[y], p.bookValue[y]);
-        v.Continue();
+        ScheduleYearStep(v, box, i,
+                         "\\rYear " + NumberText(i) + ".\\z  The depreciation is equal to the depreciation per unit times the " +
+                             p.unitWord + " for the year.",
+                         DollarsToThousandths(p.perUnit) + " " + kTimes + " " + NumberText(p.yearUsage[y]) + " " + p.unitWord,
+                         p.yearDepreciation[y], p.accumDepreciation[y], p.bookValue[y], size);
     }
     wiper(AnswerSentence());
     v.Continue();

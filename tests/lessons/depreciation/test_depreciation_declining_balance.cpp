@@ -17,24 +17,17 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/depreciation_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
+using namespace deprcheck;
 
 namespace {
 const std::string kHardYears = std::string(1, char(255)) + "years";
 const std::string kHard2(2, char(255));
 const char* const kOrdinals[5] = {"", "", "second", "third", "fourth"};
 const std::set<std::string> kRateTexts{"40%", "33.33%", "25%", "20%", "13.33%", "10%", "16%", "22.5%"};
-
-std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
 
 // The rate in hundredths of a percent: twice 100 % / life, to two decimals.
 std::int64_t RateBp(std::int64_t life) { return DivRound(20000, life); }
@@ -47,21 +40,16 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
     size_t pos = 0;
     if (type == 1 &&
         s.rfind("Find the annual double-declining balance depreciation rate if the estimated life of an asset is ", 0) == 0) {
-        out.life = std::stoll(between(s, "asset is ", kHardYears + ".", pos));
+        out.life = std::stoll(Between(s, "asset is ", kHardYears + ".", pos));
         return pos == s.size() || (why = "tail", false);
     }
-    const size_t bought = s.find(" bought a ");
-    if (bought == std::string::npos) return (why = "opening", false);
-    pos = bought;
-    out.cost = ParseCents(between(s, " for ", ".  It has a useful life of ", pos)) / 100;
-    out.life = std::stoll(between(s, "", kHardYears + " and a ", pos));
-    const size_t valueAt = s.find(" value of ", pos);
-    const std::string word = s.substr(pos, valueAt - pos);
-    if (word != "scrap" && word != "salvage") return (why = "word " + word, false);
-    pos = valueAt + 10;
-    const size_t dot = s.find('.', pos);
-    out.salvage = ParseCents(s.substr(pos, dot - pos)) / 100;
-    const std::string tail = s.substr(dot + 1);
+    Opening o;
+    if (!ReadOpening(s, o, why)) return false;
+    if (!CutSuffix(o.life, kHardYears)) return (why = "opening", false);
+    out.cost = o.cost;
+    out.life = std::stoll(o.life);
+    out.salvage = o.salvage;
+    const std::string& tail = o.tail;
     if (type == 1) return tail == "  Find the annual double-declining balance rate of depreciation." || (why = tail, false);
     for (int k = 2; k <= 4; ++k) {
         const std::string kth = kOrdinals[k];
@@ -87,10 +75,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
     DecliningBalanceDepreciation lesson;
     gSessionCount[7][2] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
-        UseSeed(seed);
         Visit v;
-        lesson.GenerateProblem(v);
-        lesson.MakeChoices(v);
+        MakeProblem(lesson, seed, v);
         const QByteArray where = "seed " + QByteArray::number(seed);
         const int type = v.ProblemType;
         typesSeen.insert(type);
@@ -131,18 +117,10 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         }
         const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        const std::string t = std::to_string(answer);
-        const std::int64_t step = t.size() >= 3 && t.compare(t.size() - 3, 3, "000") == 0 ? 500
-                                  : t.size() >= 2 && t.compare(t.size() - 2, 2, "00") == 0 ? 100
-                                                                                             : 50;
-        const std::int64_t reach = 4 * step * (type == 2 ? 1 : s.k);
-        for (int i = 2; i <= 4; ++i) {
-            const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
-            QVERIFY2(d > 0 && (d - answer) % step == 0 && std::llabs(d - answer) <= reach, where);
-        }
+        const std::int64_t step = MoveStep(answer);
+        QVERIFY2(StepDistractors(v.Choices, answer, step, 4 * step * (type == 2 ? 1 : s.k)), where);
         const std::string sentence = lesson.AnswerSentence();
-        QVERIFY2(sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
-                 where + ": " + sentence.c_str());
+        QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
 }
 }  // namespace
@@ -200,26 +178,9 @@ private slots:
         QCOMPARE(l.p.bookValue[2], 5334.0);
         QCOMPARE(l.p.accumDepreciation[2], 6666.0);
 
-        gAnimSpeedUnit = 0;
-        SetScriptWaitStep([](ScriptWait kind) {
-            if (kind == ScriptWait::Pause) gContinueFlag = 1;
-        });
-        gModeCode = modeExample;
-        std::vector<PrintedPiece> log;
-        Visit v;
-        v.ProblemType = 3;
-        {
-            PrintLogScope scope(log);
-            l.WorkedSolution(v);
-        }
-        SetScriptWaitStep({});
-        const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
-        std::map<std::pair<double, double>, std::string> cells;
-        std::string wiper;
-        for (const auto& p : log) {
-            if (p.surface == box) cells[{p.row, p.col}] = p.text;
-            if (p.surface == &LessonWindow().picWiperBox->canvas()) wiper += p.text;
-        }
+        const Worked out = RunWorked(l);
+        const auto& cells = out.cells;
+        const std::string& wiper = out.wiper;
         const std::map<std::pair<double, double>, std::string> want{
             {{0.5, 1}, "Year  Depreciation  Accum Dep  Book Value"},
             {{2, 1}, "  1"},
@@ -231,15 +192,9 @@ private slots:
             {{3, 24}, "$6666"},
             {{3, 36}, "$5334"}};
         QCOMPARE(cells, want);
-        auto squeezed = [](const std::string& x) {
-            std::string o;
-            for (char c : x)
-                if (c != ' ') o += c;
-            return o;
-        };
-        const std::string w = squeezed(wiper);
-        QVERIFY2(w.find(squeezed("Depreciation = 0.3333 \327 $12,000 = $4000")) != std::string::npos, wiper.c_str());
-        QVERIFY2(w.find(squeezed("Depreciation = 0.3333 \327 $8000 = $2666")) != std::string::npos, wiper.c_str());
+        const std::string w = Squeezed(wiper, " ");
+        QVERIFY2(Contains(wiper, "Depreciation = 0.3333 \327 $12,000 = $4000", " "), wiper.c_str());
+        QVERIFY2(Contains(wiper, "Depreciation = 0.3333 \327 $8000 = $2666", " "), wiper.c_str());
         QVERIFY2(w.size() > 10 && w.compare(w.size() - 6, 6, "$5334.") == 0, wiper.c_str());
         QVERIFY(!LessonWindow().picCommentBox[1]->isHidden());
     }

@@ -24,10 +24,12 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/depreciation_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
+using namespace deprcheck;
 
 namespace {
 // The MACRS percentages (half-year convention) as the table prints them.
@@ -128,11 +130,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::s
     const std::regex rateChoice(R"(\d+\.\d\d%)");
     for (int seed = 0; seed <= 32766; ++seed) {
         watchdog.at(seed);
-        UseSeed(seed);
         Visit v;
-        lesson.InitData();
-        lesson.GenerateProblem(v);
-        lesson.MakeChoices(v);
+        MakeProblem(lesson, seed, v);
         const QByteArray where = "seed " + QByteArray::number(seed);
         const int type = v.ProblemType;
         typesSeen.insert(type);
@@ -154,8 +153,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::s
                 QVERIFY2(d * 1000 >= bp[size_t(s.k)] * 900 - 500 && d * 1000 <= bp[size_t(s.k)] * 1100 + 500, where);
             }
             const std::string sentence = lesson.AnswerSentence();
-            QVERIFY2(sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
-                     where + ": " + sentence.c_str());
+            QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
             continue;
         }
         QVERIFY2(kAssets.count(s.company) && kAssets.at(s.company).count(s.asset), where + ": " + text.c_str());
@@ -177,7 +175,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::s
         QVERIFY2(answer > 0, where);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         // Distractors on the key's own step, from 0.9 to 1.1 times the key.
-        const std::int64_t step = answer % 50 == 0 ? 50 : answer % 10 == 0 ? 10 : 1;
+        const std::int64_t step = KeyStep(answer);
         stepsSeen.insert(step);
         for (int i = 2; i <= 4; ++i) {
             const std::int64_t d = ParseCents(v.Choices[size_t(i)]);
@@ -185,9 +183,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::s
                      where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
         }
         const std::string sentence = lesson.AnswerSentence();
-        QVERIFY2(sentence.size() > v.Choices[1].size() + 1 &&
-                     sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
-                 where + ": " + sentence.c_str());
+        QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
 }
 
@@ -201,31 +197,12 @@ struct Printed {
 };
 
 Printed RunSolution(MacrsDepreciation& lesson) {
-    LessonWindow().pnlLesson->canvas().cls();
-    gAnimSpeedUnit = 0;
-    gNoStepDelays = true;
-    SetScriptWaitStep([](ScriptWait kind) {
-        if (kind == ScriptWait::Pause) gContinueFlag = 1;
-    });
-    gModeCode = modeExample;
-    std::vector<PrintedPiece> log;
-    Visit v;
-    v.ProblemType = lesson.p.type;
-    {
-        PrintLogScope scope(log);
-        lesson.WorkedSolution(v);
-    }
-    SetScriptWaitStep({});
+    const Worked w = RunWorked(lesson);
     Printed out;
-    out.panel = testsupport::LinesByY(log, &LessonWindow().pnlLesson->canvas());
-    const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
-    for (const auto& p : log) {
-        if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
-        if (p.surface == box) {
-            out.box[{p.row, p.col}] = p.text;
-            out.boxInOrder.push_back(p.text);
-        }
-    }
+    out.panel = testsupport::LinesByY(w.log, &LessonWindow().pnlLesson->canvas());
+    out.wiper = w.wiper;
+    out.box = w.cells;
+    out.boxInOrder = w.cellsInOrder;
     return out;
 }
 
@@ -241,19 +218,10 @@ MacrsDepreciation Sample(int type, double cost, int period, int k) {
     return l;
 }
 
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ' && c != char(255)) out += c;
-    return out;
-}
-bool contains(const std::string& text, const std::string& part) {
-    return squeezed(text).find(squeezed(part)) != std::string::npos;
-}
-bool endsWith(const std::string& text, const std::string& part) {
-    const std::string t = squeezed(text), p = squeezed(part);
-    return t.size() >= p.size() && t.compare(t.size() - p.size(), p.size(), p) == 0;
-}
+// Blanks and hard blanks; the panel's lines keep any '|'.
+const std::string kBlanks = std::string(" ") + char(255);
+bool contains(const std::string& text, const std::string& part) { return Contains(text, part, kBlanks); }
+bool endsWith(const std::string& text, const std::string& part) { return EndsWith(text, part, kBlanks); }
 std::string panelText(const Printed& out) {
     std::string all;
     for (const auto& [y, line] : out.panel) all += line.text + "\n";
@@ -365,7 +333,7 @@ private slots:
         for (const QString& line : lines) {
             const std::string want = line.toLatin1().toStdString();
             bool found = false;
-            for (const auto& [y, printed] : out.panel) found = found || squeezed(printed.text) == squeezed(want);
+            for (const auto& [y, printed] : out.panel) found = found || Squeezed(printed.text, kBlanks) == Squeezed(want, kBlanks);
             QVERIFY2(found, (want + " in\n" + panel).c_str());
         }
         QVERIFY2(endsWith(out.wiper, last.toStdString()), out.wiper.c_str());

@@ -18,23 +18,15 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/depreciation_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
+using namespace deprcheck;
 
 namespace {
 const std::string kHardYears = std::string(1, char(255)) + "years";
-
-// The text between `before` and `after`, searched from pos; pos moves past it.
-std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
 
 // The straight-line rate of a life, as the choices show it.
 std::string RateOf(std::int64_t life) { return DecimalText(DivRound(10000, life), 2) + "%"; }
@@ -50,20 +42,16 @@ struct Shown {
 bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
     size_t pos = 0;
     if (type == 1 && s.rfind("Find the annual straight-line depreciation rate if the estimated life of an asset is ", 0) == 0) {
-        out.life = std::stoll(between(s, "asset is ", kHardYears + ".", pos));
+        out.life = std::stoll(Between(s, "asset is ", kHardYears + ".", pos));
         return pos == s.size() || (why = "tail", false);
     }
-    const size_t bought = s.find(" bought a ");
-    if (bought == std::string::npos) return (why = "opening", false);
-    pos = bought;
-    out.cost = ParseCents(between(s, " for ", ".  It has a useful life of ", pos)) / 100;
-    out.life = std::stoll(between(s, "", kHardYears + " and a ", pos));
-    const size_t valueAt = s.find(" value of ", pos);
-    const std::string word = s.substr(pos, valueAt - pos);
-    if (word != "scrap" && word != "salvage") return (why = "word " + word, false);
-    pos = valueAt;
-    out.salvage = ParseCents(between(s, " value of ", ".  ", pos)) / 100;
-    const std::string tail = s.substr(pos);
+    Opening o;
+    if (!ReadOpening(s, o, why)) return false;
+    if (!CutSuffix(o.life, kHardYears) || o.tail.rfind("  ", 0) != 0) return (why = "opening", false);
+    out.cost = o.cost;
+    out.life = std::stoll(o.life);
+    out.salvage = o.salvage;
+    const std::string tail = o.tail.substr(2);
     if (type == 1) return tail == "Find the annual straight-line rate of depreciation." || (why = tail, false);
     if (type == 2) return tail == "Use straight-line depreciation to find the annual depreciation." || (why = tail, false);
     const std::string head = type == 3 ? "Find the book value at the end of the " : "Find the accumulated depreciation at the end of the ";
@@ -81,10 +69,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
     StraightLineDepreciation lesson;
     gSessionCount[7][1] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
-        UseSeed(seed);
         Visit v;
-        lesson.GenerateProblem(v);
-        lesson.MakeChoices(v);
+        MakeProblem(lesson, seed, v);
         const QByteArray where = "seed " + QByteArray::number(seed);
         const int type = v.ProblemType;
         typesSeen.insert(type);
@@ -115,48 +101,11 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
             answer = type == 3 ? s.cost - s.k * annual : s.k * annual;
         }
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        const std::string t = std::to_string(annual);
-        const std::int64_t step = t.size() >= 3 && t.compare(t.size() - 3, 3, "000") == 0 ? 500
-                                  : t.size() >= 2 && t.compare(t.size() - 2, 2, "00") == 0 ? 100
-                                                                                             : 50;
-        const std::int64_t reach = 4 * step * (type == 2 ? 1 : s.k);
-        for (int i = 2; i <= 4; ++i) {
-            const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
-            QVERIFY2(d > 0 && (d - answer) % step == 0 && std::llabs(d - answer) <= reach, where);
-        }
+        const std::int64_t step = MoveStep(annual);
+        QVERIFY2(StepDistractors(v.Choices, answer, step, 4 * step * (type == 2 ? 1 : s.k)), where);
         const std::string sentence = lesson.AnswerSentence();
-        QVERIFY2(sentence.size() > v.Choices[1].size() + 1 &&
-                     sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
-                 where + ": " + sentence.c_str());
+        QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
-}
-
-// The pieces a worked solution printed, joined per surface in order.
-struct Printed {
-    std::string panel, wiper;
-};
-
-Printed RunSolution(StraightLineDepreciation& lesson) {
-    LessonWindow().pnlLesson->canvas().cls();
-    gAnimSpeedUnit = 0;
-    SetScriptWaitStep([](ScriptWait kind) {
-        if (kind == ScriptWait::Pause) gContinueFlag = 1;
-    });
-    gModeCode = modeExample;
-    std::vector<PrintedPiece> log;
-    Visit v;
-    v.ProblemType = lesson.p.type;
-    {
-        PrintLogScope scope(log);
-        lesson.WorkedSolution(v);
-    }
-    SetScriptWaitStep({});
-    Printed out;
-    for (const auto& p : log) {
-        if (p.surface == &LessonWindow().pnlLesson->canvas()) out.panel += p.text + "|";
-        if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
-    }
-    return out;
 }
 
 StraightLineDepreciation Sample(int type, double cost, double salvage, int life, int k) {
@@ -175,12 +124,8 @@ StraightLineDepreciation Sample(int type, double cost, double salvage, int life,
     return l;
 }
 
-std::string squeezed(std::string s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ' && c != '|') out += c;
-    return out;
-}
+// Blanks and the panel's '|' separators; hard blanks kept.
+std::string squeezed(const std::string& s) { return Squeezed(s, " |"); }
 }  // namespace
 
 class TestStraightLine : public QObject {
@@ -245,9 +190,8 @@ private slots:
         QFETCH(QByteArray, panel);
         QFETCH(QByteArray, last);
         StraightLineDepreciation l = Sample(type, 12000, 1500, 6, 4);
-        const Printed out = RunSolution(l);
-        const std::string want = squeezed(panel.toStdString());
-        QVERIFY2(squeezed(out.panel).find(want) != std::string::npos, out.panel.c_str());
+        const Worked out = RunWorked(l);
+        QVERIFY2(Contains(out.panel, panel.toStdString(), " |"), out.panel.c_str());
         const std::string w = last.toStdString();
         QVERIFY2(out.wiper.size() >= w.size() && squeezed(out.wiper).find(squeezed(w)) == squeezed(out.wiper).size() - squeezed(w).size(),
                  out.wiper.c_str());

@@ -18,24 +18,17 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/depreciation_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
+using namespace deprcheck;
 
 namespace {
 const std::string kHardYears = std::string(1, char(255)) + "years";
 const char* const kOrdinals[4] = {"", "", "second", "third"};
 const std::set<std::string> kCompanies{"Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting",
                                        "A company"};
-
-std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
 
 struct Shown {
     std::int64_t cost = 0, salvage = 0, life = 0, k = 0;
@@ -51,23 +44,18 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
                                      "estimated life of an asset is ";
             if (s.rfind(head, 0) != 0) continue;
             out.k = k;
-            out.life = std::stoll(between(s, head, kHardYears + ".", pos));
+            out.life = std::stoll(Between(s, head, kHardYears + ".", pos));
             return pos == s.size() || (why = "tail", false);
         }
         return (why = "type 1 opening", false);
     }
-    const size_t bought = s.find(" bought a ");
-    if (bought == std::string::npos || !kCompanies.count(s.substr(0, bought))) return (why = "opening", false);
-    pos = bought;
-    out.cost = ParseCents(between(s, " for ", ".  It has a useful life of ", pos)) / 100;
-    out.life = std::stoll(between(s, "", kHardYears + " and a ", pos));
-    const size_t valueAt = s.find(" value of ", pos);
-    const std::string word = s.substr(pos, valueAt - pos);
-    if (word != "scrap" && word != "salvage") return (why = "word " + word, false);
-    pos = valueAt + 10;
-    const size_t dot = s.find('.', pos);
-    out.salvage = ParseCents(s.substr(pos, dot - pos)) / 100;
-    const std::string tail = s.substr(dot + 1);
+    Opening o;
+    if (!ReadOpening(s, o, why)) return false;
+    if (!kCompanies.count(o.company) || !CutSuffix(o.life, kHardYears)) return (why = "opening", false);
+    out.cost = o.cost;
+    out.life = std::stoll(o.life);
+    out.salvage = o.salvage;
+    const std::string& tail = o.tail;
     for (int k = 2; k <= 3; ++k) {
         const std::string kth = kOrdinals[k];
         const std::string want[3] = {
@@ -109,11 +97,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
     SumOfYearsDigitsDepreciation lesson;
     gSessionCount[7][3] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
-        UseSeed(seed);
         Visit v;
-        lesson.InitData();
-        lesson.GenerateProblem(v);
-        lesson.MakeChoices(v);
+        MakeProblem(lesson, seed, v);
         const QByteArray where = "seed " + QByteArray::number(seed);
         const int type = v.ProblemType;
         typesSeen.insert(type);
@@ -154,7 +139,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
         const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         // Distractors within a fifth of the key, on the key's own step.
-        const std::int64_t step = answer % 50 == 0 ? 50 : answer % 10 == 0 ? 10 : 1;
+        const std::int64_t step = KeyStep(answer);
         stepsSeen.insert(step);
         const std::int64_t r = answer / 5;
         for (int i = 2; i <= 4; ++i) {
@@ -163,44 +148,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
                      where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
         }
         const std::string sentence = lesson.AnswerSentence();
-        QVERIFY2(sentence.size() > v.Choices[1].size() &&
-                     sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
-                 where + ": " + sentence.c_str());
+        QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
-}
-
-// What a worked solution printed: the schedule box's cells by (row, x),
-// the panel's and the wiper's pieces joined.
-struct Printed {
-    std::map<std::pair<double, double>, std::string> cells;
-    std::string panel, wiper;
-};
-
-Printed RunSolution(SumOfYearsDigitsDepreciation& lesson) {
-    LessonWindow().pnlLesson->canvas().cls();
-    gAnimSpeedUnit = 0;
-    gNoStepDelays = true;  // the wipes too
-    SetScriptWaitStep([](ScriptWait kind) {
-        if (kind == ScriptWait::Pause) gContinueFlag = 1;
-    });
-    gModeCode = modeExample;
-    std::vector<PrintedPiece> log;
-    Visit v;
-    v.ProblemType = lesson.p.type;
-    {
-        PrintLogScope scope(log);
-        lesson.WorkedSolution(v);
-    }
-    SetScriptWaitStep({});
-    gNoStepDelays = false;
-    Printed out;
-    const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
-    for (const auto& p : log) {
-        if (p.surface == box) out.cells[{p.row, p.col}] = p.text;
-        if (p.surface == &LessonWindow().pnlLesson->canvas()) out.panel += p.text + "|";
-        if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
-    }
-    return out;
 }
 
 // Life 7, cost $8000, salvage value $1500, the third year.
@@ -219,17 +168,6 @@ SumOfYearsDigitsDepreciation Sample(int type, int life, int k) {
     return l;
 }
 
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ' && c != '|' && c != char(255)) out += c;
-    return out;
-}
-bool contains(const std::string& text, const std::string& part) { return squeezed(text).find(squeezed(part)) != std::string::npos; }
-bool endsWith(const std::string& text, const std::string& part) {
-    const std::string t = squeezed(text), p = squeezed(part);
-    return t.size() >= p.size() && t.compare(t.size() - p.size(), p.size(), p) == 0;
-}
 }  // namespace
 
 class TestSumOfYearsDigits : public QObject {
@@ -282,7 +220,7 @@ private slots:
                 QCOMPARE(p.color, plat::Color(0xFFFFFF));
                 printed += p.text;
             }
-            QCOMPARE(squeezed(printed), squeezed(l.StatementText()));
+            QCOMPARE(Squeezed(printed, kLooseChars), Squeezed(l.StatementText(), kLooseChars));
             SumOfYearsDigitsDepreciation again;
             Visit w;
             UseSeed(seed);
@@ -310,7 +248,7 @@ private slots:
         QFETCH(QByteArray, last);
         SumOfYearsDigitsDepreciation l = Sample(type, 7, 3);
         QCOMPARE(l.p.answer(), type == 2 ? 1161.0 : type == 3 ? 3821.0 : 4179.0);
-        const Printed out = RunSolution(l);
+        const Worked out = RunWorked(l);
         const std::map<std::pair<double, double>, std::string> want{
             {{0.5, 1}, "Year  Fraction  Deprec Amt  Accum Dep  Book Value"},
             {{2, 1}, "1  "}, {{3, 1}, "2  "}, {{4, 1}, "3  "},
@@ -319,22 +257,22 @@ private slots:
             {{3, 20}, "$1393"}, {{3, 31}, "$3018"}, {{3, 43}, "$4982"},
             {{4, 20}, "$1161"}, {{4, 31}, "$4179"}, {{4, 43}, "$3821"}};
         QCOMPARE(out.cells, want);
-        QVERIFY2(contains(out.panel, "Depreciable amount = $8000 - $1500| = $6500|"), out.panel.c_str());
-        QVERIFY2(contains(out.wiper, "Depreciation = 6/28 \327 $6500 = $1393"), out.wiper.c_str());
-        QVERIFY2(contains(out.wiper, "In year 3 the numerator is 5, so the fraction is 5/28."), out.wiper.c_str());
-        QVERIFY2(contains(out.wiper, "since 1+2+3+4+5+6+7=28."), out.wiper.c_str());
-        QVERIFY2(endsWith(out.wiper, last.toStdString()), out.wiper.c_str());
+        QVERIFY2(Contains(out.panel, "Depreciable amount = $8000 - $1500| = $6500|"), out.panel.c_str());
+        QVERIFY2(Contains(out.wiper, "Depreciation = 6/28 \327 $6500 = $1393"), out.wiper.c_str());
+        QVERIFY2(Contains(out.wiper, "In year 3 the numerator is 5, so the fraction is 5/28."), out.wiper.c_str());
+        QVERIFY2(Contains(out.wiper, "since 1+2+3+4+5+6+7=28."), out.wiper.c_str());
+        QVERIFY2(EndsWith(out.wiper, last.toStdString()), out.wiper.c_str());
     }
 
     // The fraction's explanation ends on the fraction, years left over the
     // sum of the digits.
     void workedFraction() {
         SumOfYearsDigitsDepreciation l = Sample(1, 5, 2);
-        const Printed out = RunSolution(l);
-        QVERIFY2(contains(out.wiper, "So the fraction is 4/15."), out.wiper.c_str());
-        QVERIFY2(contains(out.wiper, "there are 4 years of life remaining"), out.wiper.c_str());
-        QVERIFY2(endsWith(out.panel, "Depreciation fraction:|4|15|"), out.panel.c_str());
-        QVERIFY2(contains(out.panel, "Useful life: 5 years|"), out.panel.c_str());
+        const Worked out = RunWorked(l);
+        QVERIFY2(Contains(out.wiper, "So the fraction is 4/15."), out.wiper.c_str());
+        QVERIFY2(Contains(out.wiper, "there are 4 years of life remaining"), out.wiper.c_str());
+        QVERIFY2(EndsWith(out.panel, "Depreciation fraction:|4|15|"), out.panel.c_str());
+        QVERIFY2(Contains(out.panel, "Useful life: 5 years|"), out.panel.c_str());
     }
 };
 

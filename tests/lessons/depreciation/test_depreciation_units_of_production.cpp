@@ -19,9 +19,11 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/depreciation_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
+using namespace deprcheck;
 
 namespace {
 const std::string kHard(1, char(255));
@@ -40,15 +42,6 @@ const Kind kKinds[5] = {
     {"Gina's Bakery", {"deep fryer"}, 30000, 50000, 20000, 30000, "hours", "the fryer is operated for "},
     {"Stone & Sons", {"punch press", "steel press"}, 80000, 100000, 50000, 80000, "units", "the press produces "},
 };
-
-std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
 
 // Digits with optional thousands commas; -1 when there are none.
 std::int64_t Count(const std::string& s) {
@@ -74,26 +67,19 @@ std::string HardBlanks(std::string s) {
 
 bool ReadStatement(const std::string& markup, int type, Shown& out, std::string& why) {
     const std::string s = HardBlanks(markup);
-    const size_t bought = s.find(" bought a ");
-    if (bought == std::string::npos) return (why = "opening", false);
+    Opening o;
+    if (!ReadOpening(s, o, why)) return false;
     for (int k = 0; k < 5; ++k)
-        if (kKinds[k].company == s.substr(0, bought)) out.kind = k;
+        if (kKinds[k].company == o.company) out.kind = k;
     if (out.kind < 0) return (why = "company", false);
     const Kind& kind = kKinds[out.kind];
-    size_t pos = bought + 10;
-    const size_t forAt = s.find(" for ", pos);
-    if (!kind.assets.count(s.substr(pos, forAt - pos))) return (why = "asset", false);
-    pos = forAt;
-    out.cost = ParseCents(between(s, " for ", ".  It has a useful life of ", pos)) / 100;
-    out.lifeText = between(s, "", kHard + kind.units + " and a ", pos);
+    if (!kind.assets.count(o.asset)) return (why = "asset", false);
+    if (!CutSuffix(o.life, kHard + kind.units)) return (why = "life " + o.life, false);
+    out.cost = o.cost;
+    out.lifeText = o.life;
     out.life = Count(out.lifeText);
-    const size_t valueAt = s.find(" value of ", pos);
-    const std::string word = s.substr(pos, valueAt - pos);
-    if (word != "scrap" && word != "salvage") return (why = "word " + word, false);
-    pos = valueAt + 10;
-    const size_t dot = s.find(".  ", pos);
-    out.salvage = ParseCents(s.substr(pos, dot - pos)) / 100;
-    const std::string tail = s.substr(dot + 1);
+    out.salvage = o.salvage;
+    const std::string& tail = o.tail;
     if (type == 1) return tail == "  Find the depreciation per unit.  Round to the nearest thousandth of a dollar." || (why = tail, false);
     if (type == 2) {
         const std::string head = "  Find the depreciation for a year in which " + kind.usagePhrase;
@@ -111,8 +97,8 @@ bool ReadStatement(const std::string& markup, int type, Shown& out, std::string&
                                          "end of the second year, given the following information: ";
     if (tail.rfind(head, 0) != 0) return (why = tail, false);
     size_t p = head.size();
-    out.usageText[1] = between(tail, "year" + kHard + "1:" + kHard, " " + kind.units + "; ", p);
-    out.usageText[2] = between(tail, "year" + kHard + "2:" + kHard, " " + kind.units + ".", p);
+    out.usageText[1] = Between(tail, "year" + kHard + "1:" + kHard, " " + kind.units + "; ", p);
+    out.usageText[2] = Between(tail, "year" + kHard + "2:" + kHard, " " + kind.units + ".", p);
     out.usage[1] = Count(out.usageText[1]);
     out.usage[2] = Count(out.usageText[2]);
     return (p == tail.size() && out.usage[1] > 0 && out.usage[2] > 0) || (why = tail, false);
@@ -122,11 +108,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
     UnitsOfProductionDepreciation lesson;
     gSessionCount[7][4] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
-        UseSeed(seed);
         Visit v;
-        lesson.InitData();
-        lesson.GenerateProblem(v);
-        lesson.MakeChoices(v);
+        MakeProblem(lesson, seed, v);
         const QByteArray where = "seed " + QByteArray::number(seed);
         const int type = v.ProblemType;
         typesSeen.insert(type);
@@ -180,7 +163,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
         const std::int64_t answer = type == 2 ? s.cost - book : type == 3 ? book : s.cost - book;
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         // Distractors on the key's own step, within a fifth of it.
-        const std::int64_t step = answer % 50 == 0 ? 50 : answer % 10 == 0 ? 10 : 1;
+        const std::int64_t step = KeyStep(answer);
         stepsSeen.insert(step);
         for (int i = 2; i <= 4; ++i) {
             const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
@@ -188,42 +171,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
                      where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
         }
         const std::string sentence = lesson.AnswerSentence();
-        QVERIFY2(sentence.size() > v.Choices[1].size() &&
-                     sentence.compare(sentence.size() - v.Choices[1].size() - 1, std::string::npos, v.Choices[1] + ".") == 0,
-                 where + ": " + sentence.c_str());
+        QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
-}
-
-struct Printed {
-    std::map<std::pair<double, double>, std::string> cells;
-    std::string panel, wiper;
-};
-
-Printed RunSolution(UnitsOfProductionDepreciation& lesson) {
-    LessonWindow().pnlLesson->canvas().cls();
-    gAnimSpeedUnit = 0;
-    gNoStepDelays = true;  // the wipes too
-    SetScriptWaitStep([](ScriptWait kind) {
-        if (kind == ScriptWait::Pause) gContinueFlag = 1;
-    });
-    gModeCode = modeExample;
-    std::vector<PrintedPiece> log;
-    Visit v;
-    v.ProblemType = lesson.p.type;
-    {
-        PrintLogScope scope(log);
-        lesson.WorkedSolution(v);
-    }
-    SetScriptWaitStep({});
-    gNoStepDelays = false;
-    Printed out;
-    const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
-    for (const auto& p : log) {
-        if (p.surface == box) out.cells[{p.row, p.col}] = p.text;
-        if (p.surface == &LessonWindow().pnlLesson->canvas()) out.panel += p.text + "|";
-        if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
-    }
-    return out;
 }
 
 // Stone & Sons' punch press: $92,000, 65,000 units of life, scrap value
@@ -248,17 +197,6 @@ UnitsOfProductionDepreciation PunchPress(int type) {
     return l;
 }
 
-std::string squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (c != ' ' && c != '|' && c != char(255)) out += c;
-    return out;
-}
-bool contains(const std::string& text, const std::string& part) { return squeezed(text).find(squeezed(part)) != std::string::npos; }
-bool endsWith(const std::string& text, const std::string& part) {
-    const std::string t = squeezed(text), p = squeezed(part);
-    return t.size() >= p.size() && t.compare(t.size() - p.size(), p.size(), p) == 0;
-}
 }  // namespace
 
 class TestUnitsOfProduction : public QObject {
@@ -312,7 +250,7 @@ private slots:
                 QCOMPARE(p.size, type <= 2 ? 15.0 : 14.0);
                 printed += p.text;
             }
-            QCOMPARE(squeezed(printed), squeezed(HardBlanks(l.StatementText())));
+            QCOMPARE(Squeezed(printed, kLooseChars), Squeezed(HardBlanks(l.StatementText()), kLooseChars));
         }
     }
 
@@ -340,9 +278,9 @@ private slots:
         QFETCH(QByteArray, last);
         UnitsOfProductionDepreciation l = PunchPress(type);
         QCOMPARE(l.Answer(), key);
-        const Printed out = RunSolution(l);
-        QVERIFY2(contains(out.panel, panel.toStdString()), out.panel.c_str());
-        QVERIFY2(endsWith(out.wiper, last.toStdString()), out.wiper.c_str());
+        const Worked out = RunWorked(l);
+        QVERIFY2(Contains(out.panel, panel.toStdString()), out.panel.c_str());
+        QVERIFY2(EndsWith(out.wiper, last.toStdString()), out.wiper.c_str());
         if (type < 3) return;
         const std::map<std::pair<double, double>, std::string> want{
             {{0.5, 1}, "Year    Units   Deprec Amt  Accum Dep  Book Value"},
@@ -352,8 +290,8 @@ private slots:
             {{3, 18}, "$10,458"}, {{3, 29}, "$24,402"}, {{3, 41}, "$67,598"}};
         QCOMPARE(out.cells, want);
         // Every year's equation holds with the rate as shown.
-        QVERIFY2(contains(out.wiper, "Depreciation = $1.162 \327 12000 units = $13,944"), out.wiper.c_str());
-        QVERIFY2(contains(out.wiper, "Depreciation = $1.162 \327 9000 units = $10,458"), out.wiper.c_str());
+        QVERIFY2(Contains(out.wiper, "Depreciation = $1.162 \327 12000 units = $13,944"), out.wiper.c_str());
+        QVERIFY2(Contains(out.wiper, "Depreciation = $1.162 \327 9000 units = $10,458"), out.wiper.c_str());
     }
 };
 

@@ -1,0 +1,119 @@
+#include "support/depreciation_check.h"
+
+#include <cstdlib>
+
+#include "engine/drawing/busywait.h"
+#include "runner/frmPR.h"
+#include "runner/handshake.h"
+#include "runner/section.h"
+#include "runner/state.h"
+#include "support/buying_check.h"
+
+namespace deprcheck {
+
+const std::string kLooseChars = std::string(" |") + char(255);
+
+std::string Between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+    const size_t a = s.find(before, pos);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    pos = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+
+bool CutSuffix(std::string& s, const std::string& suffix) {
+    if (s.size() < suffix.size() || s.compare(s.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
+    s.resize(s.size() - suffix.size());
+    return true;
+}
+
+bool ReadOpening(const std::string& s, Opening& out, std::string& why) {
+    const size_t bought = s.find(" bought a ");
+    if (bought == std::string::npos) return (why = "opening", false);
+    out.company = s.substr(0, bought);
+    const size_t forAt = s.find(" for ", bought + 10);
+    if (forAt == std::string::npos) return (why = "opening", false);
+    out.asset = s.substr(bought + 10, forAt - bought - 10);
+    size_t pos = forAt;
+    out.cost = buyingcheck::ParseCents(Between(s, " for ", ".  It has a useful life of ", pos)) / 100;
+    out.life = Between(s, "", " and a ", pos);
+    const size_t valueAt = s.find(" value of ", pos);
+    if (valueAt == std::string::npos) return (why = "value", false);
+    out.word = s.substr(pos, valueAt - pos);
+    if (out.word != "scrap" && out.word != "salvage") return (why = "word " + out.word, false);
+    pos = valueAt + 10;
+    const size_t dot = s.find('.', pos);
+    if (dot == std::string::npos) return (why = "salvage", false);
+    out.salvage = buyingcheck::ParseCents(s.substr(pos, dot - pos)) / 100;
+    out.tail = s.substr(dot + 1);
+    return true;
+}
+
+std::int64_t MoveStep(std::int64_t amount) {
+    const std::string t = std::to_string(amount);
+    auto endsIn = [&t](const std::string& z) { return t.size() >= z.size() && t.compare(t.size() - z.size(), z.size(), z) == 0; };
+    return endsIn("000") ? 500 : endsIn("00") ? 100 : 50;
+}
+
+std::int64_t KeyStep(std::int64_t amount) { return amount % 50 == 0 ? 50 : amount % 10 == 0 ? 10 : 1; }
+
+bool StepDistractors(const std::array<std::string, 6>& choices, std::int64_t answer, std::int64_t step, std::int64_t reach) {
+    for (int i = 2; i <= 4; ++i) {
+        const std::int64_t d = buyingcheck::ParseCents(choices[size_t(i)]) / 100;
+        if (!(d > 0 && (d - answer) % step == 0 && std::llabs(d - answer) <= reach)) return false;
+    }
+    return true;
+}
+
+bool EndsOnChoice(const std::string& sentence, const std::string& choice) {
+    return sentence.size() > choice.size() + 1 &&
+           sentence.compare(sentence.size() - choice.size() - 1, std::string::npos, choice + ".") == 0;
+}
+
+Worked RunWorked(int type, const std::function<void(Visit&)>& solve) {
+    LessonWindow().pnlLesson->canvas().cls();
+    gAnimSpeedUnit = 0;
+    gNoStepDelays = true;  // the wipes too
+    SetScriptWaitStep([](ScriptWait kind) {
+        if (kind == ScriptWait::Pause) gContinueFlag = 1;
+    });
+    gModeCode = modeExample;
+    Worked out;
+    Visit v;
+    v.ProblemType = type;
+    {
+        PrintLogScope scope(out.log);
+        solve(v);
+    }
+    SetScriptWaitStep({});
+    gNoStepDelays = false;
+    const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
+    for (const auto& p : out.log) {
+        if (p.surface == box) {
+            out.cells[{p.row, p.col}] = p.text;
+            out.cellsInOrder.push_back(p.text);
+        }
+        if (p.surface == &LessonWindow().pnlLesson->canvas()) out.panel += p.text + "|";
+        if (p.surface == &LessonWindow().picWiperBox->canvas()) out.wiper += p.text;
+    }
+    return out;
+}
+
+std::string Squeezed(const std::string& s, const std::string& drop) {
+    std::string out;
+    for (char c : s)
+        if (drop.find(c) == std::string::npos) out += c;
+    return out;
+}
+
+bool Contains(const std::string& text, const std::string& part, const std::string& drop) {
+    return Squeezed(text, drop).find(Squeezed(part, drop)) != std::string::npos;
+}
+
+bool EndsWith(const std::string& text, const std::string& part, const std::string& drop) {
+    std::string t = Squeezed(text, drop);
+    return CutSuffix(t, Squeezed(part, drop));
+}
+
+}  // namespace deprcheck
