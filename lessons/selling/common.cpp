@@ -13,6 +13,28 @@
 
 namespace selling {
 
+const std::array<std::string, 7>& StoreNames() {
+    static const std::array<std::string, 7> names = {"",
+                                                     "Dave's Automotive",
+                                                     "Brown's Furniture",
+                                                     "Burke's Office Supply",
+                                                     "A&T Sports",
+                                                     "Hawthorne Appliances",
+                                                     "Amy's Fashions"};
+    return names;
+}
+
+const std::array<std::array<std::string, 3>, 7>& ItemNames() {
+    static const std::array<std::array<std::string, 3>, 7> names = {{{},
+                                                                     {"", "car tire", "car battery"},
+                                                                     {"", "table lamp", "rocking chair"},
+                                                                     {"", "printer cartridge", "paper shredder"},
+                                                                     {"", "baseball mitt", "baseball bat"},
+                                                                     {"", "coffee maker", "microwave"},
+                                                                     {"", "men's shirt", "lady's blouse"}}};
+    return names;
+}
+
 const char* const kTableRule =
     "When working with the cost-markup-selling price table above, remember "
     "that \\rcost plus markup equals selling price\\z.  This is true both for dollar amounts "

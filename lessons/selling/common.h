@@ -23,6 +23,13 @@ constexpr plat::Color kPanelBlue = 0xFF0000;
 // depends on the draws alone is taken.
 constexpr int kMaxRedraws = 200;
 
+// ---- The unit's stores and items ----
+
+// The six stores of the unit's problems (1 to 6; 0 unused).
+const std::array<std::string, 7>& StoreNames();
+// The two items of each store (store 1 to 6, item 1 to 2; 0 unused).
+const std::array<std::array<std::string, 3>, 7>& ItemNames();
+
 // ---- Texts ----
 
 // "25%".

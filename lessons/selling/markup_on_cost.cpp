@@ -9,20 +9,8 @@
 using namespace selling;
 
 void MarkupOnCost::InitData() {
-    storeName = {"",
-                 "Dave's Automotive",
-                 "Brown's Furniture",
-                 "Burke's Office Supply",
-                 "A&T Sports",
-                 "Hawthorne Appliances",
-                 "Amy's Fashions"};
-    itemName = {{{},
-                 {"", "car tire", "car battery"},
-                 {"", "table lamp", "rocking chair"},
-                 {"", "printer cartridge", "paper shredder"},
-                 {"", "baseball mitt", "baseball bat"},
-                 {"", "coffee maker", "microwave"},
-                 {"", "men's shirt", "lady's blouse"}}};
+    storeName = StoreNames();
+    itemName = ItemNames();
     costRange = {{{},
                   {{{}, {0, 40, 60}, {0, 50, 70}}},
                   {{{}, {0, 40, 60}, {0, 110, 140}}},

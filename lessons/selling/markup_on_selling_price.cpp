@@ -9,20 +9,8 @@
 using namespace selling;
 
 void MarkupOnSellingPrice::InitData() {
-    storeName = {"",
-                 "Dave's Automotive",
-                 "Brown's Furniture",
-                 "Burke's Office Supply",
-                 "A&T Sports",
-                 "Hawthorne Appliances",
-                 "Amy's Fashions"};
-    itemName = {{{},
-                 {"", "car tire", "car battery"},
-                 {"", "table lamp", "rocking chair"},
-                 {"", "printer cartridge", "paper shredder"},
-                 {"", "baseball mitt", "baseball bat"},
-                 {"", "coffee maker", "microwave"},
-                 {"", "men's shirt", "lady's blouse"}}};
+    storeName = StoreNames();
+    itemName = ItemNames();
     priceRange = {{{},
                    {{{}, {0, 50, 70}, {0, 60, 80}}},
                    {{{}, {0, 50, 70}, {0, 120, 150}}},

@@ -12,13 +12,7 @@
 using namespace selling;
 
 void TurnoverAndValuationOfInventory::InitData() {
-    storeName = {"",
-                 "Dave's Automotive",
-                 "Brown's Furniture",
-                 "Burke's Office Supply",
-                 "A&T Sports",
-                 "Hawthorne Appliances",
-                 "Amy's Fashions"};
+    storeName = StoreNames();
     itemName = {{{},
                  {{{}, {"", "car tire", "car tires", "tires"}, {"", "car battery", "car batteries", "batteries"}}},
                  {{{}, {"", "table lamp", "table lamps", "lamps"}, {"", "rocking chair", "rocking chairs", "chairs"}}},
