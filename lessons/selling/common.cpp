@@ -13,17 +13,6 @@
 
 namespace selling {
 
-const std::array<std::string, 7>& StoreNames() {
-    static const std::array<std::string, 7> names = {"",
-                                                     "Dave's Automotive",
-                                                     "Brown's Furniture",
-                                                     "Burke's Office Supply",
-                                                     "A&T Sports",
-                                                     "Hawthorne Appliances",
-                                                     "Amy's Fashions"};
-    return names;
-}
-
 const std::array<std::array<std::string, 3>, 7>& ItemNames() {
     static const std::array<std::array<std::string, 3>, 7> names = {{{},
                                                                      {"", "car tire", "car battery"},

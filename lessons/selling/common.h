@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lessons/frame.h"
+#include "lessons/stores.h"
 #include "platform/color.h"
 
 namespace selling {
@@ -25,8 +26,7 @@ constexpr int kMaxRedraws = 200;
 
 // ---- The unit's stores and items ----
 
-// The six stores of the unit's problems (1 to 6; 0 unused).
-const std::array<std::string, 7>& StoreNames();
+using ::StoreNames;  // the stores the problems are set in
 // The two items of each store (store 1 to 6, item 1 to 2; 0 unused).
 const std::array<std::array<std::string, 3>, 7>& ItemNames();
 

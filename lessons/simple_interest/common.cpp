@@ -14,17 +14,6 @@
 
 namespace simple_interest {
 
-const std::array<std::string, 7>& StoreNames() {
-    static const std::array<std::string, 7> names = {"",
-                                                     "Dave's Automotive",
-                                                     "Brown's Furniture",
-                                                     "Burke's Office Supply",
-                                                     "A&T Sports",
-                                                     "Hawthorne Appliances",
-                                                     "Amy's Fashions"};
-    return names;
-}
-
 const std::array<std::string, 13>& MonthNames() {
     static const std::array<std::string, 13> names = {"",     "January", "February",  "March",   "April",
                                                       "May",  "June",    "July",      "August",  "September",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lessons/frame.h"
+#include "lessons/stores.h"
 #include "platform/color.h"
 
 namespace simple_interest {
@@ -22,8 +23,7 @@ constexpr plat::Color kBlack = 0x000000;
 constexpr plat::Color kYellow = 0x00FFFF;
 constexpr plat::Color kPanelBlue = 0xFF0000;
 
-// Store names 1..6.
-const std::array<std::string, 7>& StoreNames();
+using ::StoreNames;  // the stores the problems are set in
 // Month names 1..12.
 const std::array<std::string, 13>& MonthNames();
 
