@@ -86,7 +86,7 @@ int RecordPercent(int attempted, int correct) {
     return (correct * 200 + attempted) / (2 * attempted);  // whole part of x + 0.5
 }
 
-bool TestRecordPassed(int percent) { return percent >= gTestPassPercent; }
+bool TestPassed(int attempted, int correct) { return RecordPercent(attempted, correct) >= gTestPassPercent; }
 
 std::string PracticeGrade(int attempted, int percent) {
     if (attempted < 5) return " ";
@@ -121,7 +121,7 @@ std::string FormatRecordLine(const std::string& line) {
     const int pct = RecordPercent(f.attempted, f.correct);
     std::string verdict;
     if (f.kind == "T" || f.kind == "U")
-        verdict = TestRecordPassed(pct) ? "         Yes  " : "         No   ";
+        verdict = TestPassed(f.attempted, f.correct) ? "         Yes  " : "         No   ";
     else
         verdict = "   " + PracticeGrade(f.attempted, pct) + std::string(10, ' ');
     return PadRight(f.name, 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 24) + "  " +

@@ -29,9 +29,11 @@ RecordLineFields ParseRecordLine(std::string_view line);
 
 // 100 when nothing was attempted, else correct x 100 / attempted rounded (halves up).
 int RecordPercent(int attempted, int correct);
-// Whether a test record with this (rounded) percent passed: at least
-// gTestPassPercent. The display and the printout both judge by it.
-bool TestRecordPassed(int percent);
+// The verdict of a test, the one the student and the teacher see: passed
+// when its percent as shown (RecordPercent) reaches gTestPassPercent. The
+// display, the printout, the progress codes and so the menu's marks all
+// judge by it.
+bool TestPassed(int attempted, int correct);
 // "A" to "D" for a practice record of 5 or more problems, else " ".
 std::string PracticeGrade(int attempted, int percent);
 std::string ActivityName(const std::string& kind);

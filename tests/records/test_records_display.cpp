@@ -113,6 +113,11 @@ private slots:
                                            << "Lesson Test   3     2    67           Yes    7";
         QTest::newRow("test 2 of 3 at 68") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 3, 2)) << 68
                                            << "Lesson Test   3     2    67           No     7";
+        // 59.5% shows as 60 and passes at 60; 59% fails.
+        QTest::newRow("test 119 of 200 at 60") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 200, 119)) << 60
+                                               << "Lesson Test 200   119    60           Yes    7";
+        QTest::newRow("test 118 of 200 at 60") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 200, 118)) << 60
+                                               << "Lesson Test 200   118    59           No     7";
         // Each grade at its boundary and just below it.
         QTest::newRow("200 and 179: A") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 200, 179)) << 60
                                         << "Practice    200   179    90     A            7";
