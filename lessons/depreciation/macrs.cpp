@@ -135,10 +135,10 @@ std::string MacrsDepreciation::StatementText() const {
     const std::string& kth = OrdinalWord(p.k);
     const std::string period = NumberText(p.period);
     if (p.type < 2 || p.type > 4)
-        return "Find the rate of depreciation in the " + kth + " year " + "if a " + period +
+        return "Find the rate of depreciation in the " + kth + " year " + "if " + WithIndefiniteArticle(period) +
                "-year asset is depreciated using the " + "MACRS method of depreciation.";
     const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
-                                "  It has a " + period + "-year recovery period.  ";
+                                "  It has " + WithIndefiniteArticle(period) + "-year recovery period.  ";
     switch (p.type) {
         case 2: return opening + "Find the depreciation in the " + kth + " year using the MACRS method of depreciation.";
         case 3:
@@ -156,8 +156,8 @@ void MacrsDepreciation::ShowProblem(Visit& v) {
 
 std::string MacrsDepreciation::RateSentence() const {
     return "To find the depreciation rate in this problem, refer to the column in the MACRS table for "
-           "assets with a " +
-           NumberText(p.period) + "-year recovery period.  You will find that the rate for the " +
+           "assets with " +
+           WithIndefiniteArticle(NumberText(p.period)) + "-year recovery period.  You will find that the rate for the " +
            OrdinalWord(p.k) + " year is " + RateText(p.period, p.k) + "%.";
 }
 
@@ -246,7 +246,7 @@ void MacrsDepreciation::WorkedSolution(Visit& v) {
     box.Show(p.k == 2 ? 13 : 12, 2, p.k);
     v.Continue();
     Wiper("Let's fill in the depreciation rates for each of the " + K + " years.  " +
-          "We will find the rates in the MACRS table in the column for " + "assets with a " + NumberText(p.period) +
+          "We will find the rates in the MACRS table in the column for " + "assets with " + WithIndefiniteArticle(NumberText(p.period)) +
           "-year recovery period.");
     v.Continue();
     for (int y = 1; y <= p.k; ++y) box.PrintRow(y, RateText(p.period, y) + "%", -1, -1, -1);

@@ -163,7 +163,7 @@ std::string InstallmentLoans::StatementText(int problemType) const {
                " monthly payments of " + FormatMoneyCents(p.payment) + ", find the total finance charge.";
     return p.name + " wants to include financing terms in their advertising.  If the price of " + p.item + " is " +
            FormatMoney(p.price) + " and the finance charge with no down payment " + "is " + FormatMoneyCents(p.charge) +
-           " over a " + NumberText(p.payments) + "-month period, " + "find the annual percentage rate.";
+           " over " + WithIndefiniteArticle(NumberText(p.payments)) + "-month period, " + "find the annual percentage rate.";
 }
 
 void InstallmentLoans::ShowProblem(Visit& v) {

@@ -106,8 +106,8 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
                                        "so the " + "number of payments is 4 " + kTimes + " " + NumberText(p.Years) +
                                        " or " + periods + ".")});
     sol.steps.push_back({white14(rate, first, 24), white14(periods, first + 1, 24)});
-    sol.steps.push_back({WiperText("If we refer to an amortization table, we find that the number corresponding to a " +
-                                   rate + " interest rate and " + periods + " payments is \\r" + number + "\\z.")});
+    sol.steps.push_back({WiperText("If we refer to an amortization table, we find that the number corresponding to " +
+                                   WithIndefiniteArticle(rate) + " interest rate and " + periods + " payments is \\r" + number + "\\z.")});
     sol.steps.push_back({white14(number, first + 2, 24)});
     sol.steps.push_back({WiperText("We can now find the payment per period using the formula shown above."),
                          LessonLocate(first + 4.5, 5), Label("Payment", "per period"), KeepPosition(),

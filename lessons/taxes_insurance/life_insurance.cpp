@@ -128,7 +128,7 @@ Solution LifeInsurance::BuildSolution() const {
     s.steps.push_back({WiperText(table, 14),
                        WiperTextAt(woman ? 5 : 4, 1,
                                    "The annual rate per $1000 for " + p.article + " " + lowerCase(p.policyName) +
-                                       " policy, for a " + NumberText(p.tableAge) + " year old, is \\r" +
+                                       " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) + " year old, is \\r" +
                                        NumberText(p.rate) + "\\z.",
                                    14)});
     s.steps.push_back({PanelText(FormatMoneyCents(p.rate), -1, -1, kWhite, size)});
