@@ -31,6 +31,8 @@ std::string FormatMoneyCents(double amount);
 // Commas in a text of up to 9 digits (4 digits already get one); a longer
 // text is an authoring error.
 std::string InsertCommas(const std::string& digits);
+// x with exactly `places` decimals: 32 -> "32.00", 19.4 -> "19.40".
+std::string FixedDecimals(double x, int places);
 // Characters after the first "." (0 without one).
 int DecimalPlaces(const std::string& s);
 bool IsWholeNumber(double x);
