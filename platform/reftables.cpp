@@ -14,11 +14,11 @@ namespace plat {
 
 namespace {
 // Everything is laid out in points (the writer's resolution is 72 dpi).
-constexpr double kMargin = 42;
+constexpr double kMargin = 36;
 // The text block: as wide as A4 and as high as Letter allow, less margins.
 constexpr double kBlockWidth = 595.28 - 2 * kMargin;
 constexpr double kBlockHeight = 792 - 2 * kMargin;
-constexpr double kPad = 10;        // space around the text of a cell, both sides together
+constexpr double kPad = 9;         // space around the text of a cell, both sides together
 constexpr double kTableGap = 20;   // between two tables
 constexpr int kMinRows = 3;        // rows a table needs under its headings to start on a page
 
