@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Set up, build and start Tessivar on Debian 12.
-#   ./run.sh           build if needed, then start the single-user program
-#   ./run.sh network   build if needed, then start the network program
-#   ./run.sh test      build if needed, then run the whole test suite
-#   ./run.sh bench     build if needed, then run the benchmarks (by hand, not in CI)
+#   ./run.sh           build the programs if needed, then start the single-user program
+#   ./run.sh network   build the programs if needed, then start the network program
+#   ./run.sh test      build the programs and the tests if needed, then run the whole test suite
+#   ./run.sh bench     build the programs and the benchmarks if needed, then run the benchmarks
+#                      (by hand, not in CI)
+# Each command builds only what it runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 here=$(pwd)
@@ -21,11 +23,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
+case "${1:-}" in
+  ""|network) targets=(--target tessivar tessivar-network) ;;
+  test)       targets=(--target all) ;;
+  bench)      targets=(--target tessivar tessivar-network benchmarks) ;;
+  *) echo "usage: ./run.sh [network|test|bench]" >&2; exit 2 ;;
+esac
+
 build="$here/build"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-if ! cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1; then
+if ! cmake --build "$build" "${targets[@]}" -j"$(nproc)" >"$build/build.log" 2>&1; then
   grep -E 'error|Error' -A3 "$build/build.log" | head -80 >&2
   echo "Build failed; the whole log is in $build/build.log" >&2
   exit 1
@@ -38,5 +47,4 @@ case "${1:-}" in
     cd "$build"
     exec ctest --output-on-failure -j"$(nproc)" ;;
   bench)   exec "$here/bench/run.sh" "$build" ;;
-  *) echo "usage: ./run.sh [network|test|bench]" >&2; exit 2 ;;
 esac

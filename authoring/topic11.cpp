@@ -55,7 +55,7 @@ struct Entry {
     std::vector<ListingLine> listing;
     std::optional<BoxSize> box3;
     std::function<void()> live;
-    std::string remark;  // printed in box 3 after the listing
+    std::string remark{};  // printed in box 3 after the listing
 };
 
 // The demonstration triangle, corner by corner, row before column.

@@ -35,7 +35,7 @@ struct SolutionAction {
         Sweep,         // WipeAndErase / WipeAndEraseCols down over the panel
     };
     Kind kind;
-    std::string text, text2;
+    std::string text{}, text2{};
     double row = -1, col = -1;
     bool underFormula = false;  // row is an offset from the kept row, col the kept column
     plat::Color colour = kYellow;

@@ -7,7 +7,7 @@
 // once, the viewer and the testing counter.
 #include <QInputDialog>
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 #include <map>
 
 #include "authoring/docs.h"

@@ -2,6 +2,7 @@
 // rewrite killed before its rename or after any of its system calls, a
 // reader beside a rewrite, the data synced before the rename, lock waits,
 // names without case, and bytes that make no whole record.
+#include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

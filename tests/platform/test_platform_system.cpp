@@ -1,6 +1,7 @@
 // Message boxes with their button sets, Esc and return values; screen
 // metrics; program launching and document opening; the authoring-error
 // handler; the system helpers of the menu.
+#include <QTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <cctype>
 
 #include "engine/drawing/busywait.h"

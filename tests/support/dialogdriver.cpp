@@ -1,10 +1,11 @@
 #include "support/dialogdriver.h"
 
+#include <QTimer>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 namespace testsupport {
 

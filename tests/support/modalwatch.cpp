@@ -1,5 +1,6 @@
 #include "support/modalwatch.h"
 
+#include <QTimer>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <ucontext.h>
 
 #include <cstdlib>

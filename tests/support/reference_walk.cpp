@@ -2,7 +2,7 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "authoring/docs.h"
 #include "runner/frmMenu.h"

@@ -4,7 +4,7 @@
 // for artifacts a person may want to look at.
 #include <QApplication>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 namespace testsupport {
 

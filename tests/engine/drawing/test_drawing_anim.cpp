@@ -1,6 +1,7 @@
 // Block moves of the lesson panel and the wiper box: where the block ends,
 // what its old place and its path show afterwards, the lock held during a
 // move, and the authoring errors of the move routines.
+#include <QTimer>
 #include <QGroupBox>
 #include <functional>
 

@@ -1,6 +1,7 @@
 // The overlays over the lesson panel: where each one sits after Prepare,
 // its colours, shadowed headings, note labels, gallery images, the
 // print-cell table, smooth moves, hiding them all, and the authoring errors.
+#include <QTimer>
 #include <QLabel>
 #include <QListWidget>
 

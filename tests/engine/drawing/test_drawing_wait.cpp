@@ -1,5 +1,6 @@
 // Timed pauses: their floor, the busy flag, input dropped during a pause,
 // and the step delays of animations.
+#include <QTimer>
 #include <QPushButton>
 #include <cmath>
 

@@ -17,6 +17,7 @@
 #include "support/buying_check.h"
 #include "support/compound_check.h"
 #include "support/testmain.h"
+#include "support/worked_run.h"
 
 using namespace buyingcheck;
 using namespace compoundcheck;
@@ -147,18 +148,7 @@ private slots:
                  std::string("A savings account at Citizens Bank pays 8% interest per year compounded semiannually.  "
                              "Given an initial deposit of $10,000 find the compound interest after 5 years."));
 
-        LessonWindow().pnlLesson->canvas().cls();
-        gAnimSpeedUnit = 0;
-        SetScriptWaitStep([](ScriptWait kind) {
-            if (kind == ScriptWait::Pause) gContinueFlag = 1;
-        });
-        std::vector<PrintedPiece> log;
-        Visit v;
-        {
-            PrintLogScope scope(log);
-            lesson.WorkedSolution(v);
-        }
-        SetScriptWaitStep({});
+        const std::vector<PrintedPiece> log = RunWorkedSolution([&](Visit& v) { lesson.WorkedSolution(v); });
         const auto runs = RunsOn(log, &LessonWindow().pnlLesson->canvas());
         auto run = [&](double row, double col) { return RunAt(runs, GridX(col), GridY(row) + 3); };
         const std::string times(1, char(215));

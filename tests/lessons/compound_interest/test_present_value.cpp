@@ -17,6 +17,7 @@
 #include "support/buying_check.h"
 #include "support/compound_check.h"
 #include "support/testmain.h"
+#include "support/worked_run.h"
 
 using namespace buyingcheck;
 using namespace compoundcheck;
@@ -177,18 +178,7 @@ private slots:
         QCOMPARE(NumberText(p.F), std::string("0.67556"));
         QCOMPARE(FormatMoney(p.PV), std::string("$6755.60"));
 
-        LessonWindow().pnlLesson->canvas().cls();
-        gAnimSpeedUnit = 0;
-        SetScriptWaitStep([](ScriptWait kind) {
-            if (kind == ScriptWait::Pause) gContinueFlag = 1;
-        });
-        std::vector<PrintedPiece> log;
-        Visit v;
-        {
-            PrintLogScope scope(log);
-            lesson.WorkedSolution(v);
-        }
-        SetScriptWaitStep({});
+        const std::vector<PrintedPiece> log = RunWorkedSolution([&](Visit& v) { lesson.WorkedSolution(v); });
         const auto runs = RunsOn(log, &LessonWindow().pnlLesson->canvas());
         const std::string times(1, char(215));
         const Run formula = RunAt(runs, GridX(3), GridY(12) + 3);
@@ -213,17 +203,8 @@ private slots:
         QCOMPARE(FormatMoney(p.PV), std::string("$174,156"));
 
         // Both formulas of the selling price with their worked lines under them.
-        LessonWindow().pnlLesson->canvas().cls();
-        log.clear();
-        SetScriptWaitStep([](ScriptWait kind) {
-            if (kind == ScriptWait::Pause) gContinueFlag = 1;
-        });
-        {
-            PrintLogScope scope(log);
-            lesson.WorkedSolution(v);
-        }
-        SetScriptWaitStep({});
-        const auto runs2 = RunsOn(log, &LessonWindow().pnlLesson->canvas());
+        const std::vector<PrintedPiece> log2 = RunWorkedSolution([&](Visit& v) { lesson.WorkedSolution(v); });
+        const auto runs2 = RunsOn(log2, &LessonWindow().pnlLesson->canvas());
         const Run grows = RunAt(runs2, GridX(4), GridY(14) + 3);
         QCOMPARE(grows.text, "Compound amount   =  Initial amount " + times + " Number from table ");
         QCOMPARE(RunAt(runs2, grows.xOf("  ="), GridY(15) + 3).text,

@@ -18,6 +18,7 @@
 #include "support/buying_check.h"
 #include "support/compound_check.h"
 #include "support/testmain.h"
+#include "support/worked_run.h"
 
 using namespace buyingcheck;
 using namespace compoundcheck;
@@ -210,18 +211,7 @@ private slots:
                              "$2000 in the account on April 20.  Find the balance in the account on May 31 assuming "
                              "an interest rate of 5 1/4% compounded daily."));
 
-        LessonWindow().pnlLesson->canvas().cls();
-        gAnimSpeedUnit = 0;
-        SetScriptWaitStep([](ScriptWait kind) {
-            if (kind == ScriptWait::Pause) gContinueFlag = 1;
-        });
-        std::vector<PrintedPiece> log;
-        Visit v;
-        {
-            PrintLogScope scope(log);
-            lesson.WorkedSolution(v);
-        }
-        SetScriptWaitStep({});
+        const std::vector<PrintedPiece> log = RunWorkedSolution([&](Visit& v) { lesson.WorkedSolution(v); });
         const auto runs = RunsOn(log, &LessonWindow().pnlLesson->canvas());
         std::string wiper;
         for (const Run& r : RunsOn(log, &LessonWindow().picWiperBox->canvas())) wiper += r.text;

@@ -21,6 +21,7 @@
 #include "support/buying_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
+#include "support/worked_run.h"
 
 using namespace buyingcheck;
 
@@ -231,20 +232,11 @@ private slots:
         QCOMPARE(p.taxableIncome, 40000.0);
         QCOMPARE(p.tax, 6260.0);
 
-        LessonWindow().pnlLesson->canvas().cls();
-        gAnimSpeedUnit = 0;
-        SetScriptWaitStep([](ScriptWait kind) {
-            if (kind == ScriptWait::Pause) gContinueFlag = 1;
-        });
         gModeCode = modeExample;
-        std::vector<PrintedPiece> log;
-        Visit v;
-        v.ProblemType = 2;
-        {
-            PrintLogScope scope(log);
+        const std::vector<PrintedPiece> log = RunWorkedSolution([&](Visit& v) {
+            v.ProblemType = 2;
             lesson.WorkedSolution(v);
-        }
-        SetScriptWaitStep({});
+        });
         const plat::Canvas* panel = &LessonWindow().pnlLesson->canvas();
         struct Expect {
             double row;

@@ -19,6 +19,7 @@
 #include "support/buying_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
+#include "support/worked_run.h"
 
 using namespace buyingcheck;
 using testsupport::LinesByY;
@@ -173,20 +174,11 @@ private slots:
         QCOMPARE(FormatMoneyCents(lesson.p.annualPremium), std::string("$1133.60"));
         QCOMPARE(FormatMoneyCents(lesson.p.premium), std::string("$294.74"));
 
-        LessonWindow().pnlLesson->canvas().cls();
-        gAnimSpeedUnit = 0;
-        SetScriptWaitStep([](ScriptWait kind) {
-            if (kind == ScriptWait::Pause) gContinueFlag = 1;
-        });
         gModeCode = modeExample;
-        std::vector<PrintedPiece> log;
-        Visit v;
-        v.ProblemType = 1;
-        {
-            PrintLogScope scope(log);
+        const std::vector<PrintedPiece> log = RunWorkedSolution([&](Visit& v) {
+            v.ProblemType = 1;
             lesson.WorkedSolution(v);
-        }
-        SetScriptWaitStep({});
+        });
         const auto lines = LinesByY(log, &LessonWindow().pnlLesson->canvas());
         const std::string times(1, char(215));
         int yFormula = 0, yThousands = 0, yAnnual = 0, yQuarterly = 0;

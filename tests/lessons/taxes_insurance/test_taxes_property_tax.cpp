@@ -18,6 +18,7 @@
 #include "support/buying_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
+#include "support/worked_run.h"
 
 using namespace buyingcheck;
 using testsupport::LinesByY;
@@ -144,20 +145,11 @@ private slots:
         QCOMPARE(lesson.p.assessedValuation, 51250.0);
         QCOMPARE(FormatMoneyCents(lesson.p.tax), std::string("$2311.38"));
 
-        LessonWindow().pnlLesson->canvas().cls();
-        gAnimSpeedUnit = 0;
-        SetScriptWaitStep([](ScriptWait kind) {
-            if (kind == ScriptWait::Pause) gContinueFlag = 1;
-        });
         gModeCode = modeExample;
-        std::vector<PrintedPiece> log;
-        Visit v;
-        v.ProblemType = 1;
-        {
-            PrintLogScope scope(log);
+        const std::vector<PrintedPiece> log = RunWorkedSolution([&](Visit& v) {
+            v.ProblemType = 1;
             lesson.WorkedSolution(v);
-        }
-        SetScriptWaitStep({});
+        });
         const auto lines = LinesByY(log, &LessonWindow().pnlLesson->canvas());
         const std::string times(1, char(215));
         int y1 = 0, y2 = 0, y3 = 0, y4 = 0, y5 = 0, y6 = 0;
