@@ -35,8 +35,8 @@ QFont font(double size, bool bold, bool italic = false) {
 class Layout {
 public:
     Layout(QPdfWriter& writer, const std::string& heading)
-        : writer_(writer), heading_(toQt(heading)), title_(font(12, true)), head_(font(8.5, true)),
-          cell_(font(8.5, false)), note_(font(8, false, true)), footer_(font(7.5, false)) {
+        : writer_(writer), heading_(toQt(heading)), title_(font(12, true)), head_(font(8, true)),
+          cell_(font(8, false)), note_(font(8, false, true)), footer_(font(7.5, false)) {
         left_ = (writer.pageLayout().fullRectPoints().width() - kBlockWidth) / 2;
         top_ = kMargin;
         bottom_ = kMargin + kBlockHeight;
@@ -73,8 +73,12 @@ public:
         if (groups.empty()) groups.emplace_back(0, 0);
         bool continued = false;
         for (const auto& [from, to] : groups) {
-            const size_t needRows = std::min<size_t>(t.rows.size(), kMinRows);
-            if (y_ + titleHeight() + lineHeight() * double(1 + needRows) > bottom_) newPage();
+            // A part that fits on a page is kept together; a longer one
+            // starts where a few of its rows still fit.
+            const double whole = titleHeight() + lineHeight() * double(1 + t.rows.size()) + 3.0 * double(t.rows.size() / 5 + 2);
+            const size_t needRows = whole <= kBlockHeight ? t.rows.size() : std::min<size_t>(t.rows.size(), kMinRows);
+            if (y_ + titleHeight() + lineHeight() * double(1 + needRows) + 3.0 * double(needRows / 5 + 2) > bottom_)
+                newPage();
             else if (y_ > top_) y_ += continued ? lineHeight() : 0;
             heads(t, rowHead, colW, from, to, continued);
             continued = true;

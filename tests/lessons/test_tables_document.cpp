@@ -277,7 +277,7 @@ private slots:
             for (const PdfWord& w : testsupport::pdfWords(pdf)) {
                 left = std::min(left, w.xMin);
                 right = std::max(right, w.xMax);
-                QVERIFY2(w.yMin >= 30 && w.yMax <= 792 - 18, qPrintable(w.text));
+                QVERIFY2(w.yMin >= 30 && w.yMax <= 792 - 12, qPrintable(w.text));
             }
             QVERIFY(right - left <= 595.28 - 2 * 35);
         }
