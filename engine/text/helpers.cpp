@@ -130,6 +130,14 @@ std::string InsertCommas(const std::string& digits) {
     plat::authoringError("", "InsertCommas");
 }
 
+std::string FixedDecimals(double x, int places) {
+    std::string t = NumberText(RoundTo(x, places));
+    const int have = DecimalPlaces(t);
+    if (places > 0 && have == 0) t += ".";
+    if (places > have) t.append(size_t(places - have), '0');
+    return t;
+}
+
 int DecimalPlaces(const std::string& s) {
     const size_t dot = s.find('.');
     return dot == std::string::npos ? 0 : int(s.size() - dot - 1);

@@ -39,6 +39,8 @@ std::string InsertCommas(const std::string& digits);
 std::string IndefiniteArticle(const std::string& number);
 // The number after its article: "an 8", "a 7.5".
 std::string WithIndefiniteArticle(const std::string& number);
+// x with exactly `places` decimals: 32 -> "32.00", 19.4 -> "19.40".
+std::string FixedDecimals(double x, int places);
 // Characters after the first "." (0 without one).
 int DecimalPlaces(const std::string& s);
 bool IsWholeNumber(double x);

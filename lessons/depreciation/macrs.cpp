@@ -25,15 +25,6 @@ void FormulaBox() {
     PrintTextInFont("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1, 0, kYellow, "Arial", true, 16);
     isDrawBox(9.7, 4, 10.3, 35, kYellow, 2);
 }
-
-// x with exactly `places` decimals: 32 -> "32.00", 19.4 -> "19.40".
-std::string FixedDecimals(double x, int places) {
-    std::string t = NumberText(RoundTo(x, places));
-    const int have = DecimalPlaces(t);
-    if (places > 0 && have == 0) t += ".";
-    if (places > have) t.append(size_t(places - have), '0');
-    return t;
-}
 }  // namespace
 
 const std::string& MacrsDepreciation::RateText(int period, int year) {
@@ -51,6 +42,38 @@ const std::string& MacrsDepreciation::RateText(int period, int year) {
     static const std::string none;
     if (period < 3 || period > 20 || year < 1 || year > 4) return none;
     return t[size_t(period)][size_t(year)];
+}
+
+namespace {
+const std::string kMacrsTitle = "MACRS Table";
+std::string periodColumn(int period) { return NumberText(period) + "-year"; }
+}  // namespace
+
+std::vector<plat::RefTable> MacrsDepreciation::referenceTables() const {
+    plat::RefTable t;
+    t.title = kMacrsTitle;
+    t.corner = "Year";
+    std::vector<int> periods;
+    for (int period = 3; period <= 20; ++period)
+        if (!RateText(period, 1).empty()) {
+            periods.push_back(period);
+            t.columns.push_back(periodColumn(period));
+        }
+    for (int year = 1; year <= 4; ++year) {
+        t.rows.push_back(NumberText(year));
+        auto& row = t.cells.emplace_back();
+        for (int period : periods) row.push_back(RateText(period, year));
+    }
+    t.notes = {"Depreciation rate in percent of the cost, by recovery period and year (half-year convention)."};
+    return {t};
+}
+
+std::vector<plat::TableLookup> MacrsDepreciation::tableLookups(const Visit&) const {
+    std::vector<plat::TableLookup> cells;
+    for (int year = p.type == 1 ? p.k : 1; year <= p.k; ++year)
+        if (p.type == 1 || year != p.closingYear())
+            cells.push_back({kMacrsTitle, NumberText(year), periodColumn(p.period), RateText(p.period, year) + "%"});
+    return cells;
 }
 
 int MacrsDepreciation::RecoveryPeriod(int company) { return company == 1 ? 3 : 5; }
