@@ -153,7 +153,11 @@ std::string StudentNameByNumber(int number) {
     return {};
 }
 
-std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadable) {
+void TellUnreadable(const UnreadableCounts& counts) {
+    TellUnreadableRecords({{kRecordsFile, counts.records}, {kStudentsFile, counts.students}});
+}
+
+std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unreadable) {
     const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
     std::map<int, std::string> names;
     for (const std::string& r : students.records)
@@ -166,14 +170,7 @@ std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadab
         const auto it = names.find(number);
         lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
     }
-    if (unreadable) {
-        unreadable->clear();
-        if (records.unreadable > 0) *unreadable = UnreadableRecordsMessage(kRecordsFile, records.unreadable);
-        if (students.unreadable > 0) {
-            if (!unreadable->empty()) *unreadable += "\r\n\r\n";
-            *unreadable += UnreadableRecordsMessage(kStudentsFile, students.unreadable);
-        }
-    }
+    if (unreadable) *unreadable = {records.unreadable, students.unreadable};
     return lines;
 }
 

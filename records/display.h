@@ -52,11 +52,19 @@ void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& li
 // "STUDENTS.DAT", or "".
 std::string StudentNameByNumber(int number);
 
+// How many records of each file could not be read.
+struct UnreadableCounts {
+    int records = 0;   // RECORDS.DAT
+    int students = 0;  // STUDENTS.DAT
+};
+// Says what the counts hold (TellUnreadableRecords).
+void TellUnreadable(const UnreadableCounts& counts);
+
 // Reads the records file and builds the lines of one student number, or of
 // every student for -1 (names from the student file, read once). Records
-// of either file that cannot be read are left out; `unreadable`, when
-// given, gets what to say about them ("" when there were none).
-std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadable = nullptr);
+// of either file that cannot be read are left out and counted in
+// `unreadable`, when given.
+std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unreadable = nullptr);
 
 // The sort keys of record lines under gSortKey, each ended by the line's
 // place (no two are equal), for SortRecordKeys.

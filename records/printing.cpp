@@ -118,9 +118,9 @@ bool EndPrintJob() {
 
 void PrintStudentRecords(int studentNo) {
     const std::string name = studentNo == -1 ? std::string("All Students") : StudentNameByNumber(studentNo);
-    std::string unreadable;
+    UnreadableCounts unreadable;
     std::vector<std::string> lines = CollectRecordLines(studentNo, &unreadable);
-    if (!unreadable.empty()) plat::MsgBox(unreadable, plat::vbExclamation);
+    TellUnreadable(unreadable);
     if (lines.empty()) {
         plat::MsgBox("No records found.", plat::vbOKOnly);
         return;

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -453,6 +454,7 @@ private slots:
         QTest::newRow("foreign product codes") << QByteArray("ZZ9907010101XX0030030010 ") + "ZZ" + good.mid(2) << "C...." << "";
         QTest::newRow("garbage bytes") << garbage + good << "C...." << "";
         QTest::newRow("a folder in its place") << QByteArray("<folder>") << "" << "Failed in attempt to read file RECORDS.DAT";
+        QTest::newRow("a pipe in its place") << QByteArray("<pipe>") << "" << "Failed in attempt to read file RECORDS.DAT";
         QTest::newRow("locked by a writer") << QByteArray("<locked>") + good << "" << "Failed in attempt to read file RECORDS.DAT";
     }
     void badRecordsFiles() {
@@ -461,6 +463,9 @@ private slots:
         int lockFd = -1;
         if (bytes == "<folder>") {
             QDir(dir.path()).mkdir("RECORDS.DAT");
+        } else if (bytes == "<pipe>") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), 0666), 0);
+            ::alarm(60);  // a blocked open would hang the test for good
         } else if (bytes.startsWith("<locked>")) {
             bytes = bytes.mid(8);
             writeBytes(dataFile("RECORDS.DAT"), bytes);
@@ -479,6 +484,7 @@ private slots:
         } catch (const plat::ProgramEnd& e) {
             got = e.what();
         }
+        ::alarm(0);
         if (lockFd >= 0) ::close(lockFd);
         if (message.isEmpty()) {
             QCOMPARE(got, QString());
@@ -487,7 +493,9 @@ private slots:
             QVERIFY2(got.startsWith(message), qPrintable(got));
             QVERIFY(got.contains(dir.path()));  // where the file is
         }
-        if (bytes != "<folder>") QCOMPARE(readBytes(dataFile("RECORDS.DAT")), bytes);
+        if (bytes == "<pipe>") QVERIFY2(got.contains("pipe"), qPrintable(got));
+        if (bytes != "<folder>" && bytes != "<pipe>") QCOMPARE(readBytes(dataFile("RECORDS.DAT")), bytes);
+        if (bytes == "<pipe>") ::unlink(QFile::encodeName(dataFile("RECORDS.DAT")).constData());
     }
 
     void twoReadersAtOnce() {
