@@ -243,7 +243,7 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     return sol;
 }
 
-void CashDiscountsOrdinaryDating::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void CashDiscountsOrdinaryDating::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Cash_Discounts_Ordinary_Dating_Method_RunLesson() {
     CashDiscountsOrdinaryDating lesson;

@@ -139,92 +139,9 @@ void PrintStatement(Visit& v, const std::string& text, int size) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
 }
 
-SolutionAction Wiper(const std::string& text) { return {SolutionAction::Wiper, text}; }
-
-SolutionAction WiperAt(double row, double col, const std::string& text) {
-    SolutionAction a{SolutionAction::WiperAt, text};
-    a.row = row;
-    a.col = col;
-    return a;
-}
-
-SolutionAction PanelText(double row, double col, const std::string& text, plat::Color colour, int size) {
-    SolutionAction a{SolutionAction::Panel, text};
-    a.row = row;
-    a.col = col;
-    a.colour = colour;
-    a.size = size;
-    return a;
-}
-
-SolutionAction FormulaHead(double row, double col, const std::string& text, plat::Color colour, int size) {
-    SolutionAction a = PanelText(row, col, text, colour, size);
-    a.setsAnchor = true;
-    return a;
-}
-
-SolutionAction AtAnchor(double rowsBelow, const std::string& text, plat::Color colour, int size) {
-    SolutionAction a{SolutionAction::AtAnchor, text};
-    a.row = rowsBelow;
-    a.colour = colour;
-    a.size = size;
-    return a;
-}
-
-SolutionAction SunkenBox(double row, double col, double row2, double col2, plat::Color colour) {
-    SolutionAction a{SolutionAction::SunkenBox, ""};
-    a.row = row;
-    a.col = col;
-    a.row2 = row2;
-    a.col2 = col2;
-    a.colour = colour;
-    return a;
-}
-
 SolutionStep Formula(double row, double col, const std::string& head, const std::string& rest, int size) {
     return {FormulaHead(row, col, head, kYellow, size), AtAnchor(0, rest, kYellow, size)};
 }
-
-namespace {
-struct Anchor {
-    float row = 0, col = 0;
-};
-
-void perform(const SolutionAction& a, Anchor& anchor) {
-    switch (a.kind) {
-    case SolutionAction::Wiper:
-        wbWipe();
-        wbArialPrint(a.text, 15);
-        break;
-    case SolutionAction::WiperAt:
-        wbLocate(a.row, a.col);
-        wbArialPrint(a.text, 15);
-        break;
-    case SolutionAction::Panel:
-        PrintTextInFont(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size);
-        if (a.setsAnchor) anchor = {gFractionEndRow, gFractionEndCol};
-        break;
-    case SolutionAction::AtAnchor:
-        PrintTextInFont(a.text, anchor.row + float(a.row), anchor.col, 3, a.colour, "Arial", true, a.size);
-        break;
-    case SolutionAction::SunkenBox:
-        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
-        break;
-    }
-}
-}  // namespace
-
-void RunSolution(Visit& v, const Solution& s) {
-    wbPrepare(19, 38, 0, kWhite, kBlack);
-    wbShow();
-    Anchor anchor;
-    for (const SolutionStep& step : s.steps) {
-        for (const SolutionAction& a : step) perform(a, anchor);
-        v.Continue();
-    }
-}
-
-const std::string& LastText(const Solution& s) { return s.steps.back().back().text; }
 
 AnswerBoxParams UnitLesson::answerBoxParams(const Visit&) const {
     AnswerBoxParams p;

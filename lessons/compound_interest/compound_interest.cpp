@@ -119,7 +119,7 @@ Solution CompoundInterest::BuildSolution() const {
     return s;
 }
 
-void CompoundInterest::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void CompoundInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Compound_Interest_RunLesson() {
     CompoundInterest lesson;

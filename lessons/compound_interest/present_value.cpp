@@ -170,7 +170,7 @@ Solution PresentValue::BuildSolution() const {
     return s;
 }
 
-void PresentValue::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void PresentValue::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Present_Value_RunLesson() {
     PresentValue lesson;

@@ -202,7 +202,7 @@ Solution SavingsDailyInterest::BuildSolution() const {
     return s;
 }
 
-void SavingsDailyInterest::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void SavingsDailyInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Savings_Accounts_Daily_Interest_RunLesson() {
     SavingsDailyInterest lesson;

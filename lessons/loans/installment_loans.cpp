@@ -248,7 +248,7 @@ Solution InstallmentLoans::BuildSolution(int problemType) const {
     return sol;
 }
 
-void InstallmentLoans::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void InstallmentLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Installment_Loans_RunLesson() {
     InstallmentLoans lesson;

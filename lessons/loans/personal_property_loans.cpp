@@ -149,7 +149,7 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
     return sol;
 }
 
-void PersonalPropertyLoans::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void PersonalPropertyLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Personal_Property_Loans_RunLesson() {
     PersonalPropertyLoans lesson;

@@ -212,7 +212,7 @@ Solution RealEstateLoans::BuildSolution(int problemType) const {
     return sol;
 }
 
-void RealEstateLoans::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void RealEstateLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Real_Estate_Loans_RunLesson() {
     RealEstateLoans lesson;

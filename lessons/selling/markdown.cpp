@@ -259,7 +259,7 @@ Solution Markdown::BuildSolution(int type) const {
     return sol;
 }
 
-void Markdown::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void Markdown::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Markdown_RunLesson() {
     Markdown lesson;

@@ -129,7 +129,7 @@ Solution DiscountingNoteBeforeMaturity::BuildSolution(int) const {
     return sol;
 }
 
-void DiscountingNoteBeforeMaturity::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void DiscountingNoteBeforeMaturity::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Discounting_Note_Before_Maturity_RunLesson() {
     DiscountingNoteBeforeMaturity lesson;

@@ -370,7 +370,7 @@ Solution FireInsurance::BuildSolution() const {
     return s;
 }
 
-void FireInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void FireInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Fire_Insurance_RunLesson() {
     FireInsurance lesson;

@@ -187,7 +187,7 @@ Solution LifeInsurance::BuildSolution() const {
     return s;
 }
 
-void LifeInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void LifeInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Life_Insurance_RunLesson() {
     LifeInsurance lesson;

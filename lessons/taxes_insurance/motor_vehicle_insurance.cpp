@@ -348,7 +348,7 @@ Solution MotorVehicleInsurance::BuildSolution(int type) const {
     return s;
 }
 
-void MotorVehicleInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void MotorVehicleInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Motor_Vehicle_Insurance_RunLesson() {
     MotorVehicleInsurance lesson;

@@ -266,7 +266,7 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
     return s;
 }
 
-void PersonalIncomeTax::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void PersonalIncomeTax::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Personal_Income_Tax_RunLesson() {
     PersonalIncomeTax lesson;
