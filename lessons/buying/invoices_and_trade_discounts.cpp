@@ -122,17 +122,17 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
         {WiperText("~" + S + "~ is a \\rseries discount\\z.  A series discount is a way of combining two or more discounts.",
                    size)});
     if (s.count == 2)
-        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that a " + NumberText(s.d[1]) +
+        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that " + WithIndefiniteArticle(NumberText(s.d[1])) +
                                            "% discount is subtracted from the list price, and from this new price an "
                                            "additional " +
                                            NumberText(s.d[2]) + "% discount is subtracted.",
                                        size)});
     else
-        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that three discounts are applied.  First, a " +
-                                           NumberText(s.d[1]) +
+        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that three discounts are applied.  First, " +
+                                           WithIndefiniteArticle(NumberText(s.d[1])) +
                                            "% discount is subtracted from the list price.  From this new price an "
                                            "additional " +
-                                           NumberText(s.d[2]) + "% discount is subtracted.  Last,  a " + NumberText(s.d[3]) +
+                                           NumberText(s.d[2]) + "% discount is subtracted.  Last,  " + WithIndefiniteArticle(NumberText(s.d[3])) +
                                            "% discount is subtracted.",
                                        size)});
     sol.steps.push_back({WiperText(

@@ -49,6 +49,42 @@ void FillDailyCompoundInterestTable(DailyTable& t) {
     for (int n = 1; n <= 90; ++n) t.v[size_t(n)] = RoundTo(std::pow(1 + 0.0525 / 365, n), 9);
 }
 
+plat::RefTable RateTableSheet(const RateTable& t, const std::string& title) {
+    plat::RefTable sheet;
+    sheet.title = title;
+    sheet.corner = "Periods";
+    for (int k = 1; k <= 11; ++k) sheet.columns.push_back(Percent(t.at(0, k) * 100));
+    for (int n = 1; n <= 50; ++n) {
+        sheet.rows.push_back(std::to_string(n));
+        auto& row = sheet.cells.emplace_back();
+        for (int k = 1; k <= 11; ++k) row.push_back(FixedDecimals(t.at(n, k), 5));
+    }
+    sheet.notes = {title == kPresentValueTitle ? "The present value of $1 due after n periods, by rate per period."
+                                               : "The compound amount of $1 after n periods, by rate per period."};
+    return sheet;
+}
+
+plat::RefTable DailyTableSheet(const DailyTable& t) {
+    plat::RefTable sheet;
+    sheet.title = kDailyTitle;
+    sheet.corner = "Days";
+    sheet.columns = {kDailyRate};
+    for (int n = 1; n <= 90; ++n) {
+        sheet.rows.push_back(std::to_string(n));
+        sheet.cells.push_back({FixedDecimals(t.at(n), 9)});
+    }
+    sheet.notes = {"The compound amount of $1 after n days at 5-1/4% a year compounded daily (365-day year)."};
+    return sheet;
+}
+
+plat::TableLookup RateTableLookup(const std::string& title, double n, double ratePercent, double value) {
+    return {title, NumberText(n), Percent(ratePercent), NumberText(value)};
+}
+
+plat::TableLookup DailyTableLookup(int days, double value) {
+    return {kDailyTitle, std::to_string(days), kDailyRate, NumberText(value)};
+}
+
 const std::array<std::string, 7>& FirstNames() {
     static const std::array<std::string, 7> t{"", "Thomas", "Richard", "Earnest", "Susan", "Janet", "Mary"};
     return t;

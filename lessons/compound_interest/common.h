@@ -45,6 +45,19 @@ struct DailyTable {
 };
 void FillDailyCompoundInterestTable(DailyTable& t);
 
+// The tables as the tables document prints them: periods by rate per
+// period, and days by the one rate.
+inline const std::string kCompoundInterestTitle = "Compound Interest Table";
+inline const std::string kPresentValueTitle = "Present Value Table";
+inline const std::string kDailyTitle = "Daily Compound Interest Table";
+inline const std::string kDailyRate = "5-1/4%";
+plat::RefTable RateTableSheet(const RateTable& t, const std::string& title);
+plat::RefTable DailyTableSheet(const DailyTable& t);
+// What a problem reads: the number of a rate table for n periods at a rate
+// per period in percent, or of the daily table for a number of days.
+plat::TableLookup RateTableLookup(const std::string& title, double n, double ratePercent, double value);
+plat::TableLookup DailyTableLookup(int days, double value);
+
 // ---- People and problem types ----
 
 const std::array<std::string, 7>& FirstNames();  // 1..6: three men, then three women

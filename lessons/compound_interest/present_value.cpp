@@ -20,6 +20,17 @@ void PresentValue::InitData() {
     FillPresentValueTable(presentValueTable);
 }
 
+std::vector<plat::RefTable> PresentValue::referenceTables() const {
+    return {RateTableSheet(compoundTable, kCompoundInterestTitle), RateTableSheet(presentValueTable, kPresentValueTitle)};
+}
+
+std::vector<plat::TableLookup> PresentValue::tableLookups(const Visit&) const {
+    std::vector<plat::TableLookup> cells;
+    if (p.type == 2) cells.push_back(RateTableLookup(kCompoundInterestTitle, p.N1, p.g, p.CN));
+    cells.push_back(RateTableLookup(kPresentValueTitle, p.N, p.r, p.F));
+    return cells;
+}
+
 std::vector<std::string> PresentValue::conceptParagraphs() const {
     return {"\\yPresent value\\z refers to the current worth of a future sum of money.",
             "Receiving $1,000 now is worth more than receiving $1,000 five years from now, because money received "

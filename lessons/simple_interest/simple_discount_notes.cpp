@@ -103,9 +103,9 @@ std::string SimpleDiscountNotes::StatementText(int problemType) const {
     if (problemType == 1)
         return name + " needs " + FormatMoney(p.proceeds) + " for " + kPurpose[p.purpose] +
                ".  Find the face value of a discount note that will provide the " + FormatMoney(p.proceeds) +
-               " in proceeds if they plan to repay the note in " + time + " and the bank charges a " + D +
+               " in proceeds if they plan to repay the note in " + time + " and the bank charges " + WithIndefiniteArticle(D) +
                "% discount rate.";
-    return name + " borrowed " + FormatMoney(p.faceValue) + " at a " + D + "% discount rate for " + time +
+    return name + " borrowed " + FormatMoney(p.faceValue) + " at " + WithIndefiniteArticle(D) + "% discount rate for " + time +
            ".  Find the effective rate of interest rounded to the nearest hundredth.";
 }
 
