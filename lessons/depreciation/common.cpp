@@ -112,7 +112,8 @@ void RateChoices(Visit& v, const std::string& key, const std::array<std::string,
             int i = 2;
             for (int t = 1; t <= 8 && i <= 4; ++t)
                 if (texts[size_t(t)] != key) c[size_t(i++)] = texts[size_t(t)];
-        });
+        },
+        ChoiceCompare::Numbers, {}, ChoiceForm::FromList);
     v.CorrectChoice = 1;
 }
 

@@ -55,7 +55,8 @@ double ChoiceStep(double amount);
 void StepChoices(Visit& v, double answer, double step, int k);
 
 // Choice 1 the key; three different texts of `texts` (1..8) drawn with
-// RandUnique, all drawn again while one of them is the key.
+// RandUnique, all drawn again while one of them is the key or none is
+// written like the key (as many decimals).
 void RateChoices(Visit& v, const std::string& key, const std::array<std::string, 9>& texts);
 
 // Choice 1 the key; each distractor drawn by `draw`, then rounded to the

@@ -154,6 +154,14 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
             },
             c, 4,
             [&] {
+                if (IsWholeNumber(a)) {
+                    // A whole-dollar rate has whole-dollar distractors, and a
+                    // tenth either side of a small one gives no other.
+                    c[2] = DollarsToThousandths(a + 1);
+                    c[3] = DollarsToThousandths(a + 2);
+                    c[4] = DollarsToThousandths(a > 1 ? a - 1 : a + 3);
+                    return;
+                }
                 c[2] = DollarsToThousandths(Round3(0.9 * a));
                 c[3] = DollarsToThousandths(Round3(1.1 * a));
                 c[4] = DollarsToThousandths(Round3(1.2 * a));

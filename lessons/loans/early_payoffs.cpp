@@ -107,8 +107,15 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
             });
     } else {
         c[1] = PayoffChoice(p.R, p.payoff);
+        // Refund and payoff move by one amount, on both keys' steps: whole
+        // dollars where either key is whole; a move that leaves one of them
+        // on whole dollars against a key in cents is drawn again (returned as
+        // the key, a repeat).
+        const bool wholeMove = IsWholeNumber(p.R) || IsWholeNumber(p.payoff);
         auto moved = [&](double d) {
-            const double e = RoundCents((p.R * d) / 100);
+            double e = RoundCents((p.R * d) / 100);
+            if (wholeMove) e = RoundWhole(e);
+            else if (IsWholeNumber(RoundCents(p.R + e)) || IsWholeNumber(RoundCents(p.payoff + e))) return c[1];
             return PayoffChoice(p.R + e, p.payoff + e);
         };
         MakeDistinctChoices(
@@ -118,7 +125,10 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
             c, 4,
             [&] {
                 static const double step[5] = {0, 0, -6, 4, 9};
-                for (int j = 2; j <= 4; ++j) c[size_t(j)] = moved(step[j]);
+                // A small refund's whole-dollar moves: a dollar or two.
+                static const double dollars[5] = {0, 0, -1, 1, 2};
+                for (int j = 2; j <= 4; ++j)
+                    c[size_t(j)] = wholeMove ? PayoffChoice(p.R + dollars[j], p.payoff + dollars[j]) : moved(step[j]);
             });
     }
     v.CorrectChoice = 1;

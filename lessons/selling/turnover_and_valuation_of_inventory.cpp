@@ -87,10 +87,18 @@ void TurnoverAndValuationOfInventory::GenerateProblem(Visit& v) {
 
 double TurnoverAndValuationOfInventory::InventoryValue() const { return RoundWhole(p.left * p.unitCost); }
 
+double TurnoverAndValuationOfInventory::UnroundedInventoryValue() const {
+    return RoundWhole(p.left * double(p.totalCost) / p.totalQty);
+}
+
 void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     v.CorrectChoice = 1;
     c[1] = FormatMoney(v.ProblemType == 1 ? p.average : InventoryValue());
+    // A student who keeps the unit cost unrounded has worked soundly too: no
+    // distractor shows that value.
+    std::vector<std::string> avoid;
+    if (v.ProblemType == 2) avoid.push_back(FormatMoney(UnroundedInventoryValue()));
     MakeDistinctChoices(
         [&] {
             for (int k = 2; k <= 4; ++k) {
@@ -105,7 +113,8 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
                 if (v.ProblemType == 1) c[size_t(k)] = FormatMoney(p.average + 1000 * step[k]);
                 else c[size_t(k)] = FormatMoney(RoundWhole(p.left * (p.unitCost + step[k])));
             }
-        });
+        },
+        ChoiceCompare::Numbers, avoid);
 }
 
 std::string TurnoverAndValuationOfInventory::Statement(int type) const {

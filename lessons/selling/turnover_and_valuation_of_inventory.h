@@ -37,6 +37,8 @@ public:
     std::string Statement(int type) const;
     // The value of the items left, whole dollars.
     double InventoryValue() const;
+    // The same value from the unit cost left unrounded, whole dollars.
+    double UnroundedInventoryValue() const;
     selling::Solution BuildSolution(int type) const;
 
     std::array<std::string, 7> storeName{};

@@ -63,11 +63,20 @@ void SimpleDiscountNotes::ComputeEffectiveRate() {
     p.effectiveRate4 = Round4(p.interest / (p.proceeds * p.years));
 }
 
+double SimpleDiscountNotes::UnroundedEffectiveRate() const {
+    const double interest = p.faceValue * (p.discount / 100) * p.years;
+    return RoundCents(100 * interest / ((p.faceValue - interest) * p.years));
+}
+
 void SimpleDiscountNotes::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     const bool face = v.ProblemType == 1;
     auto text = [&](double x) { return face ? FormatMoney(x) : NumberText(x) + "%"; };
     const double key = face ? p.faceValue : p.effectiveRate;
+    // A student who keeps the discount unrounded has worked soundly too: no
+    // distractor shows the rate that gives.
+    std::vector<std::string> avoid;
+    if (!face) avoid.push_back(text(UnroundedEffectiveRate()));
     MakeDistinctChoices(
         [&] {
             c[1] = text(key);
@@ -82,7 +91,8 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
         [&] {
             static const double step[5] = {0, 0, 1, -1, 2};
             for (int k = 2; k <= 4; ++k) c[size_t(k)] = text(RoundCents(key + step[k] * (face ? 125 : 0.25)));
-        });
+        },
+        ChoiceCompare::Numbers, avoid);
     v.CorrectChoice = 1;
 }
 

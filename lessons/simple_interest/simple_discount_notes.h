@@ -33,6 +33,9 @@ public:
     // The computed amounts of a problem type from the drawn values.
     void ComputeFaceValue();
     void ComputeEffectiveRate();
+    // The effective rate, percent to hundredths, from the discount in
+    // dollars left unrounded.
+    double UnroundedEffectiveRate() const;
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;
 };

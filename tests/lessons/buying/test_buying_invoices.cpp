@@ -5,6 +5,7 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -76,6 +77,7 @@ private slots:
             const std::string expected = type == 1 ? nce : MoneyText(net, false);
             QVERIFY2(v.Choices[1] == expected, where + ": " + QByteArray(v.Choices[1].c_str()) + " vs " + expected.c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(v.CorrectChoice, 1);
             if (type == 1) {
                 for (int k = 2; k <= 4; ++k) {

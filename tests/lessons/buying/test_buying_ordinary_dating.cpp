@@ -5,6 +5,7 @@
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -96,6 +97,7 @@ private slots:
                          "The customer paid " + MoneyText(total, true) + ".");
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QVERIFY(count > 10000);
         if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);

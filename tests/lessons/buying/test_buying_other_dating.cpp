@@ -5,6 +5,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -110,6 +111,7 @@ private slots:
             }
             QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             if (type != 2) QVERIFY(!v.requestedAnswerMode.has_value());
         }
         QVERIFY(count > 8000);

@@ -5,6 +5,7 @@
 #include "lessons/buying/single_discount_equivalents.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -100,6 +101,7 @@ private slots:
                 QVERIFY2(list > 61900 && list < 888900, where);
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const buying::Solution sol = lesson.BuildSolution(type);
             const std::string last = sol.steps.back().back().text;

@@ -15,6 +15,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/compound_check.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
@@ -114,8 +115,9 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(interest, false), where + ": " + QByteArray(v.Choices[1].c_str()));
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             const std::set<std::int64_t> allowed = offsets(interest);
-            for (int k = 2; k <= 4; ++k) QVERIFY2(allowed.count(ParseCents(v.Choices[size_t(k)])), where);
+            for (int k = 2; k <= 4; ++k) QVERIFY2(choiceform::OnKeyStepOfAny(ParseCents(v.Choices[size_t(k)]), allowed, interest), where);
 
             const compound::Solution sol = lesson.BuildSolution();
             QCOMPARE(int(sol.steps.size()), 12);

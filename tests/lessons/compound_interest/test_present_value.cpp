@@ -15,6 +15,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/compound_check.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
@@ -153,9 +154,10 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(answer, false), where + ": " + QByteArray(v.Choices[1].c_str()));
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             const std::set<std::int64_t> allowed = offsets(answer, unit);
             for (int k = 2; k <= 4; ++k)
-                QVERIFY2(allowed.count(ParseCents(v.Choices[size_t(k)])), where + ": " + v.Choices[size_t(k)].c_str());
+                QVERIFY2(choiceform::OnKeyStepOfAny(ParseCents(v.Choices[size_t(k)]), allowed, answer), where + ": " + v.Choices[size_t(k)].c_str());
         }
         QVERIFY(found > (count < 3 ? 32000 : 15000));
         QCOMPARE(int(years.size()), type == 1 ? 3 : 2);

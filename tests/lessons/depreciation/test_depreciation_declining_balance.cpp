@@ -17,6 +17,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/depreciation_check.h"
 #include "support/testmain.h"
 
@@ -89,6 +90,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         QVERIFY2(s.life == 5 || s.life == 6 || s.life == 8 || s.life == 10 || s.life == 15 || s.life == 20, where);
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         const std::int64_t bp = RateBp(s.life);
         if (type == 1) {
             QCOMPARE(v.Choices[1], DecimalText(bp, 2) + "%");

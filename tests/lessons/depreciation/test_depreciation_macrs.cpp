@@ -24,6 +24,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/depreciation_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
@@ -142,6 +143,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::s
         QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         const auto& bp = kBp.at(int(s.period));
         if (type == 1) {
             // All four in one form, the key the table's text.

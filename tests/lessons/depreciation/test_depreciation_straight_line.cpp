@@ -18,6 +18,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/depreciation_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
@@ -83,6 +84,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(s.life == 5 || s.life == 6 || s.life == 8 || s.life == 10 || s.life == 15 || s.life == 20, where);
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         if (type == 1) {
             QCOMPARE(v.Choices[1], RateOf(s.life));
             for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTexts.count(v.Choices[size_t(i)]), where);

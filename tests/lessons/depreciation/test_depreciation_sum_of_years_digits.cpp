@@ -18,6 +18,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/depreciation_check.h"
 #include "support/testmain.h"
 
@@ -129,6 +130,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
                                     s.salvage * 100 <= s.cost * 20 + 25000),
                  where);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         // The schedule, each year rounded by itself.
         const std::int64_t D = s.cost - s.salvage;
         std::int64_t book = s.cost, dep = 0;

@@ -19,6 +19,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/depreciation_check.h"
 #include "support/testmain.h"
 
@@ -144,7 +145,13 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
                 const std::string& c = v.Choices[size_t(i)];
                 QVERIFY2(c.size() > 4 && c[0] == '$' && c[c.size() - 4] == '.', shown);
                 const std::int64_t d = ParseScaled(c.substr(1), 3);
-                QVERIFY2(d * 100 >= rate * 80 - 50 && d * 100 <= rate * 120 + 50, shown);
+                if (rate % 1000 == 0) {
+                    // A whole-dollar rate: whole-dollar distractors, a few
+                    // dollars off when the spread holds no other.
+                    QVERIFY2(d % 1000 == 0 && d > 0 && std::llabs(d - rate) <= 3000, shown);
+                } else {
+                    QVERIFY2(d * 100 >= rate * 80 - 50 && d * 100 <= rate * 120 + 50, shown);
+                }
                 values.insert(d);
             }
             QVERIFY2(values.size() == 4, shown);
@@ -160,6 +167,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
             book -= rate * s.usage[y] / 1000;
         }
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), shown);
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), shown + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         const std::int64_t answer = type == 2 ? s.cost - book : type == 3 ? book : s.cost - book;
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         // Distractors on the key's own step, within a fifth of it.

@@ -8,6 +8,7 @@
 #include "lessons/loans/early_payoffs.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -82,6 +83,7 @@ private slots:
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             const std::vector<std::string> wiper = wiperTexts(sol);
             size_t at = 0;
             if (type == 1) {
@@ -144,10 +146,15 @@ private slots:
                 const std::string key =
                     "Refund = " + MoneyText(R, true) + ", Payoff Amount = " + MoneyText(payoff, true);
                 QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
+                // Within 10 percent of the refund; one amount in whole dollars
+                // moves both in whole dollars, a dollar or two for a small one.
+                const bool whole = R % 100 == 0 || payoff % 100 == 0;
+                const std::int64_t reach = whole ? std::max(DivRound(R * 10, 100) + 50, std::int64_t(200))
+                                                 : DivRound(R * 10, 100);
                 for (int j = 2; j <= 4; ++j) {
                     const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
                     const std::int64_t e = r - R;
-                    QVERIFY2(r >= 0 && o - payoff == e && e != 0 && std::llabs(e) <= DivRound(R * 10, 100), where);
+                    QVERIFY2(r >= 0 && o - payoff == e && e != 0 && std::llabs(e) <= reach && (!whole || e % 100 == 0), where);
                 }
                 QCOMPARE(sol.steps.size(), size_t(9));
                 QCOMPARE(sol.wiperRow, 19.0);

@@ -7,6 +7,7 @@
 #include "lessons/loans/installment_loans.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -58,6 +59,7 @@ private slots:
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             size_t at = 0;
             if (type == 1) {
                 const std::int64_t price = ParseCents(between(text, " having a cash price of ", ".  ", at));
@@ -71,7 +73,9 @@ private slots:
                 const std::int64_t total = n * payment, cost = down + total, charge = total - (price - down);
                 QVERIFY2(v.Choices[1] == MoneyText(charge, true), where + ": " + v.Choices[1].c_str());
                 for (int k = 2; k <= 4; ++k)
-                    QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - charge) <= DivRound(charge * 10, 100), where);
+                    QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - charge) <=
+                                 DivRound(charge * 10, 100) + choiceform::KeyStepSlack(charge),
+                             where);
                 QCOMPARE(sol.steps.size(), size_t(7));
                 QCOMPARE(sol.steps[2][0].text,
                          "  =  " + MoneyText(down, false) + " + " + MoneyText(total, true) + " = " + MoneyText(cost, true));
@@ -100,7 +104,11 @@ private slots:
                     const std::string& c = v.Choices[size_t(k)];
                     QVERIFY2(c.back() == '%', where);
                     const std::int64_t x = ParseScaled(c.substr(0, c.size() - 1), 2);
-                    QVERIFY2(std::llabs(x - apr) <= 200 && (x - apr) % 25 == 0, where);
+                    // Quarter steps from the key, put on its step.
+                    bool onStep = false;
+                    for (std::int64_t q = -8; q <= 8; ++q)
+                        onStep = onStep || choiceform::OnKeyStep(x, apr + 25 * q, apr, 2, DecimalPlaces(answer.substr(0, answer.size() - 1)));
+                    QVERIFY2(onStep, where + ": " + c.c_str() + " for " + answer.c_str());
                 }
                 QCOMPARE(sol.steps.size(), size_t(5));
                 QCOMPARE(sol.steps[3][2].text, "  =  " + MoneyText(per100, true));

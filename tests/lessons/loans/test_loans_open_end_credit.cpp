@@ -5,6 +5,7 @@
 #include "lessons/loans/open_end_credit.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -42,9 +43,14 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(charge, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             for (int k = 2; k <= 4; ++k) {
                 const std::int64_t x = ParseCents(v.Choices[size_t(k)]);
-                QVERIFY2(std::llabs(x - charge) <= DivRound(charge * 10, 100), where);
+                // Within 10 percent; a whole-dollar charge has whole-dollar
+                // distractors, a few dollars off when the spread holds no other.
+                const std::int64_t reach = std::max(DivRound(charge * 10, 100) + choiceform::KeyStepSlack(charge),
+                                                    charge % 100 == 0 ? std::int64_t(300) : std::int64_t(0));
+                QVERIFY2(std::llabs(x - charge) <= reach, where);
             }
             const loans::Solution sol = lesson.BuildSolution(1);
             QCOMPARE(sol.steps.size(), size_t(5));

@@ -6,6 +6,7 @@
 #include "lessons/loans/personal_property_loans.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -91,6 +92,7 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(payment, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             for (int k = 2; k <= 4; ++k)
                 QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - payment) <= DivRound(payment * 10, 100), where);
 

@@ -20,6 +20,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -347,8 +348,10 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(a.payment, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             for (int k = 2; k <= 4; ++k)
-                QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - a.payment) <= DivRound(a.payment * 10, 100),
+                QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - a.payment) <=
+                             DivRound(a.payment * 10, 100) + choiceform::KeyStepSlack(a.payment),
                          where);
 
             const loans::Solution sol = lesson.BuildSolution(type);

@@ -6,6 +6,7 @@
 #include "lessons/selling/turnover_and_valuation_of_inventory.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/selling_check.h"
 #include "support/testmain.h"
 
@@ -37,6 +38,7 @@ private slots:
             const QByteArray where = "seed " + QByteArray::number(seed);
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             const selling::Solution sol = lesson.BuildSolution(type);
             const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
             std::int64_t answer = 0;
@@ -71,6 +73,11 @@ private slots:
                 QVERIFY2(left >= 25 && left <= 45, where);
                 const std::int64_t unit = DivRound(total, q);              // cents, as shown
                 answer = DivRound(left * unit, 100) * 100;                 // whole dollars
+                // Worked with the unit cost unrounded: never a wrong choice.
+                const std::int64_t unrounded = DivRound(left * total, q * 100) * 100;
+                for (int k = 2; k <= 4; ++k)
+                    QVERIFY2(AmountsIn(v.Choices[size_t(k)]).at(0) != unrounded, where + ": " + v.Choices[size_t(k)].c_str());
+                if (seed == 351) QCOMPARE(std::make_pair(answer, unrounded), std::make_pair(std::int64_t(247500), std::int64_t(247400)));
                 QVERIFY2(answer >= 125000 && answer <= 720000, where);
                 QVERIFY2(wiper.back().find(" = " + buyingcheck::MoneyText(unit, false) + ". ") != std::string::npos,
                          where);

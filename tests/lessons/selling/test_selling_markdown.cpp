@@ -6,6 +6,7 @@
 #include "lessons/selling/markdown.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/selling_check.h"
 #include "support/testmain.h"
 
@@ -103,6 +104,7 @@ private slots:
             }
             if (type != 3)
                 QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+                QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QVERIFY(count > 10000);
         if (type == 1) QCOMPARE(percents, (std::set<int>{25, 30, 35, 40}));

@@ -7,6 +7,7 @@
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -93,6 +94,7 @@ private slots:
                 QVERIFY2(std::abs(off) <= (type == 1 ? 1000 : 10000), where);
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const auto sol = lesson.BuildSolution(type);
             QCOMPARE(sol.LastText(), std::string(type == 1 ? "The interest for the loan is "

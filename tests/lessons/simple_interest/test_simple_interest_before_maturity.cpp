@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -64,6 +65,7 @@ private slots:
             for (int k = 2; k <= 4; ++k)
                 QVERIFY2(std::abs(ParseCents(v.Choices[size_t(k)]) - (maturity - discount)) <= 150000, where);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(lesson.BuildSolution().LastText(), "The proceeds of the discount note are " + key + ".");
         }
     }

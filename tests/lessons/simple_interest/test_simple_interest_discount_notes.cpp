@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -90,6 +91,14 @@ private slots:
                 // R = I / (P T) in hundredths of a percent.
                 rateKey = roundRule(__int128(interest) * 10000 * year, __int128(proceeds) * n);
                 key = DecimalText(rateKey, 2) + "%";
+                // Worked with the discount unrounded, R = D / (1 - DT): a
+                // student who does so is not offered it as a wrong choice.
+                const std::int64_t unrounded = roundRule(__int128(rate) * 10000 * year, __int128(10000 * year - rate * n));
+                for (int k = 2; k <= 4; ++k) {
+                    const std::string& c = v.Choices[size_t(k)];
+                    QVERIFY2(ParseScaled(c.substr(0, c.size() - 1), 2) != unrounded, where + ": " + c.c_str());
+                }
+                if (seed == 31052) QCOMPARE(key + " " + DecimalText(unrounded, 2), std::string("8.61% 8.6"));
             }
             QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
             for (int k = 2; k <= 4; ++k) {
@@ -99,6 +108,7 @@ private slots:
                 QVERIFY2(std::abs(off) <= (type == 1 ? 100000 : 200), where);
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const auto sol = lesson.BuildSolution(type);
             QCOMPARE(sol.LastText(), std::string(type == 1 ? "The face value of the discount note is "

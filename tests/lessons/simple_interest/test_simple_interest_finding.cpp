@@ -4,6 +4,7 @@
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -75,6 +76,7 @@ private slots:
             QVERIFY2(interest * 120000 == principal * rate * months, where);  // whole dollars, exactly
             QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const auto sol = lesson.BuildSolution(type);
             const auto panel = sol.PanelTexts();

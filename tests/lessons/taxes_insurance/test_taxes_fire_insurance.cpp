@@ -19,6 +19,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -202,7 +203,8 @@ private slots:
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
                 for (int k = 2; k <= 4; ++k) {
                     const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
-                    QVERIFY2(d >= total * 9 / 10 - 1 && d <= total * 11 / 10 + 1, where);
+                    const std::int64_t slack = 1 + choiceform::KeyStepSlack(total);
+                    QVERIFY2(d >= total * 9 / 10 - slack && d <= total * 11 / 10 + slack, where);
                 }
                 maxFills = std::max(maxFills, lesson.p.choiceFills);
             } else if (type == 2) {
@@ -241,6 +243,7 @@ private slots:
             } else {
                 QCOMPARE(type, 3);
                 ++sharedProblems;
+                QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
                 QCOMPARE(int(sol.steps.size()), 10);
                 const std::string business = between(s, "", " has an insurable loss of ", pos);
                 QVERIFY2(knownBusiness(business), where);
@@ -297,6 +300,7 @@ private slots:
                 continue;
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
         // Both signs of both draws occur, about equally often.

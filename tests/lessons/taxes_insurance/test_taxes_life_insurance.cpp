@@ -17,6 +17,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
@@ -135,6 +136,7 @@ private slots:
             const std::int64_t premium = DivRound(annual * factor, 10000);
             QVERIFY2(v.Choices[1] == MoneyText(premium, true), where + ": " + v.Choices[1].c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();

@@ -20,6 +20,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -214,11 +215,13 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(premium, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             for (int k = 2; k <= 4; ++k) {
                 const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
                 // Within 10 percent (to the cent, or down to the dollar for a
                 // whole-dollar total), and in whole dollars for one.
-                QVERIFY2(c * 10 >= premium * 9 - (young ? 5 : 1000) && c * 10 <= premium * 11 + 5,
+                const std::int64_t slack = 10 * choiceform::KeyStepSlack(premium);
+                QVERIFY2(c * 10 >= premium * 9 - (young ? 5 : 1000) - slack && c * 10 <= premium * 11 + 5 + slack,
                          where + ": " + v.Choices[size_t(k)].c_str() + " for " + v.Choices[1].c_str());
                 if (!young) QVERIFY2(c % 100 == 0 && v.Choices[size_t(k)].size() > 3, where);
             }

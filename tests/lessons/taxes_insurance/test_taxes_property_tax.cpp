@@ -16,6 +16,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
@@ -106,9 +107,11 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(tax, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             for (int k = 2; k <= 4; ++k) {
                 const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
-                QVERIFY2(d >= tax * 9 / 10 - 1 && d <= tax * 11 / 10 + 1, where);
+                const std::int64_t slack = 1 + choiceform::KeyStepSlack(tax);
+                QVERIFY2(d >= tax * 9 / 10 - slack && d <= tax * 11 / 10 + slack, where);
             }
 
             const taxins::Solution sol = lesson.BuildSolution();
