@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/targets.h"
 #include "engine/drawing/anim.h"
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -70,8 +71,6 @@ Run moveOnce(double wd, double ht, PaintCounter& counter) {
     return r;
 }
 
-const char* mark(bool ok) { return ok ? "ok" : "MISSED"; }
-
 void measure(const char* what, double wd, double ht, int option, PaintCounter& counter) {
     static const char* const names[] = {"", "Slower", "Faster", "Turbo"};
     LessonWindow().optAnimSpeed_Click(option);
@@ -83,11 +82,11 @@ void measure(const char* what, double wd, double ht, int option, PaintCounter& c
     const double off = 100.0 * (m.wall - nominal) / nominal;
     const double share = 100.0 * m.cpu / m.wall;
     std::printf("%-7s %s: wall %.4f s, nominal %.3f s: %+6.2f%% (target within 5%%) %s\n", names[option], what,
-                m.wall, nominal, off, mark(std::fabs(off) <= 5));
+                m.wall, nominal, off, Mark(std::fabs(off) <= 5));
     std::printf("%-7s %s: frames painted %d for %d steps (target one a step) %s\n", "", what, m.frames, kSteps,
-                mark(m.frames >= kSteps));
+                Mark(m.frames >= kSteps));
     std::printf("%-7s %s: CPU %.4f s = %5.2f%% of a core (target < 10%%) %s\n", "", what, m.cpu, share,
-                mark(share < 10));
+                Mark(share < 10));
 }
 
 }  // namespace
@@ -108,5 +107,6 @@ int main(int argc, char** argv) {
         measure("panel-wide block, 640 x 50 pixels", 40, 2, option, counter);
         measure("typical block, 224 x 25 pixels  ", 14, 1, option, counter);
     }
+    PrintMissedTargets();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Start-up, memory, idle CPU and pause accuracy of the program, measured the
-// same way against a bare Qt Widgets window. Run by hand: ./run.sh bench
-// (which starts a virtual X server when there is no display).
+// same way against the smallest Qt Widgets program (startup_anchor, built
+// beside this benchmark from startup_anchor.cpp). Run by hand:
+// ./run.sh bench (which starts a virtual X server when there is no display).
 //
 // Start-up is the time from just before the process is started to the first
 // window exposed on the screen (mapped and viewable: on an X server, the
@@ -8,13 +9,14 @@
 // and idle CPU are taken on the first window, on the menu, and inside a
 // lesson waiting at its first pause.
 //
-// Without arguments it runs itself five times in each mode and prints the
-// medians beside their targets; "program DIR" and "bare" run one measured
-// start each (DIR: the program folder, holding one student).
+// Without arguments it runs the anchor and itself five times each and
+// prints the medians beside their targets; "program DIR" runs one measured
+// start of the program (DIR: the program folder, holding one student).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QProcess>
@@ -22,13 +24,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <utility>
 #include <map>
@@ -37,6 +35,8 @@
 #include <vector>
 
 #include "app/parts.h"
+#include "bench/startup_probe.h"
+#include "bench/targets.h"
 #include "engine/drawing/busywait.h"
 #include "platform/clock.h"
 #include "platform/eventpump.h"
@@ -47,74 +47,14 @@
 
 namespace {
 
-constexpr int kIdleMs = 2000;
-
-double cpuSeconds() {
-    rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
-}
-
-double peakRssMb() {
-    rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss / 1024.0;
-}
-
-double rssMb() {
-    std::ifstream f("/proc/self/statm");
-    long pages = 0, resident = 0;
-    f >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-void report(const std::string& key, double value) {
-    std::printf("%s %.6f\n", key.c_str(), value);
-    std::fflush(stdout);
-}
-
-[[noreturn]] void finish(int rc) {
-    std::fflush(stdout);
-    std::_Exit(rc);
-}
+using startupprobe::cpuSeconds;
+using startupprobe::finish;
+using startupprobe::kIdleMs;
+using startupprobe::measureIdle;
+using startupprobe::report;
 
 // ---------------------------------------------------------------------------
-// The measured process.
-
-bool gMeasured = false;  // a measured start, not the driver
-bool gProgramMode = false;
-bool gExposed = false;
-void firstWindowStage();
-
-// Notes the moment the first window is exposed.
-class Watcher : public QObject {
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Expose && !gExposed) {
-            auto* w = qobject_cast<QWindow*>(o);
-            if (w && w->isExposed()) {
-                gExposed = true;
-                std::printf("mapped_ns %lld\n", static_cast<long long>(plat::monotonicNs()));
-                std::fflush(stdout);
-                QTimer::singleShot(0, firstWindowStage);
-            }
-        }
-        return false;
-    }
-};
-
-// Idle CPU over kIdleMs in the event loop, then memory; `stage` names them.
-void measureIdle(const std::string& stage, std::function<void()> next) {
-    const double c0 = cpuSeconds();
-    const std::int64_t t0 = plat::monotonicNs();
-    QTimer::singleShot(kIdleMs, [=] {
-        const double wall = double(plat::monotonicNs() - t0) / 1e9;
-        report(stage + "_idle_cpu_percent", 100.0 * (cpuSeconds() - c0) / wall);
-        report(stage + "_peak_rss_mb", peakRssMb());
-        report(stage + "_rss_mb", rssMb());
-        next();
-    });
-}
+// The measured program.
 
 // Clicks the visible button of the active modal window whose text (without
 // '&') is one of `texts`; false when there is none.
@@ -165,7 +105,6 @@ void firstWindowStage() {
         const double wall = double(plat::monotonicNs() - t1) / 1e9;
         report("wait500_wall_s", wall);
         report("wait500_cpu_percent", 100.0 * (cpuSeconds() - c1) / wall);
-        if (!gProgramMode) finish(0);
         // Past the splash and the login window to the menu.
         when(
             [] {
@@ -180,14 +119,9 @@ void firstWindowStage() {
     });
 }
 
+bool gMeasured = false;  // a measured start, not the driver
 void installWatcher() {
-    if (!gMeasured) return;  // the driver shows nothing
-    std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    qApp->installEventFilter(new Watcher);
-    QTimer::singleShot(60000, [] {
-        std::fprintf(stderr, "bench_startup: gave up after 60 s\n");
-        finish(1);
-    });
+    if (gMeasured) qApp->installEventFilter(new startupprobe::ExposeWatcher(firstWindowStage));
 }
 Q_COREAPP_STARTUP_FUNCTION(installWatcher)
 
@@ -199,13 +133,13 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-int gMisses = 0;
-const char* mark(bool ok) {
-    if (!ok) ++gMisses;
-    return ok ? "ok" : "MISSED";
-}
-
-int driver(const char* self) {
+int driver() {
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString self = QCoreApplication::applicationFilePath(), anchor = dir + "/startup_anchor";
+    if (!QFileInfo(anchor).isExecutable()) {
+        std::printf("%s is missing: build the target benchmarks\n", qPrintable(anchor));
+        return 1;
+    }
     QTemporaryDir folder;
     {
         QFile students(folder.path() + "/STUDENTS.DAT");
@@ -213,21 +147,20 @@ int driver(const char* self) {
         const std::string r = MakeStudentRecord("Student One", 1);
         students.write(r.data(), qint64(r.size()));
     }
-    std::map<std::string, std::vector<double>> bare, prog;
+    std::map<std::string, std::vector<double>> minimal, prog;
     std::string platform;
     for (int run = 0; run < 5; ++run)
-        for (const char* mode : {"bare", "program"}) {
-            const bool isBare = std::string(mode) == "bare";
+        for (const char* mode : {"minimal", "program"}) {
+            const bool isMinimal = std::string(mode) == "minimal";
             QProcess p;
-            QStringList args{QString::fromLatin1(mode)};
-            if (!isBare) args << folder.path();
+            const QStringList args = isMinimal ? QStringList() : QStringList{QString::fromLatin1(mode), folder.path()};
             p.setProcessChannelMode(QProcess::SeparateChannels);
-            const std::int64_t t0 = plat::monotonicNs();
-            p.start(QString::fromLocal8Bit(self), args);
+            const std::int64_t t0 = startupprobe::monotonicNs();
+            p.start(isMinimal ? anchor : self, args);
             p.waitForFinished(90000);
             std::istringstream out(p.readAllStandardOutput().toStdString());
             std::string key, value;
-            auto& into = isBare ? bare : prog;
+            auto& into = isMinimal ? minimal : prog;
             while (out >> key >> value) {
                 if (key == "platform") {
                     platform = value;
@@ -242,10 +175,10 @@ int driver(const char* self) {
         }
     std::printf("platform: %s%s\n", platform.c_str(),
                 platform == "xcb" ? "" : "  (no X server: nothing is mapped; start-up figures are not comparable)");
-    const double b = median(bare["startup_ms"]), s = median(prog["startup_ms"]);
+    const double b = median(minimal["startup_ms"]), s = median(prog["startup_ms"]);
     const double ratio = b > 0 ? s / b : 0.0;
-    std::printf("start-up to first window: program %.1f ms, bare Qt window %.1f ms, ratio %.2f (target <= 1.5) %s\n",
-                s, b, ratio, mark(ratio > 0 && ratio <= 1.5));
+    std::printf("start-up to first window: program %.1f ms, minimal Qt program %.1f ms, ratio %.2f (target <= 1.5) %s\n",
+                s, b, ratio, Mark(ratio > 0 && ratio <= 1.5));
     auto m = [&](const char* key) { return median(prog[key]); };
     for (const char* stage : {"first", "menu", "lesson"}) {
         const std::string k(stage);
@@ -253,16 +186,16 @@ int driver(const char* self) {
         const double peak = m((k + "_peak_rss_mb").c_str()), rss = m((k + "_rss_mb").c_str());
         const double idle = m((k + "_idle_cpu_percent").c_str());
         std::printf("%s: peak memory %.1f MB (resident now %.1f MB) (target < 50) %s\n", name, peak, rss,
-                    mark(peak > 0 && peak < 50));
+                    Mark(peak > 0 && peak < 50));
         std::printf("%s: idle CPU over %.0f s %.2f%% of a core (target < 1) %s\n", name, kIdleMs / 1000.0, idle,
-                    mark(!prog[k + "_idle_cpu_percent"].empty() && idle < 1));
+                    Mark(!prog[k + "_idle_cpu_percent"].empty() && idle < 1));
     }
-    std::printf("bare Qt window: peak memory %.1f MB, idle CPU %.2f%% of a core (for comparison)\n",
-                median(bare["first_peak_rss_mb"]), median(bare["first_idle_cpu_percent"]));
+    std::printf("minimal Qt program: peak memory %.1f MB, idle CPU %.2f%% of a core (for comparison)\n",
+                median(minimal["first_peak_rss_mb"]), median(minimal["first_idle_cpu_percent"]));
     const double w = m("wait500_wall_s"), wc = m("wait500_cpu_percent");
     std::printf("500 x Wait(0.002): %.4f s (target 1.0 +- 5%%) %s, CPU %.2f%% of a core (target < 5) %s\n", w,
-                mark(w >= 0.95 && w <= 1.05), wc, mark(wc < 5));
-    std::printf("%d of the targets missed\n", gMisses);
+                Mark(w >= 0.95 && w <= 1.05), wc, Mark(wc < 5));
+    PrintMissedTargets();
     return 0;
 }
 
@@ -272,17 +205,13 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode.empty()) {
         QCoreApplication app(argc, argv);
-        return driver(argv[0]);
+        return driver();
+    }
+    if (mode != "program") {
+        std::fprintf(stderr, "usage: bench_startup [program DIR]\n");
+        return 2;
     }
     gMeasured = true;
-    if (mode == "bare") {
-        QApplication app(argc, argv);
-        QWidget w;
-        w.resize(640, 480);
-        w.show();
-        return app.exec();
-    }
-    gProgramMode = true;
     if (argc > 2) SetProgramFolder(QString::fromLocal8Bit(argv[2]));
     return RunProgram(1, argv, Installation::SingleUser, AttachProgramParts);
 }

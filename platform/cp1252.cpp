@@ -65,9 +65,11 @@ QChar cp1252ToUnicode(unsigned char c) {
 }
 
 QString toQt(std::string_view s) {
-    QString out;
-    out.reserve(int(s.size()));
-    for (unsigned char c : s) out.append(cp1252ToUnicode(c));
+    // One character for each byte, written in place (long lists convert
+    // every line).
+    QString out(qsizetype(s.size()), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (unsigned char c : s) *d++ = cp1252ToUnicode(c);
     return out;
 }
 

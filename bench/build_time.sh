@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Times a fresh build, as a new user's first ./run.sh and ./run.sh test do
+# it. Run by hand (it takes minutes and loads the machine):
+#   bench/build_time.sh [-j N] [--against [COMMIT]] [--keep]
+#
+# The checkout's HEAD is cloned into a fresh temporary folder; there it is
+# configured and built twice from nothing, without ccache: once with the
+# targets ./run.sh builds (the two programs) and once with everything
+# ./run.sh test builds (target all). Wall and processor seconds (user +
+# system, the compilers included) and the size of each build tree are
+# printed beside their goals:
+#   program build    at most 1/2 of the reference full build
+#   test build       at most 2/3 of the reference full build
+#   build tree       under 1.5 GB after the test build
+# The reference is the fresh full build measured before the program's code
+# became one shared library (926 s wall, 3617 processor seconds at -j8 on
+# the 8-core development machine, which was loaded; an 8.6 GB tree).
+# --against builds a reference commit the same way instead (default: the
+# commit before the one titled "links the program library once").
+# --keep leaves the temporary folder in place and says where.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+jobs=$(nproc)
+against=""
+build_reference=false
+keep=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) jobs=$2; shift 2 ;;
+    -j*) jobs=${1#-j}; shift ;;
+    --against)
+      build_reference=true
+      if [ $# -gt 1 ] && [ "${2#-}" = "$2" ]; then against=$2; shift; fi
+      shift ;;
+    --keep) keep=true; shift ;;
+    *) echo "usage: bench/build_time.sh [-j N] [--against [COMMIT]] [--keep]" >&2; exit 2 ;;
+  esac
+done
+
+# A real fresh build: no compiler cache.
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+export CCACHE_DISABLE=1
+
+head_commit=$(git -C "$here" rev-parse HEAD)
+if [ -n "$(git -C "$here" status --porcelain --untracked-files=no)" ]; then
+  echo "Note: the checkout has changes that are not committed; HEAD ($head_commit) is measured without them."
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessivar-build-time.XXXXXX")
+cleanup() {
+  if $keep; then echo "Kept: $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+misses=0
+# mark CONDITION (an awk expression): sets m to ok, or to MISSED (counted).
+mark() {
+  if awk "BEGIN { exit !($1) }"; then m=ok; else misses=$((misses + 1)); m=MISSED; fi
+}
+
+# clone COMMIT FOLDER: a fresh clone of the checkout's repository at COMMIT.
+clone() {
+  git clone --quiet --no-checkout "$here" "$2"
+  git -C "$2" checkout --quiet --detach "$1"
+}
+
+# timed_build SOURCE BUILD TARGET...: configures and builds as run.sh does;
+# sets wall, cpu (seconds) and size (bytes of the build tree).
+timed_build() {
+  local src=$1 build=$2
+  shift 2
+  local times="$work/times" log="$build.log"
+  local TIMEFORMAT='%R %U %S'
+  if ! { time {
+      cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER= >"$log" 2>&1 &&
+        cmake --build "$build" -j"$jobs" --target "$@" >>"$log" 2>&1
+    }; } 2>"$times"; then
+    echo "The build failed; the end of its log ($log):" >&2
+    tail -30 "$log" >&2
+    keep=true
+    exit 1
+  fi
+  read -r wall user sys <"$times"
+  cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", u + s }')
+  size=$(du -sb "$build" | cut -f1)
+}
+
+gb() { awk -v b="$1" 'BEGIN { printf "%.2f GB", b / 1e9 }'; }
+
+if $build_reference; then
+  if [ -z "$against" ]; then
+    change=$(git -C "$here" log --format=%H -1 --grep='links the program library once' main 2>/dev/null || true)
+    if [ -z "$change" ]; then
+      echo "No commit titled 'links the program library once' on main: name the reference commit" >&2
+      exit 2
+    fi
+    against=$(git -C "$here" rev-parse "$change^1")
+  fi
+  against=$(git -C "$here" rev-parse "$against^{commit}")
+  echo "Reference: fresh full build of $against at -j$jobs"
+  clone "$against" "$work/reference"
+  timed_build "$work/reference" "$work/reference-build" all
+  ref_wall=$wall ref_cpu=$cpu
+  echo "  reference full build: wall $ref_wall s, CPU $ref_cpu s, tree $(gb "$size")"
+  rm -rf "$work/reference" "$work/reference-build"
+else
+  ref_wall=926 ref_cpu=3617
+  echo "Reference: the fresh full build measured before the shared library: wall $ref_wall s, CPU $ref_cpu s (-j8, loaded machine)"
+fi
+
+echo "Measured: $head_commit at -j$jobs, fresh clone, no ccache"
+clone "$head_commit" "$work/src"
+
+# report WHAT FRACTION-TEXT FRACTION
+report() {
+  local goal_wall goal_cpu
+  goal_wall=$(awk -v r="$ref_wall" -v f="$3" 'BEGIN { printf "%.1f", r * f }')
+  goal_cpu=$(awk -v r="$ref_cpu" -v f="$3" 'BEGIN { printf "%.1f", r * f }')
+  mark "$wall <= $goal_wall"
+  printf '%-40s wall %7.1f s (goal <= %s of the reference: %s s) %s\n' "$1" "$wall" "$2" "$goal_wall" "$m"
+  mark "$cpu <= $goal_cpu"
+  printf '%-40s CPU  %7.1f s (goal <= %s of the reference: %s s) %s\n' "" "$cpu" "$2" "$goal_cpu" "$m"
+}
+
+timed_build "$work/src" "$work/program-build" tessivar tessivar-network
+report "./run.sh (tessivar tessivar-network)" "1/2" 0.5
+echo "  its build tree: $(gb "$size")"
+
+timed_build "$work/src" "$work/test-build" all
+report "./run.sh test (all)" "2/3" "$(awk 'BEGIN { print 2 / 3 }')"
+mark "$size < 1.5e9"
+printf '%-40s %s (goal < 1.50 GB) %s\n' "  its build tree:" "$(gb "$size")" "$m"
+
+echo "$misses of the goals missed"
