@@ -30,12 +30,24 @@ void fillRateTable(RateTable& t, Value value) {
 }
 }  // namespace
 
+// The tables never change: each is worked out once, and every visit's
+// InitData copies it.
 void FillCompoundInterestTable(RateTable& t) {
-    fillRateTable(t, [](double i, int n) { return std::pow(1 + i, n); });
+    static const RateTable table = [] {
+        RateTable x;
+        fillRateTable(x, [](double i, int n) { return std::pow(1 + i, n); });
+        return x;
+    }();
+    t = table;
 }
 
 void FillPresentValueTable(RateTable& t) {
-    fillRateTable(t, [](double i, int n) { return 1 / std::pow(1 + i, n); });
+    static const RateTable table = [] {
+        RateTable x;
+        fillRateTable(x, [](double i, int n) { return 1 / std::pow(1 + i, n); });
+        return x;
+    }();
+    t = table;
 }
 
 int TableColumn(const RateTable& t, double ratePercent) {
@@ -46,7 +58,12 @@ int TableColumn(const RateTable& t, double ratePercent) {
 }
 
 void FillDailyCompoundInterestTable(DailyTable& t) {
-    for (int n = 1; n <= 90; ++n) t.v[size_t(n)] = RoundTo(std::pow(1 + 0.0525 / 365, n), 9);
+    static const DailyTable table = [] {
+        DailyTable x;
+        for (int n = 1; n <= 90; ++n) x.v[size_t(n)] = RoundTo(std::pow(1 + 0.0525 / 365, n), 9);
+        return x;
+    }();
+    t = table;
 }
 
 plat::RefTable RateTableSheet(const RateTable& t, const std::string& title) {
