@@ -179,7 +179,7 @@ void perform(const SolutionAction& a, Anchor& anchor) {
 }  // namespace
 
 void RunSolution(Visit& v, const Solution& s) {
-    wbPrepare(19, 38, 0, kWhite, kBlack);
+    wbPrepare(19, 38, kWiperRows, kWhite, kBlack);
     wbShow();
     Anchor anchor;
     for (const SolutionStep& step : s.steps) {
