@@ -1,4 +1,3 @@
 #include "app/parts.h"
-#include "runner/app.h"
 
-int main(int argc, char** argv) { return RunProgram(argc, argv, Installation::Network, AttachProgramParts); }
+int main(int argc, char** argv) { return RunTessivar(argc, argv, Installation::Network); }

@@ -1,12 +1,53 @@
 #include "app/parts.h"
 
+#include <QGuiApplication>
+#include <cstring>
+#include <iostream>
+
 #include "authoring/attach.h"
 #include "lessons/course_lessons.h"
+#include "lessons/tables_document.h"
+#include "platform/authoring.h"
+#include "platform/cp1252.h"
+#include "platform/fonts.h"
 #include "records/attach.h"
+#include "runner/app.h"
 
 void AttachProgramParts() {
     AttachRecordKeeping();
     AttachRecordsWindows();
     AttachCourseLessons();
     AttachAuthoringReference();
+}
+
+namespace {
+int writeTables(int argc, char** argv) {
+    if (argc > 3) {
+        std::cerr << "Usage: " << argv[0] << " --write-tables [FILE]\n";
+        return 2;
+    }
+    // No window is shown: a machine without a display can write it too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const std::string fontProblem = plat::installFontSubstitutes();
+    if (!fontProblem.empty()) std::cerr << fontProblem << "\n";
+    const QString path = argc == 3 ? QString::fromLocal8Bit(argv[2]) : TablesDocumentPath();
+    plat::setAuthoringErrorsThrow(true);
+    try {
+        const std::string error = WriteTablesDocument(path, CourseReferenceTables());
+        if (!error.empty()) {
+            std::cerr << plat::toQt(error).toLocal8Bit().constData() << "\n";
+            return 1;
+        }
+    } catch (const plat::AuthoringError& e) {
+        std::cerr << "The tables document was not written: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
+
+int RunTessivar(int argc, char** argv, Installation kind) {
+    if (argc >= 2 && std::strcmp(argv[1], "--write-tables") == 0) return writeTables(argc, argv);
+    return RunProgram(argc, argv, kind, AttachProgramParts);
 }

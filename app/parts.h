@@ -2,4 +2,12 @@
 // Connects the parts of the program that stand above the lesson runner:
 // the student records (saving, progress codes, their windows), the
 // lessons of the course and the authoring reference lesson.
+#include "platform/installation.h"
+
 void AttachProgramParts();
+
+// The command line of both executables. `--write-tables [FILE]` writes the
+// tables document (by default into the program folder) without showing a
+// window, and ends with 0, or with a message on stderr and 1 when the file
+// cannot be written; without arguments the program starts.
+int RunTessivar(int argc, char** argv, Installation kind);

@@ -31,39 +31,56 @@
 #include "lessons/depreciation/sum_of_years_digits.h"
 #include "lessons/depreciation/units_of_production.h"
 
-std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
+namespace {
+template <class Lesson>
+std::unique_ptr<LessonContent> Make() {
+    return std::make_unique<Lesson>();
+}
+}  // namespace
+
+std::vector<std::pair<std::string, LessonFactory>> CourseLessons() {
     return {
-        {"INVOICES AND TRADE DISCOUNTS", [] { Invoices_and_Trade_Discounts_RunLesson(); }},
-        {"SINGLE DISCOUNT EQUIVALENTS", [] { Single_Discount_Equivalents_RunLesson(); }},
-        {"CASH DISCOUNTS: ORDINARY DATING METHOD", [] { Cash_Discounts_Ordinary_Dating_Method_RunLesson(); }},
-        {"CASH DISCOUNTS: OTHER DATING METHODS", [] { Cash_Discounts_Other_Dating_Methods_RunLesson(); }},
-        {"MARKUP ON COST", [] { Markup_on_Cost_RunLesson(); }},
-        {"MARKUP ON SELLING PRICE", [] { Markup_on_Selling_Price_RunLesson(); }},
-        {"MARKDOWN", [] { Markdown_RunLesson(); }},
-        {"TURNOVER AND VALUATION OF INVENTORY", [] { Turnover_and_Valuation_of_Inventory_RunLesson(); }},
-        {"BASICS OF SIMPLE INTEREST", [] { Basics_of_Simple_Interest_RunLesson(); }},
-        {"FINDING PRINCIPAL, RATE, AND TIME", [] { Finding_Principal_Rate_And_Time_RunLesson(); }},
-        {"SIMPLE DISCOUNT NOTES", [] { Simple_Discount_Notes_RunLesson(); }},
-        {"DISCOUNTING A NOTE BEFORE MATURITY", [] { Discounting_Note_Before_Maturity_RunLesson(); }},
-        {"COMPOUND INTEREST", [] { Compound_Interest_RunLesson(); }},
-        {"SAVINGS ACCOUNTS: DAILY INTEREST", [] { Savings_Accounts_Daily_Interest_RunLesson(); }},
-        {"PRESENT VALUE", [] { Present_Value_RunLesson(); }},
-        {"OPEN END CREDIT AND CHARGE CARDS", [] { Open_End_Credit_and_Charge_Cards_RunLesson(); }},
-        {"INSTALLMENT LOANS", [] { Installment_Loans_RunLesson(); }},
-        {"EARLY PAYOFFS OF LOANS", [] { Early_Payoffs_of_Loans_RunLesson(); }},
-        {"PERSONAL PROPERTY LOANS", [] { Personal_Property_Loans_RunLesson(); }},
-        {"REAL ESTATE LOANS", [] { Real_Estate_Loans_RunLesson(); }},
-        {"PROPERTY TAX", [] { Property_Tax_RunLesson(); }},
-        {"PERSONAL INCOME TAX", [] { Personal_Income_Tax_RunLesson(); }},
-        {"FIRE INSURANCE", [] { Fire_Insurance_RunLesson(); }},
-        {"MOTOR VEHICLE INSURANCE", [] { Motor_Vehicle_Insurance_RunLesson(); }},
-        {"LIFE INSURANCE", [] { Life_Insurance_RunLesson(); }},
-        {"STRAIGHT LINE DEPRECIATION", [] { Straight_Line_Depreciation_RunLesson(); }},
-        {"DECLINING-BALANCE METHOD", [] { Declining_Balance_Method_RunLesson(); }},
-        {"SUM-OF-THE-YEARS DIGITS METHOD", [] { Sum_of_the_Years_Digits_Method_RunLesson(); }},
-        {"UNITS-OF-PRODUCTION METHOD", [] { Units_of_Production_Method_RunLesson(); }},
-        {"MACRS METHOD", [] { MACRS_Method_RunLesson(); }},
+        {"INVOICES AND TRADE DISCOUNTS", Make<InvoicesAndTradeDiscounts>},
+        {"SINGLE DISCOUNT EQUIVALENTS", Make<SingleDiscountEquivalents>},
+        {"CASH DISCOUNTS: ORDINARY DATING METHOD", Make<CashDiscountsOrdinaryDating>},
+        {"CASH DISCOUNTS: OTHER DATING METHODS", Make<CashDiscountsOtherDating>},
+        {"MARKUP ON COST", Make<MarkupOnCost>},
+        {"MARKUP ON SELLING PRICE", Make<MarkupOnSellingPrice>},
+        {"MARKDOWN", Make<Markdown>},
+        {"TURNOVER AND VALUATION OF INVENTORY", Make<TurnoverAndValuationOfInventory>},
+        {"BASICS OF SIMPLE INTEREST", Make<BasicsOfSimpleInterest>},
+        {"FINDING PRINCIPAL, RATE, AND TIME", Make<FindingPrincipalRateAndTime>},
+        {"SIMPLE DISCOUNT NOTES", Make<SimpleDiscountNotes>},
+        {"DISCOUNTING A NOTE BEFORE MATURITY", Make<DiscountingNoteBeforeMaturity>},
+        {"COMPOUND INTEREST", Make<CompoundInterest>},
+        {"SAVINGS ACCOUNTS: DAILY INTEREST", Make<SavingsDailyInterest>},
+        {"PRESENT VALUE", Make<PresentValue>},
+        {"OPEN END CREDIT AND CHARGE CARDS", Make<OpenEndCredit>},
+        {"INSTALLMENT LOANS", Make<InstallmentLoans>},
+        {"EARLY PAYOFFS OF LOANS", Make<EarlyPayoffs>},
+        {"PERSONAL PROPERTY LOANS", Make<PersonalPropertyLoans>},
+        {"REAL ESTATE LOANS", Make<RealEstateLoans>},
+        {"PROPERTY TAX", Make<PropertyTax>},
+        {"PERSONAL INCOME TAX", Make<PersonalIncomeTax>},
+        {"FIRE INSURANCE", Make<FireInsurance>},
+        {"MOTOR VEHICLE INSURANCE", Make<MotorVehicleInsurance>},
+        {"LIFE INSURANCE", Make<LifeInsurance>},
+        {"STRAIGHT LINE DEPRECIATION", Make<StraightLineDepreciation>},
+        {"DECLINING-BALANCE METHOD", Make<DecliningBalanceDepreciation>},
+        {"SUM-OF-THE-YEARS DIGITS METHOD", Make<SumOfYearsDigitsDepreciation>},
+        {"UNITS-OF-PRODUCTION METHOD", Make<UnitsOfProductionDepreciation>},
+        {"MACRS METHOD", Make<MacrsDepreciation>},
     };
+}
+
+std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
+    std::vector<std::pair<std::string, LessonProcedure>> procedures;
+    for (auto& [key, make] : CourseLessons())
+        procedures.emplace_back(key, [make] {
+            const std::unique_ptr<LessonContent> lesson = make();
+            RunLesson(*lesson);
+        });
+    return procedures;
 }
 
 void AttachCourseLessons() {

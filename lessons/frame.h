@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/reftables.h"
+
 // Parameters of the answer boxes for a problem screen (picAnswerSetParameters).
 struct AnswerBoxParams {
     int layout = 2;   // layout kind
@@ -100,6 +102,15 @@ public:
     // without boxes could take no answer (a test would show it forever), so
     // it is an authoring error.
     virtual std::map<int, AnswerBoxParams> answerBoxesByType() const { return {}; }
+
+    // The tables the lesson's problems are read from, built after InitData
+    // from the very objects the lesson computes with, headings and cells as
+    // the table prints them (the tables document prints every table a
+    // lesson of the course lists here).
+    virtual std::vector<plat::RefTable> referenceTables() const { return {}; }
+    // The cells of those tables that the problem generated last reads, each
+    // value as the lesson shows it.
+    virtual std::vector<plat::TableLookup> tableLookups(const Visit& v) const { return {}; }
 };
 
 // The box order of a two-box answer, one draw: (1, 2) when it is above 0.5,

@@ -98,6 +98,8 @@ bool waitForEventOrDeadline(std::int64_t deadlineNs) {
     return sleepUntil(deadlineNs);
 }
 
+void waitForEvent() { QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents); }
+
 void waitUntil(std::int64_t deadlineNs) {
     // Pending events are handled even when the deadline is already near.
     pumpEvents();

@@ -18,4 +18,8 @@ void waitUntil(std::int64_t deadlineNs);
 // passes, whichever is first. Returns true if the deadline has passed.
 bool waitForEventOrDeadline(std::int64_t deadlineNs);
 
+// Sleeps in the event loop until at least one event has been handled, with
+// no timer of its own: for waits that only input can end.
+void waitForEvent();
+
 }  // namespace plat

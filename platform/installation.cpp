@@ -1,6 +1,7 @@
 #include "platform/installation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 QString gProgramFolder;
@@ -12,3 +13,5 @@ QString ProgramFolder() {
 }
 
 void SetProgramFolder(const QString& folder) { gProgramFolder = folder; }
+
+QString TablesDocumentPath() { return QDir(ProgramFolder()).filePath(kTablesDocumentName); }

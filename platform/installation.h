@@ -16,3 +16,8 @@ inline std::string gDataPath;
 // The folder of the executable (tests may set another one).
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
+
+// The tables document that Help > View Tables opens: its name, and its
+// place in the program folder.
+inline const QString kTablesDocumentName = QStringLiteral("1-MATH-TABLES-COMPLETE.pdf");
+QString TablesDocumentPath();

@@ -114,6 +114,8 @@ int vbShift(Qt::KeyboardModifiers m) {
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
     pressed_ = true;
+    pressTimestamp_ = e->timestamp();
+    pressWasDoubleClick_ = false;
     const QPointF p = e->position() - QPointF(borderPixels(), borderPixels());
     emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), canvas_.fromPixelX(p.x()), canvas_.fromPixelY(p.y()));
 }
@@ -130,6 +132,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
     pressed_ = true;
+    pressTimestamp_ = e->timestamp();
+    pressWasDoubleClick_ = true;
     emit doubleClicked();
 }
 

@@ -44,7 +44,15 @@ public:
     // Mouse pointer shape (the toolkit's numbering: 0 default, 99 custom...).
     void setMousePointer(int pointer);
 
+    // The press that began the current (or last) click: its event time in
+    // milliseconds, and whether the toolkit delivered it as the second press
+    // of a double-click.
+    quint64 pressTimestamp() const { return pressTimestamp_; }
+    bool pressWasDoubleClick() const { return pressWasDoubleClick_; }
+
 signals:
+    // A press and a release inside the box; the second press of a
+    // double-click counts too (pressWasDoubleClick tells it apart).
     void clicked();
     void doubleClicked();
     // Button 1 left, 2 right, 4 middle; x, y in the canvas's scale units.
@@ -64,6 +72,8 @@ private:
     Canvas canvas_;
     int borderStyle_ = 0;
     bool pressed_ = false;
+    quint64 pressTimestamp_ = 0;
+    bool pressWasDoubleClick_ = false;
 };
 
 }  // namespace plat

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -105,6 +108,36 @@ bool stillAtPath(int fd, const QByteArray& path) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// What stands at a record file's name when it is not a regular file.
+std::string notAFile(mode_t mode) {
+    const char* what = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a pipe"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something other than a file";
+    return std::string("this name belongs to ") + what + ", not to a file of records";
+}
+
+// Opens a record file without ever waiting on it: a pipe, a device or a
+// folder of that name is refused (before it is opened, where it is there
+// already, and after, for one that took the name meanwhile). A missing
+// file is created when `flags` ask for it.
+Attempt openRecordFile(const QByteArray& path, int flags, Fd& f) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode)) return failed(notAFile(st.st_mode));
+    f.fd = ::open(path.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (f.fd < 0) {
+        if (errno == ENOENT && !(flags & O_CREAT)) return done();  // no file: f stays closed
+        if (errno == EISDIR) return failed(notAFile(S_IFDIR));
+        return fromErrno("open", errno);
+    }
+    if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+    if (!S_ISREG(st.st_mode)) return failed(notAFile(st.st_mode));
+    const int fl = ::fcntl(f.fd, F_GETFL);
+    if (fl < 0 || ::fcntl(f.fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return fromErrno("open", errno);
+    return done();
+}
+
 bool readFully(int fd, char* buf, size_t n, off_t at) {
     while (n > 0) {
         const ssize_t r = ::pread(fd, buf, n, at);
@@ -202,30 +235,151 @@ std::string groupName(gid_t gid) {
     return std::to_string(gid);
 }
 
+std::string userName(uid_t uid) {
+    if (const struct passwd* p = ::getpwuid(uid)) return std::string(p->pw_name) + " (" + std::to_string(uid) + ")";
+    return std::to_string(uid);
+}
+
+// An access list as the kernel keeps it in its attribute: a version word,
+// then entries of tag, permissions and id, all little-endian, ordered by
+// tag and, within the named users and groups, by id.
+struct AclEntry {
+    quint16 tag = 0;
+    quint16 perm = 0;
+    quint32 id = 0;
+};
+constexpr quint32 kAclVersion = 2;
+constexpr quint16 kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kGroup = 0x08, kMask = 0x10, kOther = 0x20;
+constexpr quint32 kNoId = 0xFFFFFFFFu;
+
+bool parseAcl(const std::string& blob, std::vector<AclEntry>& out) {
+    if (blob.size() < 4 || (blob.size() - 4) % 8 != 0 || qFromLittleEndian<quint32>(blob.data()) != kAclVersion)
+        return false;
+    out.clear();
+    for (size_t at = 4; at < blob.size(); at += 8)
+        out.push_back({qFromLittleEndian<quint16>(blob.data() + at), qFromLittleEndian<quint16>(blob.data() + at + 2),
+                       qFromLittleEndian<quint32>(blob.data() + at + 4)});
+    return true;
+}
+
+std::string aclBlob(std::vector<AclEntry> entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const AclEntry& a, const AclEntry& b) { return a.tag != b.tag ? a.tag < b.tag : a.id < b.id; });
+    std::string blob(4 + 8 * entries.size(), '\0');
+    qToLittleEndian(kAclVersion, blob.data());
+    char* at = blob.data() + 4;
+    for (const AclEntry& e : entries) {
+        qToLittleEndian(e.tag, at);
+        qToLittleEndian(e.perm, at + 2);
+        qToLittleEndian(e.id, at + 4);
+        at += 8;
+    }
+    return blob;
+}
+
+// The access list of a file that now belongs to someone else: its old
+// owner gets an entry of its own with the rights the owner had, and the
+// mask lets those rights through. Every other entry keeps exactly the
+// rights it had in effect before, so nobody gains a right. Empty when the
+// old list has a form not known here.
+std::string aclKeepingOldOwner(const std::string& acl, mode_t mode, uid_t oldOwner) {
+    std::vector<AclEntry> e;
+    if (acl.empty())
+        e = {{kUserObj, quint16((mode >> 6) & 7), kNoId},
+             {kGroupObj, quint16((mode >> 3) & 7), kNoId},
+             {kOther, quint16(mode & 7), kNoId}};
+    else if (!parseAcl(acl, e))
+        return {};
+    const quint16 rights = quint16((mode >> 6) & 7);
+    const auto mask = std::find_if(e.begin(), e.end(), [](const AclEntry& x) { return x.tag == kMask; });
+    const bool hadMask = mask != e.end();
+    const quint16 oldMask = hadMask ? mask->perm : quint16(7);
+    quint16 groupClass = 0;  // what the group class had in effect
+    for (AclEntry& x : e)
+        if (x.tag == kUser || x.tag == kGroupObj || x.tag == kGroup) {
+            x.perm &= oldMask;
+            groupClass |= x.perm;
+        }
+    const auto own = std::find_if(e.begin(), e.end(), [&](const AclEntry& x) { return x.tag == kUser && x.id == oldOwner; });
+    if (own != e.end())
+        own->perm = rights;
+    else
+        e.push_back({kUser, rights, quint32(oldOwner)});
+    const quint16 newMask = quint16((hadMask ? oldMask : groupClass) | rights);
+    std::erase_if(e, [](const AclEntry& x) { return x.tag == kMask; });
+    e.push_back({kMask, newMask, kNoId});
+    return aclBlob(std::move(e));
+}
+
+// Whether the old owner of a file keeps the rights it had as owner through
+// the group or the others' permissions alone, once the file belongs to
+// someone else (for folders that keep no access lists).
+bool ownerRightsWithoutAcl(const struct stat& old) {
+    const mode_t rights = (old.st_mode >> 6) & 7;
+    if ((rights & ~(old.st_mode & 7)) == 0) return true;
+    if ((rights & ~((old.st_mode >> 3) & 7)) != 0) return false;
+    const struct passwd* pw = ::getpwuid(old.st_uid);
+    if (!pw) return false;
+    if (pw->pw_gid == old.st_gid) return true;
+    int n = 64;
+    std::vector<gid_t> groups(64);
+    if (::getgrouplist(pw->pw_name, pw->pw_gid, groups.data(), &n) < 0) {
+        groups.resize(size_t(n));
+        if (::getgrouplist(pw->pw_name, pw->pw_gid, groups.data(), &n) < 0) return false;
+    }
+    groups.resize(size_t(n));
+    return std::find(groups.begin(), groups.end(), old.st_gid) != groups.end();
+}
+
 // Gives the new file of a rewrite what the old one had: its owner where
 // that is permitted (only the superuser gives a file away), its group, its
 // mode and its access list, so that everyone who could write the old file
-// can write the new one. False, with the reason, when the group or the
-// access list cannot be kept.
+// can write the new one. Where the owner cannot be kept, the old owner
+// keeps its rights through an entry of the access list. False, with the
+// reason, when any of that cannot be done.
 bool keepAttributes(int fd, const struct stat& old, const std::string& acl, std::string& why) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        const int e = errno;
         why = "the new file cannot be given the group of the old one, " + groupName(old.st_gid) + ": " +
-              std::strerror(errno);
+              std::strerror(e);
         return false;
     }
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) {
+        why = sysError("keep the file's owner", errno);
+        return false;
+    }
+    const bool ownerKept = now.st_uid == old.st_uid;
     if (::fchmod(fd, old.st_mode & 07777) != 0) {
         why = sysError("keep the file's permissions", errno);
         return false;
     }
-    if (!acl.empty()) {
-        if (::fsetxattr(fd, kAccessList, acl.data(), acl.size(), 0) != 0) {
-            why = sysError("keep the file's access list", errno);
+    std::string list = acl;
+    if (!ownerKept && (old.st_mode & 0700) != 0) {
+        list = aclKeepingOldOwner(acl, old.st_mode, old.st_uid);
+        if (list.empty()) {
+            why = "the file's access list has a form this program does not know, so " + userName(old.st_uid) +
+                  ", its owner, could not keep the right to write it";
             return false;
         }
-    } else {
-        ::fremovexattr(fd, kAccessList);  // none from the folder's default either, as before
     }
-    return true;
+    if (list.empty()) {
+        ::fremovexattr(fd, kAccessList);  // none from the folder's default either, as before
+        return true;
+    }
+    if (::fsetxattr(fd, kAccessList, list.data(), list.size(), 0) == 0) return true;
+    const int err = errno;
+    if (!ownerKept && acl.empty() && (err == ENOTSUP || err == EOPNOTSUPP) && ownerRightsWithoutAcl(old)) {
+        ::fremovexattr(fd, kAccessList);
+        return true;
+    }
+    if (ownerKept || !acl.empty())
+        why = sysError("keep the file's access list", err);
+    else
+        why = "the file would pass from " + userName(old.st_uid) + " to " + userName(now.st_uid) + ", and " +
+              userName(old.st_uid) + " would lose the right to write it: an access list that keeps it cannot be set (" +
+              std::strerror(err) + ")";
+    return false;
 }
 
 void syncFolderOf(const QByteArray& path) {
@@ -262,11 +416,8 @@ RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailByt
     if (tailBytes) *tailBytes = 0;
     const QByteArray p = path_.toLocal8Bit();
     return withRetry([&]() -> Attempt {
-        Fd f(::open(p.constData(), O_RDONLY | O_CLOEXEC));
-        if (f.fd < 0) {
-            if (errno == ENOENT) return done();  // no file, no records
-            return fromErrno("open", errno);
-        }
+        Fd f;
+        if (Attempt a = openRecordFile(p, O_RDONLY, f); !a.result.ok() || f.fd < 0) return a;  // no file, no records
         int err = 0;
         if (gAfterOpen) gAfterOpen();
         if (!lockWhole(f.fd, F_RDLCK, err)) {
@@ -283,8 +434,8 @@ RecordResult RecordFile::append(const std::string& record) const {
     if (int(record.size()) != len_) return {RecordStatus::Failed, "a record of the wrong length"};
     const QByteArray p = path_.toLocal8Bit();
     return withRetry([&]() -> Attempt {
-        Fd f(::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-        if (f.fd < 0) return fromErrno("open", errno);
+        Fd f;
+        if (Attempt a = openRecordFile(p, O_RDWR | O_CREAT, f); !a.result.ok()) return a;
         int err = 0;
         if (gAfterOpen) gAfterOpen();
         if (!lockWhole(f.fd, F_WRLCK, err)) {
@@ -305,8 +456,8 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
     const QByteArray p = path_.toLocal8Bit();
     const QByteArray w = workPath().toLocal8Bit();
     return withRetry([&]() -> Attempt {
-        Fd f(::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-        if (f.fd < 0) return fromErrno("open", errno);
+        Fd f;
+        if (Attempt a = openRecordFile(p, O_RDWR | O_CREAT, f); !a.result.ok()) return a;
         int err = 0;
         if (gAfterOpen) gAfterOpen();
         if (!lockWhole(f.fd, F_WRLCK, err)) {
@@ -328,8 +479,21 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
         std::string acl;
         if (!readAccessList(f.fd, acl, err)) return fromErrno("read the file's access list", err);
         {
-            Fd t(called("open", ::open(w.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)));
-            if (t.fd < 0) return fromErrno("open work file", errno);
+            // Under the lock nobody else is rewriting: a work file there now
+            // was left by a rewrite that did not finish (a crash, a kill),
+            // perhaps another user's. It goes, and a new one is made.
+            struct stat left {};
+            if (::lstat(w.constData(), &left) == 0 && ::unlink(w.constData()) != 0 && errno != ENOENT) {
+                const int e = errno;
+                return failed("the work file " + QFileInfo(QString::fromLocal8Bit(w)).fileName().toStdString() +
+                              " of " + userName(left.st_uid) +
+                              ", left by a save that did not finish, cannot be removed: " + std::strerror(e));
+            }
+            Fd t(called("open", ::open(w.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)));
+            if (t.fd < 0) {
+                if (errno == EEXIST) return retry("a work file appeared while it was being made");
+                return fromErrno("open work file", errno);
+            }
             if (!all.empty() && !called("write", writeFully(t.fd, all.data(), all.size(), 0))) {
                 const int e = errno;
                 ::unlink(w.constData());

@@ -12,10 +12,15 @@
 // - Rewrites read and replace the whole file under one exclusive lock: the
 //   new contents go to a work file beside the original (".TMP"), which is
 //   synced and renamed over the original. A crash leaves the old file or
-//   the new one, never a part of either. The new file keeps the group,
-//   mode and access list of the original (and its owner, where permitted),
-//   so nobody who could write the file loses the right; where they cannot
-//   be kept the original is not replaced.
+//   the new one, never a part of either. A work file found under the lock
+//   is what a rewrite that did not finish left (whoever's it was) and is
+//   replaced. The new file keeps the group, mode and access list of the
+//   original, and its owner where permitted; where the owner cannot be
+//   kept, the old owner gets an entry of the access list with the rights
+//   it had, so nobody who could write the file loses the right. Where that
+//   cannot be done the original is not replaced.
+// - A name that belongs to a folder, a pipe or a device is refused at once:
+//   nothing waits on it.
 //
 // Locks are open-file-description fcntl locks. A lock held by someone else
 // is tried again, with a short pause, until the retry window (45 s) on the

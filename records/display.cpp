@@ -86,7 +86,7 @@ int RecordPercent(int attempted, int correct) {
     return (correct * 200 + attempted) / (2 * attempted);  // whole part of x + 0.5
 }
 
-bool TestRecordPassed(int percent) { return percent >= gTestPassPercent; }
+bool TestPassed(int attempted, int correct) { return RecordPercent(attempted, correct) >= gTestPassPercent; }
 
 std::string PracticeGrade(int attempted, int percent) {
     if (attempted < 5) return " ";
@@ -121,7 +121,7 @@ std::string FormatRecordLine(const std::string& line) {
     const int pct = RecordPercent(f.attempted, f.correct);
     std::string verdict;
     if (f.kind == "T" || f.kind == "U")
-        verdict = TestRecordPassed(pct) ? "         Yes  " : "         No   ";
+        verdict = TestPassed(f.attempted, f.correct) ? "         Yes  " : "         No   ";
     else
         verdict = "   " + PracticeGrade(f.attempted, pct) + std::string(10, ' ');
     return PadRight(f.name, 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 24) + "  " +
@@ -153,7 +153,11 @@ std::string StudentNameByNumber(int number) {
     return {};
 }
 
-std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadable) {
+void TellUnreadable(const UnreadableCounts& counts) {
+    TellUnreadableRecords({{kRecordsFile, counts.records}, {kStudentsFile, counts.students}});
+}
+
+std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unreadable) {
     const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
     std::map<int, std::string> names;
     for (const std::string& r : students.records)
@@ -166,14 +170,7 @@ std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadab
         const auto it = names.find(number);
         lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
     }
-    if (unreadable) {
-        unreadable->clear();
-        if (records.unreadable > 0) *unreadable = UnreadableRecordsMessage(kRecordsFile, records.unreadable);
-        if (students.unreadable > 0) {
-            if (!unreadable->empty()) *unreadable += "\r\n\r\n";
-            *unreadable += UnreadableRecordsMessage(kStudentsFile, students.unreadable);
-        }
-    }
+    if (unreadable) *unreadable = {records.unreadable, students.unreadable};
     return lines;
 }
 

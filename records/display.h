@@ -29,9 +29,11 @@ RecordLineFields ParseRecordLine(std::string_view line);
 
 // 100 when nothing was attempted, else correct x 100 / attempted rounded (halves up).
 int RecordPercent(int attempted, int correct);
-// Whether a test record with this (rounded) percent passed: at least
-// gTestPassPercent. The display and the printout both judge by it.
-bool TestRecordPassed(int percent);
+// The verdict of a test, the one the student and the teacher see: passed
+// when its percent as shown (RecordPercent) reaches gTestPassPercent. The
+// display, the printout, the progress codes and so the menu's marks all
+// judge by it.
+bool TestPassed(int attempted, int correct);
 // "A" to "D" for a practice record of 5 or more problems, else " ".
 std::string PracticeGrade(int attempted, int percent);
 std::string ActivityName(const std::string& kind);
@@ -50,11 +52,19 @@ void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& li
 // "STUDENTS.DAT", or "".
 std::string StudentNameByNumber(int number);
 
+// How many records of each file could not be read.
+struct UnreadableCounts {
+    int records = 0;   // RECORDS.DAT
+    int students = 0;  // STUDENTS.DAT
+};
+// Says what the counts hold (TellUnreadableRecords).
+void TellUnreadable(const UnreadableCounts& counts);
+
 // Reads the records file and builds the lines of one student number, or of
 // every student for -1 (names from the student file, read once). Records
-// of either file that cannot be read are left out; `unreadable`, when
-// given, gets what to say about them ("" when there were none).
-std::vector<std::string> CollectRecordLines(int studentNo, std::string* unreadable = nullptr);
+// of either file that cannot be read are left out and counted in
+// `unreadable`, when given.
+std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unreadable = nullptr);
 
 // The sort keys of record lines under gSortKey, each ended by the line's
 // place (no two are equal), for SortRecordKeys.

@@ -8,6 +8,7 @@
 
 #include "engine/drawing/busywait.h"
 #include "platform/cp1252.h"
+#include "platform/msgbox.h"
 #include "platform/programend.h"
 #include "records/state.h"
 
@@ -191,8 +192,18 @@ bool IsSoundLessonRecord(std::string_view r) {
     if (int(r.size()) != kLessonRecordLength) return false;
     for (size_t i = 0; i < 2; ++i)
         if (!std::isalnum(static_cast<unsigned char>(r[i])) || static_cast<unsigned char>(r[i]) > 0x7F) return false;
-    return digitsOrBlanks(r.substr(2), false) && digitsOrBlanks(r.substr(4, 2), true) &&
-           digitsOrBlanks(r.substr(6, 6), true);
+    if (!digitsOrBlanks(r.substr(2), false) || !digitsOrBlanks(r.substr(4, 2), true) ||
+        !digitsOrBlanks(r.substr(6, 6), true))
+        return false;
+    // More right than attempted, or a day no calendar has, is no record
+    // anyone saved.
+    const LessonRecord x = LessonRecord::parse(r);
+    if (x.correct > x.attempted) return false;
+    const int month = LeadingNumber(r.substr(6, 2)), day = LeadingNumber(r.substr(8, 2));
+    const int year = LeadingNumber(r.substr(10, 2));
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
+    return !(month == 2 && day == 29 && year % 4 != 0);
 }
 
 bool IsSoundStudentRecord(std::string_view r) {
@@ -218,6 +229,28 @@ SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*so
             ++out.unreadable;
     }
     return out;
+}
+
+namespace {
+UnreadableRecordsOnce* gOnce = nullptr;
+}
+
+UnreadableRecordsOnce::UnreadableRecordsOnce() : outer_(gOnce) { gOnce = this; }
+UnreadableRecordsOnce::~UnreadableRecordsOnce() { gOnce = outer_; }
+
+void TellUnreadableRecords(std::initializer_list<std::pair<const char*, int>> files) {
+    std::string msg;
+    for (const auto& [name, count] : files) {
+        if (count <= 0) continue;
+        if (gOnce) {
+            auto [told, added] = gOnce->told_.try_emplace(name, count);
+            if (!added && told->second == count) continue;
+            told->second = count;
+        }
+        if (!msg.empty()) msg += "\r\n\r\n";
+        msg += UnreadableRecordsMessage(name, count);
+    }
+    if (!msg.empty()) plat::MsgBox(msg, plat::vbExclamation);
 }
 
 std::string UnreadableRecordsMessage(const char* name, int count) {

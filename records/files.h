@@ -2,6 +2,8 @@
 // The record formats of the student records and the files that hold them.
 // Every file is a plain run of fixed-length Windows-1252 records in the data
 // folder (gDataPath): no header, no separators, no line ends.
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,7 +114,8 @@ std::string ReadFailureMessage(const char* name, const plat::RecordResult& why);
 
 // Records that hold what their format holds. A record that is not (binary
 // garbage, NUL bytes, a number field that is not a number, a torn last
-// record) cannot be read: readers leave it out, keep it in the file as it
+// record, more problems right than attempted, a month or day no calendar
+// has) cannot be read: readers leave it out, keep it in the file as it
 // is, and say how many there were.
 bool IsSoundLessonRecord(std::string_view record);
 bool IsSoundStudentRecord(std::string_view record);
@@ -128,6 +131,24 @@ SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*so
 // What a window says once about the records of a file it could not read:
 // how many, which file and where, and that they stay in the file.
 std::string UnreadableRecordsMessage(const char* name, int count);
+// Says in one message box, for each file with a count above 0, that its
+// records could not be read. While an UnreadableRecordsOnce is alive a
+// file is not told again with the count it was told with: a window that
+// reads the files more than once, or opens windows that read them, says it
+// once.
+void TellUnreadableRecords(std::initializer_list<std::pair<const char*, int>> files);
+class UnreadableRecordsOnce {
+public:
+    UnreadableRecordsOnce();
+    ~UnreadableRecordsOnce();
+    UnreadableRecordsOnce(const UnreadableRecordsOnce&) = delete;
+    UnreadableRecordsOnce& operator=(const UnreadableRecordsOnce&) = delete;
+
+private:
+    friend void TellUnreadableRecords(std::initializer_list<std::pair<const char*, int>>);
+    std::map<std::string, int> told_;  // file name, count told
+    UnreadableRecordsOnce* outer_;
+};
 
 // Appends one lesson record to the records file, waiting up to 45 s for
 // other users; after that the program ends with its message.

@@ -179,9 +179,9 @@ void FillRecordsDisplay(int studentNo) {
     const bool newDisplay = studentNo != -99;  // not a new sort of the display
     if (studentNo == -99) studentNo = gLastStudentShown;
     gLastStudentShown = studentNo;
-    std::string unreadable;
+    UnreadableCounts unreadable;
     std::vector<std::string> lines = CollectRecordLines(studentNo, &unreadable);
-    if (newDisplay && !unreadable.empty()) plat::MsgBox(unreadable, plat::vbExclamation);
+    if (newDisplay) TellUnreadable(unreadable);
     gRecordsShown = int(lines.size());
     if (lines.empty()) {
         plat::MsgBox("No records found.", plat::vbOKOnly);

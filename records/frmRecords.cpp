@@ -100,6 +100,7 @@ void frmRecords::Form_Load() {
 }
 
 void frmRecords::showModal() {
+    UnreadableRecordsOnce once;  // each file's unreadable records told once while the window is open
     Form_Load();
     exec();
 }
@@ -110,10 +111,7 @@ void frmRecords::UpdateStudentList() {
     for (const std::string& r : students.records)
         lstStudents->AddItem(NameField(r) + std::string(100, ' ') + PadRight(std::string_view(r).substr(21), 2));
     lstStudents->setListIndex(-1);
-    if (students.unreadable > 0 && !unreadableTold_) {
-        unreadableTold_ = true;
-        plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
-    }
+    TellUnreadableRecords({{kStudentsFile, students.unreadable}});
 }
 
 void frmRecords::SetButtonStates(int a1, int a2, int a3, int s1, int s2, int s3) {

@@ -43,7 +43,6 @@ public:
     void showModal();
 
 private:
-    bool unreadableTold_ = false;  // the student file's unreadable records were reported
 };
 
 void ShowRecords(QWidget* parent = nullptr);

@@ -30,6 +30,29 @@ void sayDuplicate(const std::string& name) {
                  plat::vbExclamation, "");
 }
 
+// The characters of a name the student file cannot hold, each once, as a
+// message shows them: control characters (a pasted Tab or line break)
+// would make the record unreadable, and characters without a Windows-1252
+// code would be stored changed. Invisible ones are named; an accent that
+// stands alone is shown on a dotted circle.
+QStringList charactersRefusedInNames(const QString& name) {
+    QStringList out;
+    for (char32_t u : name.toUcs4()) {
+        QString shown = QString::fromUcs4(&u, 1);
+        if (QChar::category(u) == QChar::Other_Control) {
+            shown = u == '\t'               ? QStringLiteral("Tab")
+                    : u == '\n' || u == '\r' ? QStringLiteral("line break")
+                                             : QStringLiteral("U+%1").arg(quint32(u), 4, 16, QLatin1Char('0')).toUpper();
+        } else if (plat::charactersOutsideCp1252(shown).isEmpty()) {
+            continue;
+        } else if (QChar::category(u) == QChar::Mark_NonSpacing || QChar::category(u) == QChar::Mark_Enclosing) {
+            shown.prepend(QChar(0x25CC));
+        }
+        if (!out.contains(shown)) out << shown;
+    }
+    return out;
+}
+
 int entryNumber(const std::string& entry) {
     return LeadingNumber(std::string_view(entry).substr(entry.size() >= 2 ? entry.size() - 2 : 0));
 }
@@ -91,6 +114,7 @@ frmStudents::frmStudents(QWidget* parent)
 }
 
 void frmStudents::showModal() {
+    UnreadableRecordsOnce once;  // each file's unreadable records told once while the window is open
     Form_Load();
     exec();
 }
@@ -128,10 +152,7 @@ void frmStudents::UpdateStudentList() {
     for (const std::string& r : students.records)
         lstStudents->AddItem(NameField(r) + std::string(100, ' ') + r.substr(21, 2));
     lstStudents->setListIndex(-1);
-    if (students.unreadable > 0 && !unreadableTold_) {
-        unreadableTold_ = true;
-        plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
-    }
+    TellUnreadableRecords({{kStudentsFile, students.unreadable}});
     SetButtonStates(1, 0, 0, lstStudents->ListCount() > 0 ? 1 : 0);
 }
 
@@ -292,17 +313,17 @@ frmAddStudent::frmAddStudent(frmStudents* owner)
 }
 
 void frmAddStudent::cmdOK_Click() {
-    // The student file holds Windows-1252 text: a name with other characters
-    // would be stored changed.
-    const QStringList outside = plat::charactersOutsideCp1252(txtName->text());
-    if (!outside.isEmpty()) {
-        plat::MsgBoxUnicode(QString::fromLatin1(outside.size() == 1 ? "This character cannot" : "These characters cannot") +
-                                " be stored in a student's name: " + outside.join(QStringLiteral("  ")) +
+    // A letter typed as a base letter and an accent becomes the one letter.
+    const QString typed = txtName->text().normalized(QString::NormalizationForm_C);
+    const QStringList refused = charactersRefusedInNames(typed);
+    if (!refused.isEmpty()) {
+        plat::MsgBoxUnicode(QString::fromLatin1(refused.size() == 1 ? "This character cannot" : "These characters cannot") +
+                                " be stored in a student's name: " + refused.join(QStringLiteral("  ")) +
                                 "\r\n\r\nPlease type the name with other letters.",
                             plat::vbExclamation, "");
         return;
     }
-    gEnteredName = trim(plat::fromQt(txtName->text()));
+    gEnteredName = trim(plat::fromQt(typed));
     for (int i = 0; owner_ && i < owner_->lstStudents->ListCount(); ++i) {
         if (SameStudentName(NameField(owner_->lstStudents->List(i)), gEnteredName)) {
             sayDuplicate(gEnteredName);

@@ -47,7 +47,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    bool unreadableTold_ = false;  // the student file's unreadable records were reported
 };
 
 // The name dialog of Add and Edit; the caller sets the caption and prompt.

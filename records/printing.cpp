@@ -81,7 +81,7 @@ std::string FormatPrintLine(const std::string& line) {
     const int pct = RecordPercent(f.attempted, f.correct);
     std::string verdict;
     if (f.kind == "T" || f.kind == "U")
-        verdict = TestRecordPassed(pct) ? "           Yes  " : "           No   ";
+        verdict = TestPassed(f.attempted, f.correct) ? "           Yes  " : "           No   ";
     else
         verdict = "    " + PracticeGrade(f.attempted, pct) + std::string(11, ' ');
     return PadRight(f.name, 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) + "  " +
@@ -118,9 +118,9 @@ bool EndPrintJob() {
 
 void PrintStudentRecords(int studentNo) {
     const std::string name = studentNo == -1 ? std::string("All Students") : StudentNameByNumber(studentNo);
-    std::string unreadable;
+    UnreadableCounts unreadable;
     std::vector<std::string> lines = CollectRecordLines(studentNo, &unreadable);
-    if (!unreadable.empty()) plat::MsgBox(unreadable, plat::vbExclamation);
+    TellUnreadable(unreadable);
     if (lines.empty()) {
         plat::MsgBox("No records found.", plat::vbOKOnly);
         return;

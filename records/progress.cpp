@@ -6,6 +6,7 @@
 #include "platform/color.h"
 #include "platform/gdi.h"
 #include "platform/picturebox.h"
+#include "records/display.h"
 #include "records/state.h"
 #include "runner/course.h"
 
@@ -28,10 +29,6 @@ void ClearProgressCodes() {
             for (auto& cell : entry) cell.clear();
 }
 
-namespace {
-bool passed(int correct, int attempted) { return correct * 100.0 >= gTestPassPercent * attempted; }
-}  // namespace
-
 void LoadProgressCodes(int classNo, int studentNo) {
     const std::vector<std::string> records = ReadRecordsOrEnd(kRecordsFile, kLessonRecordLength);
     ClearProgressCodes();
@@ -44,8 +41,8 @@ void LoadProgressCodes(int classNo, int studentNo) {
         if (!r.isTest()) {
             if (cell[1].empty()) cell[1] = "W";
         } else {
-            cell[1] = passed(r.correct, r.attempted) ? "C" : "T";
-            cell[2] = std::to_string(long(RoundWhole(double(r.correct) / r.attempted * 100)));
+            cell[1] = TestPassed(r.attempted, r.correct) ? "C" : "T";
+            cell[2] = std::to_string(RecordPercent(r.attempted, r.correct));
         }
     }
     SummarizeUnitProgress();

@@ -5,6 +5,7 @@
 #include "engine/text/helpers.h"
 #include "platform/clock.h"
 #include "platform/programend.h"
+#include "records/display.h"
 #include "records/files.h"
 #include "records/progress.h"
 #include "records/state.h"
@@ -81,8 +82,8 @@ void SaveTestRecord() {
     if (gPracticeAttempted < 1) return;
     saveRecord(unitField, lessonField, 'T');
     if (auto* cell = progressCell(gUnitNum, gLessonNum)) {
-        (*cell)[1] = gPracticeCorrect * 100.0 >= gTestPassPercent * gPracticeAttempted ? "C" : "T";
-        (*cell)[2] = std::to_string(long(RoundWhole(double(gPracticeCorrect) / gPracticeAttempted * 100)));
+        (*cell)[1] = TestPassed(gPracticeAttempted, gPracticeCorrect) ? "C" : "T";
+        (*cell)[2] = std::to_string(RecordPercent(gPracticeAttempted, gPracticeCorrect));
     }
     SummarizeUnitProgress();
     gPracticeAttempted = 0;

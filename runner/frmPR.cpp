@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QStyleHints>
 
 #include "engine/drawing/busywait.h"
 #include "engine/surfaces.h"
@@ -472,6 +473,13 @@ bool frmPR::eventFilter(QObject* watched, QEvent* e) {
 namespace {
 bool tooSoonInPause() { return SecondsSincePauseStart() < 0.1; }
 bool tooSoonInAnswerWait() { return SecondsSinceAnswerWaitStart() < 0.1; }
+
+// A press that comes within the double-click interval of the press that
+// answered the last question.
+bool sameClickAsLastAnswer(std::uint64_t pressTime) {
+    if (!gAnswerPressTime || pressTime < *gAnswerPressTime) return false;
+    return pressTime - *gAnswerPressTime < std::uint64_t(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
 }  // namespace
 
 void frmPR::pnlLesson_Click() {
@@ -485,8 +493,15 @@ void frmPR::cmdAnswer_Click(int index) {
 }
 
 void frmPR::picAnswer_Click(int index) {
+    // One press of the mouse answers at most one question. A double-click's
+    // second press never answers, and neither does a press that follows the
+    // answering one within the double-click interval: the first question's
+    // answer has already brought up the next, which the student has not read.
+    const PictureBox* box = picAnswer[size_t(index)];
+    if (box->pressWasDoubleClick() || sameClickAsLastAnswer(box->pressTimestamp())) return;
     if (InputBusy() || tooSoonInAnswerWait()) return;
     gAnswerChosen = index;
+    gAnswerPressTime = box->pressTimestamp();
 }
 
 void frmPR::cmdNavigate_Click(int index) {

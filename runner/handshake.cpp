@@ -22,8 +22,10 @@ void ScriptWaitStep(ScriptWait kind) {
         gStep(kind);
         return;
     }
-    // The deadline only bounds one sleep; the caller loops.
-    plat::waitForEventOrDeadline(plat::monotonicNs() + 500'000'000LL);
+    // Only the student's input (or a request from the windows) ends a
+    // script's wait, and it arrives as an event: sleep until the next one,
+    // with no periodic wake-up while the student thinks.
+    plat::waitForEvent();
 }
 
 bool VisitMustEnd() { return gCancelFlag == 1 || gGoFlag == 1 || gExitRequested != 0; }

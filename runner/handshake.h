@@ -16,7 +16,7 @@ enum class ScriptWait { None, LessonWindow, Pause, Answer };
 inline ScriptWait gScriptWait = ScriptWait::None;
 
 // One step of every wait of a script: handles pending events and sleeps in
-// the event loop until the next one arrives (or a short deadline passes).
+// the event loop until the next one arrives.
 void ScriptWaitStep(ScriptWait kind);
 // Tests replace the step (empty function: the real one).
 void SetScriptWaitStep(std::function<void(ScriptWait)> step);

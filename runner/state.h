@@ -7,6 +7,7 @@
 #include <string>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/installation.h"  // gDataPath
 
@@ -100,6 +101,10 @@ inline int gFifthChoiceFontSize = 0;  // box E's font size when not 0; 0 on ever
 inline std::array<int, 11> gSectionEndFlags{};  // 5..10: -1 once that button was clicked
 inline double gWaitStartTime = 0;  // monotonic seconds at the start of the current pause
 inline double gAnswerWaitStartTime = 0;  // monotonic seconds at the start of the current answer wait
+// Event time (ms) of the mouse press that chose the last answer: a press on
+// the answer boxes within the desktop's double-click interval of it is the
+// same student's double-click, not an answer to the next question.
+inline std::optional<std::uint64_t> gAnswerPressTime;
 inline int gDrawingSubIndex = 0;
 inline int gRulesAvailable = 0;  // -1 lets practice screens show the rules button
 inline int gShowRules = 0;       // -1 while the rules panel is asked for
@@ -121,7 +126,8 @@ inline std::string gStudentName;  // blank-padded to 21 after a single-user logi
 inline int gStudentNum = 0;
 // 1 from start-up (the menu sets it before the login window), 0 after Skip Login.
 inline int gRecordKeepingEnabled = 0;
-// Tests pass when correct x 100 >= gTestPassPercent x attempted.
+// A test passes when its shown (rounded) percent reaches it (TestPassed,
+// records/display.h).
 inline double gTestPassPercent = 60;
 
 // Progress codes: gProgressCode[unit][entry][1] is "", "W" worked on,

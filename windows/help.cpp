@@ -27,9 +27,9 @@ void ShowTechSupport(QWidget* owner) { showModal<frmTechSupport>(owner); }
 void ShowDPIAlert(QWidget* owner) { showModal<frmDPIAlert>(owner); }
 
 void ViewTables(QWidget* owner) {
-    const QString name = QStringLiteral("1-MATH-TABLES-COMPLETE.pdf");
+    const QString& name = kTablesDocumentName;
     const QString folder = ProgramFolder();
-    const QString path = QDir(folder).filePath(name);
+    const QString path = TablesDocumentPath();
     const QString where = QDir::toNativeSeparators(folder);
     if (!QFileInfo(path).isFile()) {
         plat::MsgBoxUnicode("The tables document " + name + " is not in the program folder:\r\n\r\n" + where,

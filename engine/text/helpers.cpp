@@ -22,6 +22,24 @@ double RoundCents(double x) { return RoundToMultiple(x, std::pow(10.0, -2)); }
 double Round3(double x) { return RoundToMultiple(x, std::pow(10.0, -3)); }
 double Round4(double x) { return RoundToMultiple(x, std::pow(10.0, -4)); }
 
+std::string IndefiniteArticle(const std::string& number) {
+    // The whole part's digits; a number is read by groups of three from its
+    // first, so the first group decides: 8, 8x and 8xx begin with "eight",
+    // 11 and 18 with "eleven" and "eighteen".
+    std::string digits;
+    for (char ch : number) {
+        if (ch >= '0' && ch <= '9')
+            digits += ch;
+        else if (ch != ',' || digits.empty())
+            break;  // the whole part ends ("." or "%"), or no number leads ("$")
+    }
+    if (digits.empty()) return "a";
+    const std::string lead = digits.substr(0, (digits.size() - 1) % 3 + 1);
+    return lead[0] == '8' || lead == "11" || lead == "18" ? "an" : "a";
+}
+
+std::string WithIndefiniteArticle(const std::string& number) { return IndefiniteArticle(number) + " " + number; }
+
 std::string NumberText(double x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
     // d.dddddddddddddde+XX: 15 significant digits, exactly rounded, in any locale.
@@ -110,6 +128,14 @@ std::string InsertCommas(const std::string& digits) {
     if (n <= 6) return digits.substr(0, n - 3) + "," + digits.substr(n - 3);
     if (n <= 9) return digits.substr(0, n - 6) + "," + InsertCommas(digits.substr(n - 6));
     plat::authoringError("", "InsertCommas");
+}
+
+std::string FixedDecimals(double x, int places) {
+    std::string t = NumberText(RoundTo(x, places));
+    const int have = DecimalPlaces(t);
+    if (places > 0 && have == 0) t += ".";
+    if (places > have) t.append(size_t(places - have), '0');
+    return t;
 }
 
 int DecimalPlaces(const std::string& s) {

@@ -31,6 +31,16 @@ std::string FormatMoneyCents(double amount);
 // Commas in a text of up to 9 digits (4 digits already get one); a longer
 // text is an authoring error.
 std::string InsertCommas(const std::string& digits);
+// The indefinite article before a number written as the lesson texts write
+// it ("8", "11.5", "18,000", "$80"): "an" where the number is read with a
+// vowel sound (eight, eleven, eighteen, eighty.., eight hundred..,
+// eight thousand.., eleven thousand..), else "a". Money is read "a dollar
+// amount": "$80" takes "a".
+std::string IndefiniteArticle(const std::string& number);
+// The number after its article: "an 8", "a 7.5".
+std::string WithIndefiniteArticle(const std::string& number);
+// x with exactly `places` decimals: 32 -> "32.00", 19.4 -> "19.40".
+std::string FixedDecimals(double x, int places);
 // Characters after the first "." (0 without one).
 int DecimalPlaces(const std::string& s);
 bool IsWholeNumber(double x);

@@ -185,7 +185,7 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
         sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.d) + box + firstDate));
         sol.steps.push_back(DiscountCalcStep(p.d, p.invoiceAmount, p.discount, size, 18, 32));
         amountSteps();
-        sol.steps.push_back({WiperText("If the invoice is paid by " + firstDate + " a " + NumberText(p.d) +
+        sol.steps.push_back({WiperText("If the invoice is paid by " + firstDate + " " + WithIndefiniteArticle(NumberText(p.d)) +
                                            "% discount may be taken.  The total due is " + FormatMoneyCents(p.totalDue) +
                                            ".",
                                        size)});
@@ -233,7 +233,7 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
         sol.steps.push_back({LessonLine(17.5, 11, "= " + FormatMoneyCents(p.totalDue))});
     } else {
         sol.steps.push_back({WiperText("The customer paid the invoice on " + p.paymentDateText +
-                                           " and was able to take a " + NumberText(pw) +
+                                           " and was able to take " + WithIndefiniteArticle(NumberText(pw)) +
                                            "% discount.  Let's calculate the amount the customer paid.",
                                        size)});
         sol.steps.push_back(DiscountCalcStep(pw, p.invoiceAmount, p.discount, size, 15, 32));
@@ -243,7 +243,7 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     return sol;
 }
 
-void CashDiscountsOrdinaryDating::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void CashDiscountsOrdinaryDating::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Cash_Discounts_Ordinary_Dating_Method_RunLesson() {
     CashDiscountsOrdinaryDating lesson;

@@ -255,7 +255,7 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
     return sol;
 }
 
-void CashDiscountsOtherDating::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void CashDiscountsOtherDating::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Cash_Discounts_Other_Dating_Methods_RunLesson() {
     CashDiscountsOtherDating lesson;

@@ -73,69 +73,19 @@ std::string PadToColumn(const std::string& text, const std::string& text2, int w
     return text + std::string(size_t(pad > 0 ? pad : 0), char(255)) + text2;
 }
 
-SolutionAction WiperText(const std::string& text, int size) {
-    SolutionAction a{SolutionAction::WiperText, text};
-    a.size = size;
-    return a;
-}
-
 SolutionAction WiperFormula(double row, double col, const std::string& text, int size, double rightMargin) {
-    SolutionAction a{SolutionAction::WiperFormula, text};
-    a.row = row;
-    a.col = col;
-    a.size = size;
-    a.rightMargin = rightMargin;
-    return a;
+    return solution::WiperMarkup(row, col, text, kBlack, size, rightMargin);
 }
 
 SolutionAction LessonLine(double row, double col, const std::string& text) {
-    SolutionAction a{SolutionAction::LessonLine, text};
-    a.row = row;
-    a.col = col;
-    return a;
+    return solution::At(row, col, solution::Tutor(SolutionAction::Wrap, text));
 }
 
-namespace {
-void perform(const SolutionAction& a) {
-    switch (a.kind) {
-    case SolutionAction::WiperText:
-        wbWipe();
-        wbArialPrint(a.text, a.size);
-        break;
-    case SolutionAction::WiperFormula:
-        wbLocate(a.row, a.col);
-        PrintMarkupInControl(LessonWindow().picWiperBox, a.text, -1, -1, a.rightMargin, 16, 25, 0, 0, kBlack, "Arial",
-                             true, a.size);
-        break;
-    case SolutionAction::LessonLine:
-        Locate(a.row, a.col);
-        WordWrap(a.text);
-        break;
-    case SolutionAction::LessonLineStay:
-        Locate(a.row, a.col);
-        WordWraps(a.text);
-        break;
-    case SolutionAction::LessonLineOn:
-        WordWraps(a.text);
-        break;
-    case SolutionAction::SunkenBox:
-        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
-        break;
-    case SolutionAction::Heading:
-        PrintNiceHeading(0, a.text, a.row, a.col, "", true, false, a.size, kBlueText, plat::RGB(255, 255, 0), 0, 0);
-        break;
-    }
+SolutionAction LessonLineStay(double row, double col, const std::string& text) {
+    return solution::At(row, col, LessonLineOn(text));
 }
-}  // namespace
 
-void RunSolution(Visit& v, const Solution& s) {
-    wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
-    wbShow();
-    for (const SolutionStep& step : s.steps) {
-        for (const SolutionAction& a : step) perform(a);
-        v.Continue();
-    }
-}
+SolutionAction LessonLineOn(const std::string& text) { return solution::Tutor(SolutionAction::WrapStay, text); }
 
 void PrintStatement(const std::string& text, double rightMargin) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, kWhite, "Arial", true, 18);
@@ -174,25 +124,12 @@ void AppendProductSteps(Solution& sol, const SeriesDiscount& s, double a, int si
 }
 
 SolutionStep DiscountBoxStep(double row2, const std::string& firstLine) {
-    SolutionAction box{SolutionAction::SunkenBox, ""};
-    box.row = 10.2;
-    box.col = 24;
-    box.row2 = row2;
-    box.col2 = 38;
-    box.colour = plat::RGB(192, 255, 255);
-    SolutionAction heading{SolutionAction::Heading, "DISCOUNT"};
-    heading.row = 10.5;
-    heading.col = 28;
-    heading.size = 16;
-    return {box, heading, DiscountLine(12, firstLine)};
+    return {solution::SunkenBox(10.2, 24, row2, 38, plat::RGB(192, 255, 255)),
+            solution::Heading(10.5, 28, "DISCOUNT", kBlueText, 16), DiscountLine(12, firstLine)};
 }
 
 SolutionAction DiscountLine(double row, const std::string& text) {
-    SolutionAction a{SolutionAction::Heading, text};
-    a.row = row;
-    a.col = 25.5;
-    a.size = 14;
-    return a;
+    return solution::Heading(row, 25.5, text, kBlueText, 14);
 }
 
 SolutionStep DiscountCalcStep(int percent, double invoiceAmount, double discount, int textSize, int formulaSize,

@@ -1,13 +1,13 @@
 #pragma once
 // What the four lessons of the buying unit share: series discounts, the
 // calendar without a year, answer choices compared by the value a student
-// reads, bounded redraws, and worked solutions kept as a list of steps that
-// can be checked without drawing and printed one step per pause.
+// reads, bounded redraws, and the steps their worked solutions share.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "lessons/frame.h"
+#include "lessons/solution.h"
 #include "platform/color.h"
 
 namespace buying {
@@ -46,37 +46,19 @@ std::string PadToColumn(const std::string& text, const std::string& text2, int w
 
 // ---- Worked solutions ----
 
-struct SolutionAction {
-    enum Kind {
-        WiperText,     // wbWipe, then wbArialPrint(text, size)
-        WiperFormula,  // wbLocate(row, col), PrintMarkupInControl into the wiper box
-        LessonLine,    // Locate(row, col), WordWrap(text)
-        LessonLineStay,  // Locate(row, col), WordWraps(text)
-        LessonLineOn,  // WordWraps(text) where the last line ended
-        SunkenBox,     // isDrawSunkenBox(row, col, row2, col2, colour)
-        Heading,       // PrintNiceHeading in the lesson panel, blue, size
-    };
-    Kind kind;
-    std::string text;
-    double row = 0, col = 0;
-    int size = 0;
-    double rightMargin = 0;  // WiperFormula
-    double row2 = 0, col2 = 0;
-    plat::Color colour = 0;
-};
-using SolutionStep = std::vector<SolutionAction>;
+using solution::Solution;  // each lesson sets its wiper box row
+using SolutionStep = solution::Step;
+using SolutionAction = solution::Action;
+using solution::WiperText;
 
-struct Solution {
-    double wiperRow = 20.5;  // wbPrepare(row, 38, 0, white, black)
-    std::vector<SolutionStep> steps;
-};
-
-SolutionAction WiperText(const std::string& text, int size);
+// A formula in black in the wiper box at (row, col).
 SolutionAction WiperFormula(double row, double col, const std::string& text, int size, double rightMargin);
+// Lesson panel lines in the tutor font: word-wrapped from (row, col); the
+// same with the print position kept after the text; and that from where
+// the last one ended.
 SolutionAction LessonLine(double row, double col, const std::string& text);
-
-// Opens the wiper box, then runs the steps, each followed by a pause.
-void RunSolution(Visit& v, const Solution& s);
+SolutionAction LessonLineStay(double row, double col, const std::string& text);
+SolutionAction LessonLineOn(const std::string& text);
 
 // The concept paragraphs: Arial bold 18, white, at the print position,
 // each followed by a pause, two rows between them.

@@ -122,17 +122,17 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
         {WiperText("~" + S + "~ is a \\rseries discount\\z.  A series discount is a way of combining two or more discounts.",
                    size)});
     if (s.count == 2)
-        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that a " + NumberText(s.d[1]) +
+        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that " + WithIndefiniteArticle(NumberText(s.d[1])) +
                                            "% discount is subtracted from the list price, and from this new price an "
                                            "additional " +
                                            NumberText(s.d[2]) + "% discount is subtracted.",
                                        size)});
     else
-        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that three discounts are applied.  First, a " +
-                                           NumberText(s.d[1]) +
+        sol.steps.push_back({WiperText("The series discount ~" + S + "~ means that three discounts are applied.  First, " +
+                                           WithIndefiniteArticle(NumberText(s.d[1])) +
                                            "% discount is subtracted from the list price.  From this new price an "
                                            "additional " +
-                                           NumberText(s.d[2]) + "% discount is subtracted.  Last,  a " + NumberText(s.d[3]) +
+                                           NumberText(s.d[2]) + "% discount is subtracted.  Last,  " + WithIndefiniteArticle(NumberText(s.d[3])) +
                                            "% discount is subtracted.",
                                        size)});
     sol.steps.push_back({WiperText(
@@ -150,17 +150,14 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
         sol.steps.push_back({WiperText("To find the net cost of the item being sold, multiply the net cost equivalent (" +
                                            N + ") by the list price of " + L + ".",
                                        size)});
-        SolutionAction g{SolutionAction::LessonLineStay, "  Net Cost = " + N + " \\141\\ " + L};
-        g.row = 17;
-        g.col = 1;
-        sol.steps.push_back({g});
-        sol.steps.push_back({SolutionAction{SolutionAction::LessonLineOn, " = " + C}});
+        sol.steps.push_back({LessonLineStay(17, 1, "  Net Cost = " + N + " \\141\\ " + L)});
+        sol.steps.push_back({LessonLineOn(" = " + C)});
         sol.steps.push_back({WiperText("The net cost is: \\r" + C + "\\z", size)});
     }
     return sol;
 }
 
-void InvoicesAndTradeDiscounts::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void InvoicesAndTradeDiscounts::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Invoices_and_Trade_Discounts_RunLesson() {
     InvoicesAndTradeDiscounts lesson;

@@ -147,7 +147,7 @@ Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
     return sol;
 }
 
-void SingleDiscountEquivalents::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void SingleDiscountEquivalents::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Single_Discount_Equivalents_RunLesson() {
     SingleDiscountEquivalents lesson;

@@ -49,6 +49,42 @@ void FillDailyCompoundInterestTable(DailyTable& t) {
     for (int n = 1; n <= 90; ++n) t.v[size_t(n)] = RoundTo(std::pow(1 + 0.0525 / 365, n), 9);
 }
 
+plat::RefTable RateTableSheet(const RateTable& t, const std::string& title) {
+    plat::RefTable sheet;
+    sheet.title = title;
+    sheet.corner = "Periods";
+    for (int k = 1; k <= 11; ++k) sheet.columns.push_back(Percent(t.at(0, k) * 100));
+    for (int n = 1; n <= 50; ++n) {
+        sheet.rows.push_back(std::to_string(n));
+        auto& row = sheet.cells.emplace_back();
+        for (int k = 1; k <= 11; ++k) row.push_back(FixedDecimals(t.at(n, k), 5));
+    }
+    sheet.notes = {title == kPresentValueTitle ? "The present value of $1 due after n periods, by rate per period."
+                                               : "The compound amount of $1 after n periods, by rate per period."};
+    return sheet;
+}
+
+plat::RefTable DailyTableSheet(const DailyTable& t) {
+    plat::RefTable sheet;
+    sheet.title = kDailyTitle;
+    sheet.corner = "Days";
+    sheet.columns = {kDailyRate};
+    for (int n = 1; n <= 90; ++n) {
+        sheet.rows.push_back(std::to_string(n));
+        sheet.cells.push_back({FixedDecimals(t.at(n), 9)});
+    }
+    sheet.notes = {"The compound amount of $1 after n days at 5-1/4% a year compounded daily (365-day year)."};
+    return sheet;
+}
+
+plat::TableLookup RateTableLookup(const std::string& title, double n, double ratePercent, double value) {
+    return {title, NumberText(n), Percent(ratePercent), NumberText(value)};
+}
+
+plat::TableLookup DailyTableLookup(int days, double value) {
+    return {kDailyTitle, std::to_string(days), kDailyRate, NumberText(value)};
+}
+
 const std::array<std::string, 7>& FirstNames() {
     static const std::array<std::string, 7> t{"", "Thomas", "Richard", "Earnest", "Susan", "Janet", "Mary"};
     return t;
@@ -103,92 +139,9 @@ void PrintStatement(Visit& v, const std::string& text, int size) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
 }
 
-SolutionAction Wiper(const std::string& text) { return {SolutionAction::Wiper, text}; }
-
-SolutionAction WiperAt(double row, double col, const std::string& text) {
-    SolutionAction a{SolutionAction::WiperAt, text};
-    a.row = row;
-    a.col = col;
-    return a;
-}
-
-SolutionAction PanelText(double row, double col, const std::string& text, plat::Color colour, int size) {
-    SolutionAction a{SolutionAction::Panel, text};
-    a.row = row;
-    a.col = col;
-    a.colour = colour;
-    a.size = size;
-    return a;
-}
-
-SolutionAction FormulaHead(double row, double col, const std::string& text, plat::Color colour, int size) {
-    SolutionAction a = PanelText(row, col, text, colour, size);
-    a.setsAnchor = true;
-    return a;
-}
-
-SolutionAction AtAnchor(double rowsBelow, const std::string& text, plat::Color colour, int size) {
-    SolutionAction a{SolutionAction::AtAnchor, text};
-    a.row = rowsBelow;
-    a.colour = colour;
-    a.size = size;
-    return a;
-}
-
-SolutionAction SunkenBox(double row, double col, double row2, double col2, plat::Color colour) {
-    SolutionAction a{SolutionAction::SunkenBox, ""};
-    a.row = row;
-    a.col = col;
-    a.row2 = row2;
-    a.col2 = col2;
-    a.colour = colour;
-    return a;
-}
-
 SolutionStep Formula(double row, double col, const std::string& head, const std::string& rest, int size) {
     return {FormulaHead(row, col, head, kYellow, size), AtAnchor(0, rest, kYellow, size)};
 }
-
-namespace {
-struct Anchor {
-    float row = 0, col = 0;
-};
-
-void perform(const SolutionAction& a, Anchor& anchor) {
-    switch (a.kind) {
-    case SolutionAction::Wiper:
-        wbWipe();
-        wbArialPrint(a.text, 15);
-        break;
-    case SolutionAction::WiperAt:
-        wbLocate(a.row, a.col);
-        wbArialPrint(a.text, 15);
-        break;
-    case SolutionAction::Panel:
-        PrintTextInFont(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size);
-        if (a.setsAnchor) anchor = {gFractionEndRow, gFractionEndCol};
-        break;
-    case SolutionAction::AtAnchor:
-        PrintTextInFont(a.text, anchor.row + float(a.row), anchor.col, 3, a.colour, "Arial", true, a.size);
-        break;
-    case SolutionAction::SunkenBox:
-        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
-        break;
-    }
-}
-}  // namespace
-
-void RunSolution(Visit& v, const Solution& s) {
-    wbPrepare(19, 38, kWiperRows, kWhite, kBlack);
-    wbShow();
-    Anchor anchor;
-    for (const SolutionStep& step : s.steps) {
-        for (const SolutionAction& a : step) perform(a, anchor);
-        v.Continue();
-    }
-}
-
-const std::string& LastText(const Solution& s) { return s.steps.back().back().text; }
 
 AnswerBoxParams UnitLesson::answerBoxParams(const Visit&) const {
     AnswerBoxParams p;

@@ -1,14 +1,14 @@
 #pragma once
 // What the three lessons of the compound-interest unit share: the interest
 // tables, the people and the type gate of the problems, the answer choices
-// set a few percent off the answer, the statement printer, and worked
-// solutions kept as a list of steps that can be checked without drawing and
-// printed one step per pause.
+// set a few percent off the answer, the statement printer, and the
+// defaults of their worked solutions.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "lessons/frame.h"
+#include "lessons/solution.h"
 #include "platform/color.h"
 
 namespace compound {
@@ -45,6 +45,19 @@ struct DailyTable {
 };
 void FillDailyCompoundInterestTable(DailyTable& t);
 
+// The tables as the tables document prints them: periods by rate per
+// period, and days by the one rate.
+inline const std::string kCompoundInterestTitle = "Compound Interest Table";
+inline const std::string kPresentValueTitle = "Present Value Table";
+inline const std::string kDailyTitle = "Daily Compound Interest Table";
+inline const std::string kDailyRate = "5-1/4%";
+plat::RefTable RateTableSheet(const RateTable& t, const std::string& title);
+plat::RefTable DailyTableSheet(const DailyTable& t);
+// What a problem reads: the number of a rate table for n periods at a rate
+// per period in percent, or of the daily table for a number of days.
+plat::TableLookup RateTableLookup(const std::string& title, double n, double ratePercent, double value);
+plat::TableLookup DailyTableLookup(int days, double value);
+
 // ---- People and problem types ----
 
 const std::array<std::string, 7>& FirstNames();  // 1..6: three men, then three women
@@ -77,56 +90,40 @@ void PrintStatement(Visit& v, const std::string& text, int size);
 
 // ---- Worked solutions ----
 
-struct SolutionAction {
-    enum Kind {
-        Wiper,      // wbWipe, then the text in the wiper box at size 15
-        WiperAt,    // wbLocate(row, col), then the text (no wipe)
-        Panel,      // the text in Arial bold at (row, col), 3 pixels lower
-        AtAnchor,   // the same at `row` rows below the anchor, at its column
-        SunkenBox,  // isDrawSunkenBox(row, col, row2, col2, colour)
-    };
-    Kind kind;
-    std::string text;
-    double row = 0, col = 0;
-    plat::Color colour = kWhite;
-    int size = 16;
-    // Panel: after printing, the end of the text becomes the anchor (the
-    // first part of a formula, whose lines continue under its "=").
-    bool setsAnchor = false;
-    double row2 = 0, col2 = 0;
-};
-using SolutionStep = std::vector<SolutionAction>;
+// The unit's worked solutions open the wiper box at row 19 and explain in
+// Arial 15.
+using solution::Solution;
+using SolutionStep = solution::Step;
+using SolutionAction = solution::Action;
+using solution::SunkenBox;
 
-struct Solution {
-    std::vector<SolutionStep> steps;
-};
-
-SolutionAction Wiper(const std::string& text);
-SolutionAction WiperAt(double row, double col, const std::string& text);
-SolutionAction PanelText(double row, double col, const std::string& text, plat::Color colour, int size);
-// The first part of a formula; the anchor is set after it.
-SolutionAction FormulaHead(double row, double col, const std::string& text, plat::Color colour, int size);
-SolutionAction AtAnchor(double rowsBelow, const std::string& text, plat::Color colour, int size);
+inline SolutionAction Wiper(const std::string& text) { return solution::WiperText(text, 15); }
+inline SolutionAction WiperAt(double row, double col, const std::string& text) {
+    return solution::WiperAt(row, col, text, 15);
+}
+inline SolutionAction PanelText(double row, double col, const std::string& text, plat::Color colour, int size) {
+    return solution::Text(text, row, col, colour, size);
+}
+// The first part of a formula; the formula mark is set after it.
+inline SolutionAction FormulaHead(double row, double col, const std::string& text, plat::Color colour, int size) {
+    return solution::ThenMark(PanelText(row, col, text, colour, size));
+}
+inline SolutionAction AtAnchor(double rowsBelow, const std::string& text, plat::Color colour, int size) {
+    return solution::TextBelowMark(text, rowsBelow, colour, size);
+}
 // How far below its formula's first line a worked line in row 18 stands, so
 // that it stays clear of the wiper box at row 19.
 constexpr double kLastLineBelow = 0.88;
 // The wiper row of a text added under the previous one: three lines of it
 // fit under a three-line text in the unit's wiper box.
 constexpr double kAddedRow = 4;
-// The unit's wiper box: from row 19 to just above the panel's bottom.
+// The present value lesson's wiper box: from row 19 to just above the
+// panel's bottom.
 constexpr double kWiperRows = 6.25;
-SolutionAction SunkenBox(double row, double col, double row2, double col2, plat::Color colour);
 
 // A formula: its head at (row, col) and its right side after it; the right
-// side's start is the anchor of the lines worked under it.
+// side's start is the mark of the lines worked under it.
 SolutionStep Formula(double row, double col, const std::string& head, const std::string& rest, int size);
-
-// Opens the wiper box at row 19, then runs the steps, each followed by a
-// pause.
-void RunSolution(Visit& v, const Solution& s);
-
-// The last text of a solution (what it ends on).
-const std::string& LastText(const Solution& s);
 
 // The four choices in the unit's common layout.
 class UnitLesson : public LessonContent {

@@ -20,6 +20,14 @@ const std::array<std::string, 7>& BankNames() {
 
 void CompoundInterest::InitData() { FillCompoundInterestTable(table); }
 
+std::vector<plat::RefTable> CompoundInterest::referenceTables() const {
+    return {RateTableSheet(table, kCompoundInterestTitle)};
+}
+
+std::vector<plat::TableLookup> CompoundInterest::tableLookups(const Visit&) const {
+    return {RateTableLookup(kCompoundInterestTitle, p.N, p.r, p.F)};
+}
+
 std::vector<std::string> CompoundInterest::conceptParagraphs() const {
     return {"\\yCompound interest\\z is interest paid on the initial principal of a deposit or loan and also on "
             "the interest accumulated in earlier periods.  How fast the amount grows depends on how often the "
@@ -113,7 +121,7 @@ Solution CompoundInterest::BuildSolution() const {
     return s;
 }
 
-void CompoundInterest::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void CompoundInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Compound_Interest_RunLesson() {
     CompoundInterest lesson;

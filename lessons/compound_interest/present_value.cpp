@@ -20,6 +20,17 @@ void PresentValue::InitData() {
     FillPresentValueTable(presentValueTable);
 }
 
+std::vector<plat::RefTable> PresentValue::referenceTables() const {
+    return {RateTableSheet(compoundTable, kCompoundInterestTitle), RateTableSheet(presentValueTable, kPresentValueTitle)};
+}
+
+std::vector<plat::TableLookup> PresentValue::tableLookups(const Visit&) const {
+    std::vector<plat::TableLookup> cells;
+    if (p.type == 2) cells.push_back(RateTableLookup(kCompoundInterestTitle, p.N1, p.g, p.CN));
+    cells.push_back(RateTableLookup(kPresentValueTitle, p.N, p.r, p.F));
+    return cells;
+}
+
 std::vector<std::string> PresentValue::conceptParagraphs() const {
     return {"\\yPresent value\\z refers to the current worth of a future sum of money.",
             "Receiving $1,000 now is worth more than receiving $1,000 five years from now, because money received "
@@ -99,6 +110,7 @@ Solution PresentValue::BuildSolution() const {
     const std::string R = NumberText(p.R), r = NumberText(p.r), Y = NumberText(p.Y), N = NumberText(p.N),
                       F = NumberText(p.F);
     Solution s;
+    s.wiperRows = kWiperRows;  // three added lines fit under a three-line text
     if (p.type == 2) {
         const std::string FV = FormatMoneyCents(p.FV), PV = FormatMoney(p.PV);
         SolutionStep first{Wiper("Let's first determine the future value of the business based on " + p.person.name +
@@ -159,7 +171,7 @@ Solution PresentValue::BuildSolution() const {
     return s;
 }
 
-void PresentValue::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void PresentValue::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Present_Value_RunLesson() {
     PresentValue lesson;

@@ -33,6 +33,8 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
+    std::vector<plat::RefTable> referenceTables() const override;
+    std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
 
     // The periods, table numbers and values from R, Y and FV (type 1) or V,
     // G, Y and R (type 2).

@@ -21,6 +21,11 @@ std::string MonthDayText(int month, int day) { return MonthNames()[size_t(month)
 
 void SavingsDailyInterest::InitData() { FillDailyCompoundInterestTable(table); }
 
+std::vector<plat::TableLookup> SavingsDailyInterest::tableLookups(const Visit&) const {
+    if (p.type == 2) return {DailyTableLookup(p.days1, p.t1), DailyTableLookup(p.days2, p.t2)};
+    return {DailyTableLookup(p.days, p.t)};
+}
+
 std::vector<std::string> SavingsDailyInterest::conceptParagraphs() const {
     return {"A common type of bank account is a \\ysavings account\\z.  Many banks offer savings accounts "
             "that are compounded daily.",
@@ -197,7 +202,7 @@ Solution SavingsDailyInterest::BuildSolution() const {
     return s;
 }
 
-void SavingsDailyInterest::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void SavingsDailyInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Savings_Accounts_Daily_Interest_RunLesson() {
     SavingsDailyInterest lesson;

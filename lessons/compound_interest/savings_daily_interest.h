@@ -34,6 +34,8 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
+    std::vector<plat::RefTable> referenceTables() const override { return {compound::DailyTableSheet(table)}; }
+    std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
 
     // The dates, day counts, table numbers and amounts from the months, days
     // and deposits.

@@ -169,6 +169,10 @@ void Label(const std::string& top, const std::string& bottom) {
     PrintFractionInFont2(top, bottom, kYellow, "Arial", true, 16, 0.0f, 0, 0.5f);
 }
 
+void ContinueFormula(const std::string& text, float dy, plat::Color colour, int size) {
+    PrintTextInFont(text.rfind(' ', 0) == 0 ? text.substr(1) : text, -1, -1, dy, colour, "Arial", true, size);
+}
+
 void PrintStatement(const std::string& text, int lineHeight, int fontSize) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, kWhite, "Arial", true,
                          fontSize);

@@ -90,6 +90,12 @@ void Wiper(const std::string& text);
 // print position.
 void Label(const std::string& top, const std::string& bottom);
 
+// A formula line's result, `text` in Arial bold `size`, going on where the
+// last PrintTextInFont of the line ended. That text ended with a blank,
+// which stands for the first blank of `text`: the line reads as written,
+// "$12,000 / 10 = $1200", not with two blanks before the "=".
+void ContinueFormula(const std::string& text, float dy, plat::Color colour, int size);
+
 // The statement: white Arial bold at the print position, wrapped lines
 // `lineHeight` pixels apart.
 void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);

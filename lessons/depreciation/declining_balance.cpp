@@ -160,7 +160,7 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         Text(" = 100% / " + n, fr + 2, fc, kWhite);
         v.Continue();
-        Text(" = " + s + "%", -1, -1, kWhite);
+        ContinueFormula(" = " + s + "%", 3, kWhite, 16);
         v.Continue();
         Wiper("Now we can find the double declining balance depreciation rate using the formula above.");
         Locate(15.5, 3);
@@ -172,7 +172,7 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         Text("  =  2 " + kX + " " + s + "%", fr + 2, fc, kWhite);
         v.Continue();
-        Text("  =  " + q + "%", -1, -1, kWhite);
+        ContinueFormula("  =  " + q + "%", 3, kWhite, 16);
         v.Continue();
         Wiper(AnswerSentence());
         v.Continue();

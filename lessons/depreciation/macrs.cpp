@@ -25,15 +25,6 @@ void FormulaBox() {
     PrintTextInFont("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1, 0, kYellow, "Arial", true, 16);
     isDrawBox(9.7, 4, 10.3, 35, kYellow, 2);
 }
-
-// x with exactly `places` decimals: 32 -> "32.00", 19.4 -> "19.40".
-std::string FixedDecimals(double x, int places) {
-    std::string t = NumberText(RoundTo(x, places));
-    const int have = DecimalPlaces(t);
-    if (places > 0 && have == 0) t += ".";
-    if (places > have) t.append(size_t(places - have), '0');
-    return t;
-}
 }  // namespace
 
 const std::string& MacrsDepreciation::RateText(int period, int year) {
@@ -51,6 +42,38 @@ const std::string& MacrsDepreciation::RateText(int period, int year) {
     static const std::string none;
     if (period < 3 || period > 20 || year < 1 || year > 4) return none;
     return t[size_t(period)][size_t(year)];
+}
+
+namespace {
+const std::string kMacrsTitle = "MACRS Table";
+std::string periodColumn(int period) { return NumberText(period) + "-year"; }
+}  // namespace
+
+std::vector<plat::RefTable> MacrsDepreciation::referenceTables() const {
+    plat::RefTable t;
+    t.title = kMacrsTitle;
+    t.corner = "Year";
+    std::vector<int> periods;
+    for (int period = 3; period <= 20; ++period)
+        if (!RateText(period, 1).empty()) {
+            periods.push_back(period);
+            t.columns.push_back(periodColumn(period));
+        }
+    for (int year = 1; year <= 4; ++year) {
+        t.rows.push_back(NumberText(year));
+        auto& row = t.cells.emplace_back();
+        for (int period : periods) row.push_back(RateText(period, year));
+    }
+    t.notes = {"Depreciation rate in percent of the cost, by recovery period and year (half-year convention)."};
+    return {t};
+}
+
+std::vector<plat::TableLookup> MacrsDepreciation::tableLookups(const Visit&) const {
+    std::vector<plat::TableLookup> cells;
+    for (int year = p.type == 1 ? p.k : 1; year <= p.k; ++year)
+        if (p.type == 1 || year != p.closingYear())
+            cells.push_back({kMacrsTitle, NumberText(year), periodColumn(p.period), RateText(p.period, year) + "%"});
+    return cells;
 }
 
 int MacrsDepreciation::RecoveryPeriod(int company) { return company == 1 ? 3 : 5; }
@@ -135,10 +158,10 @@ std::string MacrsDepreciation::StatementText() const {
     const std::string& kth = OrdinalWord(p.k);
     const std::string period = NumberText(p.period);
     if (p.type < 2 || p.type > 4)
-        return "Find the rate of depreciation in the " + kth + " year " + "if a " + period +
+        return "Find the rate of depreciation in the " + kth + " year " + "if " + WithIndefiniteArticle(period) +
                "-year asset is depreciated using the " + "MACRS method of depreciation.";
     const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
-                                "  It has a " + period + "-year recovery period.  ";
+                                "  It has " + WithIndefiniteArticle(period) + "-year recovery period.  ";
     switch (p.type) {
         case 2: return opening + "Find the depreciation in the " + kth + " year using the MACRS method of depreciation.";
         case 3:
@@ -156,8 +179,8 @@ void MacrsDepreciation::ShowProblem(Visit& v) {
 
 std::string MacrsDepreciation::RateSentence() const {
     return "To find the depreciation rate in this problem, refer to the column in the MACRS table for "
-           "assets with a " +
-           NumberText(p.period) + "-year recovery period.  You will find that the rate for the " +
+           "assets with " +
+           WithIndefiniteArticle(NumberText(p.period)) + "-year recovery period.  You will find that the rate for the " +
            OrdinalWord(p.k) + " year is " + RateText(p.period, p.k) + "%.";
 }
 
@@ -246,7 +269,7 @@ void MacrsDepreciation::WorkedSolution(Visit& v) {
     box.Show(p.k == 2 ? 13 : 12, 2, p.k);
     v.Continue();
     Wiper("Let's fill in the depreciation rates for each of the " + K + " years.  " +
-          "We will find the rates in the MACRS table in the column for " + "assets with a " + NumberText(p.period) +
+          "We will find the rates in the MACRS table in the column for " + "assets with " + WithIndefiniteArticle(NumberText(p.period)) +
           "-year recovery period.");
     v.Continue();
     for (int y = 1; y <= p.k; ++y) box.PrintRow(y, RateText(p.period, y) + "%", -1, -1, -1);

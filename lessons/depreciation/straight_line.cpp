@@ -198,7 +198,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         Text(" = " + FormatMoney(p.cost - p.salvage) + " / " + life, R + 2, C, kWhite);
         v.Continue();
-        Text(" = " + FormatMoney(p.annual), -1, -1, kWhite);
+        ContinueFormula(" = " + FormatMoney(p.annual), 3, kWhite, 16);
         v.Continue();
         Wiper(AnswerSentence());
         v.Continue();
@@ -237,7 +237,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
     Text(kTimes + k, -1, -1, kWhite);
     v.Continue();
     if (p.type == 3) {
-        Text("  =  " + FormatMoney(p.accumulated), -1, -1, kWhite);
+        ContinueFormula("  =  " + FormatMoney(p.accumulated), 3, kWhite, 16);
         v.Continue();
         Wiper("Now let's find the book value after " + k + " years.");
         v.Continue();
@@ -250,7 +250,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
         Text("  =  " + cost + " - " + FormatMoney(p.accumulated), R + 1.5f, C, kWhite);
         v.Continue();
         Wiper(AnswerSentence());
-        Text("  =  " + FormatMoney(p.bookValue), -1, -1, kWhite);
+        ContinueFormula("  =  " + FormatMoney(p.bookValue), 3, kWhite, 16);
         v.Continue();
         return;
     }

@@ -220,7 +220,7 @@ void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
     Locate(12.4, 7);
     Text("Depreciable amount = " + FormatMoney(p.cost) + " - " + FormatMoney(p.salvage), 14);
     v.Continue();
-    Text(" = " + D, 14);
+    ContinueFormula(" = " + D, 0, kWhite, 14);
     v.Continue();
     Wiper("We'll fill in the table above as we step through " + NumberText(k) + " years.");
     ScheduleBox box(Layout());

@@ -221,7 +221,7 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         Locate(row, 7);
         Text("Depreciable amount = " + cost + " - " + salvage, -1, -1, 0, kWhite);
         v.Continue();
-        Text(" = " + D, -1, -1, 0, kWhite);
+        ContinueFormula(" = " + D, 0, kWhite, 14);
         v.Continue();
     };
     // "Depreciation per unit = D / units of life", then " = rate", at `row`.

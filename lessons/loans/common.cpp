@@ -16,55 +16,33 @@
 
 namespace loans {
 
-SolutionAction WiperText(const std::string& text) { return {SolutionAction::WiperText, text}; }
+SolutionAction WiperText(const std::string& text) { return solution::WiperText(text, 15); }
 
 SolutionAction WiperTextAt(double row, double col, const std::string& text) {
-    SolutionAction a{SolutionAction::WiperTextAt, text};
-    a.row = row;
-    a.col = col;
-    return a;
+    return solution::WiperAt(row, col, text, 15);
 }
 
-SolutionAction LessonLocate(double row, double col) {
-    SolutionAction a{SolutionAction::LessonLocate};
-    a.row = row;
-    a.col = col;
-    return a;
-}
+SolutionAction LessonLocate(double row, double col) { return solution::Locate(row, col); }
 
 SolutionAction Label(const std::string& top, const std::string& bottom) {
     return Label(top, bottom, kYellow, 16, 0.5f);
 }
 
 SolutionAction Label(const std::string& top, const std::string& bottom, plat::Color colour, int size, float shift) {
-    SolutionAction a{SolutionAction::Label, top, bottom};
-    a.colour = colour;
-    a.size = size;
-    a.shift = shift;
-    return a;
+    return solution::Stacked(top, bottom, colour, size, shift);
 }
 
 SolutionAction Words(const std::string& text, double row, double col, plat::Color colour, int size) {
-    SolutionAction a{SolutionAction::Words, text};
-    a.row = row;
-    a.col = col;
-    a.colour = colour;
-    a.size = size;
-    return a;
+    return solution::Text(text, row, col, colour, size);
 }
 
 SolutionAction UnderFormula(const std::string& text, double rowOffset) {
-    SolutionAction a = Words(text, rowOffset, 0, kWhite);
-    a.underFormula = true;
-    return a;
+    return solution::TextBelowMark(text, rowOffset, kWhite, 16);
 }
 
 SolutionAction RightWords(const std::string& text, double row, double rightCol, plat::Color colour, int size,
                           const std::string& tail) {
-    SolutionAction a = Words(text, row, rightCol, colour, size);
-    a.kind = SolutionAction::RightWords;
-    a.text2 = tail;
-    return a;
+    return solution::TextRight(text, row, rightCol, colour, size, tail);
 }
 
 SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour) {
@@ -73,24 +51,13 @@ SolutionAction Fraction(const std::string& num, const std::string& den, plat::Co
 
 SolutionAction Fraction(const std::string& num, const std::string& den, plat::Color colour, int size, float barOffset,
                         float shift) {
-    SolutionAction a{SolutionAction::Fraction, num, den};
-    a.colour = colour;
-    a.size = size;
-    a.barOffset = barOffset;
-    a.shift = shift;
-    return a;
+    return solution::Fraction(num, den, colour, size, barOffset, shift);
 }
 
-SolutionAction KeepPosition() { return {SolutionAction::KeepPosition}; }
+SolutionAction KeepPosition() { return solution::Mark(); }
 
 SolutionAction SunkenBox(double row, double col, double row2, double col2, plat::Color colour) {
-    SolutionAction a{SolutionAction::SunkenBox};
-    a.row = row;
-    a.col = col;
-    a.row2 = row2;
-    a.col2 = col2;
-    a.colour = colour;
-    return a;
+    return solution::SunkenBox(row, col, row2, col2, colour);
 }
 
 SolutionAction SweepDown(double row, double distance, int speed, double height) {
@@ -98,75 +65,7 @@ SolutionAction SweepDown(double row, double distance, int speed, double height) 
 }
 
 SolutionAction SweepDownCols(double row, double col, double width, double distance, int speed, double height) {
-    SolutionAction a{SolutionAction::Sweep};
-    a.row = row;
-    a.col = col;
-    a.width = width;
-    a.distance = distance;
-    a.speed = speed;
-    a.height = height;
-    return a;
-}
-
-namespace {
-struct FormulaPosition {
-    double row = 0, col = 0;
-};
-
-void perform(const SolutionAction& a, FormulaPosition& kept) {
-    switch (a.kind) {
-    case SolutionAction::WiperText:
-        wbWipe();
-        wbArialPrint(a.text, 15);
-        break;
-    case SolutionAction::WiperTextAt:
-        wbLocate(a.row, a.col);
-        wbArialPrint(a.text, 15);
-        break;
-    case SolutionAction::LessonLocate:
-        Locate(a.row, a.col);
-        break;
-    case SolutionAction::Label:
-        PrintFractionInFont2(a.text, a.text2, a.colour, "Arial", true, a.size, 0, 0, a.shift);
-        break;
-    case SolutionAction::Words:
-        if (a.underFormula)
-            PrintTextInFont(a.text, float(kept.row + a.row), float(kept.col), 3, a.colour, "Arial", true, a.size);
-        else
-            PrintTextInFont(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size);
-        break;
-    case SolutionAction::RightWords:
-        PrintTextInFont2(a.text, float(a.row), float(a.col), 3, a.colour, "Arial", true, a.size,
-                         a.text2.empty() ? std::nullopt : std::optional<std::string>(a.text2));
-        break;
-    case SolutionAction::Fraction:
-        PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0, a.barOffset, a.shift);
-        break;
-    case SolutionAction::KeepPosition:
-        kept.row = gFractionEndRow;
-        kept.col = gFractionEndCol;
-        break;
-    case SolutionAction::SunkenBox:
-        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
-        break;
-    case SolutionAction::Sweep:
-        if (a.width > 0)
-            WipeAndEraseCols("D", a.row, a.col, a.width, a.distance, a.speed, a.height);
-        else
-            WipeAndErase("D", a.row, a.distance, a.speed, a.height);
-        break;
-    }
-}
-}  // namespace
-
-void RunSolution(Visit& v, const Solution& s) {
-    wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
-    wbShow();
-    FormulaPosition kept;
-    for (const SolutionStep& step : s.steps) {
-        for (const SolutionAction& a : step) perform(a, kept);
-        v.Continue();
-    }
+    return solution::SweepDown(row, col, width, distance, speed, height);
 }
 
 void PrintStatement(const std::string& text, int size) {
@@ -187,13 +86,6 @@ void MakeVariationChoices(Visit& v, double answer) {
             for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(answer * factor[k]));
         });
     v.CorrectChoice = 1;
-}
-
-const std::string& LastWiperText(const Solution& s) {
-    for (auto step = s.steps.rbegin(); step != s.steps.rend(); ++step)
-        for (auto a = step->rbegin(); a != step->rend(); ++a)
-            if (a->kind == SolutionAction::WiperText || a->kind == SolutionAction::WiperTextAt) return a->text;
-    plat::authoringError("", "LastWiperText");
 }
 
 }  // namespace loans

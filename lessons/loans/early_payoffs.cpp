@@ -249,7 +249,7 @@ Solution EarlyPayoffs::BuildSolution(int problemType) const {
     return sol;
 }
 
-void EarlyPayoffs::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void EarlyPayoffs::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Early_Payoffs_of_Loans_RunLesson() {
     EarlyPayoffs lesson;

@@ -73,6 +73,30 @@ void InstallmentLoans::InitData() {
     AprTable = aprTable();
 }
 
+namespace {
+const std::string kAprTitle = "Annual Percentage Rate Table";
+}  // namespace
+
+std::vector<plat::RefTable> InstallmentLoans::referenceTables() const {
+    plat::RefTable t;
+    t.title = kAprTitle;
+    t.corner = "Payments";
+    for (int j = 1; j <= 9; ++j) t.columns.push_back(PercentText(AprTable[0][size_t(j)]));
+    for (int n = 36; n <= 48; ++n) {
+        t.rows.push_back(NumberText(n));
+        auto& row = t.cells.emplace_back();
+        for (int j = 1; j <= 9; ++j) row.push_back(FixedDecimals(AprTable[size_t(n)][size_t(j)], 2));
+    }
+    t.notes = {"Finance charge per $100 of the amount financed, by number of monthly payments and annual "
+               "percentage rate."};
+    return {t};
+}
+
+std::vector<plat::TableLookup> InstallmentLoans::tableLookups(const Visit& v) const {
+    if (v.ProblemType != 2) return {};
+    return {{kAprTitle, NumberText(p.payments), PercentText(p.apr), NumberText(p.entry)}};
+}
+
 std::vector<std::string> InstallmentLoans::conceptParagraphs() const {
     return {"An \\yinstallment loan\\z is a loan that is repaid over time with a set number of payments, "
             "which are often monthly.  Consumers may use installment loans when purchasing higher priced "
@@ -163,7 +187,7 @@ std::string InstallmentLoans::StatementText(int problemType) const {
                " monthly payments of " + FormatMoneyCents(p.payment) + ", find the total finance charge.";
     return p.name + " wants to include financing terms in their advertising.  If the price of " + p.item + " is " +
            FormatMoney(p.price) + " and the finance charge with no down payment " + "is " + FormatMoneyCents(p.charge) +
-           " over a " + NumberText(p.payments) + "-month period, " + "find the annual percentage rate.";
+           " over " + WithIndefiniteArticle(NumberText(p.payments)) + "-month period, " + "find the annual percentage rate.";
 }
 
 void InstallmentLoans::ShowProblem(Visit& v) {
@@ -225,7 +249,7 @@ Solution InstallmentLoans::BuildSolution(int problemType) const {
     return sol;
 }
 
-void InstallmentLoans::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void InstallmentLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Installment_Loans_RunLesson() {
     InstallmentLoans lesson;

@@ -44,6 +44,8 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
+    std::vector<plat::RefTable> referenceTables() const override;
+    std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
     std::map<int, AnswerBoxParams> answerBoxesByType() const override {
         return {{1, AnswerBoxParams::Wide()}, {2, AnswerBoxParams::Wide()}};
     }

@@ -87,7 +87,7 @@ Solution OpenEndCredit::BuildSolution(int) const {
     return sol;
 }
 
-void OpenEndCredit::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void OpenEndCredit::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Open_End_Credit_and_Charge_Cards_RunLesson() {
     OpenEndCredit lesson;

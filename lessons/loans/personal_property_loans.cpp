@@ -25,6 +25,36 @@ double PersonalPropertyLoans::AmortizationNumber(double i, int n) {
     return RoundTo(i * growth / (growth - 1), 5);
 }
 
+namespace {
+const std::string kAmortizationTitle = "Amortization Table";
+// The table's rates per period in percent and its numbers of periods: every
+// rate and count the problems draw, and those between.
+constexpr double kTableRates[] = {2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6};
+constexpr int kTablePeriods = 30;
+
+std::string RateText(double ratePercent) { return NumberText(ratePercent) + "%"; }
+}  // namespace
+
+std::vector<plat::RefTable> PersonalPropertyLoans::referenceTables() const {
+    plat::RefTable t;
+    t.title = kAmortizationTitle;
+    t.corner = "Periods";
+    for (double r : kTableRates) t.columns.push_back(RateText(r));
+    for (int n = 1; n <= kTablePeriods; ++n) {
+        t.rows.push_back(NumberText(n));
+        auto& row = t.cells.emplace_back();
+        for (double r : kTableRates) row.push_back(FixedDecimals(AmortizationNumber(r / 100, n), 5));
+    }
+    t.notes = {"The payment per period that amortizes a loan of $1, by number of periods and rate per period."};
+    return {t};
+}
+
+std::vector<plat::TableLookup> PersonalPropertyLoans::tableLookups(const Visit& v) const {
+    const int perYear = v.ProblemType == 1 ? 2 : 4;
+    return {{kAmortizationTitle, NumberText(p.Periods), RateText(p.AnnualRate / double(perYear)),
+             NumberText(p.AmortNumber)}};
+}
+
 void PersonalPropertyLoans::ComputePayment() {
     p.AmortNumber = AmortizationNumber(p.PeriodRate, p.Periods);
     p.Payment = RoundCents(p.LoanAmount * p.AmortNumber);
@@ -106,8 +136,8 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
                                        "so the " + "number of payments is 4 " + kTimes + " " + NumberText(p.Years) +
                                        " or " + periods + ".")});
     sol.steps.push_back({white14(rate, first, 24), white14(periods, first + 1, 24)});
-    sol.steps.push_back({WiperText("If we refer to an amortization table, we find that the number corresponding to a " +
-                                   rate + " interest rate and " + periods + " payments is \\r" + number + "\\z.")});
+    sol.steps.push_back({WiperText("If we refer to an amortization table, we find that the number corresponding to " +
+                                   WithIndefiniteArticle(rate) + " interest rate and " + periods + " payments is \\r" + number + "\\z.")});
     sol.steps.push_back({white14(number, first + 2, 24)});
     sol.steps.push_back({WiperText("We can now find the payment per period using the formula shown above."),
                          LessonLocate(first + 4.5, 5), Label("Payment", "per period"), KeepPosition(),
@@ -119,7 +149,7 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
     return sol;
 }
 
-void PersonalPropertyLoans::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void PersonalPropertyLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Personal_Property_Loans_RunLesson() {
     PersonalPropertyLoans lesson;

@@ -61,6 +61,33 @@ double RealEstateLoans::AmortizationTableLookup(double rate, double years) const
     return RealEstateTable[size_t(row)][size_t(column)];
 }
 
+namespace {
+const std::string kRealEstateTitle = "Real Estate Amortization Table";
+
+// The table's headings for a term in years and a yearly rate in percent.
+std::string YearsText(double years) { return NumberText(years) + " years"; }
+std::string RateText(double rate) { return FixedDecimals(rate, 2) + "%"; }
+}  // namespace
+
+std::vector<plat::RefTable> RealEstateLoans::referenceTables() const {
+    plat::RefTable t;
+    t.title = kRealEstateTitle;
+    t.corner = "Term";
+    for (int c = 1; c <= 12; ++c) t.columns.push_back(RateText(7 + (c - 1) / 4.0));
+    for (int r = 1; r <= 5; ++r) {
+        const double years = 5 + 5 * r;
+        t.rows.push_back(YearsText(years));
+        auto& row = t.cells.emplace_back();
+        for (int c = 1; c <= 12; ++c) row.push_back(FixedDecimals(AmortizationTableLookup(7 + (c - 1) / 4.0, years), 2));
+    }
+    t.notes = {"The monthly payment per $1000 borrowed, by term and yearly interest rate."};
+    return {t};
+}
+
+std::vector<plat::TableLookup> RealEstateLoans::tableLookups(const Visit&) const {
+    return {{kRealEstateTitle, YearsText(p.Years), RateText(p.AnnualRate), FormatMoneyCents(p.TableNumber)}};
+}
+
 std::string RealEstateLoans::CoupleName() const { return "Mr. and Mrs. " + LastNames[size_t(Rand(1, 6))]; }
 
 void RealEstateLoans::GenerateProblem(Visit& v) {
@@ -185,7 +212,7 @@ Solution RealEstateLoans::BuildSolution(int problemType) const {
     return sol;
 }
 
-void RealEstateLoans::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void RealEstateLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Real_Estate_Loans_RunLesson() {
     RealEstateLoans lesson;

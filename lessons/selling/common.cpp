@@ -67,186 +67,53 @@ int PercentOffset() {
     return 5;
 }
 
-namespace {
-SolutionAction Make(SolutionAction::Kind kind, const std::string& text, const std::string& text2 = {}) {
-    SolutionAction a;
-    a.kind = kind;
-    a.text = text;
-    a.text2 = text2;
-    return a;
-}
-}  // namespace
-
-std::vector<std::string> Solution::Texts(SolutionAction::Kind kind) const {
-    std::vector<std::string> out;
-    for (const SolutionStep& step : steps)
-        for (const SolutionAction& a : step)
-            if (a.kind == kind) out.push_back(a.text);
-    return out;
-}
-
-SolutionAction Wiper(const std::string& text) { return Make(SolutionAction::WiperText, text); }
+SolutionAction Wiper(const std::string& text) { return solution::WiperText(text, 15); }
 
 SolutionAction RedFormula(double row) {
-    SolutionAction a = Make(SolutionAction::WiperFormula, "Selling Price = Cost + Markup");
-    a.row = row;
-    a.col = 10;
-    return a;
+    return solution::WiperMarkup(row, 10, "Selling Price = Cost + Markup", kRed, 15);
 }
 
 SolutionAction Line(double row, double col, const std::string& text) {
-    SolutionAction a = Make(SolutionAction::Line, text);
-    a.row = row;
-    a.col = col;
-    return a;
+    return solution::At(row, col, OnWrap(text));
 }
 
-SolutionAction At(double row, double col) {
-    SolutionAction a = Make(SolutionAction::At, "");
-    a.row = row;
-    a.col = col;
-    return a;
-}
-
-SolutionAction On(const std::string& text) { return Make(SolutionAction::On, text); }
-SolutionAction OnLine(const std::string& text) { return Make(SolutionAction::OnLine, text); }
-SolutionAction OnWrap(const std::string& text) { return Make(SolutionAction::OnWrap, text); }
+SolutionAction At(double row, double col) { return solution::Locate(row, col); }
+SolutionAction On(const std::string& text) { return solution::Tutor(SolutionAction::Prints, text); }
+SolutionAction OnLine(const std::string& text) { return solution::Tutor(SolutionAction::Print, text); }
+SolutionAction OnWrap(const std::string& text) { return solution::Tutor(SolutionAction::Wrap, text); }
 SolutionAction Fraction(const std::string& num, const std::string& den) {
-    return Make(SolutionAction::Fraction, num, den);
+    return solution::TutorFraction(num, den, 0.3f);
 }
 SolutionAction Stacked(const std::string& top, const std::string& bottom) {
-    return Make(SolutionAction::Stacked, top, bottom);
+    return solution::TutorStacked(top, bottom, 0.5f);
 }
 
 SolutionAction Yellow(double row, double col, const std::string& text) {
-    SolutionAction a = Make(SolutionAction::Yellow, text);
-    a.row = row;
-    a.col = col;
-    return a;
+    return solution::At(row, col, solution::Tutor(SolutionAction::ColourPrint, text, kYellow));
 }
 
 SolutionAction YellowAmount(double row, const std::string& text) { return Yellow(row, 29 - double(text.size()), text); }
 
 SolutionAction Label(double row, double col, const std::string& text) {
-    SolutionAction a = Make(SolutionAction::Label, text);
-    a.row = row;
-    a.col = col;
-    return a;
+    return solution::PanelMarkup(row, col, text, kCyan, 16);
 }
 
-SolutionAction ClearWork() { return Make(SolutionAction::ClearWork, ""); }
+SolutionAction ClearWork() { return ClearRows(13, 19); }
 
 SolutionAction WiperLines(double row, double col, const std::string& text, plat::Color colour) {
-    SolutionAction a = Make(SolutionAction::WiperLines, text);
-    a.row = row;
-    a.col = col;
-    a.colour = colour;
-    return a;
+    return solution::WiperMarkup(row, col, text, colour, 15);
 }
 
-SolutionAction ClearRows(double row, double row2) {
-    SolutionAction a = Make(SolutionAction::ClearRows, "");
-    a.row = row;
-    a.row2 = row2;
-    return a;
-}
+SolutionAction ClearRows(double row, double row2) { return solution::FilledBox(row, 1, row2, 40, kPanelBlue); }
 
 SolutionAction Box(double row, double col, double row2, double col2) {
-    SolutionAction a = Make(SolutionAction::Box, "");
-    a.row = row;
-    a.col = col;
-    a.row2 = row2;
-    a.col2 = col2;
-    return a;
-}
-
-SolutionAction Rule(double row, double col, double col2) {
-    SolutionAction a = Make(SolutionAction::Rule, "");
-    a.row = row;
-    a.col = col;
-    a.col2 = col2;
-    return a;
+    return solution::Frame(row, col, row2, col2, kWhite, 2);
 }
 
 SolutionAction LineStay(double row, double col, const std::string& text) {
-    SolutionAction a = Line(row, col, text);
-    a.kind = SolutionAction::LineStay;
-    return a;
+    return solution::At(row, col, solution::Tutor(SolutionAction::WrapStay, text));
 }
 
-namespace {
-void perform(const SolutionAction& a) {
-    switch (a.kind) {
-        case SolutionAction::WiperText:
-            wbWipe();
-            wbArialPrint(a.text, 15);
-            break;
-        case SolutionAction::WiperFormula:
-            wbLocate(a.row, a.col);
-            PrintMarkupInControl(LessonWindow().picWiperBox, a.text, -1, -1, 0, 16, 25, 0, 0, kRed, "Arial", true, 15);
-            break;
-        case SolutionAction::Line:
-            Locate(a.row, a.col);
-            WordWrap(a.text);
-            break;
-        case SolutionAction::At:
-            Locate(a.row, a.col);
-            break;
-        case SolutionAction::On:
-            isPrints(a.text);
-            break;
-        case SolutionAction::OnLine:
-            isPrint(a.text);
-            break;
-        case SolutionAction::OnWrap:
-            WordWrap(a.text);
-            break;
-        case SolutionAction::Fraction:
-            isPrintFraction(a.text, a.text2, 0, 0, 0.3f);
-            break;
-        case SolutionAction::Stacked:
-            isPrintFractionNoBar(a.text, a.text2, 0, 0, 0.5f);
-            break;
-        case SolutionAction::Yellow:
-            Locate(a.row, a.col);
-            isColorPrint(a.text, kYellow);
-            break;
-        case SolutionAction::Label:
-            Locate(a.row, a.col);
-            PrintMarkupInControl(LessonWindow().pnlLesson, a.text, -1, -1, 0, 16, 25, 0, 0, kCyan, "Arial", true, 16);
-            break;
-        case SolutionAction::ClearWork:
-            isDrawBoxFilled(13, 1, 19, 40, kPanelBlue);
-            break;
-        case SolutionAction::WiperLines:
-            wbLocate(a.row, a.col);
-            PrintMarkupInControl(LessonWindow().picWiperBox, a.text, -1, -1, 0, 16, 25, 0, 0, a.colour, "Arial", true,
-                                 15);
-            break;
-        case SolutionAction::ClearRows:
-            isDrawBoxFilled(a.row, 1, a.row2, 40, kPanelBlue);
-            break;
-        case SolutionAction::Box:
-            isDrawBox(a.row, a.col, a.row2, a.col2, kWhite, 2);
-            break;
-        case SolutionAction::Rule:
-            isDrawHorizLine(a.row, a.col, a.col2, 2);
-            break;
-        case SolutionAction::LineStay:
-            Locate(a.row, a.col);
-            WordWraps(a.text);
-            break;
-    }
-}
-}  // namespace
-
-void RunSolution(Visit& v, const Solution& s) {
-    wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
-    wbShow();
-    for (const SolutionStep& step : s.steps) {
-        for (const SolutionAction& a : step) perform(a);
-        v.Continue();
-    }
-}
+SolutionAction Rule(double row, double col, double col2) { return solution::Rule(row, col, col2, 2); }
 
 }  // namespace selling

@@ -1,13 +1,13 @@
 #pragma once
 // What the lessons of the selling unit share: the cost-markup-selling price
-// table and its answer lines, the statement and concept printers, and
-// worked solutions kept as a list of steps that can be checked without
-// drawing and printed one step per pause.
+// table and its answer lines, the statement and concept printers, and the
+// steps of their worked solutions.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "lessons/frame.h"
+#include "lessons/solution.h"
 #include "lessons/stores.h"
 #include "platform/color.h"
 
@@ -57,43 +57,19 @@ int PercentOffset();
 
 // ---- Worked solutions ----
 
-struct SolutionAction {
-    enum Kind {
-        WiperText,      // wbWipe, then wbArialPrint(text, 15)
-        WiperFormula,   // wbLocate(row, 10), the text in red Arial bold 15
-        Line,           // Locate(row, col), WordWrap(text)
-        At,             // Locate(row, col)
-        On,             // isPrints(text) at the print position
-        OnLine,         // isPrint(text) at the print position
-        OnWrap,         // WordWrap(text) at the print position
-        Fraction,       // isPrintFraction(text, text2) at the print position
-        Stacked,        // isPrintFractionNoBar(text, text2) at the print position
-        Yellow,         // Locate(row, col), isColorPrint(text, yellow)
-        Label,          // Locate(row, col), text in cyan Arial bold 16
-        ClearWork,      // rows 13 to 19 painted in the panel's blue
-        WiperLines,     // wbLocate(row, col), the text in colour, Arial bold 15
-        ClearRows,      // rows row to row2 painted in the panel's blue
-        Box,            // a white frame, 2 pixels, cells (row, col) to (row2, col2)
-        LineStay,       // Locate(row, col), WordWraps(text)
-        Rule,           // a white line, 2 pixels, on row from column col to col2
-    };
-    Kind kind = WiperText;
-    std::string text, text2;
-    double row = 0, col = 0;
-    double row2 = 0, col2 = 0;
-    plat::Color colour = kRed;
+// The unit's worked solutions open the wiper box at row 20 unless a lesson
+// says otherwise, and explain in Arial 15.
+struct Solution : solution::Solution {
+    Solution() { wiperRow = 20; }
 };
-using SolutionStep = std::vector<SolutionAction>;
-
-struct Solution {
-    double wiperRow = 20;  // wbPrepare(wiperRow, 38, 0, white, black)
-    std::vector<SolutionStep> steps;
-    // Every text of the given kind, in order.
-    std::vector<std::string> Texts(SolutionAction::Kind kind) const;
-};
+using SolutionStep = solution::Step;
+using SolutionAction = solution::Action;
 
 SolutionAction Wiper(const std::string& text);
 SolutionAction RedFormula(double row);  // "Selling Price = Cost + Markup"
+// The lesson panel in the tutor font: a line word-wrapped from (row, col);
+// the print position moved; text printed there (the position kept after
+// it, or a new line after it, or word-wrapped); fractions there.
 SolutionAction Line(double row, double col, const std::string& text);
 SolutionAction At(double row, double col);
 SolutionAction On(const std::string& text);
@@ -104,17 +80,19 @@ SolutionAction Stacked(const std::string& top, const std::string& bottom);
 SolutionAction Yellow(double row, double col, const std::string& text);
 // A dollar amount in yellow ending in column 28 of the table.
 SolutionAction YellowAmount(double row, const std::string& text);
+// A label in cyan Arial bold 16 at (row, col).
 SolutionAction Label(double row, double col, const std::string& text);
+// Rows 13 to 19 painted in the panel's blue.
 SolutionAction ClearWork();
+// Wiper lines from (row, col) in a colour, Arial bold 15.
 SolutionAction WiperLines(double row, double col, const std::string& text, plat::Color colour);
+// Rows row to row2 painted in the panel's blue.
 SolutionAction ClearRows(double row, double row2);
+// A white frame, 2 pixels, cells (row, col) to (row2, col2).
 SolutionAction Box(double row, double col, double row2, double col2);
 SolutionAction LineStay(double row, double col, const std::string& text);
+// A white line, 2 pixels, on row from column col to col2.
 SolutionAction Rule(double row, double col, double col2);
-
-// Opens the wiper box (38 columns), then runs the steps, each
-// followed by a pause.
-void RunSolution(Visit& v, const Solution& s);
 
 // "When working with the cost-markup-selling price table above, ..."
 extern const char* const kTableRule;

@@ -133,7 +133,7 @@ std::string Markdown::Statement(int type) const {
     switch (type) {
         case 2:
             return "Find the original price if a " + item + " is offered at a reduced price of " +
-                   FormatMoneyCents(p.reduced) + " after a " + NumberText(p.percent) +
+                   FormatMoneyCents(p.reduced) + " after " + WithIndefiniteArticle(NumberText(p.percent)) +
                    "% markdown from the original price.";
         case 3:
             return "A " + item + " normally selling for " + FormatMoneyCents(p.original) + " at " + store +
@@ -172,7 +172,7 @@ AnswerBoxParams Markdown::answerBoxParams(const Visit& v) const {
 Solution Markdown::BuildSolution(int type) const {
     const std::string P = FormatMoneyCents(p.original), R = FormatMoneyCents(p.reduced);
     const std::string m = NumberText(p.percent), rest = NumberText(100 - p.percent);
-    const std::string reducedIs = "The reduced price is a " + m + "% markdown.  Therefore, the " +
+    const std::string reducedIs = "The reduced price is " + WithIndefiniteArticle(m) + "% markdown.  Therefore, the " +
                                   "reduced price is " + rest + "% of the original price " + "(100% - " + m + "% = " +
                                   rest + "%).";
     Solution sol;
@@ -259,7 +259,7 @@ Solution Markdown::BuildSolution(int type) const {
     return sol;
 }
 
-void Markdown::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void Markdown::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Markdown_RunLesson() {
     Markdown lesson;

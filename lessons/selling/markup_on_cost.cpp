@@ -259,7 +259,7 @@ Solution MarkupOnCost::BuildSolution(int type) const {
     return sol;
 }
 
-void MarkupOnCost::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void MarkupOnCost::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Markup_on_Cost_RunLesson() {
     MarkupOnCost lesson;

@@ -240,7 +240,7 @@ Solution MarkupOnSellingPrice::BuildSolution(int type) const {
     return sol;
 }
 
-void MarkupOnSellingPrice::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void MarkupOnSellingPrice::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Markup_on_Selling_Price_RunLesson() {
     MarkupOnSellingPrice lesson;

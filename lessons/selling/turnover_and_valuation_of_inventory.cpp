@@ -199,7 +199,7 @@ Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
     return sol;
 }
 
-void TurnoverAndValuationOfInventory::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void TurnoverAndValuationOfInventory::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Turnover_and_Valuation_of_Inventory_RunLesson() {
     TurnoverAndValuationOfInventory lesson;

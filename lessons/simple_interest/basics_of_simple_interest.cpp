@@ -168,7 +168,7 @@ Solution BasicsOfSimpleInterest::BuildSolution(int problemType) const {
     return sol;
 }
 
-void BasicsOfSimpleInterest::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void BasicsOfSimpleInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Basics_of_Simple_Interest_RunLesson() {
     BasicsOfSimpleInterest lesson;

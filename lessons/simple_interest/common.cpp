@@ -63,99 +63,52 @@ void ConceptParagraph(Visit& v, const std::string& text) {
 }
 
 std::vector<std::string> Solution::PanelTexts() const {
+    using A = SolutionPiece;
     std::vector<std::string> out;
     for (const SolutionStep& step : steps)
-        for (const SolutionPiece& p : step)
-            if (p.where == SolutionPiece::Panel) out.push_back(p.text);
+        for (const SolutionPiece& p : step) switch (p.kind) {
+            case A::Print: case A::ColourPrint: case A::Prints: case A::Wrap: case A::WrapStay: case A::Text:
+                out.push_back(p.text);
+                break;
+            case A::TutorFraction: case A::Fraction:
+                out.push_back(p.text + "/" + p.text2);
+                break;
+            default:
+                break;
+            }
     return out;
 }
 
-SolutionPiece WiperText(const std::string& text, int size) {
-    return {SolutionPiece::Wiper, text, [size](const std::string& text) {
-                wbWipe();
-                wbArialPrint(text, size);
-            }};
-}
-
-SolutionPiece WiperAt(double row, double col, const std::string& text, int size) {
-    return {SolutionPiece::Wiper, text, [=](const std::string& text) {
-                wbLocate(row, col);
-                wbArialPrint(text, size);
-            }};
-}
-
 SolutionPiece PanelPrint(double row, double col, const std::string& text, plat::Color colour) {
-    return {SolutionPiece::Panel, text, [=](const std::string& text) {
-                Locate(row, col);
-                if (colour == kWhite)
-                    isPrint(text);
-                else
-                    isColorPrint(text, colour);
-            }};
+    if (colour == kWhite) return solution::At(row, col, solution::Tutor(SolutionPiece::Print, text));
+    return solution::At(row, col, solution::Tutor(SolutionPiece::ColourPrint, text, colour));
 }
 
 SolutionPiece PanelPrints(double row, double col, const std::string& text) {
-    return {SolutionPiece::Panel, text, [=](const std::string& text) {
-                Locate(row, col);
-                isPrints(text);
-            }};
+    return solution::At(row, col, solution::Tutor(SolutionPiece::Prints, text));
 }
 
 SolutionPiece PanelWrap(double row, double col, const std::string& text, bool stayOnLine) {
-    return {SolutionPiece::Panel, text, [=](const std::string& text) {
-                if (row > 0) Locate(row, col);
-                if (stayOnLine)
-                    WordWraps(text);
-                else
-                    WordWrap(text);
-            }};
+    const SolutionPiece p = solution::Tutor(stayOnLine ? SolutionPiece::WrapStay : SolutionPiece::Wrap, text);
+    return row > 0 ? solution::At(row, col, p) : p;
 }
 
 SolutionPiece PanelFraction(const std::string& num, const std::string& den, float squeeze) {
-    return {SolutionPiece::Panel, num + "/" + den, [=](const std::string&) { isPrintFraction(num, den, 0.0f, 0, squeeze); }};
+    return solution::TutorFraction(num, den, squeeze);
 }
 
 SolutionPiece FontText(const std::string& text, double row, double col, plat::Color colour, int size) {
-    return {SolutionPiece::Panel, text,
-            [=](const std::string& text) {
-                PrintTextInFont(text, float(row), float(col), 3, colour, "Arial", true, size);
-            }};
+    return solution::Text(text, row, col, colour, size);
 }
 
 SolutionPiece FontFraction(const std::string& num, const std::string& den, plat::Color colour, int size) {
-    return {SolutionPiece::Panel, num + "/" + den,
-            [=](const std::string&) { PrintFractionInFont(num, den, colour, "Arial", true, size, 0.0f, -0.1f, 0.3f); }};
+    return solution::Fraction(num, den, colour, size, -0.1f, 0.3f);
 }
 
-namespace {
-float notedRow = 0, notedCol = 0;
-}
-
-SolutionPiece NotePosition() {
-    return {SolutionPiece::Drawing, "", [](const std::string&) {
-                notedRow = gFractionEndRow;
-                notedCol = gFractionEndCol;
-            }};
-}
+SolutionPiece NotePosition() { return solution::Mark(); }
 
 SolutionPiece FontTextBelowNoted(double rows, const std::string& text, plat::Color colour, int size) {
-    return {SolutionPiece::Panel, text,
-            [=](const std::string& text) {
-                PrintTextInFont(text, float(notedRow + rows), notedCol, 3, colour, "Arial", true, size);
-            }};
-}
-
-SolutionPiece Draw(std::function<void()> draw) {
-    return {SolutionPiece::Drawing, "", [draw = std::move(draw)](const std::string&) { draw(); }};
-}
-
-void RunSolution(Visit& v, const Solution& s) {
-    wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
-    wbShow();
-    for (const SolutionStep& step : s.steps) {
-        for (const SolutionPiece& p : step) p.draw(p.text);
-        v.Continue();
-    }
+    return solution::TextBelowMark(text, rows, colour, size);
 }
 
 }  // namespace simple_interest

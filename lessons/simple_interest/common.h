@@ -1,14 +1,13 @@
 #pragma once
 // What the four lessons of the simple-interest unit share: their tables,
-// the rate draw, bounded redraws, the answer-box layout, and worked
-// solutions kept as a list of steps whose texts can be checked without
-// drawing and which print one step per pause.
+// the rate draw, bounded redraws, the answer-box layout, and the steps of
+// their worked solutions.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "lessons/frame.h"
+#include "lessons/solution.h"
 #include "lessons/stores.h"
 #include "platform/color.h"
 
@@ -50,30 +49,15 @@ void ConceptParagraph(Visit& v, const std::string& text);
 
 // ---- Worked solutions ----
 
-// One thing a step prints or draws: `text` is what it shows (empty for a
-// drawing), `draw` puts it on the screen, given `text` (so that the text is
-// held once, however often the piece is copied).
-struct SolutionPiece {
-    enum Where { Wiper, Panel, Drawing };
-    Where where = Wiper;
-    std::string text;
-    std::function<void(const std::string& text)> draw;
-};
-using SolutionStep = std::vector<SolutionPiece>;
-
-struct Solution {
-    double wiperRow = 19;  // wbPrepare(row, 38, 0, white, black)
-    std::vector<SolutionStep> steps;
-    // The last text of the last step (the closing sentence).
-    const std::string& LastText() const { return steps.back().back().text; }
-    // Every panel text, in order.
+using SolutionStep = solution::Step;
+using SolutionPiece = solution::Action;
+struct Solution : solution::Solution {
+    // Every text of the lesson panel, in order (a fraction as "num/den").
     std::vector<std::string> PanelTexts() const;
 };
 
-// Wiper box: wipe, then the text at the top; the text at row/column
-// without a wipe.
-SolutionPiece WiperText(const std::string& text, int size);
-SolutionPiece WiperAt(double row, double col, const std::string& text, int size);
+using solution::WiperAt;
+using solution::WiperText;
 // Lesson panel, tutor font: the text at row/column (isPrint, in colour when
 // not white); WordWrap or WordWraps at row/column, or where the last one
 // ended (row 0); a stacked fraction at the print position.
@@ -89,10 +73,5 @@ SolutionPiece FontFraction(const std::string& num, const std::string& den, plat:
 // the noted position, at its column.
 SolutionPiece NotePosition();
 SolutionPiece FontTextBelowNoted(double rows, const std::string& text, plat::Color colour, int size);
-// A drawing.
-SolutionPiece Draw(std::function<void()> draw);
-
-// Opens the wiper box, then runs the steps, each followed by a pause.
-void RunSolution(Visit& v, const Solution& s);
 
 }  // namespace simple_interest

@@ -60,7 +60,7 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
 
 std::string DiscountingNoteBeforeMaturity::StatementText() const {
     const auto& month = MonthNames();
-    return StoreNames()[size_t(p.firm)] + " holds a " + std::to_string(p.term) +
+    return StoreNames()[size_t(p.firm)] + " holds " + WithIndefiniteArticle(std::to_string(p.term)) +
            "-month simple interest note dated " + month[size_t(p.noteMonth)] + " 1 with a face value of " +
            FormatMoney(p.faceValue) + " and interest of " + std::to_string(p.rate) + "%.  On " +
            month[size_t(p.discountMonth)] + " 1 the firm discounts the note at the bank.  " +
@@ -129,7 +129,7 @@ Solution DiscountingNoteBeforeMaturity::BuildSolution(int) const {
     return sol;
 }
 
-void DiscountingNoteBeforeMaturity::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void DiscountingNoteBeforeMaturity::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Discounting_Note_Before_Maturity_RunLesson() {
     DiscountingNoteBeforeMaturity lesson;

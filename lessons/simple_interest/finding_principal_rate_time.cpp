@@ -129,10 +129,7 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
     for (int k = 1; k <= 3; ++k) {
         const double col = labelCol[k];
         const std::string text = label[k];
-        formulas.push_back(Draw([k, col, text] {
-            lblNotesPrepare(k, 9, col, text, kWhite, kPanelBlue, "", true, false, 12);
-            lblNotesShow(k);
-        }));
+        formulas.push_back(solution::Note(k, 9, col, text, kPanelBlue, kWhite, 12));
     }
     for (int k = 1; k <= 3; ++k) {
         formulas.push_back(PanelPrints(12, formulaCol[k], letter[k]));
@@ -140,10 +137,8 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
     }
     sol.steps.push_back(formulas);
     sol.steps.push_back({WiperText("Let's substitute in the given values for " + std::string(given[t]) + ".", size),
-                         Draw([] {
-                             for (int k = 1; k <= 3; ++k) lblNotesHide(k);
-                             isDrawBoxFilled(8, 1, 19, 40, kPanelBlue);
-                         }),
+                         solution::HideNote(1), solution::HideNote(2), solution::HideNote(3),
+                         solution::FilledBox(8, 1, 19, 40, kPanelBlue),
                          PanelPrints(10, 10, letter[t]), PanelFraction("I", below[t], squeeze)});
     const std::string den = t == 1 ? rateText + timeText : t == 2 ? principalText + timeText : principalText + rateText;
     sol.steps.push_back({PanelPrints(13, 12, "= "), PanelFraction(FormatMoney(p.interest), den, squeeze)});
@@ -165,7 +160,7 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
     return sol;
 }
 
-void FindingPrincipalRateAndTime::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void FindingPrincipalRateAndTime::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Finding_Principal_Rate_And_Time_RunLesson() {
     FindingPrincipalRateAndTime lesson;

@@ -93,9 +93,9 @@ std::string SimpleDiscountNotes::StatementText(int problemType) const {
     if (problemType == 1)
         return name + " needs " + FormatMoney(p.proceeds) + " for " + kPurpose[p.purpose] +
                ".  Find the face value of a discount note that will provide the " + FormatMoney(p.proceeds) +
-               " in proceeds if they plan to repay the note in " + time + " and the bank charges a " + D +
+               " in proceeds if they plan to repay the note in " + time + " and the bank charges " + WithIndefiniteArticle(D) +
                "% discount rate.";
-    return name + " borrowed " + FormatMoney(p.faceValue) + " at a " + D + "% discount rate for " + time +
+    return name + " borrowed " + FormatMoney(p.faceValue) + " at " + WithIndefiniteArticle(D) + "% discount rate for " + time +
            ".  Find the effective rate of interest rounded to the nearest hundredth.";
 }
 
@@ -128,7 +128,7 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
                      size),
              FontText("M", 11.5, 13, kYellow, 16), FontText("  =  ", -1, -1, kYellow, 16),
              FontFraction("P", "1 - DT", kYellow, 16),
-             Draw([] { isDrawBox(10.5, 12, 12.3, 21.2, kYellow, 2); })});
+             solution::Frame(10.5, 12, 12.3, 21.2, kYellow, 2)});
         sol.steps.push_back(
             {WiperText("In this problem P = " + P + ", D = " + D + "%, and T = " + longTime + substitute, size)});
         sol.steps.push_back({FontText("M", 14.5, 13, kWhite, 16), NotePosition(), FontText("  =  ", -1, -1, kWhite, 16),
@@ -159,7 +159,7 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
                        "dollars, P is proceeds, and T is time in years.",
                        size),
              FontText("R", 11.5, 16, kYellow, 16), FontText("  =  ", -1, -1, kYellow, 16),
-             FontFraction("I", "PT", kYellow, 16), Draw([] { isDrawBox(10.5, 15, 12.3, 23, kYellow, 2); })});
+             FontFraction("I", "PT", kYellow, 16), solution::Frame(10.5, 15, 12.3, 23, kYellow, 2)});
         sol.steps.push_back(
             {WiperText("In this problem I = " + I + ", P = " + P + ", and T = " + longTime + substitute, size)});
         sol.steps.push_back({FontText("R", 14.5, 16, kWhite, 16), NotePosition(), FontText("  =  ", -1, -1, kWhite, 16),
@@ -171,7 +171,7 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
     return sol;
 }
 
-void SimpleDiscountNotes::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void SimpleDiscountNotes::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Simple_Discount_Notes_RunLesson() {
     SimpleDiscountNotes lesson;

@@ -42,6 +42,36 @@ void FireInsurance::InitData() {
     CoverageSplits = {{{}, {0, 40, 30, 30}, {0, 50, 30, 20}, {0, 60, 20, 20}}};
 }
 
+namespace {
+const std::string kFireRatesTitle = "Fire Insurance Rates";
+std::string rateColumn(const std::string& classLetter, int kind) {
+    return "Class " + classLetter + (kind == 1 ? " building" : " contents");
+}
+}  // namespace
+
+std::vector<plat::RefTable> FireInsurance::referenceTables() const {
+    plat::RefTable t;
+    t.title = kFireRatesTitle;
+    t.corner = "Territorial rating";
+    for (size_t cls = 1; cls <= 3; ++cls)
+        for (int kind = 1; kind <= 2; ++kind) t.columns.push_back(rateColumn(ClassLetters[cls], kind));
+    for (size_t rating = 1; rating <= 5; ++rating) {
+        t.rows.push_back(NumberText(double(rating)));
+        auto& row = t.cells.emplace_back();
+        for (size_t cls = 1; cls <= 3; ++cls)
+            for (size_t kind = 1; kind <= 2; ++kind) row.push_back(FormatMoneyCents(FireRates[rating][cls][kind]));
+    }
+    t.notes = {"Annual premium per $100 of value, by territorial rating and building class."};
+    return {t};
+}
+
+std::vector<plat::TableLookup> FireInsurance::tableLookups(const Visit&) const {
+    if (p.type != 1) return {};
+    const std::string row = NumberText(p.rating);
+    return {{kFireRatesTitle, row, rateColumn(p.classLetter, 1), FormatMoneyCents(p.buildingRate)},
+            {kFireRatesTitle, row, rateColumn(p.classLetter, 2), FormatMoneyCents(p.contentsRate)}};
+}
+
 std::vector<std::string> FireInsurance::conceptParagraphs() const {
     return {"Businesses need \\yfire insurance\\z for protection against potentially devastating "
             "losses due to fire.  Fire insurance premiums depend upon geographic location, a building's type "
@@ -340,7 +370,7 @@ Solution FireInsurance::BuildSolution() const {
     return s;
 }
 
-void FireInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void FireInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Fire_Insurance_RunLesson() {
     FireInsurance lesson;

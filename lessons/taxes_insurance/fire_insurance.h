@@ -51,6 +51,8 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
+    std::vector<plat::RefTable> referenceTables() const override;
+    std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
     std::map<int, AnswerBoxParams> answerBoxesByType() const override;
 
     // Everything of the problem that follows from its drawn values (the

@@ -52,6 +52,45 @@ void LifeInsurance::InitData() {
     PremiumFactors = {0, 1, 0.51, 0.26, 0.0908};
 }
 
+namespace {
+const std::string kRatesTitle = "Life Insurance Premium Rates";
+const std::string kFactorsTitle = "Premium Factors";
+const char* const kFactor = "Premium factor";
+}  // namespace
+
+std::vector<plat::RefTable> LifeInsurance::referenceTables() const {
+    plat::RefTable rates;
+    rates.title = kRatesTitle;
+    rates.corner = "Age";
+    for (size_t type = 1; type <= 4; ++type) rates.columns.push_back(PolicyNames[type]);
+    for (size_t age = 25; age <= 45; age += 5) {
+        rates.rows.push_back(NumberText(double(age)));
+        auto& row = rates.cells.emplace_back();
+        for (size_t type = 1; type <= 4; ++type) row.push_back(FormatMoneyCents(LifeRates[age][type]));
+    }
+    rates.notes = {"Annual premium per $1000 of face value.  For a woman, use the rate of the age three years "
+                   "younger."};
+    plat::RefTable factors;
+    factors.title = kFactorsTitle;
+    factors.corner = "Payments";
+    factors.columns = {kFactor};
+    for (size_t f = 1; f <= 4; ++f) {
+        factors.rows.push_back(CapitalizeFirst(PaymentFrequencies[f][2]));
+        factors.cells.push_back({NumberText(PremiumFactors[f])});
+    }
+    factors.notes = {"The premium of a payment is the annual premium times the factor."};
+    return {rates, factors};
+}
+
+std::vector<plat::TableLookup> LifeInsurance::tableLookups(const Visit&) const {
+    std::vector<plat::TableLookup> cells = {
+        {kRatesTitle, NumberText(p.tableAge), p.policyName, FormatMoneyCents(p.rate)}};
+    if (p.frequency != 1)
+        cells.push_back({kFactorsTitle, CapitalizeFirst(p.adjective), kFactor,
+                         NumberText(PremiumFactors[size_t(p.frequency)])});
+    return cells;
+}
+
 std::vector<std::string> LifeInsurance::conceptParagraphs() const {
     return {"\\yLife insurance\\z is purchased for many reasons.  Adults may wish to provide for the needs of family "
             "members or others in case of death.  A small business owner may want life insurance to help a company "
@@ -128,7 +167,7 @@ Solution LifeInsurance::BuildSolution() const {
     s.steps.push_back({WiperText(table, 14),
                        WiperTextAt(woman ? 5 : 4, 1,
                                    "The annual rate per $1000 for " + p.article + " " + lowerCase(p.policyName) +
-                                       " policy, for a " + NumberText(p.tableAge) + " year old, is \\r" +
+                                       " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) + " year old, is \\r" +
                                        NumberText(p.rate) + "\\z.",
                                    14)});
     s.steps.push_back({PanelText(FormatMoneyCents(p.rate), -1, -1, kWhite, size)});
@@ -148,7 +187,7 @@ Solution LifeInsurance::BuildSolution() const {
     return s;
 }
 
-void LifeInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void LifeInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Life_Insurance_RunLesson() {
     LifeInsurance lesson;

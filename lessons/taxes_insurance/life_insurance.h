@@ -45,6 +45,8 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
+    std::vector<plat::RefTable> referenceTables() const override;
+    std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return taxins::FourBoxes(); }
 
     std::string StatementText() const;

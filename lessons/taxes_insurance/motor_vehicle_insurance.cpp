@@ -71,6 +71,91 @@ void MotorVehicleInsurance::InitData() {
     YouthfulOperatorFactors = {{{}, {0, 1.55, 1.75}, {0, 1.15, 1.4}}};
 }
 
+namespace {
+const std::string kLiabilityTitle = "Bodily Injury Liability Premiums";
+const std::string kDamageTitle = "Property Damage Premiums";
+const std::string kComprehensiveTitle = "Comprehensive Premiums";
+const std::string kCollisionTitle = "Collision Premiums";
+const std::string kUninsuredTitle = "Uninsured Motorist Premiums";
+const std::string kYouthfulTitle = "Youthful Operator Factors";
+const char* const kAnnualPremium = "Annual premium";
+
+std::string groupRow(int territory, int group) {
+    return "Territory " + NumberText(territory) + ", age group " + NumberText(group);
+}
+std::string symbolColumn(int symbol) { return "Symbol " + NumberText(symbol); }
+std::string ageClassRow(int ageClass) { return ageClass == 1 ? "Under 21" : "21 to 25"; }
+std::string trainingColumn(int training) {
+    return training == 1 ? "With driver's training" : "Without driver's training";
+}
+
+plat::RefTable symbolSheet(const std::string& title, const MotorVehicleInsurance::SymbolTable& premiums) {
+    plat::RefTable t;
+    t.title = title;
+    t.corner = "Territory and age group";
+    for (int symbol = 6; symbol <= 8; ++symbol) t.columns.push_back(symbolColumn(symbol));
+    for (size_t territory = 1; territory <= 4; ++territory)
+        for (size_t group = 1; group <= 6; ++group) {
+            t.rows.push_back(groupRow(int(territory), int(group)));
+            auto& row = t.cells.emplace_back();
+            for (size_t symbol = 6; symbol <= 8; ++symbol) row.push_back(FormatMoney(premiums[territory][group][symbol]));
+        }
+    t.notes = {"Annual premium by territory, age group and symbol of the vehicle."};
+    return t;
+}
+}  // namespace
+
+std::vector<plat::RefTable> MotorVehicleInsurance::referenceTables() const {
+    plat::RefTable liability, damage, uninsured;
+    liability.title = kLiabilityTitle;
+    liability.corner = "Territory";
+    for (size_t limits = 1; limits <= 5; ++limits) liability.columns.push_back(LiabilityLimits[limits]);
+    damage.title = kDamageTitle;
+    damage.corner = "Territory";
+    for (size_t limit = 1; limit <= 4; ++limit) damage.columns.push_back(PropertyDamageLimits[limit]);
+    uninsured.title = kUninsuredTitle;
+    uninsured.corner = "Territory";
+    uninsured.columns = {kAnnualPremium};
+    for (size_t territory = 1; territory <= 4; ++territory) {
+        for (plat::RefTable* t : {&liability, &damage, &uninsured}) t->rows.push_back(NumberText(double(territory)));
+        auto& l = liability.cells.emplace_back();
+        for (size_t limits = 1; limits <= 5; ++limits) l.push_back(FormatMoney(LiabilityPremiums[territory][limits]));
+        auto& d = damage.cells.emplace_back();
+        for (size_t limit = 1; limit <= 4; ++limit) d.push_back(FormatMoney(PropertyDamagePremiums[territory][limit]));
+        uninsured.cells.push_back({FormatMoney(UninsuredMotoristPremiums[territory])});
+    }
+    liability.notes = {"Annual premium by territory and limits (thousands of dollars per person / per accident)."};
+    damage.notes = {"Annual premium by territory and limit of coverage."};
+    uninsured.notes = {"Annual premium by territory."};
+    plat::RefTable youthful;
+    youthful.title = kYouthfulTitle;
+    youthful.corner = "Age";
+    for (int training = 1; training <= 2; ++training) youthful.columns.push_back(trainingColumn(training));
+    for (int ageClass = 1; ageClass <= 2; ++ageClass) {
+        youthful.rows.push_back(ageClassRow(ageClass));
+        auto& row = youthful.cells.emplace_back();
+        for (size_t training = 1; training <= 2; ++training)
+            row.push_back(NumberText(YouthfulOperatorFactors[size_t(ageClass)][training]));
+    }
+    youthful.notes = {"For a driver under 26 the sum of the premiums is multiplied by the factor."};
+    return {liability, damage, symbolSheet(kComprehensiveTitle, ComprehensivePremiums),
+            symbolSheet(kCollisionTitle, CollisionPremiums), uninsured, youthful};
+}
+
+std::vector<plat::TableLookup> MotorVehicleInsurance::tableLookups(const Visit& v) const {
+    const std::string territory = NumberText(p.territory), group = groupRow(p.territory, p.ageGroup);
+    const std::string symbol = symbolColumn(p.symbol);
+    std::vector<plat::TableLookup> cells = {
+        {kLiabilityTitle, territory, LiabilityLimits[size_t(p.limits)], FormatMoney(p.liability)},
+        {kDamageTitle, territory, PropertyDamageLimits[size_t(p.damageLimit)], FormatMoney(p.propertyDamage)},
+        {kComprehensiveTitle, group, symbol, FormatMoney(p.comprehensive)},
+        {kCollisionTitle, group, symbol, FormatMoney(p.collision)},
+        {kUninsuredTitle, territory, kAnnualPremium, FormatMoney(p.uninsured)}};
+    if (v.ProblemType == 2)
+        cells.push_back({kYouthfulTitle, ageClassRow(p.ageClass), trainingColumn(p.training), NumberText(p.factor)});
+    return cells;
+}
+
 std::vector<std::string> MotorVehicleInsurance::conceptParagraphs() const {
     return {"Businesses and individuals purchase motor vehicle insurance for protection against "
             "losses due to accidents, theft, and other causes.  Motor vehicle insurance premiums depend on factors "
@@ -263,7 +348,7 @@ Solution MotorVehicleInsurance::BuildSolution(int type) const {
     return s;
 }
 
-void MotorVehicleInsurance::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void MotorVehicleInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Motor_Vehicle_Insurance_RunLesson() {
     MotorVehicleInsurance lesson;

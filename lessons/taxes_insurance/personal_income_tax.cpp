@@ -68,16 +68,72 @@ double PersonalIncomeTax::TaxableIncome(double adjustedGrossIncome, double deduc
     return adjustedGrossIncome - deductions - kExemption * exemptions;
 }
 
+size_t PersonalIncomeTax::Bracket(const Schedule& s, double income) {
+    for (size_t b = 1; b <= 5; ++b)
+        if (income <= s[b][2]) return b;
+    return 5;
+}
+
 double PersonalIncomeTax::TaxFromSchedule(double income, const std::string& status) const {
-    const Schedule& s = status == "S" ? TaxScheduleSingle : TaxScheduleMarried;
-    size_t bracket = 5;
-    for (size_t b = 1; b <= 5; ++b) {
-        if (income <= s[b][2]) {
-            bracket = b;
-            break;
+    const Schedule& s = ScheduleOf(status);
+    const size_t bracket = Bracket(s, income);
+    return RoundCents(s[bracket][3] + (income - s[bracket][1]) * (s[bracket][4] / 100));
+}
+
+namespace {
+const std::string kDeductionsTitle = "Standard Deductions and Exemptions";
+const char* const kTaxIs = "The tax is";
+const char* const kPlus = "Plus";
+const char* const kAmountOver = "Of the amount over";
+
+std::string scheduleTitle(const std::string& status) {
+    return status == "S" ? "Tax Rate Schedule: Single" : "Tax Rate Schedule: Married filing jointly";
+}
+std::string statusName(const std::string& status) { return status == "S" ? "Single" : "Married filing jointly"; }
+
+// The taxable incomes of bracket b, as the schedule's row heading; the top
+// bracket has no ceiling.
+std::string bracketText(const PersonalIncomeTax::Schedule& s, size_t b) {
+    if (b == 5) return "Over " + FormatMoney(s[b][1]);
+    if (s[b][1] == 0) return "Not over " + FormatMoney(s[b][2]);
+    return "Over " + FormatMoney(s[b][1]) + " but not over " + FormatMoney(s[b][2]);
+}
+}  // namespace
+
+std::vector<plat::RefTable> PersonalIncomeTax::referenceTables() const {
+    std::vector<plat::RefTable> tables;
+    for (const std::string status : {"S", "M"}) {
+        const Schedule& s = ScheduleOf(status);
+        plat::RefTable& t = tables.emplace_back();
+        t.title = scheduleTitle(status);
+        t.corner = "Taxable income";
+        t.columns = {kTaxIs, kPlus, kAmountOver};
+        for (size_t b = 1; b <= 5; ++b) {
+            t.rows.push_back(bracketText(s, b));
+            t.cells.push_back({FormatMoneyCents(s[b][3]), NumberText(s[b][4]) + "%", FormatMoney(s[b][1])});
         }
     }
-    return RoundCents(s[bracket][3] + (income - s[bracket][1]) * (s[bracket][4] / 100));
+    plat::RefTable& d = tables.emplace_back();
+    d.title = kDeductionsTitle;
+    d.corner = "Filing status";
+    d.columns = {"Standard deduction", "Each exemption"};
+    for (const std::string status : {"S", "M"}) {
+        d.rows.push_back(statusName(status));
+        d.cells.push_back({FormatMoney(status == "S" ? kStandardSingle : kStandardMarried), FormatMoney(kExemption)});
+    }
+    return tables;
+}
+
+std::vector<plat::TableLookup> PersonalIncomeTax::tableLookups(const Visit&) const {
+    const std::string& status = p.filingStatus;
+    const Schedule& s = ScheduleOf(status);
+    const size_t b = Bracket(s, p.taxableIncome);
+    const std::string title = scheduleTitle(status), row = bracketText(s, b);
+    return {{kDeductionsTitle, statusName(status), "Standard deduction", FormatMoney(p.standardDeduction)},
+            {kDeductionsTitle, statusName(status), "Each exemption", FormatMoney(kExemption)},
+            {title, row, kTaxIs, FormatMoneyCents(s[b][3])},
+            {title, row, kPlus, NumberText(s[b][4]) + "%"},
+            {title, row, kAmountOver, FormatMoney(s[b][1])}};
 }
 
 void PersonalIncomeTax::GenerateProblem(Visit& v) {
@@ -210,7 +266,7 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
     return s;
 }
 
-void PersonalIncomeTax::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution(v.ProblemType)); }
+void PersonalIncomeTax::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
 void Personal_Income_Tax_RunLesson() {
     PersonalIncomeTax lesson;

@@ -50,12 +50,20 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
+    std::vector<plat::RefTable> referenceTables() const override;
+    std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return taxins::FourBoxes(); }
 
     static double TaxableIncome(double adjustedGrossIncome, double deductions, double exemptions);
     // The tax on an income by the single schedule ("S") or the married one
     // (any other status). Above the top ceiling the top bracket applies.
     double TaxFromSchedule(double income, const std::string& status) const;
+    // The bracket 1..5 of an income: the first whose ceiling it does not
+    // pass, the top one above every ceiling.
+    static size_t Bracket(const Schedule& s, double income);
+    const Schedule& ScheduleOf(const std::string& status) const {
+        return status == "S" ? TaxScheduleSingle : TaxScheduleMarried;
+    }
 
     std::string StatementText(int type) const;
     taxins::Solution BuildSolution(int type) const;

@@ -110,7 +110,7 @@ Solution PropertyTax::BuildSolution() const {
     return s;
 }
 
-void PropertyTax::WorkedSolution(Visit& v) { RunSolution(v, BuildSolution()); }
+void PropertyTax::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Property_Tax_RunLesson() {
     PropertyTax lesson;

@@ -79,14 +79,6 @@ std::string CapitalizeFirst(const std::string& s) {
     return t;
 }
 
-std::vector<std::string> Solution::WiperTexts() const {
-    std::vector<std::string> out;
-    for (const Step& step : steps)
-        for (const Action& a : step)
-            if (a.kind == Action::Wiper || a.kind == Action::WiperAt) out.push_back(a.text);
-    return out;
-}
-
 std::vector<const Action*> Solution::PanelTexts() const {
     std::vector<const Action*> out;
     for (const Step& step : steps)
@@ -97,149 +89,41 @@ std::vector<const Action*> Solution::PanelTexts() const {
     return out;
 }
 
-Action WiperText(const std::string& text, int size) {
-    Action a;
-    a.kind = Action::Wiper;
-    a.text = text;
-    a.size = size;
-    return a;
-}
-
 Action WiperTextAt(double row, double col, const std::string& text, int size) {
-    Action a = WiperText(text, size);
-    a.kind = Action::WiperAt;
-    a.row = row;
-    a.col = col;
-    return a;
+    return solution::WiperAt(row, col, text, size);
 }
 
 Action PanelText(const std::string& text, double row, double col, plat::Color colour, int size, double dy) {
-    Action a;
-    a.kind = Action::Text;
-    a.text = text;
-    a.row = row;
-    a.col = col;
-    a.colour = colour;
-    a.size = size;
-    a.dy = dy;
-    return a;
+    if (row < 0 && col < 0) return solution::TextAtLastEnd(text, colour, size, dy);
+    return solution::Text(text, row, col, colour, size, dy);
 }
 
 Action MarkedText(const std::string& text, double rowsBelow, plat::Color colour, int size, double dy) {
-    Action a = PanelText(text, rowsBelow, 0, colour, size, dy);
-    a.fromMark = true;
-    return a;
+    return solution::TextBelowMark(text, rowsBelow, colour, size, dy);
 }
 
 Action RightText(const std::string& text, double row, double rightCol, plat::Color colour, int size, double dy) {
-    Action a = PanelText(text, row, rightCol, colour, size, dy);
-    a.kind = Action::TextRight;
-    return a;
+    return solution::TextRight(text, row, rightCol, colour, size, "", dy);
 }
 
 Action StackedLabel(const std::string& top, const std::string& bottom, double row, double col, plat::Color colour,
                     int size) {
-    Action a = PanelText(top, row, col, colour, size, 0);
-    a.kind = Action::Stacked;
-    a.text2 = bottom;
-    return a;
-}
-
-Action Rule(double row, double col, double col2, int thickness, plat::Color colour) {
-    Action a = SunkenBox(row, col, row, col2, colour);
-    a.kind = Action::Rule;
-    a.thickness = thickness;
-    return a;
+    const Action a = solution::Stacked(top, bottom, colour, size, 0.5f);
+    return row > 0 ? solution::At(row, col, a) : a;
 }
 
 Action TextHere(const std::string& text, plat::Color colour, int size, double dy) {
-    Action a = PanelText(text, -1, -1, colour, size, dy);
-    a.here = true;
-    return a;
+    return solution::Text(text, -1, -1, colour, size, dy);
 }
 
 Action FractionHere(const std::string& top, const std::string& bottom, plat::Color colour, int size) {
-    Action a = PanelText(top, -1, -1, colour, size, 0);
-    a.kind = Action::Fraction;
-    a.text2 = bottom;
-    return a;
+    return solution::Fraction(top, bottom, colour, size, -0.1f, 0.3f);
 }
 
-Action MarkFormula() {
-    Action a;
-    a.kind = Action::Mark;
-    return a;
-}
+Action MarkFormula() { return solution::Mark(); }
 
-Action SunkenBox(double row, double col, double row2, double col2, plat::Color colour) {
-    Action a;
-    a.kind = Action::Box;
-    a.row = row;
-    a.col = col;
-    a.row2 = row2;
-    a.col2 = col2;
-    a.colour = colour;
-    return a;
-}
-
-namespace {
-struct Mark {
-    float row = 0, col = 0;
-};
-
-void perform(const Action& a, Mark& mark) {
-    switch (a.kind) {
-    case Action::Wiper:
-        wbWipe();
-        wbArialPrint(a.text, a.size);
-        break;
-    case Action::WiperAt:
-        wbLocate(a.row, a.col);
-        wbArialPrint(a.text, a.size);
-        break;
-    case Action::Text:
-        if (a.here)
-            PrintTextInFont(a.text, -1, -1, float(a.dy), a.colour, "Arial", true, a.size);
-        else if (a.fromMark)
-            PrintTextInFont(a.text, float(mark.row + a.row), mark.col, float(a.dy), a.colour, "Arial", true, a.size);
-        else if (a.row < 0 && a.col < 0)
-            // At the print position the last text left, whatever ran in between.
-            PrintTextInFont(a.text, gFractionEndRow, gFractionEndCol, float(a.dy), a.colour, "Arial", true, a.size);
-        else
-            PrintTextInFont(a.text, float(a.row), float(a.col), float(a.dy), a.colour, "Arial", true, a.size);
-        break;
-    case Action::TextRight:
-        PrintTextInFont2(a.text, float(a.row), float(a.col), float(a.dy), a.colour, "Arial", true, a.size);
-        break;
-    case Action::Stacked:
-        if (a.row > 0) Locate(a.row, a.col);
-        PrintFractionInFont2(a.text, a.text2, a.colour, "Arial", true, a.size, 0.0f, 0, 0.5f);
-        break;
-    case Action::Mark:
-        mark.row = gFractionEndRow;
-        mark.col = gFractionEndCol;
-        break;
-    case Action::Box:
-        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
-        break;
-    case Action::Rule:
-        isDrawHorizLineWithColor(a.row, a.col, a.col2, a.thickness, a.colour);
-        break;
-    case Action::Fraction:
-        PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0.0f, -0.1f, 0.3f);
-        break;
-    }
-}
-}  // namespace
-
-void RunSolution(Visit& v, const Solution& s) {
-    wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
-    wbShow();
-    Mark mark;
-    for (const Step& step : s.steps) {
-        for (const Action& a : step) perform(a, mark);
-        v.Continue();
-    }
+Action Rule(double row, double col, double col2, int thickness, plat::Color colour) {
+    return solution::ColourRule(row, col, col2, thickness, colour);
 }
 
 void PrintParagraph(const std::string& text, int size) {

@@ -1,7 +1,8 @@
 // Record files shared by several processes: appends under contention, a
 // rewrite killed before its rename or after any of its system calls, a
 // reader beside a rewrite, the data synced before the rename, lock waits,
-// names without case, and bytes that make no whole record.
+// names without case, bytes that make no whole record, names that belong
+// to no file, and users of one class folder rewriting each other's files.
 #include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <memory>
 #include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -74,11 +77,7 @@ int runChild(int argc, char** argv) {
     }
     if (mode == "--rewrite-killed") {
         plat::setBeforeRenameHook([] { ::raise(SIGKILL); });
-        file.rewrite([](std::vector<std::string>& r) {
-            r.erase(r.begin());
-            r.push_back(childRecord(99, 1));
-            return true;
-        });
+        file.rewrite(dropFirstAddOne);
         return 3;  // not reached
     }
     if (mode == "--rewrite-killed-after") {
@@ -112,8 +111,56 @@ int runChild(int argc, char** argv) {
 class TestRecordFile : public QObject {
     Q_OBJECT
 
+    // Users of a class folder, played by child processes with these ids.
+    static constexpr uid_t kAnn = 40000, kBob = 40001, kStranger = 40003;
+    static constexpr gid_t kClass = 40100;
+
     QTemporaryDir dir;
     QString path(const QString& name = "RECORDS.DAT") const { return dir.filePath(name); }
+
+    // What children started as other users run: this program and the
+    // libraries it loads from outside the system's folders, linked (or
+    // copied) into a folder everyone can enter, wherever the build lies.
+    std::unique_ptr<QTemporaryDir> reach_;
+    QString reachError_;
+    bool prepareReachableProgram() {
+        if (reach_) return reachError_.isEmpty();
+        reach_ = std::make_unique<QTemporaryDir>();
+        for (QString at = reach_->path(); !QDir(at).isRoot(); at = QFileInfo(at).absolutePath()) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(at).constData(), &st) != 0 || !(st.st_mode & S_IXOTH)) {
+                if (at == reach_->path() && ::chmod(QFile::encodeName(at).constData(), 0755) == 0) continue;
+                reachError_ = "other users cannot enter " + at + ", which holds the temporary folder " +
+                              reach_->path() + " (TMPDIR)";
+                return false;
+            }
+        }
+        QStringList files{QCoreApplication::applicationFilePath()};
+        QFile maps("/proc/self/maps");
+        if (maps.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : maps.readAll().split('\n')) {
+                const int slash = line.indexOf('/');
+                if (slash < 0) continue;
+                const QString lib = QString::fromLocal8Bit(line.mid(slash));
+                const bool system = lib.startsWith("/usr/") || lib.startsWith("/lib") || lib.startsWith("/etc/");
+                if (!system && lib.contains(".so") && !files.contains(lib)) files << lib;
+            }
+        for (const QString& f : files) {
+            const QString to = reach_->filePath(QFileInfo(f).fileName());
+            if (::link(QFile::encodeName(f).constData(), QFile::encodeName(to).constData()) == 0) continue;
+            if (!QFile::copy(f, to) || ::chmod(QFile::encodeName(to).constData(), 0755) != 0) {
+                reachError_ = "cannot copy " + f + " for the other users";
+                return false;
+            }
+        }
+        return true;
+    }
+#define REQUIRE_OTHER_USERS()                                                                       \
+    do {                                                                                            \
+        if (::geteuid() != 0)                                                                       \
+            QSKIP("needs root: other users are played by child processes with other user ids"); \
+        if (!prepareReachableProgram()) QSKIP(qPrintable(reachError_));                             \
+    } while (0)
 
     // This test program as another user: user id `uid`, its group `uid`,
     // and the further groups given. The child's output is kept.
@@ -125,13 +172,78 @@ class TestRecordFile : public QObject {
                 ::setuid(uid) != 0)
                 ::_exit(9);
         });
-        p->start(QCoreApplication::applicationFilePath(), args);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_LIBRARY_PATH", reach_->path());
+        p->setProcessEnvironment(env);
+        p->start(reach_->filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()), args);
         return p;
     }
     static int finish(QProcess* p, QString* out = nullptr) {
         if (!p->waitForFinished(60000) || p->exitStatus() != QProcess::NormalExit) return -1;
         if (out) *out = QString::fromLocal8Bit(p->readAllStandardOutput());
         return p->exitCode();
+    }
+
+    // A class folder of a shared installation: folder/RECORDS.DAT with
+    // three records, in a base folder everyone can enter.
+    struct SharedFolder {
+        QTemporaryDir base;
+        QString folder, file;
+        QByteArray folderPath, filePath;
+        SharedFolder(uid_t owner, gid_t group, mode_t folderMode, mode_t fileMode) {
+            ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+            folder = base.filePath("shared");
+            QDir().mkdir(folder);
+            folderPath = QFile::encodeName(folder);
+            ::chown(folderPath.constData(), owner, group);
+            ::chmod(folderPath.constData(), folderMode);
+            file = folder + "/RECORDS.DAT";
+            filePath = QFile::encodeName(file);
+            writeBytes(file, QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2) + childRecord(1, 3)));
+            ::chown(filePath.constData(), owner, group);
+            ::chmod(filePath.constData(), fileMode);
+        }
+    };
+
+    // Access lists in the form the kernel keeps them ("system.posix_acl_access"),
+    // written and read as getfacl's short text: "u::rw,u:40001:rw,g::r,m::rw,o::r".
+    static bool setAcl(const QByteArray& path, const QString& text) {
+        QByteArray acl(4, '\0');
+        qToLittleEndian(quint32(2), acl.data());
+        for (const QString& item : text.split(',')) {
+            const QStringList f = item.split(':');
+            const quint16 tag = f[0] == "u" ? (f[1].isEmpty() ? 0x01 : 0x02)
+                                : f[0] == "g" ? (f[1].isEmpty() ? 0x04 : 0x08)
+                                : f[0] == "m" ? 0x10
+                                              : 0x20;
+            quint16 perm = 0;
+            for (QChar c : f[2]) perm |= c == 'r' ? 4 : c == 'w' ? 2 : c == 'x' ? 1 : 0;
+            QByteArray e(8, '\0');
+            qToLittleEndian(tag, e.data());
+            qToLittleEndian(perm, e.data() + 2);
+            qToLittleEndian(f[1].isEmpty() ? ~0u : f[1].toUInt(), e.data() + 4);
+            acl += e;
+        }
+        return ::setxattr(path.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) == 0;
+    }
+    static QString aclText(const QByteArray& path) {
+        QByteArray b(1024, '\0');
+        const ssize_t n = ::getxattr(path.constData(), "system.posix_acl_access", b.data(), size_t(b.size()));
+        QStringList items;
+        for (ssize_t at = 4; at + 8 <= n; at += 8) {
+            const quint16 tag = qFromLittleEndian<quint16>(b.constData() + at);
+            const quint16 perm = qFromLittleEndian<quint16>(b.constData() + at + 2);
+            const quint32 id = qFromLittleEndian<quint32>(b.constData() + at + 4);
+            const QString who = tag == 0x01 ? "u:" : tag == 0x02 ? "u:" + QString::number(id)
+                              : tag == 0x04 ? "g:" : tag == 0x08 ? "g:" + QString::number(id)
+                              : tag == 0x10 ? "m:" : "o:";
+            QString rights;
+            if (perm & 4) rights += 'r';
+            if (perm & 2) rights += 'w';
+            if (perm & 1) rights += 'x';
+            items << who + ":" + rights;
+        }
+        return items.join(',');
     }
 
     QProcess* startChild(const QStringList& args) {
@@ -147,16 +259,25 @@ private slots:
         plat::setLockRetrySeconds(45);
     }
 
+    // Thousands of contended appends, each synced: in a folder in memory
+    // where there is one, so that they wait for each other, not the disk.
+    static QString memoryFolderTemplate() {
+        const QString shm = "/dev/shm";
+        return (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) + "/recordfile-XXXXXX";
+    }
+
     void eightProcessesAppendEveryRecordWhole() {
+        QTemporaryDir memory(memoryFolderTemplate());
+        const QString file = memory.filePath("RECORDS.DAT");
         std::vector<QProcess*> children;
         for (int id = 0; id < 8; ++id)
-            children.push_back(startChild({"--append", path(), QString::number(id), "500"}));
+            children.push_back(startChild({"--append", file, QString::number(id), "500"}));
         for (QProcess* p : children) {
             QVERIFY(p->waitForFinished(300000));
             QCOMPARE(p->exitStatus(), QProcess::NormalExit);
             QCOMPARE(p->exitCode(), 0);
         }
-        const QByteArray all = readBytes(path());
+        const QByteArray all = readBytes(file);
         QCOMPARE(all.size(), 4000 * kLen);
         std::set<std::string> seen;
         for (int i = 0; i < 4000; ++i) {
@@ -174,12 +295,14 @@ private slots:
     }
 
     void appendsWhileAnotherProcessRewritesAreKept() {
-        plat::RecordFile file(path(), kLen);
+        QTemporaryDir memory(memoryFolderTemplate());
+        const QString path = memory.filePath("RECORDS.DAT");
+        plat::RecordFile file(path, kLen);
         QVERIFY(file.append(childRecord(50, 0)).ok());
         std::vector<QProcess*> children;
-        children.push_back(startChild({"--rewrite-loop", path(), "150"}));
+        children.push_back(startChild({"--rewrite-loop", path, "150"}));
         for (int id = 0; id < 3; ++id)
-            children.push_back(startChild({"--append", path(), QString::number(id), "200"}));
+            children.push_back(startChild({"--append", path, QString::number(id), "200"}));
         for (QProcess* p : children) {
             QVERIFY(p->waitForFinished(300000));
             QCOMPARE(p->exitCode(), 0);
@@ -236,24 +359,34 @@ private slots:
     }
 
     void killedAfterAnyCallLeavesOldOrNew() {
+        // One child for each n, killed after the n-th call of its rewrite,
+        // all at once, each on a file of its own; the last ones outlive
+        // their rewrite's calls.
+        constexpr int kChildren = 10;
         const QByteArray old = QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2) + childRecord(1, 3));
         const QByteArray renewed = old.mid(kLen) + QByteArray::fromStdString(childRecord(99, 1));
-        int leftOld = 0, leftNew = 0;
-        for (int n = 1;; ++n) {
-            QVERIFY(n < 20);
-            writeBytes(path(), old);
-            QProcess* p = startChild({"--rewrite-killed-after", path(), QString::number(n)});
+        std::vector<QProcess*> children;
+        for (int n = 1; n <= kChildren; ++n) {
+            writeBytes(path(QString("R%1.DAT").arg(n)), old);
+            children.push_back(startChild({"--rewrite-killed-after", path(QString("R%1.DAT").arg(n)), QString::number(n)}));
+        }
+        int leftOld = 0, leftNew = 0, finished = 0;
+        for (int n = 1; n <= kChildren; ++n) {
+            QProcess* p = children[size_t(n - 1)];
             QVERIFY(p->waitForFinished(30000));
-            const QByteArray now = readBytes(path());
+            const QByteArray now = readBytes(path(QString("R%1.DAT").arg(n)));
             if (p->exitStatus() == QProcess::NormalExit) {  // n was past the last call
                 QCOMPARE(p->exitCode(), 0);
                 QCOMPARE(now, renewed);
-                break;
+                ++finished;
+                continue;
             }
+            QVERIFY2(finished == 0, qPrintable(QString("killed after call %1, past the last call").arg(n)));
             QVERIFY2(now == old || now == renewed,
                      qPrintable(QString("killed after call %1: %2 bytes").arg(n).arg(now.size())));
             ++(now == old ? leftOld : leftNew);
         }
+        QVERIFY(finished > 0);
         QVERIFY(leftOld > 0);
         QVERIFY(leftNew > 0);
     }
@@ -319,11 +452,11 @@ private slots:
         }
         {
             HeldLock writer(path(), F_WRLCK);
-            plat::setLockRetrySeconds(0.3);
+            plat::setLockRetrySeconds(0.1);
             const std::int64_t t0 = plat::monotonicNs();
             const plat::RecordResult r = file.append(childRecord(1, 2));
             QCOMPARE(r.status, plat::RecordStatus::Busy);
-            QVERIFY(plat::monotonicNs() - t0 >= 300'000'000);
+            QVERIFY(plat::monotonicNs() - t0 >= 100'000'000);
             QCOMPARE(file.readAll(records).status, plat::RecordStatus::Busy);
             QCOMPARE(file.rewrite([](std::vector<std::string>& r) { r.clear(); return true; }).status,
                      plat::RecordStatus::Busy);
@@ -344,42 +477,13 @@ private slots:
     // may keep), so the other can still append. Where the group cannot be
     // kept, the file stays exactly as it was and the reason says why.
     void rewriteKeepsGroupModeAndAccessList() {
-        if (::geteuid() != 0)
-            QSKIP("needs root: the two users are played by child processes with other user ids");
-        constexpr uid_t kAnn = 40000, kBob = 40001, kTeacher = 40002, kStranger = 40003;
-        constexpr gid_t kClass = 40100;
-        QTemporaryDir base;
-        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
-        const QString folder = base.filePath("shared");
-        QVERIFY(QDir().mkdir(folder));
-        const QByteArray folderPath = QFile::encodeName(folder);
-        QVERIFY(::chown(folderPath.constData(), kAnn, kClass) == 0);
-        QVERIFY(::chmod(folderPath.constData(), 0775) == 0);
-        const QString file = folder + "/RECORDS.DAT";
-        const QByteArray filePath = QFile::encodeName(file);
-        writeBytes(file, QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2) + childRecord(1, 3)));
-        QVERIFY(::chown(filePath.constData(), kAnn, kClass) == 0);
-        QVERIFY(::chmod(filePath.constData(), 0664) == 0);
-        // user::rw- user:teacher:rw- group::rw- mask::rw- other::r--
-        const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
-            QByteArray e(8, '\0');
-            qToLittleEndian(tag, e.data());
-            qToLittleEndian(perm, e.data() + 2);
-            qToLittleEndian(id, e.data() + 4);
-            return e;
-        };
-        QByteArray acl(4, '\0');
-        qToLittleEndian(quint32(2), acl.data());
-        acl += entry(0x01, 6, ~0u) + entry(0x02, 6, kTeacher) + entry(0x04, 6, ~0u) + entry(0x10, 6, ~0u) +
-               entry(0x20, 4, ~0u);
-        if (::setxattr(filePath.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+        REQUIRE_OTHER_USERS();
+        SharedFolder shared(kAnn, kClass, 0775, 0664);
+        const QString& file = shared.file;
+        const QByteArray& filePath = shared.filePath;
+        if (!setAcl(filePath, "u::rw,u:40002:rw,g::rw,m::rw,o::r"))  // a teacher's entry
             QSKIP("the file system of the temporary folder keeps no access lists");
-        const auto aclOf = [&] {
-            QByteArray b(256, '\0');
-            const ssize_t n = ::getxattr(filePath.constData(), "system.posix_acl_access", b.data(), size_t(b.size()));
-            return n < 0 ? QByteArray() : b.left(int(n));
-        };
-        const QByteArray aclBefore = aclOf();
+        const QString aclBefore = aclText(filePath);
         struct stat st {};
 
         // Bob erases a record.
@@ -389,22 +493,24 @@ private slots:
         QVERIFY(::stat(filePath.constData(), &st) == 0);
         QCOMPARE(st.st_gid, kClass);
         QCOMPARE(st.st_mode & 07777, mode_t(0664));
-        QCOMPARE(aclOf(), aclBefore);
+        QCOMPARE(aclText(filePath), "u::rw,u:40000:rw,u:40002:rw,g::rw,m::rw,o::r");  // Ann's entry added
         // Ann, in the group, still saves her work.
         QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", file, "7", "1"})), 0);
         QCOMPARE(readBytes(file).size(), 3 * kLen);
-        // The superuser keeps the owner as well.
+        // The superuser keeps the owner and the list as they are.
         QVERIFY(::stat(filePath.constData(), &st) == 0);
         const uid_t owner = st.st_uid;
+        const QString aclNow = aclText(filePath);
         QVERIFY(plat::RecordFile(file, kLen).rewrite([](std::vector<std::string>&) { return true; }).ok());
         QVERIFY(::stat(filePath.constData(), &st) == 0);
         QCOMPARE(st.st_uid, owner);
         QCOMPARE(st.st_gid, kClass);
-        QCOMPARE(aclOf(), aclBefore);
+        QCOMPARE(aclText(filePath), aclNow);
+        QVERIFY(aclBefore != aclNow);
 
         // Someone outside the group may write the file and the folder, but
         // cannot give a new file the group: nothing is replaced.
-        QVERIFY(::chmod(folderPath.constData(), 0777) == 0);
+        QVERIFY(::chmod(shared.folderPath.constData(), 0777) == 0);
         QVERIFY(::chmod(filePath.constData(), 0666) == 0);
         const QByteArray bytes = readBytes(file);
         QVERIFY(::stat(filePath.constData(), &st) == 0);
@@ -416,6 +522,105 @@ private slots:
         QCOMPARE(st.st_ino, inode);
         QCOMPARE(st.st_gid, kClass);
         QVERIFY(!QFile::exists(plat::RecordFile(file, kLen).workPath()));
+    }
+
+    // Ann's file in a setgid class folder, which Bob may write through the
+    // access list or the group. Bob's erase cannot keep Ann as the owner:
+    // Ann gets an entry with the rights she had as owner, the mask lets
+    // them through, and no other entry gains a right. Then Ann saves, and
+    // her own erase leaves Bob his right the same way.
+    void ownerKeepsTheRightToWriteAfterAnotherUsersRewrite_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("acl");
+        QTest::addColumn<bool>("annInClass");
+        QTest::addColumn<QString>("aclAfter");
+        QTest::newRow("Bob named in the list") << 0644 << "u::rw,u:40001:rw,g::r,m::rw,o::r" << true
+                                               << "u::rw,u:40000:rw,u:40001:rw,g::r,m::rw,o::r";
+        QTest::newRow("Bob in the group, Ann not") << 0664 << "" << false << "u::rw,u:40000:rw,g::rw,m::rw,o::r";
+        QTest::newRow("mask below the owner's rights") << 0760 << "u::rwx,u:40001:rw,g::r,m::rw,o::" << true
+                                                       << "u::rwx,u:40000:rwx,u:40001:rw,g::r,m::rwx,o::";
+    }
+    void ownerKeepsTheRightToWriteAfterAnotherUsersRewrite() {
+        QFETCH(int, mode);
+        QFETCH(QString, acl);
+        QFETCH(bool, annInClass);
+        REQUIRE_OTHER_USERS();
+        SharedFolder shared(kAnn, kClass, 02775, mode_t(mode));
+        if (!acl.isEmpty() && !setAcl(shared.filePath, acl))
+            QSKIP("the file system of the temporary folder keeps no access lists");
+        const QList<gid_t> annGroups = annInClass ? QList<gid_t>{kClass} : QList<gid_t>{};
+        QString why;
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--rewrite-drop-first", shared.file}), &why), 0);
+        struct stat st {};
+        QVERIFY(::stat(shared.filePath.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, kBob);
+        QCOMPARE(st.st_gid, kClass);
+        QTEST(aclText(shared.filePath), "aclAfter");
+        QCOMPARE(finish(startChildAs(kAnn, annGroups, {"--append", shared.file, "7", "1"})), 0);
+        QCOMPARE(readBytes(shared.file).size(), 3 * kLen);
+
+        QCOMPARE(finish(startChildAs(kAnn, annGroups, {"--rewrite-drop-first", shared.file}), &why), 0);
+        QVERIFY(::stat(shared.filePath.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, kAnn);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--append", shared.file, "8", "1"})), 0);
+        QCOMPARE(readBytes(shared.file).size(), 3 * kLen);
+    }
+
+    // Ann's erase was killed before its rename and left her work file. Under
+    // the lock it can only be such a leftover: Bob's erase replaces it. Where
+    // the folder does not let Bob remove it (sticky), the reason names it.
+    void workFileLeftByAnotherUsersCrash() {
+        REQUIRE_OTHER_USERS();
+        SharedFolder shared(kAnn, kClass, 02775, 0664);
+        const QByteArray old = readBytes(shared.file);
+        const QString work = plat::RecordFile(shared.file, kLen).workPath();
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--rewrite-killed", shared.file})), -1);
+        QVERIFY(QFile::exists(work));
+        QVERIFY(::chmod(QFile::encodeName(work).constData(), 0664) == 0);
+        QCOMPARE(readBytes(shared.file), old);
+        QString why;
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--rewrite-drop-first", shared.file}), &why), 0);
+        QCOMPARE(readBytes(shared.file), old.mid(kLen));
+        QVERIFY(!QFile::exists(work));
+
+        QVERIFY(::chmod(shared.folderPath.constData(), 03775) == 0);
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--rewrite-killed", shared.file})), -1);
+        const QByteArray before = readBytes(shared.file);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--rewrite-drop-first", shared.file}), &why), 4);
+        QVERIFY2(why.contains("RECORDS.TMP") && why.contains("40000") && why.contains("cannot be removed") &&
+                     !why.contains("group"),
+                 qPrintable(why));
+        QCOMPARE(readBytes(shared.file), before);
+    }
+
+    // A pipe, a device or a folder under the file's name: every operation
+    // says so at once, and nothing waits on it or writes into it.
+    void namesThatAreNoFileAreRefusedAtOnce() {
+        ::alarm(60);  // a blocked open would hang the test for good
+        const QByteArray p = QFile::encodeName(path());
+        const QList<QPair<QString, std::function<bool()>>> kinds{
+            {"pipe", [&] { return ::mkfifo(p.constData(), 0666) == 0; }},
+            {"device", [&] { return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+            {"folder", [&] { return QDir(dir.path()).mkdir("RECORDS.DAT"); }}};
+        for (const auto& [kind, make] : kinds) {
+            if (!make()) {
+                QVERIFY2(kind == "device", qPrintable(kind));  // making devices may be refused here
+                continue;
+            }
+            plat::RecordFile file(path(), kLen);
+            std::vector<std::string> records;
+            const QList<plat::RecordResult> results{
+                file.readAll(records), file.append(childRecord(1, 1)),
+                file.rewrite([](std::vector<std::string>& r) { r.clear(); return true; })};
+            for (const plat::RecordResult& r : results) {
+                QCOMPARE(r.status, plat::RecordStatus::Failed);
+                QVERIFY2(QString::fromStdString(r.error).contains(kind), r.error.c_str());
+            }
+            QVERIFY(!QFile::exists(file.workPath()));
+            QVERIFY(QFileInfo(path()).isDir() || ::unlink(p.constData()) == 0);
+            QDir(dir.path()).rmdir("RECORDS.DAT");
+        }
+        ::alarm(0);
     }
 
     void namesWithoutCase() {

@@ -113,6 +113,11 @@ private slots:
                                            << "Lesson Test   3     2    67           Yes    7";
         QTest::newRow("test 2 of 3 at 68") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 3, 2)) << 68
                                            << "Lesson Test   3     2    67           No     7";
+        // 59.5% shows as 60 and passes at 60; 59% fails.
+        QTest::newRow("test 119 of 200 at 60") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 200, 119)) << 60
+                                               << "Lesson Test 200   119    60           Yes    7";
+        QTest::newRow("test 118 of 200 at 60") << QString::fromStdString(rec(7, "030526", 1, 2, 'T', 200, 118)) << 60
+                                               << "Lesson Test 200   118    59           No     7";
         // Each grade at its boundary and just below it.
         QTest::newRow("200 and 179: A") << QString::fromStdString(rec(7, "030526", 1, 2, 'P', 200, 179)) << 60
                                         << "Practice    200   179    90     A            7";
@@ -309,21 +314,27 @@ private slots:
         }
     }
 
-    // Binary garbage, NUL bytes and a torn last record in the records file:
-    // the display leaves those records out and says once, before the window
-    // opens, how many of which file it could not read; a new sort says
-    // nothing more, and the file stays as it was.
+    // Binary garbage, NUL bytes, a torn last record and records whose counts
+    // or dates are impossible (more right than attempted, a 13th month, 31
+    // April, 29 February of a common year): the display leaves those out and
+    // says before the window opens how many of which file it could not read.
+    // Each file is told once while the records window stays open, however
+    // many displays it opens or re-sorts; the next opening tells again. The
+    // files stay as they were.
     void damagedRecordsAreLeftOutAndCounted() {
         writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(MakeStudentRecord("gail park", 7) +
                                                                         MakeStudentRecord("Ann Lee", 3)) +
                                                  QByteArray(25, '\0'));
         QByteArray garbage;
         for (int i = 0; i < 50; ++i) garbage += char((i * 37 + 11) & 0xFF);
+        const std::string impossible = rec(7, "030126", 1, 2, 'P', 1, 999) + rec(7, "030126", 1, 2, 'T', 5, 9) +
+                                       rec(7, "139926", 1, 2, 'P', 5, 4) + rec(7, "043126", 1, 2, 'P', 5, 4) +
+                                       rec(7, "022925", 1, 2, 'P', 5, 4);
         const QByteArray bytes = garbage + QByteArray::fromStdString(rec(7, "030126", 1, 2, 'T', 5, 3)) +
                                  QByteArray(25, '\0') + QByteArray::fromStdString(rec(3, "021526", 1, 1, 'P', 10, 9)) +
-                                 "C9990703";
+                                 QByteArray::fromStdString(impossible + rec(3, "022924", 1, 1, 'P', 5, 5)) + "C9990703";
         writeBytes(data() + "/RECORDS.DAT", bytes);
-        const QString said = "4 records of RECORDS.DAT could not be read. They are left out here, and they stay in "
+        const QString said = "9 records of RECORDS.DAT could not be read. They are left out here, and they stay in "
                              "the file as they are.\r\n\r\n" +
                              QDir::toNativeSeparators(data() + "/RECORDS.DAT");
         const QString student = "1 record of STUDENTS.DAT could not be read. It is left out here, and it stays in the "
@@ -335,22 +346,36 @@ private slots:
             .on("frmRecords",
                 [&](QWidget* w) {
                     clickButton(w, "Display Records for All Students");
+                    clickButton(w, "Display Records for All Students");
                     clickButton(w, "Return to Menu");
                 })
-            .on("QMessageBox", answer(said + "\r\n\r\n" + student, "OK"))
-            .on("frmDisplay", [&](QWidget* w) {
-                auto* d = qobject_cast<frmDisplay*>(w);
-                shown = items(d->lstRecords);
-                QTest::mouseClick(d->optSort[3], Qt::LeftButton);
-                resorted = items(d->lstRecords);
-                clickButton(w, "Close");
-            });
+            .on("QMessageBox", answer(said, "OK"))
+            .on("frmDisplay",
+                [&](QWidget* w) {
+                    auto* d = qobject_cast<frmDisplay*>(w);
+                    shown = items(d->lstRecords);
+                    QTest::mouseClick(d->optSort[3], Qt::LeftButton);
+                    QTest::mouseClick(d->optSort[1], Qt::LeftButton);
+                    resorted = items(d->lstRecords);
+                    clickButton(w, "Close");
+                })
+            .on("frmDisplay", [&](QWidget* w) { clickButton(w, "Close"); })
+            .on("QMessageBox", answer(student, "OK"))  // the next opening of the records window
+            .on("frmRecords",
+                [&](QWidget* w) {
+                    clickButton(w, "Display Records for All Students");
+                    clickButton(w, "Return to Menu");
+                })
+            .on("QMessageBox", answer(said, "OK"))
+            .on("frmDisplay", [&](QWidget* w) { clickButton(w, "Close"); });
+        ShowRecords();
         ShowRecords();
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
-        QCOMPARE(shown.size(), 2);
-        QVERIFY(shown[0].startsWith("Ann Lee           021526"));
-        QVERIFY(shown[1].startsWith("gail park         030126"));
+        QCOMPARE(shown.size(), 3);
+        QVERIFY(shown[0].startsWith("Ann Lee           022924"));
+        QVERIFY(shown[1].startsWith("Ann Lee           021526"));
+        QVERIFY(shown[2].startsWith("gail park         030126"));
         QCOMPARE(resorted, shown);
         QCOMPARE(readBytes(data() + "/RECORDS.DAT"), bytes);
         QCOMPARE(readBytes(data() + "/STUDENTS.DAT").size(), 75);

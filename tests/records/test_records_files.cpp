@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
@@ -254,6 +255,9 @@ private slots:
         QTest::newRow("6 of 10 at 70") << 0 << 1 << 2 << 1 << 10 << 6 << 70.0 << "0251" << "T" << "60";
         QTest::newRow("2 of 5 at 60") << 0 << 1 << 1 << 3 << 5 << 2 << 60.0 << "0153" << "T" << "40";
         QTest::newRow("2 of 3 rounds") << 0 << 1 << 1 << 3 << 3 << 2 << 60.0 << "0153" << "C" << "67";
+        // The verdict the records display shows: 59.5% shows as 60 and passes.
+        QTest::newRow("119 of 200 at 60") << 0 << 1 << 1 << 2 << 200 << 119 << 60.0 << "0152" << "C" << "60";
+        QTest::newRow("118 of 200 at 60") << 1 << 0 << 1 << 5 << 200 << 118 << 60.0 << "5105" << "T" << "59";
     }
     void testRecords() {
         QFETCH(int, unit);
@@ -450,6 +454,7 @@ private slots:
         QTest::newRow("foreign product codes") << QByteArray("ZZ9907010101XX0030030010 ") + "ZZ" + good.mid(2) << "C...." << "";
         QTest::newRow("garbage bytes") << garbage + good << "C...." << "";
         QTest::newRow("a folder in its place") << QByteArray("<folder>") << "" << "Failed in attempt to read file RECORDS.DAT";
+        QTest::newRow("a pipe in its place") << QByteArray("<pipe>") << "" << "Failed in attempt to read file RECORDS.DAT";
         QTest::newRow("locked by a writer") << QByteArray("<locked>") + good << "" << "Failed in attempt to read file RECORDS.DAT";
     }
     void badRecordsFiles() {
@@ -458,6 +463,9 @@ private slots:
         int lockFd = -1;
         if (bytes == "<folder>") {
             QDir(dir.path()).mkdir("RECORDS.DAT");
+        } else if (bytes == "<pipe>") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), 0666), 0);
+            ::alarm(60);  // a blocked open would hang the test for good
         } else if (bytes.startsWith("<locked>")) {
             bytes = bytes.mid(8);
             writeBytes(dataFile("RECORDS.DAT"), bytes);
@@ -476,6 +484,7 @@ private slots:
         } catch (const plat::ProgramEnd& e) {
             got = e.what();
         }
+        ::alarm(0);
         if (lockFd >= 0) ::close(lockFd);
         if (message.isEmpty()) {
             QCOMPARE(got, QString());
@@ -484,7 +493,9 @@ private slots:
             QVERIFY2(got.startsWith(message), qPrintable(got));
             QVERIFY(got.contains(dir.path()));  // where the file is
         }
-        if (bytes != "<folder>") QCOMPARE(readBytes(dataFile("RECORDS.DAT")), bytes);
+        if (bytes == "<pipe>") QVERIFY2(got.contains("pipe"), qPrintable(got));
+        if (bytes != "<folder>" && bytes != "<pipe>") QCOMPARE(readBytes(dataFile("RECORDS.DAT")), bytes);
+        if (bytes == "<pipe>") ::unlink(QFile::encodeName(dataFile("RECORDS.DAT")).constData());
     }
 
     void twoReadersAtOnce() {
@@ -535,6 +546,38 @@ private slots:
         ShowProgressMarks(2);
         QVERIFY(!rowHas(p2.canvas(), 0, 200, red) && !rowHas(p2.canvas(), 0, 200, blue));
         SetProgressMarkBoxes(nullptr, nullptr);
+    }
+
+    // Tests read back from the file at the passing percent's boundary get the
+    // verdict the records display shows: 119 of 200 (59.5%, shown 60) passed,
+    // 118 of 200 (59%) not, on the menu too.
+    void progressAtThePassingBoundary() {
+        writeBytes(dataFile("RECORDS.DAT"),
+                   QByteArray::fromStdString(rec("C9", 99, 7, 1, 51, 200, 119) + rec("C9", 99, 7, 1, 52, 200, 118)));
+        LoadProgressCodes(99, 7);
+        QCOMPARE(codesOf(1), QString("CT..."));
+        QCOMPARE(percentsOf(1), QString("60,59,,,"));
+        for (const std::string& line : CollectRecordLines(7)) {
+            const bool passed = ParseRecordLine(line).correct == 119;
+            QCOMPARE(QString::fromStdString(FormatRecordLine(line)).mid(75, 20).simplified(),
+                     passed ? QString("60 Yes") : QString("59 No"));
+        }
+        plat::PictureBox p1(nullptr, 19, 284), p2(nullptr, 27, 200);
+        p2->setScale(0, 0, 1, 10);
+        p2->drawWidth = 3;
+        p2->font = {"MS Sans Serif", 12, true};
+        SetProgressMarkBoxes(&p1, &p2);
+        ShowProgressMarks(1);
+        SetProgressMarkBoxes(nullptr, nullptr);
+        auto rowHas = [&p2](int y0, int y1, plat::Color colour) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = 0; x < p2->pixelWidth(); ++x)
+                    if (p2->pixel(x, y) == colour) return true;
+            return false;
+        };
+        const plat::Color blue = plat::RGB(0, 0, 255), red = plat::RGB(255, 0, 0);
+        QVERIFY(rowHas(0, 20, blue) && !rowHas(0, 20, red));   // the tick of entry 1
+        QVERIFY(rowHas(20, 40, red) && !rowHas(20, 40, blue));  // the T of entry 2
     }
 };
 

@@ -188,6 +188,41 @@ private slots:
         QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), before + students({{"Zo\xEB", 2}}));
     }
 
+    // A name is taken in composed form ("E" and a combining accent is "É");
+    // control characters, pasted with the name, are refused by name like
+    // other characters the file cannot hold, and an accent that stays
+    // alone is shown on a dotted circle.
+    void pastedControlCharactersAndComposedLetters() {
+        const auto paste = [](const QString& text) {
+            return [text](QWidget* w) {
+                auto* edit = w->findChild<QLineEdit*>();
+                edit->clear();
+                edit->insert(text);
+                clickButton(w, "OK");
+            };
+        };
+        const auto refused = [](const QString& shown) {
+            return [shown](QWidget* w) {
+                QCOMPARE(messageText(w), shown + "\r\n\r\nPlease type the name with other letters.");
+                clickButton(w, "OK");
+            };
+        };
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent", paste("Ann\tLee"))
+            .on("QMessageBox", refused("This character cannot be stored in a student's name: Tab"))
+            .on("frmAddStudent", paste(QString::fromUtf8("Ann\r\nLee\x1B")))
+            .on("QMessageBox",
+                refused("These characters cannot be stored in a student's name: line break  U+001B"))
+            .on("frmAddStudent", paste(QString::fromUtf8("Jo q\xCC\x81")))  // q has no accented form
+            .on("QMessageBox", refused(QString::fromUtf8("This character cannot be stored in a student's name: "
+                                                         "\xE2\x97\x8C\xCC\x81")))
+            .on("frmAddStudent", paste(QString::fromUtf8("E\xCC\x81mile")))
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), students({{"\xC9mile", 1}}));
+    }
+
     // Another program adds the same name while the dialog is open: the
     // check under the file's lock refuses it, and the list shows the file.
     void sameNameAddedMeanwhileIsRefused() {

@@ -1,6 +1,12 @@
 // A practice problem and a unit test started from the real menu and run by
 // the real lesson runner: the sample lesson stands in for the lessons of
 // unit 1, answered with clicks on the answer boxes and the windows' buttons.
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/clock.h"
 #include "records/session.h"
 #include "records/state.h"
 #include "runner/course.h"
@@ -19,12 +25,61 @@ using namespace answerstest;
 using testsupport::ProgramDriver;
 using testsupport::Waiting;
 
+namespace {
+// A press of the left button on `box` at `at` ms on the event clock and its
+// release 20 ms later, handed to the window system's entry as a mouse hands
+// them in.
+void pressAndRelease(QWidget* box, int at) {
+    QWindow* win = box->window()->windowHandle();
+    const QPoint pos = win->mapFromGlobal(box->mapToGlobal(box->rect().center()));
+    QTest::lastMouseTimestamp = at - 1;
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, pos, 1);
+    QTest::lastMouseTimestamp = at + 19;
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, pos, 1);
+}
+
+// The mouse button events a widget receives.
+struct MouseEvents : QObject {
+    QStringList kinds;
+    explicit MouseEvents(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress: kinds << "press"; break;
+            case QEvent::MouseButtonDblClick: kinds << "double"; break;
+            case QEvent::MouseButtonRelease: kinds << "release"; break;
+            default: break;
+        }
+        return false;
+    }
+};
+}  // namespace
+
 class TestAnswersProgram : public QObject {
     Q_OBJECT
 private slots:
     void init() {
         resetLessonState();
         UnloadLessonWindow();
+    }
+
+    // A script's wait sleeps until input arrives: no timer of its own wakes
+    // it while the student thinks (it used to wake every half second), and
+    // the input that ends it, a leave request here, ends it at once.
+    void answerWaitSleepsUntilInput() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        gCancelFlag = 0;
+        QTimer::singleShot(1600, [] { gCancelFlag = 1; });
+        int steps = 0;
+        const std::int64_t t0 = plat::monotonicNs();
+        while (gCancelFlag == 0) {
+            ScriptWaitStep(ScriptWait::Answer);
+            ++steps;
+        }
+        const double seconds = double(plat::monotonicNs() - t0) / 1e9;
+        QVERIFY2(steps <= 2, qPrintable(QString("woke %1 times").arg(steps)));
+        QVERIFY2(seconds >= 1.55 && seconds < 5, qPrintable(QString::number(seconds)));
+        gCancelFlag = 0;
     }
 
     void practiceFromTheMenu() {
@@ -97,10 +152,31 @@ private slots:
         QCOMPARE(int(gSessionRecords.size()), records + 1);
     }
 
-    // A double-click on an answer box: the first click answers the problem;
-    // the second, arriving as the next problem's answer wait begins, is
-    // dropped, as the navigation buttons drop clicks early in a pause.
-    void doubleClickAnswersOneProblem() {
+    // One press of the mouse answers at most one problem. A unit test's box A
+    // is pressed twice, the presses `gap` ms apart on the event clock and in
+    // real time, through the window system's entry as a mouse hands them in:
+    // the toolkit makes a double-click of two quick presses on one spot, as
+    // it does for the student. The first press answers problem 1 and brings
+    // up problem 2; within the desktop's double-click interval (400 ms) the
+    // second press answers nothing, whether it comes as a double-click or
+    // lands on another box; after it, it is a click of its own.
+    void onePressAnswersOneProblem_data() {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("secondBox");
+        QTest::addColumn<QString>("delivered");  // what box A received
+        QTest::addColumn<int>("answered");
+        QTest::newRow("double-click, 50 ms") << 50 << 1 << "press release double release" << 1;
+        QTest::newRow("double-click, 150 ms") << 150 << 1 << "press release double release" << 1;
+        QTest::newRow("double-click, 300 ms") << 300 << 1 << "press release double release" << 1;
+        QTest::newRow("two clicks, 450 ms") << 450 << 1 << "press release press release" << 2;
+        QTest::newRow("A then B, 300 ms") << 300 << 2 << "press release" << 1;
+    }
+    void onePressAnswersOneProblem() {
+        QFETCH(int, gap);
+        QFETCH(int, secondBox);
+        QFETCH(int, answered);
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (interval <= 300 || interval >= 450) QSKIP("the rows expect a double-click interval between 300 and 450 ms");
         ProgramDriver d;
         QVERIFY(d.openMenu());
         gSampleSumsTitle = "Single Discount Equivalents";
@@ -111,35 +187,59 @@ private slots:
         QVERIFY(start);
         QVERIFY(d.click(start->optNumProbs[1]));
         QVERIFY(d.click(start->cmdStart));
-        QCOMPARE(gUnitTestProblem, 1);
-        QVERIFY(d.clickAnswerBox(1));
+        QCOMPARE(d.waiting(), Waiting::Answer);
+        d.idle(150);  // the student reads problem 1
+
+        QWidget* boxA = d.lesson().picAnswer[1];
+        MouseEvents delivered(boxA);
+        const int clock = QTest::lastMouseTimestamp + 100000;  // later than any earlier event
+        const std::int64_t t0 = plat::monotonicNs();
+        QVERIFY(d.run([&] { pressAndRelease(d.lesson().picAnswer[1], clock); }));
         QCOMPARE(d.waiting(), Waiting::Answer);
         QCOMPARE(gUnitTestProblem, 2);
-        QVERIFY(d.clickAnswerBox(1));  // the double-click's first click
+        const int left = gap - int((plat::monotonicNs() - t0) / 1'000'000);
+        if (left > 0) d.idle(left);
+        QVERIFY(d.run([&] { pressAndRelease(d.lesson().picAnswer[size_t(secondBox)], clock + gap); }));
+        QTEST(delivered.kinds.join(' '), "delivered");
+        QCOMPARE(gUnitTestProblem, 1 + answered);
+        QCOMPARE(gUnitTestList[1][kUnitTestChosen], std::string("A"));
+        QCOMPARE(gUnitTestList[2][kUnitTestChosen], std::string(answered == 2 ? "A" : ""));
+
+        // Problem 2 still takes a later press.
+        if (answered == 1) {
+            d.idle(interval);
+            QVERIFY(d.run([&] { pressAndRelease(d.lesson().picAnswer[2], clock + gap + interval + 100); }));
+            QCOMPARE(gUnitTestProblem, 3);
+            QCOMPARE(gUnitTestList[2][kUnitTestChosen], std::string("B"));
+        }
+        QVERIFY(d.leaveLesson());
+    }
+
+    // The lettered answer buttons drop a click in the first tenth of a
+    // second of the answer wait.
+    void letterButtonsWaitATenthOfASecond() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        gSampleSumsTitle = "Single Discount Equivalents";
+        AttachSample l1("INVOICES AND TRADE DISCOUNTS"), l2("SINGLE DISCOUNT EQUIVALENTS"),
+            l3("CASH DISCOUNTS: ORDINARY DATING METHOD"), l4("CASH DISCOUNTS: OTHER DATING METHODS");
+        QVERIFY(d.startLesson(1, 5));
+        auto* start = qobject_cast<frmChapterTestStart*>(d.dialog());
+        QVERIFY(start);
+        QVERIFY(d.click(start->optNumProbs[1]));
+        QVERIFY(d.click(start->cmdStart));
         QCOMPARE(d.waiting(), Waiting::Answer);
-        QCOMPARE(gUnitTestProblem, 3);
-        QWidget* boxA = d.lesson().picAnswer[1];
         double since = -1;
-        QVERIFY(d.run([&] {  // its second click
+        QVERIFY(d.run([&] {
             since = SecondsSinceAnswerWaitStart();
-            QTest::mouseClick(boxA, Qt::LeftButton, Qt::NoModifier, boxA->rect().center());
+            d.lesson().cmdAnswer_Click(1);
         }));
         QVERIFY(since >= 0 && since < 0.1);
-        QCOMPARE(d.waiting(), Waiting::Answer);
-        QCOMPARE(gUnitTestProblem, 3);
-        QCOMPARE(gUnitTestList[3][kUnitTestChosen], std::string());
-        // A click after the first tenth of a second answers.
-        d.idle(110);
-        QVERIFY(d.run([&] { QTest::mouseClick(boxA, Qt::LeftButton, Qt::NoModifier, boxA->rect().center()); }));
-        QCOMPARE(gUnitTestProblem, 4);
-        QCOMPARE(gUnitTestList[3][kUnitTestChosen], std::string("A"));
-        // The lettered answer buttons have the same guard.
-        QVERIFY(d.run([&] { d.lesson().cmdAnswer_Click(1); }));
-        QCOMPARE(gUnitTestProblem, 4);
+        QCOMPARE(gUnitTestProblem, 1);
         d.idle(110);
         QVERIFY(d.run([&] { d.lesson().cmdAnswer_Click(1); }));
-        QCOMPARE(gUnitTestProblem, 5);
-        QCOMPARE(gUnitTestList[4][kUnitTestChosen], std::string("B"));
+        QCOMPARE(gUnitTestProblem, 2);
+        QCOMPARE(gUnitTestList[1][kUnitTestChosen], std::string("B"));
         QVERIFY(d.leaveLesson());
     }
 };

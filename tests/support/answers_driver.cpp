@@ -337,6 +337,7 @@ void passAnswerGuard() {
     if (gScriptWait != ScriptWait::Answer) return;
     const double earliest = plat::monotonicSeconds() - 0.1 - 0.001;
     if (gAnswerWaitStartTime > earliest) gAnswerWaitStartTime = earliest;
+    gAnswerPressTime.reset();  // nor within a double-click of the last answer
 }
 
 void clickBox(int b) {

@@ -1,5 +1,8 @@
 #include "support/buying_check.h"
 
+#include <algorithm>
+#include <regex>
+
 #include <cctype>
 #include <set>
 
@@ -140,6 +143,18 @@ std::vector<std::int64_t> ChoiceValues(const std::string& s) {
 bool FourDistinct(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
     std::set<std::vector<std::int64_t>> s{ChoiceValues(a), ChoiceValues(b), ChoiceValues(c), ChoiceValues(d)};
     return s.size() == 4;
+}
+
+std::string WrongArticle(const std::string& text) {
+    static const std::regex pair(R"(\b([Aa]n?) (\d[\d,]*))");
+    static const std::regex vowel(R"((8\d{0,2}|11|18)(\d{3})*)");
+    for (std::sregex_iterator m(text.begin(), text.end(), pair), end; m != end; ++m) {
+        std::string digits = (*m)[2];
+        digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+        const bool an = (*m)[1].length() == 2;
+        if (an != std::regex_match(digits, vowel)) return m->str();
+    }
+    return {};
 }
 
 }  // namespace buyingcheck

@@ -31,4 +31,10 @@ std::vector<std::int64_t> ChoiceValues(const std::string& s);
 // True when the four texts stand for four different values.
 bool FourDistinct(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
 
+// The first "a <number>" or "an <number>" of a text whose article does not
+// fit how the number is read ("a 8%", "an 7-month"), or "" when all fit.
+// "an" goes before eight, eleven, eighteen, eighty.., eight hundred.. and
+// the thousands of these; money ("a $800") is read "a dollar amount".
+std::string WrongArticle(const std::string& text);
+
 }  // namespace buyingcheck

@@ -389,11 +389,14 @@ bool ProgramDriver::clickPanel() { return click(lesson().pnlLesson); }
 bool ProgramDriver::clickTab(int index) { return click(lesson().picNav.at(size_t(index))); }
 namespace {
 // A student's answer comes after the first tenth of a second of the answer
-// wait: the wait is taken to have begun that long ago, without sleeping.
+// wait, and not as part of a double-click with the press that answered the
+// question before: the wait is taken to have begun that long ago, and that
+// press to lie further back, without sleeping.
 void passAnswerGuard() {
     if (gScriptWait != ScriptWait::Answer) return;
     const double earliest = plat::monotonicSeconds() - 0.1 - 0.001;
     if (gAnswerWaitStartTime > earliest) gAnswerWaitStartTime = earliest;
+    gAnswerPressTime.reset();
 }
 }  // namespace
 

@@ -95,7 +95,9 @@ public:
     bool clickContinue() { return clickNavigate(2); }
     bool clickPanel();
     bool clickTab(int index);
-    bool clickAnswerBox(int box);  // picAnswer(1..5), after the answer wait's first tenth of a second
+    // picAnswer(1..5), after the answer wait's first tenth of a second and
+    // not within a double-click of the press that answered the last question
+    bool clickAnswerBox(int box);
     bool pressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
     bool pressEsc();
     bool trigger(QAction* a);

@@ -130,9 +130,11 @@ private slots:
         QCOMPARE(lines[5].col, 21.0);
         QCOMPARE(lines[6].text, std::string("  Net Cost = 0.675 \\141\\ $2350"));
         QCOMPARE(lines[6].row, 17.0);
-        QCOMPARE(lines[6].kind, buying::SolutionAction::LessonLineStay);
+        QCOMPARE(lines[6].kind, buying::SolutionAction::WrapStay);
+        QVERIFY(lines[6].locate);
         QCOMPARE(lines[7].text, std::string(" = $1586.25"));
-        QCOMPARE(lines[7].kind, buying::SolutionAction::LessonLineOn);
+        QCOMPARE(lines[7].kind, buying::SolutionAction::WrapStay);
+        QVERIFY(!lines[7].locate);
         QCOMPARE(sol.steps.back().back().text, std::string("The net cost is: \\r$1586.25\\z"));
         // W1, W2, W3, W4, W5, 4 steps per discount, W8, E, F, W9, W10, G, H, W11.
         QCOMPARE(int(sol.steps.size()), 4 + 1 + 8 + 3 + 1 + 4);
@@ -170,7 +172,7 @@ private slots:
         std::vector<buying::SolutionAction> lines;
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind == buying::SolutionAction::LessonLine) lines.push_back(a);
+                if (a.kind == buying::SolutionAction::Wrap && a.locate) lines.push_back(a);
         QCOMPARE(lines[0].row, firstRow);
         QCOMPARE(lines[size_t(2 * count)].row, productRow);
         QCOMPARE(lines[size_t(2 * count + 1)].row, productRow + 1);

@@ -36,7 +36,7 @@ std::vector<buying::SolutionAction> lessonLines(const buying::Solution& sol) {
     std::vector<buying::SolutionAction> out;
     for (const auto& step : sol.steps)
         for (const auto& a : step)
-            if (a.kind == buying::SolutionAction::LessonLine) out.push_back(a);
+            if (a.kind == buying::SolutionAction::Wrap && a.locate) out.push_back(a);
     return out;
 }
 }  // namespace

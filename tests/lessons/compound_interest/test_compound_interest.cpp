@@ -119,7 +119,7 @@ private slots:
 
             const compound::Solution sol = lesson.BuildSolution();
             QCOMPARE(int(sol.steps.size()), 12);
-            QCOMPARE(compound::LastText(sol), "The interest earned is " + MoneyText(interest, true) + ".");
+            QCOMPARE(sol.LastText(), "The interest earned is " + MoneyText(interest, true) + ".");
             QCOMPARE(sol.steps[8].back().text, "  =  " + P + " \\215\\ " + DecimalText(factor, 5) + " = " +
                                                    MoneyText(amount, true));
         }

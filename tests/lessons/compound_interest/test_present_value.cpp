@@ -113,7 +113,7 @@ private slots:
                 const std::int64_t F = ExactPresentValue(5 * R, 2 * Y);
                 answer = DivRound(F * FV, 100000);
                 QCOMPARE(int(sol.steps.size()), 7);
-                QCOMPARE(compound::LastText(sol),
+                QCOMPARE(sol.LastText(),
                          "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
             } else {
                 const std::string name = Between(s, "", " owns ", at);
@@ -146,7 +146,7 @@ private slots:
                                                        " = " + MoneyText(FV, true));
                 QCOMPARE(sol.steps[8].back().text, "  =  " + MoneyText(FV, true) + " \\215\\ " + DecimalText(F, 5) +
                                                        " = " + MoneyText(answer, false));
-                QCOMPARE(compound::LastText(sol), "The selling price that " + name + " should request is " +
+                QCOMPARE(sol.LastText(), "The selling price that " + name + " should request is " +
                                                       MoneyText(answer, false) + ".");
             }
             QVERIFY2(kMen.count(first) || kWomen.count(first), where);

@@ -142,7 +142,7 @@ private slots:
                 QCOMPARE(sol.steps[5].back().text, "  =  " + MoneyText(P, false) + " \\215\\ " +
                                                        DecimalText(ExactDaily(int(d1.daysTo(d2))), 9) + " = " +
                                                        MoneyText(A, true));
-                QCOMPARE(compound::LastText(sol), "The interest earned is " + MoneyText(answer, true) + ".");
+                QCOMPARE(sol.LastText(), "The interest earned is " + MoneyText(answer, true) + ".");
             } else {
                 const std::int64_t P1 = ParseCents(Between(s, "", " in a savings account on ", at));
                 const QDate d1 = ParseMonthDay(Between(s, "", " and deposited an additional ", at));
@@ -164,7 +164,7 @@ private slots:
                 QCOMPARE(int(sol.steps.size()), 19);
                 QCOMPARE(sol.steps[17].back().text, "Account balance = " + MoneyText(A1, true) + " + " +
                                                         MoneyText(A2, true) + " = " + MoneyText(answer, true));
-                QCOMPARE(compound::LastText(sol), "The balance in the account is " + MoneyText(answer, true) + ".");
+                QCOMPARE(sol.LastText(), "The balance in the account is " + MoneyText(answer, true) + ".");
             }
             QVERIFY2(v.Choices[1] == MoneyText(answer, false), where + ": " + QByteArray(v.Choices[1].c_str()));
             QCOMPARE(v.CorrectChoice, 1);

@@ -119,7 +119,7 @@ private slots:
                 QCOMPARE(sol.steps[6][4].text, "  =  " + MoneyText(I2, true));
                 QCOMPARE(sol.steps[8][1].text, "Due on maturity  =  " + MoneyText(P2, true) + " + " +
                                                    MoneyText(I2, true) + " = " + MoneyText(due, true));
-                QCOMPARE(loans::LastWiperText(sol), "The amount due on maturity is " + v.Choices[1] + ".");
+                QCOMPARE(sol.LastWiperText(), "The amount due on maturity is " + v.Choices[1] + ".");
             } else {
                 const std::int64_t A = ParseCents(between(text, " and financed ", " with ", at));
                 const std::int64_t n = std::stoll(between(text, "", " monthly payments of ", at));
@@ -163,7 +163,7 @@ private slots:
                 QVERIFY2(wiper[3].find("payments is " + MoneyText(Rem, true) + " (") != std::string::npos, where);
                 QCOMPARE(sol.steps[7][3].text, " = " + MoneyText(Rem, true) + " - " + MoneyText(R, true));
                 QCOMPARE(sol.steps[7][4].text, " = " + MoneyText(payoff, true));
-                QCOMPARE(loans::LastWiperText(sol), "The payoff amount is " + MoneyText(payoff, true) + ".");
+                QCOMPARE(sol.LastWiperText(), "The payoff amount is " + MoneyText(payoff, true) + ".");
             }
         }
         QVERIFY(count > 15000);
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(sol.steps[6][3].text, std::string("  =  $10,125 \\215\\ 0.12 \\215\\ (65/360)"));
         QCOMPARE(sol.steps[6][4].text, std::string("  =  $219.38"));
         QCOMPARE(sol.steps[8][1].text, std::string("Due on maturity  =  $10,125.00 + $219.38 = $10,344.38"));
-        QCOMPARE(loans::LastWiperText(sol), std::string("The amount due on maturity is $10,344.38."));
+        QCOMPARE(sol.LastWiperText(), std::string("The amount due on maturity is $10,344.38."));
     }
 
     // $2500 over 24 payments at 11.25%, paid off with 9 left: the finance
@@ -295,7 +295,7 @@ private slots:
                              "interest (refund)."));
         QCOMPARE(sol.steps[7][3].text, std::string(" = $1047.33 - $43.93"));
         QCOMPARE(sol.steps[7][4].text, std::string(" = $1003.40"));
-        QCOMPARE(loans::LastWiperText(sol), std::string("The payoff amount is $1003.40."));
+        QCOMPARE(sol.LastWiperText(), std::string("The payoff amount is $1003.40."));
     }
 };
 

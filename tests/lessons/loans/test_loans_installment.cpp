@@ -77,7 +77,7 @@ private slots:
                          "  =  " + MoneyText(down, false) + " + " + MoneyText(total, true) + " = " + MoneyText(cost, true));
                 QCOMPARE(sol.steps[5][0].text, "  =  " + MoneyText(cost, true) + " - " + MoneyText(price, true) + " = " +
                                                    MoneyText(charge, true));
-                QCOMPARE(loans::LastWiperText(sol), "The finance charge is " + MoneyText(charge, true) + ".");
+                QCOMPARE(sol.LastWiperText(), "The finance charge is " + MoneyText(charge, true) + ".");
             } else {
                 const std::int64_t price = ParseCents(between(text, " is ", " and the finance charge", at));
                 const std::int64_t charge = ParseCents(between(text, "with no down payment is ", " over a ", at));
@@ -106,7 +106,7 @@ private slots:
                 QCOMPARE(sol.steps[3][2].text, "  =  " + MoneyText(per100, true));
                 QVERIFY2(sol.steps[4][0].text.find("closest to " + DecimalText(per100, 2) + ".") != std::string::npos,
                          where);
-                QCOMPARE(loans::LastWiperText(sol), "The annual percentage rate is \\r" + answer + "\\z.");
+                QCOMPARE(sol.LastWiperText(), "The annual percentage rate is \\r" + answer + "\\z.");
             }
         }
         QVERIFY(count > 15000);
@@ -178,7 +178,7 @@ private slots:
                  std::string("We can now refer to the annual percentage rate table.  First, locate the row "
                              "corresponding to 42 payments.  Look across to find the number closest to 20.91.  Then "
                              "look to the top of the column to find the annual percentage rate."));
-        QCOMPARE(loans::LastWiperText(sol), std::string("The annual percentage rate is \\r11%\\z."));
+        QCOMPARE(sol.LastWiperText(), std::string("The annual percentage rate is \\r11%\\z."));
     }
 };
 

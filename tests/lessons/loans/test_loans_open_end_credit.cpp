@@ -50,7 +50,7 @@ private slots:
             QCOMPARE(sol.steps.size(), size_t(5));
             QCOMPARE(sol.steps[2][0].text, "  =  " + shown + " \\215\\ 0.0" + std::to_string(tenths));
             QCOMPARE(sol.steps[3][0].text, "  =  " + MoneyText(charge, true));
-            QCOMPARE(loans::LastWiperText(sol), "The monthly finance charge is " + MoneyText(charge, true) + ".");
+            QCOMPARE(sol.LastWiperText(), "The monthly finance charge is " + MoneyText(charge, true) + ".");
         }
         QVERIFY(lowest >= 660 && highest <= 1350);
     }

@@ -100,7 +100,7 @@ private slots:
             const auto& substitution = sol.steps[sol.steps.size() - 2];
             QCOMPARE(substitution[0].text, "  =  " + MoneyText(loan, false) + " \\215\\ " + shownNumber);
             QCOMPARE(substitution[1].text, "  =  " + MoneyText(payment, true));
-            QCOMPARE(loans::LastWiperText(sol), "The payment per period is " + MoneyText(payment, true) + ".");
+            QCOMPARE(sol.LastWiperText(), "The payment per period is " + MoneyText(payment, true) + ".");
         }
         QVERIFY(count > 15000);
     }

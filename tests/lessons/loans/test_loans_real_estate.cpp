@@ -362,7 +362,7 @@ private slots:
                 QCOMPARE(sol.steps[7][0].text, "  =  " + thousands + " \\215\\ " + table + " + " +
                                                    MoneyText(a.escrow, true) + " = " + MoneyText(a.payment, true));
             }
-            QCOMPARE(loans::LastWiperText(sol), "The monthly payment is " + MoneyText(a.payment, true) + ".");
+            QCOMPARE(sol.LastWiperText(), "The monthly payment is " + MoneyText(a.payment, true) + ".");
         }
         QVERIFY(count[1] > 15000 && count[2] > 15000);
         QCOMPARE(drawn, 1024);

@@ -136,7 +136,7 @@ private slots:
         const selling::SolutionStep& purchases = sol.steps.at(1);
         size_t longest = 0;
         for (const auto& a : purchases)
-            if (a.kind == SolutionAction::Line && a.row < 17) {
+            if (a.kind == SolutionAction::Wrap && a.row < 17) {
                 // One cell for the multiplication sign's code.
                 std::string shown = a.text;
                 shown.replace(shown.find("\\141\\"), 5, "x");

@@ -94,7 +94,7 @@ private slots:
                     said.insert(l);
                 }
                 QVERIFY2(said.size() == 4, where + " " + v.Choices[2].c_str());
-                const auto lines = sol.Texts(SolutionAction::Line);
+                const auto lines = sol.Texts(SolutionAction::Wrap, true);
                 const std::string L = Money(oper);
                 QVERIFY2(std::find(lines.begin(), lines.end(), L) != lines.end(), where);
                 if (absolute >= 0) QCOMPARE(lines.back(), Money(absolute));
@@ -125,7 +125,7 @@ private slots:
         const selling::Solution sol = lesson.BuildSolution(1);
         QCOMPARE(int(sol.steps.size()), 12);
         QCOMPARE(sol.wiperRow, 19.0);
-        QCOMPARE(sol.Texts(SolutionAction::Line), (std::vector<std::string>{"= $72.00 - $50.40", "= $21.60"}));
+        QCOMPARE(sol.Texts(SolutionAction::Wrap, true), (std::vector<std::string>{"= $72.00 - $50.40", "= $21.60"}));
         QCOMPARE(sol.steps[9].back().text, std::string("0.3"));
     }
 

@@ -72,7 +72,7 @@ private slots:
                     const auto d = AmountsIn(v.Choices[size_t(k)]);
                     QVERIFY2(d.size() == 2 && std::llabs(d[0] - C) <= 400 && std::llabs(d[1] - S) <= 400, where);
                 }
-                QCOMPARE(sol.Texts(SolutionAction::OnWrap).back(), Money(C));
+                QCOMPARE(sol.Texts(SolutionAction::Wrap, false).back(), Money(C));
                 QCOMPARE(wiper.back(), "The selling price is " + Money(S) + ".");
             } else {
                 ++variants[p.variant];
@@ -103,7 +103,7 @@ private slots:
                                  buyingcheck::ChoiceValues(joined(v.AnswerLines[2])),
                          where);
                 // The worked solution writes the key's three values into the table.
-                std::vector<std::string> yellow = sol.Texts(SolutionAction::Yellow), keyValues;
+                std::vector<std::string> yellow = sol.Texts(SolutionAction::ColourPrint), keyValues;
                 for (int k = 1; k <= 3; ++k) keyValues.push_back(key[size_t(k)].substr(4));
                 std::sort(yellow.begin(), yellow.end());
                 std::sort(keyValues.begin(), keyValues.end());
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(lesson.p.price, price);
         if (type == 2) {
             const selling::Solution sol = lesson.BuildSolution(2);
-            const auto lines = sol.Texts(SolutionAction::Line);
+            const auto lines = sol.Texts(SolutionAction::Wrap, true);
             QCOMPARE(lines.at(3), std::string("= $45.40 + $9.08"));
             QCOMPARE(lines.at(4), std::string("= $54.48"));
         }
@@ -162,19 +162,19 @@ private slots:
         QCOMPARE(lesson.p.tableRow[3], std::string(" (b)   S    $54.00"));
         selling::Solution sol = lesson.BuildSolution(3);
         QCOMPARE(int(sol.steps.size()), 18);
-        QCOMPARE(sol.Texts(SolutionAction::Yellow), (std::vector<std::string>{"$9.00", "20%", "120%"}));
-        QCOMPARE(sol.Texts(SolutionAction::OnLine), std::vector<std::string>{" = 0.2"});
+        QCOMPARE(sol.Texts(SolutionAction::ColourPrint), (std::vector<std::string>{"$9.00", "20%", "120%"}));
+        QCOMPARE(sol.Texts(SolutionAction::Print), std::vector<std::string>{" = 0.2"});
         lesson.SetAmounts(3, 2, 45, 20);
         QCOMPARE(lesson.p.tableRow[1], std::string("100%   C     (b)"));
         QCOMPARE(lesson.p.tableRow[2], std::string(" 20%   M     $9.00"));
         QCOMPARE(lesson.p.tableRow[3], std::string(" (a)   S     (c)"));
         sol = lesson.BuildSolution(3);
         QCOMPARE(int(sol.steps.size()), 18);
-        QCOMPARE(sol.Texts(SolutionAction::Yellow), (std::vector<std::string>{"120%", "$45.00", "$54.00"}));
+        QCOMPARE(sol.Texts(SolutionAction::ColourPrint), (std::vector<std::string>{"120%", "$45.00", "$54.00"}));
         // Dollar amounts end in column 28.
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind == SolutionAction::Yellow && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
+                if (a.kind == SolutionAction::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
         QCOMPARE(lesson.BuildSolution(1).steps.size(), size_t(12));
         QCOMPARE(lesson.BuildSolution(2).steps.size(), size_t(12));
     }

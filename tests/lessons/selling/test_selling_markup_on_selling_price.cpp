@@ -72,7 +72,7 @@ private slots:
                     const auto d = AmountsIn(v.Choices[size_t(k)]);
                     QVERIFY2(d.size() == 1 && std::llabs(d[0] - S) <= 400, where);
                 }
-                QCOMPARE(sol.Texts(SolutionAction::OnWrap).back(), Money(S));
+                QCOMPARE(sol.Texts(SolutionAction::Wrap, false).back(), Money(S));
                 QCOMPARE(wiper.back(), "The selling price is " + Money(S) + ".");
             } else {
                 ++layouts[p.layout];
@@ -102,7 +102,7 @@ private slots:
                 const auto right = AmountsIn(joined(v.AnswerLines[1])), wrong = AmountsIn(joined(v.AnswerLines[2]));
                 const std::int64_t d = wrong[0] - right[0];
                 QVERIFY2(d != 0 && std::llabs(d) <= 200 && d % 100 == 0 && wrong[1] - right[1] == d, where);
-                std::vector<std::string> yellow = sol.Texts(SolutionAction::Yellow), keyValues;
+                std::vector<std::string> yellow = sol.Texts(SolutionAction::ColourPrint), keyValues;
                 for (int k = 1; k <= 3; ++k) keyValues.push_back(key[size_t(k)].substr(4));
                 std::sort(yellow.begin(), yellow.end());
                 std::sort(keyValues.begin(), keyValues.end());
@@ -129,8 +129,8 @@ private slots:
         QCOMPARE(lesson.p.markup, 13.50);
         const selling::Solution sol = lesson.BuildSolution(2);
         QCOMPARE(int(sol.steps.size()), 9);
-        QCOMPARE(sol.Texts(SolutionAction::Line).at(1), std::string("$31.51 = 0.7 \\141\\ Selling price"));
-        QCOMPARE(sol.Texts(SolutionAction::OnWrap), std::vector<std::string>{"$45.01"});
+        QCOMPARE(sol.Texts(SolutionAction::Wrap, true).at(1), std::string("$31.51 = 0.7 \\141\\ Selling price"));
+        QCOMPARE(sol.Texts(SolutionAction::Wrap, false), std::vector<std::string>{"$45.01"});
         lesson.SetAmounts(3, 1, 45.02, 30);
         QCOMPARE(lesson.p.tableRow[1], std::string(" (a)   C    $31.51"));
         QCOMPARE(lesson.p.price, 45.01);
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(lesson.p.tableRow[3], std::string("100%   S     (c)"));
         selling::Solution sol = lesson.BuildSolution(3);
         QCOMPARE(int(sol.steps.size()), 20);
-        QCOMPARE(sol.Texts(SolutionAction::Yellow), (std::vector<std::string>{"75%", "$60.00", "$15.00"}));
+        QCOMPARE(sol.Texts(SolutionAction::ColourPrint), (std::vector<std::string>{"75%", "$60.00", "$15.00"}));
         QCOMPARE(sol.steps[11].back().text, std::string("$45.00"));
         QCOMPARE(sol.steps[11].back().text2, std::string("0.75"));
         lesson.SetAmounts(3, 2, 60, 25);
@@ -173,12 +173,12 @@ private slots:
         QCOMPARE(lesson.p.tableRow[2], std::string(" (a)   M    $15.00"));
         sol = lesson.BuildSolution(3);
         QCOMPARE(int(sol.steps.size()), 20);
-        QCOMPARE(sol.Texts(SolutionAction::Yellow), (std::vector<std::string>{"25%", "$60.00", "$45.00"}));
+        QCOMPARE(sol.Texts(SolutionAction::ColourPrint), (std::vector<std::string>{"25%", "$60.00", "$45.00"}));
         QCOMPARE(sol.steps[11].back().text, std::string("$15.00"));
         QCOMPARE(sol.steps[11].back().text2, std::string("0.25"));
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind == SolutionAction::Yellow && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
+                if (a.kind == SolutionAction::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
     }
 
     // The same seed gives the same problem with or without the choices.

@@ -19,6 +19,12 @@ std::string between(const std::string& s, const std::string& before, const std::
     if (b == std::string::npos) return {};
     return s.substr(a + before.size(), b - a - before.size());
 }
+// The number after its article: "a 7.5" and "an 8" give "7.5" and "8".
+std::string afterArticle(const std::string& s) {
+    if (s.rfind("a ", 0) == 0) return s.substr(2);
+    if (s.rfind("an ", 0) == 0) return s.substr(3);
+    return {};
+}
 // num / den to a whole number: halves up, and so is anything less than
 // 10^-7 below a half.
 std::int64_t roundRule(__int128 num, __int128 den) {
@@ -53,15 +59,16 @@ private slots:
             if (type == 1) {
                 amount = ParseCents(between(s, " needs ", " for "));
                 time = between(s, "repay the note in ", " and the bank");
-                rate = ParseScaled(between(s, "the bank charges a ", "% discount rate."), 2);
+                rate = ParseScaled(afterArticle(between(s, "the bank charges ", "% discount rate.")), 2);
                 const std::string purpose = between(s, " for ", ".  Find");
                 QVERIFY2(purpose == "remodeling" || purpose == "renovations", where);
                 QCOMPARE(between(s, "will provide the ", " in proceeds"), between(s, " needs ", " for "));
             } else {
-                amount = ParseCents(between(s, " borrowed ", " at a "));
-                rate = ParseScaled(between(s, " at a ", "% discount rate"), 2);
+                amount = ParseCents(between(s, " borrowed ", " at a"));
+                rate = ParseScaled(afterArticle(between(s, " at ", "% discount rate")), 2);
                 time = between(s, "% discount rate for ", ".  Find the effective rate");
             }
+            QVERIFY2(WrongArticle(s).empty(), where + ": " + WrongArticle(s).c_str());
             QVERIFY2(amount % 50000 == 0 && amount >= 500000 && amount <= 2000000, where);
             QVERIFY2(rate % 25 == 0 && rate % 100 != 75 && rate >= 500 && rate <= 1250, where);
             const std::int64_t n = std::stoi(time);

@@ -1,0 +1,32 @@
+#include "lessons/tables_document.h"
+
+#include <algorithm>
+
+#include "platform/authoring.h"
+
+std::vector<plat::RefTable> ReferenceTablesOf(const std::vector<LessonFactory>& lessons) {
+    std::vector<plat::RefTable> tables;
+    for (const LessonFactory make : lessons) {
+        const std::unique_ptr<LessonContent> lesson = make();
+        lesson->InitData();
+        for (plat::RefTable& t : lesson->referenceTables()) {
+            auto same = std::find_if(tables.begin(), tables.end(), [&](const auto& u) { return u.title == t.title; });
+            if (same == tables.end())
+                tables.push_back(std::move(t));
+            else if (!(*same == t))
+                plat::authoringError("Two lessons publish different tables titled " + t.title + ".",
+                                     "ReferenceTablesOf");
+        }
+    }
+    return tables;
+}
+
+std::vector<plat::RefTable> CourseReferenceTables() {
+    std::vector<LessonFactory> lessons;
+    for (const auto& [key, make] : CourseLessons()) lessons.push_back(make);
+    return ReferenceTablesOf(lessons);
+}
+
+std::string WriteTablesDocument(const QString& path, const std::vector<plat::RefTable>& tables, plat::Paper paper) {
+    return plat::WriteTablesPdf(path, "Tessivar Tables", tables, paper);
+}

@@ -1,0 +1,199 @@
+#include "platform/reftables.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "platform/cp1252.h"
+#include "platform/fonts.h"
+
+namespace plat {
+
+namespace {
+// Everything is laid out in points (the writer's resolution is 72 dpi).
+constexpr double kMargin = 36;
+// The text block: as wide as A4 and as high as Letter allow, less margins.
+constexpr double kBlockWidth = 595.28 - 2 * kMargin;
+constexpr double kBlockHeight = 792 - 2 * kMargin;
+constexpr double kPad = 9;         // space around the text of a cell, both sides together
+constexpr double kTableGap = 20;   // between two tables
+constexpr int kMinRows = 3;        // rows a table needs under its headings to start on a page
+
+QFont font(double size, bool bold, bool italic = false) {
+    QFont f(substituteFamily("Arial"));
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+class Layout {
+public:
+    Layout(QPdfWriter& writer, const std::string& heading)
+        : writer_(writer), heading_(toQt(heading)), title_(font(12, true)), head_(font(8, true)),
+          cell_(font(8, false)), note_(font(8, false, true)), footer_(font(7.5, false)) {
+        left_ = (writer.pageLayout().fullRectPoints().width() - kBlockWidth) / 2;
+        top_ = kMargin;
+        bottom_ = kMargin + kBlockHeight;
+    }
+
+    bool begin() {
+        if (!painter_.begin(&writer_)) return false;
+        startPage();
+        painter_.setFont(font(15, true));
+        drawText(left_, y_, heading_);
+        y_ += 30;
+        return true;
+    }
+    void end() { painter_.end(); }
+
+    void table(const RefTable& t) {
+        const double rowHead = std::max(width(head_, t.corner), maxWidth(cell_, t.rows)) + kPad;
+        std::vector<double> colW(t.columns.size());
+        for (size_t j = 0; j < t.columns.size(); ++j) {
+            double w = width(head_, t.columns[j]);
+            for (const auto& row : t.cells)
+                if (j < row.size()) w = std::max(w, width(cell_, row[j]));
+            colW[j] = w + kPad;
+        }
+        // Column groups that fit beside the row headings.
+        std::vector<std::pair<size_t, size_t>> groups;
+        for (size_t j = 0; j < colW.size();) {
+            size_t k = j;
+            double w = rowHead;
+            while (k < colW.size() && (k == j || w + colW[k] <= kBlockWidth)) w += colW[k++];
+            groups.emplace_back(j, k);
+            j = k;
+        }
+        if (groups.empty()) groups.emplace_back(0, 0);
+        bool continued = false;
+        for (const auto& [from, to] : groups) {
+            // A part that fits on a page is kept together; a longer one
+            // starts where a few of its rows still fit.
+            const double whole = titleHeight() + lineHeight() * double(1 + t.rows.size()) + 3.0 * double(t.rows.size() / 5 + 2);
+            const size_t needRows = whole <= kBlockHeight ? t.rows.size() : std::min<size_t>(t.rows.size(), kMinRows);
+            if (y_ + titleHeight() + lineHeight() * double(1 + needRows) + 3.0 * double(needRows / 5 + 2) > bottom_)
+                newPage();
+            else if (y_ > top_) y_ += continued ? lineHeight() : 0;
+            heads(t, rowHead, colW, from, to, continued);
+            continued = true;
+            for (size_t i = 0; i < t.rows.size(); ++i) {
+                if (y_ + lineHeight() > bottom_) {
+                    newPage();
+                    heads(t, rowHead, colW, from, to, true);
+                }
+                painter_.setFont(cell_);
+                drawText(left_ + kPad / 2, y_, toQt(t.rows[i]));
+                double x = left_ + rowHead;
+                for (size_t j = from; j < to; ++j) {
+                    const std::string text = i < t.cells.size() && j < t.cells[i].size() ? t.cells[i][j] : "";
+                    drawText(x + colW[j] - kPad / 2 - width(cell_, text), y_, toQt(text));
+                    x += colW[j];
+                }
+                y_ += lineHeight();
+                // A faint rule after every fifth row guides the eye across.
+                if ((i + 1) % 5 == 0 && i + 1 < t.rows.size()) rule(rowHead, colW, from, to, QColor(190, 190, 190));
+            }
+            rule(rowHead, colW, from, to, Qt::black);
+        }
+        painter_.setFont(note_);
+        for (const auto& n : t.notes) {
+            if (y_ + lineHeight() > bottom_) newPage();
+            y_ += 2;
+            drawText(left_, y_, toQt(n));
+            y_ += lineHeight();
+        }
+        y_ += kTableGap;
+    }
+
+private:
+    double lineHeight() const { return 12; }
+    double titleHeight() const { return 20; }
+
+    // Widths as the writer sets the text, not as a screen would.
+    double width(const QFont& f, const QString& s) const { return QFontMetricsF(f, &writer_).horizontalAdvance(s); }
+    double width(const QFont& f, const std::string& s) const { return width(f, toQt(s)); }
+    double maxWidth(const QFont& f, const std::vector<std::string>& v) const {
+        double w = 0;
+        for (const auto& s : v) w = std::max(w, width(f, s));
+        return w;
+    }
+
+    // The title and the heading line of a part of a table.
+    void heads(const RefTable& t, double rowHead, const std::vector<double>& colW, size_t from, size_t to,
+               bool continued) {
+        painter_.setFont(title_);
+        drawText(left_, y_, toQt(t.title + (continued ? " (continued)" : "")));
+        y_ += titleHeight();
+        painter_.setFont(head_);
+        drawText(left_ + kPad / 2, y_, toQt(t.corner));
+        double x = left_ + rowHead;
+        for (size_t j = from; j < to; ++j) {
+            drawText(x + (colW[j] - width(head_, t.columns[j])) / 2, y_, toQt(t.columns[j]));
+            x += colW[j];
+        }
+        y_ += lineHeight();
+        rule(rowHead, colW, from, to, Qt::black);
+    }
+
+    void rule(double rowHead, const std::vector<double>& colW, size_t from, size_t to, const QColor& colour) {
+        double w = rowHead;
+        for (size_t j = from; j < to; ++j) w += colW[j];
+        painter_.setPen(QPen(colour, 0.5));
+        const double y = y_ + 1;
+        painter_.drawLine(QPointF(left_, y), QPointF(left_ + w, y));
+        painter_.setPen(Qt::black);
+        y_ += 3;
+    }
+
+    void drawText(double x, double y, const QString& s) {
+        painter_.drawText(QPointF(x, y + QFontMetricsF(painter_.font(), &writer_).ascent()), s);
+    }
+
+    void startPage() {
+        ++page_;
+        y_ = top_;
+        painter_.setFont(footer_);
+        const QString foot = heading_ + QStringLiteral(" - page ") + QString::number(page_);
+        drawText(left_ + (kBlockWidth - width(footer_, foot)) / 2, bottom_ + 12, foot);
+    }
+    void newPage() {
+        writer_.newPage();
+        startPage();
+    }
+
+    QPdfWriter& writer_;
+    QPainter painter_;
+    QString heading_;
+    QFont title_, head_, cell_, note_, footer_;
+    double left_ = 0, top_ = 0, bottom_ = 0, y_ = 0;
+    int page_ = 0;
+};
+}  // namespace
+
+std::string WriteTablesPdf(const QString& path, const std::string& heading, const std::vector<RefTable>& tables,
+                           Paper paper) {
+    const std::string where = fromQt(QFileInfo(path).absoluteFilePath());
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(72);
+        writer.setTitle(toQt(heading));
+        writer.setCreator(QStringLiteral("Tessivar"));
+        writer.setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        Layout layout(writer, heading);
+        if (!layout.begin()) return "The tables document could not be written to " + where + ".";
+        for (const RefTable& t : tables) layout.table(t);
+        layout.end();
+    }
+    const QFileInfo written(path);
+    if (!written.isFile() || written.size() == 0) return "The tables document could not be written to " + where + ".";
+    return "";
+}
+
+}  // namespace plat

@@ -1,0 +1,39 @@
+#pragma once
+// Reference tables as the lessons publish them (a title, column and row
+// headings, cells as text), and a printed document of such tables: pages
+// of titled tables in a PDF file.
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct RefTable {
+    std::string title;                   // as the lessons name the table
+    std::string corner;                  // heading above the row headings
+    std::vector<std::string> columns;    // column headings
+    std::vector<std::string> rows;       // row headings
+    std::vector<std::vector<std::string>> cells;  // [row][column]; "" where the table has no entry
+    std::vector<std::string> notes;      // lines printed under the table
+    bool operator==(const RefTable&) const = default;
+};
+
+// One cell a problem reads: the table's title, the row and column headings
+// as the table prints them, and the value as the lesson shows it.
+struct TableLookup {
+    std::string table, row, column, value;
+    bool operator==(const TableLookup&) const = default;
+};
+
+enum class Paper { Letter, A4 };
+
+// Writes the tables to a PDF file on pages of the given paper. Every table
+// starts with its title; a table longer than a page goes on over the next
+// ones, and one wider than the page is printed in parts, each part with the
+// row headings, each page with the title and the column headings again.
+// The text fits the smaller page of A4 and Letter either way. Texts are
+// Windows-1252. Returns "" on success, else a sentence naming the file.
+std::string WriteTablesPdf(const QString& path, const std::string& heading, const std::vector<RefTable>& tables,
+                           Paper paper = Paper::Letter);
+
+}  // namespace plat
