@@ -9,6 +9,8 @@
 #include "engine/text/helpers.h"
 #include "platform/color.h"
 #include "platform/msgbox.h"
+#include "platform/units.h"
+#include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/header.h"
 #include "runner/section.h"
@@ -42,6 +44,14 @@ constexpr std::array<const char*, 17> kMenuLines = {
 
 constexpr int kLeaveEntry = 16;
 
+// The topic box stands in the lesson panel's right half, beside the menu
+// label, wherever the lesson window is.
+plat::ScreenPosTwips TopicBoxPlace() {
+    const QWidget* panel = LessonWindow().pnlLesson;
+    const QPoint at = panel->mapToGlobal(QPoint(panel->width() * 3 / 5, 5 + 4 * gCellHeight));
+    return {plat::pixelsToTwips(at.x()), plat::pixelsToTwips(at.y())};
+}
+
 // The topic menu: its label, then the input box until it gives an entry.
 // Nothing means the student cancelled the box.
 std::optional<int> AskForTopic(Frame& f) {
@@ -50,7 +60,7 @@ std::optional<int> AskForTopic(Frame& f) {
         lblNotesPrepare(1, 2.5, 1, MenuText(), plat::colors::White, plat::colors::Blue, "", true, false, 10);
         lblNotesShow(1);
         const std::optional<std::string> answer =
-            plat::InputBoxOrCancel(kTopicPrompt, std::nullopt, "", plat::ScreenPosTwips{2500, 6200});
+            plat::InputBoxOrCancel(kTopicPrompt, std::nullopt, "", TopicBoxPlace());
         if (!answer) return std::nullopt;
         if (const std::optional<int> entry = TopicNumber(*answer)) return entry;
         // Anything else: the menu again, with no message.

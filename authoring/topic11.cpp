@@ -6,6 +6,7 @@
 // an entry, pauses, and shows the entry chosen meanwhile (or the same one
 // again), until a pause ends the lesson.
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <functional>
 #include <optional>
 #include <string>
@@ -390,6 +391,7 @@ constexpr int kLastEntryNumber = 29;
 // as it is afterwards.
 void FillListOnce() {
     QListWidget* list = Surfaces().lstDrawingSubs;
+    const QSignalBlocker quiet(list);  // filling chooses nothing
     const std::vector<Entry>& catalogue = Catalogue();
     bool filled = list->count() == int(catalogue.size());
     for (int i = 0; filled && i < list->count(); ++i)
@@ -446,7 +448,10 @@ TopicEnd Topic11DrawingRoutines(Frame& f) {
     isPrint("");
     lstDrawingSubsLocate(5, 0.5, 19.5, 9);
     FillListOnce();
-    Surfaces().lstDrawingSubs->setCurrentRow(0);
+    {
+        const QSignalBlocker quiet(Surfaces().lstDrawingSubs);  // the first entry shows without a choice
+        Surfaces().lstDrawingSubs->setCurrentRow(0);
+    }
     lstDrawingSubsShow();
     gDrawingSubIndex = 0;
     for (;;) {

@@ -345,7 +345,7 @@ void Perform(const Action& a, MarkPos& mark) {
 }  // namespace
 
 void Run(Visit& v, const Solution& s) {
-    wbPrepare(s.wiperRow, 38, 0, kWhite, kBlack);
+    wbPrepare(s.wiperRow, 38, s.wiperRows, kWhite, kBlack);
     wbShow();
     MarkPos mark;
     for (const Step& step : s.steps) {

@@ -83,7 +83,8 @@ struct Action {
 using Step = std::vector<Action>;  // followed by one pause
 
 struct Solution {
-    double wiperRow = 19;  // wbPrepare(wiperRow, 38, 0, white, black)
+    double wiperRow = 19;  // wbPrepare(wiperRow, 38, wiperRows, white, black)
+    double wiperRows = 0;  // the wiper box's height in rows; 0: to the panel's bottom
     std::vector<Step> steps;
 
     // Every text of the given kind, in order.

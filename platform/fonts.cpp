@@ -2,8 +2,16 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <deque>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace plat {
 
@@ -54,6 +62,70 @@ QFont canvasFont(const FontSpec& font) {
 }
 
 QFont widgetFont(const FontSpec& font) { return makeFont(font); }
+
+namespace {
+// The rows each character of a font paints (codes 33 to 126), measured once.
+const std::array<InkRows, 128>& charInk(const FontSpec& font) {
+    static std::deque<std::pair<FontSpec, std::array<InkRows, 128>>> measured;  // stable references
+    for (const auto& [f, rows] : measured)
+        if (f == font) return rows;
+    const QFont qf = canvasFont(font);
+    const QFontMetrics fm(qf);
+    const int pad = fm.height() + 4;
+    QImage img(fm.maxWidth() + 2 * pad, fm.height() + 2 * pad, QImage::Format_RGB32);
+    std::array<InkRows, 128> rows{};
+    for (char16_t ch = 33; ch < 127; ++ch) {
+        img.fill(Qt::black);
+        {
+            QPainter p(&img);
+            p.setFont(qf);
+            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setPen(Qt::white);
+            p.drawText(pad, pad + fm.ascent(), QString(QChar(ch)));
+        }
+        int top = img.height(), bottom = -img.height();
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                if ((row[x] & 0xFFFFFF) != 0) {
+                    top = std::min(top, y - pad);
+                    bottom = std::max(bottom, y - pad + 1);
+                    break;
+                }
+        }
+        if (bottom > top) rows[ch] = {top, bottom};
+    }
+    measured.emplace_back(font, rows);
+    return measured.back().second;
+}
+}  // namespace
+
+InkRows inkRows(const FontSpec& font) {
+    const std::array<InkRows, 128>& rows = charInk(font);
+    InkRows all{rows['A'].top, rows['A'].bottom};
+    for (int ch = 33; ch < 127; ++ch)
+        if (rows[size_t(ch)].bottom > rows[size_t(ch)].top) {
+            all.top = std::min(all.top, rows[size_t(ch)].top);
+            all.bottom = std::max(all.bottom, rows[size_t(ch)].bottom);
+        }
+    return all;
+}
+
+InkRows inkRows(const FontSpec& font, const std::string& text) {
+    const std::array<InkRows, 128>& rows = charInk(font);
+    InkRows got{0, 0};
+    bool any = false;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u == ' ') continue;
+        // Characters outside the measured set take the whole font's rows.
+        const InkRows r = (u > 32 && u < 127) ? rows[u] : inkRows(font);
+        if (r.bottom <= r.top) continue;
+        got = any ? InkRows{std::min(got.top, r.top), std::max(got.bottom, r.bottom)} : r;
+        any = true;
+    }
+    return got;
+}
 
 std::string installFontSubstitutes() {
     const QStringList families = QFontDatabase::families();

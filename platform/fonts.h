@@ -32,6 +32,16 @@ QFont canvasFont(const FontSpec& font);
 // The same for ordinary widgets (antialiasing left to the toolkit).
 QFont widgetFont(const FontSpec& font);
 
+// The pixel rows a font's printable characters paint, counted from the top
+// of a text drawn there: top inclusive, bottom exclusive. Measured once per
+// font on a canvas, as the engine draws text.
+struct InkRows {
+    int top = 0, bottom = 0;
+};
+InkRows inkRows(const FontSpec& font);
+// The rows the characters of `text` paint in the font (none for blanks).
+InkRows inkRows(const FontSpec& font, const std::string& text);
+
 // Registers the substitutes with Qt so widgets given the lesson font names
 // find them. Returns an empty string when every substitute resolves, or a
 // message naming the missing Debian package.

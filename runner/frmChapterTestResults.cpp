@@ -13,6 +13,7 @@ using namespace plat;
 
 namespace {
 constexpr double px = 15;  // twips per pixel: the panels are laid out in pixels
+constexpr int kTwoLineTop = 10;  // of a two-line lesson name in its 40-pixel row
 }
 
 frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent) {
@@ -83,7 +84,9 @@ void frmChapterTestResults::Form_Load() {
         setCaption(lblYourAns[size_t(i)], row[kUnitTestChosen]);
         setCaption(lblIsCorrect[size_t(i)], right ? "Y" : "N");
         const int r = i <= 10 ? i : i - 10;
-        lblLessonDesc[size_t(i)]->move(30, (r - 1) * 40 + (row[kUnitTestTitle].size() > 16 ? 14 : 18));
+        // A long name takes two lines: they start high enough for the
+        // second to stay clear of the row below and of the panel's edge.
+        lblLessonDesc[size_t(i)]->move(30, (r - 1) * 40 + (row[kUnitTestTitle].size() > 16 ? kTwoLineTop : 18));
     }
     const int p = n > 0 ? int(RoundWhole(double(c) / n * 100)) : 0;
     setCaption(lblPercent, " Percent Correct: " + std::to_string(p) + "% (" + std::to_string(c) + " out of " +

@@ -298,6 +298,10 @@ void frmPR::buildControls() {
 
     connect(lstDrawingSubs, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* it) { lstDrawingSubs_Click(lstDrawingSubs->row(it)); });
+    // Moving the selection with the keyboard chooses the entry as a click does.
+    connect(lstDrawingSubs, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) lstDrawingSubs_Click(row);
+    });
     for (int i = 1; i <= 3; ++i)
         connect(optAnimSpeed[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAnimSpeed_Click(i); });
 

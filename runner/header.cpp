@@ -5,6 +5,7 @@
 #include "engine/drawing/lines.h"
 #include "engine/drawing/overlays.h"
 #include "engine/text/nontutor.h"
+#include "engine/text/printlog.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
@@ -68,6 +69,7 @@ void Header(const std::string& title) {
     pr.picGeoProof1->hide();
 
     pr.pnlLesson->canvas().cls();
+    RecordCleared(pr.pnlLesson->canvas());
     setCaption(&pr, title);
     Locate(2, 1);
     pr.pnlLesson->Refresh();

@@ -40,6 +40,8 @@ void RunLesson() {
     frmPR& w = LessonWindow();
     w.fraAnimSpeed->hide();
     w.fraNav->hide();
+    // No lesson screen stands behind the unit test's windows.
+    w.lblScreenNumber->hide();
     for (int i = 1; i <= 4; ++i) {
         w.picNav[size_t(i)]->canvas().setPicture(w.picHoldImage[size_t(i)]);
         w.picNav[size_t(i)]->canvas().cls();

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "engine/text/drawnchars.h"
 #include "engine/text/helpers.h"
+#include "engine/text/textout.h"
 #include "platform/controls.h"
 #include "platform/eventpump.h"
 #include "platform/units.h"
@@ -57,7 +59,13 @@ void frmTutorCharsDisplay::Form_Activate() {
             c.currentY = row - 1.1 + t.offset;
             const QString ch = TutorCharToUnicode(uchar(t.code));
             const int px = c.toPixelX(c.currentX), py = c.toPixelY(c.currentY);
-            if (ch.size() == 2 && ch[1] == QChar(0x0305)) {
+            if (IsRaisedDigitCode(uchar(t.code))) {
+                // Drawn as the lesson window draws it, in the tutor font.
+                c.font = FontSpec{"Courier New", 20, true};
+                SpecialCharSurface s{c, [&c](double size) { c.font.size = size; }, [&c] { c.font.size = 20; },
+                                     [] {}, -2, 18, {}};
+                DrawSpecialChar(s, t.code, px, py);
+            } else if (ch.size() == 2 && ch[1] == QChar(0x0305)) {
                 // A barred letter: the fonts cannot set the combining bar on
                 // the letter, so the bar is drawn over it.
                 c.drawTextAt(px, py, ch.left(1), c.foreColor, c.font);

@@ -10,6 +10,7 @@
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
@@ -113,9 +114,14 @@ void refreshStep(plat::PictureBox& box, const QRect& before) {
     box.RefreshRect(before.adjusted(-1 - pen, -1 - pen, 1 + pen, 1 + pen));
 }
 
-// The move of Anim and Anim2 on the lesson panel.
+// The move of Anim and Anim2 on the lesson panel. An erasing move leaves
+// its path in the erase colour but for the block at its end.
 void AnimCore(Block b, int n, int dr, int er, int sp) {
     anim::moveBlock(panelBox(), b, n, dr, er, sp, gAnimEraseColor);
+    if (chooseMode(dr, er) != Mode::Erase || n <= 0) return;
+    const int dx = dr == 3 ? -n : dr == 4 ? n : 0, dy = dr == 1 ? -n : dr == 2 ? n : 0;
+    const QRect from(b.left, b.top, b.w, b.h);
+    RecordErase(panelBox().canvas(), from.united(from.translated(dx, dy)), gAnimEraseColor);
 }
 
 }  // namespace
@@ -149,21 +155,54 @@ void Anim(double rp, double cp, double wd, double ht, double dr, double ds, doub
     const int cw = gCellWidth, ch = gCellHeight;
     const int r = px16(rp), c = px16(cp), w = px16(wd), h = px16(ht), d = px16(ds);
     const int dir = round16(dr);
-    Block b{px16(double(gTop) + ch * (r - 2) + 4), px16(double(gLeft) + cw * (c - 1)), px16(double(cw) * w),
-            px16(double(ch) * h)};
+    const RowBand band = TutorBand();
+    Block b{px16(double(gTop) + ch * (r - 2) + band.top), px16(double(gLeft) + cw * (c - 1)), px16(double(cw) * w),
+            px16(double(ch) * h + 4 - band.top)};
     const int n = px16(double(d) * (dir == 1 || dir == 2 ? ch : cw));
     AnimCore(b, n, dir, round16(er), round16(sp));
 }
 
+namespace {
+// Anim2's block, its top `top` pixels below the row's top.
+Block anim2Block(double rp, double cp, double wd, double ht, int top) {
+    const double cw = gCellWidth, ch = gCellHeight;
+    rp = sng(rp), cp = sng(cp), wd = sng(wd), ht = sng(ht);
+    return Block{round16(ch * (rp - 2) + gTop + top), round16(cw * (cp - 1) + gLeft), round16(cw * wd),
+                 round16(ch * ht + 4 - top)};
+}
+int anim2Steps(double ds, int dir) {
+    const double steps = std::floor(sng(ds) * (dir == 1 || dir == 2 ? gCellHeight : gCellWidth));
+    return steps < 1 ? 0 : px16(steps);
+}
+}  // namespace
+
 void Anim2(double rp, double cp, double wd, double ht, double dr, double ds, double sp, double er) {
     AnimLock lock;
-    const double cw = gCellWidth, ch = gCellHeight;
-    rp = sng(rp), cp = sng(cp), wd = sng(wd), ht = sng(ht), ds = sng(ds);
     const int dir = round16(dr);
-    Block b{round16(ch * (rp - 2) + gTop + 4), round16(cw * (cp - 1) + gLeft), round16(cw * wd), round16(ch * ht)};
-    const double steps = std::floor(ds * (dir == 1 || dir == 2 ? ch : cw));
-    AnimCore(b, steps < 1 ? 0 : px16(steps), dir, round16(er), round16(sp));
+    // The block takes its rows' text whole, from where the font paints.
+    const Block b = anim2Block(rp, cp, wd, ht, TutorBand().top);
+    AnimCore(b, anim2Steps(ds, dir), dir, round16(er), round16(sp));
 }
+
+namespace anim {
+
+void wipeRows(double rp, double cp, double wd, double ht, int dir, double ds, int sp) {
+    AnimLock lock;
+    // The strip starts at the cells' band, so that it carries nothing of
+    // the row above it; moving up, it then takes the tops of the row where
+    // it stops, which lie above that band.
+    const Block b = anim2Block(rp, cp, wd, ht, 4);
+    const int n = anim2Steps(ds, dir);
+    AnimCore(b, n, dir, 1, sp);
+    if (dir != 1 || n == 0 || b.w <= 0) return;
+    plat::Canvas& c = panelBox().canvas();
+    const int top = b.top - n, above = 4 - TutorBand().top;
+    plat::gdi::FillRect(c, {b.left, top - above, b.left + b.w, top}, gAnimEraseColor);
+    RecordErase(c, QRect(b.left, top - above, b.w, b.top + b.h - top + above), gAnimEraseColor);
+    panelBox().Refresh();
+}
+
+}  // namespace anim
 
 void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp2, double cp2, double wd2,
            double ht2, double dr2, double ds, double sp, double er, std::optional<double> dsMult) {

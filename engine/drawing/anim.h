@@ -45,6 +45,12 @@ struct Block {
 // against a deadline. Shows the hourglass meanwhile; takes no lock.
 void moveBlock(plat::PictureBox& box, Block b, int n, int dr, int er, int sp, plat::Color erase);
 
+// The erasing move of a strip of rows (Anim2's arguments, direction 1 up or
+// 2 down) that wipes the rows it passes: the strip is the rows' cells'
+// band, and a strip moving up also takes the tops of the row where it
+// stops.
+void wipeRows(double rp, double cp, double wd, double ht, int dir, double ds, int sp);
+
 // Value as the program's single-precision numbers hold it.
 inline double sng(double v) { return double(float(v)); }
 

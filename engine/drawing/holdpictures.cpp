@@ -60,7 +60,9 @@ void draw(Canvas& c, Motif m, const Palette& p) {
             break;
         }
         case Calendar:
-            box(c, 6, 10, w - 6, h - 6, RGB(250, 250, 245), black);
+            // White inside: shown as a transparent image, the page lets
+            // what lies under it show through.
+            box(c, 6, 10, w - 6, h - 6, plat::colors::White, black);
             box(c, 6, 10, w - 6, 30, p.main, black);
             for (int k = 1; k < 7; ++k) c.line(6 + k * (w - 12) / 7.0, 30, 6 + k * (w - 12) / 7.0, h - 6, RGB(180, 180, 180));
             for (int k = 1; k < 5; ++k) c.line(6, 30 + k * (h - 36) / 5.0, w - 6, 30 + k * (h - 36) / 5.0, RGB(180, 180, 180));
@@ -146,12 +148,22 @@ void draw(Canvas& c, Motif m, const Palette& p) {
 
 }  // namespace
 
+namespace {
+constexpr int kTransparentDemoPicture = 2;
+}
+
 QImage GalleryArtwork(int index) {
     if (index == kGlyphSheetPicture) return GlyphSheetImage();  // drawn by the special-character printer
     if (index < 0 || index > 33) return QImage();
     const Motif m = Motif(index % kMotifs);
     const Palette& p = kPalettes[(index / kMotifs + index) % 4];
-    const int w = 96 + 16 * ((index / kMotifs) % 3), h = 80 + 10 * ((index / kMotifs) % 3);
+    int w = 96 + 16 * ((index / kMotifs) % 3), h = 80 + 10 * ((index / kMotifs) % 3);
+    if (index == kTransparentDemoPicture) {
+        // Large enough to lie under the text printed over it in the
+        // transparent-image demonstration (rows 7 to 14 from column 12).
+        w = 160;
+        h = 210;
+    }
     Canvas c(w, h, plat::colors::White);
     draw(c, m, p);
     return c.image();

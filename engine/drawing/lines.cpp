@@ -4,6 +4,7 @@
 
 #include "engine/drawing/anim.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/units.h"
@@ -165,13 +166,15 @@ struct Corners {
 Corners boxCorners(Target kind, double rp1, double cp1, double rp2, double cp2, bool textBand) {
     const double cw = gCellWidth, ch = gCellHeight;
     rp1 = sng(rp1), cp1 = sng(cp1), rp2 = sng(rp2), cp2 = sng(cp2);
-    const int band = textBand ? 4 : 0;
+    // The text band of a row: the cells' band, reaching up to where the
+    // tutor font starts painting.
+    const int top = textBand ? TutorBand().top : 0, band = textBand ? 4 : 0;
     switch (kind) {
         case Target::Panel:
-            return {rnd(gLeft + cw * (cp1 - 1)), rnd(gTop + ch * (rp1 - 2) + band), rnd(gLeft + cw * (cp2 - 1) + cw - 1),
+            return {rnd(gLeft + cw * (cp1 - 1)), rnd(gTop + ch * (rp1 - 2) + top), rnd(gLeft + cw * (cp2 - 1) + cw - 1),
                     rnd(gTop + ch * (rp2 - 2) + band + ch - 1)};
         case Target::Wiper:
-            return {rnd(gwbLeft + cw * (cp1 - 1)), rnd(gwbTop + ch * (rp1 - 1) + band),
+            return {rnd(gwbLeft + cw * (cp1 - 1)), rnd(gwbTop + ch * (rp1 - 1) + top),
                     rnd(gwbLeft + cw * (cp2 - 1) + cw - 1), rnd(gwbTop + ch * (rp2 - 1) + band + ch - 1)};
         case Target::Comment:
         default:
@@ -194,6 +197,7 @@ void isDrawBoxFilled(double rp1, double cp1, double rp2, double cp2, Color colr)
     plat::PictureBox& b = targetBox(kind, "isDrawBoxFilled");
     const Corners k = boxCorners(kind, rp1, cp1, rp2, cp2, true);
     box(b.canvas(), k.x1, k.y1, k.x2, k.y2, colr, LineKind::FilledBox);
+    RecordErase(b.canvas(), QRect(QPoint(k.x1, k.y1), QPoint(k.x2, k.y2)), colr);
     gDrawTarget = 0;
 }
 
@@ -219,7 +223,7 @@ void isDrawBoxInverse(double rp1, double cp1, double rp2, double cp2) {
     const double cw = gCellWidth, ch = gCellHeight;
     rp1 = sng(rp1), cp1 = sng(cp1), rp2 = sng(rp2), cp2 = sng(cp2);
     c.drawMode = plat::dmNotXorPen;
-    box(c, gLeft + cw * (cp1 - 1), gTop + ch * (rp1 - 2) + 4, gLeft + cw * cp2, gTop + ch * (rp2 - 1) + 3,
+    box(c, gLeft + cw * (cp1 - 1), gTop + ch * (rp1 - 2) + TutorBand().top, gLeft + cw * cp2, gTop + ch * (rp2 - 1) + 3,
         plat::colors::Blue, LineKind::FilledBox);
     c.drawMode = plat::dmCopyPen;
 }

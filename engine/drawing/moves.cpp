@@ -71,13 +71,13 @@ void MultiAnim(double rp, double cp, double wd, double ht, const std::string& mo
 
 void WipeAndErase(const std::string& direction, double rp, double distance, int sp, double ht) {
     const int dir = wipeDirection(direction, "WipeAndErase");
-    Anim2(rp, 0.5, 41, ht, dir, distance, sp, 1);
+    anim::wipeRows(rp, 0.5, 41, ht, dir, distance, sp);
 }
 
 void WipeAndEraseCols(const std::string& direction, double rp, double cp, double wd, double distance, int sp,
                       double ht) {
     const int dir = wipeDirection(direction, "WipeAndEraseCols");
-    Anim2(rp, cp, wd, ht, dir, distance, sp, 1);
+    anim::wipeRows(rp, cp, wd, ht, dir, distance, sp);
 }
 
 void wbAnimCore(double rp, double cp, double wd, double ht, int dr, double ds, int er, int sp) {

@@ -87,9 +87,10 @@ std::vector<std::string> splitLines(const std::string& s, size_t max) {
 
 void recordRun(const BoxTarget& t, const Canvas& c, int x, int y, const std::string& text) {
     if (!gPrintLog) return;
+    const plat::InkRows ink = plat::inkRows(c.font, text);
     RecordPrint(PrintedPiece{&c, text, x, y, int(text.size()) * gCellWidth, c.font.size, c.foreColor,
                              double(y - t.top) / gCellHeight + t.firstRow, double(x - t.left) / gCellWidth + 1,
-                             gPrintLogKind});
+                             gPrintLogKind, y + ink.top, y + ink.bottom});
 }
 
 void drawSpecial(const BoxTarget& t, Canvas& c, int code, int x, int y) {
@@ -223,7 +224,12 @@ void BoxTextOut(const BoxTarget& t, const std::string& s) {
     const int y = t.curY;
     if (t.dontErase != 1) {
         if (t.suppressPrint == 1) return;
-        gdi::FillRect(c, {x, y + 4, x + int(s.size()) * gCellWidth, y + 4 + gCellHeight}, t.backColor);
+        // The cells' band, as deep as the characters in this font paint, so
+        // that nothing of what stood there before is left.
+        const RowBand band = TextBand(c.font);
+        const gdi::Rect cells{x, y + band.top, x + int(s.size()) * gCellWidth, y + band.bottom};
+        gdi::FillRect(c, cells, t.backColor);
+        RecordErase(c, {cells.left, cells.top, cells.right - cells.left, cells.bottom - cells.top}, t.backColor);
     }
     for (const TextRun& r : CharRuns(s, t.isSpecial)) {
         const int n = r.last - r.first + 1;
@@ -275,7 +281,7 @@ const BoxTarget& WiperBoxTarget() {
         .left = gwbLeft, .top = gwbTop, .firstRow = 1, .cols = gwbCols, .maxPrintLines = 10,
         .foreColor = gwbForeColor, .backColor = gwbBackColor, .dontErase = gwbDontEraseBackground,
         .suppressPrint = kNever, .extraLineSpacing = gwbExtraLineSpacing,
-        .isSpecial = &IsSpecialCode, .glyphBand = 2, .infinityDy = 0, .infinitySize = 16,
+        .isSpecial = &IsTutorDrawnCode, .glyphBand = 2, .infinityDy = 0, .infinitySize = 16,
         .setFontSize = &wbSetFontSize, .restoreFontSize = &wbRestoreFontSize,
         .restoreTutorFont = &wbRestoreTutorFont, .expandCodes = &ExpandTextCodes, .lowHighCodes = true,
         .wordWrapName = "wbWordWrap", .exponentName = "wbisPrintExponent1"};
@@ -290,7 +296,7 @@ const BoxTarget& LessonPanelTarget() {
         .left = gLeft, .top = gTop, .firstRow = 2, .cols = gRightMargin, .maxPrintLines = 10,
         .foreColor = gForeColor, .backColor = kPanelBackColor, .dontErase = gDontEraseBackground,
         .suppressPrint = gSuppressPrint, .extraLineSpacing = gExtraLineSpacing,
-        .isSpecial = &IsSpecialCode, .glyphBand = 1, .infinityDy = -2, .infinitySize = 18,
+        .isSpecial = &IsTutorDrawnCode, .glyphBand = 1, .infinityDy = -2, .infinitySize = 18,
         .setFontSize = &SetFontSize, .restoreFontSize = &RestoreFontSize,
         .restoreTutorFont = &RestoreTutorFont, .expandCodes = &ExpandTextCodes, .lowHighCodes = false,
         .wordWrapName = "WordWrap", .exponentName = "isPrintExponent1"};

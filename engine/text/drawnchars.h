@@ -18,5 +18,5 @@ struct SpecialCharSurface {
 
 // Draws `code` in the cell whose text top-left is (x, y), in the surface's
 // fore colour; the pen width is 1 afterwards. Codes outside the set of 39
-// draw nothing.
+// and the raised digits (143 to 152) draw nothing.
 void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y);

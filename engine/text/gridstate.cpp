@@ -1,5 +1,7 @@
 #include "engine/text/gridstate.h"
 
+#include <algorithm>
+
 #include "engine/surfaces.h"
 
 namespace {
@@ -24,6 +26,23 @@ void SetFontSize(double size) { panel().font.size = size; }
 void wbSetFontSize(double size) { wiper().font.size = size; }
 void RestoreFontSize() { panel().font.size = 20; }
 void wbRestoreFontSize() { wiper().font.size = 20; }
+
+RowBand TextBand(const plat::FontSpec& font) {
+    const plat::InkRows ink = plat::inkRows(font);
+    RowBand b;
+    b.top = std::min(b.top, ink.top);
+    b.bottom = std::max(b.bottom, ink.bottom);
+    return b;
+}
+
+RowBand TutorBand() {
+    static const RowBand band = [] {
+        plat::Canvas scratch;
+        SetTutorFont(scratch);
+        return TextBand(scratch.font);
+    }();
+    return band;
+}
 
 void SetTutorFont(plat::Canvas& c) {
     c.font.name = "Courier New";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/color.h"
+#include "platform/fonts.h"
 
 namespace plat {
 class Canvas;
@@ -34,6 +35,18 @@ inline plat::Color gwbForeColor = plat::colors::Black;
 inline plat::Color gwbBackColor = plat::colors::White;
 inline int gDontEraseBackground = 0;
 inline int gwbDontEraseBackground = 0;
+
+// The pixel rows of a grid row that fills and erases cover, counted from
+// the row's top (its print y). A cell's band is 25 rows from 4 below the
+// top, widened to every row its characters paint: the tutor font's
+// substitute paints ascenders and brackets from 2 below the top.
+struct RowBand {
+    int top = 4, bottom = 29;  // bottom exclusive
+};
+// The band of text in the font `font`.
+RowBand TextBand(const plat::FontSpec& font);
+// The band of the tutor font: what the grid's wipes and boxes cover.
+RowBand TutorBand();
 
 void SetColor(plat::Color colr);
 void wbSetColor(plat::Color colr);

@@ -10,6 +10,8 @@
 //    the grid row and column of the run's cell on that surface;
 //  - PrintAtCurrent (the printers in proportional fonts): one entry per
 //    piece, row and column left at 0.
+// Each entry also holds the pixel rows its characters paint. A second,
+// optional watch hears of every erase (cell fills, erasing moves).
 // `raised` tells the raised and lowered printers' characters apart from
 // plain text (they set gPrintLogKind around their output).
 //
@@ -18,6 +20,8 @@
 //   PrintLogScope scope(log);   // records until the scope ends
 //   WordWrap("...");
 //   log[0].row, log[0].col, log[0].text, log[0].color ...
+#include <QRect>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,15 @@ struct PrintedPiece {
     plat::Color color = 0;
     double row = 0, col = 0;  // grid position of (x, y) on a tutor-font surface
     int raised = 0;           // 1 raised, -1 lowered, 0 plain
+    int inkTop = 0, inkBottom = 0;  // pixel rows its characters paint (bottom exclusive)
+};
+
+// A rectangle a printer's cell fill or an erasing move left in the
+// surface's background colour (pixels, right and bottom edges excluded).
+struct ErasedArea {
+    const plat::Canvas* surface = nullptr;
+    QRect rect;
+    plat::Color color = 0;  // of the erased area
 };
 
 inline std::vector<PrintedPiece>* gPrintLog = nullptr;
@@ -41,6 +54,16 @@ inline int gPrintLogKind = 0;
 
 inline void RecordPrint(const PrintedPiece& p) {
     if (gPrintLog) gPrintLog->push_back(p);
+}
+
+// Called after every erase while set (tests check what the erase left).
+inline std::function<void(const ErasedArea&)> gEraseWatch;
+inline void RecordErase(const plat::Canvas& c, const QRect& r, plat::Color color) {
+    if (gEraseWatch && !r.isEmpty()) gEraseWatch(ErasedArea{&c, r, color});
+}
+// The same for a whole surface cleared to its back colour.
+inline void RecordCleared(const plat::Canvas& c) {
+    RecordErase(c, QRect(0, 0, c.pixelWidth(), c.pixelHeight()), c.backColor());
 }
 
 // Installs a log for the life of the scope (and puts back what was there).

@@ -30,6 +30,10 @@ bool IsSpecialCode(unsigned char c) {
     return table[c];
 }
 
+bool IsRaisedDigitCode(unsigned char c) { return c >= 143 && c <= 152; }
+
+bool IsTutorDrawnCode(unsigned char c) { return IsSpecialCode(c) || IsRaisedDigitCode(c); }
+
 std::vector<TextRun> SpecialCharRuns(const std::string& s) { return CharRuns(s, &IsSpecialCode); }
 
 std::vector<TextRun> CharRuns(const std::string& s, bool (*isSpecial)(unsigned char)) {
@@ -182,6 +186,13 @@ void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y) {
             ln(1, 12, 13, 12);
             ln(7, 5, 7, 21);
             ln(1, 21, 13, 21);
+            break;
+        case 143: case 144: case 145: case 146: case 147:
+        case 148: case 149: case 150: case 151: case 152:
+            // A raised digit: the digit at the size and place of raised text.
+            s.setFontSize(14);
+            font(0, 0, std::string(1, char('0' + code - 143)));
+            s.restoreFontSize();
             break;
         case 216:
             s.setFontSize(14);

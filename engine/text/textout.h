@@ -30,6 +30,11 @@ void InitSpecialCharList();
 
 // True for the 39 codes the engine draws itself.
 bool IsSpecialCode(unsigned char c);
+// Codes 143 to 152: the raised digits 0 to 9, which the substitute of the
+// tutor font has no glyphs for.
+bool IsRaisedDigitCode(unsigned char c);
+// What the tutor-font surfaces draw themselves: the 39 and the raised digits.
+bool IsTutorDrawnCode(unsigned char c);
 
 // A run of a text: one special character (code = its code) or a maximal
 // stretch of other characters (code 0). Positions are 1-based.

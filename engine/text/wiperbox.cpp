@@ -2,6 +2,7 @@
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "engine/drawing/moves.h"
 #include "platform/controls.h"
 #include "platform/units.h"
@@ -49,12 +50,14 @@ void wbPrepare(double rp, int wdCols, double htRows, plat::Color backColor, plat
     wbSetBackColor(backColor);
     wbSetColor(foreColor);
     b->canvas().cls();
+    RecordCleared(b->canvas());
     wbLocate(1, 1);
 }
 
 void wbShow() {
     plat::PictureBox* b = box();
     b->canvas().cls();
+    RecordCleared(b->canvas());
     b->show();
     b->Refresh();
     wbLocate(1, 1);
@@ -70,6 +73,7 @@ void wbWipe(int speed) {
     // 0.7 and 0.2 rows as single-precision numbers: the strip starts at y 1.
     wbAnimCore(double(0.7f), 0, gwbCols + 2, double(0.2f), 2, gwbRows + 0.5, 1, speed);
     c.cls();
+    RecordCleared(c);
     box()->Refresh();
     wbLocate(1, 1);
 }

@@ -111,6 +111,15 @@ inline SolutionAction FormulaHead(double row, double col, const std::string& tex
 inline SolutionAction AtAnchor(double rowsBelow, const std::string& text, plat::Color colour, int size) {
     return solution::TextBelowMark(text, rowsBelow, colour, size);
 }
+// How far below its formula's first line a worked line in row 18 stands, so
+// that it stays clear of the wiper box at row 19.
+constexpr double kLastLineBelow = 0.88;
+// The wiper row of a text added under the previous one: three lines of it
+// fit under a three-line text in the unit's wiper box.
+constexpr double kAddedRow = 4;
+// The present value lesson's wiper box: from row 19 to just above the
+// panel's bottom.
+constexpr double kWiperRows = 6.25;
 
 // A formula: its head at (row, col) and its right side after it; the right
 // side's start is the mark of the lines worked under it.

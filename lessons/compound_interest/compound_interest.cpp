@@ -114,7 +114,9 @@ Solution CompoundInterest::BuildSolution() const {
     SolutionStep interest{Wiper("We can now find the interest earned using the formula above.")};
     for (const auto& a : Formula(17, 7, "Interest", "  =  Compound amount - Principal", 16)) interest.push_back(a);
     s.steps.push_back(interest);
-    s.steps.push_back({AtAnchor(1, "  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, kWhite, 16)});
+    // A little less than a row below: a full row would take its commas and
+    // brackets into the wiper box's top edge at row 19.
+    s.steps.push_back({AtAnchor(kLastLineBelow, "  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, kWhite, 16)});
     s.steps.push_back({Wiper("The interest earned is " + I + ".")});
     return s;
 }

@@ -110,6 +110,7 @@ Solution PresentValue::BuildSolution() const {
     const std::string R = NumberText(p.R), r = NumberText(p.r), Y = NumberText(p.Y), N = NumberText(p.N),
                       F = NumberText(p.F);
     Solution s;
+    s.wiperRows = kWiperRows;  // three added lines fit under a three-line text
     if (p.type == 2) {
         const std::string FV = FormatMoneyCents(p.FV), PV = FormatMoney(p.PV);
         SolutionStep first{Wiper("Let's first determine the future value of the business based on " + p.person.name +
@@ -121,7 +122,7 @@ Solution PresentValue::BuildSolution() const {
                                  NumberText(p.G) + "%.  Since we are compounding semiannually, the growth rate " +
                                  "per period is " + NumberText(p.g) + "%.  The number of periods is " +
                                  NumberText(p.N1) + " (2 \\215\\ " + Y + ").")});
-        s.steps.push_back({WiperAt(4.5, 1,
+        s.steps.push_back({WiperAt(kAddedRow, 1,
                                    "In the Compound Interest table we find the number for " + NumberText(p.g) +
                                        "% and " + NumberText(p.N1) + " periods is \\r" + NumberText(p.CN) +
                                        "\\z.  We can now calculate the future value.")});
@@ -139,10 +140,10 @@ Solution PresentValue::BuildSolution() const {
                                  "The interest rate for each period is " +
                                  R + "%/4 or " + r + "%, and the number of compounding periods is 4 \\215\\ " + Y +
                                  " = " + N + ".")});
-        s.steps.push_back({WiperAt(4.5, 1,
+        s.steps.push_back({WiperAt(kAddedRow, 1,
                                    "In the Present Value table we find the number for " + r + "% and " + N +
                                        " periods is \\r" + F + "\\z.  We can now calculate the present value.")});
-        s.steps.push_back({AtAnchor(1, "  =  " + FV + " \\215\\ " + F + " = " + PV, kWhite, 16)});
+        s.steps.push_back({AtAnchor(kLastLineBelow, "  =  " + FV + " \\215\\ " + F + " = " + PV, kWhite, 16)});
         s.steps.push_back({Wiper("The selling price that " + p.person.name + " should request is " + PV + ".")});
         return s;
     }

@@ -8,6 +8,9 @@ using namespace loans;
 
 namespace {
 const std::string kHardBlank(1, char(255));
+// The sweeps that clear the formulas go a little past 5 rows, so that they
+// also take the bottom of the formulas' last line (the dot of a "?").
+constexpr double kSweepRows = 5.1;
 }  // namespace
 
 void EarlyPayoffs::InitData() {
@@ -244,7 +247,7 @@ Solution EarlyPayoffs::BuildSolution(int problemType) const {
         sol.steps.push_back({SunkenBox(15, 35.8, 17, 39.8), Words("Refund", 15.2, 37, kBlack, 10),
                              Words(R, 16, 37, kBlack, 10)});
         // The formulas go; the two boxes stay.
-        sol.steps.push_back({SweepDown(9.5, 5, 50, 0.2), SweepDownCols(14, 6, 26, 5, 50, 0.2),
+        sol.steps.push_back({SweepDown(9.5, kSweepRows, 50, 0.2), SweepDownCols(14, 6, 26, kSweepRows, 50, 0.2),
                              WiperText("When the loan is paid off, " + k + " payments remain.  The total of these " +
                                        "payments is " + Rem + " (" + k + " " + kTimes + " " + M +
                                        ").  This amount will be reduced by the amount of the unearned interest "

@@ -243,7 +243,8 @@ Solution InstallmentLoans::BuildSolution(int problemType) const {
                                        n + " payments.  Look across to find the number closest to " +
                                        NumberText(p.per100) + ".  Then look to the top of the column to find the "
                                        "annual percentage rate."),
-                             WiperTextAt(5.5, 1, "The annual percentage rate is \\r" + PercentText(p.apr) + "\\z.")});
+                             // Row 5.4: lower, the line would run past the wiper box's bottom.
+                             WiperTextAt(5.4, 1, "The annual percentage rate is \\r" + PercentText(p.apr) + "\\z.")});
     }
     return sol;
 }

@@ -172,7 +172,7 @@ AnswerBoxParams Markdown::answerBoxParams(const Visit& v) const {
 Solution Markdown::BuildSolution(int type) const {
     const std::string P = FormatMoneyCents(p.original), R = FormatMoneyCents(p.reduced);
     const std::string m = NumberText(p.percent), rest = NumberText(100 - p.percent);
-    const std::string reducedIs = "The reduced price is " + WithIndefiniteArticle(m) + "% markdown.  Therefore , the " +
+    const std::string reducedIs = "The reduced price is " + WithIndefiniteArticle(m) + "% markdown.  Therefore, the " +
                                   "reduced price is " + rest + "% of the original price " + "(100% - " + m + "% = " +
                                   rest + "%).";
     Solution sol;
@@ -252,7 +252,7 @@ Solution Markdown::BuildSolution(int type) const {
                                      kBlack)});
             st.push_back({LineStay(17, 7, "Absolute loss:"), Line(17, 30 - double(A.size()), A)});
         } else {
-            st.push_back({Wiper("Is there an absolute loss?  No.  The reduced price is not below the cost:")});
+            st.push_back({Wiper("Is there an absolute loss?  No.  The reduced price is not below the cost.")});
             st.push_back({LineStay(17, 7, "Absolute loss:    None")});
         }
     }

@@ -1,5 +1,7 @@
 #include "lessons/selling/turnover_and_valuation_of_inventory.h"
 
+#include <algorithm>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/drawing/lines.h"
@@ -184,13 +186,19 @@ Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
     const std::string r = NumberText(p.left);
     st.push_back({Wiper("Let's determine the total cost of the inventory purchases.")});
     SolutionStep purchases;
-    for (int i = 1; i <= 4; ++i)
-        purchases.push_back(Line(12 + i, 1,
-                                 "Purchase " + NumberText(i) + ":  " + NumberText(p.qty[size_t(i)]) + " \\141\\ " +
-                                     FormatMoney(p.price[size_t(i)]) + " = " +
-                                     FormatMoney(p.qty[size_t(i)] * p.price[size_t(i)])));
-    purchases.push_back(Rule(16.7, 24, 29));
-    purchases.push_back(Line(17.5, 30 - double(T.size()), T));
+    // The rule and the total end in the column of the longest purchase line
+    // (column 29 with two-digit prices, further right with dearer ones).
+    const std::string times = " \\141\\ ";  // one cell on the screen
+    size_t last = 29;
+    for (int i = 1; i <= 4; ++i) {
+        const std::string line = "Purchase " + NumberText(i) + ":  " + NumberText(p.qty[size_t(i)]) + times +
+                                 FormatMoney(p.price[size_t(i)]) + " = " +
+                                 FormatMoney(p.qty[size_t(i)] * p.price[size_t(i)]);
+        last = std::max(last, line.size() - (times.size() - 3));
+        purchases.push_back(Line(12 + i, 1, line));
+    }
+    purchases.push_back(Rule(16.7, double(last) - 5, double(last)));
+    purchases.push_back(Line(17.5, double(last + 1) - double(T.size()), T));
     st.push_back(purchases);
     st.push_back({Wiper("The number of items bought was " + Q + " (" + NumberText(p.qty[1]) + "+" +
                         NumberText(p.qty[2]) + "+" + NumberText(p.qty[3]) + "+" + NumberText(p.qty[4]) + "=" + Q +

@@ -295,7 +295,8 @@ private slots:
             if (i > count) continue;
             QCOMPARE(d.lblTestProbNo[size_t(i)]->parentWidget(), i <= 10 ? d.picLeft : d.picRight);
             const int r = i <= 10 ? i : i - 10;
-            QCOMPARE(d.lblLessonDesc[size_t(i)]->y(), (r - 1) * 40 + (i % 2 ? 14 : 18));
+            // A long name's two lines start higher and end clear of the row below.
+            QCOMPARE(d.lblLessonDesc[size_t(i)]->y(), (r - 1) * 40 + (i % 2 ? 10 : 18));
         }
     }
 

@@ -161,10 +161,11 @@ private slots:
         const int x = 48, y = 30;
         picUtilityisTextOut("a b");
         QCOMPARE(gpicUtilityCurX, x);  // the print position does not move
-        // The band behind the three cells, 4 pixels below y, 25 high.
-        QCOMPARE(c.pixel(x + 20, y + 4), colors::Yellow);
+        // The band behind the three cells, from 2 pixels below y (where the
+        // font paints) to 28.
+        QCOMPARE(c.pixel(x + 20, y + 2), colors::Yellow);
         QCOMPARE(c.pixel(x + 47, y + 28), colors::Yellow);
-        QCOMPARE(c.pixel(x + 20, y + 3), colors::White);
+        QCOMPARE(c.pixel(x + 20, y + 1), colors::White);
         QCOMPARE(c.pixel(x + 20, y + 29), colors::White);
         QCOMPARE(c.pixel(x + 48, y + 10), colors::White);
         QVERIFY(countColor(c, QRect(x, y, 16, 29), colors::Blue) > 10);

@@ -94,7 +94,8 @@ private slots:
     void singleMoves_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<uint>("erase");
-        // Rows 10-11, columns 10-12: x 160, y 209, 48 x 50 pixels.
+        // Rows 10-11, columns 10-12: x 160, y 207, 48 x 52 pixels (the rows'
+        // band reaches up to where the lesson font starts painting).
         QTest::newRow("down 2 erasing") << 0 << uint(plat::colors::Blue);
         QTest::newRow("up 2 erasing, red erase colour") << 1 << uint(plat::colors::Red);
         QTest::newRow("left 3 erasing") << 2 << uint(plat::colors::Blue);
@@ -111,7 +112,7 @@ private slots:
     void singleMoves() {
         QFETCH(int, which);
         QFETCH(uint, erase);
-        const QRect b(160, 209, 48, 50);
+        const QRect b(160, 207, 48, 52);
         const Move moves[] = {
             {[] { Anim(10, 10, 3, 2, 2, 2, 100, 1); }, b, {0, 50}, false},
             {[] { Anim(10, 10, 3, 2, 1, 2, 100, 1); }, b, {0, -50}, false},
@@ -121,8 +122,8 @@ private slots:
             {[] { Anim(10, 10, 3, 2, 1, 3, 100, 0); }, b, {0, -75}, true},
             {[] { Anim(10, 10, 3, 2, 3, 4, 100, -1); }, b, {-64, 0}, true},
             {[] { Anim(10, 10, 3, 2, 4, 2, 100, -1); }, b, {32, 0}, true},
-            {[] { Anim(15, 14, 14, 1, 2, 2, 100, 0); }, QRect(224, 334, 224, 25), {0, 50}, true},
-            {[] { Anim2(18.5, 1, 3, 1, 2, 0.5, 300, 1); }, QRect(16, 422, 48, 25), {0, 12}, false},
+            {[] { Anim(15, 14, 14, 1, 2, 2, 100, 0); }, QRect(224, 332, 224, 27), {0, 50}, true},
+            {[] { Anim2(18.5, 1, 3, 1, 2, 0.5, 300, 1); }, QRect(16, 420, 48, 27), {0, 12}, false},
             {[] { Anim2(10, 10, 3, 2, 4, 0.5, 0, 1); }, b, {8, 0}, false},
             {[] { Anim(10, 10, 3, 2, 2.5, 1, 49.5, 0.5); }, b, {0, 25}, true},
         };
@@ -157,7 +158,7 @@ private slots:
     }
 
     void combinationWithoutAModeMovesNothingAtOnce() {
-        paintPattern(panel(), QRect(224, 334, 224, 25));
+        paintPattern(panel(), QRect(224, 332, 224, 27));
         const QImage before = panel().image().copy();
         const double took = secondsOf([] { Anim(15, 14, 14, 1, 1, 2, 100, -1); });
         QVERIFY(firstDifference(panel().image(), before).isEmpty());
@@ -201,7 +202,7 @@ private slots:
     }
     void multiMoves() {
         QFETCH(int, which);
-        const QRect a(288, 509, 80, 25);  // row 22, columns 18-22
+        const QRect a(288, 507, 80, 27);  // row 22, columns 18-22
         paintPattern(panel(), a);
         const QImage before = panel().image().copy();
         QImage want;
@@ -222,7 +223,7 @@ private slots:
                 want = moved(want, a.translated(8, -25), {0, 25}, false, plat::colors::Blue);
                 break;
             case 2: {
-                const QRect b(288, 209, 80, 25);  // row 10
+                const QRect b(288, 207, 80, 27);  // row 10
                 paintPattern(panel(), b);
                 const QImage start = panel().image().copy();
                 MultiAnim(10, 18, 5, 1, "D02D02", 0, 0, 0);
@@ -261,9 +262,30 @@ private slots:
             case 2: WipeAndErase("D", 9.5, 5, 50, 0.2); break;
             default: WipeAndEraseCols("D", 14, 6, 26, 5, 50, 0.2); break;
         }
-        const QString diff =
-            firstDifference(panel().image(), moved(before, strip, {0, dy}, false, plat::colors::Blue));
+        QImage want = moved(before, strip, {0, dy}, false, plat::colors::Blue);
+        // Moving up, the strip also takes the 2 pixel rows above where it
+        // stops: the tops of that row's letters.
+        if (dy < 0)
+            for (int y = strip.top() + dy - 2; y < strip.top() + dy; ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x) want.setPixel(x, y, plat::toQRgb(plat::colors::Blue));
+        const QString diff = firstDifference(panel().image(), want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // A wipe over printed rows takes all of their text: nothing of the
+    // first row's brackets and ascenders stays above the swept strip.
+    void wipeTakesWholeRows() {
+        panel().setBackColor(plat::colors::Blue);
+        RestoreTutorFont();
+        Locate(14, 1);
+        isPrint("Like that! (b) [kh]");
+        Locate(21, 1);
+        isPrint("gypq(|)");
+        WipeAndErase("U", 22, 8, 50);
+        const QRect rows(0, GridY(14) - 2, 672, GridY(22) - GridY(14) + 4);
+        for (int y = rows.top(); y <= rows.bottom(); ++y)
+            for (int x = rows.left(); x <= rows.right(); ++x)
+                QVERIFY2(panel().pixel(x, y) == plat::colors::Blue, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
     }
 
     void wiperBoxMoveUsesItsOwnGeometryAndBackColour() {

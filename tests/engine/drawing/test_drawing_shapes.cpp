@@ -42,7 +42,7 @@ const std::vector<Figure>& figures() {
          {{352, 442, C}, {353, 443, C}, {462, 515, C}, {354, 444, B}, {351, 441, B}}},
         {"isDrawBoxFilled takes the text band",
          [] { isDrawBoxFilled(19.5, 22, 21.5, 28, C); },
-         {{352, 446, C}, {463, 520, C}, {400, 480, C}, {352, 445, B}, {464, 520, B}, {463, 521, B}}},
+         {{352, 444, C}, {463, 520, C}, {400, 480, C}, {352, 443, B}, {464, 520, B}, {463, 521, B}}},
         {"isDrawHorizLine rows 19, 20, 21 (halves to even)",
          [] {
              isDrawHorizLine(19, 1, 2, 1);
@@ -59,7 +59,7 @@ const std::vector<Figure>& figures() {
          {{88, 218, Y}, {120, 218, Y}, {152, 218, B}}},
         {"isDrawBoxInverse turns blue to white",
          [] { isDrawBoxInverse(18, 25, 19, 38); },
-         {{400, 409, W}, {624, 458, W}, {399, 409, B}, {625, 458, B}, {624, 459, B}, {400, 408, B}}},
+         {{400, 407, W}, {624, 458, W}, {399, 409, B}, {625, 458, B}, {624, 459, B}, {400, 406, B}}},
         {"isDrawFineBox plain",
          [] { isDrawFineBox(7, 16, 14, 24, 0); },
          {{33, 31, W}, {49, 56, W}, {32, 31, B}, {50, 56, B}, {33, 30, B}}},
@@ -321,9 +321,9 @@ private slots:
         wb.cls();
         gDrawTarget = -1;
         isDrawBoxFilled(1, 1, 1, 1, col::Red);  // wiper rows count from 1
-        QCOMPARE(wb.pixel(16, 9), col::Red);
+        QCOMPARE(wb.pixel(16, 7), col::Red);  // the text band reaches 2 below the row's top
         QCOMPARE(wb.pixel(31, 33), col::Red);
-        QCOMPARE(wb.pixel(16, 8), W);
+        QCOMPARE(wb.pixel(16, 6), W);
         QCOMPARE(gDrawTarget, 0);
 
         const QImage before = panel().image().copy();

@@ -146,11 +146,11 @@ private slots:
         panel().setBackColor(colors::Red);  // shows where the band goes
         Locate(2, 1);
         isPrints("IIIIIIIIII");
-        // Band from (16, 9) to (175, 33), blue.
-        QCOMPARE(panel().pixel(16, 9), colors::Blue);
+        // Band from (16, 7) to (175, 33), blue: from where the font paints.
+        QCOMPARE(panel().pixel(16, 7), colors::Blue);
         QCOMPARE(panel().pixel(175, 33), colors::Blue);
         QCOMPARE(panel().pixel(176, 20), colors::Red);
-        QCOMPARE(panel().pixel(100, 8), colors::Red);
+        QCOMPARE(panel().pixel(100, 6), colors::Red);
         QCOMPARE(panel().pixel(100, 34), colors::Red);
         // Each character inside its own 16-pixel cell: the 10th 'I' ends
         // before x = 176.

@@ -9,6 +9,7 @@
 #include "engine/text/textout.h"
 #include "platform/authoring.h"
 #include "platform/canvas.h"
+#include "platform/gdi.h"
 #include "runner/frmPR.h"
 #include "support/testmain.h"
 
@@ -205,6 +206,55 @@ private slots:
         QCOMPARE(wiper().pixel(16 + 48, 9), colors::White);
         QCOMPARE(gwbForeColor, colors::Black);
         QVERIFY(countColor(wiper(), QRect(48, 5, 16, 29), colors::Black) > 5);  // the infinity sign
+    }
+
+    // Printing over text in the same cells leaves nothing of it: the band
+    // reaches as high as the lesson font paints (brackets, ascenders).
+    void overprintLeavesNoFragment_data() {
+        QTest::addColumn<bool>("wiperBox");
+        QTest::newRow("lesson panel") << false;
+        QTest::newRow("wiper box") << true;
+    }
+    void overprintLeavesNoFragment() {
+        QFETCH(bool, wiperBox);
+        Canvas& c = wiperBox ? wiper() : panel();
+        const Color back = wiperBox ? colors::White : colors::Blue;
+        const std::string old = "(a) hdlb|[gy]";
+        const int n = int(old.size());
+        int x = 0, y = 0;
+        if (wiperBox) {
+            wbLocate(2, 2);
+            x = gwbCurX, y = gwbCurY;
+            wbisTextOut(old);
+            wbisTextOut(std::string(size_t(n), ' '));
+        } else {
+            Locate(8, 2);
+            x = gCurX, y = gCurY;
+            isTextOut(old);
+            isTextOut(std::string(size_t(n), ' '));
+        }
+        // Nothing above or below on this surface: the whole height the
+        // font may paint holds the background.
+        const QRect cells(x, y - 2, n * 16, 33);
+        QCOMPARE(countColor(c, cells, back), cells.width() * cells.height());
+    }
+
+    // The raised digits 143 to 152 are drawn, not taken from the font
+    // (which has punctuation there): the digit at the raised size, at the
+    // top of its cell.
+    void raisedDigitsDrawn() {
+        Locate(6, 1);
+        isTextOut("a" + ch(145) + ch(152));
+        for (int d : {2, 9}) {
+            Canvas want(16, 30, colors::Blue);
+            want.font = panel().font;
+            want.font.size = 14;
+            want.foreColor = colors::White;
+            gdi::TextOut(want, 0, 0, std::to_string(d));
+            const QImage got = panel().image().copy(GridX(d == 2 ? 2 : 3), GridY(6), 16, 30);
+            QCOMPARE(got, want.image());
+        }
+        QCOMPARE(panel().font.size, 20.0);
     }
 };
 

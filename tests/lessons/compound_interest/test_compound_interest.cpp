@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(RunAt(runs, formula.xOf("  ="), GridY(15) + 3).text, "  =  $10,000 " + times + " 1.48024 = $14,802.40 ");
         const Run interest = run(17, 7);
         QCOMPARE(interest.text, std::string("Interest   =  Compound amount - Principal "));
-        QCOMPARE(RunAt(runs, interest.xOf("  ="), GridY(18) + 3).text,
+        QCOMPARE(RunAt(runs, interest.xOf("  ="), GridY(17 + compound::kLastLineBelow) + 3).text,
                  std::string("  =  $14,802.40  -  $10,000.00 = $4802.40 "));
         std::string wiper;
         for (const PrintedPiece& p : log)

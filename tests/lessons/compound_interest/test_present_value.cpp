@@ -213,7 +213,7 @@ private slots:
                  "  =  $150,000 " + times + " 1.59385 = $239,077.50 ");
         const Run today = RunAt(runs2, GridX(4), GridY(17) + 3);
         QCOMPARE(today.text, "Present value   =  Future value " + times + " Number from table ");
-        QCOMPARE(RunAt(runs2, today.xOf("  ="), GridY(18) + 3).text,
+        QCOMPARE(RunAt(runs2, today.xOf("  ="), GridY(17 + compound::kLastLineBelow) + 3).text,
                  "  =  $239,077.50 " + times + " 0.72845 = $174,156 ");
         QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("present_value_panel.png")));
     }

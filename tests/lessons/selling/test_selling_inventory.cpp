@@ -116,6 +116,47 @@ private slots:
         QCOMPARE(sol.steps[1].back().text, std::string("$25,000 + $40,000 + $31,000"));
         QCOMPARE(sol.steps[2].back().text, std::string(" = $32,000"));
     }
+
+    // The rule under the purchases and the total end in the column where
+    // the longest purchase line ends: 29 with two-digit prices, further
+    // right with three-digit ones.
+    void ruleUnderTheLongestPurchase_data() {
+        QTest::addColumn<int>("price");
+        QTest::addColumn<int>("lastColumn");
+        QTest::newRow("two-digit prices") << 99 << 29;
+        QTest::newRow("three-digit prices") << 145 << 30;
+    }
+    void ruleUnderTheLongestPurchase() {
+        QFETCH(int, price);
+        QFETCH(int, lastColumn);
+        TurnoverAndValuationOfInventory lesson;
+        lesson.InitData();
+        lesson.p.store = 5;
+        lesson.p.item = 2;
+        lesson.p.left = 31;
+        lesson.p.qty = {0, 40, 20, 20, 20};
+        lesson.p.price = {0, price, 50, 50, 50};
+        lesson.p.totalQty = 100;
+        lesson.p.totalCost = 40 * price + 3000;
+        lesson.p.unitCost = lesson.p.totalCost / 100.0;
+        const selling::Solution sol = lesson.BuildSolution(2);
+        const selling::SolutionStep& purchases = sol.steps.at(1);
+        size_t longest = 0;
+        for (const auto& a : purchases)
+            if (a.kind == SolutionAction::Wrap && a.row < 17) {
+                // One cell for the multiplication sign's code.
+                std::string shown = a.text;
+                shown.replace(shown.find("\\141\\"), 5, "x");
+                longest = std::max(longest, size_t(a.col - 1) + shown.size());
+            }
+        QCOMPARE(int(longest), lastColumn);
+        const auto& rule = purchases.at(purchases.size() - 2);
+        const auto& total = purchases.back();
+        QCOMPARE(rule.kind, SolutionAction::Rule);
+        QCOMPARE(rule.col2, double(lastColumn));
+        QCOMPARE(rule.col2 - rule.col, 5.0);
+        QCOMPARE(total.col + double(total.text.size()) - 1, double(lastColumn));
+    }
 };
 
 TESS_TEST_MAIN(TestSellingInventory)
