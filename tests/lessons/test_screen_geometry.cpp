@@ -95,6 +95,7 @@ private slots:
     // the real windows (topic 11 keeps offering its routines, 14 is a
     // picture viewer, 15 leaves).
     void referenceLesson() {
+        if (!testsupport::InTestPart(0)) QSKIP("the first part of this test walks the reference lesson");
         gNoStepDelays = false;
         testsupport::ProgramDriver d;
         QVERIFY(d.openMenu());
@@ -119,36 +120,40 @@ private slots:
 
     void lessons_data() {
         QTest::addColumn<Factory>("make");
-        QTest::newRow("invoices") << make<InvoicesAndTradeDiscounts>();
-        QTest::newRow("single discount") << make<SingleDiscountEquivalents>();
-        QTest::newRow("ordinary dating") << make<CashDiscountsOrdinaryDating>();
-        QTest::newRow("other dating") << make<CashDiscountsOtherDating>();
-        QTest::newRow("markup on cost") << make<MarkupOnCost>();
-        QTest::newRow("markup on selling price") << make<MarkupOnSellingPrice>();
-        QTest::newRow("markdown") << make<Markdown>();
-        QTest::newRow("inventory") << make<TurnoverAndValuationOfInventory>();
-        QTest::newRow("simple interest") << make<BasicsOfSimpleInterest>();
-        QTest::newRow("principal rate time") << make<FindingPrincipalRateAndTime>();
-        QTest::newRow("discount notes") << make<SimpleDiscountNotes>();
-        QTest::newRow("before maturity") << make<DiscountingNoteBeforeMaturity>();
-        QTest::newRow("compound interest") << make<CompoundInterest>();
-        QTest::newRow("daily interest") << make<SavingsDailyInterest>();
-        QTest::newRow("present value") << make<PresentValue>();
-        QTest::newRow("open end credit") << make<OpenEndCredit>();
-        QTest::newRow("installment") << make<InstallmentLoans>();
-        QTest::newRow("early payoffs") << make<EarlyPayoffs>();
-        QTest::newRow("personal property") << make<PersonalPropertyLoans>();
-        QTest::newRow("real estate") << make<RealEstateLoans>();
-        QTest::newRow("property tax") << make<PropertyTax>();
-        QTest::newRow("income tax") << make<PersonalIncomeTax>();
-        QTest::newRow("fire insurance") << make<FireInsurance>();
-        QTest::newRow("motor vehicle") << make<MotorVehicleInsurance>();
-        QTest::newRow("life insurance") << make<LifeInsurance>();
-        QTest::newRow("straight line") << make<StraightLineDepreciation>();
-        QTest::newRow("declining balance") << make<DecliningBalanceDepreciation>();
-        QTest::newRow("years digits") << make<SumOfYearsDigitsDepreciation>();
-        QTest::newRow("units of production") << make<UnitsOfProductionDepreciation>();
-        QTest::newRow("macrs") << make<MacrsDepreciation>();
+        int index = 0;
+        auto row = [&](const char* name, Factory f) {
+            if (testsupport::InTestPart(index++)) QTest::newRow(name) << f;
+        };
+        row("invoices", make<InvoicesAndTradeDiscounts>());
+        row("single discount", make<SingleDiscountEquivalents>());
+        row("ordinary dating", make<CashDiscountsOrdinaryDating>());
+        row("other dating", make<CashDiscountsOtherDating>());
+        row("markup on cost", make<MarkupOnCost>());
+        row("markup on selling price", make<MarkupOnSellingPrice>());
+        row("markdown", make<Markdown>());
+        row("inventory", make<TurnoverAndValuationOfInventory>());
+        row("simple interest", make<BasicsOfSimpleInterest>());
+        row("principal rate time", make<FindingPrincipalRateAndTime>());
+        row("discount notes", make<SimpleDiscountNotes>());
+        row("before maturity", make<DiscountingNoteBeforeMaturity>());
+        row("compound interest", make<CompoundInterest>());
+        row("daily interest", make<SavingsDailyInterest>());
+        row("present value", make<PresentValue>());
+        row("open end credit", make<OpenEndCredit>());
+        row("installment", make<InstallmentLoans>());
+        row("early payoffs", make<EarlyPayoffs>());
+        row("personal property", make<PersonalPropertyLoans>());
+        row("real estate", make<RealEstateLoans>());
+        row("property tax", make<PropertyTax>());
+        row("income tax", make<PersonalIncomeTax>());
+        row("fire insurance", make<FireInsurance>());
+        row("motor vehicle", make<MotorVehicleInsurance>());
+        row("life insurance", make<LifeInsurance>());
+        row("straight line", make<StraightLineDepreciation>());
+        row("declining balance", make<DecliningBalanceDepreciation>());
+        row("years digits", make<SumOfYearsDigitsDepreciation>());
+        row("units of production", make<UnitsOfProductionDepreciation>());
+        row("macrs", make<MacrsDepreciation>());
     }
     // The concept screen and the worked solutions (examples and
     // explanations run the same steps) of a spread of seeds.

@@ -29,4 +29,15 @@ QString artifactPath(const QString& name) {
     return dir + "/" + name;
 }
 
+bool InTestPart(int index) {
+    const QByteArray part = qgetenv("TESSIVAR_TEST_PART");
+    const qsizetype slash = part.indexOf('/');
+    if (slash < 0) return true;
+    bool okK = false, okN = false;
+    const int k = part.left(slash).toInt(&okK);
+    const int n = part.mid(slash + 1).toInt(&okN);
+    if (!okK || !okN || n < 1 || k < 0 || k >= n) qFatal("TESSIVAR_TEST_PART must be k/n with 0 <= k < n: %s", part.constData());
+    return index % n == k;
+}
+
 }  // namespace testsupport

@@ -11,6 +11,10 @@ namespace testsupport {
 void initTestEnvironment();
 // A path in the build's artifact folder (created on demand).
 QString artifactPath(const QString& name);
+// A long test runs in parts side by side: TESSIVAR_TEST_PART="k/n" (set by
+// CTest) gives this run the data rows whose index is k modulo n. Without
+// it, every row.
+bool InTestPart(int index);
 
 }  // namespace testsupport
 
