@@ -52,6 +52,21 @@ struct MouseEvents : QObject {
         return false;
     }
 };
+
+// Unit 1's four lessons as sample lessons, while it lives.
+struct SampleUnitOne {
+    SampleUnitOne() { gSampleSumsTitle = "Single Discount Equivalents"; }
+    AttachSample l1{"INVOICES AND TRADE DISCOUNTS"}, l2{"SINGLE DISCOUNT EQUIVALENTS"},
+        l3{"CASH DISCOUNTS: ORDINARY DATING METHOD"}, l4{"CASH DISCOUNTS: OTHER DATING METHODS"};
+};
+
+// Starts unit 1's unit test from the menu with the fewest problems; true
+// once problem 1 waits for its answer.
+bool startShortUnitTest(ProgramDriver& d) {
+    if (!d.startLesson(1, 5)) return false;
+    auto* start = qobject_cast<frmChapterTestStart*>(d.dialog());
+    return start && d.click(start->optNumProbs[1]) && d.click(start->cmdStart) && d.waiting() == Waiting::Answer;
+}
 }  // namespace
 
 class TestAnswersProgram : public QObject {
@@ -112,9 +127,7 @@ private slots:
     void unitTestFromTheMenu() {
         ProgramDriver d;
         QVERIFY(d.openMenu());
-        gSampleSumsTitle = "Single Discount Equivalents";
-        AttachSample l1("INVOICES AND TRADE DISCOUNTS"), l2("SINGLE DISCOUNT EQUIVALENTS"),
-            l3("CASH DISCOUNTS: ORDINARY DATING METHOD"), l4("CASH DISCOUNTS: OTHER DATING METHODS");
+        SampleUnitOne unit;
         const int records = int(gSessionRecords.size());
         QVERIFY(d.startLesson(1, 5));
         auto* start = qobject_cast<frmChapterTestStart*>(d.dialog());
@@ -179,15 +192,8 @@ private slots:
         if (interval <= 300 || interval >= 450) QSKIP("the rows expect a double-click interval between 300 and 450 ms");
         ProgramDriver d;
         QVERIFY(d.openMenu());
-        gSampleSumsTitle = "Single Discount Equivalents";
-        AttachSample l1("INVOICES AND TRADE DISCOUNTS"), l2("SINGLE DISCOUNT EQUIVALENTS"),
-            l3("CASH DISCOUNTS: ORDINARY DATING METHOD"), l4("CASH DISCOUNTS: OTHER DATING METHODS");
-        QVERIFY(d.startLesson(1, 5));
-        auto* start = qobject_cast<frmChapterTestStart*>(d.dialog());
-        QVERIFY(start);
-        QVERIFY(d.click(start->optNumProbs[1]));
-        QVERIFY(d.click(start->cmdStart));
-        QCOMPARE(d.waiting(), Waiting::Answer);
+        SampleUnitOne unit;
+        QVERIFY(startShortUnitTest(d));
         d.idle(150);  // the student reads problem 1
 
         QWidget* boxA = d.lesson().picAnswer[1];
@@ -220,15 +226,8 @@ private slots:
     void letterButtonsWaitATenthOfASecond() {
         ProgramDriver d;
         QVERIFY(d.openMenu());
-        gSampleSumsTitle = "Single Discount Equivalents";
-        AttachSample l1("INVOICES AND TRADE DISCOUNTS"), l2("SINGLE DISCOUNT EQUIVALENTS"),
-            l3("CASH DISCOUNTS: ORDINARY DATING METHOD"), l4("CASH DISCOUNTS: OTHER DATING METHODS");
-        QVERIFY(d.startLesson(1, 5));
-        auto* start = qobject_cast<frmChapterTestStart*>(d.dialog());
-        QVERIFY(start);
-        QVERIFY(d.click(start->optNumProbs[1]));
-        QVERIFY(d.click(start->cmdStart));
-        QCOMPARE(d.waiting(), Waiting::Answer);
+        SampleUnitOne unit;
+        QVERIFY(startShortUnitTest(d));
         double since = -1;
         QVERIFY(d.run([&] {
             since = SecondsSinceAnswerWaitStart();
