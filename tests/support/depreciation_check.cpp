@@ -8,6 +8,7 @@
 #include "runner/section.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
+#include "support/worked_run.h"
 
 namespace deprcheck {
 
@@ -72,22 +73,12 @@ bool EndsOnChoice(const std::string& sentence, const std::string& choice) {
 }
 
 Worked RunWorked(int type, const std::function<void(Visit&)>& solve) {
-    LessonWindow().pnlLesson->canvas().cls();
-    gAnimSpeedUnit = 0;
-    gNoStepDelays = true;  // the wipes too
-    SetScriptWaitStep([](ScriptWait kind) {
-        if (kind == ScriptWait::Pause) gContinueFlag = 1;
-    });
     gModeCode = modeExample;
     Worked out;
-    Visit v;
-    v.ProblemType = type;
-    {
-        PrintLogScope scope(out.log);
+    out.log = RunWorkedSolution([&](Visit& v) {
+        v.ProblemType = type;
         solve(v);
-    }
-    SetScriptWaitStep({});
-    gNoStepDelays = false;
+    });
     const plat::Canvas* box = &LessonWindow().picCommentBox[1]->canvas();
     for (const auto& p : out.log) {
         if (p.surface == box) {
