@@ -1,5 +1,6 @@
 #include "records/frmDisplay.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QStyle>

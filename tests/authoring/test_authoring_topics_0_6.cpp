@@ -9,7 +9,7 @@
 #include "engine/drawing/transparent.h"
 #include "engine/surfaces.h"
 #include "engine/text/grid.h"
-#include "platform/color.h"
+#include "platform/qtcolor.h"
 #include "runner/frmPR.h"
 #include "support/program_driver.h"
 #include "support/reference_walk.h"

@@ -13,7 +13,7 @@
 #include "authoring/docs.h"
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
-#include "platform/color.h"
+#include "platform/qtcolor.h"
 #include "platform/picturebox.h"
 #include "runner/frmMenu.h"
 #include "runner/frmPR.h"

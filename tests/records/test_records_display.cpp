@@ -2,6 +2,7 @@
 // records window, the session results window and their printouts.
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
