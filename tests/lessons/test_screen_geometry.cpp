@@ -111,10 +111,6 @@ private slots:
             QVERIFY2(screens > 0, qPrintable(QString("topic %1").arg(topic)));
         }
         QVERIFY(testsupport::answerTopicBox(d, "16"));
-        // Still open in topic 0: the graph-box demonstration prints taller
-        // than its box, the strip wiped down from row 6 leaves the tops of
-        // its raised digits, and "Exponents" on screen 2 reaches the wiper box.
-        QEXPECT_FAIL("", "three faults of topic 0 remain", Continue);
         QVERIFY2(check.failures().empty(), check.report(400));
     }
 

@@ -6,7 +6,9 @@
 //    box while that shows;
 //  - an erase (a cell fill, an erasing move, a cleared surface) that takes
 //    away most of a printed piece takes all of it: the part of the piece's
-//    box outside the erased rectangle holds only background.
+//    box outside the erased rectangle holds only background. Erases with
+//    nothing printed between them count as one (a panel over its shadow);
+//    what a moving block carries goes with it.
 // Pieces are followed from their printing until an erase takes them.
 //
 //   ScreenGeometryCheck check;
@@ -14,6 +16,7 @@
 //   ... run a screen, calling check.atPause() at every pause ...
 //   QVERIFY2(check.failures().empty(), check.report());
 #include <QByteArray>
+#include <QRegion>
 #include <string>
 #include <vector>
 
@@ -39,10 +42,20 @@ public:
 private:
     void printed();
     void erased(const ErasedArea& e);
+    void judgeCut();
     void fail(const PrintedPiece& p, const std::string& what);
 
     std::vector<PrintedPiece> log_;
     std::vector<PrintedPiece> live_;
+    // Pieces the erases since the last print took most of, with the area
+    // those erases took and their colours; judged at the next print or pause.
+    struct CutPiece {
+        PrintedPiece piece;
+        QRegion erased;
+        std::vector<plat::Color> colors;
+        size_t printedBefore = 0;  // log entries before the erase
+    };
+    std::vector<CutPiece> cut_;
     size_t seen_ = 0;
     std::string where_;
     std::vector<std::string> failures_;
