@@ -340,6 +340,41 @@ private slots:
         QCOMPARE(d.waiting(), Waiting::Idle);
     }
 
+    // Topic 11: moving the selection with the arrow keys shows the entry
+    // the selection lands on, exactly as a click on that line shows it.
+    void drawingRoutineKeyboardChoice() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QVERIFY(d.chooseSpeed(3));
+        QVERIFY(openReferenceLesson(d));
+        frmPR& w = d.lesson();
+        QListWidget* list = w.lstDrawingSubs;
+        QVERIFY(answerTopicBox(d, "11"));
+        QCOMPARE(list->currentRow(), 0);
+        auto shown = [&] {
+            QList<QImage> all{panelImage(d)};
+            for (int i = 1; i <= 3; ++i) all << w.picCommentBox[size_t(i)]->canvas().image();
+            return all;
+        };
+        const QList<QImage> first = shown();
+
+        QVERIFY(d.pressKey(list, Qt::Key_Down));
+        QCOMPARE(d.waiting(), Waiting::Pause);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(gDrawingSubIndex, 1);
+        const QList<QImage> byKey = shown();
+        QVERIFY(byKey != first);
+        QVERIFY(clickListItem(d, 1));
+        QCOMPARE(gDrawingSubIndex, 1);
+        QVERIFY(shown() == byKey);
+
+        QVERIFY(d.pressKey(list, Qt::Key_Up));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(gDrawingSubIndex, 0);
+        QVERIFY(shown() == first);
+        QVERIFY(d.leaveLesson());
+    }
+
     // Topic 12: the old way's characters stand right after their label,
     // the new way's are drawn by the engine on the next row.
     void specialCharactersOldAndNew() {
