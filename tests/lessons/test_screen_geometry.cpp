@@ -5,7 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/drawing/anim.h"
 #include "engine/drawing/busywait.h"
+#include "engine/drawing/lines.h"
+#include "engine/drawing/moves.h"
+#include "engine/text/grid.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
@@ -42,6 +46,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/engine_surfaces.h"
 #include "support/program_driver.h"
 #include "support/reference_walk.h"
 #include "support/screen_geometry.h"
@@ -81,6 +86,7 @@ void withPauses(ScreenGeometryCheck& check, const std::function<void()>& body) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Factory)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestScreenGeometry : public QObject {
     Q_OBJECT
@@ -90,6 +96,59 @@ private slots:
         gNoStepDelays = true;
     }
     void cleanup() { gNoStepDelays = false; }
+
+    // The check itself, on surfaces of its own: a fill that takes most of a
+    // word but leaves its tops is a fault, unless by the pause a second fill
+    // takes them or new text stands on them; a block moved across a word
+    // carries its part as the move chose; a wipe's strip carries nothing.
+    void checkJudgesErases_data() {
+        QTest::addColumn<std::function<void()>>("steps");
+        QTest::addColumn<bool>("fault");
+        auto word = [] {
+            Locate(5, 1);
+            isPrint("Hello");
+        };
+        QTest::newRow("fill leaves the tops") << std::function<void()>([=] {
+            word();
+            isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
+        }) << true;
+        QTest::newRow("a second fill takes them") << std::function<void()>([=] {
+            word();
+            isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
+            isDrawBoxFilled(5, 1, 5, 10, plat::colors::Blue);
+        }) << false;
+        QTest::newRow("printing elsewhere after the fill") << std::function<void()>([=] {
+            word();
+            isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
+            Locate(12, 1);
+            isPrint("World");
+        }) << true;
+        QTest::newRow("printing over the tops") << std::function<void()>([=] {
+            word();
+            isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
+            Locate(4.5, 1);
+            isPrint("World");
+        }) << false;
+        QTest::newRow("a move carries the lower half") << std::function<void()>([=] {
+            word();
+            Anim2(5.3, 1, 5, 1, 2, 0.5, 300, 1);
+        }) << false;
+        QTest::newRow("a wipe from the word's row") << std::function<void()>([=] {
+            word();
+            WipeAndErase("D", 5, 3, 100);
+        }) << true;
+    }
+    void checkJudgesErases() {
+        QFETCH(std::function<void()>, steps);
+        QFETCH(bool, fault);
+        if (!testsupport::InTestPart(0)) QSKIP("the first part of this test checks the check");
+        testsupport::StandaloneSurfaces surfaces;
+        surfaces.panel().canvas().cls();
+        ScreenGeometryCheck check;
+        steps();
+        check.atPause();
+        QVERIFY2(check.failures().empty() != fault, check.report().constData());
+    }
 
     // Every topic of the reference lesson that shows screens, walked through
     // the real windows (topic 11 keeps offering its routines, 14 is a

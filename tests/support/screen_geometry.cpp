@@ -64,12 +64,10 @@ void ScreenGeometryCheck::printed() {
 }
 
 void ScreenGeometryCheck::erased(const ErasedArea& e) {
-    // Erases that follow one another with nothing printed between them are
-    // one change of the screen (a panel over its shadow, a wipe and the
-    // tops it then takes): they are judged together.
-    const bool printedSince = seen_ < log_.size();
+    // What a piece leaves is judged at the pause, as the student sees it:
+    // the erases until then count together (a panel over its shadow, a
+    // wipe and the tops it then takes).
     printed();
-    if (printedSince) judgeCut();
     for (CutPiece& c : cut_)
         if (c.piece.surface == e.surface) {
             c.erased += e.rect;
@@ -93,9 +91,9 @@ void ScreenGeometryCheck::erased(const ErasedArea& e) {
     live_ = std::move(kept);
 }
 
-// The pieces the last erases took most of: nothing of them is left outside
-// the erased area but background. Pixels printed since the erases are not
-// the pieces' own.
+// The pieces erases took most of since the last pause: nothing of them is
+// left outside the erased area but background. Pixels printed since the
+// erase are not the pieces' own.
 void ScreenGeometryCheck::judgeCut() {
     for (const CutPiece& c : cut_) {
         const PrintedPiece& p = c.piece;

@@ -6,9 +6,10 @@
 //    box while that shows;
 //  - an erase (a cell fill, an erasing move, a cleared surface) that takes
 //    away most of a printed piece takes all of it: the part of the piece's
-//    box outside the erased rectangle holds only background. Erases with
-//    nothing printed between them count as one (a panel over its shadow);
-//    what a moving block carries goes with it.
+//    box outside the erased rectangle holds only background, at the next
+//    pause (a panel drawn over its shadow takes what the shadow left; what
+//    is printed after the erase is not the piece's); what a moving block
+//    carries goes with it.
 // Pieces are followed from their printing until an erase takes them.
 //
 //   ScreenGeometryCheck check;
@@ -47,8 +48,8 @@ private:
 
     std::vector<PrintedPiece> log_;
     std::vector<PrintedPiece> live_;
-    // Pieces the erases since the last print took most of, with the area
-    // those erases took and their colours; judged at the next print or pause.
+    // Pieces erases took most of, with the area the erases since took and
+    // their colours; judged at the next pause.
     struct CutPiece {
         PrintedPiece piece;
         QRegion erased;
