@@ -75,6 +75,13 @@ QInputDialog* inputBox(ProgramDriver& d, const char* prompt) {
     return box && box->labelText() == QString::fromLatin1(prompt) ? box : nullptr;
 }
 
+// Opens the reference lesson at Turbo speed and enters the topic; true at
+// the topic's first pause.
+bool atTopic(ProgramDriver& d, int topic) {
+    return d.openMenu() && d.chooseSpeed(3) && openReferenceLesson(d) &&
+           answerTopicBox(d, QString::number(topic)) && d.waiting() == Waiting::Pause;
+}
+
 constexpr const char* kCounterPrompt = "Enter testing counter (e.g., 25)";
 
 }  // namespace
@@ -268,14 +275,9 @@ private slots:
     // included) shows its own usage line, and nothing ends the program.
     void drawingRoutineBrowser() {
         ProgramDriver d;
-        QVERIFY(d.openMenu());
-        QVERIFY(d.chooseSpeed(3));
-        QVERIFY(openReferenceLesson(d));
+        QVERIFY(atTopic(d, 11));
         frmPR& w = d.lesson();
         QListWidget* list = w.lstDrawingSubs;
-
-        QVERIFY(answerTopicBox(d, "11"));
-        QCOMPARE(d.waiting(), Waiting::Pause);
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 26);
         QCOMPARE(list->currentRow(), 0);
@@ -344,12 +346,9 @@ private slots:
     // the selection lands on, exactly as a click on that line shows it.
     void drawingRoutineKeyboardChoice() {
         ProgramDriver d;
-        QVERIFY(d.openMenu());
-        QVERIFY(d.chooseSpeed(3));
-        QVERIFY(openReferenceLesson(d));
+        QVERIFY(atTopic(d, 11));
         frmPR& w = d.lesson();
         QListWidget* list = w.lstDrawingSubs;
-        QVERIFY(answerTopicBox(d, "11"));
         QCOMPARE(list->currentRow(), 0);
         auto shown = [&] {
             QList<QImage> all{panelImage(d)};

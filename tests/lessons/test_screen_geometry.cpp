@@ -102,41 +102,30 @@ private slots:
     // takes them or new text stands on them; a block moved across a word
     // carries its part as the move chose; a wipe's strip carries nothing.
     void checkJudgesErases_data() {
-        QTest::addColumn<std::function<void()>>("steps");
+        using Steps = std::function<void()>;
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<bool>("fault");
         auto word = [] {
             Locate(5, 1);
             isPrint("Hello");
         };
-        QTest::newRow("fill leaves the tops") << std::function<void()>([=] {
+        auto print = [](double row, const char* text) {
+            Locate(row, 1);
+            isPrint(text);
+        };
+        // The fill takes the word from a tenth of a row down: its tops stay.
+        auto cutTops = [=] {
             word();
             isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
-        }) << true;
-        QTest::newRow("a second fill takes them") << std::function<void()>([=] {
-            word();
-            isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
-            isDrawBoxFilled(5, 1, 5, 10, plat::colors::Blue);
-        }) << false;
-        QTest::newRow("printing elsewhere after the fill") << std::function<void()>([=] {
-            word();
-            isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
-            Locate(12, 1);
-            isPrint("World");
-        }) << true;
-        QTest::newRow("printing over the tops") << std::function<void()>([=] {
-            word();
-            isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
-            Locate(4.5, 1);
-            isPrint("World");
-        }) << false;
-        QTest::newRow("a move carries the lower half") << std::function<void()>([=] {
-            word();
-            Anim2(5.3, 1, 5, 1, 2, 0.5, 300, 1);
-        }) << false;
-        QTest::newRow("a wipe from the word's row") << std::function<void()>([=] {
-            word();
-            WipeAndErase("D", 5, 3, 100);
-        }) << true;
+        };
+        QTest::newRow("fill leaves the tops") << Steps(cutTops) << true;
+        QTest::newRow("a second fill takes them")
+            << Steps([=] { cutTops(); isDrawBoxFilled(5, 1, 5, 10, plat::colors::Blue); }) << false;
+        QTest::newRow("printing elsewhere after the fill") << Steps([=] { cutTops(); print(12, "World"); }) << true;
+        QTest::newRow("printing over the tops") << Steps([=] { cutTops(); print(4.5, "World"); }) << false;
+        QTest::newRow("a move carries the lower half")
+            << Steps([=] { word(); Anim2(5.3, 1, 5, 1, 2, 0.5, 300, 1); }) << false;
+        QTest::newRow("a wipe from the word's row") << Steps([=] { word(); WipeAndErase("D", 5, 3, 100); }) << true;
     }
     void checkJudgesErases() {
         QFETCH(std::function<void()>, steps);
