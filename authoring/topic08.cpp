@@ -114,9 +114,8 @@ void TheRoutines(Frame& f) {
     f.Continue();
 
     // A thin strip from below the last text row sweeps the explanation away
-    // from the bottom up, to the tops of row 17's tallest letters (a pixel
-    // past 6.7 rows).
-    Anim2(23.7, 1, 40, 0.1, 1, 6.73, 50, 1);
+    // from the bottom up.
+    Anim2(23.7, 1, 40, 0.1, 1, 6.7, 50, 1);
     Highlight(14, {{"- picPrintCellBoxPrint", White}, {"- picPrintCellBoxMove", Cyan}});
     Locate(17, 1);
     WordWrap("\\cSUB picPrintCellBoxMove\\z lets you animate the movement of the print cell box to make room for "

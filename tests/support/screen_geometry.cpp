@@ -69,7 +69,7 @@ void ScreenGeometryCheck::erased(const ErasedArea& e) {
     // wipe and the tops it then takes).
     printed();
     for (CutPiece& c : cut_)
-        if (c.piece.surface == e.surface) {
+        if (c.piece.surface == e.surface && paintedBox(c.piece).intersects(e.rect)) {
             c.erased += e.rect;
             c.colors.push_back(e.color);
         }
