@@ -197,8 +197,8 @@ bool IsSoundLessonRecord(std::string_view r) {
         return false;
     // More right than attempted, or a day no calendar has, is no record
     // anyone saved.
-    const LessonRecord x = LessonRecord::parse(r);
-    if (x.correct > x.attempted) return false;
+    const int attempted = LeadingNumber(r.substr(16, 3)), correct = LeadingNumber(r.substr(19, 3));
+    if (correct > attempted) return false;
     const int month = LeadingNumber(r.substr(6, 2)), day = LeadingNumber(r.substr(8, 2));
     const int year = LeadingNumber(r.substr(10, 2));
     static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -56,7 +56,7 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent) {
         plat::setCaption(l, kColumns[i].heading);
     }
 
-    lstRecords = new plat::ListBox(this);
+    lstRecords = new plat::LineListBox(this);
     plat::setTwipsGeometry(lstRecords, 240, 660, 14520, 6600);
     plat::setFont(lstRecords, {"Courier New", 9.75, true});
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -169,10 +169,8 @@ void frmDisplay::ShowLines(bool oneStudent) {
     if (gSortKey >= 1 && gSortKey <= 4) optSort[size_t(gSortKey)]->setChecked(true);
     if (gSortDirection >= 1 && gSortDirection <= 2) optSortDir[size_t(gSortDirection)]->setChecked(true);
     optSort[1]->setEnabled(!oneStudent);
-    lstRecords->setUpdatesEnabled(false);
     lstRecords->Clear();
-    for (const std::string& line : gRecordLines) lstRecords->AddItem(FormatRecordLine(line));
-    lstRecords->setUpdatesEnabled(true);
+    lstRecords->AddItems(gRecordLines.size(), [](size_t i, std::string& out) { out += FormatRecordLine(gRecordLines[i]); });
 }
 
 void FillRecordsDisplay(int studentNo) {
