@@ -41,8 +41,11 @@ public:
         beginInsertRows(QModelIndex(), first, first + int(count) - 1);
         ends_.reserve(ends_.size() + count);
         for (size_t i = 0; i < count; ++i) {
+            const size_t before = text_.size();
             entry(i, text_);
             ends_.push_back(text_.size());
+            // Room for the rest at the length of the first, taken at once.
+            if (i == 0) text_.reserve(text_.size() + (count - 1) * (text_.size() - before + 1));
         }
         endInsertRows();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <numeric>
 
@@ -241,19 +242,30 @@ std::string FormatRecordLine(const std::string& line) {
 void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& lines, int direction) {
     if (direction != 1 && direction != 2) return;
     const size_t n = std::min(keys.size(), lines.size());
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t(0));
+    keys.resize(n);
+    lines.resize(n);
+    std::vector<uint32_t> order(n);  // order[i]: the entry that goes to place i
+    std::iota(order.begin(), order.end(), uint32_t(0));
     if (direction == 1)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
     else
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[b] < keys[a]; });
-    std::vector<std::string> k(n), l(n);
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[b] < keys[a]; });
+    // Each entry moves once, cycle by cycle.
     for (size_t i = 0; i < n; ++i) {
-        k[i] = std::move(keys[order[i]]);
-        l[i] = std::move(lines[order[i]]);
+        if (order[i] == i) continue;
+        std::string key = std::move(keys[i]), line = std::move(lines[i]);
+        size_t to = i;
+        for (;;) {
+            const size_t from = order[to];
+            order[to] = uint32_t(to);
+            if (from == i) break;
+            keys[to] = std::move(keys[from]);
+            lines[to] = std::move(lines[from]);
+            to = from;
+        }
+        keys[to] = std::move(key);
+        lines[to] = std::move(line);
     }
-    keys = std::move(k);
-    lines = std::move(l);
 }
 
 std::string StudentNameByNumber(int number) {
@@ -289,12 +301,12 @@ std::vector<std::string> RecordSortKeys(const std::vector<std::string>& lines) {
     keys.reserve(lines.size());
     // The place in the file ends every key, so no two are equal.
     const int width = std::max<int>(4, int(std::to_string(lines.size()).size()));
+    std::string key;
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string key;
-        key.reserve(64);
+        key.clear();
         appendKeyPart(key, parseLine(lines[i]));
         key += ZeroPad(int(i + 1), width);
-        keys.push_back(std::move(key));
+        keys.push_back(key);  // as long as it is, no longer
     }
     return keys;
 }

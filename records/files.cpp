@@ -222,6 +222,7 @@ SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*so
     if (!r.ok()) plat::endProgram(ReadFailureMessage(name, r));
     SoundRecords out;
     out.unreadable = tail > 0 ? 1 : 0;
+    out.records.reserve(all.size());
     for (std::string& rec : all) {
         if (sound(rec))
             out.records.push_back(std::move(rec));
