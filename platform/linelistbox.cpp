@@ -21,7 +21,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || index.parent().isValid() || index.row() < 0 || index.row() >= rowCount())
             return {};
-        return toQt(line(size_t(index.row())));
+        return toQt(shownText(size_t(index.row())));
+    }
+
+    std::string shownText(size_t i) const { return shown_ ? shown_(line(i)) : std::string(line(i)); }
+    void setShown(std::function<std::string(std::string_view)> shown) {
+        beginResetModel();
+        shown_ = std::move(shown);
+        endResetModel();
     }
 
     std::string_view line(size_t i) const {
@@ -53,6 +60,7 @@ public:
 private:
     std::string text_;
     std::vector<size_t> ends_;
+    std::function<std::string(std::string_view)> shown_;
 };
 
 LineListBox::LineListBox(QWidget* parent) : QListView(parent), lines_(new LineListModel(this)) {
@@ -66,11 +74,15 @@ void LineListBox::AddItems(size_t count, const std::function<void(size_t, std::s
 
 void LineListBox::Clear() { lines_->clear(); }
 
+void LineListBox::setShownText(std::function<std::string(std::string_view)> shown) {
+    lines_->setShown(std::move(shown));
+}
+
 int LineListBox::ListCount() const { return lines_->rowCount(); }
 
 std::string LineListBox::List(int i) const {
     if (i < 0 || i >= ListCount()) return "";
-    return std::string(lines_->line(size_t(i)));
+    return lines_->shownText(size_t(i));
 }
 
 }  // namespace plat

@@ -58,6 +58,8 @@ public:
     // The whole records of the file, in file order; `tailBytes`, when
     // given, gets the number of bytes after the last whole record.
     RecordResult readAll(std::vector<std::string>& records, int* tailBytes = nullptr) const;
+    // The same records as one text, record i at i x recordLength.
+    RecordResult readAll(std::string& records, int* tailBytes = nullptr) const;
     // `record` must be exactly one record long.
     RecordResult append(const std::string& record) const;
     // Reads the records, lets `edit` change the list, and writes the result

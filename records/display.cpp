@@ -182,7 +182,10 @@ int RecordPercent(int attempted, int correct) {
     return (correct * 200 + attempted) / (2 * attempted);  // whole part of x + 0.5
 }
 
-bool TestPassed(int attempted, int correct) { return RecordPercent(attempted, correct) >= gTestPassPercent; }
+bool TestPassed(int attempted, int correct) { return TestPassedAt(attempted, correct, gTestPassPercent); }
+bool TestPassedAt(int attempted, int correct, double passPercent) {
+    return RecordPercent(attempted, correct) >= passPercent;
+}
 
 std::string PracticeGrade(int attempted, int percent) {
     if (attempted < 5) return " ";
@@ -206,7 +209,9 @@ std::string RecordLessonTitle(const std::string& code, int unit, int lesson, con
     return title;
 }
 
-std::string FormatRecordLine(const std::string& line) {
+std::string FormatRecordLine(const std::string& line) { return FormatRecordLine(line, gTestPassPercent); }
+
+std::string FormatRecordLine(std::string_view line, double passPercent) {
     const LineView f = parseLine(line);
     const int pct = RecordPercent(f.attempted, f.correct);
     std::string s;
@@ -229,7 +234,7 @@ std::string FormatRecordLine(const std::string& line) {
     appendRight(s, pct, 4);
     s += "  ";
     if (f.kind == "T" || f.kind == "U") {
-        s += TestPassed(f.attempted, f.correct) ? "         Yes  " : "         No   ";
+        s += TestPassedAt(f.attempted, f.correct, passPercent) ? "         Yes  " : "         No   ";
     } else {
         s += "   ";
         s += PracticeGrade(f.attempted, pct);
@@ -283,16 +288,16 @@ std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unr
     std::map<int, std::string> names;
     for (const std::string& r : students.records)
         names.emplace(StudentRecord::parse(r).number, NameField(r));  // the first of a number counts
-    const SoundRecords records = ReadSoundRecordsOrEnd(kRecordsFile, kLessonRecordLength, IsSoundLessonRecord);
     std::vector<std::string> lines;
-    lines.reserve(records.records.size());
-    for (const std::string& rec : records.records) {
-        const int number = LeadingNumber(std::string_view(rec).substr(4, 2));
-        if (studentNo != -1 && number != studentNo) continue;
-        const auto it = names.find(number);
-        lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
-    }
-    if (unreadable) *unreadable = {records.unreadable, students.unreadable};
+    const int unreadableRecords =
+        ForEachSoundRecordOrEnd(kRecordsFile, kLessonRecordLength, IsSoundLessonRecord, [&](std::string_view rec) {
+            const int number = LeadingNumber(rec.substr(4, 2));
+            if (studentNo != -1 && number != studentNo) return;
+            const auto it = names.find(number);
+            lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
+        },
+        [&](size_t records) { lines.reserve(studentNo == -1 ? records : 0); });
+    if (unreadable) *unreadable = {unreadableRecords, students.unreadable};
     return lines;
 }
 

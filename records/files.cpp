@@ -215,20 +215,30 @@ bool IsSoundNetStudentRecord(std::string_view r) {
            studentNumberField(r.substr(21, 2)) && digitsOrBlanks(r.substr(23, 2), true);
 }
 
-SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view)) {
-    std::vector<std::string> all;
+int ForEachSoundRecordOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view),
+                            const std::function<void(std::string_view)>& take,
+                            const std::function<void(size_t)>& expect) {
+    std::string all;
     int tail = 0;
     const plat::RecordResult r = DataFile(name, recordLength).readAll(all, &tail);
     if (!r.ok()) plat::endProgram(ReadFailureMessage(name, r));
-    SoundRecords out;
-    out.unreadable = tail > 0 ? 1 : 0;
-    out.records.reserve(all.size());
-    for (std::string& rec : all) {
-        if (sound(rec))
-            out.records.push_back(std::move(rec));
+    int unreadable = tail > 0 ? 1 : 0;
+    if (expect) expect(all.size() / size_t(recordLength));
+    for (size_t at = 0; at + size_t(recordLength) <= all.size(); at += size_t(recordLength)) {
+        const std::string_view record(all.data() + at, size_t(recordLength));
+        if (sound(record))
+            take(record);
         else
-            ++out.unreadable;
+            ++unreadable;
     }
+    return unreadable;
+}
+
+SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view)) {
+    SoundRecords out;
+    out.unreadable = ForEachSoundRecordOrEnd(
+        name, recordLength, sound, [&](std::string_view record) { out.records.emplace_back(record); },
+        [&](size_t records) { out.records.reserve(records); });
     return out;
 }
 

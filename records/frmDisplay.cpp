@@ -169,8 +169,12 @@ void frmDisplay::ShowLines(bool oneStudent) {
     if (gSortKey >= 1 && gSortKey <= 4) optSort[size_t(gSortKey)]->setChecked(true);
     if (gSortDirection >= 1 && gSortDirection <= 2) optSortDir[size_t(gSortDirection)]->setChecked(true);
     optSort[1]->setEnabled(!oneStudent);
+    // The list keeps the record lines and makes the text of the rows it
+    // draws, with tests judged by the passing percent of this moment.
     lstRecords->Clear();
-    lstRecords->AddItems(gRecordLines.size(), [](size_t i, std::string& out) { out += FormatRecordLine(gRecordLines[i]); });
+    lstRecords->setShownText(
+        [pass = gTestPassPercent](std::string_view line) { return FormatRecordLine(line, pass); });
+    lstRecords->AddItems(gRecordLines.size(), [](size_t i, std::string& out) { out += gRecordLines[i]; });
 }
 
 void FillRecordsDisplay(int studentNo) {
