@@ -175,10 +175,10 @@ RecordResult withRetry(const std::function<Attempt()>& attempt) {
     }
 }
 
-// The whole records of an open, locked file as one text, and the bytes
-// after the last one: kept at the end of `all` when `withTail` is set, else
-// only counted in `tail`.
-bool readWhole(int fd, int len, std::string& all, int& err, bool withTail, int* tail) {
+// Whole records of an open, locked file, and the bytes after the last one:
+// returned as a last record filled up with blanks when `withTail` is set,
+// else only counted in `tail`.
+bool readRecords(int fd, int len, std::vector<std::string>& out, int& err, bool withTail = false, int* tail = nullptr) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         err = errno;
@@ -186,32 +186,20 @@ bool readWhole(int fd, int len, std::string& all, int& err, bool withTail, int* 
     }
     const off_t count = st.st_size / len;
     const off_t rest = st.st_size % len;
-    all.assign(size_t(count) * size_t(len) + size_t(withTail ? rest : 0), '\0');
+    std::string all(size_t(count) * size_t(len) + size_t(withTail ? rest : 0), '\0');
     if (!all.empty() && !readFully(fd, all.data(), all.size(), 0)) {
         err = errno ? errno : EIO;
         return false;
     }
-    if (tail) *tail = int(rest);
-    return true;
-}
-
-// Whole records of an open, locked file, and the bytes after the last one:
-// returned as a last record filled up with blanks when `withTail` is set,
-// else only counted in `tail`.
-bool readRecords(int fd, int len, std::vector<std::string>& out, int& err, bool withTail = false, int* tail = nullptr) {
-    std::string all;
-    int rest = 0;
-    if (!readWhole(fd, len, all, err, withTail, &rest)) return false;
-    const size_t count = all.size() / size_t(len);
     out.clear();
-    out.reserve(count + 1);
-    for (size_t i = 0; i < count; ++i) out.push_back(all.substr(i * size_t(len), size_t(len)));
+    out.reserve(size_t(count) + 1);
+    for (off_t i = 0; i < count; ++i) out.push_back(all.substr(size_t(i) * size_t(len), size_t(len)));
     if (withTail && rest > 0) {
-        std::string last = all.substr(count * size_t(len));
+        std::string last = all.substr(size_t(count) * size_t(len));
         last.resize(size_t(len), ' ');
         out.push_back(std::move(last));
     }
-    if (tail) *tail = rest;
+    if (tail) *tail = int(rest);
     return true;
 }
 
@@ -423,11 +411,11 @@ QString RecordFile::workPath() const {
     return resolveFileNoCase(fi.absolutePath(), base + (lower ? ".tmp" : ".TMP"));
 }
 
-RecordResult RecordFile::readAll(std::string& records, int* tailBytes) const {
-    records.clear();
+RecordResult RecordFile::readEach(const std::function<void(size_t records)>& begin,
+                                  const std::function<void(std::string_view records)>& take, int* tailBytes) const {
     if (tailBytes) *tailBytes = 0;
     const QByteArray p = path_.toLocal8Bit();
-    const RecordResult r = withRetry([&]() -> Attempt {
+    return withRetry([&]() -> Attempt {
         Fd f;
         if (Attempt a = openRecordFile(p, O_RDONLY, f); !a.result.ok() || f.fd < 0) return a;  // no file, no records
         int err = 0;
@@ -437,21 +425,39 @@ RecordResult RecordFile::readAll(std::string& records, int* tailBytes) const {
             return fromErrno("lock", err);
         }
         if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
-        if (!readWhole(f.fd, len_, records, err, false, tailBytes)) return fromErrno("read", err);
+        struct stat st {};
+        if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+        const size_t count = size_t(st.st_size / len_);
+        if (begin) begin(count);
+        // A few pages at a time: a long file takes no room of its size.
+        const size_t perBlock = std::max<size_t>(1, 65536 / size_t(len_));
+        std::string block;
+        for (size_t taken = 0; taken < count;) {
+            const size_t n = std::min(perBlock, count - taken);
+            block.resize(n * size_t(len_));
+            if (!readFully(f.fd, block.data(), block.size(), off_t(taken * size_t(len_))))
+                return fromErrno("read", errno ? errno : EIO);
+            take(block);
+            taken += n;
+        }
+        if (tailBytes) *tailBytes = int(st.st_size % len_);
         return done();
     });
-    if (!r.ok()) records.clear();
-    return r;
 }
 
 RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailBytes) const {
     records.clear();
-    std::string all;
-    const RecordResult r = readAll(all, tailBytes);
-    if (!r.ok()) return r;
-    const size_t count = all.size() / size_t(len_);
-    records.reserve(count);
-    for (size_t i = 0; i < count; ++i) records.push_back(all.substr(i * size_t(len_), size_t(len_)));
+    const RecordResult r = readEach(
+        [&](size_t count) {
+            records.clear();
+            records.reserve(count);
+        },
+                                    [&](std::string_view block) {
+                                        for (size_t at = 0; at < block.size(); at += size_t(len_))
+                                            records.emplace_back(block.substr(at, size_t(len_)));
+                                    },
+                                    tailBytes);
+    if (!r.ok()) records.clear();
     return r;
 }
 

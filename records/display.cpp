@@ -296,7 +296,10 @@ std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unr
             const auto it = names.find(number);
             lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
         },
-        [&](size_t records) { lines.reserve(studentNo == -1 ? records : 0); });
+        [&](size_t records) {
+            lines.clear();
+            lines.reserve(studentNo == -1 ? records : 0);
+        });
     if (unreadable) *unreadable = {unreadableRecords, students.unreadable};
     return lines;
 }

@@ -217,28 +217,36 @@ bool IsSoundNetStudentRecord(std::string_view r) {
 
 int ForEachSoundRecordOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view),
                             const std::function<void(std::string_view)>& take,
-                            const std::function<void(size_t)>& expect) {
-    std::string all;
-    int tail = 0;
-    const plat::RecordResult r = DataFile(name, recordLength).readAll(all, &tail);
+                            const std::function<void(size_t)>& restart) {
+    int unreadable = 0, tail = 0;
+    const plat::RecordResult r = DataFile(name, recordLength)
+                                     .readEach(
+                                         [&](size_t records) {
+                                             unreadable = 0;
+                                             if (restart) restart(records);
+                                         },
+                                         [&](std::string_view block) {
+                                             for (size_t at = 0; at < block.size(); at += size_t(recordLength)) {
+                                                 const std::string_view record = block.substr(at, size_t(recordLength));
+                                                 if (sound(record))
+                                                     take(record);
+                                                 else
+                                                     ++unreadable;
+                                             }
+                                         },
+                                         &tail);
     if (!r.ok()) plat::endProgram(ReadFailureMessage(name, r));
-    int unreadable = tail > 0 ? 1 : 0;
-    if (expect) expect(all.size() / size_t(recordLength));
-    for (size_t at = 0; at + size_t(recordLength) <= all.size(); at += size_t(recordLength)) {
-        const std::string_view record(all.data() + at, size_t(recordLength));
-        if (sound(record))
-            take(record);
-        else
-            ++unreadable;
-    }
-    return unreadable;
+    return unreadable + (tail > 0 ? 1 : 0);
 }
 
 SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view)) {
     SoundRecords out;
     out.unreadable = ForEachSoundRecordOrEnd(
         name, recordLength, sound, [&](std::string_view record) { out.records.emplace_back(record); },
-        [&](size_t records) { out.records.reserve(records); });
+        [&](size_t records) {
+            out.records.clear();
+            out.records.reserve(records);
+        });
     return out;
 }
 
