@@ -289,16 +289,17 @@ std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unr
     for (const std::string& r : students.records)
         names.emplace(StudentRecord::parse(r).number, NameField(r));  // the first of a number counts
     std::vector<std::string> lines;
-    const int unreadableRecords =
-        ForEachSoundRecordOrEnd(kRecordsFile, kLessonRecordLength, IsSoundLessonRecord, [&](std::string_view rec) {
+    const int unreadableRecords = ForEachSoundRecordOrEnd(
+        kRecordsFile, kLessonRecordLength, IsSoundLessonRecord,
+        [&](size_t records) {
+            lines.clear();
+            lines.reserve(studentNo == -1 ? records : 0);
+        },
+        [&](std::string_view rec) {
             const int number = LeadingNumber(rec.substr(4, 2));
             if (studentNo != -1 && number != studentNo) return;
             const auto it = names.find(number);
             lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
-        },
-        [&](size_t records) {
-            lines.clear();
-            lines.reserve(studentNo == -1 ? records : 0);
         });
     if (unreadable) *unreadable = {unreadableRecords, students.unreadable};
     return lines;

@@ -216,14 +216,14 @@ bool IsSoundNetStudentRecord(std::string_view r) {
 }
 
 int ForEachSoundRecordOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view),
-                            const std::function<void(std::string_view)>& take,
-                            const std::function<void(size_t)>& restart) {
+                            const std::function<void(size_t)>& restart,
+                            const std::function<void(std::string_view)>& take) {
     int unreadable = 0, tail = 0;
     const plat::RecordResult r = DataFile(name, recordLength)
                                      .readEach(
                                          [&](size_t records) {
                                              unreadable = 0;
-                                             if (restart) restart(records);
+                                             restart(records);
                                          },
                                          [&](std::string_view block) {
                                              for (size_t at = 0; at < block.size(); at += size_t(recordLength)) {
@@ -242,11 +242,12 @@ int ForEachSoundRecordOrEnd(const char* name, int recordLength, bool (*sound)(st
 SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view)) {
     SoundRecords out;
     out.unreadable = ForEachSoundRecordOrEnd(
-        name, recordLength, sound, [&](std::string_view record) { out.records.emplace_back(record); },
+        name, recordLength, sound,
         [&](size_t records) {
             out.records.clear();
             out.records.reserve(records);
-        });
+        },
+        [&](std::string_view record) { out.records.emplace_back(record); });
     return out;
 }
 

@@ -130,13 +130,12 @@ struct SoundRecords {
 // cannot be read at all ends the program as ReadRecordsOrEnd does.
 SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view));
 // The same, each sound record handed to `take` in file order (valid during
-// the call only); returns how many could not be read. `restart`, when
-// given, is told first how many records the file holds, sound or not, and
-// again when the reading starts over: what was taken before is to be
-// dropped.
+// the call only); returns how many could not be read. `restart` is told
+// first how many records the file holds, sound or not, and again when the
+// reading starts over: what was taken before is to be dropped.
 int ForEachSoundRecordOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view),
-                            const std::function<void(std::string_view)>& take,
-                            const std::function<void(size_t)>& restart = {});
+                            const std::function<void(size_t)>& restart,
+                            const std::function<void(std::string_view)>& take);
 // What a window says once about the records of a file it could not read:
 // how many, which file and where, and that they stay in the file.
 std::string UnreadableRecordsMessage(const char* name, int count);
