@@ -142,7 +142,8 @@ void ScreenTwo(Frame& f) {
     f.Continue();
 
     const std::string rule = "x^a^ " + Chr(248) + " x^b^ = x^a+b^";
-    picCommentBoxPrepare2(1, 5, 15, 20, 8, PaleYellow, Blue, 15, 0);
+    // Eleven lines at this size need a fifth of a row more than eight rows.
+    picCommentBoxPrepare2(1, 5, 15, 20, 8.2, PaleYellow, Blue, 15, 0);
     picCommentBoxShow(1);
     picCommentBoxLocate(1, 2, 1);
     picCommentBoxisPrintExponentExpression(1, rule, 12);

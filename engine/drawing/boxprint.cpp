@@ -7,6 +7,7 @@
 #include "engine/drawing/overlayplace.h"
 #include "platform/gdi.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"
 #include "platform/picturebox.h"
@@ -239,6 +240,7 @@ void picCommentBoxisPrintExponent1(int indx, const std::string& text, int size) 
         const double rw = (r[6] - 2) / r[2] + 1 + extraRow;
         picCommentBoxSetFontSize(indx, size);
         picCommentBoxLocate(indx, rw - rz->up, col + rz->right);
+        const PrintLogKindScope kind(1);
         picCommentBoxisPrints(indx, text.substr(i, 1));
         picCommentBoxRestoreFontSize(indx);
         picCommentBoxLocate(indx, r0, c0 + double(i + 1));
@@ -299,11 +301,21 @@ void picCommentBoxisTextOut(int indx, const std::string& text) {
     int x = int(roundHalfEven(r[5]));
     const int y = int(roundHalfEven(r[6]));
     const int cell = int(r[1]);
+    // Box row and column of a pixel position, for the print log.
+    const double logRow = (y - 2) / r[2] + (indx == 0 ? 2 : 1);
+    auto logCol = [&](int px) { return (px - r[11]) / r[1] + 1; };
     for (const Run& run : runs) {
         if (run.code == 0) {
             std::string s = run.text;
             std::replace(s.begin(), s.end(), char(255), ' ');
             plat::gdi::TextOutCells(c, x, y, s, cell);
+            // Blanks paint nothing here: the piece is what lies between them.
+            const size_t first = s.find_first_not_of(' ');
+            if (first != std::string::npos) {
+                const std::string inked = s.substr(first, s.find_last_not_of(' ') - first + 1);
+                const int at = x + cell * int(first);
+                RecordTextAt(c, inked, at, y, cell * int(inked.size()), logRow, logCol(at));
+            }
             x += cell * int(s.size());
         } else {
             const std::vector<Seg> segs = specialLines(run.code, int(r[0]));
@@ -313,6 +325,18 @@ void picCommentBoxisTextOut(int indx, const std::string& text) {
                 c.line(c.fromPixelX(x + s.x1), c.fromPixelY(y + s.y1), c.fromPixelX(x + s.x2),
                        c.fromPixelY(y + s.y2));
             c.drawWidth = run.code == 141 ? 1 : savedWidth;
+            if (gPrintLog) {
+                // Drawn, not a glyph: its rows are those of its lines (a
+                // doubled line paints the row below too).
+                int top = segs.front().y1, bottom = top;
+                for (const Seg& s : segs) {
+                    top = std::min({top, s.y1, s.y2});
+                    bottom = std::max({bottom, s.y1, s.y2});
+                }
+                RecordPrint(PrintedPiece{&c, std::string(1, char(run.code)), x, y, cell, c.font.size, c.foreColor,
+                                         logRow, logCol(x), gPrintLogKind, y + top,
+                                         y + bottom + (run.code == 141 ? 2 : 1)});
+            }
             x += cell;
         }
         t->Refresh();

@@ -5,6 +5,7 @@
 #include "engine/drawing/boxprint.h"
 #include "engine/drawing/overlayplace.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/picturebox.h"
@@ -75,6 +76,7 @@ void picCommentBoxWithNiceHeadingPrepare(int indx, plat::Color backColor, std::s
         const plat::Color colour = i < shadowThickness ? shadowColor : frontColor;
         c.foreColor = colour;
         plat::gdi::TextOut(c, hPad - i, y0 + i, text);
+        RecordTextAt(c, text, hPad - i, y0 + i, c.textWidthPixels(text));
     }
     b->Refresh();
 }

@@ -8,6 +8,7 @@
 #include "engine/drawing/holdpictures.h"
 #include "engine/drawing/overlayplace.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
 #include "platform/picturebox.h"
@@ -70,6 +71,7 @@ void PrintNiceHeading(int indx, std::string& text, double rp, double cp, std::st
         for (int i = 0; i <= shadowThickness; ++i) {
             c.foreColor = i < shadowThickness ? shadowColor : frontColor;
             plat::gdi::TextOut(c, x - i, y + i, text);
+            RecordTextAt(c, text, x - i, y + i, c.textWidthPixels(text));
         }
     } else {
         if (cp == -1) {
@@ -92,6 +94,8 @@ void PrintNiceHeading(int indx, std::string& text, double rp, double cp, std::st
                 c.font.size = !raised ? double(size) : ch == '.' ? raisedDotSize : raisedSize;
                 const std::string s(1, ch);
                 plat::gdi::TextOut(c, pen, y + i, s);
+                const PrintLogKindScope kind(raised ? 1 : 0);
+                RecordTextAt(c, s, pen, y + i, c.textWidthPixels(s));
                 pen += c.textWidthPixels(s);
             }
         }

@@ -9,7 +9,9 @@
 //    i.e. per stretch of plain characters and per special character, with
 //    the grid row and column of the run's cell on that surface;
 //  - PrintAtCurrent (the printers in proportional fonts): one entry per
-//    piece, row and column left at 0.
+//    piece, row and column left at 0;
+//  - the box printer and the heading printers (comment boxes, headings):
+//    one entry per run or per drawn layer, through RecordTextAt.
 // Each entry also holds the pixel rows its characters paint. A second,
 // optional watch hears of every erase (cell fills, erasing moves).
 // `raised` tells the raised and lowered printers' characters apart from
@@ -87,6 +89,12 @@ struct PrintLogKindScope {
     explicit PrintLogKindScope(int k) : saved(gPrintLogKind) { gPrintLogKind = k; }
     ~PrintLogKindScope() { gPrintLogKind = saved; }
 };
+
+// Records `text` drawn in the canvas's current font and fore colour with its
+// top-left corner at pixel (x, y), `width` pixels wide; the ink rows come
+// from the font. Does nothing unless a log is installed.
+void RecordTextAt(const plat::Canvas& c, const std::string& text, int x, int y, int width, double row = 0,
+                  double col = 0);
 
 // Prints `text` at the canvas's current point in its current font and fore
 // colour, leaving the current point right of the text, and records it.

@@ -45,9 +45,7 @@ void ScheduleBox::PrintAt(double x, double y, const std::string& text) {
         c.currentY = y;
         c.print(std::string(1, text[i]), true);
     }
-    if (gPrintLog)
-        RecordPrint(PrintedPiece{&c, text, c.toPixelX(x), c.toPixelY(y), c.toPixelX(x + double(text.size())) - c.toPixelX(x),
-                                 c.font.size, c.foreColor, y, x, gPrintLogKind});
+    RecordTextAt(c, text, c.toPixelX(x), c.toPixelY(y), c.toPixelX(x + double(text.size())) - c.toPixelX(x), y, x);
 }
 
 void ScheduleBox::Show(double rp, double cp, int years) {

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/drawing/anim.h"
+#include "engine/drawing/boxprint.h"
 #include "engine/drawing/busywait.h"
+#include "engine/drawing/commentbox.h"
 #include "engine/drawing/lines.h"
 #include "engine/drawing/moves.h"
 #include "engine/text/grid.h"
@@ -133,6 +135,37 @@ private slots:
         if (!testsupport::InTestPart(0)) QSKIP("the first part of this test checks the check");
         testsupport::StandaloneSurfaces surfaces;
         surfaces.panel().canvas().cls();
+        ScreenGeometryCheck check;
+        steps();
+        check.atPause();
+        QVERIFY2(check.failures().empty() != fault, check.report().constData());
+    }
+
+    // The check sees what the box printer puts in a comment box: a line
+    // wrapped below the box's bottom is cut off for the student; blanks at
+    // a piece's ends paint nothing, so a box shrunk to its text holds it.
+    void checkSeesCommentBoxes_data() {
+        using Steps = std::function<void()>;
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<bool>("fault");
+        auto threeLines = [](double rows) {
+            return [rows] {
+                picCommentBoxPrepare2(1, 3, 1, 20, rows, plat::colors::White, plat::colors::Blue, 15, 0);
+                picCommentBoxWordWrap(1, "Three short lines\rof text\rin a box.");
+            };
+        };
+        QTest::newRow("three lines in three rows") << Steps(threeLines(3)) << false;
+        QTest::newRow("the third line past the bottom") << Steps(threeLines(2)) << true;
+        QTest::newRow("shrunk to its text") << Steps([] {
+            picCommentBoxPrepare2(1, 3, 1, 19, 6, plat::colors::White, plat::colors::Blue, 12, 0);
+            picCommentBoxWordWrap0(1, "Don't forget: do \\rmultiplication\\z before \\raddition\\z.");
+        }) << false;
+    }
+    void checkSeesCommentBoxes() {
+        QFETCH(std::function<void()>, steps);
+        QFETCH(bool, fault);
+        if (!testsupport::InTestPart(0)) QSKIP("the first part of this test checks the check");
+        testsupport::StandaloneSurfaces surfaces;
         ScreenGeometryCheck check;
         steps();
         check.atPause();
