@@ -326,15 +326,15 @@ void picCommentBoxisTextOut(int indx, const std::string& text) {
                        c.fromPixelY(y + s.y2));
             c.drawWidth = run.code == 141 ? 1 : savedWidth;
             if (gPrintLog) {
-                // Drawn, not a glyph: its rows are those of its lines (a
-                // doubled line paints the row below too).
+                // Drawn, not a glyph: its rows are those of its lines (the
+                // doubled pen paints a row either side too).
                 int top = segs.front().y1, bottom = top;
                 for (const Seg& s : segs) {
                     top = std::min({top, s.y1, s.y2});
                     bottom = std::max({bottom, s.y1, s.y2});
                 }
                 RecordPrint(PrintedPiece{&c, std::string(1, char(run.code)), x, y, cell, c.font.size, c.foreColor,
-                                         logRow, logCol(x), gPrintLogKind, y + top,
+                                         logRow, logCol(x), gPrintLogKind, y + top - (run.code == 141 ? 1 : 0),
                                          y + bottom + (run.code == 141 ? 2 : 1)});
             }
             x += cell;
