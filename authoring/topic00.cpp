@@ -161,7 +161,10 @@ void ScreenTwo(Frame& f) {
     picCommentBoxWordWrap(1, "We have seen that \\r" + rule + "\\z is a very nice rule and we should try to remember it.");
     f.Continue();
 
-    wbPrepare(5, 36, 4.5, White, Black);
+    // The wiper box stands below everything this screen prints in the
+    // lesson window, so that the rule in the box and the same rule in the
+    // window are both seen.
+    wbPrepare(18, 36, 4.5, White, Black);
     wbShow();
     wbLocate(1, 1);
     wbWordWrap("Exponents Rule: " + rule);

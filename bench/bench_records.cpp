@@ -62,7 +62,7 @@ double sortMs(const QString& path) {
     return runs[1];
 }
 
-std::string shownLines(const plat::ListBox& list) {
+std::string shownLines(const plat::LineListBox& list) {
     std::string all;
     for (int i = 0; i < list.ListCount(); ++i) all += list.List(i) + "\n";
     return all;

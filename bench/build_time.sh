@@ -12,9 +12,10 @@
 #   program build    at most 1/2 of the reference full build
 #   test build       at most 2/3 of the reference full build
 #   build tree       under 1.5 GB after the test build
-# The reference is the fresh full build measured before the program's code
-# became one shared library (926 s wall, 3617 processor seconds at -j8 on
-# the 8-core development machine, which was loaded; an 8.6 GB tree).
+# The reference is the fresh full build of the commit before the program's
+# code became one shared library, measured with --against on the quiet
+# 8-core development machine at -j8: 405 s wall, 2986 processor seconds, a
+# 9.1 GB tree.
 # --against builds a reference commit the same way instead (default: the
 # commit before the one titled "links the program library once").
 # --keep leaves the temporary folder in place and says where.
@@ -105,8 +106,8 @@ if $build_reference; then
   echo "  reference full build: wall $ref_wall s, CPU $ref_cpu s, tree $(gb "$size")"
   rm -rf "$work/reference" "$work/reference-build"
 else
-  ref_wall=926 ref_cpu=3617
-  echo "Reference: the fresh full build measured before the shared library: wall $ref_wall s, CPU $ref_cpu s (-j8, loaded machine)"
+  ref_wall=405 ref_cpu=2986
+  echo "Reference: the fresh full build measured before the shared library: wall $ref_wall s, CPU $ref_cpu s (-j8, quiet machine)"
 fi
 
 echo "Measured: $head_commit at -j$jobs, fresh clone, no ccache"

@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "platform/cp1252.h"
+#include "platform/qtcolor.h"
 #include "platform/units.h"
 
 namespace plat {

@@ -1,7 +1,6 @@
 #pragma once
 // Colours are kept as the 32-bit values the lesson code uses: 0x00BBGGRR,
-// red in the low byte. This file is the one place that converts them.
-#include <QColor>
+// red in the low byte. platform/qtcolor.h converts them to the toolkit's.
 #include <cstdint>
 
 namespace plat {
@@ -14,12 +13,6 @@ constexpr Color RGB(int r, int g, int b) {
 constexpr int redOf(Color c) { return int(c & 0xFF); }
 constexpr int greenOf(Color c) { return int((c >> 8) & 0xFF); }
 constexpr int blueOf(Color c) { return int((c >> 16) & 0xFF); }
-
-// Opaque Qt pixel value for a colour, and back (alpha ignored).
-constexpr QRgb toQRgb(Color c) { return qRgb(redOf(c), greenOf(c), blueOf(c)); }
-constexpr Color fromQRgb(QRgb v) { return RGB(qRed(v), qGreen(v), qBlue(v)); }
-inline QColor toQColor(Color c) { return QColor(toQRgb(c)); }
-inline Color fromQColor(const QColor& q) { return RGB(q.red(), q.green(), q.blue()); }
 
 namespace colors {
 constexpr Color Black = 0x000000;

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/picturebox.h"
+#include "platform/qtcolor.h"
 #include "platform/units.h"
 
 namespace plat {

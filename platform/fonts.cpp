@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,8 +1,10 @@
 #pragma once
 // Fonts by the names the lessons use ("Courier New", "Arial", ...), mapped
 // to the free substitutes installed with the program, sized in whole pixels.
-#include <QFont>
 #include <string>
+
+class QFont;
+class QString;
 
 namespace plat {
 

@@ -1,5 +1,6 @@
 #include "platform/gdi.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>

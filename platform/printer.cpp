@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "platform/cp1252.h"
+#include "platform/qtcolor.h"
 
 namespace plat {
 

@@ -411,8 +411,8 @@ QString RecordFile::workPath() const {
     return resolveFileNoCase(fi.absolutePath(), base + (lower ? ".tmp" : ".TMP"));
 }
 
-RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailBytes) const {
-    records.clear();
+RecordResult RecordFile::readEach(const std::function<void(size_t records)>& begin,
+                                  const std::function<void(std::string_view records)>& take, int* tailBytes) const {
     if (tailBytes) *tailBytes = 0;
     const QByteArray p = path_.toLocal8Bit();
     return withRetry([&]() -> Attempt {
@@ -425,9 +425,40 @@ RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailByt
             return fromErrno("lock", err);
         }
         if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
-        if (!readRecords(f.fd, len_, records, err, false, tailBytes)) return fromErrno("read", err);
+        struct stat st {};
+        if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+        const size_t count = size_t(st.st_size / len_);
+        if (begin) begin(count);
+        // A few pages at a time: a long file takes no room of its size.
+        const size_t perBlock = std::max<size_t>(1, 65536 / size_t(len_));
+        std::string block;
+        for (size_t taken = 0; taken < count;) {
+            const size_t n = std::min(perBlock, count - taken);
+            block.resize(n * size_t(len_));
+            if (!readFully(f.fd, block.data(), block.size(), off_t(taken * size_t(len_))))
+                return fromErrno("read", errno ? errno : EIO);
+            take(block);
+            taken += n;
+        }
+        if (tailBytes) *tailBytes = int(st.st_size % len_);
         return done();
     });
+}
+
+RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailBytes) const {
+    records.clear();
+    const RecordResult r = readEach(
+        [&](size_t count) {
+            records.clear();
+            records.reserve(count);
+        },
+                                    [&](std::string_view block) {
+                                        for (size_t at = 0; at < block.size(); at += size_t(len_))
+                                            records.emplace_back(block.substr(at, size_t(len_)));
+                                    },
+                                    tailBytes);
+    if (!r.ok()) records.clear();
+    return r;
 }
 
 RecordResult RecordFile::append(const std::string& record) const {

@@ -28,6 +28,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -58,6 +59,13 @@ public:
     // The whole records of the file, in file order; `tailBytes`, when
     // given, gets the number of bytes after the last whole record.
     RecordResult readAll(std::vector<std::string>& records, int* tailBytes = nullptr) const;
+    // The same records handed over a block at a time, in file order: `take`
+    // gets a view of whole records (valid during the call). `begin` is told
+    // how many whole records the file holds before the first block, and
+    // again when a failed read is tried anew: what was taken before it is
+    // to be dropped.
+    RecordResult readEach(const std::function<void(size_t records)>& begin,
+                          const std::function<void(std::string_view records)>& take, int* tailBytes = nullptr) const;
     // `record` must be exactly one record long.
     RecordResult append(const std::string& record) const;
     // Reads the records, lets `edit` change the list, and writes the result

@@ -1,6 +1,7 @@
 #include "platform/reftables.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>

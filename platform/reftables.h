@@ -2,7 +2,7 @@
 // Reference tables as the lessons publish them (a title, column and row
 // headings, cells as text), and a printed document of such tables: pages
 // of titled tables in a PDF file.
-#include <QString>
+class QString;
 #include <string>
 #include <vector>
 

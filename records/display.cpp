@@ -1,6 +1,8 @@
 #include "records/display.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <map>
 #include <numeric>
 
@@ -10,63 +12,18 @@
 
 namespace {
 
-std::string rightAlign(int value, int width) {
-    std::string s = std::to_string(value);
-    if (int(s.size()) < width) s.insert(0, size_t(width) - s.size(), ' ');
-    return s;
+// A record line's fields, read in place.
+struct LineView {
+    std::string_view name, yy, mmdd, code, kind;
+    int unit = 0, lesson = 0, attempted = 0, correct = 0, minutes = 0;
+};
+
+std::string_view field(std::string_view s, size_t pos, size_t n) {
+    return pos < s.size() ? s.substr(pos, n) : std::string_view();
 }
 
-bool courseCode(const std::string& code) { return !code.empty() && (code[0] == 'B' || code[0] == 'C'); }
-
-std::string lessonShortTitle(int unit, int lesson) {
-    if (unit < 0 || unit > 20 || lesson < 0 || lesson > 20) return {};
-    return gLessonShortTitles[size_t(unit)][size_t(lesson)];
-}
-std::string unitShortTitle(int unit) { return unit >= 0 && unit <= 20 ? gUnitShortTitles[size_t(unit)] : std::string(); }
-
-std::string field(std::string_view s, size_t pos, size_t n) {
-    return pos < s.size() ? std::string(s.substr(pos, n)) : std::string();
-}
-
-std::string percentKey(const RecordLineFields& f) {
-    if (f.correct == 0) return "   ";
-    return ZeroPad(RecordPercent(f.attempted, f.correct), 3);
-}
-
-std::string keyPart(const std::string& line) {
-    const RecordLineFields f = ParseRecordLine(line);
-    switch (gSortKey) {
-        case 2: return percentKey(f) + f.name + f.yy + f.mmdd;
-        case 3: return f.yy + f.mmdd + f.name;
-        case 4: return RecordLessonTitle(f.code, f.unit, f.lesson, f.kind) + f.name + f.yy + f.mmdd;
-        default: return f.name + f.yy + f.mmdd;
-    }
-}
-
-}  // namespace
-
-std::string MakeRecordLine(std::string_view rec, const std::string& nameField) {
-    const std::string record = PadRight(rec, kLessonRecordLength);
-    const std::string code = record.substr(0, 2);
-    std::string tail = record.substr(12, 13);
-    std::string kind = " ";
-    if (courseCode(code)) {
-        const int unit = LeadingNumber(tail.substr(0, 2));
-        const int lesson = LeadingNumber(tail.substr(2, 2));
-        if (lesson > 50) {
-            kind = "T";
-            tail.replace(2, 2, ZeroPad(lesson - 50, 2));
-        } else if (unit > 50) {
-            kind = "U";
-            tail.replace(0, 2, ZeroPad(unit - 50, 2));
-        }
-    }
-    return PadRight(nameField.empty() ? std::string(21, ' ') : nameField, 21) + record.substr(10, 2) +
-           record.substr(6, 4) + code + tail + kind;
-}
-
-RecordLineFields ParseRecordLine(std::string_view line) {
-    RecordLineFields f;
+LineView parseLine(std::string_view line) {
+    LineView f;
     f.name = field(line, 0, 21);
     f.yy = field(line, 21, 2);
     f.mmdd = field(line, 23, 4);
@@ -81,12 +38,154 @@ RecordLineFields ParseRecordLine(std::string_view line) {
     return f;
 }
 
+// text cut or blank-padded to n characters, appended.
+void appendPadded(std::string& out, std::string_view text, size_t n) {
+    const size_t k = std::min(text.size(), n);
+    out.append(text.data(), k);
+    out.append(n - k, ' ');
+}
+// What was appended since `from`, cut or blank-padded to n characters.
+void fitFrom(std::string& out, size_t from, size_t n) { out.resize(from + n, ' '); }
+
+void appendRight(std::string& out, int value, int width) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    (void)ec;
+    const int len = int(end - digits);
+    if (len < width) out.append(size_t(width - len), ' ');
+    out.append(digits, size_t(len));
+}
+
+bool courseCode(std::string_view code) { return !code.empty() && (code[0] == 'B' || code[0] == 'C'); }
+
+std::string_view lessonShortTitle(int unit, int lesson) {
+    if (unit < 0 || unit > 20 || lesson < 0 || lesson > 20) return {};
+    return gLessonShortTitles[size_t(unit)][size_t(lesson)];
+}
+std::string_view unitShortTitle(int unit) {
+    return unit >= 0 && unit <= 20 ? std::string_view(gUnitShortTitles[size_t(unit)]) : std::string_view();
+}
+
+constexpr std::string_view kVariousTypes = "Test...various prob types";
+
+void appendLineTitle(std::string& out, std::string_view code, std::string_view kind, int unit, int lesson) {
+    if (courseCode(code)) {
+        if (kind == "U") {
+            out += "Unit ";
+            out += std::to_string(unit);
+            out += ": ";
+            out += unitShortTitle(unit);
+        } else {
+            out += lessonShortTitle(unit, lesson);
+        }
+    } else if (unit == 99) {
+        out += kVariousTypes;
+    }
+}
+
+void appendLessonTitle(std::string& out, std::string_view code, int unit, int lesson, std::string_view kind) {
+    if (kind == "U") {
+        out += "Unit Test: ";
+        out += unitShortTitle(unit);
+    } else if (courseCode(code)) {
+        out += lessonShortTitle(unit, lesson);
+    } else if (lesson == 99) {
+        out += kVariousTypes;
+    }
+}
+
+std::string_view activityName(std::string_view kind) {
+    if (kind == "T") return "Lesson Test";
+    if (kind == "U") return "Unit Test";
+    return "Practice";
+}
+
+void appendKeyPart(std::string& out, const LineView& f) {
+    const auto nameDate = [&] {
+        out += f.name;
+        out += f.yy;
+        out += f.mmdd;
+    };
+    switch (gSortKey) {
+        case 2:
+            if (f.correct == 0)
+                out += "   ";
+            else
+                out += ZeroPad(RecordPercent(f.attempted, f.correct), 3);
+            nameDate();
+            break;
+        case 3:
+            out += f.yy;
+            out += f.mmdd;
+            out += f.name;
+            break;
+        case 4:
+            appendLessonTitle(out, f.code, f.unit, f.lesson, f.kind);
+            nameDate();
+            break;
+        default: nameDate();
+    }
+}
+
+}  // namespace
+
+std::string MakeRecordLine(std::string_view rec, const std::string& nameField) {
+    char record[kLessonRecordLength];
+    const size_t n = std::min(rec.size(), size_t(kLessonRecordLength));
+    std::copy_n(rec.data(), n, record);
+    std::fill(record + n, record + kLessonRecordLength, ' ');
+    const std::string_view code(record, 2);
+    char tail[13];
+    std::copy_n(record + 12, 13, tail);
+    char kind = ' ';
+    if (courseCode(code)) {
+        const int unit = LeadingNumber(std::string_view(tail, 2));
+        const int lesson = LeadingNumber(std::string_view(tail + 2, 2));
+        // A test's field holds 51-99, so the number without the offset has two digits.
+        if (lesson > 50) {
+            kind = 'T';
+            std::copy_n(ZeroPad(lesson - 50, 2).data(), 2, tail + 2);
+        } else if (unit > 50) {
+            kind = 'U';
+            std::copy_n(ZeroPad(unit - 50, 2).data(), 2, tail);
+        }
+    }
+    std::string line;
+    line.reserve(43);
+    appendPadded(line, nameField, 21);
+    line.append(record + 10, 2);
+    line.append(record + 6, 4);
+    line += code;
+    line.append(tail, sizeof tail);
+    line += kind;
+    return line;
+}
+
+RecordLineFields ParseRecordLine(std::string_view line) {
+    const LineView v = parseLine(line);
+    RecordLineFields f;
+    f.name = v.name;
+    f.yy = v.yy;
+    f.mmdd = v.mmdd;
+    f.code = v.code;
+    f.kind = v.kind;
+    f.unit = v.unit;
+    f.lesson = v.lesson;
+    f.attempted = v.attempted;
+    f.correct = v.correct;
+    f.minutes = v.minutes;
+    return f;
+}
+
 int RecordPercent(int attempted, int correct) {
     if (attempted == 0) return 100;
     return (correct * 200 + attempted) / (2 * attempted);  // whole part of x + 0.5
 }
 
-bool TestPassed(int attempted, int correct) { return RecordPercent(attempted, correct) >= gTestPassPercent; }
+bool TestPassed(int attempted, int correct) { return TestPassedAt(attempted, correct, gTestPassPercent); }
+bool TestPassedAt(int attempted, int correct, double passPercent) {
+    return RecordPercent(attempted, correct) >= passPercent;
+}
 
 std::string PracticeGrade(int attempted, int percent) {
     if (attempted < 5) return " ";
@@ -96,55 +195,82 @@ std::string PracticeGrade(int attempted, int percent) {
     return "D";
 }
 
-std::string ActivityName(const std::string& kind) {
-    if (kind == "T") return "Lesson Test";
-    if (kind == "U") return "Unit Test";
-    return "Practice";
-}
+std::string ActivityName(const std::string& kind) { return std::string(activityName(kind)); }
 
 std::string RecordLineTitle(const RecordLineFields& f) {
-    if (courseCode(f.code)) {
-        if (f.kind == "U") return "Unit " + std::to_string(f.unit) + ": " + unitShortTitle(f.unit);
-        return lessonShortTitle(f.unit, f.lesson);
-    }
-    return f.unit == 99 ? "Test...various prob types" : std::string();
+    std::string title;
+    appendLineTitle(title, f.code, f.kind, f.unit, f.lesson);
+    return title;
 }
 
 std::string RecordLessonTitle(const std::string& code, int unit, int lesson, const std::string& kind) {
-    if (kind == "U") return "Unit Test: " + unitShortTitle(unit);
-    if (courseCode(code)) return lessonShortTitle(unit, lesson);
-    return lesson == 99 ? "Test...various prob types" : std::string();
+    std::string title;
+    appendLessonTitle(title, code, unit, lesson, kind);
+    return title;
 }
 
-std::string FormatRecordLine(const std::string& line) {
-    const RecordLineFields f = ParseRecordLine(line);
+std::string FormatRecordLine(const std::string& line) { return FormatRecordLine(line, gTestPassPercent); }
+
+std::string FormatRecordLine(std::string_view line, double passPercent) {
+    const LineView f = parseLine(line);
     const int pct = RecordPercent(f.attempted, f.correct);
-    std::string verdict;
-    if (f.kind == "T" || f.kind == "U")
-        verdict = TestPassed(f.attempted, f.correct) ? "         Yes  " : "         No   ";
-    else
-        verdict = "   " + PracticeGrade(f.attempted, pct) + std::string(10, ' ');
-    return PadRight(f.name, 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 24) + "  " +
-           PadRight(ActivityName(f.kind), 11) + " " + rightAlign(f.attempted, 3) + "  " + rightAlign(f.correct, 4) +
-           "  " + rightAlign(pct, 4) + "  " + verdict + rightAlign(f.minutes, 3);
+    std::string s;
+    s.reserve(112);
+    appendPadded(s, f.name, 16);
+    s += "  ";
+    s += f.mmdd;
+    s += f.yy;
+    s += "  ";
+    const size_t title = s.size();
+    appendLineTitle(s, f.code, f.kind, f.unit, f.lesson);
+    fitFrom(s, title, 24);
+    s += "  ";
+    appendPadded(s, activityName(f.kind), 11);
+    s += ' ';
+    appendRight(s, f.attempted, 3);
+    s += "  ";
+    appendRight(s, f.correct, 4);
+    s += "  ";
+    appendRight(s, pct, 4);
+    s += "  ";
+    if (f.kind == "T" || f.kind == "U") {
+        s += TestPassedAt(f.attempted, f.correct, passPercent) ? "         Yes  " : "         No   ";
+    } else {
+        s += "   ";
+        s += PracticeGrade(f.attempted, pct);
+        s.append(10, ' ');
+    }
+    appendRight(s, f.minutes, 3);
+    return s;
 }
 
 void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& lines, int direction) {
     if (direction != 1 && direction != 2) return;
     const size_t n = std::min(keys.size(), lines.size());
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t(0));
+    keys.resize(n);
+    lines.resize(n);
+    std::vector<uint32_t> order(n);  // order[i]: the entry that goes to place i
+    std::iota(order.begin(), order.end(), uint32_t(0));
     if (direction == 1)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
     else
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[b] < keys[a]; });
-    std::vector<std::string> k(n), l(n);
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[b] < keys[a]; });
+    // Each entry moves once, cycle by cycle.
     for (size_t i = 0; i < n; ++i) {
-        k[i] = std::move(keys[order[i]]);
-        l[i] = std::move(lines[order[i]]);
+        if (order[i] == i) continue;
+        std::string key = std::move(keys[i]), line = std::move(lines[i]);
+        size_t to = i;
+        for (;;) {
+            const size_t from = order[to];
+            order[to] = uint32_t(to);
+            if (from == i) break;
+            keys[to] = std::move(keys[from]);
+            lines[to] = std::move(lines[from]);
+            to = from;
+        }
+        keys[to] = std::move(key);
+        lines[to] = std::move(line);
     }
-    keys = std::move(k);
-    lines = std::move(l);
 }
 
 std::string StudentNameByNumber(int number) {
@@ -162,15 +288,20 @@ std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unr
     std::map<int, std::string> names;
     for (const std::string& r : students.records)
         names.emplace(StudentRecord::parse(r).number, NameField(r));  // the first of a number counts
-    const SoundRecords records = ReadSoundRecordsOrEnd(kRecordsFile, kLessonRecordLength, IsSoundLessonRecord);
     std::vector<std::string> lines;
-    for (const std::string& rec : records.records) {
-        const int number = LeadingNumber(std::string_view(rec).substr(4, 2));
-        if (studentNo != -1 && number != studentNo) continue;
-        const auto it = names.find(number);
-        lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
-    }
-    if (unreadable) *unreadable = {records.unreadable, students.unreadable};
+    const int unreadableRecords = ForEachSoundRecordOrEnd(
+        kRecordsFile, kLessonRecordLength, IsSoundLessonRecord,
+        [&](size_t records) {
+            lines.clear();
+            lines.reserve(studentNo == -1 ? records : 0);
+        },
+        [&](std::string_view rec) {
+            const int number = LeadingNumber(rec.substr(4, 2));
+            if (studentNo != -1 && number != studentNo) return;
+            const auto it = names.find(number);
+            lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
+        });
+    if (unreadable) *unreadable = {unreadableRecords, students.unreadable};
     return lines;
 }
 
@@ -179,6 +310,12 @@ std::vector<std::string> RecordSortKeys(const std::vector<std::string>& lines) {
     keys.reserve(lines.size());
     // The place in the file ends every key, so no two are equal.
     const int width = std::max<int>(4, int(std::to_string(lines.size()).size()));
-    for (size_t i = 0; i < lines.size(); ++i) keys.push_back(keyPart(lines[i]) + ZeroPad(int(i + 1), width));
+    std::string key;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        key.clear();
+        appendKeyPart(key, parseLine(lines[i]));
+        key += ZeroPad(int(i + 1), width);
+        keys.push_back(key);  // as long as it is, no longer
+    }
     return keys;
 }

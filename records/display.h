@@ -34,6 +34,7 @@ int RecordPercent(int attempted, int correct);
 // display, the printout, the progress codes and so the menu's marks all
 // judge by it.
 bool TestPassed(int attempted, int correct);
+bool TestPassedAt(int attempted, int correct, double passPercent);  // the same at a given percent
 // "A" to "D" for a practice record of 5 or more problems, else " ".
 std::string PracticeGrade(int attempted, int percent);
 std::string ActivityName(const std::string& kind);
@@ -42,8 +43,10 @@ std::string RecordLineTitle(const RecordLineFields& f);
 // Title by which the Lesson key sorts.
 std::string RecordLessonTitle(const std::string& code, int unit, int lesson, const std::string& kind);
 
-// The 98-character display text of a record line.
+// The 98-character display text of a record line, tests judged by
+// gTestPassPercent, or by the passing percent given.
 std::string FormatRecordLine(const std::string& line);
+std::string FormatRecordLine(std::string_view line, double passPercent);
 // Sorts keys and lines together by key (1 increasing, 2 decreasing; any
 // other direction leaves them as they are). Equal keys keep their order.
 void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& lines, int direction);

@@ -197,8 +197,8 @@ bool IsSoundLessonRecord(std::string_view r) {
         return false;
     // More right than attempted, or a day no calendar has, is no record
     // anyone saved.
-    const LessonRecord x = LessonRecord::parse(r);
-    if (x.correct > x.attempted) return false;
+    const int attempted = LeadingNumber(r.substr(16, 3)), correct = LeadingNumber(r.substr(19, 3));
+    if (correct > attempted) return false;
     const int month = LeadingNumber(r.substr(6, 2)), day = LeadingNumber(r.substr(8, 2));
     const int year = LeadingNumber(r.substr(10, 2));
     static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -215,19 +215,39 @@ bool IsSoundNetStudentRecord(std::string_view r) {
            studentNumberField(r.substr(21, 2)) && digitsOrBlanks(r.substr(23, 2), true);
 }
 
-SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view)) {
-    std::vector<std::string> all;
-    int tail = 0;
-    const plat::RecordResult r = DataFile(name, recordLength).readAll(all, &tail);
+int ForEachSoundRecordOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view),
+                            const std::function<void(size_t)>& restart,
+                            const std::function<void(std::string_view)>& take) {
+    int unreadable = 0, tail = 0;
+    const plat::RecordResult r = DataFile(name, recordLength)
+                                     .readEach(
+                                         [&](size_t records) {
+                                             unreadable = 0;
+                                             restart(records);
+                                         },
+                                         [&](std::string_view block) {
+                                             for (size_t at = 0; at < block.size(); at += size_t(recordLength)) {
+                                                 const std::string_view record = block.substr(at, size_t(recordLength));
+                                                 if (sound(record))
+                                                     take(record);
+                                                 else
+                                                     ++unreadable;
+                                             }
+                                         },
+                                         &tail);
     if (!r.ok()) plat::endProgram(ReadFailureMessage(name, r));
+    return unreadable + (tail > 0 ? 1 : 0);
+}
+
+SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view)) {
     SoundRecords out;
-    out.unreadable = tail > 0 ? 1 : 0;
-    for (std::string& rec : all) {
-        if (sound(rec))
-            out.records.push_back(std::move(rec));
-        else
-            ++out.unreadable;
-    }
+    out.unreadable = ForEachSoundRecordOrEnd(
+        name, recordLength, sound,
+        [&](size_t records) {
+            out.records.clear();
+            out.records.reserve(records);
+        },
+        [&](std::string_view record) { out.records.emplace_back(record); });
     return out;
 }
 

@@ -2,6 +2,7 @@
 // The record formats of the student records and the files that hold them.
 // Every file is a plain run of fixed-length Windows-1252 records in the data
 // folder (gDataPath): no header, no separators, no line ends.
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -128,6 +129,13 @@ struct SoundRecords {
 // The records of a file of the data folder that pass `sound`; a file that
 // cannot be read at all ends the program as ReadRecordsOrEnd does.
 SoundRecords ReadSoundRecordsOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view));
+// The same, each sound record handed to `take` in file order (valid during
+// the call only); returns how many could not be read. `restart` is told
+// first how many records the file holds, sound or not, and again when the
+// reading starts over: what was taken before is to be dropped.
+int ForEachSoundRecordOrEnd(const char* name, int recordLength, bool (*sound)(std::string_view),
+                            const std::function<void(size_t)>& restart,
+                            const std::function<void(std::string_view)>& take);
 // What a window says once about the records of a file it could not read:
 // how many, which file and where, and that they stay in the file.
 std::string UnreadableRecordsMessage(const char* name, int count);

@@ -1,5 +1,6 @@
 #include "records/frmDisplay.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QStyle>
@@ -56,7 +57,7 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent) {
         plat::setCaption(l, kColumns[i].heading);
     }
 
-    lstRecords = new plat::ListBox(this);
+    lstRecords = new plat::LineListBox(this);
     plat::setTwipsGeometry(lstRecords, 240, 660, 14520, 6600);
     plat::setFont(lstRecords, {"Courier New", 9.75, true});
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -169,10 +170,12 @@ void frmDisplay::ShowLines(bool oneStudent) {
     if (gSortKey >= 1 && gSortKey <= 4) optSort[size_t(gSortKey)]->setChecked(true);
     if (gSortDirection >= 1 && gSortDirection <= 2) optSortDir[size_t(gSortDirection)]->setChecked(true);
     optSort[1]->setEnabled(!oneStudent);
-    lstRecords->setUpdatesEnabled(false);
+    // The list keeps the record lines and makes the text of the rows it
+    // draws, with tests judged by the passing percent of this moment.
     lstRecords->Clear();
-    for (const std::string& line : gRecordLines) lstRecords->AddItem(FormatRecordLine(line));
-    lstRecords->setUpdatesEnabled(true);
+    lstRecords->setShownText(
+        [pass = gTestPassPercent](std::string_view line) { return FormatRecordLine(line, pass); });
+    lstRecords->AddItems(gRecordLines.size(), [](size_t i, std::string& out) { out += gRecordLines[i]; });
 }
 
 void FillRecordsDisplay(int studentNo) {

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "platform/sortedlistbox.h"
+#include "platform/linelistbox.h"
 
 class frmDisplay : public QDialog {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     // Column headings: Name, Date, Lesson, Activity, Probs Att., Probs Corr.,
     // Pct. Corr., Practice Grade*, Pass Test?**, Mins.
     std::array<QLabel*, 10> lblHeading{};
-    plat::ListBox* lstRecords = nullptr;
+    plat::LineListBox* lstRecords = nullptr;
     std::array<QRadioButton*, 5> optSort{};     // 1 Name, 2 Percent, 3 Date, 4 Lesson
     std::array<QRadioButton*, 3> optSortDir{};  // 1 Increasing, 2 Decreasing
     QLabel* lblPracticeGradeComment = nullptr;

@@ -305,9 +305,10 @@ void frmPR::buildControls() {
     for (int i = 1; i <= 3; ++i)
         connect(optAnimSpeed[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAnimSpeed_Click(i); });
 
-    // Overlays that stay hidden.
+    // Overlays that stay hidden. The graph boxes are sized for a graph and
+    // its labels (16 columns by 8 rows of the grid).
     for (int i = 1; i <= 5; ++i) {
-        picGraph2D[size_t(i)] = new PictureBox(client, 10, 10);
+        picGraph2D[size_t(i)] = new PictureBox(client, 256, 200);
         picGraph2D[size_t(i)]->hide();
     }
     for (int i = 1; i <= 8; ++i) {

@@ -1,6 +1,7 @@
 #include "windows/frmTutorCharsDisplay.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 
 #include "engine/text/drawnchars.h"

@@ -1,6 +1,7 @@
 #include "windows/ui.h"
 
 #include <QDir>
+#include <QFont>
 #include <QKeyEvent>
 
 #include "platform/commandbutton.h"

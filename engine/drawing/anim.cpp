@@ -115,13 +115,15 @@ void refreshStep(plat::PictureBox& box, const QRect& before) {
 }
 
 // The move of Anim and Anim2 on the lesson panel. An erasing move leaves
-// its path in the erase colour but for the block at its end.
-void AnimCore(Block b, int n, int dr, int er, int sp) {
+// its path in the erase colour but for the block at its end. A wipe's
+// strip is a blank row: nothing is carried.
+void AnimCore(Block b, int n, int dr, int er, int sp, bool carries = true) {
     anim::moveBlock(panelBox(), b, n, dr, er, sp, gAnimEraseColor);
     if (chooseMode(dr, er) != Mode::Erase || n <= 0) return;
     const int dx = dr == 3 ? -n : dr == 4 ? n : 0, dy = dr == 1 ? -n : dr == 2 ? n : 0;
     const QRect from(b.left, b.top, b.w, b.h);
-    RecordErase(panelBox().canvas(), from.united(from.translated(dx, dy)), gAnimEraseColor);
+    RecordErase(panelBox().canvas(), from.united(from.translated(dx, dy)), gAnimEraseColor,
+                carries ? from : QRect());
 }
 
 }  // namespace
@@ -193,7 +195,7 @@ void wipeRows(double rp, double cp, double wd, double ht, int dir, double ds, in
     // it stops, which lie above that band.
     const Block b = anim2Block(rp, cp, wd, ht, 4);
     const int n = anim2Steps(ds, dir);
-    AnimCore(b, n, dir, 1, sp);
+    AnimCore(b, n, dir, 1, sp, false);
     if (dir != 1 || n == 0 || b.w <= 0) return;
     plat::Canvas& c = panelBox().canvas();
     const int top = b.top - n, above = 4 - TutorBand().top;

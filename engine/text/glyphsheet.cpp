@@ -1,5 +1,6 @@
 #include "engine/text/glyphsheet.h"
 
+#include <QFont>
 #include <QFontMetrics>
 
 #include "engine/text/drawnchars.h"

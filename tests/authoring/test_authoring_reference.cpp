@@ -1,5 +1,8 @@
 // The reference lesson's frame: reached by the menu's hidden key, its topic
 // menu and input box, the topics it dispatches to, and every way of leaving.
+#include <QFontMetrics>
+#include <QLabel>
+
 #include "authoring/docs.h"
 #include "engine/surfaces.h"
 #include "engine/text/helpers.h"
@@ -87,6 +90,34 @@ private slots:
         QVERIFY(!LessonWindowLoaded());
         QCOMPARE(gRunDocumentation, 0);
         QVERIFY(gCtrl == nullptr);
+    }
+
+    // The topic box stands on the lesson window, clear of the numbers of
+    // the menu lines, and goes with the window when it moves.
+    void topicBoxBesideTheMenuNumbers() {
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        QVERIFY(openReferenceLesson(d));
+        const QLabel* menu = AttachedSurfaces()->lblNotes[1];
+        const QFontMetrics fm(menu->font());
+        // The numbers column: from the label's left edge to the end of the
+        // widest number, down the label's whole height (all 17 entries).
+        const QRect numbers(menu->mapToGlobal(menu->contentsRect().topLeft()),
+                            QSize(fm.horizontalAdvance(" 16.") + 1, menu->contentsRect().height()));
+        QVERIFY(menu->text().contains(" 16. Leave lesson"));
+        QRect box = d.dialog()->frameGeometry();
+        QVERIFY2(!box.intersects(numbers), qPrintable(QString("box (%1, %2) %3 x %4, numbers up to x %5")
+                                                           .arg(box.x()).arg(box.y()).arg(box.width())
+                                                           .arg(box.height()).arg(numbers.right())));
+        QVERIFY(d.lesson().frameGeometry().contains(box.topLeft()));
+
+        const QPoint shift(-40, 30);
+        const QPoint offset = box.topLeft() - d.lesson().pos();
+        d.lesson().move(d.lesson().pos() + shift);
+        QVERIFY(answerTopicBox(d, "abc"));  // asked again, from the moved window
+        box = d.dialog()->frameGeometry();
+        QCOMPARE(box.topLeft() - d.lesson().pos(), offset);
+        QVERIFY(answerTopicBox(d, "16"));
     }
 
     void cancelLeavesTheLesson() {

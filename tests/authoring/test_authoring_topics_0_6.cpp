@@ -5,11 +5,12 @@
 #include <map>
 
 #include "authoring/docs.h"
+#include "engine/drawing/holdpictures.h"
 #include "engine/drawing/lines.h"
 #include "engine/drawing/transparent.h"
 #include "engine/surfaces.h"
 #include "engine/text/grid.h"
-#include "platform/color.h"
+#include "platform/qtcolor.h"
 #include "runner/frmPR.h"
 #include "support/program_driver.h"
 #include "support/reference_walk.h"
@@ -104,24 +105,51 @@ private slots:
                }}});
     }
 
-    // Restoring the lesson window takes the transparent image away with
-    // whatever was printed inside its rectangle since; the regular image
-    // shown after it stays.
+    // The transparent picture lies over the text printed before it: the text
+    // shows through the picture's white inside. "Hello", printed over the
+    // picture, lies inside its rectangle, so restoring the lesson window
+    // takes the picture away with the word; the regular image shown after
+    // it stays.
     void restoreRemovesTheTransparentImage() {
         QImage before;
+        auto pictureRect = [] {
+            const TransparentRect& r = gTransparentRect;
+            return QRect(r.x, r.y, r.width, r.height);
+        };
+        const QRect hello = Cells(14, 14, 15, 19);
         walk(3, 2,
              {{{1, 1}, [&] { before = Panel(); }},
               {{1, 2}, [&] {
-                   const TransparentRect& r = gTransparentRect;
-                   QVERIFY(r.width > 0 && r.height > 0);
-                   const QRect rect(r.x, r.y, r.width, r.height);
+                   const QRect rect = pictureRect();
+                   QVERIFY(!rect.isEmpty());
                    QVERIFY(Panel().copy(rect) != before.copy(rect));
                    Panel().save(artifactPath("reference_topic03_transparent.png"));
+                   // The text's pixels under the picture: those under its
+                   // white pixels are untouched, and they are most of them.
+                   const QImage picture = HoldPictures().picGallery[2]->canvas().image();
+                   const QImage now = Panel();
+                   int text = 0, underWhite = 0, shown = 0;
+                   for (int y = rect.top(); y <= rect.bottom(); ++y)
+                       for (int x = rect.left(); x <= rect.right(); ++x) {
+                           if (plat::fromQRgb(before.pixel(x, y)) == plat::colors::Blue) continue;
+                           ++text;
+                           if (plat::fromQRgb(picture.pixel(x - rect.x(), y - rect.y())) != plat::colors::White)
+                               continue;
+                           ++underWhite;
+                           if (now.pixel(x, y) == before.pixel(x, y)) ++shown;
+                       }
+                   QVERIFY(text > 0);
+                   QCOMPARE(shown, underWhite);
+                   QVERIFY2(shown * 4 >= text * 3, qPrintable(QString("%1 of %2 text pixels show").arg(shown).arg(text)));
+               }},
+              {{1, 8}, [&] {
+                   QVERIFY(Panel().copy(hello) != before.copy(hello));
+                   QVERIFY(pictureRect().contains(hello));
                }},
               {{1, 11}, [&] {
-                   const TransparentRect& r = gTransparentRect;
-                   const QRect rect(r.x, r.y, r.width, r.height);
+                   const QRect rect = pictureRect();
                    QCOMPARE(Panel().copy(rect), before.copy(rect));
+                   QCOMPARE(Panel().copy(hello), before.copy(hello));
                    QVERIFY(S().picGalleryImage[1]->isVisible());
                }}});
     }

@@ -13,7 +13,7 @@
 #include "authoring/docs.h"
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
-#include "platform/color.h"
+#include "platform/qtcolor.h"
 #include "platform/picturebox.h"
 #include "runner/frmMenu.h"
 #include "runner/frmPR.h"
@@ -73,6 +73,13 @@ bool clickListItem(ProgramDriver& d, int row) {
 QInputDialog* inputBox(ProgramDriver& d, const char* prompt) {
     auto* box = qobject_cast<QInputDialog*>(d.dialog());
     return box && box->labelText() == QString::fromLatin1(prompt) ? box : nullptr;
+}
+
+// Opens the reference lesson at Turbo speed and enters the topic; true at
+// the topic's first pause.
+bool atTopic(ProgramDriver& d, int topic) {
+    return d.openMenu() && d.chooseSpeed(3) && openReferenceLesson(d) &&
+           answerTopicBox(d, QString::number(topic)) && d.waiting() == Waiting::Pause;
 }
 
 constexpr const char* kCounterPrompt = "Enter testing counter (e.g., 25)";
@@ -268,14 +275,9 @@ private slots:
     // included) shows its own usage line, and nothing ends the program.
     void drawingRoutineBrowser() {
         ProgramDriver d;
-        QVERIFY(d.openMenu());
-        QVERIFY(d.chooseSpeed(3));
-        QVERIFY(openReferenceLesson(d));
+        QVERIFY(atTopic(d, 11));
         frmPR& w = d.lesson();
         QListWidget* list = w.lstDrawingSubs;
-
-        QVERIFY(answerTopicBox(d, "11"));
-        QCOMPARE(d.waiting(), Waiting::Pause);
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), 26);
         QCOMPARE(list->currentRow(), 0);
@@ -338,6 +340,38 @@ private slots:
         }
         QVERIFY(d.leaveLesson());
         QCOMPARE(d.waiting(), Waiting::Idle);
+    }
+
+    // Topic 11: moving the selection with the arrow keys shows the entry
+    // the selection lands on, exactly as a click on that line shows it.
+    void drawingRoutineKeyboardChoice() {
+        ProgramDriver d;
+        QVERIFY(atTopic(d, 11));
+        frmPR& w = d.lesson();
+        QListWidget* list = w.lstDrawingSubs;
+        QCOMPARE(list->currentRow(), 0);
+        auto shown = [&] {
+            QList<QImage> all{panelImage(d)};
+            for (int i = 1; i <= 3; ++i) all << w.picCommentBox[size_t(i)]->canvas().image();
+            return all;
+        };
+        const QList<QImage> first = shown();
+
+        QVERIFY(d.pressKey(list, Qt::Key_Down));
+        QCOMPARE(d.waiting(), Waiting::Pause);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(gDrawingSubIndex, 1);
+        const QList<QImage> byKey = shown();
+        QVERIFY(byKey != first);
+        QVERIFY(clickListItem(d, 1));
+        QCOMPARE(gDrawingSubIndex, 1);
+        QVERIFY(shown() == byKey);
+
+        QVERIFY(d.pressKey(list, Qt::Key_Up));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(gDrawingSubIndex, 0);
+        QVERIFY(shown() == first);
+        QVERIFY(d.leaveLesson());
     }
 
     // Topic 12: the old way's characters stand right after their label,

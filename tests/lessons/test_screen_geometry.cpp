@@ -5,7 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/drawing/anim.h"
 #include "engine/drawing/busywait.h"
+#include "engine/drawing/lines.h"
+#include "engine/drawing/moves.h"
+#include "engine/text/grid.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
@@ -42,6 +46,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/engine_surfaces.h"
 #include "support/program_driver.h"
 #include "support/reference_walk.h"
 #include "support/screen_geometry.h"
@@ -81,6 +86,7 @@ void withPauses(ScreenGeometryCheck& check, const std::function<void()>& body) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Factory)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestScreenGeometry : public QObject {
     Q_OBJECT
@@ -90,6 +96,48 @@ private slots:
         gNoStepDelays = true;
     }
     void cleanup() { gNoStepDelays = false; }
+
+    // The check itself, on surfaces of its own: a fill that takes most of a
+    // word but leaves its tops is a fault, unless by the pause a second fill
+    // takes them or new text stands on them; a block moved across a word
+    // carries its part as the move chose; a wipe's strip carries nothing.
+    void checkJudgesErases_data() {
+        using Steps = std::function<void()>;
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<bool>("fault");
+        auto word = [] {
+            Locate(5, 1);
+            isPrint("Hello");
+        };
+        auto print = [](double row, const char* text) {
+            Locate(row, 1);
+            isPrint(text);
+        };
+        // The fill takes the word from a tenth of a row down: its tops stay.
+        auto cutTops = [=] {
+            word();
+            isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
+        };
+        QTest::newRow("fill leaves the tops") << Steps(cutTops) << true;
+        QTest::newRow("a second fill takes them")
+            << Steps([=] { cutTops(); isDrawBoxFilled(5, 1, 5, 10, plat::colors::Blue); }) << false;
+        QTest::newRow("printing elsewhere after the fill") << Steps([=] { cutTops(); print(12, "World"); }) << true;
+        QTest::newRow("printing over the tops") << Steps([=] { cutTops(); print(4.5, "World"); }) << false;
+        QTest::newRow("a move carries the lower half")
+            << Steps([=] { word(); Anim2(5.3, 1, 5, 1, 2, 0.5, 300, 1); }) << false;
+        QTest::newRow("a wipe from the word's row") << Steps([=] { word(); WipeAndErase("D", 5, 3, 100); }) << true;
+    }
+    void checkJudgesErases() {
+        QFETCH(std::function<void()>, steps);
+        QFETCH(bool, fault);
+        if (!testsupport::InTestPart(0)) QSKIP("the first part of this test checks the check");
+        testsupport::StandaloneSurfaces surfaces;
+        surfaces.panel().canvas().cls();
+        ScreenGeometryCheck check;
+        steps();
+        check.atPause();
+        QVERIFY2(check.failures().empty() != fault, check.report().constData());
+    }
 
     // Every topic of the reference lesson that shows screens, walked through
     // the real windows (topic 11 keeps offering its routines, 14 is a
@@ -111,10 +159,6 @@ private slots:
             QVERIFY2(screens > 0, qPrintable(QString("topic %1").arg(topic)));
         }
         QVERIFY(testsupport::answerTopicBox(d, "16"));
-        // Still open in topic 0: the graph-box demonstration prints taller
-        // than its box, the strip wiped down from row 6 leaves the tops of
-        // its raised digits, and "Exponents" on screen 2 reaches the wiper box.
-        QEXPECT_FAIL("", "three faults of topic 0 remain", Continue);
         QVERIFY2(check.failures().empty(), check.report(400));
     }
 

@@ -1,5 +1,6 @@
 // The drawing layer: raster operations, flood fills, block copies, scales,
 // lines and boxes, fonts and text measuring, and the text encoding.
+#include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
 

@@ -664,6 +664,36 @@ private slots:
                  QByteArray::fromStdString(childRecord(3, 2)) + "C9990101" + QByteArray(kLen - 8, ' '));
     }
 
+    // A file longer than one block of reading: every record whole, in file
+    // order, however the blocks fall.
+    void longFileReadInBlocks() {
+        std::string whole;
+        for (int i = 0; i < 6000; ++i) {
+            std::string r = "R" + std::to_string(i) + ":";
+            r.resize(size_t(kLen), char('a' + i % 26));
+            whole += r;
+        }
+        writeBytes(path(), QByteArray::fromStdString(whole + "torn"));
+        const plat::RecordFile file(path(), kLen);
+        std::vector<size_t> begun;
+        std::string taken;
+        int tail = -1;
+        QVERIFY(file.readEach([&](size_t records) { begun.push_back(records); },
+                              [&](std::string_view block) {
+                                  QCOMPARE(block.size() % size_t(kLen), size_t(0));
+                                  taken += block;
+                              },
+                              &tail)
+                    .ok());
+        QCOMPARE(begun, std::vector<size_t>{6000});
+        QVERIFY(taken == whole);
+        QCOMPARE(tail, 4);
+        std::vector<std::string> records;
+        QVERIFY(file.readAll(records).ok());
+        QCOMPARE(int(records.size()), 6000);
+        QCOMPARE(records[4321], whole.substr(4321 * size_t(kLen), size_t(kLen)));
+    }
+
     void rewriteThatChangesNothingLeavesTheFile() {
         const QByteArray bytes = QByteArray::fromStdString(childRecord(4, 1)) + "tail";
         writeBytes(path(), bytes);

@@ -2,6 +2,7 @@
 // records window, the session results window and their printouts.
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -37,7 +38,7 @@ std::string rec(int student, const char* date, int unit, int lesson, char kind, 
     return r.text();
 }
 
-QStringList items(plat::ListBox* list) {
+QStringList items(plat::LineListBox* list) {
     QStringList s;
     for (int i = 0; i < list->ListCount(); ++i) s << QString::fromStdString(list->List(i));
     return s;
@@ -259,7 +260,7 @@ private slots:
         d.Form_Load();
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(d.lstRecords->count(), 2);
+        QCOMPARE(d.lstRecords->ListCount(), 2);
         const QImage shot = d.grab().toImage();
         d.grab().save(testsupport::artifactPath("records_display.png"));
         const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 128; };
@@ -290,7 +291,7 @@ private slots:
         // the grade.
         const QList<int> practiceHeads{0, 1, 2, 3, 4, 5, 6, 7, 9}, testHeads{0, 1, 2, 3, 4, 5, 6, 8, 9};
         for (int row = 0; row < 2; ++row) {
-            const QRect item = d.lstRecords->visualItemRect(d.lstRecords->item(row));
+            const QRect item = d.lstRecords->visualRect(d.lstRecords->model()->index(row, 0));
             const QRect r(d.lstRecords->viewport()->mapTo(&d, item.topLeft()), item.size());
             const auto columns = runs(r, 1.5 * advance);
             const QList<int>& expected = row == 0 ? practiceHeads : testHeads;

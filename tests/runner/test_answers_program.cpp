@@ -2,6 +2,7 @@
 // the real lesson runner: the sample lesson stands in for the lessons of
 // unit 1, answered with clicks on the answer boxes and the windows' buttons.
 #include <QGuiApplication>
+#include <QLabel>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
@@ -16,6 +17,7 @@
 #include "runner/frmPR.h"
 #include "runner/frmTestProbReview.h"
 #include "runner/handshake.h"
+#include "runner/section.h"
 #include "runner/state.h"
 #include "support/answers_driver.h"
 #include "support/program_driver.h"
@@ -129,9 +131,15 @@ private slots:
         QVERIFY(d.openMenu());
         SampleUnitOne unit;
         const int records = int(gSessionRecords.size());
+        // As a lesson left on its concept screens leaves it.
+        gModeCode = modeConcept;
         QVERIFY(d.startLesson(1, 5));
         auto* start = qobject_cast<frmChapterTestStart*>(d.dialog());
         QVERIFY(start);
+        // Behind the start window the lesson window shows no lesson
+        // screen's label.
+        QVERIFY(d.lesson().isVisible());
+        QVERIFY2(!d.lesson().lblScreenNumber->isVisible(), qPrintable(d.lesson().lblScreenNumber->text()));
         QCOMPARE(text(start->lblChapterName), std::string("Mathematics of Buying"));
         QCOMPARE(text(start->lblNum1), std::string("4"));
         QVERIFY(d.click(start->optNumProbs[1]));

@@ -1,5 +1,6 @@
 #include "support/screen_geometry.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,11 +14,6 @@ namespace testsupport {
 namespace {
 
 QRect paintedBox(const PrintedPiece& p) { return QRect(p.x, p.inkTop, p.width, p.inkBottom - p.inkTop); }
-
-bool isBackground(const plat::Canvas& c, QPoint at, plat::Color erase) {
-    const plat::Color px = c.pixel(at.x(), at.y()) & 0xFFFFFF;
-    return px == (erase & 0xFFFFFF) || px == (c.backColor() & 0xFFFFFF);
-}
 
 // The wiper box's place in lesson panel pixels while it shows.
 QRect wiperOnPanel() {
@@ -68,38 +64,74 @@ void ScreenGeometryCheck::printed() {
 }
 
 void ScreenGeometryCheck::erased(const ErasedArea& e) {
+    // What a piece leaves is judged at the pause, as the student sees it:
+    // the erases until then count together (a panel over its shadow, a
+    // wipe and the tops it then takes).
     printed();
+    for (CutPiece& c : cut_)
+        if (c.piece.surface == e.surface && paintedBox(c.piece).intersects(e.rect)) {
+            c.erased += e.rect;
+            c.colors.push_back(e.color);
+        }
     std::vector<PrintedPiece> kept;
     for (const PrintedPiece& p : live_) {
         const QRect box = paintedBox(p);
+        // What a moved block carried went with it, whole or cut at its edge
+        // as the move chose.
+        if (p.surface == e.surface && box.intersects(e.carried)) continue;
         const QRect cut = box.intersected(e.rect);
-        if (p.surface != e.surface || cut.isEmpty()) {
-            kept.push_back(p);
-            continue;
-        }
         // A neighbouring row's erase may touch the edge of a piece; one that
         // takes most of its height was meant to take it all.
-        if (cut.height() * 2 < box.height()) {
+        if (p.surface != e.surface || cut.isEmpty() || cut.height() * 2 < box.height()) {
             kept.push_back(p);
             continue;
         }
-        int left = 0;
-        QPoint first;
-        // What lies outside the surface was reported when it was printed.
-        const QRect shown = box.intersected(QRect(0, 0, p.surface->pixelWidth(), p.surface->pixelHeight()));
-        for (int y = shown.top(); y <= shown.bottom(); ++y)
-            for (int x = cut.left(); x <= cut.right(); ++x)
-                if (!e.rect.contains(x, y) && !isBackground(*p.surface, {x, y}, e.color) && left++ == 0) first = {x, y};
-        if (left > 0)
-            fail(p, "leaves " + std::to_string(left) + " pixels (the first at " + std::to_string(first.x()) + ", " +
-                        std::to_string(first.y()) + ") after an erase of rows " + std::to_string(e.rect.top()) +
-                        ".." + std::to_string(e.rect.bottom()));
+        cut_.push_back(CutPiece{p, QRegion(e.rect), {e.color}, log_.size()});
     }
     live_ = std::move(kept);
 }
 
+// The pieces erases took most of since the last pause: nothing of them is
+// left outside the erased area but background. Pixels printed since the
+// erase are not the pieces' own.
+void ScreenGeometryCheck::judgeCut() {
+    for (const CutPiece& c : cut_) {
+        const PrintedPiece& p = c.piece;
+        std::vector<QRect> since;
+        for (size_t i = c.printedBefore; i < log_.size(); ++i)
+            if (log_[i].surface == p.surface) since.push_back(paintedBox(log_[i]));
+        // Only the columns the erases took; what lies outside the surface was
+        // reported when it was printed.
+        const QRect box = paintedBox(p);
+        const QRect across = box.intersected(c.erased.boundingRect());
+        const QRect shown = QRect(QPoint(across.left(), box.top()), QPoint(across.right(), box.bottom()))
+                                .intersected(QRect(0, 0, p.surface->pixelWidth(), p.surface->pixelHeight()));
+        const plat::Color back = p.surface->backColor() & 0xFFFFFF;
+        int left = 0;
+        QPoint first;
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                if (c.erased.contains(QPoint(x, y))) continue;
+                if (std::any_of(since.begin(), since.end(), [&](const QRect& r) { return r.contains(x, y); })) continue;
+                const plat::Color px = p.surface->pixel(x, y) & 0xFFFFFF;
+                const bool background = px == back || std::any_of(c.colors.begin(), c.colors.end(), [&](plat::Color k) {
+                                            return px == (k & 0xFFFFFF);
+                                        });
+                if (!background && left++ == 0) first = {x, y};
+            }
+        if (left > 0) {
+            const QRect r = c.erased.boundingRect();
+            fail(p, "leaves " + std::to_string(left) + " pixels (the first at " + std::to_string(first.x()) + ", " +
+                        std::to_string(first.y()) + ") after an erase of rows " + std::to_string(r.top()) + ".." +
+                        std::to_string(r.bottom()));
+        }
+    }
+    cut_.clear();
+}
+
 void ScreenGeometryCheck::atPause() {
     printed();
+    judgeCut();
     const QRect wiper = wiperOnPanel();
     if (wiper.isEmpty()) return;
     const plat::Canvas* panel = &Surfaces().pnlLesson->canvas();

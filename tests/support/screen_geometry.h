@@ -6,7 +6,10 @@
 //    box while that shows;
 //  - an erase (a cell fill, an erasing move, a cleared surface) that takes
 //    away most of a printed piece takes all of it: the part of the piece's
-//    box outside the erased rectangle holds only background.
+//    box outside the erased rectangle holds only background, at the next
+//    pause (a panel drawn over its shadow takes what the shadow left; what
+//    is printed after the erase is not the piece's); what a moving block
+//    carries goes with it.
 // Pieces are followed from their printing until an erase takes them.
 //
 //   ScreenGeometryCheck check;
@@ -14,6 +17,7 @@
 //   ... run a screen, calling check.atPause() at every pause ...
 //   QVERIFY2(check.failures().empty(), check.report());
 #include <QByteArray>
+#include <QRegion>
 #include <string>
 #include <vector>
 
@@ -39,10 +43,20 @@ public:
 private:
     void printed();
     void erased(const ErasedArea& e);
+    void judgeCut();
     void fail(const PrintedPiece& p, const std::string& what);
 
     std::vector<PrintedPiece> log_;
     std::vector<PrintedPiece> live_;
+    // Pieces erases took most of, with the area the erases since took and
+    // their colours; judged at the next pause.
+    struct CutPiece {
+        PrintedPiece piece;
+        QRegion erased;
+        std::vector<plat::Color> colors;
+        size_t printedBefore = 0;  // log entries before the erase
+    };
+    std::vector<CutPiece> cut_;
     size_t seen_ = 0;
     std::string where_;
     std::vector<std::string> failures_;

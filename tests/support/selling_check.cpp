@@ -1,8 +1,13 @@
 #include "support/selling_check.h"
 
+#include <QTest>
+#include <algorithm>
 #include <cctype>
 
+#include "runner/seeds.h"
 #include "support/buying_check.h"
+#include "support/choice_form.h"
+#include "support/depreciation_check.h"
 
 namespace sellingcheck {
 
@@ -37,5 +42,70 @@ std::vector<int> PercentsIn(const std::string& s) {
 std::int64_t DivRound(std::int64_t num, std::int64_t den) { return (2 * num + den) / (2 * den); }
 
 std::string Money(std::int64_t cents) { return buyingcheck::MoneyText(cents, true); }
+
+std::string Joined(const std::array<std::string, 4>& lines) { return lines[1] + " " + lines[2] + " " + lines[3]; }
+
+void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function<void(MarkupCase&)>& check,
+                    int& count) {
+    using selling::SolutionAction;
+    count = 0;
+    int layouts[3] = {0, 0, 0};
+    for (int seed = 0; seed <= 32766; ++seed) {
+        Visit v;
+        deprcheck::MakeProblem(lesson, seed, v);
+        if (v.ProblemType != type) continue;
+        ++count;
+        const auto& p = lesson.p;
+        const selling::Solution sol = lesson.BuildSolution(type);
+        MarkupCase c{v, p, lesson.Statement(type), sol, sol.Texts(SolutionAction::WiperText),
+                     "seed " + QByteArray::number(seed)};
+        const QByteArray& where = c.where;
+        QCOMPARE(v.CorrectChoice, 1);
+        QCOMPARE(v.TwoBoxAnswer, type == 3);
+        if (type == 3) {
+            ++layouts[p.layout];
+            for (int r = 1; r <= 3; ++r) {
+                const std::string& row = p.tableRow[size_t(r)];
+                QVERIFY2(row.size() == 16 || row.size() == 18, where);
+                if (row.size() == 18) QVERIFY2(row[17] != ' ', where);
+            }
+        }
+        check(c);
+        if (QTest::currentTestFailed()) return;
+        if (type == 3) {
+            QCOMPARE(v.AnswerLines[1], c.key);
+            // The worked solution writes the key's three values into the table.
+            std::vector<std::string> yellow = sol.Texts(SolutionAction::ColourPrint), keyValues;
+            for (int k = 1; k <= 3; ++k) keyValues.push_back(c.key[size_t(k)].substr(4));
+            std::sort(yellow.begin(), yellow.end());
+            std::sort(keyValues.begin(), keyValues.end());
+            QCOMPARE(yellow, keyValues);
+            QCOMPARE(c.wiper.back(), std::string("We have solved for (a), (b), and (c) in the table."));
+        } else {
+            QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
+        }
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                 where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+    }
+    QVERIFY(count > 10000);
+    if (type == 3) QVERIFY(layouts[1] > 4000 && layouts[2] > 4000);
+}
+
+void CheckSameSeedSameProblem(const std::function<std::unique_ptr<selling::MarkupLesson>()>& make) {
+    for (int seed : {0, 1, 4711, 32766}) {
+        const auto a = make(), b = make();
+        a->InitData();
+        b->InitData();
+        Visit va, vb;
+        UseSeed(seed);
+        a->GenerateProblem(va);
+        a->MakeChoices(va);
+        UseSeed(seed);
+        b->GenerateProblem(vb);
+        QCOMPARE(vb.ProblemType, va.ProblemType);
+        QCOMPARE(b->Statement(vb.ProblemType), a->Statement(va.ProblemType));
+        QCOMPARE(b->p.tableRow, a->p.tableRow);
+    }
+}
 
 }  // namespace sellingcheck

@@ -6,6 +6,7 @@
 #include "engine/drawing/holdpictures.h"
 #include "platform/controls.h"
 #include "platform/cp1252.h"
+#include "platform/qtcolor.h"
 #include "support/modalwatch.h"
 #include "support/testmain.h"
 #include "windows/charmap.h"

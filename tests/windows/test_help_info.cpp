@@ -2,6 +2,7 @@
 // filled at load, placement, and their one button.
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QGuiApplication>

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "platform/controls.h"
+#include "platform/qtcolor.h"
 #include "support/testmain.h"
 #include "windows/frmTour.h"
 #include "windows/frmTourHoldPictures.h"

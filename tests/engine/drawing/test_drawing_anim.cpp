@@ -12,6 +12,7 @@
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/pointer.h"
+#include "platform/qtcolor.h"
 #include "runner/frmPR.h"
 #include "support/testmain.h"
 

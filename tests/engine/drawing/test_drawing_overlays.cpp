@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/gdi.h"
 #include "platform/picturebox.h"
+#include "platform/qtcolor.h"
 #include "runner/frmPR.h"
 #include "support/testmain.h"
 

@@ -6,6 +6,7 @@
 #include "engine/text/grid.h"
 #include "platform/gdi.h"
 #include "platform/picturebox.h"
+#include "platform/qtcolor.h"
 #include "runner/frmPR.h"
 #include "support/testmain.h"
 

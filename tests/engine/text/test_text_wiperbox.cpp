@@ -5,6 +5,7 @@
 #include "engine/text/printlog.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
+#include "platform/qtcolor.h"
 #include "runner/frmPR.h"
 #include "support/testmain.h"
 

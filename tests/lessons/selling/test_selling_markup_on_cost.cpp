@@ -1,22 +1,15 @@
 // Markup on cost: every seed's problem against an independent computation
 // in whole cents from what the student is shown, distinct choices, the
 // worked solution's result, and the lesson's worked numbers.
-#include <algorithm>
 #include <set>
 
 #include "lessons/selling/markup_on_cost.h"
-#include "runner/seeds.h"
 #include "support/buying_check.h"
-#include "support/choice_form.h"
 #include "support/selling_check.h"
 #include "support/testmain.h"
 
 using namespace sellingcheck;
 using selling::SolutionAction;
-
-namespace {
-std::string joined(const std::array<std::string, 4>& lines) { return lines[1] + " " + lines[2] + " " + lines[3]; }
-}  // namespace
 
 class TestSellingMarkupOnCost : public QObject {
     Q_OBJECT
@@ -30,27 +23,15 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         MarkupOnCost lesson;
-        int count = 0, variants[3] = {0, 0, 0}, keptTheDrawnCost = 0;
+        int count = 0, keptTheDrawnCost = 0;
         std::set<int> percents;
-        for (int seed = 0; seed <= 32766; ++seed) {
-            UseSeed(seed);
-            Visit v;
-            lesson.InitData();
-            lesson.GenerateProblem(v);
-            lesson.MakeChoices(v);
-            if (v.ProblemType != type) continue;
-            ++count;
-            const auto& p = lesson.p;
-            const QByteArray where = "seed " + QByteArray::number(seed);
-            QCOMPARE(v.CorrectChoice, 1);
-            QCOMPARE(v.TwoBoxAnswer, type == 3);
-            const std::string statement = lesson.Statement(type);
-            const selling::Solution sol = lesson.BuildSolution(type);
-            const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
-
+        CheckEverySeed(lesson, type, [&](MarkupCase& c) {
+            const Visit& v = c.v;
+            const auto& p = c.p;
+            const QByteArray& where = c.where;
             if (type == 1) {
                 // Shown: the selling price and the cost.
-                const auto a = AmountsIn(statement);
+                const auto a = AmountsIn(c.statement);
                 QVERIFY2(a.size() == 2, where);
                 const std::int64_t S = a[0], C = a[1];
                 const std::int64_t percent = DivRound(100 * (S - C), C);
@@ -60,64 +41,41 @@ private slots:
                     const int d = PercentsIn(v.Choices[size_t(k)]).at(0) - int(percent);
                     QVERIFY2(d != 0 && d % 5 == 0 && d >= -15 && d <= 15, where);
                 }
-                QCOMPARE(wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
+                QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
             } else if (type == 2) {
                 // Shown: the markup and its percent of cost.
-                const auto a = AmountsIn(statement);
-                const auto pc = PercentsIn(statement);
+                const auto a = AmountsIn(c.statement);
+                const auto pc = PercentsIn(c.statement);
                 QVERIFY2(a.size() == 1 && pc.size() == 1, where);
                 const std::int64_t M = a[0], C = DivRound(100 * M, pc[0]), S = C + M;
-                keptTheDrawnCost += (std::llround(p.drawnCost * 100) == C);
+                keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
                 QCOMPARE(v.Choices[1], "Cost = " + Money(C) + ", Selling Price = " + Money(S));
                 for (int k = 2; k <= 4; ++k) {
                     const auto d = AmountsIn(v.Choices[size_t(k)]);
                     QVERIFY2(d.size() == 2 && std::llabs(d[0] - C) <= 400 && std::llabs(d[1] - S) <= 400, where);
                 }
-                QCOMPARE(sol.Texts(SolutionAction::Wrap, false).back(), Money(C));
-                QCOMPARE(wiper.back(), "The selling price is " + Money(S) + ".");
+                QCOMPARE(c.sol.Texts(SolutionAction::Wrap, false).back(), Money(C));
+                QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
+            } else if (p.layout == 1) {
+                // Shown: the cost and the selling price.
+                const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
+                const std::int64_t percent = DivRound(100 * (S - C), C);
+                c.key = {"", "(a) " + std::to_string(percent) + "%", "(b) " + std::to_string(100 + percent) + "%",
+                         "(c) " + Money(S - C)};
             } else {
-                ++variants[p.variant];
-                for (int r = 1; r <= 3; ++r) {
-                    const std::string& row = p.tableRow[size_t(r)];
-                    QVERIFY2(row.size() == 16 || row.size() == 18, where);
-                    if (row.size() == 18) QVERIFY2(row[17] != ' ', where);
-                }
-                std::array<std::string, 4> key{};
-                if (p.variant == 1) {
-                    // Shown: the cost and the selling price.
-                    const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
-                    const std::int64_t percent = DivRound(100 * (S - C), C);
-                    key = {"", "(a) " + std::to_string(percent) + "%", "(b) " + std::to_string(100 + percent) + "%",
-                           "(c) " + Money(S - C)};
-                } else {
-                    // Shown: the markup percent and the markup.
-                    const int percent = PercentsIn(p.tableRow[2]).at(0);
-                    const std::int64_t M = AmountsIn(p.tableRow[2]).at(0), C = DivRound(100 * M, percent);
-                    keptTheDrawnCost += (std::llround(p.drawnCost * 100) == C);
-                    key = {"", "(a) " + std::to_string(100 + percent) + "%", "(b) " + Money(C), "(c) " + Money(C + M)};
-                    QCOMPARE(v.AnswerLines[2][1], key[1]);
-                }
-                QCOMPARE(v.AnswerLines[1], key);
-                QVERIFY2(!buyingcheck::ChoiceValues(joined(v.AnswerLines[1]))
-                              .empty() &&
-                             buyingcheck::ChoiceValues(joined(v.AnswerLines[1])) !=
-                                 buyingcheck::ChoiceValues(joined(v.AnswerLines[2])),
-                         where);
-                // The worked solution writes the key's three values into the table.
-                std::vector<std::string> yellow = sol.Texts(SolutionAction::ColourPrint), keyValues;
-                for (int k = 1; k <= 3; ++k) keyValues.push_back(key[size_t(k)].substr(4));
-                std::sort(yellow.begin(), yellow.end());
-                std::sort(keyValues.begin(), keyValues.end());
-                QCOMPARE(yellow, keyValues);
-                QCOMPARE(wiper.back(), std::string("We have solved for (a), (b), and (c) in the table."));
+                // Shown: the markup percent and the markup.
+                const int percent = PercentsIn(p.tableRow[2]).at(0);
+                const std::int64_t M = AmountsIn(p.tableRow[2]).at(0), C = DivRound(100 * M, percent);
+                keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
+                c.key = {"", "(a) " + std::to_string(100 + percent) + "%", "(b) " + Money(C), "(c) " + Money(C + M)};
+                QCOMPARE(v.AnswerLines[2][1], c.key[1]);
             }
-            if (type != 3)
-                QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-                QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        }
-        QVERIFY(count > 10000);
+            if (type == 3) {
+                const auto right = buyingcheck::ChoiceValues(Joined(v.AnswerLines[1]));
+                QVERIFY2(!right.empty() && right != buyingcheck::ChoiceValues(Joined(v.AnswerLines[2])), where);
+            }
+        }, count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
-        if (type == 3) QVERIFY(variants[1] > 4000 && variants[2] > 4000);
         // The drawn cost differs from the one the shown markup gives in most
         // problems that show the markup: the key follows the markup shown.
         if (type != 1) QVERIFY(keptTheDrawnCost < count);
@@ -127,7 +85,7 @@ private slots:
     // $45.40 and the selling price $54.48.
     void keyFromTheShownMarkup_data() {
         QTest::addColumn<int>("type");
-        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("layout");
         QTest::addColumn<double>("cost");
         QTest::addColumn<double>("price");
         QTest::newRow("type 1 keeps the cost") << 1 << 1 << 45.38 << 54.46;
@@ -137,12 +95,12 @@ private slots:
     }
     void keyFromTheShownMarkup() {
         QFETCH(int, type);
-        QFETCH(int, variant);
+        QFETCH(int, layout);
         QFETCH(double, cost);
         QFETCH(double, price);
         MarkupOnCost lesson;
         lesson.InitData();
-        lesson.SetAmounts(type, variant, 45.38, 20);
+        lesson.SetAmounts(type, layout, 45.38, 20);
         QCOMPARE(lesson.p.markup, 9.08);
         QCOMPARE(lesson.p.cost, cost);
         QCOMPARE(lesson.p.price, price);
@@ -181,22 +139,8 @@ private slots:
         QCOMPARE(lesson.BuildSolution(2).steps.size(), size_t(12));
     }
 
-    // The same seed gives the same problem with or without the choices.
     void sameSeedSameProblem() {
-        for (int seed : {0, 1, 4711, 32766}) {
-            MarkupOnCost a, b;
-            a.InitData();
-            b.InitData();
-            Visit va, vb;
-            UseSeed(seed);
-            a.GenerateProblem(va);
-            a.MakeChoices(va);
-            UseSeed(seed);
-            b.GenerateProblem(vb);
-            QCOMPARE(vb.ProblemType, va.ProblemType);
-            QCOMPARE(b.Statement(vb.ProblemType), a.Statement(va.ProblemType));
-            QCOMPARE(b.p.tableRow, a.p.tableRow);
-        }
+        CheckSameSeedSameProblem([] { return std::make_unique<MarkupOnCost>(); });
     }
 };
 

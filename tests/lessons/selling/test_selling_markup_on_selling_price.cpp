@@ -1,22 +1,14 @@
 // Markup on selling price: every seed's problem against an independent
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
-#include <algorithm>
 #include <set>
 
 #include "lessons/selling/markup_on_selling_price.h"
-#include "runner/seeds.h"
-#include "support/buying_check.h"
-#include "support/choice_form.h"
 #include "support/selling_check.h"
 #include "support/testmain.h"
 
 using namespace sellingcheck;
 using selling::SolutionAction;
-
-namespace {
-std::string joined(const std::array<std::string, 4>& lines) { return lines[1] + " " + lines[2] + " " + lines[3]; }
-}  // namespace
 
 class TestSellingMarkupOnSellingPrice : public QObject {
     Q_OBJECT
@@ -30,27 +22,15 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         MarkupOnSellingPrice lesson;
-        int count = 0, layouts[3] = {0, 0, 0}, keptTheDrawnPrice = 0;
+        int count = 0, keptTheDrawnPrice = 0;
         std::set<int> percents;
-        for (int seed = 0; seed <= 32766; ++seed) {
-            UseSeed(seed);
-            Visit v;
-            lesson.InitData();
-            lesson.GenerateProblem(v);
-            lesson.MakeChoices(v);
-            if (v.ProblemType != type) continue;
-            ++count;
-            const auto& p = lesson.p;
-            const QByteArray where = "seed " + QByteArray::number(seed);
-            QCOMPARE(v.CorrectChoice, 1);
-            QCOMPARE(v.TwoBoxAnswer, type == 3);
-            const std::string statement = lesson.Statement(type);
-            const selling::Solution sol = lesson.BuildSolution(type);
-            const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
-
+        CheckEverySeed(lesson, type, [&](MarkupCase& c) {
+            const Visit& v = c.v;
+            const auto& p = c.p;
+            const QByteArray& where = c.where;
             if (type == 1) {
                 // Shown: the selling price and the cost.
-                const auto a = AmountsIn(statement);
+                const auto a = AmountsIn(c.statement);
                 QVERIFY2(a.size() == 2, where);
                 const std::int64_t S = a[0], K = a[1];
                 const std::int64_t percent = DivRound(100 * (S - K), S);
@@ -60,63 +40,44 @@ private slots:
                     const int d = PercentsIn(v.Choices[size_t(k)]).at(0) - int(percent);
                     QVERIFY2(d != 0 && d % 5 == 0 && d >= -15 && d <= 15, where);
                 }
-                QCOMPARE(wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
+                QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
             } else if (type == 2) {
                 // Shown: the markup percent and the cost.
-                const auto a = AmountsIn(statement);
-                const auto pc = PercentsIn(statement);
+                const auto a = AmountsIn(c.statement);
+                const auto pc = PercentsIn(c.statement);
                 QVERIFY2(a.size() == 1 && pc.size() == 1, where);
                 const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
-                keptTheDrawnPrice += (std::llround(p.drawnPrice * 100) == S);
+                keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                 QCOMPARE(v.Choices[1], Money(S));
                 for (int k = 2; k <= 4; ++k) {
                     const auto d = AmountsIn(v.Choices[size_t(k)]);
                     QVERIFY2(d.size() == 1 && std::llabs(d[0] - S) <= 400, where);
                 }
-                QCOMPARE(sol.Texts(SolutionAction::Wrap, false).back(), Money(S));
-                QCOMPARE(wiper.back(), "The selling price is " + Money(S) + ".");
+                QCOMPARE(c.sol.Texts(SolutionAction::Wrap, false).back(), Money(S));
+                QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
             } else {
-                ++layouts[p.layout];
-                for (int r = 1; r <= 3; ++r) {
-                    const std::string& row = p.tableRow[size_t(r)];
-                    QVERIFY2(row.size() == 16 || row.size() == 18, where);
-                    if (row.size() == 18) QVERIFY2(row[17] != ' ', where);
-                }
-                std::array<std::string, 4> key{};
                 std::int64_t S = 0;
                 if (p.layout == 1) {
                     // Shown: the cost and the markup percent.
                     const std::int64_t K = AmountsIn(p.tableRow[1]).at(0);
                     const int percent = PercentsIn(p.tableRow[2]).at(0);
                     S = DivRound(100 * K, 100 - percent);
-                    key = {"", "(a) " + std::to_string(100 - percent) + "%", "(b) " + Money(S - K), "(c) " + Money(S)};
+                    c.key = {"", "(a) " + std::to_string(100 - percent) + "%", "(b) " + Money(S - K), "(c) " + Money(S)};
                 } else {
                     // Shown: the cost percent and the markup.
                     const int percent = 100 - PercentsIn(p.tableRow[1]).at(0);
                     const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
                     S = DivRound(100 * M, percent);
-                    key = {"", "(a) " + std::to_string(percent) + "%", "(b) " + Money(S - M), "(c) " + Money(S)};
+                    c.key = {"", "(a) " + std::to_string(percent) + "%", "(b) " + Money(S - M), "(c) " + Money(S)};
                 }
-                keptTheDrawnPrice += (std::llround(p.drawnPrice * 100) == S);
-                QCOMPARE(v.AnswerLines[1], key);
-                QCOMPARE(v.AnswerLines[2][1], key[1]);
-                const auto right = AmountsIn(joined(v.AnswerLines[1])), wrong = AmountsIn(joined(v.AnswerLines[2]));
+                keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
+                QCOMPARE(v.AnswerLines[2][1], c.key[1]);
+                const auto right = AmountsIn(Joined(v.AnswerLines[1])), wrong = AmountsIn(Joined(v.AnswerLines[2]));
                 const std::int64_t d = wrong[0] - right[0];
                 QVERIFY2(d != 0 && std::llabs(d) <= 200 && d % 100 == 0 && wrong[1] - right[1] == d, where);
-                std::vector<std::string> yellow = sol.Texts(SolutionAction::ColourPrint), keyValues;
-                for (int k = 1; k <= 3; ++k) keyValues.push_back(key[size_t(k)].substr(4));
-                std::sort(yellow.begin(), yellow.end());
-                std::sort(keyValues.begin(), keyValues.end());
-                QCOMPARE(yellow, keyValues);
-                QCOMPARE(wiper.back(), std::string("We have solved for (a), (b), and (c) in the table."));
             }
-            if (type != 3)
-                QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-                QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        }
-        QVERIFY(count > 10000);
+        }, count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
-        if (type == 3) QVERIFY(layouts[1] > 4000 && layouts[2] > 4000);
         if (type != 1) QVERIFY(keptTheDrawnPrice < count);
     }
 
@@ -183,22 +144,8 @@ private slots:
                 if (a.kind == SolutionAction::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
     }
 
-    // The same seed gives the same problem with or without the choices.
     void sameSeedSameProblem() {
-        for (int seed : {0, 1, 4711, 32766}) {
-            MarkupOnSellingPrice a, b;
-            a.InitData();
-            b.InitData();
-            Visit va, vb;
-            UseSeed(seed);
-            a.GenerateProblem(va);
-            a.MakeChoices(va);
-            UseSeed(seed);
-            b.GenerateProblem(vb);
-            QCOMPARE(vb.ProblemType, va.ProblemType);
-            QCOMPARE(b.Statement(vb.ProblemType), a.Statement(va.ProblemType));
-            QCOMPARE(b.p.tableRow, a.p.tableRow);
-        }
+        CheckSameSeedSameProblem([] { return std::make_unique<MarkupOnSellingPrice>(); });
     }
 };
 

@@ -1,0 +1,211 @@
+#include "lessons/selling/markup.h"
+
+#include "engine/text/grid.h"
+#include "engine/text/helpers.h"
+#include "runner/answers.h"
+#include "runner/random.h"
+#include "runner/state.h"
+
+namespace selling {
+
+void MarkupLesson::InitData() {
+    storeName = StoreNames();
+    itemName = ItemNames();
+    range = base_.ranges;
+}
+
+void MarkupLesson::conceptScreen(Visit& v) {
+    ConceptParagraph(base_.conceptIntro);
+    v.Continue();
+    gScreenStarted = 0;
+    ConceptFormula(base_.formulaRow);
+    if (base_.pauseAfterFormula) v.Continue();
+    Locate(base_.noteRow, 1);
+    ConceptParagraph(std::string("This equation is always true") + base_.always +
+                     "In this lesson we will "
+                     "learn how to calculate cost (or markup, or selling price) when we are given the other two.");
+    v.Continue();
+    SkipLines(2);
+    ConceptParagraph("Now let's look at some examples.");
+    v.Continue();
+}
+
+void MarkupLesson::SetAmounts(int type, int layout, double drawn, int percent) {
+    p.layout = layout;
+    p.drawn = drawn;
+    p.percent = percent;
+    base_.amounts(p, type);
+    p.tableRow = {};
+    if (type == 3) base_.tableRows(p);
+}
+
+void MarkupLesson::GenerateProblem(Visit& v) {
+    v.ProblemType = int(Rand(1, 3));
+    const int layout = int(Rand(1, 2));
+    p.store = int(Rand(1, 6));
+    p.item = int(Rand(1, 2));
+    const auto& r = range[size_t(p.store)][size_t(p.item)];
+    const double lo = r[1], hi = r[2];
+    const double drawn = RoundCents(lo + NextRandom() * (hi - lo));
+    const int percent = int(RoundToMultiple(Rand(20, 45), 5));
+    SetAmounts(v.ProblemType, layout, drawn, percent);
+}
+
+void MarkupLesson::MakeChoices(Visit& v) {
+    auto& c = v.Choices;
+    const int P = p.percent;
+    v.CorrectChoice = 1;
+    if (v.ProblemType == 3) {
+        v.TwoBoxAnswer = true;
+        base_.tableAnswers(p, v.AnswerLines);
+        return;
+    }
+    const std::vector<double> amounts = base_.answerAmounts(p);
+    // The type 2 answer with each amount moved as `shift` says, written as
+    // `write` writes it.
+    auto amountChoice = [&](auto shift, auto write) {
+        std::vector<std::string> shown;
+        for (double a : amounts) shown.push_back(write(shift(a)));
+        return base_.amountChoice(shown);
+    };
+    if (v.ProblemType == 2) c[1] = amountChoice([](double a) { return a; }, FormatMoneyCents);
+    else c[1] = PercentText(P);
+    MakeDistinctChoices(
+        [&] {
+            for (int k = 2; k <= 4; ++k) {
+                if (v.ProblemType == 2)
+                    c[size_t(k)] = amountChoice(
+                        [](double a) { return RoundCents(a + RoundCents(Rand(-400, 400) / 100)); }, FormatMoney);
+                else
+                    c[size_t(k)] = PercentText(P + PercentOffset());
+            }
+        },
+        c, 4,
+        [&] {
+            static const int step[5] = {0, 0, 1, -1, 2};
+            for (int k = 2; k <= 4; ++k) {
+                if (v.ProblemType == 2)
+                    c[size_t(k)] = amountChoice([&](double a) { return RoundCents(a + step[k]); }, FormatMoney);
+                else
+                    c[size_t(k)] = PercentText(P + 5 * step[k]);
+            }
+        });
+}
+
+std::string MarkupLesson::Statement(int type) const {
+    const std::string& store = storeName[size_t(p.store)];
+    const std::string& item = itemName[size_t(p.store)][size_t(p.item)];
+    switch (type) {
+        case 2:
+            return base_.amountStatement(p, store, item);
+        case 3:
+            return "Refer to the cost-markup-selling price table below, and solve for (a), (b), and (c).";
+        default:
+            return store + " sells a " + item + " for " + FormatMoneyCents(p.price) + ".  " + "The cost of the " +
+                   item + " is " + FormatMoneyCents(p.cost) + ".  What is the markup as a percent of " +
+                   base_.name + "?";
+    }
+}
+
+void MarkupLesson::ShowProblem(Visit& v) {
+    PrintStatement(Statement(v.ProblemType));
+    if (v.ProblemType == 3) ShowTable(p.tableRow);
+}
+
+AnswerBoxParams MarkupLesson::answerBoxParams(const Visit& v) const {
+    if (v.ProblemType == 2) return base_.amountBoxes;
+    AnswerBoxParams a = AnswerBoxParams::Wide();
+    if (v.ProblemType == 3) {
+        a.col1 = 4;
+        a.col2 = 21.5;
+        a.width = 15;
+        a.height = 105;
+        a.gap = 27;
+    }
+    return a;
+}
+
+Solution MarkupLesson::BuildSolution(int type) const {
+    Solution sol;
+    auto& st = sol.steps;
+    if (type == 2) {
+        base_.amountSolution(p, st);
+        return sol;
+    }
+    if (type == 3) {
+        base_.tableSolution(p, st);
+        return sol;
+    }
+    const MarkupBase& b = base_;
+    const std::string name = b.name;
+    const std::string C = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
+    const std::string P = NumberText(p.percent);
+    st.push_back({Wiper("In order to find the markup as a percent of " + name + ", we must first find " +
+                        "the dollar amount of the markup.  We can use the basic formula relating cost, markup, " +
+                        "and selling price:"),
+                  RedFormula(4.4)});
+    st.push_back({Line(9, 5, "Selling Price = Cost + Markup")});
+    st.push_back({Wiper("Let's rewrite the formula to find markup.")});
+    AddMarkupLines(st, 10.5, S, C, M);
+    st.push_back({Wiper("The dollar amount of the markup is " + M + ". \\13\\ \\13\\ To find " +
+                        "markup as a percent of " + name + ", let's divide markup by " + name + ".")});
+    st.push_back({At(15, 2), Stacked(b.stackedTop, b.stackedBottom), On(" = "), Fraction("Markup", b.label)});
+    st.push_back({At(17.9, b.divisionCol), On(" = "), Fraction(M, FormatMoneyCents(p.*b.amount))});
+    st.push_back({On(" = "), On(RateText(p.percent))});
+    st.push_back({On(" = "), On(P + "%")});
+    st.push_back({Wiper("The markup is " + P + "% of " + name + ".")});
+    return sol;
+}
+
+void MarkupLesson::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
+
+void AddPriceLines(std::vector<SolutionStep>& st, double row, const std::string& C, const std::string& M,
+                   const std::string& S) {
+    st.push_back({Line(row, 5, "Selling Price = Cost + Markup")});
+    st.push_back({Line(row + 1, 19, "= " + C + " + " + M)});
+    st.push_back({Line(row + 2, 19, "= " + S)});
+}
+
+void AddMarkupLines(std::vector<SolutionStep>& st, double row, const std::string& S, const std::string& C,
+                    const std::string& M) {
+    st.push_back({Line(row, 5, "Markup = Selling Price - Cost")});
+    st.push_back({Line(row + 1, 12, "= " + S + " - " + C)});
+    st.push_back({Line(row + 2, 12, "= " + M)});
+}
+
+void AddMarkupInDollars(std::vector<SolutionStep>& st, const std::string& lead, char letter, bool clear,
+                        const std::string& S, const std::string& C, const std::string& M) {
+    const std::string blank = std::string("(") + letter + ")";
+    SolutionStep first{Wiper(lead + " solve for " + blank + " in the right column.  " + blank +
+                             " represents the markup in dollars.  "
+                             "We can find markup by subtracting cost from selling price.")};
+    if (clear) first.push_back(ClearWork());
+    st.push_back(first);
+    AddMarkupLines(st, 15, S, C, M);
+    st.push_back({Wiper("The markup is " + M + "."), YellowAmount(10, M)});
+}
+
+SolutionAction PercentSumLine() { return Line(14.5, 2, "Selling Price % = Cost % + Markup %"); }
+
+SolutionStep PercentEquation(char letter, const std::vector<SolutionAction>& labels, const std::string& unknown,
+                             const std::string& over, const std::string& under) {
+    SolutionStep step{Wiper(std::string("We can find (") + letter + ") using a basic percent equation, shown above.")};
+    step.insert(step.end(), labels.begin(), labels.end());
+    step.push_back(At(15, 8));
+    step.push_back(On(unknown + " = "));
+    step.push_back(Fraction(over, under));
+    return step;
+}
+
+void AddBaseWorked(std::vector<SolutionStep>& st, char letter, const std::vector<SolutionAction>& labels,
+                   const std::string& what, const std::string& part, const std::string& rate,
+                   const std::string& result, double row) {
+    st.push_back(PercentEquation(letter, labels, "Base", "Part", "Rate"));
+    st.push_back({Wiper("In the equation ~Base~ refers to the " + what + " as a dollar amount.  Let's solve for " +
+                        what + ".")});
+    st.push_back({On(" = "), Fraction(part, rate)});
+    st.push_back({OnLine(" = " + result)});
+    st.push_back({Wiper(std::string("(") + letter + ") is equal to " + result + "."), YellowAmount(row, result)});
+}
+
+}  // namespace selling

@@ -1,0 +1,136 @@
+#pragma once
+// What the two markup lessons share. Both state a markup as a percent of a
+// base, the cost in one lesson and the selling price in the other, and ask
+// three kinds of problem: 1 the markup as a percent of the base, from the
+// selling price and the cost; 2 dollar amounts from a percent and one
+// amount; 3 the cost-markup-selling price table in two layouts, answered
+// with two boxes.
+//
+// MarkupLesson makes the problem (its draws and their order), the concept
+// screen, the statements, the choices of types 1 and 2, the answer boxes
+// and the worked solution of type 1. A lesson supplies its MarkupBase: its
+// ranges and texts, how the amounts follow from the drawn amount and
+// percent, its table layouts with their answer sets and worked solutions,
+// and its type 2 problem.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "lessons/selling/common.h"
+
+namespace selling {
+
+// A dollar range (lo, hi at 1 and 2) for each store (1 to 6) and item (1 to 2).
+using AmountRanges = std::array<std::array<std::array<int, 3>, 3>, 7>;
+// The two answer sets of a table problem (Visit::AnswerLines).
+using AnswerSets = std::array<std::array<std::string, 4>, 3>;
+
+struct MarkupProblem {
+    int layout = 1;  // table layout, drawn for every type
+    int store = 1, item = 1;
+    int percent = 20;  // markup as a percent of the base
+    double drawn = 0;  // the base amount drawn
+    // The amounts of the problem; where the problem shows other amounts
+    // than the drawn one, those that the shown amounts give.
+    double cost = 0, markup = 0, price = 0;
+    std::array<std::string, 4> tableRow{};  // 1..3, type 3
+};
+
+// What a markup lesson supplies: its base and how its texts name it, its
+// ranges, and what its problems of types 2 and 3 make of the amounts.
+struct MarkupBase {
+    const char* title;
+    const char* name;           // "cost": "the markup as a percent of cost"
+    const char* label;          // "Cost": the divisor's label in the worked division
+    const char* stackedTop;     // "Markup as" ...
+    const char* stackedBottom;  // ... over "% of cost"
+    double divisionCol;         // the column the worked division goes on from
+    double MarkupProblem::*amount;  // the base amount among the problem's amounts
+
+    // The concept screen: its first paragraph, the formula on formulaRow
+    // (with a pause after it when asked), then from noteRow the note on the
+    // formula: "This equation is always true" with `always` after it.
+    const char* conceptIntro;
+    double formulaRow;
+    bool pauseAfterFormula;
+    double noteRow;
+    const char* always;
+
+    AmountRanges ranges;  // of the base amount
+
+    // p.cost, p.markup and p.price from p.drawn, p.percent and p.layout
+    // for a problem of the given type.
+    void (*amounts)(MarkupProblem& p, int type);
+    // The table problem: p.tableRow[1..3], the two answer sets (set 1 the
+    // correct one; the sets' own draws) and the worked solution.
+    void (*tableRows)(MarkupProblem& p);
+    void (*tableAnswers)(const MarkupProblem& p, AnswerSets& set);
+    void (*tableSolution)(const MarkupProblem& p, std::vector<SolutionStep>& st);
+    // Type 2: its statement, the amounts its answer shows, in order, and
+    // the choice that shows them (each written as a dollar amount), its
+    // answer boxes and its worked solution.
+    std::string (*amountStatement)(const MarkupProblem& p, const std::string& store, const std::string& item);
+    std::vector<double> (*answerAmounts)(const MarkupProblem& p);
+    std::string (*amountChoice)(const std::vector<std::string>& amounts);
+    AnswerBoxParams amountBoxes;
+    void (*amountSolution)(const MarkupProblem& p, std::vector<SolutionStep>& st);
+};
+
+class MarkupLesson : public LessonContent {
+public:
+    explicit MarkupLesson(const MarkupBase& base) : base_(base) {}
+    MarkupProblem p;
+
+    std::string title() const override { return base_.title; }
+    void InitData() override;
+    void conceptScreen(Visit& v) override;
+    void GenerateProblem(Visit& v) override;
+    void MakeChoices(Visit& v) override;
+    void ShowProblem(Visit& v) override;
+    void WorkedSolution(Visit& v) override;
+    AnswerBoxParams answerBoxParams(const Visit& v) const override;
+
+    // The amounts from the drawn base amount and percent for a problem of
+    // the given type and table layout, and the table's lines.
+    void SetAmounts(int type, int layout, double drawn, int percent);
+    std::string Statement(int type) const;
+    Solution BuildSolution(int type) const;
+
+    std::array<std::string, 7> storeName{};
+    std::array<std::array<std::string, 3>, 7> itemName{};
+    AmountRanges range{};  // of the base amount
+
+private:
+    const MarkupBase& base_;
+};
+
+// ---- Worked-solution steps both lessons use ----
+
+// "Selling Price = Cost + Markup" on row, then "= cost + markup" and
+// "= selling price" under it.
+void AddPriceLines(std::vector<SolutionStep>& st, double row, const std::string& C, const std::string& M,
+                   const std::string& S);
+// "Markup = Selling Price - Cost" on row, then "= selling price - cost" and
+// "= markup" under it.
+void AddMarkupLines(std::vector<SolutionStep>& st, double row, const std::string& S, const std::string& C,
+                    const std::string& M);
+// The table's markup in dollars found as the selling price less the cost:
+// `lead` ("Let's first", "Next let's") names the step, the table's blank
+// `letter` gets the markup (the work cleared with the first step when asked).
+void AddMarkupInDollars(std::vector<SolutionStep>& st, const std::string& lead, char letter, bool clear,
+                        const std::string& S, const std::string& C, const std::string& M);
+// "Selling Price % = Cost % + Markup %" on row 14.5.
+SolutionAction PercentSumLine();
+// The percent equation for a blank of the table, with its labels (Base,
+// Rate, Part) on the table: "<unknown> = <over> / <under>" from row 15,
+// column 8.
+SolutionStep PercentEquation(char letter, const std::vector<SolutionAction>& labels, const std::string& unknown,
+                             const std::string& over, const std::string& under);
+// The base of the percent equation worked out: its equation with the
+// labels, then `what` ("cost") as a dollar amount, part over rate, goes
+// into blank `letter`, its last character in column 28 of table row `row`.
+void AddBaseWorked(std::vector<SolutionStep>& st, char letter, const std::vector<SolutionAction>& labels,
+                   const std::string& what, const std::string& part, const std::string& rate,
+                   const std::string& result, double row);
+
+}  // namespace selling
