@@ -120,6 +120,30 @@ double Canvas::fromPixelX(double px) const { return scaleLeft_ + px * scaleWidth
 double Canvas::fromPixelY(double py) const { return scaleTop_ + py * scaleHeight_ / img_.height(); }
 
 void Canvas::drawPenLine(int x1, int y1, int x2, int y2, Color c, bool includeEnd) {
+    if (drawWidth <= 1 && drawMode == dmCopyPen && (x1 == x2 || y1 == y2)) {
+        // A level or upright line in the copy mode: the same pixels as the
+        // stepping below, filled as one run (a block animation draws one a
+        // step).
+        const bool level = y1 == y2;
+        const int from = level ? x1 : y1, to = level ? x2 : y2, dir = from < to ? 1 : -1;
+        const int last = includeEnd ? to : to - dir;
+        if (!includeEnd && from == to) return;
+        int lo = std::min(from, last), hi = std::max(from, last);
+        const int fixed = level ? y1 : x1, extent = level ? img_.width() : img_.height();
+        if (fixed < 0 || fixed >= (level ? img_.height() : img_.width())) return;
+        lo = std::max(lo, 0);
+        hi = std::min(hi, extent - 1);
+        if (lo > hi) return;
+        if (monochrome) c = (c & 0xFFFFFF) == colors::White ? colors::White : colors::Black;
+        const QRgb v = toQRgb(c);
+        if (level) {
+            QRgb* row = reinterpret_cast<QRgb*>(img_.scanLine(fixed));
+            std::fill(row + lo, row + hi + 1, v);
+        } else {
+            for (int y = lo; y <= hi; ++y) reinterpret_cast<QRgb*>(img_.scanLine(y))[fixed] = v;
+        }
+        return;
+    }
     if (drawWidth <= 1) {
         // Bresenham, as the platform's line drawing: the end point is left
         // out unless asked for.

@@ -197,21 +197,23 @@ void BitBlt(Canvas& dst, int x, int y, int w, int h, const Canvas& src, int sx, 
     if (w <= 0 || h <= 0) return;
     if (rop == SRCCOPY && !dst.monochrome && !src.monochrome) {
         // Plain copy between colour canvases: whole rows, clipped to both
-        // canvases, through a scratch block so that copies may overlap.
+        // canvases. Within one canvas the rows go in the order that reads
+        // every source row before it is overwritten, and each row moves as
+        // one overlapping copy.
         const int i0 = std::max({0, -sx, -x}), j0 = std::max({0, -sy, -y});
         const int i1 = std::min({w, src.pixelWidth() - sx, dst.pixelWidth() - x});
         const int j1 = std::min({h, src.pixelHeight() - sy, dst.pixelHeight() - y});
         if (i1 <= i0 || j1 <= j0) return;
         const size_t rowBytes = size_t(i1 - i0) * sizeof(QRgb);
-        std::vector<QRgb> block(size_t(i1 - i0) * size_t(j1 - j0));
-        const QImage& si = src.image();
-        for (int j = j0; j < j1; ++j)
-            std::memcpy(&block[size_t(j - j0) * size_t(i1 - i0)],
-                        reinterpret_cast<const QRgb*>(si.constScanLine(sy + j)) + sx + i0, rowBytes);
         QImage& di = dst.image();
-        for (int j = j0; j < j1; ++j)
-            std::memcpy(reinterpret_cast<QRgb*>(di.scanLine(y + j)) + x + i0,
-                        &block[size_t(j - j0) * size_t(i1 - i0)], rowBytes);
+        di.bits();  // unshares the image before its rows are read
+        const QImage& si = src.image();
+        const bool upward = &di == &si && y > sy;
+        for (int k = j0; k < j1; ++k) {
+            const int j = upward ? j1 - 1 - (k - j0) : k;
+            std::memmove(reinterpret_cast<QRgb*>(di.scanLine(y + j)) + x + i0,
+                         reinterpret_cast<const QRgb*>(si.constScanLine(sy + j)) + sx + i0, rowBytes);
+        }
         dst.changed();
         return;
     }

@@ -16,7 +16,8 @@ void Wait(double seconds) {
 
 void WaitUntilNs(std::int64_t deadlineNs) {
     gWaiting = 1;
-    plat::waitUntil(deadlineNs);
+    // A late wake-up shortens the next step, not the move.
+    plat::waitUntil(deadlineNs, plat::Wake::MayBeLate);
     gWaiting = 0;
 }
 

@@ -22,7 +22,9 @@ constexpr double kMinWait = 0.002;
 // Waits at least max(seconds, 0.002) with the event pump running.
 void Wait(double seconds);
 // The same, ending at an absolute time on the monotonic clock: animations
-// place their steps against a deadline so delays do not add up.
+// place their steps against a deadline so delays do not add up. It may end
+// a few tens of microseconds after the deadline (the next step is that much
+// shorter), and spends no processor time to be exact.
 void WaitUntilNs(std::int64_t deadlineNs);
 
 // Delay of one pixel step for a move with speed argument sp (0 while

@@ -31,14 +31,19 @@ std::string companyName(int j) { return std::string("Company ") + kCompanyLetter
 void FireInsurance::InitData() {
     BusinessNames = {"", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
     ClassLetters = {"", "A", "B", "C"};
-    std::string text;
-    for (const char* row : kRateRows) text += row;
-    const std::vector<double> values = TableValues(text, 30, "InitData");
-    FireRates = {};
-    size_t k = 0;
-    for (size_t rating = 1; rating <= 5; ++rating)
-        for (size_t cls = 1; cls <= 3; ++cls)
-            for (size_t kind = 1; kind <= 2; ++kind) FireRates[rating][cls][kind] = values[k++];
+    // The rate table is read once, the first time.
+    static const decltype(FireRates) rates = [] {
+        std::string text;
+        for (const char* row : kRateRows) text += row;
+        const std::vector<double> values = TableValues(text, 30, "InitData");
+        decltype(FireRates) t{};
+        size_t k = 0;
+        for (size_t rating = 1; rating <= 5; ++rating)
+            for (size_t cls = 1; cls <= 3; ++cls)
+                for (size_t kind = 1; kind <= 2; ++kind) t[rating][cls][kind] = values[k++];
+        return t;
+    }();
+    FireRates = rates;
     CoverageSplits = {{{}, {0, 40, 30, 30}, {0, 50, 30, 20}, {0, 60, 20, 20}}};
 }
 

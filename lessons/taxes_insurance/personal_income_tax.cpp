@@ -39,8 +39,11 @@ void PersonalIncomeTax::InitData() {
                   {"", "Rita", "she", "her"},
                   {"", "Helen", "she", "her"}}};
     LastNames = {"", "Molina", "Vega", "Olivera", "Barrett", "Cheng", "Rossi", "Page", "Waite", "Nelson", "Baker"};
-    TaxScheduleSingle = scheduleFrom(kScheduleSingle);
-    TaxScheduleMarried = scheduleFrom(kScheduleMarried);
+    // The schedules are read once, the first time.
+    static const Schedule single = scheduleFrom(kScheduleSingle);
+    static const Schedule married = scheduleFrom(kScheduleMarried);
+    TaxScheduleSingle = single;
+    TaxScheduleMarried = married;
     DeductionRangesSingle = {{{},
                               {0, 1000, 1200, 1700, 1900},
                               {0, 500, 600, 1100, 1300},

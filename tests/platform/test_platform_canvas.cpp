@@ -87,6 +87,21 @@ private slots:
         QCOMPARE(c.pixel(9, 3), colors::Black);
         QCOMPARE(c.pixel(10, 3), colors::White);
         QCOMPARE(c.currentX, 10.0);
+        // Drawn right to left or upwards, the end point is left out too; a
+        // line running off the canvas is cut at its edge.
+        c.line(10, 5, 2, 5, colors::Black);
+        QCOMPARE(c.pixel(10, 5), colors::Black);
+        QCOMPARE(c.pixel(3, 5), colors::Black);
+        QCOMPARE(c.pixel(2, 5), colors::White);
+        c.line(15, 25, 15, 17, colors::Blue);
+        QCOMPARE(c.pixel(15, 19), colors::Blue);
+        QCOMPARE(c.pixel(15, 18), colors::Blue);
+        QCOMPARE(c.pixel(15, 17), colors::White);
+        c.line(-5, 0, 30, 0, colors::Red);
+        QCOMPARE(c.pixel(0, 0), colors::Red);
+        QCOMPARE(c.pixel(19, 0), colors::Red);
+        c.line(4, 4, 4, 4, colors::Red);  // no length: nothing
+        QCOMPARE(c.pixel(4, 4), colors::White);
         c.line(4, 6, 12, 14, colors::Red, LineKind::Box);
         QCOMPARE(c.pixel(4, 6), colors::Red);
         QCOMPARE(c.pixel(12, 14), colors::Red);
@@ -144,6 +159,18 @@ private slots:
         for (int x = 0; x < 12; ++x) d.setPixelRaw(x, 0, RGB(x * 10, 0, 0));
         gdi::BitBlt(d, 0, 0, 8, 1, d, 3, 0, gdi::SRCCOPY);
         for (int x = 0; x < 8; ++x) QCOMPARE(d.pixel(x, 0), RGB((x + 3) * 10, 0, 0));
+        // Upwards, rows intact.
+        Canvas u(2, 6, colors::Black);
+        for (int y = 0; y < 6; ++y) u.setPixelRaw(0, y, RGB(0, 0, y * 30));
+        gdi::BitBlt(u, 0, 0, 2, 4, u, 0, 2, gdi::SRCCOPY);
+        for (int y = 0; y < 4; ++y) QCOMPARE(u.pixel(0, y), RGB(0, 0, (y + 2) * 30));
+        // A canvas given another's picture shares its pixels until drawn on:
+        // copying into it leaves the other as it was.
+        Canvas shared(12, 1, colors::Black);
+        shared.image() = d.image();
+        gdi::BitBlt(shared, 0, 0, 4, 1, d, 8, 0, gdi::SRCCOPY);
+        QCOMPARE(shared.pixel(0, 0), RGB(80, 0, 0));
+        QCOMPARE(d.pixel(0, 0), RGB(30, 0, 0));
     }
 
     void copyClippedToBothCanvases() {
