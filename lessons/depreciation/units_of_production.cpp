@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/fractions.h"
@@ -55,6 +56,32 @@ void Text(const std::string& s, float rp, float cp, float dy, plat::Color colour
 
 void Fraction(const std::string& num, const std::string& den, plat::Color colour, int size) {
     PrintFractionInFont(num, den, colour, "Arial", true, size, 0.0f, -0.1f, 0.3f);
+}
+
+// A distractor of the rate per unit: `percent` (kSpreadLow..kSpreadHigh) of
+// the rate, to the thousandth.
+constexpr int kSpreadLow = 80, kSpreadHigh = 120;
+
+std::string SpreadRate(double rate, double percent) {
+    return UnitsOfProductionDepreciation::DollarsToThousandths(Round3(percent / 100 * rate));
+}
+
+// Whether the spread of `rate` holds three distractors that show different
+// amounts, none the rate's, once written in the rate's form: a whole-dollar
+// rate's distractors are written as whole dollars, and a small one has fewer
+// than three whole amounts beside it.
+bool SpreadCanDiffer(double rate) {
+    ChoiceTexts c{};
+    c[1] = UnitsOfProductionDepreciation::DollarsToThousandths(rate);
+    std::vector<std::string> shown;
+    for (int percent = kSpreadLow; percent <= kSpreadHigh && shown.size() < 3; ++percent) {
+        c[2] = SpreadRate(rate, percent);
+        WriteChoicesInKeyForm(c, 2);
+        if (ChoicesShowSameValue(c[1], c[2])) continue;
+        if (std::none_of(shown.begin(), shown.end(), [&](const std::string& s) { return ChoicesShowSameValue(s, c[2]); }))
+            shown.push_back(c[2]);
+    }
+    return shown.size() >= 3;
 }
 }  // namespace
 
@@ -147,25 +174,34 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     const double a = Answer();
     if (p.type == 1) {
+        const auto fallback = [&] {
+            c[1] = DollarsToThousandths(a);
+            if (IsWholeNumber(a)) {
+                // A whole-dollar rate has whole-dollar distractors, and a
+                // tenth either side of a small one gives no other.
+                c[2] = DollarsToThousandths(a + 1);
+                c[3] = DollarsToThousandths(a + 2);
+                c[4] = DollarsToThousandths(a > 1 ? a - 1 : a + 3);
+                return;
+            }
+            c[2] = DollarsToThousandths(Round3(0.9 * a));
+            c[3] = DollarsToThousandths(Round3(1.1 * a));
+            c[4] = DollarsToThousandths(Round3(1.2 * a));
+        };
+        if (IsWholeNumber(a) && !SpreadCanDiffer(a)) {
+            // Every draw would be redrawn up to the bound: the bound's draws
+            // are taken, so that what is drawn next stays as it was, and the
+            // fallback written without writing and comparing them all.
+            for (int i = 0; i < kMaxChoiceRedraws * 3; ++i) Rand(kSpreadLow, kSpreadHigh);
+            MakeDistinctChoices(fallback, c, 4);
+            return;
+        }
         MakeDistinctChoices(
             [&] {
                 c[1] = DollarsToThousandths(a);
-                for (int i = 2; i <= 4; ++i) c[size_t(i)] = DollarsToThousandths(Round3(Rand(80, 120) / 100 * a));
+                for (int i = 2; i <= 4; ++i) c[size_t(i)] = SpreadRate(a, Rand(kSpreadLow, kSpreadHigh));
             },
-            c, 4,
-            [&] {
-                if (IsWholeNumber(a)) {
-                    // A whole-dollar rate has whole-dollar distractors, and a
-                    // tenth either side of a small one gives no other.
-                    c[2] = DollarsToThousandths(a + 1);
-                    c[3] = DollarsToThousandths(a + 2);
-                    c[4] = DollarsToThousandths(a > 1 ? a - 1 : a + 3);
-                    return;
-                }
-                c[2] = DollarsToThousandths(Round3(0.9 * a));
-                c[3] = DollarsToThousandths(Round3(1.1 * a));
-                c[4] = DollarsToThousandths(Round3(1.2 * a));
-            });
+            c, 4, fallback);
         return;
     }
     if (p.type == 2) {
