@@ -15,6 +15,7 @@
 #include "lessons/depreciation/units_of_production.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
+#include "runner/random.h"
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
@@ -218,6 +219,34 @@ private slots:
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
         QCOMPARE(steps, (std::set<std::int64_t>{1, 10, 50}));
         gSessionCount[7][4] = 0;
+    }
+
+    // A whole-dollar rate of $1 to $5 has no three whole amounts beside it
+    // in its spread: its choices are the fallback's, and the draws taken
+    // before them are as many as ever, so the next draw (which orders the
+    // shown choices) is the one recorded for the seed.
+    void wholeRateChoicesAndNextDraw_data() {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<double>("next");
+        QTest::newRow("$1") << 151 << "$1.000 $2.000 $3.000 $4.000" << 0.019775688648223877;
+        QTest::newRow("$2") << 644 << "$2.000 $3.000 $4.000 $1.000" << 0.70153319835662842;
+        QTest::newRow("$3") << 599 << "$3.000 $4.000 $5.000 $2.000" << 0.2820354700088501;
+        QTest::newRow("$4") << 967 << "$4.000 $5.000 $6.000 $3.000" << 0.12354445457458496;
+        QTest::newRow("$5") << 1440 << "$5.000 $6.000 $7.000 $4.000" << 0.73482811450958252;
+    }
+    void wholeRateChoicesAndNextDraw() {
+        QFETCH(int, seed);
+        QFETCH(QString, choices);
+        QFETCH(double, next);
+        gSessionCount[7][4] = 0;
+        UnitsOfProductionDepreciation lesson;
+        Visit v;
+        MakeProblem(lesson, seed, v);
+        QCOMPARE(v.ProblemType, 1);
+        QCOMPARE(QString::fromStdString(v.Choices[1] + " " + v.Choices[2] + " " + v.Choices[3] + " " + v.Choices[4]),
+                 choices);
+        QCOMPARE(NextRandom(), next);
     }
 
     void numberTexts() {
