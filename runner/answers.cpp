@@ -21,6 +21,7 @@
 #include "runner/frmCorrect.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
+#include "runner/random.h"
 #include "runner/state.h"
 
 using namespace plat;
@@ -371,6 +372,19 @@ void separate(ChoiceTexts& choices, int j, ChoiceCompare how, const std::vector<
     authoringError("", "MakeDistinctChoices: no distinct value");
 }
 
+// What MakeDistinctChoices does once its redraws are spent: the fallback,
+// then each repeating distractor moved apart.
+void pastRedraws(ChoiceTexts& choices, int n, const std::function<void()>& fallback, ChoiceCompare how,
+                 const std::vector<std::string>& avoid, ChoiceForm form) {
+    if (fallback) {
+        fallback();
+        if (form == ChoiceForm::KeyStep) WriteChoicesInKeyForm(choices, n);
+        if (!unacceptable(n, choices, how, avoid, form)) return;
+    }
+    for (int j = 2; j <= n; ++j)
+        if (repeatsEarlier(choices, j, how, avoid)) separate(choices, j, how, avoid, form);
+}
+
 }  // namespace
 
 bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceCompare how) {
@@ -395,11 +409,12 @@ void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices
         if (!unacceptable(n, choices, how, avoid, form)) return;
         if (attempt >= kMaxChoiceRedraws) break;
     }
-    if (fallback) {
-        fallback();
-        written();
-        if (!unacceptable(n, choices, how, avoid, form)) return;
-    }
-    for (int j = 2; j <= n; ++j)
-        if (repeatsEarlier(choices, j, how, avoid)) separate(choices, j, how, avoid, form);
+    pastRedraws(choices, n, fallback, how, avoid, form);
+}
+
+void SkipChoiceRedraws(int drawsPerFill, ChoiceTexts& choices, int n, const std::function<void()>& fallback,
+                       ChoiceCompare how, const std::vector<std::string>& avoid, ChoiceForm form) {
+    if (!fallback) authoringError("", "SkipChoiceRedraws: no fallback");
+    for (long k = 0; k < long(kMaxChoiceRedraws) * drawsPerFill; ++k) NextRandom();
+    pastRedraws(choices, n, fallback, how, avoid, form);
 }

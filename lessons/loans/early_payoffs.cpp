@@ -1,5 +1,7 @@
 #include "lessons/loans/early_payoffs.h"
 
+#include <cmath>
+
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
 #include "runner/random.h"
@@ -115,24 +117,34 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         // on whole dollars against a key in cents is drawn again (returned as
         // the key, a repeat).
         const bool wholeMove = IsWholeNumber(p.R) || IsWholeNumber(p.payoff);
+        auto move = [&](double d) {
+            const double e = RoundCents((p.R * d) / 100);
+            return wholeMove ? RoundWhole(e) : e;
+        };
         auto moved = [&](double d) {
-            double e = RoundCents((p.R * d) / 100);
-            if (wholeMove) e = RoundWhole(e);
-            else if (IsWholeNumber(RoundCents(p.R + e)) || IsWholeNumber(RoundCents(p.payoff + e))) return c[1];
+            const double e = move(d);
+            if (!wholeMove && (IsWholeNumber(RoundCents(p.R + e)) || IsWholeNumber(RoundCents(p.payoff + e))))
+                return c[1];
             return PayoffChoice(p.R + e, p.payoff + e);
         };
-        MakeDistinctChoices(
-            [&] {
-                for (int j = 2; j <= 4; ++j) c[size_t(j)] = moved(Rand(-10, 10));
-            },
-            c, 4,
-            [&] {
-                static const double step[5] = {0, 0, -6, 4, 9};
-                // A small refund's whole-dollar moves: a dollar or two.
-                static const double dollars[5] = {0, 0, -1, 1, 2};
-                for (int j = 2; j <= 4; ++j)
-                    c[size_t(j)] = wholeMove ? PayoffChoice(p.R + dollars[j], p.payoff + dollars[j]) : moved(step[j]);
-            });
+        auto fallback = [&] {
+            static const double step[5] = {0, 0, -6, 4, 9};
+            // A small refund's whole-dollar moves: a dollar or two.
+            static const double dollars[5] = {0, 0, -1, 1, 2};
+            for (int j = 2; j <= 4; ++j)
+                c[size_t(j)] = wholeMove ? PayoffChoice(p.R + dollars[j], p.payoff + dollars[j]) : moved(step[j]);
+        };
+        // Whole-dollar moves of at most a dollar either way (a refund under
+        // $15) give only two distractors apart from the key, never three.
+        if (wholeMove && std::fabs(move(-10)) <= 1 && std::fabs(move(10)) <= 1) {
+            SkipChoiceRedraws(3, c, 4, fallback);
+        } else {
+            MakeDistinctChoices(
+                [&] {
+                    for (int j = 2; j <= 4; ++j) c[size_t(j)] = moved(Rand(-10, 10));
+                },
+                c, 4, fallback);
+        }
     }
     v.CorrectChoice = 1;
 }

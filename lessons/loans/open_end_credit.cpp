@@ -42,19 +42,26 @@ void OpenEndCredit::GenerateProblem(Visit& v) {
 void OpenEndCredit::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     c[1] = FormatMoneyCents(p.charge);
-    MakeDistinctChoices(
-        [&] {
-            for (int i = 2; i <= 4; ++i) {
-                const double pct = Rand(-10, 10);
-                const double d = RoundCents(p.charge * pct / 100);
-                c[size_t(i)] = FormatMoneyCents(p.charge + d);
-            }
-        },
-        c, 4,
-        [&] {
-            static const double pct[5] = {0, 0, -7, 5, 9};
-            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoneyCents(p.charge + RoundCents(p.charge * pct[i] / 100));
-        });
+    auto fallback = [&] {
+        static const double pct[5] = {0, 0, -7, 5, 9};
+        for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoneyCents(p.charge + RoundCents(p.charge * pct[i] / 100));
+    };
+    // A whole-dollar charge has its distractors on whole dollars, and 10
+    // percent of a charge under $15 moves it by a dollar at most: only two
+    // other values, never three distinct distractors.
+    if (IsWholeNumber(p.charge) && RoundWhole(RoundCents(p.charge * 10 / 100)) <= 1) {
+        SkipChoiceRedraws(3, c, 4, fallback);
+    } else {
+        MakeDistinctChoices(
+            [&] {
+                for (int i = 2; i <= 4; ++i) {
+                    const double pct = Rand(-10, 10);
+                    const double d = RoundCents(p.charge * pct / 100);
+                    c[size_t(i)] = FormatMoneyCents(p.charge + d);
+                }
+            },
+            c, 4, fallback);
+    }
     v.CorrectChoice = 1;
 }
 

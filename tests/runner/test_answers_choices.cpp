@@ -350,6 +350,43 @@ private slots:
                                                            },
                                                            words));
     }
+
+    void skippedRedrawsAsTheRedraws_data() {
+        QTest::addColumn<bool>("fallbackDistinct");
+        QTest::newRow("fallback distinct") << true;
+        QTest::newRow("fallback repeats, moved apart") << false;
+    }
+
+    void skippedRedrawsAsTheRedraws() {
+        // Skipping the redraws of a fill that can never succeed gives the
+        // choices of the redraws and leaves the sequence where they leave it.
+        QFETCH(bool, fallbackDistinct);
+        ChoiceTexts c{};
+        auto fill = [&] {
+            // Two draws per fill, every distractor on the key's value.
+            c[2] = "$" + std::to_string(int(Rand(1, 9))) + "2.40";
+            c[3] = "$" + std::to_string(int(Rand(1, 9))) + "2.40";
+            c[4] = "$12.40";
+        };
+        auto fallback = [&] {
+            c[2] = "$11.90";
+            c[3] = fallbackDistinct ? "$13.05" : "$11.9";
+            c[4] = "$13.60";
+        };
+        auto made = [&](bool skip) {
+            UseSeed(4711);
+            c = {"", "$12.40", "", "", "", ""};
+            if (skip) SkipChoiceRedraws(2, c, 4, fallback);
+            else MakeDistinctChoices(fill, c, 4, fallback);
+            return std::make_pair(c, NextRandom());
+        };
+        const auto redrawn = made(false);
+        QVERIFY(!HasDuplicateChoices(4, redrawn.first));
+        QCOMPARE(redrawn.first[2], std::string("$11.90"));
+        QCOMPARE(redrawn.first[3] == "$13.05", fallbackDistinct);
+        QCOMPARE(made(true), redrawn);
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SkipChoiceRedraws(2, c, 4, {}));
+    }
 };
 
 TESS_TEST_MAIN(TestAnswersChoices)
