@@ -33,6 +33,8 @@ void LoadProgressCodes(int classNo, int studentNo) {
     const std::vector<std::string> records = ReadRecordsOrEnd(kRecordsFile, kLessonRecordLength);
     ClearProgressCodes();
     for (const std::string& text : records) {
+        // A record the records window leaves out as unreadable marks nothing.
+        if (!IsSoundLessonRecord(text)) continue;
         const LessonRecord r = LessonRecord::parse(text);
         if (r.studentNum != studentNo) continue;
         if (classNo != 99 && (r.product != kProductCode || r.classNum != classNo)) continue;

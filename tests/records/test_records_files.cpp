@@ -422,6 +422,7 @@ private slots:
                      rec("C9", 99, 7, 1, 50, 5, 5),     // lesson 0 as a test
                      rec("C9", 99, 7, 1, 52, 0, 0),     // a test with nothing attempted
                      rec("C9", 99, 7, 1, 53, 5, 6),     // more right than attempted
+                     rec("C9", 99, 7, 1, 2, 1, 999),    // the same in practice
                      std::string("C99907\x01\xff\x80garbage!!!123456"),
                      rec("C9", 99, 7, 1, 54, 5, 1)})
             << 99 << "...T." << ",,,20," << "W";
