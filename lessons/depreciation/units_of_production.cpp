@@ -189,11 +189,9 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
             c[4] = DollarsToThousandths(Round3(1.2 * a));
         };
         if (IsWholeNumber(a) && !SpreadCanDiffer(a)) {
-            // Every draw would be redrawn up to the bound: the bound's draws
-            // are taken, so that what is drawn next stays as it was, and the
-            // fallback written without writing and comparing them all.
-            for (int i = 0; i < kMaxChoiceRedraws * 3; ++i) Rand(kSpreadLow, kSpreadHigh);
-            MakeDistinctChoices(fallback, c, 4);
+            // Every draw would be redrawn up to the bound (three draws a
+            // fill): go straight to the fallback, drawing what they drew.
+            SkipChoiceRedraws(3, c, 4, fallback);
             return;
         }
         MakeDistinctChoices(
