@@ -1,0 +1,322 @@
+#include "runner/choices.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/authoring.h"
+#include "runner/random.h"
+
+using plat::authoringError;
+
+// ---- Choices compared by the values they show ----
+
+namespace {
+
+std::string withCommas(const std::string& whole) {
+    std::string out;
+    const int n = int(whole.size());
+    for (int k = 0; k < n; ++k) {
+        out += whole[size_t(k)];
+        const int left = n - 1 - k;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    return out;
+}
+
+std::string formatLike(double v, const NumberToken& t) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", t.decimals, v);
+    std::string s = buf;
+    if (t.commas) {
+        const size_t dot = s.find('.');
+        s = withCommas(s.substr(0, dot)) + (dot == std::string::npos ? "" : s.substr(dot));
+    }
+    return s;
+}
+
+std::int64_t powerOf10(int d) {
+    std::int64_t p = 1;
+    for (int k = 0; k < d; ++k) p *= 10;
+    return p;
+}
+
+// x in units of the d-th decimal place, rounded as the lessons round.
+std::int64_t unitsOf(double x, int d) { return std::llround(RoundTo(x, d) * double(powerOf10(d))); }
+
+bool showsAvoided(const std::string& choice, const std::vector<std::string>& avoid, ChoiceCompare how) {
+    for (const std::string& a : avoid)
+        if (ChoicesShowSameValue(choice, a, how)) return true;
+    return false;
+}
+
+bool repeatsEarlier(const ChoiceTexts& choices, int j, ChoiceCompare how, const std::vector<std::string>& avoid) {
+    for (int k = 1; k < j; ++k)
+        if (ChoicesShowSameValue(choices[size_t(k)], choices[size_t(j)], how)) return true;
+    return showsAvoided(choices[size_t(j)], avoid, how);
+}
+
+// The same count of numbers, each with as many decimals, all zeros alike.
+bool writtenAlike(const std::string& a, const std::string& b) {
+    const std::vector<NumberToken> x = NumbersIn(a), y = NumbersIn(b);
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (x[i].decimals != y[i].decimals) return false;
+        const std::int64_t scale = powerOf10(x[i].decimals);
+        if ((unitsOf(x[i].value, x[i].decimals) % scale == 0) != (unitsOf(y[i].value, y[i].decimals) % scale == 0))
+            return false;
+    }
+    return true;
+}
+
+bool unacceptable(int n, const ChoiceTexts& choices, ChoiceCompare how, const std::vector<std::string>& avoid,
+                  ChoiceForm form) {
+    if (HasDuplicateChoices(n, choices, how)) return true;
+    for (int j = 2; j <= n; ++j)
+        if (showsAvoided(choices[size_t(j)], avoid, how)) return true;
+    if (form == ChoiceForm::FromList) {
+        for (int j = 2; j <= n; ++j)
+            if (writtenAlike(choices[1], choices[size_t(j)])) return false;
+        return true;
+    }
+    return false;
+}
+
+// A whole number of units of the d-th decimal place written out, thousands
+// grouped when the whole part has `groupFrom` digits or more (0: never).
+std::string unitsText(std::int64_t units, int d, int groupFrom) {
+    const std::int64_t scale = powerOf10(d);
+    std::string whole = std::to_string(units / scale);
+    if (groupFrom > 0 && int(whole.size()) >= groupFrom) whole = withCommas(whole);
+    if (d == 0) return whole;
+    std::string frac = std::to_string(units % scale);
+    return whole + "." + std::string(size_t(d) - frac.size(), '0') + frac;
+}
+
+// The digits before the first comma of a grouped number (4 for "1,500").
+int groupedDigits(const std::string& text, const NumberToken& t) {
+    int digits = 0;
+    for (size_t k = t.pos; k < t.pos + t.len && text[k] != '.'; ++k)
+        if (std::isdigit(static_cast<unsigned char>(text[k]))) ++digits;
+    return digits;
+}
+
+// Number `t` of a distractor put on the step of the key's number `key`. One
+// value gives one result wherever it stands, so distractors that share a
+// drawn amount by design still share it.
+std::string onKeyStep(const std::string& text, const NumberToken& t, const std::string& keyText, const NumberToken& key) {
+    const int d = key.decimals;
+    const std::int64_t scale = powerOf10(d);
+    const std::int64_t keyUnits = unitsOf(key.value, d);
+    std::int64_t units = 0;
+    if (d == 0 || keyUnits % scale == 0) {
+        units = unitsOf(t.value, 0) * scale;
+    } else {
+        // Moves toward the key, so the distractor stays within the spread
+        // it was drawn in.
+        units = unitsOf(t.value, d);
+        const std::int64_t toward = units > keyUnits ? -1 : 1;
+        if (units % scale == 0) {
+            // At most 99 units of the last place: cents on a dollar amount,
+            // thousandths (not a whole dollar) on a small rate; one tenth
+            // where the key shows tenths ("1" beside 0.6 becomes 0.9).
+            const std::int64_t span = d == 1 ? 2 : std::min<std::int64_t>(scale, 100);
+            const std::uint64_t mix = std::uint64_t(keyUnits) * 40503u + std::uint64_t(units) * 2654435761u;
+            units += toward * (1 + std::int64_t(mix % std::uint64_t(span - 1)));
+        }
+    }
+    int groupFrom = 0;
+    if (t.commas || key.commas) {
+        groupFrom = 5;
+        if (t.commas && groupedDigits(text, t) == 4) groupFrom = 4;
+        if (key.commas && groupedDigits(keyText, key) == 4) groupFrom = 4;
+    }
+    if (units == unitsOf(t.value, d) && t.decimals == d) return text.substr(t.pos, t.len);
+    return unitsText(units, d, groupFrom);
+}
+
+// Distractor j written in the key's form.
+void inKeyForm(ChoiceTexts& choices, int j) {
+    const std::string& keyText = choices[1];
+    const std::vector<NumberToken> keys = NumbersIn(keyText);
+    std::string text = choices[size_t(j)];
+    const std::vector<NumberToken> numbers = NumbersIn(text);
+    for (size_t i = std::min(numbers.size(), keys.size()); i-- > 0;) {
+        const NumberToken& t = numbers[i];
+        const std::string written = onKeyStep(text, t, keyText, keys[i]);
+        text = text.substr(0, t.pos) + written + text.substr(t.pos + t.len);
+    }
+    choices[size_t(j)] = text;
+}
+
+// Moves the last number of choice j in steps of about 5 % until the choice
+// differs from every earlier one and from every avoided text.
+void separate(ChoiceTexts& choices, int j, ChoiceCompare how, const std::vector<std::string>& avoid, ChoiceForm form) {
+    const std::string original = choices[size_t(j)];
+    const auto numbers = NumbersIn(original);
+    if (numbers.empty()) authoringError("", "MakeDistinctChoices: repeated choice without a number");
+    const NumberToken& t = numbers.back();
+    const double unit = std::pow(10.0, -t.decimals);
+    const double step = unit * std::max(1.0, std::round(std::fabs(t.value) * 0.05 / unit));
+    for (int k = 1; k <= 2000; ++k) {
+        const double offset = (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * step;
+        const double v = t.value + offset;
+        if (v < 0) continue;
+        choices[size_t(j)] = original.substr(0, t.pos) + formatLike(v, t) + original.substr(t.pos + t.len);
+        if (form == ChoiceForm::KeyStep) inKeyForm(choices, j);
+        if (!repeatsEarlier(choices, j, how, avoid)) return;
+    }
+    authoringError("", "MakeDistinctChoices: no distinct value");
+}
+
+// What MakeDistinctChoices does once its redraws are spent: the fallback,
+// then each repeating distractor moved apart.
+void pastRedraws(ChoiceTexts& choices, int n, const std::function<void()>& fallback, ChoiceCompare how,
+                 const std::vector<std::string>& avoid, ChoiceForm form) {
+    if (fallback) {
+        fallback();
+        if (form == ChoiceForm::KeyStep) WriteChoicesInKeyForm(choices, n);
+        if (!unacceptable(n, choices, how, avoid, form)) return;
+    }
+    for (int j = 2; j <= n; ++j)
+        if (repeatsEarlier(choices, j, how, avoid)) separate(choices, j, how, avoid, form);
+}
+
+}  // namespace
+
+bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceCompare how) {
+    return ChoiceValueKey(a, how) == ChoiceValueKey(b, how);
+}
+
+bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how) { return HasDuplicates(n, choices, how); }
+
+void WriteChoicesInKeyForm(ChoiceTexts& choices, int n) {
+    for (int j = 2; j <= n; ++j) inKeyForm(choices, j);
+}
+
+void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n,
+                         const std::function<void()>& fallback, ChoiceCompare how, const std::vector<std::string>& avoid,
+                         ChoiceForm form) {
+    auto written = [&] {
+        if (form == ChoiceForm::KeyStep) WriteChoicesInKeyForm(choices, n);
+    };
+    for (int attempt = 1;; ++attempt) {
+        fill();
+        written();
+        if (!unacceptable(n, choices, how, avoid, form)) return;
+        if (attempt >= kMaxChoiceRedraws) break;
+    }
+    pastRedraws(choices, n, fallback, how, avoid, form);
+}
+
+void SkipChoiceRedraws(int drawsPerFill, ChoiceTexts& choices, int n, const std::function<void()>& fallback,
+                       ChoiceCompare how, const std::vector<std::string>& avoid, ChoiceForm form) {
+    if (!fallback) authoringError("", "SkipChoiceRedraws: no fallback");
+    for (long k = 0; k < long(kMaxChoiceRedraws) * drawsPerFill; ++k) NextRandom();
+    pastRedraws(choices, n, fallback, how, avoid, form);
+}
+
+// ---- Distractors that give nothing away ----
+
+namespace {
+
+constexpr int kDrawsPerValue = 200;
+
+bool isWhole(double x) { return std::fabs(x - std::round(x)) < 1e-9; }
+
+}  // namespace
+
+std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
+                                 const std::function<bool(double)>& accept) {
+    double step = s.step;
+    if (step <= 0) authoringError("", "SpreadValues: no grid");
+    if (!s.keepStep && step < 1 && isWhole(key)) step = 1;
+    const bool fromKey = s.stepFromKey && !(step != s.step);
+    // Grid index of a value, and the value of an index.
+    auto indexOf = [&](double v) { return std::llround((fromKey ? v - key : v) / step); };
+    auto valueOf = [&](long long i) { return (fromKey ? key : 0.0) + double(i) * step; };
+    const long long keyIndex = indexOf(key);
+    const bool ratio = s.scale == ChoiceSpread::Scale::Ratio && key > 0;
+    const double span = ratio ? std::log(std::max(s.width, 1.0 + 1e-9)) : (s.scale == ChoiceSpread::Scale::Ratio ? 10 * step : s.width);
+    // The hidden anchor: where the window starts, the key at a uniformly
+    // drawn place in it.
+    const double place = NextRandom();
+    const double start = (ratio ? std::log(key) : key) - place * span;
+
+    std::vector<long long> taken{keyIndex};
+    std::vector<double> values;
+    auto usable = [&](long long i) {
+        if (std::find(taken.begin(), taken.end(), i) != taken.end()) return false;
+        const double v = valueOf(i);
+        const double tolerance = step * 1e-6;
+        if (v <= tolerance || v < s.low - tolerance || v > s.high + tolerance) return false;
+        if (s.keyCanBe && !s.keyCanBe(v)) return false;
+        return !accept || accept(v);
+    };
+    for (int k = 0; k < count; ++k) {
+        bool found = false;
+        for (int draw = 0; draw < kDrawsPerValue && !found; ++draw) {
+            const double x = start + NextRandom() * span;
+            const long long i = indexOf(ratio ? std::exp(x) : x);
+            if (usable(i)) {
+                taken.push_back(i);
+                values.push_back(valueOf(i));
+                found = true;
+            }
+        }
+        // Past the draws: the nearest free grid values beside the key.
+        for (long long d = 1; !found && d <= 100000; ++d)
+            for (long long i : {keyIndex + d, keyIndex - d})
+                if (!found && usable(i)) {
+                    taken.push_back(i);
+                    values.push_back(valueOf(i));
+                    found = true;
+                }
+        if (!found) authoringError("", "SpreadValues: no distractor value");
+    }
+    return values;
+}
+
+void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
+                   const std::function<std::string(double)>& format, int n, const std::vector<std::string>& avoid,
+                   ChoiceCompare how) {
+    choices[1] = format(key);
+    int filled = 1;
+    auto accept = [&](double v) {
+        const std::string text = format(v);
+        if (!writtenAlike(choices[1], text) || showsAvoided(text, avoid, how)) return false;
+        for (int k = 1; k <= filled; ++k)
+            if (ChoicesShowSameValue(choices[size_t(k)], text, how)) return false;
+        choices[size_t(++filled)] = text;
+        return true;
+    };
+    SpreadValues(key, s, n - 1, accept);
+}
+
+void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
+                 const std::function<std::string(double)>& format, int n, const std::vector<std::string>& avoid,
+                 ChoiceCompare how) {
+    choices[1] = format(key);
+    std::vector<std::pair<std::string, double>> left;
+    for (const auto& [value, weight] : pool) {
+        const std::string text = format(value);
+        if (ChoicesShowSameValue(text, choices[1], how) || showsAvoided(text, avoid, how)) continue;
+        bool repeat = false;
+        for (const auto& l : left) repeat = repeat || ChoicesShowSameValue(l.first, text, how);
+        if (!repeat && weight > 0) left.push_back({text, weight});
+    }
+    if (int(left.size()) < n - 1) authoringError("", "PoolChoices: too few values");
+    for (int k = 2; k <= n; ++k) {
+        double total = 0;
+        for (const auto& l : left) total += l.second;
+        double r = NextRandom() * total;
+        size_t pick = 0;
+        while (pick + 1 < left.size() && r >= left[pick].second) r -= left[pick++].second;
+        choices[size_t(k)] = left[pick].first;
+        left.erase(left.begin() + long(pick));
+    }
+}

@@ -1,0 +1,133 @@
+#pragma once
+// How a problem's answer choices are built, without any window: distractors
+// drawn so that nothing in the four choices but the working of the problem
+// tells the key (its rank, its last digits, a relation among the choices or
+// the values keys take), every choice shown with a different value and
+// written in the key's form, and the bounded redraws with their fallback.
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/text/helpers.h"
+
+// Choice texts, slots 1..5 (slot 0 unused); slot 1 the key.
+using ChoiceTexts = std::array<std::string, 6>;
+
+// ---- Distractors that give nothing away ----
+//
+// A type's distractors lie in a window of a fixed size that holds the key
+// at a place drawn uniformly: the window is the hidden anchor, not the key,
+// so the key is as often the smallest, the second, the third or the largest
+// choice, and key and distractors are alike in every other way a student
+// could compare them (they are values of one uniform draw).
+
+// Where a type's distractors are drawn.
+struct ChoiceSpread {
+    // Ratio: the window's high end is `width` times its low end (the draw
+    // is even on a logarithmic scale, so a distractor is a percent change
+    // of none of the others). Amount: the window is `width` wide.
+    enum class Scale { Ratio, Amount };
+    Scale scale = Scale::Ratio;
+    double width = 1.4;
+    // Every value is on this grid: multiples of `step`, or with stepFromKey
+    // the key plus whole steps (all choices then share the key's last
+    // digits). Against a whole key a grid finer than 1 becomes 1 (the
+    // distractors are written whole like the key), unless keepStep.
+    double step = 0.01;
+    bool stepFromKey = false;
+    bool keepStep = false;
+    // No distractor outside [low, high], and none at 0 or below.
+    double low = 0;
+    double high = 1e300;
+    // The values a key of this type can take, where keys keep to a narrower
+    // set than the grid (no 75 cents, only even cents, ...); a distractor
+    // keeps to it too. Empty: every grid value.
+    std::function<bool(double)> keyCanBe;
+};
+
+// `count` distractor values for `key`: one draw places the key in the
+// window, then each value is drawn in the window, put on the grid, and
+// drawn again when it is the key, a value drawn before, outside the bounds,
+// a value no key can be, or refused by `accept` (at most 200 draws each;
+// then the nearest free grid values beside the key are taken, alternately
+// above and below).
+std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
+                                 const std::function<bool(double)>& accept = {});
+
+// Choices 1..n: slot 1 `format(key)`, slots 2..n `format` of spread values,
+// each shown with a value of its own (not an earlier choice's, not one of
+// `avoid`, the results of other sound ways of working) and written like
+// the key. `format` may build a whole answer set from one input value (a
+// wrong rate, say): every set is then worked consistently from its input.
+void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
+                   const std::function<std::string(double)>& format, int n = 4,
+                   const std::vector<std::string>& avoid = {}, ChoiceCompare how = ChoiceCompare::Numbers);
+
+// Choices 1..n where a type's keys take only a few values: slot 1
+// `format(key)`, the distractors other values of `pool`, each drawn with
+// its weight (the share of keys that take it), so that a value is as often
+// a distractor as a key. Values shown like the key or like an avoided text
+// are left out.
+void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
+                 const std::function<std::string(double)>& format, int n = 4,
+                 const std::vector<std::string>& avoid = {}, ChoiceCompare how = ChoiceCompare::Numbers);
+
+// ---- Choices compared and written ----
+
+// Two choices are equal when they show the same values: every number in
+// the text is compared by value ("$45.00" equals "$45", "$1,500" equals
+// "$1500", "0.60" equals ".6"), the rest of the text as written; with
+// ChoiceCompare::Fractions a fraction "a/b" too ("2/10" equals "3/15").
+bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceCompare how = ChoiceCompare::Numbers);
+// True when two of choices 1..n show the same value.
+bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how = ChoiceCompare::Numbers);
+
+// Writes each distractor (choices 2..n) in the form of the key (choice 1),
+// so that no choice is told apart by how it is written: each number of a
+// distractor is put on the step of the key's number at its place (numbers
+// paired from the first, where the key has one at that place). Against a key number that is whole (shown without
+// decimals, or with decimals that are all zeros) the number is rounded to
+// a whole one; against a key number with other decimals it is rounded to as
+// many places, and where those all come out zero they are replaced by
+// non-zero ones computed from the values (never drawn), moving it toward the
+// key by 1 to 99 units of the last place (less than one whole; one unit
+// where that place is the tenths). Every number is then written with the key's decimal
+// places, grouped in thousands where the choices group them.
+void WriteChoicesInKeyForm(ChoiceTexts& choices, int n = 4);
+
+// How MakeDistinctChoices keeps the key from standing out by its form.
+// KeyStep: the distractors are rewritten in the key's form
+// (WriteChoicesInKeyForm). FromList: the choices are texts of a fixed list,
+// kept as they stand; they are drawn again while no distractor is written
+// like the key (as many decimals, all zeros alike).
+enum class ChoiceForm { KeyStep, FromList };
+
+// Redraw bound of MakeDistinctChoices.
+constexpr int kMaxChoiceRedraws = 500;
+// Runs `fill` (which draws and writes choices 1..n, the key in slot 1) again
+// while two of them show the same value or a distractor shows the value of
+// one of `avoid` (the results of other sound ways of working, which must not
+// be marked wrong), or while `form` asks for it, at most kMaxChoiceRedraws
+// times. After every fill the distractors are written as `form` says.
+// Past the bound, `fallback` (when given) writes distractors computed from
+// the problem alone; then each distractor that still repeats an earlier value
+// (or an avoided one) has its last number moved in steps of about 5 % until
+// it differs: the result depends on the drawn values alone, so the same seed
+// still gives the same choices. A repeating distractor without a number is an
+// authoring error. `how` tells how choices are compared (fraction choices:
+// Fractions).
+void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n = 4,
+                         const std::function<void()>& fallback = {}, ChoiceCompare how = ChoiceCompare::Numbers,
+                         const std::vector<std::string>& avoid = {}, ChoiceForm form = ChoiceForm::KeyStep);
+// MakeDistinctChoices where the caller knows that no fill can give distinct
+// choices (the key leaves too few values within the fill's spread): the
+// draws of all kMaxChoiceRedraws fills, drawsPerFill each, are taken from the
+// sequence unused, then `fallback` (required) and the moves apart run as
+// they run there. The choices and every later draw come out as
+// MakeDistinctChoices makes them, without writing and comparing the
+// choices of each hopeless fill.
+void SkipChoiceRedraws(int drawsPerFill, ChoiceTexts& choices, int n, const std::function<void()>& fallback,
+                       ChoiceCompare how = ChoiceCompare::Numbers, const std::vector<std::string>& avoid = {},
+                       ChoiceForm form = ChoiceForm::KeyStep);

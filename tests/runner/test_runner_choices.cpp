@@ -1,0 +1,159 @@
+// How distractors are drawn: the key's rank among the choices is uniform,
+// every value keeps to the type's grid and bounds, choices are distinct and
+// written like the key, a small set of key values gives its distractors with
+// its own weights, and a seed gives the same choices every time.
+#include <cmath>
+#include <map>
+
+#include "platform/authoring.h"
+#include "platform/random.h"
+#include "runner/choices.h"
+#include "runner/seeds.h"
+#include "support/testmain.h"
+
+namespace {
+
+// The key's rank (0: smallest) among itself and its distractors.
+int RankOf(double key, const std::vector<double>& values) {
+    int below = 0;
+    for (double v : values) below += v < key ? 1 : 0;
+    return below;
+}
+
+double Cents(double x) { return std::round(x * 100); }
+
+}  // namespace
+
+class TestRunnerChoices : public QObject {
+    Q_OBJECT
+private slots:
+    void keyRankUniform_data() {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("step");
+        QTest::newRow("money, ratio 1.4") << 1234.56 << 0 << 1.4 << 0.01;
+        QTest::newRow("principal in $500 steps") << 12000.0 << 1 << 8000.0 << 500.0;
+        QTest::newRow("rate in quarter percents") << 8.25 << 1 << 6.0 << 0.25;
+        QTest::newRow("small whole count") << 9.0 << 1 << 9.0 << 1.0;
+    }
+    void keyRankUniform() {
+        QFETCH(double, key);
+        QFETCH(int, scale);
+        QFETCH(double, width);
+        QFETCH(double, step);
+        ChoiceSpread s;
+        s.scale = scale == 0 ? ChoiceSpread::Scale::Ratio : ChoiceSpread::Scale::Amount;
+        s.width = width;
+        s.step = step;
+        std::array<int, 4> ranks{};
+        const int n = 20000;
+        for (int seed = 0; seed < n; ++seed) {
+            UseSeed(seed);
+            const auto values = SpreadValues(key, s, 3);
+            QCOMPARE(int(values.size()), 3);
+            ++ranks[size_t(RankOf(key, values))];
+            for (double v : values) {
+                QVERIFY(v != key);
+                QVERIFY2(std::fabs(v / step - std::round(v / step)) < 1e-6, qPrintable(QString::number(v)));
+                QVERIFY(v > 0);
+            }
+        }
+        for (int r = 0; r < 4; ++r)
+            QVERIFY2(std::abs(ranks[size_t(r)] - n / 4) < n / 40,
+                     qPrintable(QString("rank %1: %2 of %3").arg(r).arg(ranks[size_t(r)]).arg(n)));
+    }
+
+    void gridsAndBounds() {
+        UseSeed(7);
+        ChoiceSpread fromKey;
+        fromKey.step = 1;
+        fromKey.stepFromKey = true;
+        for (double v : SpreadValues(1234.56, fromKey, 3)) QCOMPARE(std::fmod(Cents(v), 100.0), 56.0);
+
+        // Against a whole key a cent grid becomes whole dollars, unless kept.
+        ChoiceSpread cents;
+        for (double v : SpreadValues(1200, cents, 3)) QCOMPARE(v, std::round(v));
+        cents.keepStep = true;
+        int whole = 0;
+        for (int seed = 0; seed < 50; ++seed) {
+            UseSeed(seed);
+            for (double v : SpreadValues(1200, cents, 3)) whole += v == std::round(v) ? 1 : 0;
+        }
+        QVERIFY(whole < 10);
+
+        // Bounds and the values keys can take.
+        ChoiceSpread bounded;
+        bounded.scale = ChoiceSpread::Scale::Amount;
+        bounded.width = 40;
+        bounded.step = 5;
+        bounded.low = 10;
+        bounded.high = 60;
+        bounded.keyCanBe = [](double v) { return std::fmod(v, 10) == 0; };
+        for (int seed = 0; seed < 200; ++seed) {
+            UseSeed(seed);
+            for (double v : SpreadValues(20, bounded, 3)) {
+                QVERIFY(v >= 10 && v <= 60 && v != 20);
+                QCOMPARE(std::fmod(v, 10.0), 0.0);
+            }
+        }
+        // A window that cannot give enough: the nearest free values.
+        bounded.high = 40;
+        UseSeed(3);
+        auto values = SpreadValues(20, bounded, 3);
+        std::sort(values.begin(), values.end());
+        QCOMPARE(values, (std::vector<double>{10, 30, 40}));
+        bounded.high = 30;
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SpreadValues(20, bounded, 3));
+    }
+
+    void choicesDistinctAndAlike() {
+        // "$45.10" and "$45.1" show one value; a distractor of "$45.00" is not
+        // written like a key with cents; avoided values are never shown.
+        auto format = [](double v) { return "$" + FixedDecimals(v, 2); };
+        ChoiceSpread s;
+        s.scale = ChoiceSpread::Scale::Amount;
+        s.width = 0.5;
+        s.step = 0.05;
+        s.keepStep = true;
+        for (int seed = 0; seed < 300; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            SpreadChoices(c, 45.10, s, format, 4, {"$45.15"});
+            QCOMPARE(c[1], std::string("$45.10"));
+            QVERIFY(!HasDuplicateChoices(4, c));
+            for (int k = 2; k <= 4; ++k) {
+                QVERIFY(c[size_t(k)] != "$45.15");
+                QVERIFY(c[size_t(k)].substr(c[size_t(k)].size() - 3) != ".00");
+            }
+            UseSeed(seed);
+            ChoiceTexts again{};
+            SpreadChoices(again, 45.10, s, format, 4, {"$45.15"});
+            QCOMPARE(again, c);
+        }
+    }
+
+    void poolWeights() {
+        // Keys 6, 9, 15 and 18 months equally often: every other value as
+        // often as a distractor; 6 twice as often as a key gives 6 twice the
+        // share of distractors.
+        auto months = [](double v) { return std::to_string(int(v)) + " months"; };
+        std::map<std::string, int> shown;
+        for (int seed = 0; seed < 3000; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            PoolChoices(c, 9, {{6, 2}, {9, 1}, {12, 1}, {15, 1}, {18, 1}}, months, 4);
+            QCOMPARE(c[1], std::string("9 months"));
+            QVERIFY(!HasDuplicateChoices(4, c));
+            for (int k = 2; k <= 4; ++k) ++shown[c[size_t(k)]];
+        }
+        QCOMPARE(shown.count("9 months"), size_t(0));
+        QVERIFY(shown["6 months"] > shown["12 months"]);
+        QVERIFY(std::abs(shown["12 months"] - shown["18 months"]) < 200);
+        ChoiceTexts c{};
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, PoolChoices(c, 9, {{6, 1}, {9, 1}, {12, 1}}, months, 4));
+    }
+};
+
+TESS_TEST_MAIN(TestRunnerChoices)
+#include "test_runner_choices.moc"

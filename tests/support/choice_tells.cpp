@@ -1,0 +1,344 @@
+#include "support/choice_tells.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <numeric>
+
+namespace choicetells {
+
+namespace {
+
+// How many of the values keys took most often a student remembers.
+constexpr int kRemembered = 25;
+
+bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+struct Number {
+    double value = 0;
+    int decimals = 0;
+    std::string digits;  // as written, without grouping commas
+    double unit() const { return std::pow(10.0, -decimals); }
+};
+
+std::vector<Number> NumbersOf(const std::string& s) {
+    std::vector<Number> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const bool starts = digit(s[i]) || (s[i] == '.' && i + 1 < s.size() && digit(s[i + 1]));
+        if (!starts) {
+            ++i;
+            continue;
+        }
+        Number n;
+        std::string text;
+        while (i < s.size() && (digit(s[i]) || (s[i] == ',' && i + 1 < s.size() && digit(s[i + 1]) && !text.empty()))) {
+            if (s[i] != ',') text += s[i];
+            ++i;
+        }
+        if (i + 1 < s.size() && s[i] == '.' && digit(s[i + 1])) {
+            text += '.';
+            ++i;
+            while (i < s.size() && digit(s[i])) {
+                text += s[i++];
+                ++n.decimals;
+            }
+        }
+        n.value = std::strtod(text.c_str(), nullptr);
+        for (char c : text)
+            if (c != '.') n.digits += c;
+        out.push_back(n);
+    }
+    return out;
+}
+
+struct Problem {
+    std::vector<std::string> texts;
+    std::vector<std::vector<Number>> numbers;  // of each choice
+    int key = 0;
+    int size() const { return int(texts.size()); }
+    // The number at place p of choice c, or nullptr.
+    const Number* at(int c, size_t p) const {
+        return p < numbers[size_t(c)].size() ? &numbers[size_t(c)][p] : nullptr;
+    }
+};
+
+using Scores = std::vector<double>;
+using Fixed = std::function<Scores(const Problem&)>;
+using Feature = std::function<std::string(const Problem&, int)>;
+
+// The key's share of the choices with the highest score.
+double Credit(const Scores& s, int key) {
+    const double best = *std::max_element(s.begin(), s.end());
+    int tied = 0;
+    for (double x : s)
+        if (x >= best - 1e-12) ++tied;
+    return s[size_t(key)] >= best - 1e-12 ? 1.0 / tied : 0.0;
+}
+
+// Values at place p of every choice, or empty when a choice has none there.
+std::vector<double> ValuesAt(const Problem& q, size_t p) {
+    std::vector<double> v;
+    for (int c = 0; c < q.size(); ++c) {
+        const Number* n = q.at(c, p);
+        if (!n) return {};
+        v.push_back(n->value);
+    }
+    return v;
+}
+
+// The rank of each value among the values (0 the smallest; equal values
+// share the lower rank).
+std::vector<int> RanksOf(const std::vector<double>& v) {
+    std::vector<int> r(v.size(), 0);
+    for (size_t a = 0; a < v.size(); ++a)
+        for (size_t b = 0; b < v.size(); ++b)
+            if (v[b] < v[a]) ++r[a];
+    return r;
+}
+
+// x is y changed by a whole (or, with per = 200, a half) percent, as y
+// times (per + k) / per rounded to x's places would show.
+bool PercentChange(const Number& y, const Number& x, double per) {
+    if (y.value <= 0) return false;
+    const double k = std::round(x.value / y.value * per);
+    return std::fabs(y.value * k / per - x.value) <= x.unit() / 2 * (1 + 1e-9) + 1e-12;
+}
+
+bool Near(double result, double shown, double unit) { return std::fabs(result - shown) <= unit * 1.0001 + 1e-12; }
+
+// How many of the relations a lesson teaches hold among the numbers of one
+// choice: a sum, a percent of, a part after or before a percent change, a
+// product, a mean of two.
+int Agreements(const std::vector<Number>& n) {
+    int count = 0;
+    const size_t m = n.size();
+    for (size_t i = 0; i < m; ++i)
+        for (size_t j = 0; j < m; ++j) {
+            if (j == i) continue;
+            for (size_t k = 0; k < m; ++k) {
+                if (k == i || k == j) continue;
+                const double a = n[j].value, b = n[k].value, u = n[i].unit(), r = n[i].value;
+                if (j < k && Near(a + b, r, u)) ++count;
+                if (j < k && Near((a + b) / 2, r, u)) ++count;
+                if (j < k && Near(a * b, r, u)) ++count;
+                if (Near(a * b / 100, r, u)) ++count;
+                if (Near(a * (100 - b) / 100, r, u)) ++count;
+                if (Near(a * (100 + b) / 100, r, u)) ++count;
+                if (b != 0 && Near(a / b, r, u)) ++count;
+            }
+        }
+    return count;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string s;
+    for (const std::string& p : parts) s += p + "|";
+    return s;
+}
+
+std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places) {
+    std::vector<std::pair<std::string, Fixed>> out;
+    for (int letter = 0; letter < 5; ++letter)
+        out.push_back({std::string("letter ") + char('A' + letter), [letter](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           if (letter < q.size()) s[size_t(letter)] = 1;
+                           return s;
+                       }});
+    for (size_t p = 0; p < places; ++p) {
+        const std::string at = " (number " + std::to_string(p + 1) + ")";
+        for (int rank = 0; rank < 4; ++rank)
+            out.push_back({"rank " + std::to_string(rank + 1) + at, [p, rank](const Problem& q) {
+                               Scores s(size_t(q.size()), 0);
+                               const auto v = ValuesAt(q, p);
+                               if (v.empty()) return s;
+                               const auto r = RanksOf(v);
+                               for (size_t c = 0; c < v.size(); ++c) s[c] = r[c] == rank ? 1 : 0;
+                               return s;
+                           }});
+        out.push_back({"middle nearest the midrange" + at, [p](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           const auto v = ValuesAt(q, p);
+                           if (v.size() < 3) return s;
+                           const auto r = RanksOf(v);
+                           const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+                           const double mid = (*lo + *hi) / 2;
+                           for (size_t c = 0; c < v.size(); ++c)
+                               s[c] = (r[c] == 0 || r[c] == int(v.size()) - 1) ? -1e300 : -std::fabs(v[c] - mid);
+                           return s;
+                       }});
+        out.push_back({"nearest the midrange" + at, [p](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           const auto v = ValuesAt(q, p);
+                           if (v.empty()) return s;
+                           const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+                           for (size_t c = 0; c < v.size(); ++c) s[c] = -std::fabs(v[c] - (*lo + *hi) / 2);
+                           return s;
+                       }});
+        out.push_back({"nearest the mean of the others" + at, [p](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           const auto v = ValuesAt(q, p);
+                           if (v.size() < 3) return s;
+                           const double sum = std::accumulate(v.begin(), v.end(), 0.0);
+                           for (size_t c = 0; c < v.size(); ++c)
+                               s[c] = -std::fabs(v[c] - (sum - v[c]) / double(v.size() - 1));
+                           return s;
+                       }});
+        for (double per : {100.0, 200.0}) {
+            const std::string kind = per == 100 ? "whole" : "half";
+            out.push_back({"the others " + kind + " percent changes of it" + at, [p, per](const Problem& q) {
+                               Scores s(size_t(q.size()), 0);
+                               for (int c = 0; c < q.size(); ++c)
+                                   for (int x = 0; x < q.size(); ++x) {
+                                       const Number *a = q.at(c, p), *b = q.at(x, p);
+                                       if (x != c && a && b && PercentChange(*a, *b, per)) s[size_t(c)] += 1;
+                                   }
+                               return s;
+                           }});
+            out.push_back({"a " + kind + " percent change of the others" + at, [p, per](const Problem& q) {
+                               Scores s(size_t(q.size()), 0);
+                               for (int c = 0; c < q.size(); ++c)
+                                   for (int x = 0; x < q.size(); ++x) {
+                                       const Number *a = q.at(c, p), *b = q.at(x, p);
+                                       if (x != c && a && b && PercentChange(*b, *a, per)) s[size_t(c)] += 1;
+                                   }
+                               return s;
+                           }});
+        }
+        out.push_back({"largest common step to the others" + at, [p](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           for (int c = 0; c < q.size(); ++c) {
+                               const Number* a = q.at(c, p);
+                               if (!a) return Scores(size_t(q.size()), 0);
+                               std::int64_t g = 0;
+                               for (int x = 0; x < q.size(); ++x) {
+                                   const Number* b = q.at(x, p);
+                                   if (x == c || !b) continue;
+                                   const double unit = std::min(a->unit(), b->unit());
+                                   g = std::gcd(g, std::llabs(std::llround((b->value - a->value) / unit * 1000)));
+                               }
+                               s[size_t(c)] = double(g);
+                           }
+                           return s;
+                       }});
+    }
+    out.push_back({"numbers that agree with each other", [](const Problem& q) {
+                       Scores s(size_t(q.size()), 0);
+                       for (int c = 0; c < q.size(); ++c) s[size_t(c)] = Agreements(q.numbers[size_t(c)]);
+                       return s;
+                   }});
+    return out;
+}
+
+std::vector<std::pair<std::string, Feature>> Features(size_t places) {
+    std::vector<std::pair<std::string, Feature>> out;
+    // A student remembers the values earlier keys took most often, not
+    // thousands of them.
+    out.push_back({"one of the " + std::to_string(kRemembered) + " commonest keys", [](const Problem& q, int c) {
+                       return q.texts[size_t(c)];
+                   }});
+    for (int last : {1, 2}) {
+        out.push_back({"last " + std::to_string(last) + " digit(s) of every number", [last](const Problem& q, int c) {
+                           std::vector<std::string> parts;
+                           for (const Number& n : q.numbers[size_t(c)])
+                               parts.push_back(n.digits.substr(n.digits.size() - std::min<size_t>(n.digits.size(), size_t(last))));
+                           return Joined(parts);
+                       }});
+    }
+    out.push_back({"places and size of every number", [](const Problem& q, int c) {
+                       std::vector<std::string> parts;
+                       for (const Number& n : q.numbers[size_t(c)])
+                           parts.push_back(std::to_string(n.decimals) + ":" + std::to_string(n.digits.size()));
+                       return Joined(parts);
+                   }});
+    out.push_back({"which relations its numbers satisfy", [](const Problem& q, int c) {
+                       return std::to_string(Agreements(q.numbers[size_t(c)]));
+                   }});
+    for (size_t p = 0; p < places; ++p) {
+        out.push_back({"last digits of number " + std::to_string(p + 1) + " with its rank", [p](const Problem& q, int c) {
+                           const auto v = ValuesAt(q, p);
+                           const Number* n = q.at(c, p);
+                           if (v.empty() || !n) return std::string();
+                           return n->digits.substr(n->digits.size() - std::min<size_t>(n->digits.size(), 2)) + "@" +
+                                  std::to_string(RanksOf(v)[size_t(c)]);
+                       }});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Rate> Rates(const std::vector<Shown>& shown) {
+    std::vector<Problem> problems;
+    size_t places = 0;
+    for (const Shown& s : shown) {
+        Problem q;
+        q.texts = s.choices;
+        q.key = s.key;
+        for (const std::string& t : s.choices) q.numbers.push_back(NumbersOf(t));
+        for (const auto& n : q.numbers) places = std::max(places, n.size());
+        problems.push_back(std::move(q));
+    }
+    places = std::min<size_t>(places, 6);
+    std::vector<Rate> rates;
+    for (const auto& [name, strategy] : FixedStrategies(places)) {
+        double hits = 0;
+        for (const Problem& q : problems) hits += Credit(strategy(q), q.key);
+        rates.push_back({name, problems.empty() ? 0 : hits / double(problems.size()), int(problems.size())});
+    }
+    for (const auto& [name, feature] : Features(places)) {
+        // Learned on the even-numbered problems: how often a feature value
+        // was the key's and a distractor's.
+        std::map<std::string, std::pair<double, double>> seen;
+        for (size_t i = 0; i < problems.size(); i += 2)
+            for (int c = 0; c < problems[i].size(); ++c) {
+                auto& counts = seen[feature(problems[i], c)];
+                (c == problems[i].key ? counts.first : counts.second) += 1;
+            }
+        if (name.find("commonest keys") != std::string::npos && seen.size() > size_t(kRemembered)) {
+            // Only the values that were keys most often are remembered.
+            std::vector<std::pair<double, std::string>> byKeys;
+            for (const auto& [value, counts] : seen) byKeys.push_back({counts.first, value});
+            std::sort(byKeys.rbegin(), byKeys.rend());
+            std::map<std::string, std::pair<double, double>> kept;
+            for (size_t k = 0; k < size_t(kRemembered); ++k) kept[byKeys[k].second] = seen[byKeys[k].second];
+            seen.swap(kept);
+        }
+        double hits = 0;
+        int tried = 0;
+        for (size_t i = 1; i < problems.size(); i += 2) {
+            const Problem& q = problems[i];
+            Scores s(size_t(q.size()), 0);
+            for (int c = 0; c < q.size(); ++c) {
+                const auto it = seen.find(feature(q, c));
+                const double key = it == seen.end() ? 0 : it->second.first;
+                const double other = it == seen.end() ? 0 : it->second.second;
+                // The share of keys among the choices with this value, with
+                // a prior of chance.
+                s[size_t(c)] = (key + 1) / (key + other + double(q.size()));
+            }
+            hits += Credit(s, q.key);
+            ++tried;
+        }
+        rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried});
+    }
+    return rates;
+}
+
+Rate Best(const std::vector<Rate>& rates) {
+    Rate best;
+    for (const Rate& r : rates)
+        if (r.rate > best.rate) best = r;
+    return best;
+}
+
+double Limit(int choices, int problems) {
+    const double chance = 1.0 / choices;
+    const double error = problems > 0 ? std::sqrt(chance * (1 - chance) / problems) : 1;
+    return std::max(1.2 * chance, chance + 4 * error);
+}
+
+}  // namespace choicetells
