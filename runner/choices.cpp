@@ -305,11 +305,18 @@ void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<d
     for (const auto& [value, weight] : pool) {
         const std::string text = format(value);
         if (ChoicesShowSameValue(text, choices[1], how) || showsAvoided(text, avoid, how)) continue;
-        bool repeat = false;
-        for (const auto& l : left) repeat = repeat || ChoicesShowSameValue(l.first, text, how);
-        if (!repeat && weight > 0) left.push_back({text, weight});
+        // A text listed twice takes both weights.
+        auto same = std::find_if(left.begin(), left.end(), [&](const auto& l) { return l.first == text; });
+        if (same != left.end()) same->second += weight;
+        else if (weight > 0) left.push_back({text, weight});
     }
-    if (int(left.size()) < n - 1) authoringError("", "PoolChoices: too few values");
+    int values = 0;
+    for (size_t i = 0; i < left.size(); ++i) {
+        bool repeat = false;
+        for (size_t j = 0; j < i; ++j) repeat = repeat || ChoicesShowSameValue(left[i].first, left[j].first, how);
+        values += repeat ? 0 : 1;
+    }
+    if (values < n - 1) authoringError("", "PoolChoices: too few values");
     for (int k = 2; k <= n; ++k) {
         double total = 0;
         for (const auto& l : left) total += l.second;
@@ -317,6 +324,7 @@ void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<d
         size_t pick = 0;
         while (pick + 1 < left.size() && r >= left[pick].second) r -= left[pick++].second;
         choices[size_t(k)] = left[pick].first;
-        left.erase(left.begin() + long(pick));
+        // Texts that show the value drawn ("2/10" beside "3/15") go with it.
+        std::erase_if(left, [&](const auto& l) { return ChoicesShowSameValue(l.first, choices[size_t(k)], how); });
     }
 }

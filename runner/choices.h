@@ -68,8 +68,9 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
 // Choices 1..n where a type's keys take only a few values: slot 1
 // `format(key)`, the distractors other values of `pool`, each drawn with
 // its weight (the share of keys that take it), so that a value is as often
-// a distractor as a key. Values shown like the key or like an avoided text
-// are left out.
+// a distractor as a key (a text listed twice takes both weights; texts that
+// show one value are drawn as one). Values shown like the key or like an
+// avoided text are left out.
 void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
                  const std::function<std::string(double)>& format, int n = 4,
                  const std::vector<std::string>& avoid = {}, ChoiceCompare how = ChoiceCompare::Numbers);

@@ -6,7 +6,8 @@
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/depreciation/schedule_box.h"
-#include "runner/answers.h"
+#include "platform/authoring.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
@@ -67,78 +68,28 @@ int GatedProblemType(int lesson) {
     return int(Rand(1, 4));
 }
 
-double ChoiceStep(double amount) {
-    const std::string t = NumberText(amount);
-    auto endsWith = [&t](const std::string& s) { return t.size() >= s.size() && t.compare(t.size() - s.size(), s.size(), s) == 0; };
-    if (endsWith("000")) return 500;
-    if (endsWith("00")) return 100;
-    return 50;
-}
-
-void StepChoices(Visit& v, double answer, double step, int k) {
-    auto& c = v.Choices;
-    MakeDistinctChoices(
-        [&] {
-            c[1] = FormatMoney(answer);
-            for (int i = 2; i <= 4; ++i) {
-                double d = 0;
-                int tries = 0;
-                do {
-                    const double j = k > 0 ? Rand(1, k) : 1;
-                    const double e = RandExcept(-4, 4, 0);
-                    d = answer + j * e * step;
-                } while (d <= 0 && ++tries < kMaxRedraws);
-                if (d <= 0) d = answer + (i - 1) * step;
-                c[size_t(i)] = FormatMoney(d);
-            }
-        },
-        c, 4,
-        [&] {
-            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoney(answer + (i - 1) * step);
-        });
+void CostChoices(Visit& v, double cost, double step, double low, const std::function<double(double)>& answerFor,
+                 const std::function<bool(double)>& costCanBe) {
+    ChoiceSpread spread;
+    spread.keyCanBe = costCanBe;
+    spread.width = 1.5;
+    spread.step = step;
+    spread.low = low + step;
+    SpreadChoices(v.Choices, cost, spread, [&](double c) { return FormatMoney(answerFor(c)); });
     v.CorrectChoice = 1;
 }
 
-void RateChoices(Visit& v, const std::string& key, const std::array<std::string, 9>& texts) {
+void FewValueChoices(Visit& v, const std::string& key, const std::vector<std::pair<std::string, double>>& values,
+                     ChoiceCompare how) {
     auto& c = v.Choices;
-    MakeDistinctChoices(
-        [&] {
-            c[1] = key;
-            RandUnique(3, 1, 8);
-            for (int i = 2; i <= 4; ++i) c[size_t(i)] = texts[size_t(gRandUnique[size_t(i - 1)])];
-        },
-        c, 4,
-        [&] {
-            int i = 2;
-            for (int t = 1; t <= 8 && i <= 4; ++t)
-                if (texts[size_t(t)] != key) c[size_t(i++)] = texts[size_t(t)];
-        },
-        ChoiceCompare::Numbers, {}, ChoiceForm::FromList);
-    v.CorrectChoice = 1;
-}
-
-double KeyStep(double amount) {
-    if (IsWholeNumber(amount / 50)) return 50;
-    if (IsWholeNumber(amount / 10)) return 10;
-    return 1;
-}
-
-void SpreadChoices(Visit& v, double key, const std::function<double()>& draw) {
-    auto& c = v.Choices;
-    const double step = KeyStep(key);
-    auto rounded = [step](double x) { return step > 1 ? RoundToMultiple(x, step) : RoundWhole(x); };
-    MakeDistinctChoices(
-        [&] {
-            c[1] = FormatMoney(key);
-            for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoney(rounded(draw()));
-        },
-        c, 4,
-        [&] {
-            c[2] = FormatMoney(rounded(key * 0.9));
-            c[3] = FormatMoney(rounded(key * 1.1));
-            c[4] = FormatMoney(rounded(key * 1.2));
-        });
-    v.CorrectChoice = 1;
+    std::vector<std::pair<double, double>> pool;
+    double keyIndex = -1;
+    for (size_t i = 0; i < values.size(); ++i) {
+        pool.push_back({double(i), values[i].second});
+        if (values[i].first == key) keyIndex = double(i);
+    }
+    if (keyIndex < 0) plat::authoringError("", "FewValueChoices: the key is not one of the values");
+    PoolChoices(c, keyIndex, pool, [&](double i) { return values[size_t(i)].first; }, 4, {}, how);
 }
 
 std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost,

@@ -6,7 +6,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/text/helpers.h"
 #include "lessons/frame.h"
 #include "platform/color.h"
 
@@ -44,29 +47,23 @@ std::string YearsText(int n);
 // in this run of the program, else Rand(1, 4).
 int GatedProblemType(int lesson);
 
-// 500 when the general text of `amount` ends in "000", 100 when in "00",
-// else 50.
-double ChoiceStep(double amount);
+// Choices worked from wrong costs: choice 1 `answerFor(cost)`; each
+// distractor what the question gives for another cost on the cost's grid
+// `step`, drawn in a window whose high end is 1.5 times its low end and which
+// holds the true cost at a uniformly drawn place, each cost above `low` and
+// one the problem could have (`costCanBe`, where not every cost can).
+// The distractors are the answers of problems like this one, found as the
+// key is, so neither their size nor their digits tell them from the key.
+void CostChoices(Visit& v, double cost, double step, double low, const std::function<double(double)>& answerFor,
+                 const std::function<bool(double)>& costCanBe = {});
 
-// Choice 1 the answer; each distractor the answer moved by e steps (e from
-// -4 to 4 but not 0), times j = Rand(1, k) first when k > 0; a distractor at
-// or below 0 is drawn again on its own; all three again while two choices
-// show the same amount.
-void StepChoices(Visit& v, double answer, double step, int k);
-
-// Choice 1 the key; three different texts of `texts` (1..8) drawn with
-// RandUnique, all drawn again while one of them is the key or none is
-// written like the key (as many decimals).
-void RateChoices(Visit& v, const std::string& key, const std::array<std::string, 9>& texts);
-
-// Choice 1 the key; each distractor drawn by `draw`, then rounded to the
-// key's step (KeyStep), so that no choice stands out by its last digits;
-// all three drawn again while two choices show the same amount. Past the
-// redraw bound: the key less 10 %, plus 10 % and plus 20 %, rounded alike.
-void SpreadChoices(Visit& v, double key, const std::function<double()>& draw);
-// 50 for an amount that is a multiple of 50, 10 for another that ends in 0,
-// else 1.
-double KeyStep(double amount);
+// Choices of a type whose key is one of a few values: choice 1 `key`, the
+// distractors other `values` drawn with their weights, so that a value is
+// about as often a distractor as a key. Every value is a key's, so a value
+// written unlike the others (one rate with one decimal) is the key no more
+// often than any other.
+void FewValueChoices(Visit& v, const std::string& key, const std::vector<std::pair<std::string, double>>& values,
+                     ChoiceCompare how = ChoiceCompare::Numbers);
 
 // The opening of a problem about a bought asset: "<company> bought a <asset>
 // for $cost.  It has a useful life of <life> and a <word> value of $salvage."

@@ -12,8 +12,9 @@
 using namespace depreciation;
 
 namespace {
-const std::array<std::string, 9>& RateChoiceTexts() {
-    static const std::array<std::string, 9> t{"", "40%", "33.33%", "25%", "20%", "13.33%", "10%", "16%", "22.5%"};
+// The rate of each useful life, in the order of the lives.
+const std::array<std::string, 7>& RateChoiceTexts() {
+    static const std::array<std::string, 7> t{"", "40%", "33.33%", "25%", "20%", "13.33%", "10%"};
     return t;
 }
 
@@ -92,11 +93,20 @@ void DecliningBalanceDepreciation::Schedule() {
 
 void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
     if (p.type == 1) {
-        RateChoices(v, RateText(), RateChoiceTexts());
+        // Every life is drawn as often: so is every rate.
+        std::vector<std::pair<std::string, double>> rates;
+        for (int life = 1; life <= 6; ++life) rates.push_back({RateChoiceTexts()[size_t(life)], 1});
+        FewValueChoices(v, RateText(), rates);
         return;
     }
-    const double a = p.answer();
-    StepChoices(v, a, ChoiceStep(a), p.type == 2 ? 0 : p.k);
+    CostChoices(v, p.cost, 500, p.salvage, [this](double cost) {
+        const Problem drawn = p;
+        p.cost = cost;
+        Schedule();
+        const double a = p.answer();
+        p = drawn;
+        return a;
+    });
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

@@ -8,7 +8,7 @@
 #include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
-#include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
@@ -128,30 +128,28 @@ void MacrsDepreciation::Schedule() {
 }
 
 void MacrsDepreciation::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    v.CorrectChoice = 1;
     if (p.type == 1) {
-        // All four in the table's form, compared by value.
-        const std::string& t = RateText(p.period, p.k);
-        const int places = DecimalPlaces(t);
-        const double r = std::stod(t);
-        auto text = [places](double x) { return FixedDecimals(x, places) + "%"; };
-        MakeDistinctChoices(
-            [&] {
-                c[1] = t + "%";
-                for (int i = 2; i <= 4; ++i) c[size_t(i)] = text(Rand(900, 1100) * r / 1000);
-            },
-            c, 4,
-            [&] {
-                const double f[5] = {0, 0, 0.9, 0.95, 1.05};
-                for (int i = 2; i <= 4; ++i) c[size_t(i)] = text(r * f[i]);
-            });
+        // The rates a key can be: the recovery period follows the company
+        // (one in six has 3 years, the others 5), the year is 2, 3 or 4. A
+        // 5-year rate is five times as often a key as a 3-year one, more
+        // than a fair share of four: the 5-year rates are drawn first, so
+        // that each is as often the key as the others.
+        std::vector<std::pair<std::string, double>> rates;
+        for (int year = 2; year <= 4; ++year) {
+            rates.push_back({RateText(3, year) + "%", 1});
+            rates.push_back({RateText(5, year) + "%", 100});
+        }
+        FewValueChoices(v, RateText(p.period, p.k) + "%", rates);
         return;
     }
-    // Distractors on the key's step: a key ending in 0 (every amount of the
-    // second year of a 5-year asset) is not the odd one out.
-    const double a = p.answer();
-    SpreadChoices(v, a, [a] { return Rand(900, 1100) * a / 1000; });
+    CostChoices(v, p.cost, 500, 0, [this](double cost) {
+        const Problem drawn = p;
+        p.cost = cost;
+        Schedule();
+        const double a = p.answer();
+        p = drawn;
+        return a;
+    });
 }
 
 std::string MacrsDepreciation::StatementText() const {

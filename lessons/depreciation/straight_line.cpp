@@ -13,8 +13,9 @@
 using namespace depreciation;
 
 namespace {
-const std::array<std::string, 9>& RateChoiceTexts() {
-    static const std::array<std::string, 9> t{"", "20%", "16.67%", "12.5%", "10%", "6.67%", "5%", "8%", "9.5%"};
+// The rate of each useful life, in the order of the lives.
+const std::array<std::string, 7>& RateChoiceTexts() {
+    static const std::array<std::string, 7> t{"", "20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
     return t;
 }
 
@@ -108,10 +109,23 @@ std::string StraightLineDepreciation::RateText() const {
 
 void StraightLineDepreciation::MakeChoices(Visit& v) {
     if (p.type == 1) {
-        RateChoices(v, RateText(), RateChoiceTexts());
+        // Each rate with the share of problems that keep its life: the
+        // annual amount must be whole, which every cost allows for lives of
+        // 5, 10 and 20 years, half of them for 8, a third for 6 and 15.
+        static const double share[7] = {0, 6, 2, 3, 6, 2, 6};
+        std::vector<std::pair<std::string, double>> rates;
+        for (int life = 1; life <= 6; ++life) rates.push_back({RateChoiceTexts()[size_t(life)], share[life]});
+        FewValueChoices(v, RateText(), rates);
         return;
     }
-    StepChoices(v, p.answer(), ChoiceStep(p.annual), p.type == 2 ? 0 : p.k);
+    // A cost the life divides into whole dollars a year, as drawn.
+    CostChoices(
+        v, p.cost, 500, p.salvage,
+        [this](double cost) {
+            const double annual = (cost - p.salvage) / p.life;
+            return p.type == 2 ? annual : p.type == 3 ? cost - p.k * annual : p.k * annual;
+        },
+        [this](double cost) { return IsWholeNumber((cost - p.salvage) / p.life); });
 }
 
 std::string StraightLineDepreciation::StatementText() const {

@@ -11,7 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
-#include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
@@ -112,33 +112,29 @@ void SumOfYearsDigitsDepreciation::Schedule() {
 }
 
 void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    v.CorrectChoice = 1;
     if (p.type == 1) {
-        const int L = p.life, k = p.k;
-        // Fractions compared by value: 2/10 and 3/15 are one choice.
-        MakeDistinctChoices(
-            [&] {
-                c[1] = DepFraction(L, k);
-                c[2] = DepFraction(L, k + int(RandExcept(-1, 1, 0)));
-                const int L2 = L + int(RandExcept(-1, 1, 0));
-                c[3] = DepFraction(L2, k + int(Rand(-1, 1)));
-                c[4] = DepFraction(L2, k + int(Rand(-1, 1)));
-            },
-            c, 4,
-            [&] {
-                // The years before and after, and the first year of the next
-                // longer life: four different values for every life and year.
-                c[2] = DepFraction(L, k - 1);
-                c[3] = DepFraction(L, k + 1);
-                c[4] = DepFraction(L + 1, 1);
-            },
-            ChoiceCompare::Fractions);
+        // Every life from 4 to 7 years and either year is drawn as often:
+        // so is every fraction. 2/10 and 3/15 show one value, so neither is
+        // a distractor where the other is the key: they are drawn a little
+        // more often elsewhere.
+        std::vector<std::pair<std::string, double>> fractions;
+        for (int life = 4; life <= 7; ++life)
+            for (int year = 2; year <= 3; ++year) {
+                const std::string f = DepFraction(life, year);
+                fractions.push_back({f, f == "2/10" || f == "3/15" ? 1.25 : 1});
+            }
+        FewValueChoices(v, DepFraction(p.life, p.k), fractions, ChoiceCompare::Fractions);
         return;
     }
-    const double a = p.answer();
-    const double r = std::floor(a * 0.2);
-    SpreadChoices(v, a, [a, r] { return a + Rand(-r, r); });
+    CostChoices(v, p.cost, 500, p.salvage, [this](double cost) {
+        const Problem drawn = p;
+        p.cost = cost;
+        p.depreciable = cost - p.salvage;
+        Schedule();
+        const double a = p.answer();
+        p = drawn;
+        return a;
+    });
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {

@@ -13,7 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
-#include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
@@ -58,31 +58,6 @@ void Fraction(const std::string& num, const std::string& den, plat::Color colour
     PrintFractionInFont(num, den, colour, "Arial", true, size, 0.0f, -0.1f, 0.3f);
 }
 
-// A distractor of the rate per unit: `percent` (kSpreadLow..kSpreadHigh) of
-// the rate, to the thousandth.
-constexpr int kSpreadLow = 80, kSpreadHigh = 120;
-
-std::string SpreadRate(double rate, double percent) {
-    return UnitsOfProductionDepreciation::DollarsToThousandths(Round3(percent / 100 * rate));
-}
-
-// Whether the spread of `rate` holds three distractors that show different
-// amounts, none the rate's, once written in the rate's form: a whole-dollar
-// rate's distractors are written as whole dollars, and a small one has fewer
-// than three whole amounts beside it.
-bool SpreadCanDiffer(double rate) {
-    ChoiceTexts c{};
-    c[1] = UnitsOfProductionDepreciation::DollarsToThousandths(rate);
-    std::vector<std::string> shown;
-    for (int percent = kSpreadLow; percent <= kSpreadHigh && shown.size() < 3; ++percent) {
-        c[2] = SpreadRate(rate, percent);
-        WriteChoicesInKeyForm(c, 2);
-        if (ChoicesShowSameValue(c[1], c[2])) continue;
-        if (std::none_of(shown.begin(), shown.end(), [&](const std::string& s) { return ChoicesShowSameValue(s, c[2]); }))
-            shown.push_back(c[2]);
-    }
-    return shown.size() >= 3;
-}
 }  // namespace
 
 std::string UnitsOfProductionDepreciation::CountWithUnit(double n, const std::string& unitWord) {
@@ -170,44 +145,36 @@ double UnitsOfProductionDepreciation::Answer() const {
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
+    // The answer worked as for the key from another cost of the equipment.
+    auto answerFor = [this](double cost) {
+        const Problem drawn = p;
+        p.cost = cost;
+        p.depreciable = cost - p.salvage;
+        p.perUnit = Round3(p.depreciable / p.life);
+        Schedule();
+        const double a = Answer();
+        p = drawn;
+        return a;
+    };
+    if (p.type != 1) {
+        CostChoices(v, p.cost, 2000, p.salvage, answerFor);
+        return;
+    }
     v.CorrectChoice = 1;
-    const double a = Answer();
-    if (p.type == 1) {
-        const auto fallback = [&] {
-            c[1] = DollarsToThousandths(a);
-            if (IsWholeNumber(a)) {
-                // A whole-dollar rate has whole-dollar distractors, and a
-                // tenth either side of a small one gives no other.
-                c[2] = DollarsToThousandths(a + 1);
-                c[3] = DollarsToThousandths(a + 2);
-                c[4] = DollarsToThousandths(a > 1 ? a - 1 : a + 3);
-                return;
-            }
-            c[2] = DollarsToThousandths(Round3(0.9 * a));
-            c[3] = DollarsToThousandths(Round3(1.1 * a));
-            c[4] = DollarsToThousandths(Round3(1.2 * a));
-        };
-        if (IsWholeNumber(a) && !SpreadCanDiffer(a)) {
-            // Every draw would be redrawn up to the bound (three draws a
-            // fill): go straight to the fallback, drawing what they drew.
-            SkipChoiceRedraws(3, c, 4, fallback);
-            return;
-        }
-        MakeDistinctChoices(
-            [&] {
-                c[1] = DollarsToThousandths(a);
-                for (int i = 2; i <= 4; ++i) c[size_t(i)] = SpreadRate(a, Rand(kSpreadLow, kSpreadHigh));
-            },
-            c, 4, fallback);
+    ChoiceSpread spread;
+    if (IsWholeNumber(p.perUnit)) {
+        // Hardly another cost gives a whole-dollar rate: other whole rates
+        // near the key's.
+        spread.scale = ChoiceSpread::Scale::Amount;
+        spread.width = 5;
+        spread.step = 1;
+        SpreadChoices(v.Choices, p.perUnit, spread, DollarsToThousandths);
         return;
     }
-    if (p.type == 2) {
-        SpreadChoices(v, a, [a] { return RoundWhole(Rand(80, 120) / 100 * a); });
-        return;
-    }
-    const double r = std::floor(a * 0.2);
-    SpreadChoices(v, a, [a, r] { return a + Rand(-r, r); });
+    spread.width = 1.5;
+    spread.step = 2000;
+    spread.low = p.salvage + 2000;
+    SpreadChoices(v.Choices, p.cost, spread, [&](double cost) { return DollarsToThousandths(answerFor(cost)); });
 }
 
 std::string UnitsOfProductionDepreciation::StatementText() const {

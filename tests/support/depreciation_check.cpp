@@ -1,5 +1,7 @@
 #include "support/depreciation_check.h"
 
+#include <set>
+
 #include <cstdlib>
 
 #include "engine/drawing/busywait.h"
@@ -51,19 +53,13 @@ bool ReadOpening(const std::string& s, Opening& out, std::string& why) {
     return true;
 }
 
-std::int64_t MoveStep(std::int64_t amount) {
-    const std::string t = std::to_string(amount);
-    auto endsIn = [&t](const std::string& z) { return t.size() >= z.size() && t.compare(t.size() - z.size(), z.size(), z) == 0; };
-    return endsIn("000") ? 500 : endsIn("00") ? 100 : 50;
-}
-
-std::int64_t KeyStep(std::int64_t amount) { return amount % 50 == 0 ? 50 : amount % 10 == 0 ? 10 : 1; }
-
-bool StepDistractors(const std::array<std::string, 6>& choices, std::int64_t answer, std::int64_t step, std::int64_t reach) {
-    for (int i = 2; i <= 4; ++i) {
-        const std::int64_t d = buyingcheck::ParseCents(choices[size_t(i)]) / 100;
-        if (!(d > 0 && (d - answer) % step == 0 && std::llabs(d - answer) <= reach)) return false;
-    }
+bool WrongCostDistractors(const std::array<std::string, 6>& choices, std::int64_t cost, std::int64_t step,
+                          std::int64_t low, const AnswerForCost& answerFor) {
+    std::set<std::string> wrong;
+    for (std::int64_t c = (cost * 2 / 3 / step) * step; c * 2 <= cost * 3 + 2 * step; c += step)
+        if (c != cost && c > low) wrong.insert(answerFor(c));
+    for (int i = 2; i <= 4; ++i)
+        if (!wrong.count(choices[size_t(i)])) return false;
     return true;
 }
 

@@ -45,15 +45,14 @@ void MakeProblem(Lesson& lesson, int seed, Visit& v) {
     lesson.MakeChoices(v);
 }
 
-// The step choices of a whole-dollar amount move by: 500 when its digits
-// end in "000", 100 when in "00", else 50.
-std::int64_t MoveStep(std::int64_t amount);
-// The step distractors spread around a key are rounded to: 50 for a
-// multiple of 50, 10 for another multiple of 10, else 1.
-std::int64_t KeyStep(std::int64_t amount);
-// Every distractor (choices 2..4) above $0, a whole number of `step`s from
-// the answer and at most `reach` away.
-bool StepDistractors(const std::array<std::string, 6>& choices, std::int64_t answer, std::int64_t step, std::int64_t reach);
+// The answer of a problem like the drawn one but for another cost, as the
+// choices show it; empty where that cost gives no such answer.
+using AnswerForCost = std::function<std::string(std::int64_t cost)>;
+// Every distractor (choices 2..4) is the answer for a cost other than the
+// drawn one, on its grid of `step` dollars, above `low` and within a factor
+// of 1.5 of the drawn cost: an answer worked from a wrong cost.
+bool WrongCostDistractors(const std::array<std::string, 6>& choices, std::int64_t cost, std::int64_t step,
+                          std::int64_t low, const AnswerForCost& answerFor);
 // The sentence ends on the choice's text and a full stop, with more before.
 bool EndsOnChoice(const std::string& sentence, const std::string& choice);
 

@@ -28,7 +28,7 @@ namespace {
 const std::string kHardYears = std::string(1, char(255)) + "years";
 const std::string kHard2(2, char(255));
 const char* const kOrdinals[5] = {"", "", "second", "third", "fourth"};
-const std::set<std::string> kRateTexts{"40%", "33.33%", "25%", "20%", "13.33%", "10%", "16%", "22.5%"};
+const std::set<std::string> kRateTexts{"40%", "33.33%", "25%", "20%", "13.33%", "10%"};
 
 // The rate in hundredths of a percent: twice 100 % / life, to two decimals.
 std::int64_t RateBp(std::int64_t life) { return DivRound(20000, life); }
@@ -90,9 +90,11 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         QVERIFY2(s.life == 5 || s.life == 6 || s.life == 8 || s.life == 10 || s.life == 15 || s.life == 20, where);
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         const std::int64_t bp = RateBp(s.life);
         if (type == 1) {
+            // The rates of the lives: every choice is a rate some problem
+            // has for its key, so one written unlike the rest is no more
+            // often the key than another.
             QCOMPARE(v.Choices[1], DecimalText(bp, 2) + "%");
             for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTexts.count(v.Choices[size_t(i)]), where);
             QCOMPARE(lesson.AnswerSentence(), "The declining balance rate of depreciation is " + v.Choices[1] + ".");
@@ -108,19 +110,24 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         }
         QVERIFY2(lhs >= rhs, where);
         // The schedule in whole dollars.
-        std::int64_t book = s.cost, dep = 0;
-        for (int i = 1; i <= s.k; ++i) {
-            dep = DivRound(book * bp, 10000);
-            if (book - dep < s.salvage) {
-                ++cuts;
-                dep = book - s.salvage;
+        const auto answerFor = [&](std::int64_t cost, bool count) {
+            std::int64_t book = cost, dep = 0;
+            for (int i = 1; i <= s.k; ++i) {
+                dep = DivRound(book * bp, 10000);
+                if (book - dep < s.salvage) {
+                    cuts += count ? 1 : 0;
+                    dep = book - s.salvage;
+                }
+                book -= dep;
             }
-            book -= dep;
-        }
-        const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
+            return type == 2 ? dep : type == 3 ? book : cost - book;
+        };
+        const std::int64_t answer = answerFor(s.cost, true);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        const std::int64_t step = MoveStep(answer);
-        QVERIFY2(StepDistractors(v.Choices, answer, step, 4 * step * (type == 2 ? 1 : s.k)), where);
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, s.salvage,
+                                      [&](std::int64_t cost) { return MoneyText(answerFor(cost, false) * 100, false); }),
+                 where);
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }

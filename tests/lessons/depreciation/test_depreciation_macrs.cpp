@@ -124,7 +124,7 @@ private:
     std::thread thread_;
 };
 
-void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::set<std::int64_t>& stepsSeen) {
+void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing) {
     MacrsDepreciation lesson;
     gSessionCount[7][5] = sessionCount;
     SeedWatchdog watchdog(10);
@@ -143,16 +143,24 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::s
         QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+        // A rate's choices are rates keys have, "32.00%" among them: one
+        // written unlike the rest is no more often the key than another.
+        if (type != 1)
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         const auto& bp = kBp.at(int(s.period));
         if (type == 1) {
-            // All four in one form, the key the table's text.
+            // All four in one form, the key the table's text, every
+            // distractor the rate of a year 2 to 4 of a 3- or 5-year asset, as
+            // a key can be.
             QCOMPARE(v.Choices[1], std::string(kTable.at(int(s.period))[size_t(s.k - 1)]) + "%");
             for (int i = 1; i <= 4; ++i) {
                 const std::string& c = v.Choices[size_t(i)];
                 QVERIFY2(std::regex_match(c, rateChoice), where + ": " + c.c_str());
-                const std::int64_t d = ParseScaled(c.substr(0, c.size() - 1), 2);
-                QVERIFY2(d * 1000 >= bp[size_t(s.k)] * 900 - 500 && d * 1000 <= bp[size_t(s.k)] * 1100 + 500, where);
+                bool found = false;
+                for (int period : {3, 5})
+                    for (int year = 2; year <= 4; ++year)
+                        found = found || c == std::string(kTable.at(period)[size_t(year - 1)]) + "%";
+                QVERIFY2(found, where + ": " + c.c_str());
             }
             const std::string sentence = lesson.AnswerSentence();
             QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
@@ -163,11 +171,16 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::s
         QVERIFY2(s.cost >= 8000 && s.cost <= 30000 && s.cost % 500 == 0, where);
         // The schedule in whole dollars; the last year of the recovery
         // period takes what remains.
-        std::int64_t book = s.cost, dep = 0;
-        for (int y = 1; y <= s.k; ++y) {
-            dep = y == s.period + 1 ? book : DivRound(s.cost * bp[size_t(y)], 10000);
-            book -= dep;
-        }
+        const auto schedule = [&](std::int64_t cost, std::int64_t& book, std::int64_t& dep) {
+            book = cost;
+            for (int y = 1; y <= s.k; ++y) {
+                dep = y == s.period + 1 ? book : DivRound(cost * bp[size_t(y)], 10000);
+                book -= dep;
+            }
+            return type == 2 ? dep : type == 3 ? book : cost - book;
+        };
+        std::int64_t book = 0, dep = 0;
+        schedule(s.cost, book, dep);
         if (s.k == s.period + 1) {
             ++closing;
             QCOMPARE(book, std::int64_t(0));
@@ -176,14 +189,12 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing, std::s
         const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
         QVERIFY2(answer > 0, where);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        // Distractors on the key's own step, from 0.9 to 1.1 times the key.
-        const std::int64_t step = KeyStep(answer);
-        stepsSeen.insert(step);
-        for (int i = 2; i <= 4; ++i) {
-            const std::int64_t d = ParseCents(v.Choices[size_t(i)]);
-            QVERIFY2(d % (100 * step) == 0 && d * 10 >= answer * 900 - 500 * step && d * 10 <= answer * 1100 + 500 * step,
-                     where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
-        }
+        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, 0,
+                                      [&](std::int64_t cost) {
+                                          std::int64_t b = 0, d = 0;
+                                          return MoneyText(schedule(cost, b, d) * 100, false);
+                                      }),
+                 where + ": " + v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " + v.Choices[4].c_str());
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
@@ -246,11 +257,9 @@ private slots:
     void allSeeds() {
         std::set<int> types;
         int closing = 0;
-        std::set<std::int64_t> steps;
-        checkSeeds(0, types, closing, steps);
-        checkSeeds(3, types, closing, steps);
+        checkSeeds(0, types, closing);
+        checkSeeds(3, types, closing);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
-        QCOMPARE(steps, (std::set<std::int64_t>{1, 10, 50}));
         QVERIFY(closing > 0);  // the closing year is asked about
         gSessionCount[7][5] = 0;
     }

@@ -32,7 +32,7 @@ const std::string kHardYears = std::string(1, char(255)) + "years";
 // The straight-line rate of a life, as the choices show it.
 std::string RateOf(std::int64_t life) { return DecimalText(DivRound(10000, life), 2) + "%"; }
 
-const std::set<std::string> kRateTexts{"20%", "16.67%", "12.5%", "10%", "6.67%", "5%", "8%", "9.5%"};
+const std::set<std::string> kRateTexts{"20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
 const char* const kOrdinals[10] = {"", "", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
 
 struct Shown {
@@ -84,8 +84,10 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(s.life == 5 || s.life == 6 || s.life == 8 || s.life == 10 || s.life == 15 || s.life == 20, where);
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         if (type == 1) {
+            // The rates of the lives: every choice is a rate some problem
+            // has for its key, so one written unlike the rest ("12.5%") is
+            // no more often the key than another.
             QCOMPARE(v.Choices[1], RateOf(s.life));
             for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTexts.count(v.Choices[size_t(i)]), where);
             QCOMPARE(lesson.AnswerSentence(), "The annual straight-line depreciation rate is " + RateOf(s.life) + ".");
@@ -103,8 +105,17 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
             answer = type == 3 ? s.cost - s.k * annual : s.k * annual;
         }
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        const std::int64_t step = MoveStep(annual);
-        QVERIFY2(StepDistractors(v.Choices, answer, step, 4 * step * (type == 2 ? 1 : s.k)), where);
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+        // Costs the life divides into whole dollars a year.
+        const auto answerFor = [&](std::int64_t cost) {
+            if ((cost - s.salvage) % s.life != 0) return std::string("none");
+            const std::int64_t a = (cost - s.salvage) / s.life;
+            return MoneyText((type == 2 ? a : type == 3 ? cost - s.k * a : s.k * a) * 100, false);
+        };
+        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, s.salvage, answerFor),
+                 where + ": " + v.Choices[1].c_str() + " " + v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " +
+                     v.Choices[4].c_str() + " cost " + QByteArray::number(qlonglong(s.cost)) + " salvage " +
+                     QByteArray::number(qlonglong(s.salvage)) + " life " + QByteArray::number(qlonglong(s.life)));
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }

@@ -94,7 +94,7 @@ bool FourDistinctFractions(const std::array<std::string, 6>& c) {
     return values.size() == 4;
 }
 
-void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_t>& stepsSeen) {
+void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
     SumOfYearsDigitsDepreciation lesson;
     gSessionCount[7][3] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
@@ -117,11 +117,16 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
             QCOMPARE(v.Choices[1], std::to_string(s.life - s.k + 1) + "/" + std::to_string(sum));
             QVERIFY2(FourDistinctFractions(v.Choices), where + ": " + v.Choices[1].c_str() + " " + v.Choices[2].c_str() +
                                                            " " + v.Choices[3].c_str() + " " + v.Choices[4].c_str());
-            // Every distractor is a fraction of a life one year either side.
+            // Every distractor is the fraction of another life from 4 to 7
+            // years and year 2 or 3, as a key can be.
             for (int i = 2; i <= 4; ++i) {
                 std::int64_t n = 0, d = 0;
                 ParseFraction(v.Choices[size_t(i)], n, d);
-                QVERIFY2(d == sum || d == sum - s.life || d == sum + s.life + 1, where);
+                bool found = false;
+                for (std::int64_t life = 4; life <= 7; ++life)
+                    for (std::int64_t year = 2; year <= 3; ++year)
+                        found = found || (d == life * (life + 1) / 2 && n == life - year + 1);
+                QVERIFY2(found, where + ": " + v.Choices[size_t(i)].c_str());
             }
             continue;
         }
@@ -132,23 +137,20 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         // The schedule, each year rounded by itself.
-        const std::int64_t D = s.cost - s.salvage;
-        std::int64_t book = s.cost, dep = 0;
-        for (std::int64_t y = 1; y <= s.k; ++y) {
-            dep = DivRound(D * (s.life - y + 1), sum);
-            book -= dep;
-        }
-        const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
+        const auto answerFor = [&](std::int64_t cost) {
+            const std::int64_t D = cost - s.salvage;
+            std::int64_t book = cost, dep = 0;
+            for (std::int64_t y = 1; y <= s.k; ++y) {
+                dep = DivRound(D * (s.life - y + 1), sum);
+                book -= dep;
+            }
+            return type == 2 ? dep : type == 3 ? book : cost - book;
+        };
+        const std::int64_t answer = answerFor(s.cost);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        // Distractors within a fifth of the key, on the key's own step.
-        const std::int64_t step = KeyStep(answer);
-        stepsSeen.insert(step);
-        const std::int64_t r = answer / 5;
-        for (int i = 2; i <= 4; ++i) {
-            const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
-            QVERIFY2(d % step == 0 && std::llabs(d - answer) <= r + step / 2,
-                     where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
-        }
+        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, s.salvage,
+                                      [&](std::int64_t cost) { return MoneyText(answerFor(cost) * 100, false); }),
+                 where + ": " + v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " + v.Choices[4].c_str());
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
@@ -177,11 +179,9 @@ class TestSumOfYearsDigits : public QObject {
 private slots:
     void allSeeds() {
         std::set<int> types;
-        std::set<std::int64_t> steps;
-        checkSeeds(0, types, steps);
-        checkSeeds(3, types, steps);
+        checkSeeds(0, types);
+        checkSeeds(3, types);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
-        QCOMPARE(steps, (std::set<std::int64_t>{1, 10, 50}));
         gSessionCount[7][3] = 0;
     }
 

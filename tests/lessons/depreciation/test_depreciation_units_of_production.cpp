@@ -106,7 +106,7 @@ bool ReadStatement(const std::string& markup, int type, Shown& out, std::string&
     return (p == tail.size() && out.usage[1] > 0 && out.usage[2] > 0) || (why = tail, false);
 }
 
-void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_t>& stepsSeen) {
+void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
     UnitsOfProductionDepreciation lesson;
     gSessionCount[7][4] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
@@ -136,10 +136,14 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
         const QByteArray shown = where + ": " + v.Choices[1].c_str() + " " + v.Choices[2].c_str() + " " +
                                  v.Choices[3].c_str() + " " + v.Choices[4].c_str();
         // The rate per unit in thousandths of a dollar, as shown.
-        const std::int64_t rate = DivRound((s.cost - s.salvage) * 1000, s.life);
+        const auto rateFor = [&](std::int64_t cost) { return DivRound((cost - s.salvage) * 1000, s.life); };
+        const auto rateText = [](std::int64_t r) {
+            return "$" + std::to_string(r / 1000) + "." + std::string(r % 1000 < 100 ? 1 : 0, '0') +
+                   std::string(r % 1000 < 10 ? 1 : 0, '0') + std::to_string(r % 1000);
+        };
+        const std::int64_t rate = rateFor(s.cost);
         if (type == 1) {
-            const std::string want = "$" + std::to_string(rate / 1000) + "." + std::string(rate % 1000 < 100 ? 1 : 0, '0') +
-                                     std::string(rate % 1000 < 10 ? 1 : 0, '0') + std::to_string(rate % 1000);
+            const std::string want = rateText(rate);
             QVERIFY2(v.Choices[1] == want, where + ": " + v.Choices[1].c_str() + " / " + want.c_str());
             std::set<std::int64_t> values{rate};
             for (int i = 2; i <= 4; ++i) {
@@ -147,38 +151,37 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, std::set<std::int64_
                 QVERIFY2(c.size() > 4 && c[0] == '$' && c[c.size() - 4] == '.', shown);
                 const std::int64_t d = ParseScaled(c.substr(1), 3);
                 if (rate % 1000 == 0) {
-                    // A whole-dollar rate: whole-dollar distractors, a few
-                    // dollars off when the spread holds no other.
-                    QVERIFY2(d % 1000 == 0 && d > 0 && std::llabs(d - rate) <= 3000, shown);
-                } else {
-                    QVERIFY2(d * 100 >= rate * 80 - 50 && d * 100 <= rate * 120 + 50, shown);
+                    // A whole-dollar rate: other whole-dollar rates near it.
+                    QVERIFY2(d % 1000 == 0 && d > 0 && std::llabs(d - rate) <= 5000, shown);
                 }
                 values.insert(d);
             }
             QVERIFY2(values.size() == 4, shown);
+            // Otherwise the rates of other costs of the equipment.
+            if (rate % 1000 != 0)
+                QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
+                                              [&](std::int64_t cost) { return rateText(rateFor(cost)); }),
+                         shown);
             QCOMPARE(lesson.AnswerSentence(), "The depreciation per unit is " + v.Choices[1] + " per " + kind.units.substr(0, 4) + ".");
             continue;
         }
         // Each year: the shown rate times the year's units, whole dollars
         // (the units are whole thousands, so the product is exact).
-        std::int64_t book = s.cost;
         const int years = type == 2 ? 1 : 2;
-        for (int y = 1; y <= years; ++y) {
+        for (int y = 1; y <= years; ++y)
             QVERIFY2(s.usage[y] % 1000 == 0 && s.usage[y] * 50 >= s.life * 7 - 25000 && s.usage[y] * 50 <= s.life * 13 + 25000, where);
-            book -= rate * s.usage[y] / 1000;
-        }
+        const auto answerFor = [&](std::int64_t cost) {
+            std::int64_t book = cost;
+            for (int y = 1; y <= years; ++y) book -= rateFor(cost) * s.usage[y] / 1000;
+            return type == 3 ? book : cost - book;
+        };
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), shown);
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), shown + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        const std::int64_t answer = type == 2 ? s.cost - book : type == 3 ? book : s.cost - book;
+        const std::int64_t answer = answerFor(s.cost);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        // Distractors on the key's own step, within a fifth of it.
-        const std::int64_t step = KeyStep(answer);
-        stepsSeen.insert(step);
-        for (int i = 2; i <= 4; ++i) {
-            const std::int64_t d = ParseCents(v.Choices[size_t(i)]) / 100;
-            QVERIFY2(d % step == 0 && std::llabs(d - answer) * 5 <= answer + 5 * step,
-                     where + ": " + v.Choices[size_t(i)].c_str() + " for " + v.Choices[1].c_str());
-        }
+        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
+                                      [&](std::int64_t cost) { return MoneyText(answerFor(cost) * 100, false); }),
+                 shown);
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
@@ -213,40 +216,41 @@ class TestUnitsOfProduction : public QObject {
 private slots:
     void allSeeds() {
         std::set<int> types;
-        std::set<std::int64_t> steps;
-        checkSeeds(0, types, steps);
-        checkSeeds(3, types, steps);
+        checkSeeds(0, types);
+        checkSeeds(3, types);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
-        QCOMPARE(steps, (std::set<std::int64_t>{1, 10, 50}));
         gSessionCount[7][4] = 0;
     }
 
-    // A whole-dollar rate of $1 to $5 has no three whole amounts beside it
-    // in its spread: its choices are the fallback's, and the draws taken
-    // before them are as many as ever, so the next draw (which orders the
-    // shown choices) is the one recorded for the seed.
-    void wholeRateChoicesAndNextDraw_data() {
+    // A whole-dollar rate of $1 to $5: hardly another cost gives a whole
+    // rate, so the distractors are other whole rates near it, never $0.
+    void wholeRateChoices_data() {
         QTest::addColumn<int>("seed");
-        QTest::addColumn<QString>("choices");
-        QTest::addColumn<double>("next");
-        QTest::newRow("$1") << 151 << "$1.000 $2.000 $3.000 $4.000" << 0.019775688648223877;
-        QTest::newRow("$2") << 644 << "$2.000 $3.000 $4.000 $1.000" << 0.70153319835662842;
-        QTest::newRow("$3") << 599 << "$3.000 $4.000 $5.000 $2.000" << 0.2820354700088501;
-        QTest::newRow("$4") << 967 << "$4.000 $5.000 $6.000 $3.000" << 0.12354445457458496;
-        QTest::newRow("$5") << 1440 << "$5.000 $6.000 $7.000 $4.000" << 0.73482811450958252;
+        QTest::addColumn<int>("rate");
+        QTest::newRow("$1") << 151 << 1;
+        QTest::newRow("$2") << 644 << 2;
+        QTest::newRow("$3") << 599 << 3;
+        QTest::newRow("$4") << 967 << 4;
+        QTest::newRow("$5") << 1440 << 5;
     }
-    void wholeRateChoicesAndNextDraw() {
+    void wholeRateChoices() {
         QFETCH(int, seed);
-        QFETCH(QString, choices);
-        QFETCH(double, next);
+        QFETCH(int, rate);
         gSessionCount[7][4] = 0;
         UnitsOfProductionDepreciation lesson;
         Visit v;
         MakeProblem(lesson, seed, v);
         QCOMPARE(v.ProblemType, 1);
-        QCOMPARE(QString::fromStdString(v.Choices[1] + " " + v.Choices[2] + " " + v.Choices[3] + " " + v.Choices[4]),
-                 choices);
-        QCOMPARE(NextRandom(), next);
+        QCOMPARE(v.Choices[1], "$" + std::to_string(rate) + ".000");
+        std::set<std::string> shown;
+        for (int i = 1; i <= 4; ++i) {
+            const std::string& c = v.Choices[size_t(i)];
+            shown.insert(c);
+            QVERIFY(c.size() > 5 && c.substr(c.size() - 4) == ".000");
+            const int d = std::stoi(c.substr(1));
+            QVERIFY2(d >= 1 && std::abs(d - rate) <= 5, c.c_str());
+        }
+        QCOMPARE(int(shown.size()), 4);
     }
 
     void numberTexts() {
