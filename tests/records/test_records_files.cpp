@@ -183,6 +183,11 @@ private slots:
         QTest::newRow("oe and caron") << QByteArray("\x9C\x9A") << QByteArray("\x8C\x8A") << true;
         QTest::newRow("accent differs") << QByteArray("\xE9mile") << QByteArray("EMILE") << false;
         QTest::newRow("inner blank") << QByteArray("Ann Lee") << QByteArray("AnnLee") << false;
+        // As they look: a no-break space is a blank, a soft hyphen nothing.
+        QTest::newRow("no-break space after") << QByteArray("Anna\xA0") << QByteArray("anna") << true;
+        QTest::newRow("no-break space inside") << QByteArray("Ann\xA0Lee") << QByteArray("Ann Lee") << true;
+        QTest::newRow("soft hyphen inside") << QByteArray("An\xADna") << QByteArray("Anna") << true;
+        QTest::newRow("nothing to see") << QByteArray("\xA0\xAD ") << QByteArray("") << true;
     }
     void sameStudentNames() {
         QFETCH(QByteArray, a);
@@ -499,6 +504,31 @@ private slots:
         if (bytes == "<pipe>") ::unlink(QFile::encodeName(dataFile("RECORDS.DAT")).constData());
     }
 
+    // A read that fails part way (the file cut short meanwhile by a program
+    // that takes no lock) starts over: what was taken and the unreadable
+    // records counted before are forgotten.
+    void aRetriedReadCountsAnew() {
+        std::string bytes;
+        for (int i = 0; i < 6000; ++i)
+            bytes += i % 10 == 0 ? std::string(kLessonRecordLength, '\0') : rec("C9", 99, 7, 1, 1, 5, 4);
+        writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(bytes));
+        int starts = 0, taken = 0;
+        const int unreadable = ForEachSoundRecordOrEnd(
+            kRecordsFile, kLessonRecordLength, IsSoundLessonRecord,
+            [&](size_t) {
+                ++starts;
+                taken = 0;
+            },
+            [&](std::string_view) {
+                // Past the first block of the reading, the file loses its second half.
+                if (++taken == 2700 && starts == 1)
+                    QCOMPARE(::truncate(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), 3000 * kLessonRecordLength), 0);
+            });
+        QCOMPARE(starts, 2);
+        QCOMPARE(taken, 2700);
+        QCOMPARE(unreadable, 300);
+    }
+
     void twoReadersAtOnce() {
         const QByteArray bytes = QByteArray::fromStdString(rec("C9", 99, 7, 2, 51, 5, 5));
         writeBytes(dataFile("records.dat"), bytes);
@@ -558,7 +588,9 @@ private slots:
         LoadProgressCodes(99, 7);
         QCOMPARE(codesOf(1), QString("CT..."));
         QCOMPARE(percentsOf(1), QString("60,59,,,"));
-        for (const std::string& line : CollectRecordLines(7)) {
+        const RecordLineTable lines = CollectRecordLines(7);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string line(lines[i]);
             const bool passed = ParseRecordLine(line).correct == 119;
             QCOMPARE(QString::fromStdString(FormatRecordLine(line)).mid(75, 20).simplified(),
                      passed ? QString("60 Yes") : QString("59 No"));
