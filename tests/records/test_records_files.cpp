@@ -461,17 +461,23 @@ private slots:
         QTest::newRow("garbage bytes") << garbage + good << "C...." << "";
         QTest::newRow("a folder in its place") << QByteArray("<folder>") << "" << "Failed in attempt to read file RECORDS.DAT";
         QTest::newRow("a pipe in its place") << QByteArray("<pipe>") << "" << "Failed in attempt to read file RECORDS.DAT";
+        QTest::newRow("a link in its place") << QByteArray("<link>") + good << "" << "Failed in attempt to read file RECORDS.DAT";
         QTest::newRow("locked by a writer") << QByteArray("<locked>") + good << "" << "Failed in attempt to read file RECORDS.DAT";
     }
     void badRecordsFiles() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         int lockFd = -1;
+        const bool link = bytes.startsWith("<link>");
         if (bytes == "<folder>") {
             QDir(dir.path()).mkdir("RECORDS.DAT");
         } else if (bytes == "<pipe>") {
             QCOMPARE(::mkfifo(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), 0666), 0);
             ::alarm(60);  // a blocked open would hang the test for good
+        } else if (link) {
+            bytes = bytes.mid(6);
+            writeBytes(dataFile("elsewhere.dat"), bytes);
+            QVERIFY(QFile::link(dataFile("elsewhere.dat"), dataFile("RECORDS.DAT")));
         } else if (bytes.startsWith("<locked>")) {
             bytes = bytes.mid(8);
             writeBytes(dataFile("RECORDS.DAT"), bytes);
@@ -498,6 +504,8 @@ private slots:
         } else {
             QVERIFY2(got.startsWith(message), qPrintable(got));
             QVERIFY(got.contains(dir.path()));  // where the file is
+            if (link)  // and where the link leads
+                QVERIFY2(got.contains("RECORDS.DAT is a symbolic link to \"" + dataFile("elsewhere.dat") + "\""), qPrintable(got));
         }
         if (bytes == "<pipe>") QVERIFY2(got.contains("pipe"), qPrintable(got));
         if (bytes != "<folder>" && bytes != "<pipe>") QCOMPARE(readBytes(dataFile("RECORDS.DAT")), bytes);
