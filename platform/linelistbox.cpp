@@ -10,13 +10,14 @@ namespace plat {
 
 // The entries one after another in one text; ends_[i] is where entry i ends.
 // Emptying keeps the room, so a list refilled with as many lines takes no
-// new memory.
+// new memory. Or the entries are kept by the caller and asked for one at a
+// time (entry_).
 class LineListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : int(ends_.size());
+        return parent.isValid() ? 0 : int(entry_ ? count_ : ends_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || index.parent().isValid() || index.row() < 0 || index.row() >= rowCount())
@@ -32,15 +33,29 @@ public:
     }
 
     std::string_view line(size_t i) const {
+        if (entry_) return entry_(i);
         const size_t begin = i ? ends_[i - 1] : 0;
         return std::string_view(text_).substr(begin, ends_[i] - begin);
     }
     void clear() {
-        if (ends_.empty()) return;
+        if (rowCount() == 0) {
+            entry_ = nullptr;
+            return;
+        }
         beginResetModel();
         text_.clear();
         ends_.clear();
+        entry_ = nullptr;
+        count_ = 0;
         endResetModel();
+    }
+    void show(size_t count, std::function<std::string_view(size_t)> entry) {
+        clear();
+        if (count == 0) return;
+        beginInsertRows(QModelIndex(), 0, int(count) - 1);
+        entry_ = std::move(entry);
+        count_ = count;
+        endInsertRows();
     }
     void append(size_t count, const std::function<void(size_t, std::string&)>& entry) {
         if (count == 0) return;
@@ -60,6 +75,8 @@ public:
 private:
     std::string text_;
     std::vector<size_t> ends_;
+    std::function<std::string_view(size_t)> entry_;
+    size_t count_ = 0;
     std::function<std::string(std::string_view)> shown_;
 };
 
@@ -70,6 +87,10 @@ LineListBox::LineListBox(QWidget* parent) : QListView(parent), lines_(new LineLi
 
 void LineListBox::AddItems(size_t count, const std::function<void(size_t, std::string&)>& entry) {
     lines_->append(count, entry);
+}
+
+void LineListBox::ShowEntries(size_t count, std::function<std::string_view(size_t)> entry) {
+    lines_->show(count, std::move(entry));
 }
 
 void LineListBox::Clear() { lines_->clear(); }

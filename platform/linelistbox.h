@@ -21,6 +21,12 @@ public:
     // Appends `count` entries in one step: entry(i, out) appends the text of
     // the i-th of them to `out`.
     void AddItems(size_t count, const std::function<void(size_t i, std::string& out)>& entry);
+    // Shows `count` entries kept by the caller in place of what the list
+    // showed (AddItems adds no more to them): entry(i) gives the i-th,
+    // asked for only when its row is drawn or its text is asked for; what
+    // it refers to must stay until the list is cleared or shown anew. The
+    // list keeps nothing of its own for each entry.
+    void ShowEntries(size_t count, std::function<std::string_view(size_t i)> entry);
     void Clear();
     // How entries are shown; unset, an entry is shown as it is. A long list
     // keeps short entries and makes the text of the rows it draws only.

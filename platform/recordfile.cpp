@@ -104,7 +104,7 @@ bool lockWhole(int fd, short type, int& err) {
 // the old one must not use it: it holds a lock on a file nobody reads.
 bool stillAtPath(int fd, const QByteArray& path) {
     struct stat a {}, b {};
-    if (::fstat(fd, &a) != 0 || ::stat(path.constData(), &b) != 0) return false;
+    if (::fstat(fd, &a) != 0 || ::lstat(path.constData(), &b) != 0) return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
@@ -118,17 +118,30 @@ std::string notAFile(mode_t mode) {
     return std::string("this name belongs to ") + what + ", not to a file of records";
 }
 
+// A record file's name that is a symbolic link, with where it points.
+std::string aLink(const QByteArray& path) {
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(path.constData(), target.data(), target.size());
+    target = n >= 0 ? "\"" + target.substr(0, size_t(n)) + "\"" : std::string("a target that cannot be read");
+    return QFileInfo(QString::fromLocal8Bit(path)).fileName().toStdString() + " is a symbolic link to " + target +
+           ". Records are read and written only in a file of the folder itself, never through a link.";
+}
+
 // Opens a record file without ever waiting on it: a pipe, a device or a
 // folder of that name is refused (before it is opened, where it is there
-// already, and after, for one that took the name meanwhile). A missing
-// file is created when `flags` ask for it.
+// already, and after, for one that took the name meanwhile), and so is a
+// symbolic link. A missing file is created when `flags` ask for it.
 Attempt openRecordFile(const QByteArray& path, int flags, Fd& f) {
     struct stat st {};
-    if (::stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode)) return failed(notAFile(st.st_mode));
-    f.fd = ::open(path.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (::lstat(path.constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) return failed(aLink(path));
+        if (!S_ISREG(st.st_mode)) return failed(notAFile(st.st_mode));
+    }
+    f.fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (f.fd < 0) {
         if (errno == ENOENT && !(flags & O_CREAT)) return done();  // no file: f stays closed
         if (errno == EISDIR) return failed(notAFile(S_IFDIR));
+        if (errno == ELOOP) return failed(aLink(path));  // a link took the name meanwhile
         return fromErrno("open", errno);
     }
     if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
@@ -142,7 +155,10 @@ bool readFully(int fd, char* buf, size_t n, off_t at) {
     while (n > 0) {
         const ssize_t r = ::pread(fd, buf, n, at);
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
+        if (r <= 0) {
+            if (r == 0) errno = EIO;  // cut short meanwhile
+            return false;
+        }
         buf += r;
         n -= size_t(r);
         at += r;
@@ -173,34 +189,6 @@ RecordResult withRetry(const std::function<Attempt()>& attempt) {
         if (double(monotonicNs() - start) / 1e9 >= gRetrySeconds) return a.result;
         pauseBetweenAttempts();
     }
-}
-
-// Whole records of an open, locked file, and the bytes after the last one:
-// returned as a last record filled up with blanks when `withTail` is set,
-// else only counted in `tail`.
-bool readRecords(int fd, int len, std::vector<std::string>& out, int& err, bool withTail = false, int* tail = nullptr) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        err = errno;
-        return false;
-    }
-    const off_t count = st.st_size / len;
-    const off_t rest = st.st_size % len;
-    std::string all(size_t(count) * size_t(len) + size_t(withTail ? rest : 0), '\0');
-    if (!all.empty() && !readFully(fd, all.data(), all.size(), 0)) {
-        err = errno ? errno : EIO;
-        return false;
-    }
-    out.clear();
-    out.reserve(size_t(count) + 1);
-    for (off_t i = 0; i < count; ++i) out.push_back(all.substr(size_t(i) * size_t(len), size_t(len)));
-    if (withTail && rest > 0) {
-        std::string last = all.substr(size_t(count) * size_t(len));
-        last.resize(size_t(len), ' ');
-        out.push_back(std::move(last));
-    }
-    if (tail) *tail = int(rest);
-    return true;
 }
 
 // POSIX access lists are kept in this extended attribute.
@@ -483,9 +471,12 @@ RecordResult RecordFile::append(const std::string& record) const {
     });
 }
 
-RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::string>&)>& edit) const {
+RecordResult RecordFile::rewrite(const Rewrite& steps) const {
     const QByteArray p = path_.toLocal8Bit();
     const QByteArray w = workPath().toLocal8Bit();
+    const size_t len = size_t(len_);
+    // Blocks of a few pages: the room taken does not grow with the file.
+    const size_t perBlock = std::max<size_t>(1, 65536 / len);
     return withRetry([&]() -> Attempt {
         Fd f;
         if (Attempt a = openRecordFile(p, O_RDWR | O_CREAT, f); !a.result.ok()) return a;
@@ -496,51 +487,99 @@ RecordResult RecordFile::rewrite(const std::function<bool(std::vector<std::strin
             return fromErrno("lock", err);
         }
         if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
-        std::vector<std::string> records;
-        if (!readRecords(f.fd, len_, records, err, true)) return fromErrno("read", err);
-        if (!edit(records)) return done();
-        std::string all;
-        all.reserve(records.size() * size_t(len_));
-        for (const std::string& r : records) {
-            if (int(r.size()) != len_) return failed("a record of the wrong length");
-            all += r;
-        }
         struct stat st {};
         if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
         std::string acl;
         if (!readAccessList(f.fd, acl, err)) return fromErrno("read the file's access list", err);
-        {
-            // Under the lock nobody else is rewriting: a work file there now
-            // was left by a rewrite that did not finish (a crash, a kill),
-            // perhaps another user's. It goes, and a new one is made.
-            struct stat left {};
-            if (::lstat(w.constData(), &left) == 0 && ::unlink(w.constData()) != 0 && errno != ENOENT) {
-                const int e = errno;
-                return failed("the work file " + QFileInfo(QString::fromLocal8Bit(w)).fileName().toStdString() +
-                              " of " + userName(left.st_uid) +
-                              ", left by a save that did not finish, cannot be removed: " + std::strerror(e));
-            }
-            Fd t(called("open", ::open(w.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)));
-            if (t.fd < 0) {
-                if (errno == EEXIST) return retry("a work file appeared while it was being made");
-                return fromErrno("open work file", errno);
-            }
-            if (!all.empty() && !called("write", writeFully(t.fd, all.data(), all.size(), 0))) {
-                const int e = errno;
+
+        // The work file is made when the first block of the new contents is
+        // ready, so a rewrite that changes nothing of a short file makes none.
+        Fd t;
+        off_t written = 0;
+        std::string out;
+        const auto dropWork = [&] {
+            if (t.fd >= 0) {
+                t.reset();
                 ::unlink(w.constData());
+            }
+        };
+        const auto writeOut = [&]() -> Attempt {
+            if (t.fd < 0) {
+                // Under the lock nobody else is rewriting: a work file there
+                // now was left by a rewrite that did not finish (a crash, a
+                // kill), perhaps another user's. It goes, and a new one is made.
+                struct stat left {};
+                if (::lstat(w.constData(), &left) == 0 && ::unlink(w.constData()) != 0 && errno != ENOENT) {
+                    const int e = errno;
+                    return failed("the work file " + QFileInfo(QString::fromLocal8Bit(w)).fileName().toStdString() +
+                                  " of " + userName(left.st_uid) +
+                                  ", left by a save that did not finish, cannot be removed: " + std::strerror(e));
+                }
+                t.fd = called("open", ::open(w.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+                if (t.fd < 0) {
+                    if (errno == EEXIST) return retry("a work file appeared while it was being made");
+                    return fromErrno("open work file", errno);
+                }
+            }
+            if (!out.empty() && !called("write", writeFully(t.fd, out.data(), out.size(), written))) {
+                const int e = errno;
+                dropWork();
                 return fromErrno("write work file", e);
             }
-            std::string why;
-            if (!called("keep attributes", keepAttributes(t.fd, st, acl, why))) {
-                ::unlink(w.constData());
-                return failed(why);
+            written += off_t(out.size());
+            out.clear();
+            return done();
+        };
+        // What a step appended must be whole records.
+        const auto whole = [&](size_t before) { return (out.size() - before) % len == 0; };
+
+        if (steps.start) steps.start();
+        const size_t count = size_t(st.st_size) / len;
+        const size_t rest = size_t(st.st_size) % len;
+        std::string block;
+        for (size_t taken = 0; taken < count || (taken == count && rest > 0);) {
+            const bool tail = taken == count;
+            const size_t n = tail ? 1 : std::min(perBlock, count - taken);
+            block.resize(tail ? rest : n * len);
+            if (!readFully(f.fd, block.data(), block.size(), off_t(taken * len))) {
+                const int e = errno ? errno : EIO;
+                dropWork();
+                return fromErrno("read", e);
             }
-            if (called("fsync", ::fsync(t.fd)) != 0) {
-                const int e = errno;
-                ::unlink(w.constData());
-                return fromErrno("sync work file", e);
+            block.resize(n * len, ' ');  // a torn record, filled up with blanks
+            for (size_t at = 0; at < block.size(); at += len) {
+                const size_t before = out.size();
+                if (steps.each) steps.each(std::string_view(block).substr(at, len), out);
+                if (!whole(before)) {
+                    dropWork();
+                    return failed("a record of the wrong length");
+                }
             }
+            taken += n;
+            if (out.size() >= 65536)
+                if (Attempt a = writeOut(); a.again || !a.result.ok()) return a;
         }
+        const size_t before = out.size();
+        if (steps.finish && !steps.finish(out)) {
+            dropWork();
+            return done();
+        }
+        if (!whole(before)) {
+            dropWork();
+            return failed("a record of the wrong length");
+        }
+        if (Attempt a = writeOut(); a.again || !a.result.ok()) return a;
+        std::string why;
+        if (!called("keep attributes", keepAttributes(t.fd, st, acl, why))) {
+            dropWork();
+            return failed(why);
+        }
+        if (called("fsync", ::fsync(t.fd)) != 0) {
+            const int e = errno;
+            dropWork();
+            return fromErrno("sync work file", e);
+        }
+        t.reset();
         if (gBeforeRename) gBeforeRename();
         if (called("rename", ::rename(w.constData(), p.constData())) != 0) {
             const int e = errno;

@@ -21,6 +21,15 @@
 //   cannot be done the original is not replaced.
 // - A name that belongs to a folder, a pipe or a device is refused at once:
 //   nothing waits on it.
+// - A name that is a symbolic link is refused by every operation, with the
+//   link's target in the reason: records are read and written only in a
+//   file of the folder itself. (Followed, a link would let anyone who may
+//   write the shared folder send the records, and the rewrites that replace
+//   the file, wherever the link points; and a rewrite would put a file in
+//   the link's place, after which the target would silently stop getting
+//   records.)
+// - Reads and rewrites go through the file a block at a time: a long file
+//   takes no room of its size.
 //
 // Locks are open-file-description fcntl locks. A lock held by someone else
 // is tried again, with a short pause, until the retry window (45 s) on the
@@ -68,12 +77,24 @@ public:
                           const std::function<void(std::string_view records)>& take, int* tailBytes = nullptr) const;
     // `record` must be exactly one record long.
     RecordResult append(const std::string& record) const;
-    // Reads the records, lets `edit` change the list, and writes the result
-    // (whole records only) in place of the file. Bytes after the last whole
-    // record (a torn record) come to `edit` as one more record, filled up
-    // with blanks, so they are kept. When `edit` returns false the file is
-    // left exactly as it was.
-    RecordResult rewrite(const std::function<bool(std::vector<std::string>&)>& edit) const;
+    // The steps of a rewrite. Each record of the file, in file order, goes
+    // to `each`, which appends to `out` what takes its place in the new
+    // file: the record itself, another, several, or nothing. Then `finish`
+    // may append records at the end; when it returns false the file is left
+    // exactly as it was. Bytes after the last whole record (a torn record)
+    // come to `each` as one more record, filled up with blanks, so they are
+    // kept. `start` is called before the first record of every attempt: an
+    // attempt that failed on the way (a busy disk) is made anew from the
+    // first record, and what was learned from the records before is to be
+    // forgotten. Only whole records may be appended.
+    struct Rewrite {
+        std::function<void()> start;
+        std::function<void(std::string_view record, std::string& out)> each;
+        std::function<bool(std::string& out)> finish;
+    };
+    // Writes what `steps` make of the records in place of the file, under
+    // one exclusive lock.
+    RecordResult rewrite(const Rewrite& steps) const;
 
     // The work file of rewrites: the name with its extension replaced by
     // ".TMP" (".tmp" for a lower-case name), in the same folder.

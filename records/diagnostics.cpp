@@ -46,9 +46,9 @@ int compareNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool sameStudent(const std::string& a, const std::string& b) {
-    return a.substr(0, 2) == b.substr(0, 2) && LeadingNumber(std::string_view(a).substr(2, 2)) == LeadingNumber(std::string_view(b).substr(2, 2)) &&
-           LeadingNumber(std::string_view(a).substr(4, 2)) == LeadingNumber(std::string_view(b).substr(4, 2));
+bool sameStudent(std::string_view a, std::string_view b) {
+    return a.substr(0, 2) == b.substr(0, 2) && LeadingNumber(a.substr(2, 2)) == LeadingNumber(b.substr(2, 2)) &&
+           LeadingNumber(a.substr(4, 2)) == LeadingNumber(b.substr(4, 2));
 }
 
 // The report kind of this course: the diagnostic test's 30 problems are
@@ -249,15 +249,20 @@ void SaveDiagnosticRecord(int recordNumber) {
 
 void WriteDiagFile(const std::string& record, int /*recordNumber*/) {
     const plat::RecordFile file = DataFile(kDiagFile, kDiagRecordLength);
-    const plat::RecordResult r = file.rewrite([&record](std::vector<std::string>& records) {
-        for (std::string& old : records)
-            if (sameStudent(old, record)) {
-                old = record;
-                return true;
-            }
-        records.push_back(record);
+    // The student's record is replaced where it stands, or added at the end.
+    bool replaced = false;
+    plat::RecordFile::Rewrite steps;
+    steps.start = [&] { replaced = false; };
+    steps.each = [&](std::string_view old, std::string& out) {
+        const bool here = !replaced && sameStudent(old, record);
+        out += here ? std::string_view(record) : old;
+        replaced = replaced || here;
+    };
+    steps.finish = [&](std::string& out) {
+        if (!replaced) out += record;
         return true;
-    });
+    };
+    const plat::RecordResult r = file.rewrite(steps);
     if (r.ok()) return;
     const std::string why = "\r\n\r\nError message: " + r.error + "\r\n" + QDir::toNativeSeparators(file.path()).toStdString();
     if (r.status == plat::RecordStatus::Busy)
@@ -268,20 +273,13 @@ void WriteDiagFile(const std::string& record, int /*recordNumber*/) {
 bool EraseDiagnosticRecords(int studentNum, int classNum) {
     if (studentNum != -1 && studentNum <= 0) plat::endProgram("Student number not correct");
     const plat::RecordFile file = DataFile(kDiagFile, kDiagRecordLength);
-    const plat::RecordResult r = file.rewrite([&](std::vector<std::string>& records) {
-        if (studentNum == -1) {
-            records.clear();
-            return true;
-        }
-        std::vector<std::string> kept;
-        for (const std::string& rec : records) {
-            const bool match = LeadingNumber(std::string_view(rec).substr(4, 2)) == studentNum &&
-                               (classNum < 0 || LeadingNumber(std::string_view(rec).substr(2, 2)) == classNum);
-            if (!match) kept.push_back(rec);
-        }
-        records.swap(kept);
-        return true;
-    });
+    plat::RecordFile::Rewrite steps;
+    steps.each = [&](std::string_view rec, std::string& out) {
+        const bool match = studentNum == -1 || (LeadingNumber(rec.substr(4, 2)) == studentNum &&
+                                                (classNum < 0 || LeadingNumber(rec.substr(2, 2)) == classNum));
+        if (!match) out += rec;
+    };
+    const plat::RecordResult r = file.rewrite(steps);
     if (r.ok()) return true;
     plat::MsgBox(WriteFailureMessage(kDiagFile, file.path().toStdString(), r.error), plat::vbExclamation);
     return false;

@@ -1,10 +1,12 @@
 #include "records/display.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <map>
 #include <numeric>
+#include <unordered_map>
 
 #include "records/files.h"
 #include "records/state.h"
@@ -129,7 +131,7 @@ void appendKeyPart(std::string& out, const LineView& f) {
 
 }  // namespace
 
-std::string MakeRecordLine(std::string_view rec, const std::string& nameField) {
+void AppendRecordLine(std::string& line, std::string_view rec, std::string_view nameField) {
     char record[kLessonRecordLength];
     const size_t n = std::min(rec.size(), size_t(kLessonRecordLength));
     std::copy_n(rec.data(), n, record);
@@ -150,14 +152,18 @@ std::string MakeRecordLine(std::string_view rec, const std::string& nameField) {
             std::copy_n(ZeroPad(unit - 50, 2).data(), 2, tail);
         }
     }
-    std::string line;
-    line.reserve(43);
     appendPadded(line, nameField, 21);
     line.append(record + 10, 2);
     line.append(record + 6, 4);
     line += code;
     line.append(tail, sizeof tail);
     line += kind;
+}
+
+std::string MakeRecordLine(std::string_view rec, const std::string& nameField) {
+    std::string line;
+    line.reserve(kRecordLineLength);
+    AppendRecordLine(line, rec, nameField);
     return line;
 }
 
@@ -244,33 +250,161 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     return s;
 }
 
-void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& lines, int direction) {
-    if (direction != 1 && direction != 2) return;
-    const size_t n = std::min(keys.size(), lines.size());
-    keys.resize(n);
-    lines.resize(n);
-    std::vector<uint32_t> order(n);  // order[i]: the entry that goes to place i
+// --- The line table -----------------------------------------------------------
+
+void RecordLineTable::clear() {
+    text_.clear();
+    order_.clear();
+}
+
+void RecordLineTable::reserve(size_t lines) {
+    text_.reserve(lines * kRecordLineLength);
+    order_.reserve(lines);
+}
+
+void RecordLineTable::push_back(std::string_view line) {
+    order_.push_back(uint32_t(order_.size()));
+    appendPadded(text_, line, kRecordLineLength);
+}
+
+// --- Sorting ------------------------------------------------------------------
+
+namespace {
+
+// Puts the places 0..n-1 in increasing order of `less`, or in the reverse
+// of it for direction 2. Every two places differ under `less`.
+template <class Less>
+void orderBy(std::vector<uint32_t>& order, size_t n, int direction, Less less) {
+    order.resize(n);
     std::iota(order.begin(), order.end(), uint32_t(0));
-    if (direction == 1)
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
-    else
-        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[b] < keys[a]; });
-    // Each entry moves once, cycle by cycle.
-    for (size_t i = 0; i < n; ++i) {
-        if (order[i] == i) continue;
-        std::string key = std::move(keys[i]), line = std::move(lines[i]);
-        size_t to = i;
-        for (;;) {
-            const size_t from = order[to];
-            order[to] = uint32_t(to);
-            if (from == i) break;
-            keys[to] = std::move(keys[from]);
-            lines[to] = std::move(lines[from]);
-            to = from;
-        }
-        keys[to] = std::move(key);
-        lines[to] = std::move(line);
+    std::sort(order.begin(), order.end(), less);
+    if (direction == 2) std::reverse(order.begin(), order.end());
+}
+
+}  // namespace
+
+void SortRecordKeys(const std::vector<uint64_t>& keys, RecordLineTable& lines, int direction) {
+    if (direction != 1 && direction != 2) return;
+    const size_t n = lines.size();
+    if (n == 0) return;
+    std::vector<uint32_t>& order = lines.order();
+    if (keys.size() == n) {
+        // Key and place in one pair, sorted as numbers; the places are the
+        // new order.
+        struct Entry {
+            uint64_t key;
+            uint32_t place;
+        };
+        std::vector<Entry> entries(n);
+        for (size_t i = 0; i < n; ++i) entries[i] = {keys[i], uint32_t(i)};
+        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.key != b.key ? a.key < b.key : a.place < b.place;
+        });
+        order.resize(n);
+        for (size_t i = 0; i < n; ++i) order[direction == 1 ? i : n - 1 - i] = entries[i].place;
+        return;
     }
+    // Key texts, made for each comparison.
+    std::string a, b;
+    orderBy(order, n, direction, [&](uint32_t x, uint32_t y) {
+        a.clear();
+        b.clear();
+        appendKeyPart(a, parseLine(lines.inReadOrder(x)));
+        appendKeyPart(b, parseLine(lines.inReadOrder(y)));
+        return a != b ? a < b : x < y;
+    });
+}
+
+void SortRecordLines(RecordLineTable& lines, int direction) {
+    if (direction != 1 && direction != 2) return;
+    orderBy(lines.order(), lines.size(), direction, [&](uint32_t x, uint32_t y) {
+        const std::string_view a = lines.inReadOrder(x), b = lines.inReadOrder(y);
+        return a != b ? a < b : x < y;
+    });
+}
+
+std::string RecordKeyText(std::string_view line) {
+    std::string key;
+    appendKeyPart(key, parseLine(line));
+    return key;
+}
+
+std::vector<uint64_t> RecordSortKeys(const RecordLineTable& lines) {
+    // A key text is a group text (Name: the name; Percent: the percent and
+    // the name; Lesson: the title and the name; Date: the name) and the date
+    // (yy mmdd), the group first, or the date first for Date. A display has
+    // few groups (some hundred students and titles) and each is ranked
+    // once; the six characters of the date are a number of their own. A key
+    // is the group's rank and the date's characters, high part first.
+    const size_t n = lines.size();
+    std::vector<uint64_t> keys(n);
+    const bool dateFirst = gSortKey == 3;
+    // The group of each line, numbered as first met; the texts of the groups.
+    std::vector<std::string> groups;
+    std::unordered_map<std::string_view, uint32_t> nameIds;
+    std::vector<std::string_view> names;
+    std::unordered_map<uint64_t, uint32_t> titleIds;  // fields a title depends on
+    std::vector<std::string> titles;
+    std::unordered_map<uint64_t, uint32_t> groupIds;  // (part before the name, name)
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view line = lines.inReadOrder(i);
+        const std::string_view name = line.substr(0, 21);
+        const auto [nameAt, newName] = nameIds.try_emplace(name, uint32_t(names.size()));
+        if (newName) names.push_back(name);
+        uint64_t before = 0;  // what comes before the name: the percent or the title
+        if (gSortKey == 2) {
+            const LineView f = parseLine(line);
+            before = f.correct == 0 ? 0 : uint64_t(RecordPercent(f.attempted, f.correct)) + 1;
+        } else if (gSortKey == 4) {
+            uint64_t fields = 0;  // code, unit, lesson and kind, one character each
+            for (size_t c : {27, 28, 29, 30, 31, 32, 42}) fields = fields << 8 | uint8_t(line[c]);
+            const auto [titleAt, newTitle] = titleIds.try_emplace(fields, uint32_t(titles.size()));
+            if (newTitle) {
+                const LineView f = parseLine(line);
+                titles.emplace_back();
+                appendLessonTitle(titles.back(), f.code, f.unit, f.lesson, f.kind);
+            }
+            before = titleAt->second;
+        }
+        const auto [groupAt, newGroup] = groupIds.try_emplace(before << 32 | nameAt->second, uint32_t(groups.size()));
+        if (newGroup) {
+            std::string g;
+            if (gSortKey == 2)
+                g = before == 0 ? "   " : ZeroPad(int(before - 1), 3);
+            else if (gSortKey == 4)
+                g = titles[before];
+            g += name;
+            groups.push_back(std::move(g));
+        }
+        uint64_t date = 0;
+        for (size_t c = 21; c < 27; ++c) date = date << 8 | uint8_t(line[c]);
+        keys[i] = uint64_t(groupAt->second) << 48 | date;  // the group's number for now
+    }
+    // Rank the groups by their texts. A group text that begins another one
+    // would let the date of its lines fall among that one's characters: no
+    // rank does that, and the texts are compared instead.
+    std::vector<uint32_t> byText(groups.size());
+    std::iota(byText.begin(), byText.end(), uint32_t(0));
+    std::sort(byText.begin(), byText.end(), [&](uint32_t a, uint32_t b) { return groups[a] < groups[b]; });
+    std::vector<uint64_t> rank(groups.size());
+    uint64_t r = 0;  // groups of one text (titles of several fields) share a rank
+    for (size_t i = 1; i < byText.size(); ++i) {
+        const std::string& before = groups[byText[i - 1]];
+        const std::string& text = groups[byText[i]];
+        if (text == before) {
+            rank[byText[i]] = r;
+            continue;
+        }
+        if (!dateFirst && text.starts_with(before)) return {};
+        rank[byText[i]] = ++r;
+    }
+    const int rankBits = std::max(1, int(std::bit_width(r)));
+    if (rankBits > 16) return {};
+    for (uint64_t& key : keys) {
+        const uint64_t r = rank[key >> 48], date = key & 0xFFFF'FFFF'FFFFull;
+        key = dateFirst ? date << rankBits | r : r << 48 | date;
+    }
+    return keys;
 }
 
 std::string StudentNameByNumber(int number) {
@@ -283,39 +417,33 @@ void TellUnreadable(const UnreadableCounts& counts) {
     TellUnreadableRecords({{kRecordsFile, counts.records}, {kStudentsFile, counts.students}});
 }
 
-std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unreadable) {
+RecordLineTable CollectRecordLines(int studentNo, UnreadableCounts* unreadable) {
     const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
-    std::map<int, std::string> names;
-    for (const std::string& r : students.records)
-        names.emplace(StudentRecord::parse(r).number, NameField(r));  // the first of a number counts
-    std::vector<std::string> lines;
+    // The name field of each student number (two digits); the first record
+    // of a number counts.
+    std::array<std::string, 100> names;
+    std::array<bool, 100> named{};
+    for (const std::string& r : students.records) {
+        const int number = StudentRecord::parse(r).number;
+        if (number < 0 || number >= 100 || named[size_t(number)]) continue;
+        named[size_t(number)] = true;
+        names[size_t(number)] = NameField(r);
+    }
+    RecordLineTable lines;
+    std::string line;
     const int unreadableRecords = ForEachSoundRecordOrEnd(
         kRecordsFile, kLessonRecordLength, IsSoundLessonRecord,
         [&](size_t records) {
             lines.clear();
-            lines.reserve(studentNo == -1 ? records : 0);
+            if (studentNo == -1) lines.reserve(records);
         },
         [&](std::string_view rec) {
             const int number = LeadingNumber(rec.substr(4, 2));
             if (studentNo != -1 && number != studentNo) return;
-            const auto it = names.find(number);
-            lines.push_back(MakeRecordLine(rec, it == names.end() ? std::string() : it->second));
+            line.clear();
+            AppendRecordLine(line, rec, number >= 0 && number < 100 ? std::string_view(names[size_t(number)]) : "");
+            lines.push_back(line);
         });
     if (unreadable) *unreadable = {unreadableRecords, students.unreadable};
     return lines;
-}
-
-std::vector<std::string> RecordSortKeys(const std::vector<std::string>& lines) {
-    std::vector<std::string> keys;
-    keys.reserve(lines.size());
-    // The place in the file ends every key, so no two are equal.
-    const int width = std::max<int>(4, int(std::to_string(lines.size()).size()));
-    std::string key;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        key.clear();
-        appendKeyPart(key, parseLine(lines[i]));
-        key += ZeroPad(int(i + 1), width);
-        keys.push_back(key);  // as long as it is, no longer
-    }
-    return keys;
 }

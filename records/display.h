@@ -7,12 +7,44 @@
 // number), yy 22-23, mmdd 24-27, product code 28-29, unit 30-31 and lesson
 // 32-33 (test offset removed), attempted 34-36, correct 37-39, minutes
 // 40-42, kind 43 ("T" lesson test, "U" unit test, blank practice).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-inline std::vector<std::string> gRecordLines;  // display order
-inline std::vector<std::string> gSortKeys;     // parallel to gRecordLines
+constexpr int kRecordLineLength = 43;
+
+// The record lines of a display: the lines one after another in one text,
+// in the order they were read, and the order they are shown in. A display
+// of a million records takes no string of its own for each.
+class RecordLineTable {
+public:
+    size_t size() const { return order_.size(); }
+    bool empty() const { return order_.empty(); }
+    // The i-th line in display order.
+    std::string_view operator[](size_t i) const { return inReadOrder(order_[i]); }
+    // The i-th line in the order read.
+    std::string_view inReadOrder(size_t i) const {
+        return std::string_view(text_).substr(i * kRecordLineLength, kRecordLineLength);
+    }
+    void clear();
+    void reserve(size_t lines);
+    // Adds a line (cut or blank-padded to a record line's length) at the
+    // end of both orders.
+    void push_back(std::string_view line);
+    // The place in the order read of each line, in display order.
+    std::vector<uint32_t>& order() { return order_; }
+    const std::vector<uint32_t>& order() const { return order_; }
+
+private:
+    std::string text_;
+    std::vector<uint32_t> order_;
+};
+
+inline RecordLineTable gRecordLines;  // the lines, shown in display order
+// The sort key of each line under the key in force, in the order read
+// (RecordSortKeys).
+inline std::vector<uint64_t> gSortKeys;
 inline int gRecordsShown = 0;
 inline int gSortKey = 1;        // 1 Name, 2 Percent, 3 Date, 4 Lesson
 inline int gSortDirection = 1;  // 1 increasing, 2 decreasing
@@ -20,6 +52,8 @@ inline int gLastStudentShown = -1;
 
 // The record line of a 25-character lesson record with the student's name field.
 std::string MakeRecordLine(std::string_view record, const std::string& nameField);
+// The same, appended to `out`.
+void AppendRecordLine(std::string& out, std::string_view record, std::string_view nameField);
 // Fields of a record line.
 struct RecordLineFields {
     std::string name, yy, mmdd, code, kind;
@@ -47,9 +81,15 @@ std::string RecordLessonTitle(const std::string& code, int unit, int lesson, con
 // gTestPassPercent, or by the passing percent given.
 std::string FormatRecordLine(const std::string& line);
 std::string FormatRecordLine(std::string_view line, double passPercent);
-// Sorts keys and lines together by key (1 increasing, 2 decreasing; any
-// other direction leaves them as they are). Equal keys keep their order.
-void SortRecordKeys(std::vector<std::string>& keys, std::vector<std::string>& lines, int direction);
+// Puts the lines in the order of their sort keys (RecordSortKeys): 1
+// increasing, 2 decreasing; any other direction leaves them as they are.
+// No two keys are equal, since the place of a line in the order read ends
+// its key. With no keys for lines that have some, the lines are ordered by
+// their key texts (see RecordSortKeys).
+void SortRecordKeys(const std::vector<uint64_t>& keys, RecordLineTable& lines, int direction);
+// Puts the lines in the order of their own texts (1 increasing, 2
+// decreasing).
+void SortRecordLines(RecordLineTable& lines, int direction);
 
 // The 21-character name field of the student with that number in
 // "STUDENTS.DAT", or "".
@@ -67,8 +107,15 @@ void TellUnreadable(const UnreadableCounts& counts);
 // every student for -1 (names from the student file, read once). Records
 // of either file that cannot be read are left out and counted in
 // `unreadable`, when given.
-std::vector<std::string> CollectRecordLines(int studentNo, UnreadableCounts* unreadable = nullptr);
+RecordLineTable CollectRecordLines(int studentNo, UnreadableCounts* unreadable = nullptr);
 
-// The sort keys of record lines under gSortKey, each ended by the line's
-// place (no two are equal), for SortRecordKeys.
-std::vector<std::string> RecordSortKeys(const std::vector<std::string>& lines);
+// The key text of a record line under gSortKey: the key part that orders
+// it (Name: name, yy, mmdd; Percent: percent, or blanks for none right,
+// name, yy, mmdd; Date: yy, mmdd, name; Lesson: the lesson title, name, yy,
+// mmdd), compared by character codes.
+std::string RecordKeyText(std::string_view line);
+// The sort keys of record lines, in the order read: one number a line that
+// orders the lines as their key texts order them. Empty for lines whose
+// key texts no such number can order (a lesson title and name that begin
+// a longer one); SortRecordKeys then compares the texts.
+std::vector<uint64_t> RecordSortKeys(const RecordLineTable& lines);

@@ -20,16 +20,11 @@ std::string WriteFailureMessage(const char* name, const std::string& path, const
 
 bool EraseStudentRecords(int studentnum, int deletecase) {
     const plat::RecordFile file = DataFile(kRecordsFile, kLessonRecordLength);
-    const plat::RecordResult r = file.rewrite([&](std::vector<std::string>& records) {
-        if (deletecase == 2) {
-            records.clear();
-        } else {
-            std::erase_if(records, [&](const std::string& rec) {
-                return LeadingNumber(std::string_view(rec).substr(4, 2)) == studentnum;
-            });
-        }
-        return true;
-    });
+    plat::RecordFile::Rewrite steps;
+    steps.each = [&](std::string_view rec, std::string& out) {
+        if (deletecase != 2 && LeadingNumber(rec.substr(4, 2)) != studentnum) out += rec;
+    };
+    const plat::RecordResult r = file.rewrite(steps);
     if (!r.ok()) {
         plat::MsgBox(WriteFailureMessage(kRecordsFile, file.path().toStdString(), r.error), plat::vbExclamation);
         return false;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "engine/drawing/busywait.h"
-#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/programend.h"
 #include "records/state.h"
@@ -291,15 +290,6 @@ void AppendRecordsFile(const std::string& record) {
     if (r.status == plat::RecordStatus::Busy)
         plat::endProgram("We have tried to save your data, \r\nbut after 45 seconds it is still not possible." + where);
     plat::endProgram("We have tried to save your data, \r\nbut it is not possible." + where);
-}
-
-bool SameStudentName(std::string_view a, std::string_view b) {
-    const auto capitals = [](std::string_view s) {
-        const size_t first = s.find_first_not_of(' ');
-        if (first == std::string_view::npos) return QString();
-        return plat::toQt(s.substr(first, s.find_last_not_of(' ') - first + 1)).toUpper();
-    };
-    return capitals(a) == capitals(b);
 }
 
 bool StudentNumberInUse(int number) {

@@ -162,9 +162,5 @@ private:
 // other users; after that the program ends with its message.
 void AppendRecordsFile(const std::string& record);
 
-// Two student names are the same when they agree in capitals (accented
-// letters included) without their surrounding blanks.
-bool SameStudentName(std::string_view a, std::string_view b);
-
 // True when some record of the student file has this student number.
 bool StudentNumberInUse(int number);

@@ -170,30 +170,43 @@ void frmDisplay::ShowLines(bool oneStudent) {
     if (gSortKey >= 1 && gSortKey <= 4) optSort[size_t(gSortKey)]->setChecked(true);
     if (gSortDirection >= 1 && gSortDirection <= 2) optSortDir[size_t(gSortDirection)]->setChecked(true);
     optSort[1]->setEnabled(!oneStudent);
-    // The list keeps the record lines and makes the text of the rows it
-    // draws, with tests judged by the passing percent of this moment.
-    lstRecords->Clear();
+    // The list shows the record lines where they are and makes the text of
+    // the rows it draws, with tests judged by the passing percent of this
+    // moment.
     lstRecords->setShownText(
         [pass = gTestPassPercent](std::string_view line) { return FormatRecordLine(line, pass); });
-    lstRecords->AddItems(gRecordLines.size(), [](size_t i, std::string& out) { out += gRecordLines[i]; });
+    lstRecords->ShowEntries(gRecordLines.size(), [](size_t i) { return gRecordLines[i]; });
 }
 
+namespace {
+// Sorts the lines in memory by the key and direction in force.
+void sortShownLines() {
+    gSortKeys = RecordSortKeys(gRecordLines);
+    SortRecordKeys(gSortKeys, gRecordLines, gSortDirection);
+}
+}  // namespace
+
 void FillRecordsDisplay(int studentNo) {
-    const bool newDisplay = studentNo != -99;  // not a new sort of the display
-    if (studentNo == -99) studentNo = gLastStudentShown;
-    gLastStudentShown = studentNo;
-    UnreadableCounts unreadable;
-    std::vector<std::string> lines = CollectRecordLines(studentNo, &unreadable);
-    if (newDisplay) TellUnreadable(unreadable);
-    gRecordsShown = int(lines.size());
-    if (lines.empty()) {
-        plat::MsgBox("No records found.", plat::vbOKOnly);
+    if (studentNo == -99) {
+        // Another key or direction for the display open: its lines are
+        // sorted again as they are, not read anew.
+        if (gLastStudentShown != -1 && gSortKey == 1) gSortKey = 3;  // one student: by date
+        sortShownLines();
+        if (gRecordsDisplay) gRecordsDisplay->ShowLines(gLastStudentShown != -1);
         return;
     }
-    if (studentNo != -1 && gSortKey == 1) gSortKey = 3;  // one student: by date
-    std::vector<std::string> keys = RecordSortKeys(lines);
-    SortRecordKeys(keys, lines, gSortDirection);
-    gSortKeys = std::move(keys);
+    gLastStudentShown = studentNo;
+    UnreadableCounts unreadable;
+    RecordLineTable lines = CollectRecordLines(studentNo, &unreadable);
+    TellUnreadable(unreadable);
+    gRecordsShown = int(lines.size());
+    if (lines.empty()) {
+        plat::MsgBox("No records found.", plat::vbOKOnly);  // the list is left as it was
+        return;
+    }
+    if (gRecordsDisplay) gRecordsDisplay->lstRecords->Clear();  // it shows the lines replaced here
     gRecordLines = std::move(lines);
+    if (studentNo != -1 && gSortKey == 1) gSortKey = 3;  // one student: by date
+    sortShownLines();
     if (gRecordsDisplay) gRecordsDisplay->ShowLines(studentNo != -1);
 }

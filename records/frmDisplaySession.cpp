@@ -110,7 +110,7 @@ void frmDisplaySession::FillSessionDisplay() {
     for (const std::string& entry : gSessionRecords) {
         std::string line = MakeRecordLine(std::string_view(entry).substr(0, kLessonRecordLength), std::string());
         line.replace(21, 6, std::string(6, ' '));  // no date either
-        gRecordLines.push_back(std::move(line));
+        gRecordLines.push_back(line);
     }
     gRecordsShown = int(gRecordLines.size());
     lstRecords->Clear();
@@ -118,7 +118,7 @@ void frmDisplaySession::FillSessionDisplay() {
         lstRecords->AddItem("No records found");
         return;
     }
-    for (const std::string& line : gRecordLines) lstRecords->AddItem(FormatSessionLine(line));
+    for (size_t i = 0; i < gRecordLines.size(); ++i) lstRecords->AddItem(FormatSessionLine(std::string(gRecordLines[i])));
 }
 
 void frmDisplaySession::cmdOK_Click() { done(QDialog::Accepted); }

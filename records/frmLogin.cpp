@@ -9,6 +9,7 @@
 #include "platform/programend.h"
 #include "records/files.h"
 #include "records/frmStudents.h"
+#include "records/names.h"
 #include "records/state.h"
 #include "windows/frmLogo.h"
 #include "windows/frmWelcome.h"
@@ -101,7 +102,7 @@ void frmLogin::lstStudents_Click() {
     const int i = lstStudents->ListIndex();
     if (i < 0) return;
     const std::string entry = lstStudents->List(i);
-    cmdLogin->setEnabled(entry.find_first_not_of(' ') != std::string::npos);
+    cmdLogin->setEnabled(!BlankStudentName(NameField(entry)));  // a name that shows nothing is no one's
 }
 
 void frmLogin::cmdLogin_Click() {

@@ -1,15 +1,17 @@
 #include "records/frmStudents.h"
 
 #include <QCloseEvent>
+#include <QTextBoundaryFinder>
+#include <QValidator>
 #include <algorithm>
 
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
 #include "platform/units.h"
-#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "records/erase.h"
 #include "records/files.h"
+#include "records/names.h"
 #include "records/state.h"
 
 const char* const kStudentListFullMessage =
@@ -30,38 +32,56 @@ void sayDuplicate(const std::string& name) {
                  plat::vbExclamation, "");
 }
 
-// The characters of a name the student file cannot hold, each once, as a
-// message shows them: control characters (a pasted Tab or line break)
-// would make the record unreadable, and characters without a Windows-1252
-// code would be stored changed. Invisible ones are named; an accent that
-// stands alone is shown on a dotted circle.
-QStringList charactersRefusedInNames(const QString& name) {
-    QStringList out;
-    for (char32_t u : name.toUcs4()) {
-        QString shown = QString::fromUcs4(&u, 1);
-        if (QChar::category(u) == QChar::Other_Control) {
-            shown = u == '\t'               ? QStringLiteral("Tab")
-                    : u == '\n' || u == '\r' ? QStringLiteral("line break")
-                                             : QStringLiteral("U+%1").arg(quint32(u), 4, 16, QLatin1Char('0')).toUpper();
-        } else if (plat::charactersOutsideCp1252(shown).isEmpty()) {
-            continue;
-        } else if (QChar::category(u) == QChar::Mark_NonSpacing || QChar::category(u) == QChar::Mark_Enclosing) {
-            shown.prepend(QChar(0x25CC));
-        }
-        if (!out.contains(shown)) out << shown;
+// The name box takes at most 21 characters of the name in composed form
+// (a letter typed as a base letter and an accent becomes the one letter),
+// and never a part of a character: of a longer insertion, what fits.
+class NameBoxValidator : public QValidator {
+public:
+    explicit NameBoxValidator(QLineEdit* box) : QValidator(box), before_(box->text()) {
+        // The box's text as it was before the change being judged.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });
     }
-    return out;
-}
+
+    State validate(QString& input, int& pos) const override {
+        const QString composed = input.normalized(QString::NormalizationForm_C);
+        pos = std::min(int(input.left(pos).normalized(QString::NormalizationForm_C).size()), int(composed.size()));
+        input = composed;
+        if (characters(input) <= kStudentNameLength) return Acceptable;
+        // The part that changed, between what stayed before and after it.
+        const QString& old = before_;
+        qsizetype head = 0;
+        while (head < old.size() && head < input.size() && old[head] == input[head]) ++head;
+        qsizetype tail = 0;
+        while (tail < old.size() - head && tail < input.size() - head &&
+               old[old.size() - 1 - tail] == input[input.size() - 1 - tail])
+            ++tail;
+        const QString added = input.mid(head, input.size() - head - tail);
+        const qsizetype room = kStudentNameLength - characters(input.left(head)) - characters(input.right(tail));
+        QTextBoundaryFinder edges(QTextBoundaryFinder::Grapheme, added);
+        qsizetype fits = 0;
+        for (qsizetype at = edges.toNextBoundary(); at > 0 && characters(added.left(at)) <= room;
+             at = edges.toNextBoundary())
+            fits = at;
+        if (fits == 0) return Invalid;
+        input = input.left(head) + added.left(fits) + input.right(tail);
+        pos = int(head + fits);
+        return Acceptable;
+    }
+
+private:
+    static qsizetype characters(const QString& s) { return s.toUcs4().size(); }
+    QString before_;
+};
 
 int entryNumber(const std::string& entry) {
     return LeadingNumber(std::string_view(entry).substr(entry.size() >= 2 ? entry.size() - 2 : 0));
 }
 
-int studentNumberOf(const std::string& record) { return StudentRecord::parse(record).number; }
+int studentNumberOf(std::string_view record) { return StudentRecord::parse(record).number; }
 
-bool rewriteStudents(const std::function<bool(std::vector<std::string>&)>& edit) {
+bool rewriteStudents(const plat::RecordFile::Rewrite& steps) {
     const plat::RecordFile file = DataFile(kStudentsFile, kStudentRecordLength);
-    const plat::RecordResult r = file.rewrite(edit);
+    const plat::RecordResult r = file.rewrite(steps);
     if (r.ok()) return true;
     plat::MsgBox(WriteFailureMessage(kStudentsFile, file.path().toStdString(), r.error), plat::vbExclamation);
     return false;
@@ -176,25 +196,34 @@ void frmStudents::AddStudent() {
 
 bool frmStudents::FileAddStudent(const std::string& studentnam) {
     bool full = false, duplicate = false;
-    const bool ok = rewriteStudents([&](std::vector<std::string>& records) {
+    std::array<bool, kMaxStudents + 1> taken{};
+    plat::RecordFile::Rewrite steps;
+    steps.start = [&] {
+        duplicate = full = false;
+        taken.fill(false);
+    };
+    steps.each = [&](std::string_view r, std::string& out) {
         // Checked again under the lock: another program may have added the
         // name since the list was read.
-        duplicate = std::any_of(records.begin(), records.end(),
-                                [&](const std::string& r) { return SameStudentName(NameField(r), studentnam); });
+        duplicate = duplicate || SameStudentName(r.substr(0, 21), studentnam);
+        const int number = studentNumberOf(r);
+        if (number >= 1 && number <= kMaxStudents) taken[size_t(number)] = true;
+        out += r;
+    };
+    steps.finish = [&](std::string& out) {
         if (duplicate) return false;
         // The smallest number not in use, so the numbers of deleted students
         // come back; never more than two digits.
         int n = 1;
-        while (n <= kMaxStudents &&
-               std::any_of(records.begin(), records.end(), [n](const std::string& r) { return studentNumberOf(r) == n; }))
-            ++n;
+        while (n <= kMaxStudents && taken[size_t(n)]) ++n;
         if (n > kMaxStudents) {
             full = true;
             return false;
         }
-        records.push_back(MakeStudentRecord(studentnam, n));
+        out += MakeStudentRecord(studentnam, n);
         return true;
-    });
+    };
+    const bool ok = rewriteStudents(steps);
     if (full) plat::MsgBox(kStudentListFullMessage, plat::vbExclamation, "");
     if (duplicate) sayDuplicate(studentnam);
     return ok && !full && !duplicate;
@@ -224,16 +253,20 @@ void frmStudents::EditStudent() {
 
 bool frmStudents::FileEditStudent(int studentnum, const std::string& Newstudentnam) {
     bool duplicate = false;
-    const bool ok = rewriteStudents([&](std::vector<std::string>& records) {
-        // Another student of that name, added meanwhile by another program.
-        duplicate = std::any_of(records.begin(), records.end(), [&](const std::string& r) {
-            return studentNumberOf(r) != studentnum && SameStudentName(NameField(r), Newstudentnam);
-        });
-        if (duplicate) return false;
-        for (std::string& r : records)
-            if (studentNumberOf(r) == studentnum) r = PadRight(Newstudentnam, 21) + r.substr(21);
-        return true;
-    });
+    plat::RecordFile::Rewrite steps;
+    steps.start = [&] { duplicate = false; };
+    steps.each = [&](std::string_view r, std::string& out) {
+        if (studentNumberOf(r) != studentnum) {
+            // Another student of that name, added meanwhile by another program.
+            duplicate = duplicate || SameStudentName(r.substr(0, 21), Newstudentnam);
+            out += r;
+            return;
+        }
+        out += PadRight(Newstudentnam, 21);
+        out += r.substr(21);
+    };
+    steps.finish = [&](std::string&) { return !duplicate; };
+    const bool ok = rewriteStudents(steps);
     if (duplicate) sayDuplicate(Newstudentnam);
     return ok && !duplicate;
 }
@@ -258,13 +291,11 @@ void frmStudents::DeleteStudent() {
 }
 
 bool frmStudents::FileDeleteStudent(int studentnum, int deletecase) {
-    return rewriteStudents([&](std::vector<std::string>& records) {
-        if (deletecase == 2)
-            records.clear();
-        else
-            std::erase_if(records, [&](const std::string& r) { return studentNumberOf(r) == studentnum; });
-        return true;
-    });
+    plat::RecordFile::Rewrite steps;
+    steps.each = [&](std::string_view r, std::string& out) {
+        if (deletecase != 2 && studentNumberOf(r) != studentnum) out += r;
+    };
+    return rewriteStudents(steps);
 }
 
 void frmStudents::EraseAllStudents() {
@@ -291,7 +322,7 @@ frmAddStudent::frmAddStudent(frmStudents* owner)
     txtName = new QLineEdit(this);
     plat::setTwipsGeometry(txtName, 240, 780, 5040, 435);
     plat::setFont(txtName, {"Arial", 12, true});
-    txtName->setMaxLength(21);
+    txtName->setValidator(new NameBoxValidator(txtName));
 
     Label1 = new QLabel(this);
     plat::setTwipsGeometry(Label1, 240, 1260, 3000, 255);
@@ -313,17 +344,12 @@ frmAddStudent::frmAddStudent(frmStudents* owner)
 }
 
 void frmAddStudent::cmdOK_Click() {
-    // A letter typed as a base letter and an accent becomes the one letter.
-    const QString typed = txtName->text().normalized(QString::NormalizationForm_C);
-    const QStringList refused = charactersRefusedInNames(typed);
-    if (!refused.isEmpty()) {
-        plat::MsgBoxUnicode(QString::fromLatin1(refused.size() == 1 ? "This character cannot" : "These characters cannot") +
-                                " be stored in a student's name: " + refused.join(QStringLiteral("  ")) +
-                                "\r\n\r\nPlease type the name with other letters.",
-                            plat::vbExclamation, "");
+    const EnteredName entered = TakeEnteredName(txtName->text());
+    if (!entered.refusal.isEmpty()) {
+        plat::MsgBoxUnicode(entered.refusal, plat::vbExclamation, "");
         return;
     }
-    gEnteredName = trim(plat::fromQt(typed));
+    gEnteredName = entered.name;
     for (int i = 0; owner_ && i < owner_->lstStudents->ListCount(); ++i) {
         if (SameStudentName(NameField(owner_->lstStudents->List(i)), gEnteredName)) {
             sayDuplicate(gEnteredName);

@@ -119,15 +119,14 @@ bool EndPrintJob() {
 void PrintStudentRecords(int studentNo) {
     const std::string name = studentNo == -1 ? std::string("All Students") : StudentNameByNumber(studentNo);
     UnreadableCounts unreadable;
-    std::vector<std::string> lines = CollectRecordLines(studentNo, &unreadable);
+    RecordLineTable lines = CollectRecordLines(studentNo, &unreadable);
     TellUnreadable(unreadable);
     if (lines.empty()) {
         plat::MsgBox("No records found.", plat::vbOKOnly);
         return;
     }
-    std::vector<std::string> keys = lines;
-    SortRecordKeys(keys, lines, gSortDirection);
-    gSortKeys = std::move(keys);
+    SortRecordLines(lines, gSortDirection);  // the lines are their own keys
+    gSortKeys.clear();
     gRecordLines = std::move(lines);
 
     plat::MsgBox("Turn printer on, then click OK", plat::vbOKOnly, std::string("Printing Student Records"));
@@ -139,7 +138,7 @@ void PrintStudentRecords(int studentNo) {
     const size_t n = gRecordLines.size();
     std::string previous;
     for (size_t i = 0; i < n; ++i) {
-        const std::string text = FormatPrintLine(gRecordLines[i]);
+        const std::string text = FormatPrintLine(std::string(gRecordLines[i]));
         if (i > 0 && text.substr(0, 16) != previous) printAtLeft(" ");
         previous = text.substr(0, 16);
         printAtLeft(text);

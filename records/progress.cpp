@@ -30,23 +30,25 @@ void ClearProgressCodes() {
 }
 
 void LoadProgressCodes(int classNo, int studentNo) {
-    const std::vector<std::string> records = ReadRecordsOrEnd(kRecordsFile, kLessonRecordLength);
+    // Read a block at a time, started over from nothing when a read is
+    // retried. A record the records window leaves out as unreadable marks
+    // nothing.
     ClearProgressCodes();
-    for (const std::string& text : records) {
-        // A record the records window leaves out as unreadable marks nothing.
-        if (!IsSoundLessonRecord(text)) continue;
-        const LessonRecord r = LessonRecord::parse(text);
-        if (r.studentNum != studentNo) continue;
-        if (classNo != 99 && (r.product != kProductCode || r.classNum != classNo)) continue;
-        if (!IsUsableRecord(r)) continue;
-        auto& cell = gProgressCode[size_t(r.unit())][size_t(r.lesson())];
-        if (!r.isTest()) {
-            if (cell[1].empty()) cell[1] = "W";
-        } else {
-            cell[1] = TestPassed(r.attempted, r.correct) ? "C" : "T";
-            cell[2] = std::to_string(RecordPercent(r.attempted, r.correct));
-        }
-    }
+    ForEachSoundRecordOrEnd(
+        kRecordsFile, kLessonRecordLength, IsSoundLessonRecord, [](size_t) { ClearProgressCodes(); },
+        [&](std::string_view text) {
+            const LessonRecord r = LessonRecord::parse(text);
+            if (r.studentNum != studentNo) return;
+            if (classNo != 99 && (r.product != kProductCode || r.classNum != classNo)) return;
+            if (!IsUsableRecord(r)) return;
+            auto& cell = gProgressCode[size_t(r.unit())][size_t(r.lesson())];
+            if (!r.isTest()) {
+                if (cell[1].empty()) cell[1] = "W";
+            } else {
+                cell[1] = TestPassed(r.attempted, r.correct) ? "C" : "T";
+                cell[2] = std::to_string(RecordPercent(r.attempted, r.correct));
+            }
+        });
     SummarizeUnitProgress();
 }
 

@@ -31,6 +31,7 @@
 #include "records/frmRecords.h"
 #include "records/printing.h"
 #include "records/frmStudents.h"
+#include "records/names.h"
 #include "records/progress.h"
 #include "records/session.h"
 #include "records/state.h"

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "platform/controls.h"
+#include "platform/cp1252.h"
 #include "platform/linelistbox.h"
 #include "platform/sortedlistbox.h"
 #include "support/testmain.h"
@@ -124,6 +125,36 @@ private slots:
         QCOMPARE(box.verticalScrollBar()->value(), reference.verticalScrollBar()->value());
         QCOMPARE(box.indexAt(QPoint(5, 5)).row(), reference.indexAt(QPoint(5, 5)).row());
         QVERIFY2(made < 1000, qPrintable(QString::number(made)));
+    }
+
+    // Entries kept by the caller: shown in the order the caller gives, the
+    // formatter run for the rows drawn only, and shown anew in another order
+    // from the top with nothing selected.
+    void entriesKeptByTheCaller() {
+        const std::vector<std::string> lines = someLines(100000);
+        LineListBox box;
+        int made = 0;
+        box.setShownText([&](std::string_view line) {
+            ++made;
+            return "<" + std::string(line) + ">";
+        });
+        box.ShowEntries(lines.size(), [&](size_t i) { return std::string_view(lines[i]); });
+        box.resize(300, 150);
+        box.setUniformItemSizes(true);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setCurrentIndex(box.model()->index(500, 0));
+        QApplication::processEvents();
+        QVERIFY2(made < 1000, qPrintable(QString::number(made)));
+        QCOMPARE(box.ListCount(), 100000);
+        QCOMPARE(box.List(99999), "<" + lines[99999] + ">");
+
+        box.ShowEntries(lines.size(), [&](size_t i) { return std::string_view(lines[lines.size() - 1 - i]); });
+        box.grab();
+        QCOMPARE(box.List(0), "<" + lines[99999] + ">");
+        QCOMPARE(box.model()->index(0, 0).data().toString(), plat::toQt("<" + lines[99999] + ">"));
+        QVERIFY(!box.selectionModel()->hasSelection());
+        QVERIFY2(made < 2000, qPrintable(QString::number(made)));
     }
 };
 

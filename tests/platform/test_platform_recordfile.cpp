@@ -39,12 +39,31 @@ std::string childRecord(int id, int seq) {
     return r;
 }
 
-// The rewrite of the kill and reader tests: the first record out, a new one in.
-bool dropFirstAddOne(std::vector<std::string>& r) {
-    r.erase(r.begin());
-    r.push_back(childRecord(99, 1));
-    return true;
+// Rewrites: the first record out, and `added` in at the end; `finish`
+// false leaves the file.
+plat::RecordFile::Rewrite dropFirst(std::string added = {}, bool finish = true) {
+    auto first = std::make_shared<bool>(true);
+    plat::RecordFile::Rewrite steps;
+    steps.start = [first] { *first = true; };
+    steps.each = [first](std::string_view record, std::string& out) {
+        if (!*first) out += record;
+        *first = false;
+    };
+    steps.finish = [added, finish](std::string& out) {
+        out += added;
+        return finish;
+    };
+    return steps;
 }
+// The rewrite of the kill and reader tests: the first record out, a new one in.
+const plat::RecordFile::Rewrite dropFirstAddOne = dropFirst(childRecord(99, 1));
+// Every record kept as it is; every record out.
+plat::RecordFile::Rewrite keepAll() {
+    plat::RecordFile::Rewrite steps;
+    steps.each = [](std::string_view record, std::string& out) { out += record; };
+    return steps;
+}
+const plat::RecordFile::Rewrite dropAll{};
 
 // A lock of another user: its own open file description.
 struct HeldLock {
@@ -90,17 +109,14 @@ int runChild(int argc, char** argv) {
         return file.rewrite(dropFirstAddOne).ok() ? 0 : 2;
     }
     if (mode == "--rewrite-drop-first") {
-        const plat::RecordResult r = file.rewrite([](std::vector<std::string>& recs) {
-            if (!recs.empty()) recs.erase(recs.begin());
-            return true;
-        });
+        const plat::RecordResult r = file.rewrite(dropFirst());
         std::fputs(r.error.c_str(), stdout);
         return r.ok() ? 0 : 4;
     }
     if (mode == "--rewrite-loop") {
         const int n = atoi(argv[3]);
         for (int i = 0; i < n; ++i)
-            if (!file.rewrite([](std::vector<std::string>&) { return true; }).ok()) return 2;
+            if (!file.rewrite(keepAll()).ok()) return 2;
         return 0;
     }
     return 1;
@@ -350,10 +366,7 @@ private slots:
         // The work file was complete and synced; the next rewrite replaces it.
         plat::RecordFile file(path(), kLen);
         QVERIFY(QFile::exists(file.workPath()));
-        QVERIFY(file.rewrite([](std::vector<std::string>& r) {
-                        r.erase(r.begin());
-                        return true;
-                    }).ok());
+        QVERIFY(file.rewrite(dropFirst()).ok());
         QCOMPARE(readBytes(path()), old.mid(kLen));
         QVERIFY(!QFile::exists(file.workPath()));
     }
@@ -458,8 +471,7 @@ private slots:
             QCOMPARE(r.status, plat::RecordStatus::Busy);
             QVERIFY(plat::monotonicNs() - t0 >= 100'000'000);
             QCOMPARE(file.readAll(records).status, plat::RecordStatus::Busy);
-            QCOMPARE(file.rewrite([](std::vector<std::string>& r) { r.clear(); return true; }).status,
-                     plat::RecordStatus::Busy);
+            QCOMPARE(file.rewrite(dropAll).status, plat::RecordStatus::Busy);
             QCOMPARE(readBytes(path()), before);
 
             // Released while we wait: the append goes through.
@@ -501,7 +513,7 @@ private slots:
         QVERIFY(::stat(filePath.constData(), &st) == 0);
         const uid_t owner = st.st_uid;
         const QString aclNow = aclText(filePath);
-        QVERIFY(plat::RecordFile(file, kLen).rewrite([](std::vector<std::string>&) { return true; }).ok());
+        QVERIFY(plat::RecordFile(file, kLen).rewrite(keepAll()).ok());
         QVERIFY(::stat(filePath.constData(), &st) == 0);
         QCOMPARE(st.st_uid, owner);
         QCOMPARE(st.st_gid, kClass);
@@ -611,7 +623,7 @@ private slots:
             std::vector<std::string> records;
             const QList<plat::RecordResult> results{
                 file.readAll(records), file.append(childRecord(1, 1)),
-                file.rewrite([](std::vector<std::string>& r) { r.clear(); return true; })};
+                file.rewrite(dropAll)};
             for (const plat::RecordResult& r : results) {
                 QCOMPARE(r.status, plat::RecordStatus::Failed);
                 QVERIFY2(QString::fromStdString(r.error).contains(kind), r.error.c_str());
@@ -656,10 +668,7 @@ private slots:
 
         // A rewrite keeps the torn bytes, filled up to a whole record.
         writeBytes(path(), torn);
-        QVERIFY(file.rewrite([](std::vector<std::string>& r) {
-                        r.erase(r.begin());
-                        return true;
-                    }).ok());
+        QVERIFY(file.rewrite(dropFirst()).ok());
         QCOMPARE(readBytes(path()),
                  QByteArray::fromStdString(childRecord(3, 2)) + "C9990101" + QByteArray(kLen - 8, ' '));
     }
@@ -694,14 +703,79 @@ private slots:
         QCOMPARE(records[4321], whole.substr(4321 * size_t(kLen), size_t(kLen)));
     }
 
+    // A rewrite of a file of many blocks: every record whole and in order,
+    // the ones dropped or doubled as the steps say, the torn tail kept, the
+    // new contents written a block at a time; steps that end in false leave
+    // the file and no work file.
+    void longFileRewrittenInBlocks() {
+        std::string whole, expected;
+        for (int i = 0; i < 20000; ++i) {
+            const std::string r = childRecord(i % 100, i);
+            whole += r;
+            if (i % 3 != 0) expected += r;
+            if (i % 1000 == 1) expected += r;
+        }
+        writeBytes(path(), QByteArray::fromStdString(whole + "torn"));
+        expected += "torn" + std::string(kLen - 4, ' ') + childRecord(99, 1);
+        plat::RecordFile file(path(), kLen);
+        int at = 0;
+        plat::RecordFile::Rewrite steps;
+        steps.start = [&] { at = 0; };
+        steps.each = [&](std::string_view record, std::string& out) {
+            if (at % 3 != 0) out += record;
+            if (at % 1000 == 1) out += record;
+            ++at;
+        };
+        steps.finish = [](std::string& out) {
+            out += childRecord(99, 1);
+            return true;
+        };
+        int writes = 0;
+        plat::setRewriteCallHook([&](const char* call) { writes += std::string_view(call) == "write"; });
+        const plat::RecordResult r = file.rewrite(steps);
+        plat::setRewriteCallHook({});
+        QVERIFY2(r.ok(), r.error.c_str());
+        QVERIFY(readBytes(path()).toStdString() == expected);
+        QVERIFY2(writes > 4, qPrintable(QString::number(writes)));
+
+        steps.finish = [](std::string&) { return false; };
+        QVERIFY(file.rewrite(steps).ok());
+        QVERIFY(readBytes(path()).toStdString() == expected);
+        QVERIFY(!QFile::exists(file.workPath()));
+    }
+
+    // A record file's name that is a symbolic link, to a file of the folder
+    // or to nowhere: reading, appending and rewriting all refuse it, naming
+    // the link and its target, and neither the link nor the target changes.
+    void symbolicLinksAreRefused() {
+        const QByteArray target = QByteArray::fromStdString(childRecord(7, 1));
+        writeBytes(path("real.dat"), target);
+        for (const QString& to : {path("real.dat"), path("missing.dat")}) {
+            QFile::remove(path());
+            QVERIFY(QFile::link(to, path()));
+            plat::RecordFile file(path(), kLen);
+            std::vector<std::string> records;
+            const QList<plat::RecordResult> results{file.readAll(records), file.append(childRecord(1, 1)),
+                                                    file.rewrite(dropAll)};
+            for (const plat::RecordResult& r : results) {
+                QCOMPARE(r.status, plat::RecordStatus::Failed);
+                QVERIFY2(QString::fromStdString(r.error).startsWith("RECORDS.DAT is a symbolic link to \"" + to + "\"."),
+                         r.error.c_str());
+            }
+            QVERIFY(QFileInfo(path()).isSymLink());
+            QCOMPARE(QFileInfo(path()).symLinkTarget(), to);
+            QCOMPARE(readBytes(path("real.dat")), target);
+            QVERIFY(!QFile::exists(path("missing.dat")));
+            QVERIFY(!QFileInfo::exists(file.workPath()));
+        }
+        QFile::remove(path());
+    }
+
     void rewriteThatChangesNothingLeavesTheFile() {
         const QByteArray bytes = QByteArray::fromStdString(childRecord(4, 1)) + "tail";
         writeBytes(path(), bytes);
         plat::RecordFile file(path(), kLen);
-        QVERIFY(file.rewrite([](std::vector<std::string>& r) {
-                        r.clear();
-                        return false;
-                    }).ok());
+        QVERIFY(file.rewrite(dropFirst({}, false)).ok());
         QCOMPARE(readBytes(path()), bytes);
         QVERIFY(!QFile::exists(file.workPath()));
     }

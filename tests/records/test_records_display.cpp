@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <numeric>
 
 #include "platform/printer.h"
 #include "records/records.h"
@@ -380,6 +382,87 @@ private slots:
         QCOMPARE(resorted, shown);
         QCOMPARE(readBytes(data() + "/RECORDS.DAT"), bytes);
         QCOMPARE(readBytes(data() + "/STUDENTS.DAT").size(), 75);
+    }
+
+    // Sorting by date compares the two-digit year first, then month and
+    // day: a class whose records span a year end keeps December before the
+    // January after it.
+    void dateSortAcrossAYearEnd() {
+        students();
+        writeBytes(data() + "/RECORDS.DAT",
+                   QByteArray::fromStdString(rec(7, "010105", 1, 1, 'P', 5, 5) + rec(7, "123104", 1, 1, 'P', 5, 5) +
+                                             rec(7, "011505", 1, 1, 'P', 5, 5) + rec(7, "063004", 1, 1, 'P', 5, 5)));
+        frmDisplay d;
+        FillRecordsDisplay(7);
+        QCOMPARE(gSortKey, 3);
+        QStringList dates;
+        for (const QString& line : items(d.lstRecords)) dates << line.mid(18, 6);
+        QCOMPARE(dates, (QStringList{"063004", "123104", "010105", "011505"}));
+    }
+
+    // A new sort key or direction sorts the lines the display holds: the
+    // file is not read again (here it is gone meanwhile).
+    void resortSortsWhatIsShown() {
+        students();
+        writeBytes(data() + "/RECORDS.DAT",
+                   QByteArray::fromStdString(rec(7, "030126", 1, 1, 'P', 5, 5) + rec(3, "011526", 1, 2, 'P', 5, 1) +
+                                             rec(7, "021526", 1, 3, 'P', 5, 3)));
+        frmDisplay d;
+        FillRecordsDisplay(-1);
+        QVERIFY(QFile::remove(data() + "/RECORDS.DAT"));
+        d.optSort_Click(3);
+        d.optSortDir_Click(2);
+        QStringList dates;
+        for (const QString& line : items(d.lstRecords)) dates << line.mid(18, 6);
+        QCOMPARE(dates, (QStringList{"030126", "021526", "011526"}));
+        QCOMPARE(gRecordsShown, 3);
+    }
+
+    // The sort keys, one number a line, order the lines as their key texts
+    // do, for every key and direction: blank names, two-digit years,
+    // percents with none right, lesson titles of other products (empty,
+    // so the name decides) and, in the second set, a student whose name
+    // begins a unit test's title, where the texts are compared instead.
+    void sortKeysOrderAsTheirKeyTexts_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("titleName");
+        for (bool titleName : {false, true})
+            for (int key = 1; key <= 4; ++key)
+                for (int direction : {1, 2})
+                    QTest::addRow("key %d direction %d%s", key, direction, titleName ? ", name like a title" : "")
+                        << key << direction << titleName;
+    }
+    void sortKeysOrderAsTheirKeyTexts() {
+        QFETCH(int, key);
+        QFETCH(int, direction);
+        QFETCH(bool, titleName);
+        const std::string unitTest = "Unit Test: " + gUnitShortTitles[1];
+        writeBytes(data() + "/STUDENTS.DAT",
+                   QByteArray::fromStdString(MakeStudentRecord("gail park", 7) + MakeStudentRecord("Ann Lee", 3) +
+                                             MakeStudentRecord(titleName ? unitTest.substr(0, 21) : "Zed", 5)));
+        std::string records;
+        const char* dates[] = {"123104", "010105", "123199", "010100", "063026", "0101 5"};
+        const char* codes[] = {"C9", "B4", "Q2", "C9"};
+        for (int i = 0; i < 96; ++i) {
+            const char kind = "PTUP"[i % 4];
+            records += rec(1 + (i * 5) % 9, dates[i % 6], 1 + i % 3, 1 + i % 4, kind, (i * 7) % 6, (i * 3) % 4 % ((i * 7) % 6 + 1),
+                           7, codes[(i / 4) % 4]);
+        }
+        writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(records));
+        gSortKey = key;
+        RecordLineTable lines = CollectRecordLines(-1);
+        QCOMPARE(int(lines.size()), 96);
+        std::vector<uint32_t> reference(lines.size());
+        std::iota(reference.begin(), reference.end(), 0u);
+        std::stable_sort(reference.begin(), reference.end(), [&](uint32_t a, uint32_t b) {
+            return RecordKeyText(lines.inReadOrder(a)) < RecordKeyText(lines.inReadOrder(b));
+        });
+        if (direction == 2) std::reverse(reference.begin(), reference.end());
+        const std::vector<uint64_t> keys = RecordSortKeys(lines);
+        QCOMPARE(keys.empty(), titleName && key == 4);  // numbers cannot order those texts
+        SortRecordKeys(keys, lines, direction);
+        QCOMPARE(lines.order(), reference);
     }
 
     void eraseAllAsksFirst() {

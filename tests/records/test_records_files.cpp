@@ -183,6 +183,11 @@ private slots:
         QTest::newRow("oe and caron") << QByteArray("\x9C\x9A") << QByteArray("\x8C\x8A") << true;
         QTest::newRow("accent differs") << QByteArray("\xE9mile") << QByteArray("EMILE") << false;
         QTest::newRow("inner blank") << QByteArray("Ann Lee") << QByteArray("AnnLee") << false;
+        // As they look: a no-break space is a blank, a soft hyphen nothing.
+        QTest::newRow("no-break space after") << QByteArray("Anna\xA0") << QByteArray("anna") << true;
+        QTest::newRow("no-break space inside") << QByteArray("Ann\xA0Lee") << QByteArray("Ann Lee") << true;
+        QTest::newRow("soft hyphen inside") << QByteArray("An\xADna") << QByteArray("Anna") << true;
+        QTest::newRow("nothing to see") << QByteArray("\xA0\xAD ") << QByteArray("") << true;
     }
     void sameStudentNames() {
         QFETCH(QByteArray, a);
@@ -456,17 +461,23 @@ private slots:
         QTest::newRow("garbage bytes") << garbage + good << "C...." << "";
         QTest::newRow("a folder in its place") << QByteArray("<folder>") << "" << "Failed in attempt to read file RECORDS.DAT";
         QTest::newRow("a pipe in its place") << QByteArray("<pipe>") << "" << "Failed in attempt to read file RECORDS.DAT";
+        QTest::newRow("a link in its place") << QByteArray("<link>") + good << "" << "Failed in attempt to read file RECORDS.DAT";
         QTest::newRow("locked by a writer") << QByteArray("<locked>") + good << "" << "Failed in attempt to read file RECORDS.DAT";
     }
     void badRecordsFiles() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         int lockFd = -1;
+        const bool link = bytes.startsWith("<link>");
         if (bytes == "<folder>") {
             QDir(dir.path()).mkdir("RECORDS.DAT");
         } else if (bytes == "<pipe>") {
             QCOMPARE(::mkfifo(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), 0666), 0);
             ::alarm(60);  // a blocked open would hang the test for good
+        } else if (link) {
+            bytes = bytes.mid(6);
+            writeBytes(dataFile("elsewhere.dat"), bytes);
+            QVERIFY(QFile::link(dataFile("elsewhere.dat"), dataFile("RECORDS.DAT")));
         } else if (bytes.startsWith("<locked>")) {
             bytes = bytes.mid(8);
             writeBytes(dataFile("RECORDS.DAT"), bytes);
@@ -493,10 +504,37 @@ private slots:
         } else {
             QVERIFY2(got.startsWith(message), qPrintable(got));
             QVERIFY(got.contains(dir.path()));  // where the file is
+            if (link)  // and where the link leads
+                QVERIFY2(got.contains("RECORDS.DAT is a symbolic link to \"" + dataFile("elsewhere.dat") + "\""), qPrintable(got));
         }
         if (bytes == "<pipe>") QVERIFY2(got.contains("pipe"), qPrintable(got));
         if (bytes != "<folder>" && bytes != "<pipe>") QCOMPARE(readBytes(dataFile("RECORDS.DAT")), bytes);
         if (bytes == "<pipe>") ::unlink(QFile::encodeName(dataFile("RECORDS.DAT")).constData());
+    }
+
+    // A read that fails part way (the file cut short meanwhile by a program
+    // that takes no lock) starts over: what was taken and the unreadable
+    // records counted before are forgotten.
+    void aRetriedReadCountsAnew() {
+        std::string bytes;
+        for (int i = 0; i < 6000; ++i)
+            bytes += i % 10 == 0 ? std::string(kLessonRecordLength, '\0') : rec("C9", 99, 7, 1, 1, 5, 4);
+        writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(bytes));
+        int starts = 0, taken = 0;
+        const int unreadable = ForEachSoundRecordOrEnd(
+            kRecordsFile, kLessonRecordLength, IsSoundLessonRecord,
+            [&](size_t) {
+                ++starts;
+                taken = 0;
+            },
+            [&](std::string_view) {
+                // Past the first block of the reading, the file loses its second half.
+                if (++taken == 2700 && starts == 1)
+                    QCOMPARE(::truncate(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), 3000 * kLessonRecordLength), 0);
+            });
+        QCOMPARE(starts, 2);
+        QCOMPARE(taken, 2700);
+        QCOMPARE(unreadable, 300);
     }
 
     void twoReadersAtOnce() {
@@ -558,7 +596,9 @@ private slots:
         LoadProgressCodes(99, 7);
         QCOMPARE(codesOf(1), QString("CT..."));
         QCOMPARE(percentsOf(1), QString("60,59,,,"));
-        for (const std::string& line : CollectRecordLines(7)) {
+        const RecordLineTable lines = CollectRecordLines(7);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::string line(lines[i]);
             const bool passed = ParseRecordLine(line).correct == 119;
             QCOMPARE(QString::fromStdString(FormatRecordLine(line)).mid(75, 20).simplified(),
                      passed ? QString("60 Yes") : QString("59 No"));

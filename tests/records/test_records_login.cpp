@@ -113,6 +113,28 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"Records.Dat", "students.dat"}));
     }
 
+    // Names kept by an older copy that show nothing (no-break spaces, a
+    // soft hyphen) are rows no one can log in as.
+    void aNameThatShowsNothingLogsNoOneIn() {
+        writeBytes(dataFile("STUDENTS.DAT"), QByteArray::fromStdString(MakeStudentRecord("\xA0\xA0", 1) +
+                                                                       MakeStudentRecord("\xAD", 2) +
+                                                                       MakeStudentRecord("Ann", 3)));
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogo).on("frmLogin", [](QWidget* w) {
+            auto* login = qobject_cast<frmLogin*>(w);
+            QCOMPARE(login->lstStudents->count(), 3);
+            for (int i = 0; i < 3; ++i) {
+                QTest::mouseClick(login->lstStudents->viewport(), Qt::LeftButton, {},
+                                  login->lstStudents->visualItemRect(login->lstStudents->item(i)).center());
+                QCOMPARE(login->cmdLogin->isEnabled(), login->lstStudents->item(i)->text().startsWith("Ann"));
+            }
+            clickButton(w, "Skip Login");
+        });
+        ShowLogin();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(driver.unexpected.isEmpty());
+    }
+
     void loginWithoutAStudentWarnsThenSkip() {
         writeBytes(dataFile("STUDENTS.DAT"), QByteArray::fromStdString(MakeStudentRecord("Bob", 1)));
         DialogDriver driver;

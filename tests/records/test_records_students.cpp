@@ -58,7 +58,8 @@ std::function<void(QWidget*)> typeName(const QString& name) {
             QApplication::sendEvent(edit, &press);
             QApplication::sendEvent(edit, &release);
         }
-        QCOMPARE(edit->text(), name.left(edit->maxLength()));
+        // The box holds the name composed, 21 characters at most.
+        QCOMPARE(edit->text(), name.normalized(QString::NormalizationForm_C).left(kStudentNameLength));
         clickButton(w, "OK");
     };
 }
@@ -221,6 +222,70 @@ private slots:
             .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
         runWindow(driver);
         QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), students({{"\xC9mile", 1}}));
+    }
+
+    // Names that look like another, or like nothing: every kind of space is
+    // the plain one, characters that show nothing are refused by name
+    // wherever they stand (the soft hyphen, zero-width space, byte order
+    // mark, DEL), names already in the file are compared as they look, and
+    // the 21 characters are counted on the composed name, a character
+    // never cut in two.
+    void namesThatLookAlikeOrShowNothing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");  // else typed key by key
+        QTest::addColumn<QString>("message");  // "" when none
+        QTest::addColumn<QByteArray>("added");  // the new record's name, "" when none
+        const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
+        const auto refusal = [](const QString& shown) {
+            return "This character cannot be stored in a student's name: " + shown +
+                   "\r\n\r\nPlease type the name with other letters.";
+        };
+        const QString anna = "Another student already has the name \"Anna\".\r\n\r\nPlease try another name.";
+        QTest::newRow("no-break spaces only: nothing") << u("\u00A0\u00A0") << true << "" << QByteArray();
+        QTest::newRow("soft hyphen only") << u("\u00AD") << true << refusal("U+00AD") << QByteArray();
+        QTest::newRow("Anna and a no-break space") << u("Anna\u00A0") << false << anna << QByteArray();
+        QTest::newRow("Anna and a soft hyphen") << u("Anna\u00AD") << true << refusal("U+00AD") << QByteArray();
+        QTest::newRow("byte order mark inside") << u("Lou\uFEFFise") << true << refusal("U+FEFF") << QByteArray();
+        QTest::newRow("byte order mark first") << QChar(0xFEFF) + u("Louise") << true << refusal("U+FEFF") << QByteArray();
+        QTest::newRow("zero-width space") << u("An\u200Bna") << true << refusal("U+200B") << QByteArray();
+        QTest::newRow("DEL") << u("Ann\u007FLee") << true << refusal("U+007F") << QByteArray();
+        QTest::newRow("like a name with a soft hyphen in the file")
+            << u("Bo") << false << "Another student already has the name \"Bo\".\r\n\r\nPlease try another name."
+            << QByteArray();
+        QTest::newRow("em space and no-break space inside")
+            << u("Ann\u2003Lee\u00A0Jo ") << true << "" << QByteArray("Ann Lee Jo");
+        QTest::newRow("21 letters, the last with a combining accent")
+            << u("ABCDEFGHIJKLMNOPQRSTE\u0301") << false << "" << QByteArray("ABCDEFGHIJKLMNOPQRST\xC9");
+        QTest::newRow("pasted too long: cut before a letter that does not fit whole")
+            << u("ABCDEFGHIJKLMNOPQRSTq\u0301xyz") << true << "" << QByteArray("ABCDEFGHIJKLMNOPQRST");
+    }
+    void namesThatLookAlikeOrShowNothing() {
+        QFETCH(QString, typed);
+        QFETCH(bool, pasted);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, added);
+        const QByteArray before = students({{"Anna", 1}, {"Bo\xAD", 2}});  // a soft hyphen kept by an older copy
+        writeBytes(dataFile("STUDENTS.DAT"), before);
+        DialogDriver driver;
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
+            .on("frmAddStudent", [&](QWidget* w) {
+                if (!pasted) return typeName(typed)(w);
+                auto* edit = w->findChild<QLineEdit*>();
+                edit->insert(typed);
+                clickButton(w, "OK");
+            });
+        if (!message.isEmpty())
+            driver
+                .on("QMessageBox",
+                    [&](QWidget* w) {
+                        QCOMPARE(messageText(w), message);
+                        clickButton(w, "OK");
+                    })
+                .on("frmAddStudent", [](QWidget* w) { clickButton(w, "Cancel"); });
+        driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
+        runWindow(driver);
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")),
+                 added.isEmpty() ? before : before + students({{added.constData(), 3}}));
     }
 
     // Another program adds the same name while the dialog is open: the
