@@ -14,10 +14,7 @@
 namespace plat {
 
 namespace {
-std::function<int(const char*)> gFault;
-
-// The error the test hook plants for `call`, or 0.
-int planted(const char* call) { return gFault ? gFault(call) : 0; }
+std::function<int(const char*, const QString&)> gFault;
 
 std::string reasonOf(int err) {
     switch (err) {
@@ -81,6 +78,8 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     if (info.isSymLink() && info.exists()) info = QFileInfo(info.canonicalFilePath());
     const QString folder = info.absolutePath();
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    // The error the test hook plants for `call`, or 0.
+    auto planted = [&](const char* call) { return gFault ? gFault(call, info.absoluteFilePath()) : 0; };
     struct stat st {};
     if (::stat(target.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return std::string("this name belongs to ") + nonFileKind(st.st_mode) + ", not to a file";
@@ -127,6 +126,8 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     return "";
 }
 
-void setReplaceFileFault(std::function<int(const char* call)> fault) { gFault = std::move(fault); }
+void setReplaceFileFault(std::function<int(const char* call, const QString& path)> fault) {
+    gFault = std::move(fault);
+}
 
 }  // namespace plat

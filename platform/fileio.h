@@ -31,9 +31,10 @@ int syncFolderOf(const QByteArray& path);
 std::string replaceFile(const QString& path, const QByteArray& bytes);
 
 // Test hook: asked before each system call replaceFile makes on its new
-// file ("open", "write", "fsync", "close", "rename") for an error number;
-// a number other than 0 makes the call fail with it, as a full disk or a
-// failing device would. An empty function restores the real calls.
-void setReplaceFileFault(std::function<int(const char* call)> fault);
+// file ("open", "write", "fsync", "close", "rename"), with the file to be
+// replaced, for an error number; a number other than 0 makes the call fail
+// with it, as a full disk, a failing device or a folder this user may not
+// write would. An empty function restores the real calls.
+void setReplaceFileFault(std::function<int(const char* call, const QString& path)> fault);
 
 }  // namespace plat
