@@ -83,8 +83,11 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     struct stat st {};
     if (::stat(target.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return std::string("this name belongs to ") + nonFileKind(st.st_mode) + ", not to a file";
-        if (::access(target.constData(), W_OK) != 0)
-            return errno == EACCES ? "the file is read-only" : reasonOf(errno);
+        const int denied = planted("access");
+        if (denied || ::access(target.constData(), W_OK) != 0) {
+            const int e = denied ? denied : errno;
+            return e == EACCES ? "the file is read-only" : reasonOf(e);
+        }
     }
     struct stat dst {};
     if (::stat(QFile::encodeName(folder).constData(), &dst) != 0)

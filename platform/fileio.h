@@ -31,7 +31,8 @@ int syncFolderOf(const QByteArray& path);
 std::string replaceFile(const QString& path, const QByteArray& bytes);
 
 // Test hook: asked before each system call replaceFile makes on its new
-// file ("open", "write", "fsync", "close", "rename"), with the file to be
+// file ("open", "write", "fsync", "close", "rename"), and before it asks
+// whether this user may write the old one ("access"), with the file to be
 // replaced, for an error number; a number other than 0 makes the call fail
 // with it, as a full disk, a failing device or a folder this user may not
 // write would. An empty function restores the real calls.

@@ -21,8 +21,9 @@ namespace {
 constexpr double kMargin = 36;       // half an inch of paper on every side at least
 constexpr double kFooterHeight = 16;  // the page line under the text block, with its gap
 // The text block: as wide as A4 and as high as Letter allow, less margins
-// and the page line.
-constexpr double kBlockWidth = 595.28 - 2 * kMargin;
+// (and a point for letters whose ink stands left of their origin) and the
+// page line.
+constexpr double kBlockWidth = 595.28 - 2 * (kMargin + 1);
 constexpr double kBlockHeight = 792 - 2 * kMargin - kFooterHeight;
 constexpr double kPad = 9;         // space around the text of a cell, both sides together
 constexpr double kTableGap = 20;   // between two tables
