@@ -1,10 +1,13 @@
 // The tables document, read back from its PDF: the one the build writes
 // beside the executables holds exactly the tables the lessons publish,
 // every cell at its row and column, and every value any problem of any seed
-// looks up stands where the worked solution sends the student. A table a
-// lesson adds appears without touching the document code; the executables
-// write the document on request and say when they cannot; View Tables
-// opens the built one.
+// looks up stands where the worked solution sends the student. The contents
+// page gives each table's lessons and page; long tables go on under their
+// title and headings again, short ones stay on one page, notes close their
+// table, values have one form for each kind. A table a lesson adds appears
+// without touching the document code; the executables write the document
+// on request, whole or not at all, and say why when they cannot; View
+// Tables opens the built one.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
