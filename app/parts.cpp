@@ -22,7 +22,7 @@ void AttachProgramParts() {
 
 namespace {
 int writeTables(int argc, char** argv) {
-    if (argc > 3) {
+    if (argc > 3 || (argc == 3 && argv[2][0] == '\0')) {
         std::cerr << "Usage: " << argv[0] << " --write-tables [FILE]\n";
         return 2;
     }

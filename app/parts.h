@@ -9,5 +9,6 @@ void AttachProgramParts();
 // The command line of both executables. `--write-tables [FILE]` writes the
 // tables document (by default into the program folder) without showing a
 // window, and ends with 0, or with a message on stderr and 1 when the file
-// cannot be written; without arguments the program starts.
+// cannot be written; more arguments, or an empty FILE, end with the usage
+// line on stderr and 2. Without arguments the program starts.
 int RunTessivar(int argc, char** argv, Installation kind);

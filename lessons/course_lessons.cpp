@@ -1,4 +1,6 @@
 #include "lessons/course_lessons.h"
+#include "lessons/tables_document.h"
+#include "windows/help.h"
 
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/cash_discounts_other_dating.h"
@@ -85,4 +87,5 @@ std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
 
 void AttachCourseLessons() {
     for (auto& [key, proc] : CourseLessonProcedures()) SetLessonProcedure(key, proc);
+    SetTablesDocumentWriter([](const QString& path) { return WriteTablesDocument(path, CourseReferenceTables()); });
 }

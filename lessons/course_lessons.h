@@ -17,5 +17,7 @@ using LessonFactory = std::unique_ptr<LessonContent> (*)();
 std::vector<std::pair<std::string, LessonFactory>> CourseLessons();
 // One visit of each lesson: a new lesson run by the frame.
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures();
-// Attaches every procedure of the table to its dispatch key.
+// Attaches every procedure of the table to its dispatch key, and the
+// writer of the tables document (Help > View Tables writes it again when it
+// is missing).
 void AttachCourseLessons();

@@ -11,11 +11,17 @@ std::vector<plat::RefTable> ReferenceTablesOf(const std::vector<LessonFactory>& 
         lesson->InitData();
         for (plat::RefTable& t : lesson->referenceTables()) {
             auto same = std::find_if(tables.begin(), tables.end(), [&](const auto& u) { return u.title == t.title; });
-            if (same == tables.end())
+            if (same == tables.end()) {
+                t.usedBy = {lesson->title()};
                 tables.push_back(std::move(t));
-            else if (!(*same == t))
+                continue;
+            }
+            t.usedBy = same->usedBy;
+            if (!(*same == t))
                 plat::authoringError("Two lessons publish different tables titled " + t.title + ".",
                                      "ReferenceTablesOf");
+            if (std::find(t.usedBy.begin(), t.usedBy.end(), lesson->title()) == t.usedBy.end())
+                same->usedBy.push_back(lesson->title());
         }
     }
     return tables;

@@ -9,8 +9,8 @@
 #include "lessons/course_lessons.h"
 #include "platform/reftables.h"
 
-// The tables of these lessons, each initialised; a title that two lessons
-// publish is kept once (the same title with other contents is an authoring
+// The tables of these lessons, each initialised, each with the titles of
+// the lessons that publish it; a title that two lessons publish is kept once (the same title with other contents is an authoring
 // error: the document could not agree with both).
 std::vector<plat::RefTable> ReferenceTablesOf(const std::vector<LessonFactory>& lessons);
 // The tables of the course.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace {
 QString gProgramFolder;
@@ -14,4 +15,7 @@ QString ProgramFolder() {
 
 void SetProgramFolder(const QString& folder) { gProgramFolder = folder; }
 
+QString UserDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+
 QString TablesDocumentPath() { return QDir(ProgramFolder()).filePath(kTablesDocumentName); }
+QString UserTablesDocumentPath() { return QDir(UserDataFolder()).filePath(kTablesDocumentName); }

@@ -17,7 +17,13 @@ inline std::string gDataPath;
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
 
+// The user's own application data folder: where the program keeps what it
+// cannot keep in a program folder it may not write.
+QString UserDataFolder();
+
 // The tables document that Help > View Tables opens: its name, and its
-// place in the program folder.
+// place in the program folder; where that folder cannot be written, the
+// program writes it into the user's data folder instead.
 inline const QString kTablesDocumentName = QStringLiteral("1-MATH-TABLES-COMPLETE.pdf");
 QString TablesDocumentPath();
+QString UserTablesDocumentPath();

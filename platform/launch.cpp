@@ -1,8 +1,11 @@
 #include "platform/launch.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace plat {
@@ -20,9 +23,28 @@ bool startProgram(const QString& program, const QStringList& args) {
     return QProcess::startDetached(fi.absoluteFilePath(), args, fi.absolutePath());
 }
 
-bool openDocument(const QString& path) {
+bool openDocument(const QString& path, std::function<void()> failed) {
     if (gRecorder.open) return gRecorder.open(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    // Without the launcher the toolkit knows other ways (a desktop portal).
+    if (launcher.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    auto* p = new QProcess(QCoreApplication::instance());
+    p->setProgram(launcher);
+    p->setArguments({file});
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer started;
+    started.start();
+    QObject::connect(p, &QProcess::finished, p, [p, started, failed = std::move(failed)](int code, QProcess::ExitStatus how) {
+        p->deleteLater();
+        if (QCoreApplication::closingDown() || started.elapsed() > 30'000) return;
+        if ((code != 0 || how != QProcess::NormalExit) && failed) failed();
+    });
+    p->start();
+    if (p->waitForStarted()) return true;
+    delete p;
+    return false;
 }
 
 }  // namespace plat

@@ -15,6 +15,7 @@
 
 #include "platform/clock.h"
 #include "platform/eventpump.h"
+#include "platform/fileio.h"
 
 namespace plat {
 
@@ -110,12 +111,7 @@ bool stillAtPath(int fd, const QByteArray& path) {
 
 // What stands at a record file's name when it is not a regular file.
 std::string notAFile(mode_t mode) {
-    const char* what = S_ISDIR(mode)    ? "a folder"
-                       : S_ISFIFO(mode) ? "a pipe"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "something other than a file";
-    return std::string("this name belongs to ") + what + ", not to a file of records";
+    return std::string("this name belongs to ") + nonFileKind(mode) + ", not to a file of records";
 }
 
 // A record file's name that is a symbolic link, with where it points.
@@ -157,21 +153,6 @@ bool readFully(int fd, char* buf, size_t n, off_t at) {
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) {
             if (r == 0) errno = EIO;  // cut short meanwhile
-            return false;
-        }
-        buf += r;
-        n -= size_t(r);
-        at += r;
-    }
-    return true;
-}
-
-bool writeFully(int fd, const char* buf, size_t n, off_t at) {
-    while (n > 0) {
-        const ssize_t r = ::pwrite(fd, buf, n, at);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) {
-            if (r == 0) errno = EIO;
             return false;
         }
         buf += r;
@@ -368,15 +349,6 @@ bool keepAttributes(int fd, const struct stat& old, const std::string& acl, std:
               userName(old.st_uid) + " would lose the right to write it: an access list that keeps it cannot be set (" +
               std::strerror(err) + ")";
     return false;
-}
-
-void syncFolderOf(const QByteArray& path) {
-    const QByteArray dir = QFileInfo(QString::fromLocal8Bit(path)).absolutePath().toLocal8Bit();
-    const int d = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (d >= 0) {
-        called("fsync folder", ::fsync(d));
-        ::close(d);
-    }
 }
 
 }  // namespace
@@ -586,7 +558,7 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
             ::unlink(w.constData());
             return fromErrno("rename", e);
         }
-        syncFolderOf(p);
+        called("fsync folder", syncFolderOf(p));
         return done();  // the old file's lock goes with its descriptor
     });
 }

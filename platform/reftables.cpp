@@ -1,5 +1,6 @@
 #include "platform/reftables.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,20 +8,26 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <cctype>
 
 #include "platform/cp1252.h"
+#include "platform/fileio.h"
 #include "platform/fonts.h"
 
 namespace plat {
 
 namespace {
 // Everything is laid out in points (the writer's resolution is 72 dpi).
-constexpr double kMargin = 36;
-// The text block: as wide as A4 and as high as Letter allow, less margins.
-constexpr double kBlockWidth = 595.28 - 2 * kMargin;
-constexpr double kBlockHeight = 792 - 2 * kMargin;
+constexpr double kMargin = 36;       // half an inch of paper on every side at least
+constexpr double kFooterHeight = 16;  // the page line under the text block, with its gap
+// The text block: as wide as A4 and as high as Letter allow, less margins
+// (and a point for letters whose ink stands left of their origin) and the
+// page line.
+constexpr double kBlockWidth = 595.28 - 2 * (kMargin + 1);
+constexpr double kBlockHeight = 792 - 2 * kMargin - kFooterHeight;
 constexpr double kPad = 9;         // space around the text of a cell, both sides together
 constexpr double kTableGap = 20;   // between two tables
+constexpr double kRuleHeight = 3;  // room a rule takes
 constexpr int kMinRows = 3;        // rows a table needs under its headings to start on a page
 
 QFont font(double size, bool bold, bool italic = false) {
@@ -31,6 +38,11 @@ QFont font(double size, bool bold, bool italic = false) {
     f.setKerning(false);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+// Amounts stand to the right of their column, words to the left.
+bool isNumber(const std::string& s) {
+    return !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '$' || s[0] == '-' || s[0] == '.');
 }
 
 class Layout {
@@ -53,7 +65,8 @@ public:
     }
     void end() { painter_.end(); }
 
-    void table(const RefTable& t) {
+    // Prints a table; returns the page its title first stands on.
+    int table(const RefTable& t) {
         const double rowHead = std::max(width(head_, t.corner), maxWidth(cell_, t.rows)) + kPad;
         std::vector<double> colW(t.columns.size());
         for (size_t j = 0; j < t.columns.size(); ++j) {
@@ -72,19 +85,26 @@ public:
             j = k;
         }
         if (groups.empty()) groups.emplace_back(0, 0);
+        const double notes = double(t.notes.size()) * (2 + lineHeight());
+        int first = 0;
         bool continued = false;
-        for (const auto& [from, to] : groups) {
+        for (size_t g = 0; g < groups.size(); ++g) {
+            const auto [from, to] = groups[g];
+            const bool last = g + 1 == groups.size();
             // A part that fits on a page is kept together; a longer one
             // starts where a few of its rows still fit.
-            const double whole = titleHeight() + lineHeight() * double(1 + t.rows.size()) + 3.0 * double(t.rows.size() / 5 + 2);
-            const size_t needRows = whole <= kBlockHeight ? t.rows.size() : std::min<size_t>(t.rows.size(), kMinRows);
-            if (y_ + titleHeight() + lineHeight() * double(1 + needRows) + 3.0 * double(needRows / 5 + 2) > bottom_)
+            const double whole = partHeight(t, t.rows.size()) + (last ? notes : 0);
+            const double start = whole <= kBlockHeight ? whole : partHeight(t, std::min<size_t>(t.rows.size(), kMinRows));
+            if (y_ + start > bottom_)
                 newPage();
             else if (y_ > top_) y_ += continued ? lineHeight() : 0;
+            if (!first) first = page_;
             heads(t, rowHead, colW, from, to, continued);
             continued = true;
             for (size_t i = 0; i < t.rows.size(); ++i) {
-                if (y_ + lineHeight() > bottom_) {
+                // The last row goes with the notes.
+                const double need = lineHeight() + (last && i + 1 == t.rows.size() ? kRuleHeight + notes : 0);
+                if (y_ + need > bottom_) {
                     newPage();
                     heads(t, rowHead, colW, from, to, true);
                 }
@@ -93,28 +113,46 @@ public:
                 double x = left_ + rowHead;
                 for (size_t j = from; j < to; ++j) {
                     const std::string text = i < t.cells.size() && j < t.cells[i].size() ? t.cells[i][j] : "";
-                    drawText(x + colW[j] - kPad / 2 - width(cell_, text), y_, toQt(text));
+                    drawText(isNumber(text) ? x + colW[j] - kPad / 2 - width(cell_, text) : x + kPad / 2, y_,
+                             toQt(text));
                     x += colW[j];
                 }
                 y_ += lineHeight();
-                // A faint rule after every fifth row guides the eye across.
-                if ((i + 1) % 5 == 0 && i + 1 < t.rows.size()) rule(rowHead, colW, from, to, QColor(190, 190, 190));
+                // A faint rule after every group of rows guides the eye across.
+                if (endsGroup(t, i)) rule(rowHead, colW, from, to, QColor(190, 190, 190));
             }
             rule(rowHead, colW, from, to, Qt::black);
         }
         painter_.setFont(note_);
         for (const auto& n : t.notes) {
-            if (y_ + lineHeight() > bottom_) newPage();
             y_ += 2;
             drawText(left_, y_, toQt(n));
             y_ += lineHeight();
         }
         y_ += kTableGap;
+        return first;
+    }
+
+    void newPage() {
+        writer_.newPage();
+        startPage();
     }
 
 private:
     double lineHeight() const { return 12; }
     double titleHeight() const { return 20; }
+
+    static bool endsGroup(const RefTable& t, size_t i) {
+        return t.groupRows && (i + 1) % t.groupRows == 0 && i + 1 < t.rows.size();
+    }
+    // The height of a table's title, headings and first `rows` rows with
+    // their rules.
+    double partHeight(const RefTable& t, size_t rows) const {
+        double h = titleHeight() + lineHeight() + kRuleHeight + double(rows) * lineHeight() + kRuleHeight;
+        for (size_t i = 0; i < rows; ++i)
+            if (endsGroup(t, i)) h += kRuleHeight;
+        return h;
+    }
 
     // Widths as the writer sets the text, not as a screen would.
     double width(const QFont& f, const QString& s) const { return QFontMetricsF(f, &writer_).horizontalAdvance(s); }
@@ -149,7 +187,7 @@ private:
         const double y = y_ + 1;
         painter_.drawLine(QPointF(left_, y), QPointF(left_ + w, y));
         painter_.setPen(Qt::black);
-        y_ += 3;
+        y_ += kRuleHeight;
     }
 
     void drawText(double x, double y, const QString& s) {
@@ -161,11 +199,7 @@ private:
         y_ = top_;
         painter_.setFont(footer_);
         const QString foot = heading_ + QStringLiteral(" - page ") + QString::number(page_);
-        drawText(left_ + (kBlockWidth - width(footer_, foot)) / 2, bottom_ + 12, foot);
-    }
-    void newPage() {
-        writer_.newPage();
-        startPage();
+        drawText(left_ + (kBlockWidth - width(footer_, foot)) / 2, bottom_ + kFooterHeight - 10, foot);
     }
 
     QPdfWriter& writer_;
@@ -175,25 +209,56 @@ private:
     double left_ = 0, top_ = 0, bottom_ = 0, y_ = 0;
     int page_ = 0;
 };
-}  // namespace
 
-std::string WriteTablesPdf(const QString& path, const std::string& heading, const std::vector<RefTable>& tables,
-                           Paper paper) {
-    const std::string where = fromQt(QFileInfo(path).absoluteFilePath());
+std::string joined(const std::vector<std::string>& v, const std::string& by) {
+    std::string s;
+    for (const auto& x : v) s += (s.empty() ? "" : by) + x;
+    return s;
+}
+
+// The whole document as PDF bytes, empty when it cannot be laid out.
+// `pages` gives the page of each table for the contents and gets the pages
+// where the tables were printed.
+QByteArray render(const std::string& heading, const std::vector<RefTable>& tables, Paper paper,
+                  std::vector<int>& pages) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&out);
         writer.setResolution(72);
         writer.setTitle(toQt(heading));
         writer.setCreator(QStringLiteral("Tessivar"));
         writer.setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         Layout layout(writer, heading);
-        if (!layout.begin()) return "The tables document could not be written to " + where + ".";
-        for (const RefTable& t : tables) layout.table(t);
+        if (!layout.begin()) return {};
+        RefTable contents;
+        contents.title = "Contents";
+        contents.corner = "Table";
+        contents.columns = {"Used in the lessons", "Page"};
+        for (size_t i = 0; i < tables.size(); ++i) {
+            contents.rows.push_back(tables[i].title);
+            contents.cells.push_back({joined(tables[i].usedBy, "; "), std::to_string(pages[i])});
+        }
+        layout.table(contents);
+        layout.newPage();
+        for (size_t i = 0; i < tables.size(); ++i) pages[i] = layout.table(tables[i]);
         layout.end();
     }
-    const QFileInfo written(path);
-    if (!written.isFile() || written.size() == 0) return "The tables document could not be written to " + where + ".";
+    return out.data();
+}
+}  // namespace
+
+std::string WriteTablesPdf(const QString& path, const std::string& heading, const std::vector<RefTable>& tables,
+                           Paper paper) {
+    const std::string where = fromQt(QFileInfo(path).absoluteFilePath());
+    // The contents take the same room whatever the page numbers, so the
+    // pages the first pass finds are the pages of the second.
+    std::vector<int> pages(tables.size(), 0);
+    QByteArray pdf = render(heading, tables, paper, pages);
+    if (!pdf.isEmpty()) pdf = render(heading, tables, paper, pages);
+    const std::string why = pdf.isEmpty() ? "the pages cannot be laid out" : replaceFile(path, pdf);
+    if (!why.empty()) return "The tables document could not be written to " + where + ": " + why + ".";
     return "";
 }
 

@@ -15,6 +15,8 @@ struct RefTable {
     std::vector<std::string> rows;       // row headings
     std::vector<std::vector<std::string>> cells;  // [row][column]; "" where the table has no entry
     std::vector<std::string> notes;      // lines printed under the table
+    size_t groupRows = 5;                // a faint rule after every so many rows (0: none)
+    std::vector<std::string> usedBy;     // the lessons that use it, for the contents
     bool operator==(const RefTable&) const = default;
 };
 
@@ -27,12 +29,17 @@ struct TableLookup {
 
 enum class Paper { Letter, A4 };
 
-// Writes the tables to a PDF file on pages of the given paper. Every table
-// starts with its title; a table longer than a page goes on over the next
-// ones, and one wider than the page is printed in parts, each part with the
-// row headings, each page with the title and the column headings again.
-// The text fits the smaller page of A4 and Letter either way. Texts are
-// Windows-1252. Returns "" on success, else a sentence naming the file.
+// Writes the tables to a PDF file on pages of the given paper. The first
+// page holds the heading and the contents: every table with the lessons
+// that use it and the page it starts on. Every table starts with its title;
+// one that fits on a page is kept on one page, a longer one goes on over
+// the next ones, and one wider than the page is printed in parts, each part
+// with the row headings, each page with the title (marked continued) and
+// the column headings again. The notes follow the last row of their table.
+// The text fits the smaller page of A4 and Letter either way, with at least
+// half an inch of paper around it. Texts are Windows-1252. The file is
+// replaced whole or not at all (see replaceFile). Returns "" on success,
+// else a sentence naming the file and the reason.
 std::string WriteTablesPdf(const QString& path, const std::string& heading, const std::vector<RefTable>& tables,
                            Paper paper = Paper::Letter);
 

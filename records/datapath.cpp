@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <unistd.h>
 
 #include "platform/msgbox.h"
@@ -26,7 +25,7 @@ DataFolderChoice ChooseDataFolder(Installation kind, const QString& programFolde
         c.path = withSlash(programFolder);
         return c;
     }
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString appData = UserDataFolder();
     c.fallback = true;
     c.created = !QFileInfo::exists(appData);
     QDir().mkpath(appData);

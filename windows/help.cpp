@@ -1,7 +1,9 @@
 #include "windows/help.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/cp1252.h"
 #include "platform/msgbox.h"
@@ -26,20 +28,58 @@ void ShowAbout(QWidget* owner) { showModal<frmAbout>(owner); }
 void ShowTechSupport(QWidget* owner) { showModal<frmTechSupport>(owner); }
 void ShowDPIAlert(QWidget* owner) { showModal<frmDPIAlert>(owner); }
 
-void ViewTables(QWidget* owner) {
-    const QString& name = kTablesDocumentName;
-    const QString folder = ProgramFolder();
-    const QString path = TablesDocumentPath();
-    const QString where = QDir::toNativeSeparators(folder);
-    if (!QFileInfo(path).isFile()) {
-        plat::MsgBoxUnicode("The tables document " + name + " is not in the program folder:\r\n\r\n" + where,
+namespace {
+TablesDocumentWriter gTablesWriter;
+
+// A file a viewer can read: a PDF from its header to its end mark (a write
+// that stopped halfway leaves no end mark).
+bool wholePdf(const QString& path) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+    if (!f.read(5).startsWith("%PDF-") || !f.seek(std::max<qint64>(0, f.size() - 1024))) return false;
+    return f.readAll().contains("%%EOF");
+}
+
+// The document a viewer can read, written again where there is none; ""
+// after a message saying why there is none.
+QString readableTablesDocument() {
+    const QString inProgram = TablesDocumentPath(), inUser = UserTablesDocumentPath();
+    for (const QString& p : {inProgram, inUser})
+        if (wholePdf(p)) return p;
+    if (!gTablesWriter) {
+        plat::MsgBoxUnicode("The tables document " + kTablesDocumentName + " is not in the program folder:\r\n\r\n" +
+                                QDir::toNativeSeparators(ProgramFolder()),
                             plat::vbExclamation);
-        return;
+        return {};
     }
-    if (!plat::openDocument(path))
-        plat::MsgBoxUnicode("No program of this computer could open the tables document " + name +
-                                ".\r\n\r\nIt is in the program folder:\r\n" + where,
-                            plat::vbExclamation);
+    QString why;
+    for (const QString& p : {inProgram, inUser}) {
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        const std::string error = gTablesWriter(p);
+        if (error.empty()) return p;
+        why += "\r\n\r\n" + plat::toQt(error);
+    }
+    plat::MsgBoxUnicode("The tables document " + kTablesDocumentName +
+                            " is missing or damaged, and it could not be written again." + why,
+                        plat::vbExclamation);
+    return {};
+}
+}  // namespace
+
+void SetTablesDocumentWriter(TablesDocumentWriter writer) { gTablesWriter = std::move(writer); }
+
+void ViewTables(QWidget* owner) {
+    const QString path = readableTablesDocument();
+    if (path.isEmpty()) return;
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString where =
+        (folder == QFileInfo(ProgramFolder()).absoluteFilePath() ? "It is in the program folder:\r\n"
+                                                                 : "It is in the folder:\r\n") +
+        QDir::toNativeSeparators(folder);
+    const QString message =
+        "No program of this computer could open the tables document " + kTablesDocumentName + ".\r\n\r\n" + where;
+    if (!plat::openDocument(path, [message] { plat::MsgBoxUnicode(message, plat::vbExclamation); }))
+        plat::MsgBoxUnicode(message, plat::vbExclamation);
 }
 
 #include "windows/frmTutorCharsDisplay.h"

@@ -2,15 +2,27 @@
 // Opening the help, information and display-warning windows. Each call
 // creates the window, shows it modally over `owner` and returns when it is
 // closed; nothing is kept between showings.
+#include <QString>
+#include <functional>
+#include <string>
+
 class QWidget;
 
 void ShowHelp(QWidget* owner = nullptr);         // Help > Program Overview
 void ShowAbout(QWidget* owner = nullptr);        // Help > About
 void ShowTechSupport(QWidget* owner = nullptr);  // Help > Technical Support
-// Help > View Tables: opens the tables document of the program folder in
-// the desktop's viewer. When the document is not there, or no viewer opens
-// it, a message says so, naming the file and the folder.
+// Help > View Tables: opens the tables document of the program folder (or
+// the copy in the user's data folder) in the desktop's viewer. When there
+// is none that a viewer could read, it is written again, into the program
+// folder, else into the user's data folder, and that one is opened. When it
+// cannot be written, or no viewer opens it, a message says so, naming the
+// file, the folder and why.
 void ViewTables(QWidget* owner = nullptr);
+// Writes the tables document to a file: "" on success, else a sentence
+// naming the file and the reason. The lessons attach it (the tables are
+// theirs); without it a missing document is only reported.
+using TablesDocumentWriter = std::function<std::string(const QString& path)>;
+void SetTablesDocumentWriter(TablesDocumentWriter writer);
 // The display-setting warning; reads gWindowsVersion.
 void ShowDPIAlert(QWidget* owner = nullptr);
 // Developer windows: the table of special characters and the viewer of the

@@ -6,6 +6,7 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
@@ -70,7 +71,7 @@ plat::RefTable RateTableSheet(const RateTable& t, const std::string& title) {
     plat::RefTable sheet;
     sheet.title = title;
     sheet.corner = "Periods";
-    for (int k = 1; k <= 11; ++k) sheet.columns.push_back(Percent(t.at(0, k) * 100));
+    for (int k = 1; k <= 11; ++k) sheet.columns.push_back(TablePercent(t.at(0, k) * 100));
     for (int n = 1; n <= 50; ++n) {
         sheet.rows.push_back(std::to_string(n));
         auto& row = sheet.cells.emplace_back();
@@ -85,21 +86,22 @@ plat::RefTable DailyTableSheet(const DailyTable& t) {
     plat::RefTable sheet;
     sheet.title = kDailyTitle;
     sheet.corner = "Days";
-    sheet.columns = {kDailyRate};
+    sheet.columns = {TablePercent(kDailyRatePercent)};
     for (int n = 1; n <= 90; ++n) {
         sheet.rows.push_back(std::to_string(n));
         sheet.cells.push_back({FixedDecimals(t.at(n), 9)});
     }
-    sheet.notes = {"The compound amount of $1 after n days at 5-1/4% a year compounded daily (365-day year)."};
+    sheet.notes = {"The compound amount of $1 after n days at " + TablePercent(kDailyRatePercent) +
+                   " a year compounded daily (365-day year)."};
     return sheet;
 }
 
 plat::TableLookup RateTableLookup(const std::string& title, double n, double ratePercent, double value) {
-    return {title, NumberText(n), Percent(ratePercent), NumberText(value)};
+    return {title, NumberText(n), TablePercent(ratePercent), NumberText(value)};
 }
 
 plat::TableLookup DailyTableLookup(int days, double value) {
-    return {kDailyTitle, std::to_string(days), kDailyRate, NumberText(value)};
+    return {kDailyTitle, std::to_string(days), TablePercent(kDailyRatePercent), NumberText(value)};
 }
 
 const std::array<std::string, 7>& FirstNames() {

@@ -50,7 +50,7 @@ void FillDailyCompoundInterestTable(DailyTable& t);
 inline const std::string kCompoundInterestTitle = "Compound Interest Table";
 inline const std::string kPresentValueTitle = "Present Value Table";
 inline const std::string kDailyTitle = "Daily Compound Interest Table";
-inline const std::string kDailyRate = "5-1/4%";
+inline constexpr double kDailyRatePercent = 5.25;  // the daily table's yearly rate
 plat::RefTable RateTableSheet(const RateTable& t, const std::string& title);
 plat::RefTable DailyTableSheet(const DailyTable& t);
 // What a problem reads: the number of a rate table for n periods at a rate

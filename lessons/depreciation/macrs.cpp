@@ -4,6 +4,7 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
@@ -62,9 +63,10 @@ std::vector<plat::RefTable> MacrsDepreciation::referenceTables() const {
     for (int year = 1; year <= 4; ++year) {
         t.rows.push_back(NumberText(year));
         auto& row = t.cells.emplace_back();
-        for (int period : periods) row.push_back(RateText(period, year));
+        for (int period : periods) row.push_back(RateText(period, year) + "%");
     }
-    t.notes = {"Depreciation rate in percent of the cost, by recovery period and year (half-year convention)."};
+    t.notes = {"Depreciation rate as a percent of the cost, by recovery period and year (half-year convention).",
+               "Only years 1 to 4 are shown: no problem of the lessons goes past year 4."};
     return {t};
 }
 

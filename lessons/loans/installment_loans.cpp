@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
 #include "runner/random.h"
@@ -81,7 +82,7 @@ std::vector<plat::RefTable> InstallmentLoans::referenceTables() const {
     plat::RefTable t;
     t.title = kAprTitle;
     t.corner = "Payments";
-    for (int j = 1; j <= 9; ++j) t.columns.push_back(PercentText(AprTable[0][size_t(j)]));
+    for (int j = 1; j <= 9; ++j) t.columns.push_back(TablePercent(AprTable[0][size_t(j)]));
     for (int n = 36; n <= 48; ++n) {
         t.rows.push_back(NumberText(n));
         auto& row = t.cells.emplace_back();
@@ -94,7 +95,7 @@ std::vector<plat::RefTable> InstallmentLoans::referenceTables() const {
 
 std::vector<plat::TableLookup> InstallmentLoans::tableLookups(const Visit& v) const {
     if (v.ProblemType != 2) return {};
-    return {{kAprTitle, NumberText(p.payments), PercentText(p.apr), NumberText(p.entry)}};
+    return {{kAprTitle, NumberText(p.payments), TablePercent(p.apr), NumberText(p.entry)}};
 }
 
 std::vector<std::string> InstallmentLoans::conceptParagraphs() const {

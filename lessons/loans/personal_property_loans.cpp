@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "runner/random.h"
 
 using namespace loans;
@@ -32,7 +33,7 @@ const std::string kAmortizationTitle = "Amortization Table";
 constexpr double kTableRates[] = {2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6};
 constexpr int kTablePeriods = 30;
 
-std::string RateText(double ratePercent) { return NumberText(ratePercent) + "%"; }
+std::string RateText(double ratePercent) { return TablePercent(ratePercent); }
 }  // namespace
 
 std::vector<plat::RefTable> PersonalPropertyLoans::referenceTables() const {

@@ -6,6 +6,7 @@
 
 #include "engine/text/fractions.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
 
@@ -66,7 +67,7 @@ const std::string kRealEstateTitle = "Real Estate Amortization Table";
 
 // The table's headings for a term in years and a yearly rate in percent.
 std::string YearsText(double years) { return NumberText(years) + " years"; }
-std::string RateText(double rate) { return FixedDecimals(rate, 2) + "%"; }
+std::string RateText(double rate) { return TablePercent(rate); }
 }  // namespace
 
 std::vector<plat::RefTable> RealEstateLoans::referenceTables() const {
@@ -78,9 +79,10 @@ std::vector<plat::RefTable> RealEstateLoans::referenceTables() const {
         const double years = 5 + 5 * r;
         t.rows.push_back(YearsText(years));
         auto& row = t.cells.emplace_back();
-        for (int c = 1; c <= 12; ++c) row.push_back(FixedDecimals(AmortizationTableLookup(7 + (c - 1) / 4.0, years), 2));
+        for (int c = 1; c <= 12; ++c) row.push_back(TableMoney(AmortizationTableLookup(7 + (c - 1) / 4.0, years)));
     }
-    t.notes = {"The monthly payment per $1000 borrowed, by term and yearly interest rate."};
+    t.notes = {"The monthly payment per $1000 borrowed, by term and yearly interest rate.",
+               "Each payment is rounded up to the next cent, so that $1000 is always paid off."};
     return {t};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -64,7 +65,7 @@ std::vector<plat::RefTable> FireInsurance::referenceTables() const {
         t.rows.push_back(NumberText(double(rating)));
         auto& row = t.cells.emplace_back();
         for (size_t cls = 1; cls <= 3; ++cls)
-            for (size_t kind = 1; kind <= 2; ++kind) row.push_back(FormatMoneyCents(FireRates[rating][cls][kind]));
+            for (size_t kind = 1; kind <= 2; ++kind) row.push_back(TableMoney(FireRates[rating][cls][kind]));
     }
     t.notes = {"Annual premium per $100 of value, by territorial rating and building class."};
     return {t};

@@ -4,6 +4,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -66,7 +67,7 @@ std::vector<plat::RefTable> LifeInsurance::referenceTables() const {
     for (size_t age = 25; age <= 45; age += 5) {
         rates.rows.push_back(NumberText(double(age)));
         auto& row = rates.cells.emplace_back();
-        for (size_t type = 1; type <= 4; ++type) row.push_back(FormatMoneyCents(LifeRates[age][type]));
+        for (size_t type = 1; type <= 4; ++type) row.push_back(TableMoney(LifeRates[age][type]));
     }
     rates.notes = {"Annual premium per $1000 of face value.  For a woman, use the rate of the age three years "
                    "younger."};
@@ -76,7 +77,7 @@ std::vector<plat::RefTable> LifeInsurance::referenceTables() const {
     factors.columns = {kFactor};
     for (size_t f = 1; f <= 4; ++f) {
         factors.rows.push_back(CapitalizeFirst(PaymentFrequencies[f][2]));
-        factors.cells.push_back({NumberText(PremiumFactors[f])});
+        factors.cells.push_back({FixedDecimals(PremiumFactors[f], 4)});
     }
     factors.notes = {"The premium of a payment is the annual premium times the factor."};
     return {rates, factors};

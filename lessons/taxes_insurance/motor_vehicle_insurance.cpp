@@ -2,6 +2,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -98,9 +99,10 @@ plat::RefTable symbolSheet(const std::string& title, const MotorVehicleInsurance
         for (size_t group = 1; group <= 6; ++group) {
             t.rows.push_back(groupRow(int(territory), int(group)));
             auto& row = t.cells.emplace_back();
-            for (size_t symbol = 6; symbol <= 8; ++symbol) row.push_back(FormatMoney(premiums[territory][group][symbol]));
+            for (size_t symbol = 6; symbol <= 8; ++symbol) row.push_back(TableMoney(premiums[territory][group][symbol]));
         }
     t.notes = {"Annual premium by territory, age group and symbol of the vehicle."};
+    t.groupRows = 6;  // one territory
     return t;
 }
 }  // namespace
@@ -119,10 +121,10 @@ std::vector<plat::RefTable> MotorVehicleInsurance::referenceTables() const {
     for (size_t territory = 1; territory <= 4; ++territory) {
         for (plat::RefTable* t : {&liability, &damage, &uninsured}) t->rows.push_back(NumberText(double(territory)));
         auto& l = liability.cells.emplace_back();
-        for (size_t limits = 1; limits <= 5; ++limits) l.push_back(FormatMoney(LiabilityPremiums[territory][limits]));
+        for (size_t limits = 1; limits <= 5; ++limits) l.push_back(TableMoney(LiabilityPremiums[territory][limits]));
         auto& d = damage.cells.emplace_back();
-        for (size_t limit = 1; limit <= 4; ++limit) d.push_back(FormatMoney(PropertyDamagePremiums[territory][limit]));
-        uninsured.cells.push_back({FormatMoney(UninsuredMotoristPremiums[territory])});
+        for (size_t limit = 1; limit <= 4; ++limit) d.push_back(TableMoney(PropertyDamagePremiums[territory][limit]));
+        uninsured.cells.push_back({TableMoney(UninsuredMotoristPremiums[territory])});
     }
     liability.notes = {"Annual premium by territory and limits (thousands of dollars per person / per accident)."};
     damage.notes = {"Annual premium by territory and limit of coverage."};
@@ -135,7 +137,7 @@ std::vector<plat::RefTable> MotorVehicleInsurance::referenceTables() const {
         youthful.rows.push_back(ageClassRow(ageClass));
         auto& row = youthful.cells.emplace_back();
         for (size_t training = 1; training <= 2; ++training)
-            row.push_back(NumberText(YouthfulOperatorFactors[size_t(ageClass)][training]));
+            row.push_back(FixedDecimals(YouthfulOperatorFactors[size_t(ageClass)][training], 2));
     }
     youthful.notes = {"For a driver under 26 the sum of the premiums is multiplied by the factor."};
     return {liability, damage, symbolSheet(kComprehensiveTitle, ComprehensivePremiums),

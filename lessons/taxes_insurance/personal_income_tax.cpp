@@ -2,6 +2,7 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/table_text.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -113,7 +114,7 @@ std::vector<plat::RefTable> PersonalIncomeTax::referenceTables() const {
         t.columns = {kTaxIs, kPlus, kAmountOver};
         for (size_t b = 1; b <= 5; ++b) {
             t.rows.push_back(bracketText(s, b));
-            t.cells.push_back({FormatMoneyCents(s[b][3]), NumberText(s[b][4]) + "%", FormatMoney(s[b][1])});
+            t.cells.push_back({TableMoney(s[b][3]), TablePercent(s[b][4]), TableMoney(s[b][1])});
         }
     }
     plat::RefTable& d = tables.emplace_back();
@@ -122,7 +123,7 @@ std::vector<plat::RefTable> PersonalIncomeTax::referenceTables() const {
     d.columns = {"Standard deduction", "Each exemption"};
     for (const std::string status : {"S", "M"}) {
         d.rows.push_back(statusName(status));
-        d.cells.push_back({FormatMoney(status == "S" ? kStandardSingle : kStandardMarried), FormatMoney(kExemption)});
+        d.cells.push_back({TableMoney(status == "S" ? kStandardSingle : kStandardMarried), TableMoney(kExemption)});
     }
     return tables;
 }

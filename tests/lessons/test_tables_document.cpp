@@ -1,23 +1,38 @@
 // The tables document, read back from its PDF: the one the build writes
 // beside the executables holds exactly the tables the lessons publish,
 // every cell at its row and column, and every value any problem of any seed
-// looks up stands where the worked solution sends the student. A table a
-// lesson adds appears without touching the document code; the executables
-// write the document on request and say when they cannot; View Tables
-// opens the built one.
+// looks up stands where the worked solution sends the student. The contents
+// page gives each table's lessons and page; long tables go on under their
+// title and headings again, short ones stay on one page, notes close their
+// table, values have one form for each kind. A table a lesson adds appears
+// without touching the document code; the executables write the document
+// on request, whole or not at all, and say why when they cannot; View
+// Tables opens the built one.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <map>
 #include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/parts.h"
 
 #include "lessons/course_lessons.h"
 #include "lessons/tables_document.h"
 #include "platform/authoring.h"
 #include "platform/cp1252.h"
+#include "platform/fileio.h"
 #include "platform/installation.h"
 #include "platform/launch.h"
 #include "runner/seeds.h"
@@ -44,15 +59,24 @@ struct Cell {
     double centre() const { return (xMin + xMax) / 2; }
 };
 
+// The cells of one printed line, on its page, between yMin and yMax.
+struct Line : std::vector<Cell> {
+    int page = 0;
+    double yMin = 0, yMax = 0;
+};
+
 // Words of one page and one line, cut into cells where the gap between two
-// words is wider than a space.
-std::vector<std::vector<Cell>> lines(const std::vector<PdfWord>& words) {
+// words is wider than a space; the lines in page order, top to bottom.
+std::vector<Line> lines(const std::vector<PdfWord>& words) {
     std::map<std::pair<int, long>, std::vector<const PdfWord*>> byLine;
     for (const PdfWord& w : words) byLine[{w.page, std::lround(w.yMax)}].push_back(&w);
-    std::vector<std::vector<Cell>> out;
+    std::vector<Line> out;
     for (auto& [key, ws] : byLine) {
         std::sort(ws.begin(), ws.end(), [](auto a, auto b) { return a->xMin < b->xMin; });
-        std::vector<Cell> cells;
+        Line cells;
+        cells.page = key.first;
+        cells.yMin = ws.front()->yMin;
+        cells.yMax = ws.front()->yMax;
         for (const PdfWord* w : ws) {
             const std::string text = plat::fromQt(w->text);
             if (!cells.empty() && w->xMin - cells.back().xMax < 5) {
@@ -127,6 +151,101 @@ std::set<std::string> titlesOf(const std::vector<plat::RefTable>& tables) {
     return s;
 }
 
+// The printed parts of a document's tables: a part starts at a title line
+// (the title alone, or with " (continued)") and ends before the next title
+// or the end of its page; page lines are left out.
+struct Part {
+    std::string title;
+    bool continued = false;
+    int page = 0;
+    std::vector<Line> lines;  // the heading line, the rows, then any notes
+};
+
+std::string text(const Line& line) {
+    std::string t;
+    for (const Cell& c : line) t += (t.empty() ? "" : " ") + c.text;
+    return t;
+}
+
+std::string oneSpaced(std::string s) {
+    s.erase(std::unique(s.begin(), s.end(), [](char a, char b) { return a == ' ' && b == ' '; }), s.end());
+    return s;
+}
+
+std::vector<Part> parts(const QString& pdf, const std::set<std::string>& titles) {
+    std::vector<Part> out;
+    for (const Line& line : lines(testsupport::pdfWords(pdf))) {
+        if (text(line).starts_with("Tessivar Tables - page ")) continue;
+        std::string t = text(line);
+        const std::string more = " (continued)";
+        const bool continued = t.ends_with(more);
+        if (continued) t.resize(t.size() - more.size());
+        if (line.size() == 1 && titles.count(t)) {
+            out.push_back({t, continued, line.page, {}});
+            continue;
+        }
+        if (!out.empty() && out.back().page == line.page) out.back().lines.push_back(line);
+    }
+    return out;
+}
+
+// Every part of a table holds its headings and rows on its own page; every
+// part after the first is marked continued and repeats the corner and the
+// column headings; the notes follow the last row, on its page; a table that
+// fits on a page (at most `onePage` rows) is printed in one part.
+void checkParts(const QString& pdf, const std::vector<plat::RefTable>& tables, size_t onePage) {
+    const std::vector<Part> all = parts(pdf, titlesOf(tables));
+    for (const plat::RefTable& t : tables) {
+        const QByteArray where = QByteArray::fromStdString(t.title);
+        std::vector<const Part*> mine;
+        for (const Part& p : all)
+            if (p.title == t.title) mine.push_back(&p);
+        QVERIFY2(!mine.empty(), where);
+        std::set<std::string> rowsSeen;
+        for (size_t k = 0; k < mine.size(); ++k) {
+            const Part& p = *mine[k];
+            QVERIFY2(p.continued == (k > 0), where + " part " + QByteArray::number(int(k)));
+            QVERIFY2(!p.lines.empty() && p.lines[0][0].text == t.corner, where);
+            for (size_t c = 1; c < p.lines[0].size(); ++c)
+                QVERIFY2(std::count(t.columns.begin(), t.columns.end(), p.lines[0][c].text), where);
+            for (size_t i = 1; i < p.lines.size(); ++i)
+                if (std::count(t.rows.begin(), t.rows.end(), p.lines[i][0].text)) rowsSeen.insert(p.lines[i][0].text);
+        }
+        QCOMPARE(rowsSeen.size(), t.rows.size());
+        if (t.rows.size() <= onePage) QVERIFY2(mine.size() == 1, where + " is split");
+        // The notes close the last part, right under its last row.
+        const std::vector<Line>& last = mine.back()->lines;
+        QVERIFY2(last.size() > t.notes.size(), where);
+        QCOMPARE(last[last.size() - t.notes.size() - 1][0].text, t.rows.back());
+        for (size_t n = 0; n < t.notes.size(); ++n)
+            QCOMPARE(oneSpaced(text(last[last.size() - t.notes.size() + n])), oneSpaced(t.notes[n]));
+    }
+}
+
+// Every word keeps half an inch of paper on every side.
+void checkMargins(const QString& pdf, plat::Paper paper) {
+    const double w = paper == plat::Paper::A4 ? 595.28 : 612, h = paper == plat::Paper::A4 ? 841.89 : 792;
+    for (const PdfWord& word : testsupport::pdfWords(pdf))
+        QVERIFY2(word.xMin >= 35.99 && word.yMin >= 35.99 && word.xMax <= w - 35.99 && word.yMax <= h - 35.99,
+                 qPrintable(QString("%1 on page %2 at %3,%4 to %5,%6")
+                                .arg(word.text)
+                                .arg(word.page)
+                                .arg(word.xMin)
+                                .arg(word.yMin)
+                                .arg(word.xMax)
+                                .arg(word.yMax)));
+}
+
+// The contents page: for each title, the lessons listed beside it and the
+// page given.
+std::map<std::string, std::pair<std::string, int>> contents(const QString& pdf, const std::set<std::string>& titles) {
+    std::map<std::string, std::pair<std::string, int>> out;
+    for (const Line& line : lines(testsupport::pdfWords(pdf)))
+        if (line.page == 1 && line.size() == 3 && titles.count(line[0].text))
+            out[line[0].text] = {line[1].text, std::stoi(line[2].text)};
+    return out;
+}
+
 // Every non-empty cell of every table stands at its row and column, under
 // the column headings in their order; the document has no other table.
 void checkDocument(const QString& pdf, const std::vector<plat::RefTable>& tables) {
@@ -184,6 +303,91 @@ public:
     void WorkedSolution(Visit&) override {}
 };
 
+// A lesson of two tables of `First` and `Second` rows, one after the other.
+template <int First, int Second>
+class StackLesson : public TableLesson<1, 1> {
+public:
+    std::vector<plat::RefTable> referenceTables() const override {
+        std::vector<plat::RefTable> out;
+        for (int rows : {First, Second}) {
+            plat::RefTable& t = out.emplace_back();
+            t.title = "Table of " + std::to_string(rows) + " Rows";
+            t.corner = "Row";
+            t.columns = {"Value"};
+            for (int i = 1; i <= rows; ++i) {
+                t.rows.push_back("Row " + std::to_string(i));
+                t.cells.push_back({std::to_string(i)});
+            }
+            t.notes = {"The note of the table of " + std::to_string(rows) + " rows."};
+        }
+        return out;
+    }
+};
+
+// Pixel rows of a page that a rule crosses: the heights (in points from
+// the top) where a line of ink at least `length` points long stands.
+std::vector<double> ruledHeights(const QString& pdf, int page, double length) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("page");
+    QProcess p;
+    p.start("pdftoppm", {"-singlefile", "-gray", "-r", "144", "-f", QString::number(page), "-l", QString::number(page),
+                         pdf, out});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    const QImage img(out + ".pgm");
+    std::vector<double> heights;
+    for (int y = 0; y < img.height(); ++y) {
+        int run = 0, longest = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            run = qGray(img.pixel(x, y)) < 250 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= length * 2) heights.push_back(y / 2.0);
+    }
+    return heights;
+}
+
+// A run of one program with these arguments: its exit code, what it wrote
+// to stderr and how long it took.
+struct Run {
+    int code = -1;
+    QString err;
+    qint64 ms = 0;
+};
+
+// `fault` "call=errno" runs this test as the program with that call of the
+// file layer failing (a full disk); `sizeLimit` runs the program under a
+// file-size limit of 4 KiB, the signal it would get ignored.
+Run runProgram(const QStringList& args, const QString& fault = {}, bool sizeLimit = false) {
+    QProcess p;
+    if (sizeLimit)
+        p.setChildProcessModifier([] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit limit {4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    QElapsedTimer clock;
+    clock.start();
+    if (fault.isEmpty())
+        p.start(QDir(QCoreApplication::applicationDirPath()).filePath("tessivar"), args);
+    else
+        p.start(QCoreApplication::applicationFilePath(), QStringList{"--as-program", fault} + args);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    r.ms = clock.elapsed();
+    return r;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 template <class Lesson>
 std::unique_ptr<LessonContent> make() {
     return std::make_unique<Lesson>();
@@ -213,11 +417,15 @@ private slots:
             QCOMPARE(WriteTablesDocument(pdf, tables, plat::Paper::A4), std::string());
         }
         checkDocument(pdf, tables);
+        // Every table but the daily one (90 rows) fits on a page.
+        checkParts(pdf, tables, 50);
+        checkMargins(pdf, built ? plat::Paper::Letter : plat::Paper::A4);
     }
 
     // Every cell any problem of any seed reads, as the lesson shows it,
     // stands in the built document at its row and column; every table is
-    // read by some problem.
+    // read by some problem. The contents page lists every table with the
+    // lessons that read it and the page where its title stands.
     void everyLookupOfEverySeed() {
         const std::vector<plat::RefTable> tables = CourseReferenceTables();
         const ReadDocument doc = readDocument(builtDocument(), titlesOf(tables));
@@ -225,6 +433,7 @@ private slots:
         for (auto& unit : gSessionCount) unit.fill(3);
         std::set<std::string> read;
         std::set<std::string> lessonsReading;
+        std::map<std::string, std::vector<std::string>> readers;
         for (const auto& [key, makeLesson] : CourseLessons()) {
             const std::unique_ptr<LessonContent> lesson = makeLesson();
             lesson->InitData();
@@ -238,6 +447,8 @@ private slots:
                 if (!lookups.empty()) types.insert(v.ProblemType);
                 for (const plat::TableLookup& l : lookups) {
                     read.insert(l.table);
+                    auto& who = readers[l.table];
+                    if (std::find(who.begin(), who.end(), lesson->title()) == who.end()) who.push_back(lesson->title());
                     const QByteArray where = QByteArray::fromStdString(key + ", seed " + std::to_string(seed) + ": " +
                                                                        l.table + " / " + l.row + " / " + l.column);
                     QVERIFY2(doc.count(l.table), where);
@@ -254,6 +465,18 @@ private slots:
         for (auto& unit : gSessionCount) unit.fill(0);
         QCOMPARE(read, titlesOf(tables));
         QCOMPARE(int(lessonsReading.size()), 11);
+
+        const auto listed = contents(builtDocument(), titlesOf(tables));
+        QCOMPARE(listed.size(), tables.size());
+        std::map<std::string, int> firstPage;
+        for (const Part& p : parts(builtDocument(), titlesOf(tables))) firstPage.emplace(p.title, p.page);
+        for (const plat::RefTable& t : tables) {
+            const auto& [lessons, page] = listed.at(t.title);
+            std::string expected;
+            for (const std::string& l : readers[t.title]) expected += (expected.empty() ? "" : "; ") + l;
+            QCOMPARE(lessons, expected);
+            QCOMPARE(page, firstPage.at(t.title));
+        }
     }
 
     // A lesson's new table goes into the document as it is: a table wider
@@ -270,6 +493,7 @@ private slots:
             const QString pdf = dir.filePath(paper == plat::Paper::A4 ? "a4.pdf" : "letter.pdf");
             QCOMPARE(WriteTablesDocument(pdf, tables, paper), std::string());
             checkDocument(pdf, tables);
+            checkParts(pdf, tables, 1);
             QVERIFY(testsupport::pdfPageCount(pdf) >= 4);
             // The text keeps a margin on the narrower A4 and the shorter
             // Letter page whichever it is printed on.
@@ -277,12 +501,86 @@ private slots:
             for (const PdfWord& w : testsupport::pdfWords(pdf)) {
                 left = std::min(left, w.xMin);
                 right = std::max(right, w.xMax);
-                QVERIFY2(w.yMin >= 30 && w.yMax <= 792 - 12, qPrintable(w.text));
+                QVERIFY2(w.yMin >= 35.99 && w.yMax <= 792 - 35.99, qPrintable(w.text));
             }
-            QVERIFY(right - left <= 595.28 - 2 * 35);
+            QVERIFY(right - left <= 595.28 - 2 * 36);
         }
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError,
                                  ReferenceTablesOf({make<TableLesson<2, 3, 'a'>>, make<TableLesson<2, 3, 'b'>>}));
+    }
+
+    // A table that fits on a page but not under the one before it starts
+    // on the next page, whole, with its note.
+    void tableThatFitsStaysTogether() {
+        const std::vector<plat::RefTable> tables = ReferenceTablesOf({make<StackLesson<45, 25>>});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("stack.pdf");
+        QCOMPARE(WriteTablesDocument(pdf, tables), std::string());
+        checkParts(pdf, tables, 45);
+        const std::vector<Part> printed = parts(pdf, titlesOf(tables));
+        QCOMPARE(printed.size(), size_t(2));
+        QCOMPARE(printed[1].page, printed[0].page + 1);
+    }
+
+    // One form for each kind of value across the document: money with "$",
+    // thousands commas and cents; percents with two decimals (three only
+    // where a rate has three); in every column all numbers with the same
+    // decimals. The notes say where a table follows a rule a reader could
+    // not guess.
+    void oneFormatPerKind() {
+        static const QRegularExpression money(R"(^\$\d{1,3}(,\d{3})*\.\d\d$)");
+        static const QRegularExpression percent(R"(^\d+\.\d{2,3}%$)");
+        static const QRegularExpression number(R"(^\d+(\.\d+)?$)");
+        const std::vector<plat::RefTable> tables = CourseReferenceTables();
+        for (const plat::RefTable& t : tables) {
+            for (const std::string& h : t.columns)
+                if (h.find('%') != std::string::npos)
+                    QVERIFY2(QString::fromStdString(h).contains(percent), (t.title + ": " + h).c_str());
+            for (size_t j = 0; j < t.columns.size(); ++j) {
+                std::set<int> decimals;
+                for (const auto& row : t.cells) {
+                    const QString c = QString::fromStdString(row[j]);
+                    const QByteArray where = QByteArray::fromStdString(t.title + ": ") + c.toUtf8();
+                    if (c.contains('$'))
+                        QVERIFY2(c.contains(money), where);
+                    else if (c.contains('%'))
+                        QVERIFY2(c.contains(percent), where);
+                    else
+                        QVERIFY2(c.isEmpty() || c.contains(number), where);
+                    if (!c.isEmpty()) decimals.insert(c.contains('.') ? int(c.size() - c.indexOf('.') - 1) : 0);
+                }
+                QVERIFY2(decimals.size() <= 1, (t.title + ": " + t.columns[j]).c_str());
+            }
+        }
+        auto notes = [&](const std::string& title) {
+            for (const plat::RefTable& t : tables)
+                if (t.title == title) {
+                    std::string all;
+                    for (const std::string& n : t.notes) all += n + " ";
+                    return all;
+                }
+            return std::string();
+        };
+        QVERIFY(notes("Real Estate Amortization Table").find("rounded up") != std::string::npos);
+        QVERIFY(notes("MACRS Table").find("Only years 1 to 4") != std::string::npos);
+    }
+
+    // A faint rule closes every group of rows: the 6 age groups of a
+    // territory in the motor vehicle tables, 5 rows elsewhere.
+    void rulesBetweenGroups() {
+        const QString pdf = builtDocument();
+        std::vector<Line> rows;
+        for (const Part& p : parts(pdf, {"Comprehensive Premiums"}))
+            rows.insert(rows.end(), p.lines.begin() + 1, p.lines.end() - 1);  // not the headings or the note
+        QCOMPARE(rows.size(), size_t(24));
+        const std::vector<double> rules = ruledHeights(pdf, rows[0].page, 150);
+        QVERIFY(!rules.empty());
+        for (size_t i = 0; i + 1 < rows.size(); ++i) {
+            const bool between = std::any_of(rules.begin(), rules.end(), [&](double y) {
+                return y > rows[i].yMax && y < rows[i + 1].yMin;
+            });
+            QVERIFY2(between == ((i + 1) % 6 == 0), rows[i][0].text.c_str());
+        }
     }
 
     // Both executables write the document on request and end; a file that
@@ -311,6 +609,86 @@ private slots:
         QVERIFY(!QFileInfo::exists(bad));
     }
 
+    // Wrong arguments end with the usage line and 2, and write nothing.
+    void wrongArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("two files") << QStringList{"a.pdf", "b.pdf"};
+        QTest::newRow("an empty name") << QStringList{""};
+    }
+    void wrongArguments() {
+        QFETCH(QStringList, args);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QDir(QCoreApplication::applicationDirPath()).filePath("tessivar"), QStringList{"--write-tables"} + args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError()).contains("Usage: "));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // A document that cannot be written ends the program with 1 and a
+    // message naming the file and the reason, at once; the document there
+    // before is untouched and no new file is left beside it.
+    void writeFailures_data() {
+        QTest::addColumn<QString>("target");  // in the folder of the old document
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("sizeLimit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "" << QString("write=%1").arg(ENOSPC) << false << "the disk is full";
+        QTest::newRow("full disk at sync") << "" << QString("fsync=%1").arg(ENOSPC) << false << "the disk is full";
+        QTest::newRow("file-size limit") << "" << "" << true << "the file would be larger than this program may write";
+        QTest::newRow("read-only file") << "read-only" << "" << false << "the file is read-only";
+        QTest::newRow("missing folder") << "no such folder/tables.pdf" << "" << false << "there is no folder ";
+        QTest::newRow("a folder") << "folder" << "" << false << "this name belongs to a folder, not to a file";
+        QTest::newRow("a pipe") << "pipe" << "" << false << "this name belongs to a pipe, not to a file";
+        QTest::newRow("a device") << "/dev/null" << "" << false << "this name belongs to a device, not to a file";
+    }
+    void writeFailures() {
+        QFETCH(QString, target);
+        QFETCH(QString, fault);
+        QFETCH(bool, sizeLimit);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString old = dir.filePath("tables.pdf");
+        QVERIFY(QFile::copy(builtDocument(), old));
+        const QByteArray before = readBytes(old);
+        QString path = target.startsWith('/') ? target : target.isEmpty() ? old : dir.filePath(target);
+        if (target == "read-only") {
+            path = old;
+            QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            // The superuser may write any file: the file layer is told it may not.
+            if (::geteuid() == 0) fault = QString("access=%1").arg(EACCES);
+        }
+        if (target == "folder") QVERIFY(QDir(dir.path()).mkdir("folder"));
+        if (target == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        const Run r = runProgram({"--write-tables", path}, fault, sizeLimit);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QFileInfo(path).absoluteFilePath() + ": " + reason), qPrintable(r.err));
+        QVERIFY2(!r.err.contains("QPainter"), qPrintable(r.err));
+        QVERIFY2(r.ms < 20000, "the program waited");
+        QCOMPARE(readBytes(old), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    }
+
+    // The document replaces the one there whole; through a link, the file
+    // the link names.
+    void writeReplaces() {
+        QTemporaryDir dir;
+        const QString doc = dir.filePath("tables.pdf"), link = dir.filePath("link.pdf");
+        QFile f(doc);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+        f.close();
+        QVERIFY(QFile::link(doc, link));
+        QCOMPARE(runProgram({"--write-tables", link}).code, 0);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocument()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"link.pdf", "tables.pdf"}));
+    }
+
     // Help > View Tables opens the document the build wrote.
     void viewTablesOpensBuiltDocument() {
         QStringList opened;
@@ -324,5 +702,21 @@ private slots:
     }
 };
 
-TESS_TEST_MAIN(TestTablesDocument)
+// As the test's own main, or, with "--as-program CALL=ERRNO", as the
+// program with that call of its file layer failing.
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--as-program") == 0) {
+        const QStringList fault = QString::fromLatin1(argv[2]).split('=');
+        const std::string call = fault.value(0).toStdString();
+        const int error = fault.value(1).toInt();
+        plat::setReplaceFileFault([call, error](const char* c, const QString&) { return call == c ? error : 0; });
+        argv[2] = argv[0];
+        return RunTessivar(argc - 2, argv + 2, Installation::SingleUser);
+    }
+    QApplication app(argc, argv);
+    testsupport::initTestEnvironment();
+    TestTablesDocument tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "test_tables_document.moc"

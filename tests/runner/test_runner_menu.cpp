@@ -3,12 +3,17 @@
 // activation, the hidden key, session clear and File > Exit.
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
 #include "platform/controls.h"
+#include "platform/fileio.h"
+#include "platform/installation.h"
 #include "platform/launch.h"
 #include "platform/random.h"
 #include "runner/system.h"
@@ -20,6 +25,7 @@
 #include "runner/frmMenu.h"
 #include "runner/frmPR.h"
 #include "runner/state.h"
+#include "support/pdftext.h"
 #include "support/program_driver.h"
 #include "support/testmain.h"
 
@@ -465,12 +471,18 @@ private slots:
         }
     }
 
-    // View Tables hands the document of the program folder to the viewer,
-    // and says so, naming the file and the folder, when the document is not
-    // there or no viewer opens it.
+    // View Tables hands the document of the program folder to the viewer.
+    // One that is missing or damaged is written again, into the program
+    // folder, else into the user's data folder, and that one opens; when it
+    // can be written nowhere, or no viewer opens it, a message names the
+    // file, the folder and why.
     void viewTables() {
         QTemporaryDir program;
         SetProgramFolder(program.path());
+        QStandardPaths::setTestModeEnabled(true);
+        const QString tables = program.filePath("1-MATH-TABLES-COMPLETE.pdf");
+        const QString userCopy = UserTablesDocumentPath();
+        QFile::remove(userCopy);
         ProgramDriver d;
         QVERIFY(d.openMenu());
         QStringList opened;
@@ -479,34 +491,131 @@ private slots:
                                      opened << p;
                                      return viewerOpens;
                                  }});
+        // Folders this user may not write, as the file layer finds them.
+        bool programReadOnly = false, userReadOnly = false;
+        plat::setReplaceFileFault([&](const char* call, const QString& path) {
+            if (std::strcmp(call, "open") != 0) return 0;
+            return (path == tables ? programReadOnly : userReadOnly) ? EACCES : 0;
+        });
         struct Back {
-            ~Back() { plat::setLaunchRecorder({}); }
-        } back;
-        const QString folder = QDir::toNativeSeparators(program.path());
-        const QString tables = program.filePath("1-MATH-TABLES-COMPLETE.pdf");
+            QString user;
+            ~Back() {
+                plat::setLaunchRecorder({});
+                plat::setReplaceFileFault({});
+                SetProgramFolder({});
+                QFile::remove(user);
+            }
+        } back{userCopy};
+        auto viewTables = [&] { return d.trigger(d.menu().mnuHelpViewTables); };
+        auto whole = [](const QString& pdf) { return testsupport::pdfLayoutText(pdf).contains("Contents"); };
+        const QString noViewer = "No program of this computer could open the tables document "
+                                 "1-MATH-TABLES-COMPLETE.pdf.\r\n\r\n";
 
-        QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
+        // Missing: written into the program folder, and opened.
+        QVERIFY(viewTables());
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(opened, QStringList{tables});
+        QVERIFY(whole(tables));
+        // Cut short by a failed write of old: written again.
+        const qint64 size = QFileInfo(tables).size();
+        QVERIFY(QFile::resize(tables, size / 2));
+        QVERIFY(viewTables());
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(QFileInfo(tables).size(), size);
+        QCOMPARE(opened.size(), 2);
+
+        // A program folder this user may not write: the user's data folder.
+        QVERIFY(QFile::remove(tables));
+        programReadOnly = true;
+        opened.clear();
+        QVERIFY(viewTables());
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(opened, QStringList{userCopy});
+        QVERIFY(whole(userCopy));
+        QVERIFY(!QFileInfo::exists(tables));
+        // No viewer: the message names the folder the document is in.
+        viewerOpens = false;
+        QVERIFY(viewTables());
         QCOMPARE(d.waiting(), Waiting::Dialog);
-        QCOMPARE(d.dialogText(), "The tables document 1-MATH-TABLES-COMPLETE.pdf is not in the program folder:\r\n\r\n" +
-                                     folder);
+        QCOMPARE(d.dialogText(), noViewer + "It is in the folder:\r\n" +
+                                     QDir::toNativeSeparators(QFileInfo(userCopy).absolutePath()));
+        QVERIFY(d.answerDialog("OK"));
+
+        // Neither folder: the message says why, for each file.
+        QVERIFY(QFile::remove(userCopy));
+        userReadOnly = true;
+        opened.clear();
+        QVERIFY(viewTables());
+        QCOMPARE(d.waiting(), Waiting::Dialog);
+        QCOMPARE(d.dialogText(),
+                 "The tables document 1-MATH-TABLES-COMPLETE.pdf is missing or damaged, and it could not be "
+                 "written again.\r\n\r\nThe tables document could not be written to " +
+                     tables + ": permission denied.\r\n\r\nThe tables document could not be written to " +
+                     userCopy + ": permission denied.");
         QVERIFY(d.answerDialog("OK"));
         QVERIFY(opened.isEmpty());
 
-        QFile f(tables);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        viewerOpens = false;
+        // The document in the program folder, and no viewer.
+        programReadOnly = userReadOnly = false;
+        QVERIFY(viewTables());
+        QCOMPARE(d.waiting(), Waiting::Dialog);
+        QCOMPARE(d.dialogText(), noViewer + "It is in the program folder:\r\n" + QDir::toNativeSeparators(program.path()));
+        QVERIFY(d.answerDialog("OK"));
+        QCOMPARE(opened, QStringList{tables});
+    }
+
+    // The desktop's launcher is asked to open the document; when it finds
+    // no viewer and fails, the student is told so, naming the file and the
+    // folder; when it opens the document, nothing is said.
+    void viewTablesLauncher_data() {
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("no viewer") << 3;
+        QTest::newRow("a viewer") << 0;
+    }
+    void viewTablesLauncher() {
+        QFETCH(int, exitCode);
+        QTemporaryDir program, bin;
+        SetProgramFolder(program.path());
+        const QString tables = program.filePath("1-MATH-TABLES-COMPLETE.pdf");
+        const QString asked = bin.filePath("asked");
+        QFile script(bin.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n")
+                         .arg(asked)
+                         .arg(exitCode)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        struct Back {
+            QByteArray path;
+            ~Back() {
+                qputenv("PATH", path);
+                SetProgramFolder({});
+            }
+        } back{path};
+        ProgramDriver d;
+        QVERIFY(d.openMenu());
+        // Documents go to the desktop's launcher again (programs still do not start).
+        plat::setLaunchRecorder({[](const QString&, const QStringList&) { return true; }, {}});
         QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
+        // The launcher's end reaches the program in the event loop.
+        for (int i = 0; i < 200 && d.waiting() == Waiting::Idle && !QFileInfo::exists(asked); ++i) d.idle(50);
+        d.idle(300);
+        QVERIFY(QFileInfo::exists(asked));
+        QFile a(asked);
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(a.readAll()).trimmed(), tables);
+        if (exitCode == 0) {
+            QCOMPARE(d.waiting(), Waiting::Idle);
+            return;
+        }
         QCOMPARE(d.waiting(), Waiting::Dialog);
         QCOMPARE(d.dialogText(), "No program of this computer could open the tables document "
                                  "1-MATH-TABLES-COMPLETE.pdf.\r\n\r\nIt is in the program folder:\r\n" +
-                                     folder);
+                                     QDir::toNativeSeparators(program.path()));
         QVERIFY(d.answerDialog("OK"));
-
-        viewerOpens = true;
-        QVERIFY(d.trigger(d.menu().mnuHelpViewTables));
-        QCOMPARE(d.waiting(), Waiting::Idle);
-        QCOMPARE(opened, QStringList({tables, tables}));
     }
 
     void sessionClear() {
