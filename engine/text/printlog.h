@@ -11,7 +11,9 @@
 //  - PrintAtCurrent (the printers in proportional fonts): one entry per
 //    piece, row and column left at 0;
 //  - the box printer and the heading printers (comment boxes, headings):
-//    one entry per run or per drawn layer, through RecordTextAt.
+//    one entry per run or per drawn layer, through RecordTextAt;
+//  - the answer boxes' printer: one entry per run and per special
+//    character, through RecordTextAt.
 // Each entry also holds the pixel rows its characters paint. A second,
 // optional watch hears of every erase (cell fills, erasing moves).
 // `raised` tells the raised and lowered printers' characters apart from
