@@ -162,15 +162,15 @@ void ScreenGeometryCheck::judgeNoteLabels() {
         QLabel* label = s.lblNotes[k];
         if (!label || !s.picNotes[k] || s.picNotes[k]->isHidden()) continue;
         const QFont font = label->font();
-        const plat::FontSpec spec{font.family().toStdString(), QFontInfo(font).pixelSize() * 72.0 / 96.0, font.bold(),
+        const plat::FontSpec drawn{font.family().toStdString(), QFontInfo(font).pixelSize() * 72.0 / 96.0, font.bold(),
                                   font.italic()};
         const QFontMetrics fm(font);
-        const int baseline = fm.ascent() - QFontMetrics(plat::canvasFont(spec)).ascent();
+        const int baseline = fm.ascent() - QFontMetrics(plat::canvasFont(drawn)).ascent();
         const QRect inside = label->contentsRect();
         const QStringList lines = label->text().split('\n');
         const QRect block = fm.boundingRect(inside, int(label->alignment()), label->text());
         for (int i = 0; i < lines.size(); ++i) {
-            const plat::InkRows ink = plat::inkRows(spec, lines[i].toLatin1().toStdString());
+            const plat::InkRows ink = plat::inkRows(drawn, lines[i].toLatin1().toStdString());
             if (ink.bottom <= ink.top) continue;
             const int top = block.top() + i * fm.lineSpacing() + baseline;
             if (top + ink.top >= inside.top() && top + ink.bottom <= inside.bottom() + 1) continue;

@@ -25,6 +25,15 @@ std::string between(const std::string& s, const std::string& before, const std::
     if (b == std::string::npos) return {};
     return s.substr(a + before.size(), b - a - before.size());
 }
+// $12,000 at 8.5% for 9 months earns $765.
+FindingPrincipalRateAndTime Sample() {
+    FindingPrincipalRateAndTime lesson;
+    lesson.p.principal = 12000;
+    lesson.p.rate = 8.5;
+    lesson.p.months = 9;
+    lesson.p.interest = 765;
+    return lesson;
+}
 }  // namespace
 
 class TestSimpleInterestFinding : public QObject {
@@ -121,11 +130,7 @@ private slots:
         QFETCH(QString, substitution);
         QFETCH(QString, result);
         QFETCH(QString, last);
-        FindingPrincipalRateAndTime lesson;
-        lesson.p.principal = 12000;
-        lesson.p.rate = 8.5;
-        lesson.p.months = 9;
-        lesson.p.interest = 765;
+        FindingPrincipalRateAndTime lesson = Sample();
         const auto sol = lesson.BuildSolution(type);
         QCOMPARE(int(sol.steps.size()), 6);
         const auto panel = sol.PanelTexts();
@@ -145,11 +150,7 @@ private slots:
     void formulaLabels_data() { workedNumbers_data(); }
     void formulaLabels() {
         QFETCH(int, type);
-        FindingPrincipalRateAndTime lesson;
-        lesson.p.principal = 12000;
-        lesson.p.rate = 8.5;
-        lesson.p.months = 9;
-        lesson.p.interest = 765;
+        FindingPrincipalRateAndTime lesson = Sample();
         gModeCode = modeExample;
         const QRgb white = plat::toQRgb(plat::colors::White), blue = plat::toQRgb(plat::colors::Blue);
         QStringList seen;
