@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/text/printlog.h"
 #include "engine/text/textout.h"
 #include "platform/authoring.h"
 #include "platform/color.h"
@@ -299,6 +300,7 @@ void picAnswerisTextOut(int i, const std::string& text) {
         const unsigned char ch = static_cast<unsigned char>(text[k]);
         if (isSpecial(ch)) {
             drawSpecial(i, ch, x, y);
+            RecordTextAt(c, std::string(1, char(ch)), x, y, 16);
             x += 16;
             ++k;
         } else {
@@ -311,10 +313,13 @@ void picAnswerisTextOut(int i, const std::string& text) {
             // (the wide boxes' Times New Roman) keeps its own advances, so a
             // long choice fits its box. Either way the position moves on one
             // cell per character.
-            if (const int cell = runCellWidth(c); cell > 0)
+            if (const int cell = runCellWidth(c); cell > 0) {
                 gdi::TextOutCells(c, x, y, run, cell);
-            else
+                RecordTextAt(c, run, x, y, cell * int(run.size()));
+            } else {
                 gdi::TextOut(c, x, y, run);
+                RecordTextAt(c, run, x, y, c.textWidthPixels(run));
+            }
             x += 16 * int(run.size());
             k = e;
         }

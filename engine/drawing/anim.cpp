@@ -123,7 +123,7 @@ void AnimCore(Block b, int n, int dr, int er, int sp, bool carries = true) {
     const int dx = dr == 3 ? -n : dr == 4 ? n : 0, dy = dr == 1 ? -n : dr == 2 ? n : 0;
     const QRect from(b.left, b.top, b.w, b.h);
     RecordErase(panelBox().canvas(), from.united(from.translated(dx, dy)), gAnimEraseColor,
-                carries ? from : QRect());
+                carries ? from : QRect(), carries ? QRect() : from);
 }
 
 }  // namespace
@@ -192,12 +192,27 @@ void wipeRows(double rp, double cp, double wd, double ht, int dir, double ds, in
     AnimLock lock;
     // The strip starts at the cells' band, so that it carries nothing of
     // the row above it; moving up, it then takes the tops of the row where
-    // it stops, which lie above that band.
-    const Block b = anim2Block(rp, cp, wd, ht, 4);
+    // it stops, which lie above that band. Moving down, it ends where the
+    // ink of the row below it begins, so that it carries nothing of that
+    // row, and the rows it leaves out are taken where it stops.
+    Block b = anim2Block(rp, cp, wd, ht, 4);
+    int below = 0;
+    if (dir == 2) {
+        const int intoRow = ((b.top + b.h - gTop) % gCellHeight + gCellHeight) % gCellHeight;
+        if (intoRow > TutorBand().top && intoRow <= 4) below = intoRow - TutorBand().top;
+        b.h -= below;
+    }
     const int n = anim2Steps(ds, dir);
     AnimCore(b, n, dir, 1, sp, false);
-    if (dir != 1 || n == 0 || b.w <= 0) return;
+    if (n == 0 || b.w <= 0) return;
     plat::Canvas& c = panelBox().canvas();
+    if (dir == 2 && below > 0) {
+        const int bottom = b.top + n + b.h;
+        plat::gdi::FillRect(c, {b.left, bottom, b.left + b.w, bottom + below}, gAnimEraseColor);
+        RecordErase(c, QRect(b.left, bottom, b.w, below), gAnimEraseColor);
+        panelBox().Refresh();
+    }
+    if (dir != 1) return;
     const int top = b.top - n, above = 4 - TutorBand().top;
     plat::gdi::FillRect(c, {b.left, top - above, b.left + b.w, top}, gAnimEraseColor);
     RecordErase(c, QRect(b.left, top - above, b.w, b.top + b.h - top + above), gAnimEraseColor);

@@ -150,6 +150,10 @@ void lblNotesPrepare(int indx, double rp, double cp, std::string text, plat::Col
     plat::setCaption(L, caption);
     const std::string a = upper(align);
     L->setAlignment((a == "R" ? Qt::AlignRight : a == "C" ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    // A row of the label's colour between the text and the frame, above and
+    // below: the font's descenders end on the last row of a line, and a
+    // screen that scales the window may paint them a row deeper.
+    L->setContentsMargins(0, 1, 0, 1);
     L->adjustSize();
     L->move(0, 0);
     C->setClientSize(L->width(), L->height());

@@ -11,7 +11,9 @@
 //  - PrintAtCurrent (the printers in proportional fonts): one entry per
 //    piece, row and column left at 0;
 //  - the box printer and the heading printers (comment boxes, headings):
-//    one entry per run or per drawn layer, through RecordTextAt.
+//    one entry per run or per drawn layer, through RecordTextAt;
+//  - the answer boxes' printer: one entry per run and per special
+//    character, through RecordTextAt.
 // Each entry also holds the pixel rows its characters paint. A second,
 // optional watch hears of every erase (cell fills, erasing moves).
 // `raised` tells the raised and lowered printers' characters apart from
@@ -44,12 +46,15 @@ struct PrintedPiece {
 // A rectangle a printer's cell fill or an erasing move left in the
 // surface's background colour (pixels, right and bottom edges excluded).
 // An erasing move of a block also names the block it carried: what lay in
-// it went along, cut where the block's edge ran.
+// it went along, cut where the block's edge ran. A wipe names its strip
+// where it started: what lay in the strip went along, the rest of the
+// rectangle is left empty.
 struct ErasedArea {
     const plat::Canvas* surface = nullptr;
     QRect rect;
     plat::Color color = 0;  // of the erased area
     QRect carried;          // the moved block where it started; empty for fills
+    QRect strip;            // a wipe's strip where it started; empty for other erases
 };
 
 inline std::vector<PrintedPiece>* gPrintLog = nullptr;
@@ -63,8 +68,9 @@ inline void RecordPrint(const PrintedPiece& p) {
 
 // Called after every erase while set (tests check what the erase left).
 inline std::function<void(const ErasedArea&)> gEraseWatch;
-inline void RecordErase(const plat::Canvas& c, const QRect& r, plat::Color color, const QRect& carried = {}) {
-    if (gEraseWatch && !r.isEmpty()) gEraseWatch(ErasedArea{&c, r, color, carried});
+inline void RecordErase(const plat::Canvas& c, const QRect& r, plat::Color color, const QRect& carried = {},
+                        const QRect& strip = {}) {
+    if (gEraseWatch && !r.isEmpty()) gEraseWatch(ErasedArea{&c, r, color, carried, strip});
 }
 // The same for a whole surface cleared to its back colour.
 inline void RecordCleared(const plat::Canvas& c) {

@@ -2,6 +2,7 @@
 // solutions, and of the reference lesson: no printed piece outside its
 // surface or under the wiper box, and nothing of a piece left behind by a
 // fill or a wipe that took the rest of it.
+#include <QLabel>
 #include <functional>
 #include <memory>
 
@@ -9,9 +10,12 @@
 #include "engine/drawing/boxprint.h"
 #include "engine/drawing/busywait.h"
 #include "engine/drawing/commentbox.h"
+#include "engine/drawing/headings.h"
 #include "engine/drawing/lines.h"
 #include "engine/drawing/moves.h"
 #include "engine/text/grid.h"
+#include "engine/surfaces.h"
+#include "engine/text/printlog.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
@@ -128,6 +132,16 @@ private slots:
         QTest::newRow("a move carries the lower half")
             << Steps([=] { word(); Anim2(5.3, 1, 5, 1, 2, 0.5, 300, 1); }) << false;
         QTest::newRow("a wipe from the word's row") << Steps([=] { word(); WipeAndErase("D", 5, 3, 100); }) << true;
+        // A wipe's strip ends where the ink of the row below it begins.
+        QTest::newRow("a wipe down from the row above")
+            << Steps([=] { word(); WipeAndErase("D", 4, 3, 100); }) << false;
+        QTest::newRow("a wipe up to the row below") << Steps([=] { word(); WipeAndErase("U", 8, 2, 100); }) << false;
+        QTest::newRow("a strip with the word's tops") << Steps([=] {
+            word();
+            const QRect strip(0, GridY(4) + 4, 672, 25);
+            RecordErase(Surfaces().pnlLesson->canvas(), strip.united(strip.translated(0, 100)), plat::colors::Blue, {},
+                        strip);
+        }) << true;
     }
     void checkJudgesErases() {
         QFETCH(std::function<void()>, steps);
@@ -169,6 +183,30 @@ private slots:
         ScreenGeometryCheck check;
         steps();
         check.atPause();
+        QVERIFY2(check.failures().empty() != fault, check.report().constData());
+    }
+
+    // The check judges a note label's text against the label's box: a
+    // label sized to its caption holds it, one cut short does not.
+    void checkSeesNoteLabels_data() {
+        QTest::addColumn<int>("shorter");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("sized to its caption") << 0 << false;
+        QTest::newRow("two rows short") << 2 << true;
+    }
+    void checkSeesNoteLabels() {
+        QFETCH(int, shorter);
+        QFETCH(bool, fault);
+        if (!testsupport::InTestPart(0)) QSKIP("the first part of this test checks the check");
+        LessonWindow();
+        lblNotesPrepare(1, 16, 1, " We kept the \r  original and \r  brought down  \r  a copy ", plat::colors::White,
+                        plat::colors::Blue, "", true, false, 10);
+        lblNotesShow(1);
+        QLabel* label = LessonWindow().lblNotes[1];
+        label->resize(label->width(), label->height() - shorter);
+        ScreenGeometryCheck check;
+        check.atPause();
+        lblNotesHide(1);
         QVERIFY2(check.failures().empty() != fault, check.report().constData());
     }
 

@@ -229,22 +229,36 @@ private slots:
         QVERIFY(d.leaveLesson());
     }
 
-    // The lettered answer buttons drop a click in the first tenth of a
-    // second of the answer wait.
-    void letterButtonsWaitATenthOfASecond() {
+    // A press on an answer box or a lettered answer button in the first
+    // tenth of a second of the answer wait is dropped; a later one answers.
+    void answersWaitATenthOfASecond_data() {
+        QTest::addColumn<bool>("box");
+        QTest::newRow("letter button") << false;
+        QTest::newRow("answer box") << true;
+    }
+    void answersWaitATenthOfASecond() {
+        QFETCH(bool, box);
         ProgramDriver d;
         QVERIFY(d.openMenu());
         SampleUnitOne unit;
         QVERIFY(startShortUnitTest(d));
+        // Presses far apart on the event clock: never one double-click.
+        const int clock = QTest::lastMouseTimestamp + 100000;
+        auto pressB = [&](int at) {
+            if (box)
+                pressAndRelease(d.lesson().picAnswer[2], at);
+            else
+                d.lesson().cmdAnswer_Click(1);
+        };
         double since = -1;
         QVERIFY(d.run([&] {
             since = SecondsSinceAnswerWaitStart();
-            d.lesson().cmdAnswer_Click(1);
+            pressB(clock);
         }));
         QVERIFY(since >= 0 && since < 0.1);
         QCOMPARE(gUnitTestProblem, 1);
         d.idle(110);
-        QVERIFY(d.run([&] { d.lesson().cmdAnswer_Click(1); }));
+        QVERIFY(d.run([&] { pressB(clock + 2000); }));
         QCOMPARE(gUnitTestProblem, 2);
         QCOMPARE(gUnitTestList[1][kUnitTestChosen], std::string("B"));
         QVERIFY(d.leaveLesson());

@@ -1,11 +1,15 @@
 #include "support/screen_geometry.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
 
 #include "engine/surfaces.h"
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "support/testmain.h"
 
@@ -41,8 +45,7 @@ ScreenGeometryCheck::~ScreenGeometryCheck() { gEraseWatch = {}; }
 
 void ScreenGeometryCheck::fail(const PrintedPiece& p, const std::string& what) {
     // The first few failing surfaces are kept for a person to look at.
-    if (failures_.size() < 8 && p.surface)
-        p.surface->image().save(artifactPath(QString("screen_geometry_%1.png").arg(failures_.size())));
+    saveSurface(p.surface);
     failures_.push_back(where_ + ": \"" + text(p) + "\" at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
                         ") " + what);
 }
@@ -63,11 +66,31 @@ void ScreenGeometryCheck::printed() {
     }
 }
 
+void ScreenGeometryCheck::saveSurface(const plat::Canvas* surface) {
+    if (failures_.size() < 8 && surface)
+        surface->image().save(artifactPath(QString("screen_geometry_%1.png").arg(failures_.size())));
+}
+
+// A wipe's strip carries along what lies in it, and nothing of the rows
+// beside it: no piece it would take only an edge of (the tops of the row
+// below, the feet of the row above).
+void ScreenGeometryCheck::judgeWipe(const ErasedArea& e) {
+    for (const PrintedPiece& p : live_) {
+        if (p.surface != e.surface) continue;
+        const QRect box = paintedBox(p), cut = box.intersected(e.strip);
+        if (cut.isEmpty() || cut.height() * 2 >= box.height()) continue;
+        fail(p, "loses rows " + std::to_string(cut.top()) + ".." + std::to_string(cut.bottom()) +
+                    " to the strip of a wipe (rows " + std::to_string(e.strip.top()) + ".." +
+                    std::to_string(e.strip.bottom()) + ")");
+    }
+}
+
 void ScreenGeometryCheck::erased(const ErasedArea& e) {
     // What a piece leaves is judged at the pause, as the student sees it:
     // the erases until then count together (a panel over its shadow, a
     // wipe and the tops it then takes).
     printed();
+    if (!e.strip.isEmpty()) judgeWipe(e);
     for (CutPiece& c : cut_)
         if (c.piece.surface == e.surface && paintedBox(c.piece).intersects(e.rect)) {
             c.erased += e.rect;
@@ -129,9 +152,41 @@ void ScreenGeometryCheck::judgeCut() {
     cut_.clear();
 }
 
+// The text of every note label that shows lies whole inside its box: each
+// line of the caption, placed where the label lays it out, paints only rows
+// inside the label's frame (the rows its characters paint in the label's
+// font, as every printed piece is judged).
+void ScreenGeometryCheck::judgeNoteLabels() {
+    const EngineSurfaces& s = Surfaces();
+    for (size_t k = 1; k < s.lblNotes.size(); ++k) {
+        QLabel* label = s.lblNotes[k];
+        if (!label || !s.picNotes[k] || s.picNotes[k]->isHidden()) continue;
+        const QFont font = label->font();
+        const plat::FontSpec drawn{font.family().toStdString(), QFontInfo(font).pixelSize() * 72.0 / 96.0, font.bold(),
+                                  font.italic()};
+        const QFontMetrics fm(font);
+        const int baseline = fm.ascent() - QFontMetrics(plat::canvasFont(drawn)).ascent();
+        const QRect inside = label->contentsRect();
+        const QStringList lines = label->text().split('\n');
+        const QRect block = fm.boundingRect(inside, int(label->alignment()), label->text());
+        for (int i = 0; i < lines.size(); ++i) {
+            const plat::InkRows ink = plat::inkRows(drawn, lines[i].toLatin1().toStdString());
+            if (ink.bottom <= ink.top) continue;
+            const int top = block.top() + i * fm.lineSpacing() + baseline;
+            if (top + ink.top >= inside.top() && top + ink.bottom <= inside.bottom() + 1) continue;
+            failures_.push_back(where_ + ": note label " + std::to_string(k) + " line \"" +
+                                lines[i].toStdString() + "\" paints rows " + std::to_string(top + ink.top) + ".." +
+                                std::to_string(top + ink.bottom - 1) + " of a box with rows " +
+                                std::to_string(inside.top()) + ".." + std::to_string(inside.bottom()) +
+                                " inside its frame");
+        }
+    }
+}
+
 void ScreenGeometryCheck::atPause() {
     printed();
     judgeCut();
+    judgeNoteLabels();
     const QRect wiper = wiperOnPanel();
     if (wiper.isEmpty()) return;
     const plat::Canvas* panel = &Surfaces().pnlLesson->canvas();

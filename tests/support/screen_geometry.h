@@ -9,7 +9,11 @@
 //    box outside the erased rectangle holds only background, at the next
 //    pause (a panel drawn over its shadow takes what the shadow left; what
 //    is printed after the erase is not the piece's); what a moving block
-//    carries goes with it.
+//    carries goes with it;
+//  - a wipe's strip carries nothing of the rows beside it: no piece it
+//    would take only an edge of;
+//  - at a pause, the text of every note label that shows lies whole inside
+//    its box.
 // Pieces are followed from their printing until an erase takes them.
 //
 //   ScreenGeometryCheck check;
@@ -44,6 +48,9 @@ private:
     void printed();
     void erased(const ErasedArea& e);
     void judgeCut();
+    void judgeWipe(const ErasedArea& e);
+    void judgeNoteLabels();
+    void saveSurface(const plat::Canvas* surface);
     void fail(const PrintedPiece& p, const std::string& what);
 
     std::vector<PrintedPiece> log_;

@@ -5,16 +5,19 @@
 #include "runner/handshake.h"
 #include "runner/state.h"
 
-std::vector<PrintedPiece> RunWorkedSolution(const std::function<void(Visit&)>& solve) {
+std::vector<PrintedPiece> RunWorkedSolution(const std::function<void(Visit&)>& solve,
+                                            const std::function<void(const std::vector<PrintedPiece>&)>& atPause) {
     LessonWindow().pnlLesson->canvas().cls();
     const double speed = gAnimSpeedUnit;
     const bool noDelays = gNoStepDelays;
     gAnimSpeedUnit = 0;
     gNoStepDelays = true;
-    SetScriptWaitStep([](ScriptWait kind) {
-        if (kind == ScriptWait::Pause) gContinueFlag = 1;
-    });
     std::vector<PrintedPiece> log;
+    SetScriptWaitStep([&log, &atPause](ScriptWait kind) {
+        if (kind != ScriptWait::Pause) return;
+        if (atPause) atPause(log);
+        gContinueFlag = 1;
+    });
     struct Restore {
         double speed;
         bool noDelays;

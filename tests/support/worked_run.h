@@ -10,5 +10,8 @@
 
 // Clears the lesson panel first; solve gets a fresh Visit (set its fields,
 // then call the lesson's WorkedSolution). The speed and the delay mode are
-// restored afterwards.
-std::vector<PrintedPiece> RunWorkedSolution(const std::function<void(Visit&)>& solve);
+// restored afterwards. atPause, when given, is called at every pause with
+// what has been printed so far.
+std::vector<PrintedPiece> RunWorkedSolution(
+    const std::function<void(Visit&)>& solve,
+    const std::function<void(const std::vector<PrintedPiece>&)>& atPause = {});

@@ -246,7 +246,9 @@ private slots:
         QTest::addColumn<int>("which");
         QTest::addColumn<QRect>("strip");
         QTest::addColumn<int>("dy");
-        QTest::newRow("row 18 down 4") << 0 << QRect(8, 409, 656, 25) << 100;
+        // Down, a whole row's strip ends where the ink of the row below it
+        // begins (2 pixel rows into it) and takes those rows where it stops.
+        QTest::newRow("row 18 down 4") << 0 << QRect(8, 409, 656, 23) << 100;
         QTest::newRow("row 22 up 5") << 1 << QRect(8, 509, 656, 25) << -125;
         QTest::newRow("thin strip from 9.5 down 5") << 2 << QRect(8, 196, 656, 5) << 125;
         QTest::newRow("columns 6 to 31 only") << 3 << QRect(96, 309, 416, 5) << 125;
@@ -268,6 +270,9 @@ private slots:
         // stops: the tops of that row's letters.
         if (dy < 0)
             for (int y = strip.top() + dy - 2; y < strip.top() + dy; ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x) want.setPixel(x, y, plat::toQRgb(plat::colors::Blue));
+        if (dy > 0 && strip.height() == 23)
+            for (int y = strip.bottom() + 1 + dy; y < strip.bottom() + 3 + dy; ++y)
                 for (int x = strip.left(); x <= strip.right(); ++x) want.setPixel(x, y, plat::toQRgb(plat::colors::Blue));
         const QString diff = firstDifference(panel().image(), want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));

@@ -3,10 +3,32 @@
 #include <QTimer>
 #include <QPushButton>
 #include <cmath>
+#include <ctime>
 
 #include "engine/drawing/busywait.h"
 #include "platform/clock.h"
 #include "support/testmain.h"
+
+namespace {
+std::int64_t processCpuNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return std::int64_t(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+// Counts the wake-ups of the event loop that a timer or a descriptor
+// brings (what a sleeping wait is woken by).
+class WakeCounter : public QObject {
+public:
+    int wakes = 0;
+    WakeCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~WakeCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::SockAct || e->type() == QEvent::Timer) ++wakes;
+        return false;
+    }
+};
+}  // namespace
 
 class TestDrawingWait : public QObject {
     Q_OBJECT
@@ -78,6 +100,49 @@ private slots:
         gAnimSpeedUnit = unit;
         QVERIFY(qAbs(StepDelay(sp) - expected) < 1e-12);
         gAnimSpeedUnit = 0.005;
+    }
+
+    // A run of short pauses (an animation's steps) sleeps through each, with
+    // one wake-up a pause, and leaves no wake-up behind for after the run.
+    // An on-time wait may spend the last moments before its deadline
+    // handling events instead of sleeping, as long as the kernel would wake
+    // it late, never more than 0.2 ms: measured against plain sleeps to the
+    // same deadlines taken in turns with the waits (so that a loaded machine
+    // weighs on both alike), its extra processor time stays within the
+    // lateness of those sleeps.
+    void shortWaitsSleep() {
+        constexpr int kWaits = 500, kRounds = 10;
+        WakeCounter counter;
+        Wait(0.002);  // settles what the first wait learns
+        std::int64_t onTimeNs = 0, sleepNs = 0, lateNs = 0;
+        int wakes = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            counter.wakes = 0;
+            std::int64_t cpu = processCpuNs();
+            for (int k = 0; k < kWaits / kRounds; ++k) Wait(0.002);
+            onTimeNs += processCpuNs() - cpu;
+            wakes += counter.wakes;
+            cpu = processCpuNs();
+            const std::int64_t t0 = plat::monotonicNs();
+            for (int k = 1; k <= kWaits / kRounds; ++k) {
+                WaitUntilNs(t0 + k * 2'000'000LL);
+                lateNs += plat::monotonicNs() - (t0 + k * 2'000'000LL);
+            }
+            sleepNs += processCpuNs() - cpu;
+        }
+        counter.wakes = 0;
+        QTest::qWait(50);  // sleeps in short naps of its own, with no timer
+        const int after = counter.wakes;
+        const std::int64_t late = std::min<std::int64_t>(lateNs / kWaits, 200'000);
+        const QByteArray got = "processor " + QByteArray::number(double(onTimeNs) / 1e6, 'f', 1) +
+                               " ms (plain sleeps " + QByteArray::number(double(sleepNs) / 1e6, 'f', 1) +
+                               " ms, late by " + QByteArray::number(double(lateNs) / kWaits / 1e3, 'f', 0) +
+                               " us each), " + QByteArray::number(wakes) + " wake-ups, then " +
+                               QByteArray::number(after);
+        qInfo("%s", got.constData());
+        QVERIFY2(onTimeNs - sleepNs < kWaits * (late + 50'000), got);
+        QVERIFY2(wakes <= kWaits + kWaits / 50, got);
+        QCOMPARE(after, 0);
     }
 
     void deadlinesDoNotAddUp() {

@@ -1,11 +1,19 @@
 // Finding principal, rate and time: every seed's problem against an
 // independent computation from the statement the student reads, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
+#include <QImage>
+#include <QLabel>
+
 #include "lessons/simple_interest/finding_principal_rate_time.h"
+#include "platform/qtcolor.h"
+#include "runner/frmPR.h"
+#include "runner/section.h"
 #include "runner/seeds.h"
+#include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
 #include "support/testmain.h"
+#include "support/worked_run.h"
 
 using namespace buyingcheck;
 
@@ -16,6 +24,15 @@ std::string between(const std::string& s, const std::string& before, const std::
     const size_t b = s.find(after, a + before.size());
     if (b == std::string::npos) return {};
     return s.substr(a + before.size(), b - a - before.size());
+}
+// $12,000 at 8.5% for 9 months earns $765.
+FindingPrincipalRateAndTime Sample() {
+    FindingPrincipalRateAndTime lesson;
+    lesson.p.principal = 12000;
+    lesson.p.rate = 8.5;
+    lesson.p.months = 9;
+    lesson.p.interest = 765;
+    return lesson;
 }
 }  // namespace
 
@@ -113,11 +130,7 @@ private slots:
         QFETCH(QString, substitution);
         QFETCH(QString, result);
         QFETCH(QString, last);
-        FindingPrincipalRateAndTime lesson;
-        lesson.p.principal = 12000;
-        lesson.p.rate = 8.5;
-        lesson.p.months = 9;
-        lesson.p.interest = 765;
+        FindingPrincipalRateAndTime lesson = Sample();
         const auto sol = lesson.BuildSolution(type);
         QCOMPARE(int(sol.steps.size()), 6);
         const auto panel = sol.PanelTexts();
@@ -130,6 +143,42 @@ private slots:
         QCOMPARE(QString::fromStdString(lesson.StatementText(1)),
                  QString("Dave's Automotive borrows funds at 8.5% for 9 months.  Find the principal that results in "
                          "interest of $765."));
+    }
+
+    // The three labels over the formulas read blue on white, as the student
+    // sees them drawn: white the most of each label, blue its letters.
+    void formulaLabels_data() { workedNumbers_data(); }
+    void formulaLabels() {
+        QFETCH(int, type);
+        FindingPrincipalRateAndTime lesson = Sample();
+        gModeCode = modeExample;
+        const QRgb white = plat::toQRgb(plat::colors::White), blue = plat::toQRgb(plat::colors::Blue);
+        QStringList seen;
+        RunWorkedSolution(
+            [&](Visit& v) {
+                v.ProblemType = type;
+                lesson.WorkedSolution(v);
+            },
+            [&](const std::vector<PrintedPiece>&) {
+                for (int k = 1; k <= 5; ++k) {
+                    if (LessonWindow().picNotes[size_t(k)]->isHidden()) continue;
+                    QLabel* label = LessonWindow().lblNotes[size_t(k)];
+                    const QImage img = label->grab().toImage();
+                    int whites = 0, blues = 0;
+                    for (int y = 0; y < img.height(); ++y)
+                        for (int x = 0; x < img.width(); ++x) {
+                            const QRgb px = img.pixel(x, y) | 0xFF000000u;
+                            whites += px == white;
+                            blues += px == blue;
+                        }
+                    if (whites * 2 < img.width() * img.height() || blues == 0)
+                        seen << QString("\"%1\": %2 white, %3 blue of %4").arg(label->text()).arg(whites).arg(blues)
+                                    .arg(img.width() * img.height());
+                    else
+                        seen << "ok";
+                }
+            });
+        QCOMPARE(seen, QStringList({"ok", "ok", "ok"}));
     }
 };
 
