@@ -1,5 +1,6 @@
 #include "lessons/loans/common.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/drawing/lines.h"
@@ -73,18 +74,43 @@ void PrintStatement(const std::string& text, int size) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
 }
 
-void MakeVariationChoices(Visit& v, double answer) {
-    auto& c = v.Choices;
-    c[1] = FormatMoneyCents(answer);
-    MakeDistinctChoices(
-        [&] {
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(answer)));
-        },
-        c, 4,
-        [&] {
-            static const double factor[5] = {0, 0, 0.94, 1.03, 1.08};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(answer * factor[k]));
-        });
+void SpreadAmountChoices(Visit& v, double answer, double width) {
+    ChoiceSpread spread;
+    spread.scale = ChoiceSpread::Scale::Ratio;
+    spread.width = width;
+    spread.step = 1;
+    spread.stepFromKey = true;
+    SpreadChoices(v.Choices, answer, spread, [](double x) { return FormatMoneyCents(x); });
+    v.CorrectChoice = 1;
+}
+
+bool KeyFormShared(const ChoiceTexts& choices) {
+    auto whole = [](const NumberToken& t) { return IsWholeNumber(RoundTo(t.value, t.decimals)); };
+    const std::vector<NumberToken> key = NumbersIn(choices[1]);
+    for (int k = 2; k <= 4; ++k) {
+        const std::vector<NumberToken> other = NumbersIn(choices[size_t(k)]);
+        bool alike = other.size() == key.size();
+        for (size_t i = 0; alike && i < key.size(); ++i)
+            alike = other[i].decimals == key[i].decimals && whole(other[i]) == whole(key[i]);
+        if (alike) return true;
+    }
+    return false;
+}
+
+void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<double, double>>& pool,
+                       const std::function<std::string(double)>& format, double amount,
+                       const std::function<std::string(double)>& moved) {
+    PoolChoices(v.Choices, input, pool, format);
+    if (!KeyFormShared(v.Choices)) {
+        // Whole-dollar moves in a window of a few dollars (at least five:
+        // room for three of them beside a small amount).
+        ChoiceSpread spread;
+        spread.scale = ChoiceSpread::Scale::Amount;
+        spread.width = std::max(5.0, 0.4 * amount);
+        spread.step = 1;
+        spread.stepFromKey = true;
+        SpreadChoices(v.Choices, amount, spread, moved);
+    }
     v.CorrectChoice = 1;
 }
 
