@@ -73,11 +73,12 @@ void SpreadAmountChoices(Visit& v, double answer, double width = 1.25);
 
 // Choices worked from a wrong value of one input: choice 1 `format(input)`,
 // choices 2 to 4 `format` of three other values of `pool`, each drawn with
-// its weight (how often the problems draw it). Where no distractor is then
-// written like the key (an amount that comes out in whole dollars beside
-// amounts in cents), `moved(x)` of the key's amount `amount` and of three
-// values of it moved by whole dollars instead (`moved(amount)` must be the
-// key's text). The key is choice 1.
+// its weight (how often the problems draw it), so that a value is as often
+// a distractor as a key. Where two choices then show one value, or none of
+// the distractors is written like the key (an amount that comes out in
+// whole dollars beside amounts in cents), `moved(x)` of the key's amount
+// `amount` and of three values of it moved by whole dollars instead
+// (`moved(amount)` must be the key's text). The key is choice 1.
 void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<double, double>>& pool,
                        const std::function<std::string(double)>& format, double amount,
                        const std::function<std::string(double)>& moved);

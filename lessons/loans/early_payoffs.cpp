@@ -1,7 +1,5 @@
 #include "lessons/loans/early_payoffs.h"
 
-#include <cmath>
-
 #include "engine/text/helpers.h"
 #include "runner/random.h"
 
