@@ -107,8 +107,8 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         const double refund = RoundCents(((p.F * k) / p.n) * ((1.0 + k) / (1.0 + p.n)));
         return PayoffChoice(refund, RoundCents(RoundCents(k * p.M) - refund));
     };
-    // Both amounts moved by one whole-dollar amount where the refund or the
-    // payoff comes out in whole dollars.
+    // Both amounts moved by one whole-dollar amount where none of those is
+    // written like the key (a refund or payoff in whole dollars on one side).
     auto moved = [this](double refund) { return PayoffChoice(refund, RoundCents(p.payoff + (refund - p.R))); };
     WrongInputChoices(v, p.k, monthsLeft, payoffWith, p.R, moved);
 }

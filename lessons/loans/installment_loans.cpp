@@ -158,9 +158,9 @@ namespace {
 // 11.75%, chosen so that each way a rate is written (whole, a half, a
 // quarter point) shows twice among the four and no choice stands out by its
 // form: a whole 11% beside 10% or 12%, a half beside the other half, a
-// quarter point beside another. The sets are drawn with weights that make
-// each of the seven keys as likely the key of a set as its other members
-// are, except 10% and 12% (never keys), which come only with 11% and a pair.
+// quarter point beside another. The weights make the key each member of a
+// set alike often: one in four, or one in three of the members other than
+// 10% or 12% (never keys), which come only beside 11% and a pair.
 std::vector<double> AprDistractors(double apr) {
     // Rates in quarter points: 40 is 10%.
     auto pick = [](std::vector<int>& from) {
