@@ -1,5 +1,7 @@
 #include "lessons/loans/common.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/drawing/lines.h"
@@ -10,7 +12,6 @@
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
-#include "runner/answers.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
@@ -73,18 +74,71 @@ void PrintStatement(const std::string& text, int size) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
 }
 
-void MakeVariationChoices(Visit& v, double answer) {
+void SpreadAmountChoices(Visit& v, double answer, double width) {
+    ChoiceSpread spread;
+    spread.scale = ChoiceSpread::Scale::Ratio;
+    spread.width = width;
+    spread.step = 1;
+    spread.stepFromKey = true;
+    SpreadChoices(v.Choices, answer, spread, [](double x) { return FormatMoneyCents(x); });
+    v.CorrectChoice = 1;
+}
+
+bool KeyFormShared(const ChoiceTexts& choices) {
+    auto whole = [](const NumberToken& t) { return IsWholeNumber(RoundTo(t.value, t.decimals)); };
+    const std::vector<NumberToken> key = NumbersIn(choices[1]);
+    for (int k = 2; k <= 4; ++k) {
+        const std::vector<NumberToken> other = NumbersIn(choices[size_t(k)]);
+        bool alike = other.size() == key.size();
+        for (size_t i = 0; alike && i < key.size(); ++i)
+            alike = other[i].decimals == key[i].decimals && whole(other[i]) == whole(key[i]);
+        if (alike) return true;
+    }
+    return false;
+}
+
+namespace {
+// `count` values of `pool` other than `key`, each drawn with its weight
+// among the values not drawn yet.
+std::vector<double> DrawOthers(double key, const std::vector<std::pair<double, double>>& pool, int count) {
+    std::vector<std::pair<double, double>> left;
+    double total = 0;
+    for (const auto& [value, weight] : pool)
+        if (weight > 0 && std::fabs(value - key) > 1e-9) {
+            left.push_back({value, weight});
+            total += weight;
+        }
+    if (int(left.size()) < count) plat::authoringError("", "WrongInputChoices: too few values");
+    std::vector<double> out;
+    for (int k = 0; k < count; ++k) {
+        double r = NextRandom() * total;
+        size_t pick = 0;
+        while (pick + 1 < left.size() && r >= left[pick].second) r -= left[pick++].second;
+        out.push_back(left[pick].first);
+        total -= left[pick].second;
+        left.erase(left.begin() + long(pick));
+    }
+    return out;
+}
+}  // namespace
+
+void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<double, double>>& pool,
+                       const std::function<std::string(double)>& format, double amount,
+                       const std::function<std::string(double)>& moved) {
     auto& c = v.Choices;
-    c[1] = FormatMoneyCents(answer);
-    MakeDistinctChoices(
-        [&] {
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(RandomVariation(answer)));
-        },
-        c, 4,
-        [&] {
-            static const double factor[5] = {0, 0, 0.94, 1.03, 1.08};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(RoundCents(answer * factor[k]));
-        });
+    c[1] = format(input);
+    const std::vector<double> others = DrawOthers(input, pool, 3);
+    for (size_t k = 0; k < others.size(); ++k) c[k + 2] = format(others[k]);
+    if (HasDuplicateChoices(4, c) || !KeyFormShared(c)) {
+        // Whole-dollar moves in a window of a few dollars (at least five:
+        // room for three of them beside a small amount).
+        ChoiceSpread spread;
+        spread.scale = ChoiceSpread::Scale::Amount;
+        spread.width = std::max(5.0, 0.4 * amount);
+        spread.step = 1;
+        spread.stepFromKey = true;
+        SpreadChoices(c, amount, spread, moved);
+    }
     v.CorrectChoice = 1;
 }
 

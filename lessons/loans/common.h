@@ -5,12 +5,15 @@
 // two-line labels, words and values in Arial bold, values placed under the
 // formula's first equals sign (the position kept after the formula's first
 // label).
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lessons/frame.h"
 #include "lessons/solution.h"
 #include "platform/color.h"
+#include "runner/choices.h"
 
 namespace loans {
 
@@ -60,9 +63,28 @@ SolutionAction SweepDownCols(double row, double col, double width, double distan
 // The statement of a problem: white Arial bold, word-wrapped, from row 4.5.
 void PrintStatement(const std::string& text, int size = 18);
 
-// Choice 1 the answer in dollars and cents; choices 2 to 4 each within 10
-// percent of it either way (one draw each), all three drawn again while two
-// choices show the same value. The key is choice 1.
-void MakeVariationChoices(Visit& v, double answer);
+// ---- Answer choices ----
+
+// Choice 1 the answer in dollars and cents; choices 2 to 4 the answer moved
+// by whole dollars (all four share its cents), drawn in a window `width`
+// times as high as it is low that holds the answer at a drawn place. The key
+// is choice 1.
+void SpreadAmountChoices(Visit& v, double answer, double width = 1.25);
+
+// Choices worked from a wrong value of one input: choice 1 `format(input)`,
+// choices 2 to 4 `format` of three other values of `pool`, each drawn with
+// its weight (how often the problems draw it), so that a value is as often
+// a distractor as a key. Where two choices then show one value, or none of
+// the distractors is written like the key (an amount that comes out in
+// whole dollars beside amounts in cents), `moved(x)` of the key's amount
+// `amount` and of three values of it moved by whole dollars instead
+// (`moved(amount)` must be the key's text). The key is choice 1.
+void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<double, double>>& pool,
+                       const std::function<std::string(double)>& format, double amount,
+                       const std::function<std::string(double)>& moved);
+
+// Whether one of choices 2 to 4 is written like choice 1: as many numbers,
+// each with as many decimals, whole (all decimals zeros) where the key's is.
+bool KeyFormShared(const ChoiceTexts& choices);
 
 }  // namespace loans

@@ -1,9 +1,6 @@
 #include "lessons/loans/early_payoffs.h"
 
-#include <cmath>
-
 #include "engine/text/helpers.h"
-#include "runner/answers.h"
 #include "runner/random.h"
 
 using namespace loans;
@@ -98,55 +95,22 @@ std::string EarlyPayoffs::PayoffChoice(double refund, double payoff) {
 }
 
 void EarlyPayoffs::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
     if (v.ProblemType == 1) {
-        c[1] = FormatMoneyCents(p.due);
-        MakeDistinctChoices(
-            [&] {
-                for (int j = 2; j <= 4; ++j) c[size_t(j)] = FormatMoneyCents(RoundCents(RandomVariation(p.due)));
-            },
-            c, 4,
-            [&] {
-                static const double factor[5] = {0, 0, 0.94, 1.03, 1.07};
-                for (int j = 2; j <= 4; ++j) c[size_t(j)] = FormatMoneyCents(RoundCents(p.due * factor[j]));
-            });
-    } else {
-        c[1] = PayoffChoice(p.R, p.payoff);
-        // Refund and payoff move by one amount, on both keys' steps: whole
-        // dollars where either key is whole; a move that leaves one of them
-        // on whole dollars against a key in cents is drawn again (returned as
-        // the key, a repeat).
-        const bool wholeMove = IsWholeNumber(p.R) || IsWholeNumber(p.payoff);
-        auto move = [&](double d) {
-            const double e = RoundCents((p.R * d) / 100);
-            return wholeMove ? RoundWhole(e) : e;
-        };
-        auto moved = [&](double d) {
-            const double e = move(d);
-            if (!wholeMove && (IsWholeNumber(RoundCents(p.R + e)) || IsWholeNumber(RoundCents(p.payoff + e))))
-                return c[1];
-            return PayoffChoice(p.R + e, p.payoff + e);
-        };
-        auto fallback = [&] {
-            static const double step[5] = {0, 0, -6, 4, 9};
-            // A small refund's whole-dollar moves: a dollar or two.
-            static const double dollars[5] = {0, 0, -1, 1, 2};
-            for (int j = 2; j <= 4; ++j)
-                c[size_t(j)] = wholeMove ? PayoffChoice(p.R + dollars[j], p.payoff + dollars[j]) : moved(step[j]);
-        };
-        // Whole-dollar moves of at most a dollar either way (a refund under
-        // $15) give only two distractors apart from the key, never three.
-        if (wholeMove && std::fabs(move(-10)) <= 1 && std::fabs(move(10)) <= 1) {
-            SkipChoiceRedraws(3, c, 4, fallback);
-        } else {
-            MakeDistinctChoices(
-                [&] {
-                    for (int j = 2; j <= 4; ++j) c[size_t(j)] = moved(Rand(-10, 10));
-                },
-                c, 4, fallback);
-        }
+        SpreadAmountChoices(v, p.due);
+        return;
     }
-    v.CorrectChoice = 1;
+    // The refund and payoff worked with another count of months left (6 to
+    // 11, each as often as the problems draw it).
+    std::vector<std::pair<double, double>> monthsLeft;
+    for (int k = 6; k <= 11; ++k) monthsLeft.push_back({k, 1});
+    auto payoffWith = [this](double k) {
+        const double refund = RoundCents(((p.F * k) / p.n) * ((1.0 + k) / (1.0 + p.n)));
+        return PayoffChoice(refund, RoundCents(RoundCents(k * p.M) - refund));
+    };
+    // Both amounts moved by one whole-dollar amount where none of those is
+    // written like the key (a refund or payoff in whole dollars on one side).
+    auto moved = [this](double refund) { return PayoffChoice(refund, RoundCents(p.payoff + (refund - p.R))); };
+    WrongInputChoices(v, p.k, monthsLeft, payoffWith, p.R, moved);
 }
 
 std::string EarlyPayoffs::StatementText(int problemType) const {

@@ -60,7 +60,7 @@ public:
     // The amounts that follow from the drawn values.
     void ComputeNote();
     void ComputePayoff();
-    // The key of type 2, and its distractors moved by e on both amounts.
+    // A choice of type 2: the refund and the payoff amount.
     static std::string PayoffChoice(double refund, double payoff);
     std::string StatementText(int problemType) const;
     loans::Solution BuildSolution(int problemType) const;

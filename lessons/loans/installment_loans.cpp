@@ -1,11 +1,12 @@
 #include "lessons/loans/installment_loans.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
-#include "runner/answers.h"
 #include "runner/random.h"
 
 using namespace loans;
@@ -153,31 +154,70 @@ void InstallmentLoans::ComputeCharge(int problemType) {
     }
 }
 
+namespace {
+// Three other rates of the table's columns for a key `apr` of 10.25% to
+// 11.75%, chosen so that each way a rate is written (whole, a half, a
+// quarter point) shows twice among the four and no choice stands out by its
+// form: a whole 11% beside 10% or 12%, a half beside the other half, a
+// quarter point beside another. The weights make the key each member of a
+// set alike often: one in four, or one in three of the members other than
+// 10% or 12% (never keys), which come only beside 11% and a pair.
+std::vector<double> AprDistractors(double apr) {
+    // Rates in quarter points: 40 is 10%.
+    auto pick = [](std::vector<int>& from) {
+        const size_t i = std::min(from.size() - 1, size_t(NextRandom() * double(from.size())));
+        const int x = from[i];
+        from.erase(from.begin() + long(i));
+        return x;
+    };
+    const int key = int(std::lround(apr * 4));
+    std::vector<int> outer{40, 48}, halves{42, 46}, quarters{41, 43, 45, 47};
+    std::erase(halves, key);
+    std::erase(quarters, key);
+    std::vector<int> out;
+    if (key == 44) {
+        out.push_back(pick(outer));
+        std::vector<int>& pair = NextRandom() < 0.5 ? halves : quarters;
+        out.push_back(pick(pair));
+        out.push_back(pick(pair));
+    } else if (key % 2 == 0) {
+        out.push_back(halves[0]);
+        if (NextRandom() < 0.5) {
+            out.push_back(44);
+            out.push_back(pick(outer));
+        } else {
+            out.push_back(pick(quarters));
+            out.push_back(pick(quarters));
+        }
+    } else {
+        const double r = NextRandom();
+        if (r < 0.5) {
+            out = quarters;
+        } else {
+            out.push_back(pick(quarters));
+            if (r < 0.75) {
+                out.push_back(44);
+                out.push_back(pick(outer));
+            } else {
+                out.insert(out.end(), halves.begin(), halves.end());
+            }
+        }
+    }
+    std::vector<double> rates;
+    for (int q : out) rates.push_back(q / 4.0);
+    return rates;
+}
+}  // namespace
+
 void InstallmentLoans::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     if (v.ProblemType == 1) {
-        c[1] = FormatMoneyCents(p.charge);
-        MakeDistinctChoices(
-            [&] {
-                for (int j = 2; j <= 4; ++j) c[size_t(j)] = FormatMoneyCents(RoundCents(RandomVariation(p.charge)));
-            },
-            c, 4,
-            [&] {
-                static const double factor[5] = {0, 0, 0.93, 1.05, 0.91};
-                for (int j = 2; j <= 4; ++j) c[size_t(j)] = FormatMoneyCents(RoundCents(p.charge * factor[j]));
-            });
-    } else {
-        c[1] = PercentText(p.apr);
-        MakeDistinctChoices(
-            [&] {
-                for (int j = 2; j <= 4; ++j) c[size_t(j)] = PercentText(p.apr + Rand(-8, 8) * 0.25);
-            },
-            c, 4,
-            [&] {
-                static const double step[5] = {0, 0, -2, 1, 3};
-                for (int j = 2; j <= 4; ++j) c[size_t(j)] = PercentText(p.apr + step[j] * 0.25);
-            });
+        SpreadAmountChoices(v, p.charge);
+        return;
     }
+    c[1] = PercentText(p.apr);
+    const std::vector<double> others = AprDistractors(p.apr);
+    for (size_t j = 0; j < others.size(); ++j) c[j + 2] = PercentText(others[j]);
     v.CorrectChoice = 1;
 }
 

@@ -1,7 +1,6 @@
 #include "lessons/loans/open_end_credit.h"
 
 #include "engine/text/helpers.h"
-#include "runner/answers.h"
 #include "runner/random.h"
 
 using namespace loans;
@@ -40,29 +39,12 @@ void OpenEndCredit::GenerateProblem(Visit& v) {
 }
 
 void OpenEndCredit::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    c[1] = FormatMoneyCents(p.charge);
-    auto fallback = [&] {
-        static const double pct[5] = {0, 0, -7, 5, 9};
-        for (int i = 2; i <= 4; ++i) c[size_t(i)] = FormatMoneyCents(p.charge + RoundCents(p.charge * pct[i] / 100));
-    };
-    // A whole-dollar charge has its distractors on whole dollars, and 10
-    // percent of a charge under $15 moves it by a dollar at most: only two
-    // other values, never three distinct distractors.
-    if (IsWholeNumber(p.charge) && RoundWhole(RoundCents(p.charge * 10 / 100)) <= 1) {
-        SkipChoiceRedraws(3, c, 4, fallback);
-    } else {
-        MakeDistinctChoices(
-            [&] {
-                for (int i = 2; i <= 4; ++i) {
-                    const double pct = Rand(-10, 10);
-                    const double d = RoundCents(p.charge * pct / 100);
-                    c[size_t(i)] = FormatMoneyCents(p.charge + d);
-                }
-            },
-            c, 4, fallback);
-    }
-    v.CorrectChoice = 1;
+    // The charges of the same balance at the other monthly rates the
+    // problems use (1.1% to 1.5%, each as often).
+    std::vector<std::pair<double, double>> rates;
+    for (int r = 11; r <= 15; ++r) rates.push_back({r / 10.0, 1});
+    auto charge = [this](double rate) { return FormatMoneyCents(RoundCents(p.balance * (rate / 100))); };
+    WrongInputChoices(v, p.rate, rates, charge, p.charge, [](double x) { return FormatMoneyCents(x); });
 }
 
 std::string OpenEndCredit::StatementText() const {

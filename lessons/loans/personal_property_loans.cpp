@@ -1,6 +1,8 @@
 #include "lessons/loans/personal_property_loans.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
@@ -82,7 +84,39 @@ void PersonalPropertyLoans::GenerateProblem(Visit& v) {
     ComputePayment();
 }
 
-void PersonalPropertyLoans::MakeChoices(Visit& v) { MakeVariationChoices(v, p.Payment); }
+namespace {
+// Every amount the problems borrow, with how often they draw it: a cost of
+// $50,000 to $70,000 (whole dollars, rounded to $500), less for a
+// remodeling a down payment of 15 to 20 percent of it (rounded to $500).
+std::vector<std::pair<double, double>> BorrowedAmounts(bool downPayment) {
+    std::map<double, double> weight;
+    for (double cost = 50000; cost <= 70000; cost += 500) {
+        // The whole dollars that round to this cost.
+        const double costWeight = std::min(cost + 249, 70000.0) - std::max(cost - 250, 50000.0) + 1;
+        if (!downPayment) {
+            weight[cost] += costWeight;
+            continue;
+        }
+        const double lo = double(std::lrint(0.15 * cost)), hi = double(std::lrint(0.2 * cost));
+        for (double down = RoundToMultiple(lo, 500); down <= hi; down += 500) {
+            // The share of the even draw between lo and hi that rounds to
+            // this down payment.
+            const double share = std::min(down + 250, hi) - std::max(down - 250, lo);
+            if (share > 0) weight[cost - down] += costWeight * share / (hi - lo);
+        }
+    }
+    return {weight.begin(), weight.end()};
+}
+}  // namespace
+
+void PersonalPropertyLoans::MakeChoices(Visit& v) {
+    // The payment on another amount borrowed, at the same rate and periods.
+    static const std::vector<std::pair<double, double>> semiannual = BorrowedAmounts(false);
+    static const std::vector<std::pair<double, double>> remodeling = BorrowedAmounts(true);
+    auto payment = [this](double loan) { return FormatMoneyCents(RoundCents(loan * p.AmortNumber)); };
+    WrongInputChoices(v, p.LoanAmount, v.ProblemType == 1 ? semiannual : remodeling, payment, p.Payment,
+                      [](double x) { return FormatMoneyCents(x); });
+}
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {
     if (problemType == 1)

@@ -9,6 +9,7 @@
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -108,8 +109,10 @@ private slots:
                 const std::int64_t I2 = DivRound(P2 * rate * t2, 10000 * 360);
                 const std::int64_t due = P2 + I2;
                 QVERIFY2(v.Choices[1] == MoneyText(due, true), where + ": " + v.Choices[1].c_str());
-                for (int j = 2; j <= 4; ++j)
-                    QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(j)]) - due) <= DivRound(due * 10, 100), where);
+                std::vector<std::int64_t> distractors;
+                for (int j = 2; j <= 4; ++j) distractors.push_back(ParseCents(v.Choices[size_t(j)]));
+                const std::string why = loanscheck::NotMovedInWindow(due, distractors, loanscheck::Window::Ratio, 1.25);
+                QVERIFY2(why.empty(), where + ": " + why.c_str());
                 QCOMPARE(sol.steps.size(), size_t(10));
                 QCOMPARE(sol.wiperRow, 20.5);
                 QCOMPARE(sol.steps[2][1].text, "  =  " + MoneyText(I1, true));
@@ -146,15 +149,36 @@ private slots:
                 const std::string key =
                     "Refund = " + MoneyText(R, true) + ", Payoff Amount = " + MoneyText(payoff, true);
                 QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
-                // Within 10 percent of the refund; one amount in whole dollars
-                // moves both in whole dollars, a dollar or two for a small one.
-                const bool whole = R % 100 == 0 || payoff % 100 == 0;
-                const std::int64_t reach = whole ? std::max(DivRound(R * 10, 100) + 50, std::int64_t(200))
-                                                 : DivRound(R * 10, 100);
+                // The refund and payoff with another count of months left;
+                // where none of those drawn is written like the key (whole
+                // dollars against cents, or the reverse), both amounts moved
+                // by one whole-dollar amount.
+                std::vector<std::int64_t> refunds;
+                bool otherMonths = true, someUnlike = false;
+                for (std::int64_t m = 6; m <= 11; ++m) {
+                    const std::int64_t refund = DivRound(F * m * (1 + m), n * (1 + n));
+                    someUnlike = someUnlike || (refund % 100 == 0) != (R % 100 == 0) ||
+                                 ((m * M - refund) % 100 == 0) != (payoff % 100 == 0);
+                }
                 for (int j = 2; j <= 4; ++j) {
                     const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
-                    const std::int64_t e = r - R;
-                    QVERIFY2(r >= 0 && o - payoff == e && e != 0 && std::llabs(e) <= reach && (!whole || e % 100 == 0), where);
+                    refunds.push_back(r);
+                    bool other = false;
+                    for (std::int64_t m = 6; m <= 11; ++m) {
+                        const std::int64_t refund = DivRound(F * m * (1 + m), n * (1 + n));
+                        other = other || (m != k && r == refund && o == m * M - refund);
+                    }
+                    otherMonths = otherMonths && other;
+                }
+                if (!otherMonths) {
+                    QVERIFY2(someUnlike, where + ": " + v.Choices[1].c_str());
+                    for (int j = 2; j <= 4; ++j) {
+                        const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
+                        QVERIFY2(o - payoff == r - R, where + ": " + v.Choices[size_t(j)].c_str());
+                    }
+                    const std::string why = loanscheck::NotMovedInWindow(R, refunds, loanscheck::Window::Amount,
+                                                                         double(std::max<std::int64_t>(500, R * 4 / 10)));
+                    QVERIFY2(why.empty(), where + ": " + why.c_str());
                 }
                 QCOMPARE(sol.steps.size(), size_t(9));
                 QCOMPARE(sol.wiperRow, 19.0);

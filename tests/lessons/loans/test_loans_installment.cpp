@@ -3,11 +3,14 @@
 // of type 2 looked up in a separately typed copy of the rate table),
 // distinct choices, the worked solution's values, the table itself, and the
 // lesson's worked numbers.
+#include <map>
+
 #include "engine/text/helpers.h"
 #include "lessons/loans/installment_loans.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -72,10 +75,11 @@ private slots:
                 QVERIFY2(payment > 0, where);
                 const std::int64_t total = n * payment, cost = down + total, charge = total - (price - down);
                 QVERIFY2(v.Choices[1] == MoneyText(charge, true), where + ": " + v.Choices[1].c_str());
-                for (int k = 2; k <= 4; ++k)
-                    QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - charge) <=
-                                 DivRound(charge * 10, 100) + choiceform::KeyStepSlack(charge),
-                             where);
+                std::vector<std::int64_t> distractors;
+                for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
+                const std::string why =
+                    loanscheck::NotMovedInWindow(charge, distractors, loanscheck::Window::Ratio, 1.25);
+                QVERIFY2(why.empty(), where + ": " + why.c_str());
                 QCOMPARE(sol.steps.size(), size_t(7));
                 QCOMPARE(sol.steps[2][0].text,
                          "  =  " + MoneyText(down, false) + " + " + MoneyText(total, true) + " = " + MoneyText(cost, true));
@@ -100,16 +104,23 @@ private slots:
                 const std::int64_t apr = 1000 + 25 * best;  // hundredths of a percent
                 const std::string answer = DecimalText(apr, 2) + "%";
                 QVERIFY2(v.Choices[1] == answer, where + ": " + v.Choices[1].c_str() + " vs " + answer.c_str());
-                for (int k = 2; k <= 4; ++k) {
+                // Rates the table's columns head; each way of writing one
+                // (whole, a half, a quarter point) shown at least twice; 10%
+                // and 12%, never keys, only beside 11%.
+                std::map<int, int> forms;
+                bool outer = false, eleven = false;
+                for (int k = 1; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     QVERIFY2(c.back() == '%', where);
                     const std::int64_t x = ParseScaled(c.substr(0, c.size() - 1), 2);
-                    // Quarter steps from the key, put on its step.
-                    bool onStep = false;
-                    for (std::int64_t q = -8; q <= 8; ++q)
-                        onStep = onStep || choiceform::OnKeyStep(x, apr + 25 * q, apr, 2, DecimalPlaces(answer.substr(0, answer.size() - 1)));
-                    QVERIFY2(onStep, where + ": " + c.c_str() + " for " + answer.c_str());
+                    QVERIFY2(x >= 1000 && x <= 1200 && x % 25 == 0, where + ": " + c.c_str());
+                    QVERIFY2(c == DecimalText(x, 2) + "%", where + ": " + c.c_str());
+                    ++forms[DecimalPlaces(c.substr(0, c.size() - 1))];
+                    outer = outer || x == 1000 || x == 1200;
+                    eleven = eleven || x == 1100;
                 }
+                for (const auto& [places, shown] : forms) QVERIFY2(shown >= 2, where + ": " + v.Choices[1].c_str());
+                QVERIFY2(!outer || eleven, where);
                 QCOMPARE(sol.steps.size(), size_t(5));
                 QCOMPARE(sol.steps[3][2].text, "  =  " + MoneyText(per100, true));
                 QVERIFY2(sol.steps[4][0].text.find("closest to " + DecimalText(per100, 2) + ".") != std::string::npos,

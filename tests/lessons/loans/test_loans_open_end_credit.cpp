@@ -1,11 +1,13 @@
 // Open-end credit: every seed's problem against an independent computation
 // in whole cents from the statement the student reads, distinct choices
-// near the answer, the worked solution's values, and the lesson's numbers.
+// worked at the lesson's other rates, the worked solution's values, and the
+// lesson's numbers.
 #include "engine/text/helpers.h"
 #include "lessons/loans/open_end_credit.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -16,6 +18,8 @@ private slots:
     void allSeeds() {
         OpenEndCredit lesson;
         std::int64_t lowest = 1 << 30, highest = 0;
+        // How often each rate is the key's and a distractor's.
+        std::int64_t byRate[5][2] = {};
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -44,14 +48,30 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            for (int k = 2; k <= 4; ++k) {
-                const std::int64_t x = ParseCents(v.Choices[size_t(k)]);
-                // Within 10 percent; a whole-dollar charge has whole-dollar
-                // distractors, a few dollars off when the spread holds no other.
-                const std::int64_t reach = std::max(DivRound(charge * 10, 100) + choiceform::KeyStepSlack(charge),
-                                                    charge % 100 == 0 ? std::int64_t(300) : std::int64_t(0));
-                QVERIFY2(std::llabs(x - charge) <= reach, where);
+            std::vector<std::int64_t> distractors;
+            for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
+            // The charges of the same balance at other rates of the lesson;
+            // where none of those drawn is written like the key (whole
+            // dollars against cents, or the reverse), the charge moved by
+            // whole dollars, a few dollars either way.
+            bool atOtherRates = true, someUnlike = false;
+            for (std::int64_t t = 11; t <= 15; ++t)
+                someUnlike = someUnlike || (DivRound(balance * t, 1000) % 100 == 0) != (charge % 100 == 0);
+            for (std::int64_t x : distractors) {
+                bool otherRate = false;
+                for (std::int64_t t = 11; t <= 15; ++t) otherRate = otherRate || (t != tenths && x == DivRound(balance * t, 1000));
+                atOtherRates = atOtherRates && otherRate;
             }
+            if (!atOtherRates) {
+                QVERIFY2(someUnlike, where + ": " + v.Choices[1].c_str());
+                const std::string why = loanscheck::NotMovedInWindow(
+                    charge, distractors, loanscheck::Window::Amount, double(std::max<std::int64_t>(500, charge * 4 / 10)));
+                QVERIFY2(why.empty(), where + ": " + why.c_str());
+            }
+            ++byRate[tenths - 11][0];
+            for (std::int64_t x : distractors)
+                for (std::int64_t t = 11; t <= 15; ++t)
+                    if (x == DivRound(balance * t, 1000)) ++byRate[t - 11][1];
             const loans::Solution sol = lesson.BuildSolution(1);
             QCOMPARE(sol.steps.size(), size_t(5));
             QCOMPARE(sol.steps[2][0].text, "  =  " + shown + " \\215\\ 0.0" + std::to_string(tenths));
@@ -59,6 +79,11 @@ private slots:
             QCOMPARE(sol.LastWiperText(), "The monthly finance charge is " + MoneyText(charge, true) + ".");
         }
         QVERIFY(lowest >= 660 && highest <= 1350);
+        // Every rate is a distractor about three times as often as it is the
+        // key, as a value drawn like the key's would be.
+        for (const auto& counts : byRate)
+            QVERIFY2(counts[1] > 2.8 * double(counts[0]) && counts[1] < 3.2 * double(counts[0]),
+                     QByteArray::number(qint64(counts[0])) + " keys, " + QByteArray::number(qint64(counts[1])));
     }
 
     // The lesson's numbers: the statement of its example, rounding half up,

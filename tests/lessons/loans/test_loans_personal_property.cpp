@@ -7,6 +7,7 @@
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -93,8 +94,28 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            for (int k = 2; k <= 4; ++k)
-                QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - payment) <= DivRound(payment * 10, 100), where);
+            std::vector<std::int64_t> distractors;
+            for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
+            // The payment on another amount the problems borrow ($500 steps;
+            // a remodeling's cost less its down payment); where none of those
+            // drawn is written like the key (whole dollars against cents, or
+            // the reverse), the payment moved by whole dollars.
+            const std::int64_t lowest = type == 1 ? 5000000 : 4000000, highest = type == 1 ? 7000000 : 5950000;
+            bool otherLoans = true, someUnlike = false;
+            for (std::int64_t other = lowest; other <= highest; other += 50000)
+                someUnlike = someUnlike || (DivRound((other / 100) * number, 1000) % 100 == 0) != (payment % 100 == 0);
+            for (std::int64_t x : distractors) {
+                bool otherLoan = false;
+                for (std::int64_t other = lowest; other <= highest; other += 50000)
+                    otherLoan = otherLoan || (other != loan && x == DivRound((other / 100) * number, 1000));
+                otherLoans = otherLoans && otherLoan;
+            }
+            if (!otherLoans) {
+                QVERIFY2(someUnlike, where + ": " + v.Choices[1].c_str());
+                const std::string why = loanscheck::NotMovedInWindow(payment, distractors, loanscheck::Window::Amount,
+                                                                     double(payment * 4 / 10));
+                QVERIFY2(why.empty(), where + ": " + why.c_str());
+            }
 
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(sol.steps.size(), size_t(type == 1 ? 10 : 12));

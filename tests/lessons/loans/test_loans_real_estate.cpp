@@ -21,6 +21,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/loans_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -349,10 +350,10 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            for (int k = 2; k <= 4; ++k)
-                QVERIFY2(std::llabs(ParseCents(v.Choices[size_t(k)]) - a.payment) <=
-                             DivRound(a.payment * 10, 100) + choiceform::KeyStepSlack(a.payment),
-                         where);
+            std::vector<std::int64_t> distractors;
+            for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
+            const std::string moved = loanscheck::NotMovedInWindow(a.payment, distractors, loanscheck::Window::Ratio, 1.25);
+            QVERIFY2(moved.empty(), where + ": " + moved.c_str());
 
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(sol.steps.size(), size_t(type == 1 ? 6 : 9));
