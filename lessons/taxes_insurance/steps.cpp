@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/fractions.h"
@@ -13,6 +14,7 @@
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
@@ -50,26 +52,47 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-int MakeVariationChoices(Visit& v, double answer, bool wholeDollars) {
-    auto& c = v.Choices;
-    int fills = 0;
-    const auto shown = [wholeDollars](double x) {
-        const double cents = RoundCents(x);
-        return FormatMoneyCents(wholeDollars ? std::floor(cents) : cents);
-    };
-    MakeDistinctChoices(
-        [&] {
-            ++fills;
-            c[1] = FormatMoneyCents(answer);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = shown(RandomVariation(answer));
-        },
-        c, 4,
-        [&] {
-            static const double factor[5] = {0, 0, 0.95, 1.04, 0.92};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = shown(answer * factor[k]);
-        });
+bool WholeDollars(double amount) { return std::llround(amount * 100) % 100 == 0; }
+
+void SpreadMoneyChoices(Visit& v, double key, const std::function<std::string(double)>& format) {
+    ChoiceSpread spread;
+    spread.width = 1.25;
+    spread.step = 1;
+    spread.stepFromKey = true;
+    SpreadChoices(v.Choices, key, spread, format);
     v.CorrectChoice = 1;
-    return fills;
+}
+
+void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
+                       const std::function<std::string(double)>& format) {
+    auto& c = v.Choices;
+    v.CorrectChoice = 1;
+    const double answer = answers[size_t(key)];
+    const auto cents = [](double x) { return std::llround(x * 100); };
+    std::vector<size_t> left;
+    for (size_t i = 0; i < answers.size(); ++i)
+        if (int(i) != key && weights[i] > 0 && cents(answers[i]) != cents(answer) &&
+            WholeDollars(answers[i]) == WholeDollars(answer))
+            left.push_back(i);
+    // Answers shown by more than one number count once.
+    std::vector<std::int64_t> shown;
+    for (size_t i : left)
+        if (std::find(shown.begin(), shown.end(), cents(answers[i])) == shown.end()) shown.push_back(cents(answers[i]));
+    if (shown.size() < 3) {
+        SpreadMoneyChoices(v, answer, format);
+        return;
+    }
+    c[1] = format(answer);
+    for (size_t k = 2; k <= 4; ++k) {
+        double total = 0;
+        for (size_t i : left) total += weights[i];
+        double r = NextRandom() * total;
+        size_t pick = 0;
+        while (pick + 1 < left.size() && r >= weights[left[pick]]) r -= weights[left[pick++]];
+        const std::int64_t drawn = cents(answers[left[pick]]);
+        c[k] = format(answers[left[pick]]);
+        std::erase_if(left, [&](size_t i) { return cents(answers[i]) == drawn; });
+    }
 }
 
 std::string CapitalizeFirst(const std::string& s) {
