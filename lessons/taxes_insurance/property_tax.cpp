@@ -73,7 +73,7 @@ void PropertyTax::GenerateProblem(Visit& v) {
 // rates whose taxes are whole dollars too: its distractors are spread
 // around it.
 void PropertyTax::MakeChoices(Visit& v) {
-    if (WholeDollars(p.tax)) {
+    if (std::llround(p.tax * 100) % 100 == 0) {
         SpreadMoneyChoices(v, p.tax);
         return;
     }

@@ -52,8 +52,6 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-bool WholeDollars(double amount) { return std::llround(amount * 100) % 100 == 0; }
-
 void SpreadMoneyChoices(Visit& v, double key, const std::function<std::string(double)>& format) {
     ChoiceSpread spread;
     spread.width = 1.25;
@@ -68,30 +66,34 @@ void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, co
     auto& c = v.Choices;
     v.CorrectChoice = 1;
     const double answer = answers[size_t(key)];
-    const auto cents = [](double x) { return std::llround(x * 100); };
-    std::vector<size_t> left;
-    for (size_t i = 0; i < answers.size(); ++i)
-        if (int(i) != key && weights[i] > 0 && cents(answers[i]) != cents(answer) &&
-            WholeDollars(answers[i]) == WholeDollars(answer))
-            left.push_back(i);
+    const std::int64_t keyCents = std::llround(answer * 100);
+    // The numbers whose answers could be distractors, with their cents.
+    std::vector<std::pair<size_t, std::int64_t>> left;
+    left.reserve(answers.size());
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const std::int64_t cents = std::llround(answers[i] * 100);
+        if (weights[i] > 0 && cents != keyCents && (cents % 100 == 0) == (keyCents % 100 == 0))
+            left.push_back({i, cents});
+    }
     // Answers shown by more than one number count once.
-    std::vector<std::int64_t> shown;
-    for (size_t i : left)
-        if (std::find(shown.begin(), shown.end(), cents(answers[i])) == shown.end()) shown.push_back(cents(answers[i]));
-    if (shown.size() < 3) {
+    std::int64_t distinct[3];
+    int shown = 0;
+    for (size_t j = 0; j < left.size() && shown < 3; ++j)
+        if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown) distinct[shown++] = left[j].second;
+    if (shown < 3) {
         SpreadMoneyChoices(v, answer, format);
         return;
     }
     c[1] = format(answer);
     for (size_t k = 2; k <= 4; ++k) {
         double total = 0;
-        for (size_t i : left) total += weights[i];
+        for (const auto& l : left) total += weights[l.first];
         double r = NextRandom() * total;
         size_t pick = 0;
-        while (pick + 1 < left.size() && r >= weights[left[pick]]) r -= weights[left[pick++]];
-        const std::int64_t drawn = cents(answers[left[pick]]);
-        c[k] = format(answers[left[pick]]);
-        std::erase_if(left, [&](size_t i) { return cents(answers[i]) == drawn; });
+        while (pick + 1 < left.size() && r >= weights[left[pick].first]) r -= weights[left[pick++].first];
+        const std::int64_t drawn = left[pick].second;
+        c[k] = format(answers[left[pick].first]);
+        std::erase_if(left, [drawn](const auto& l) { return l.second == drawn; });
     }
 }
 

@@ -30,9 +30,6 @@ AnswerBoxParams FourBoxes();
 // not split into exactly `count` pieces is an authoring error of `where`.
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where);
 
-// Whether an amount of money is whole dollars (shown with ".00").
-bool WholeDollars(double amount);
-
 // Choices 1..4 around a money key: the distractors are drawn in a window
 // whose high end is 1.25 times its low end, holding the key at a drawn
 // place, each the key plus or minus whole dollars (so all four share its
