@@ -21,6 +21,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -247,28 +248,18 @@ private slots:
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
                 // The distractors are payments of other policies and losses
                 // the statement could show for the property (61% to 71% and
-                // 15% to 20% of its value), written like the key (whole
-                // dollars or not). Where fewer than three are, they are the
-                // key plus or minus whole dollars, within a window whose top
-                // is 1.25 times its bottom.
+                // 15% to 20% of its value).
                 std::set<std::int64_t> others;
                 for (std::int64_t facePercent = 61; facePercent <= 71; ++facePercent)
                     for (std::int64_t lossPercent = 15; lossPercent <= 20; ++lossPercent) {
                         const std::int64_t f = DivRound(property * facePercent, 500000) * 5000;
                         const std::int64_t l = DivRound(property * lossPercent, 50000) * 500;
-                        const std::int64_t other = DivRound(l * f * 100, eighty);
-                        if (other != payment && (other % 100 == 0) == (payment % 100 == 0)) others.insert(other);
+                        others.insert(DivRound(l * f * 100, eighty));
                     }
-                std::int64_t low = payment, high = payment;
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
-                    if (others.size() >= 3) QVERIFY2(others.count(d) == 1, where + ": " + v.Choices[size_t(k)].c_str());
-                    else QVERIFY2(d % 100 == payment % 100, where + ": " + v.Choices[size_t(k)].c_str());
-                    low = std::min(low, d);
-                    high = std::max(high, d);
-                }
-                if (others.size() < 3) QVERIFY2((high - 100) * 100 <= (low + 100) * 125, where);
-                spreadPayments += others.size() < 3 ? 1 : 0;
+                bool spread = false;
+                const std::string fault = taxescheck::WrongInputFault(v.Choices, payment, others, spread);
+                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+                spreadPayments += spread ? 1 : 0;
                 ++payments;
             } else {
                 QCOMPARE(type, 3);

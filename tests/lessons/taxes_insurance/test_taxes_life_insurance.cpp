@@ -20,6 +20,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
@@ -139,21 +140,15 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // The distractors are premiums of the same policy and payments
-            // for other face values and table ages, written like the key
-            // (whole dollars or not). Where fewer than three are, they are
-            // the key plus or minus whole dollars.
+            // for other face values and table ages.
             std::set<std::int64_t> others;
             for (std::int64_t thousands = 40; thousands <= 80; thousands += 5)
-                for (int row = 0; row < 5; ++row) {
-                    const std::int64_t other = DivRound(thousands * ParseScaled(kRates[row][policy - 1], 2) * factor, 10000);
-                    if (other != premium && (other % 100 == 0) == (premium % 100 == 0)) others.insert(other);
-                }
-            for (int k = 2; k <= 4; ++k) {
-                const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
-                if (others.size() >= 3) QVERIFY2(others.count(c) == 1, where + ": " + v.Choices[size_t(k)].c_str());
-                else QVERIFY2(c % 100 == premium % 100, where + ": " + v.Choices[size_t(k)].c_str());
-            }
-            spread += others.size() < 3 ? 1 : 0;
+                for (int row = 0; row < 5; ++row)
+                    others.insert(DivRound(thousands * ParseScaled(kRates[row][policy - 1], 2) * factor, 10000));
+            bool spreadOut = false;
+            const std::string fault = taxescheck::WrongInputFault(v.Choices, premium, others, spreadOut);
+            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+            spread += spreadOut ? 1 : 0;
 
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();

@@ -23,6 +23,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/taxes_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -218,24 +219,19 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // The distractors are premiums of the same driver, vehicle and
-            // territory with other limits (and under 26 another factor too),
-            // written like the key (whole dollars or not). Where fewer than
-            // three are, they are the key plus or minus whole dollars.
+            // territory with other limits (and under 26 another factor too).
             std::set<std::int64_t> others;
             const std::int64_t rest = sum - kLiability[territory - 1][limits - 1] - kDamage[territory - 1][damage - 1];
             for (int l = 0; l < 5; ++l)
                 for (int d = 0; d < 4; ++d)
                     for (int f = 0; f < (young ? 4 : 1); ++f) {
                         const std::int64_t total = kLiability[territory - 1][l] + kDamage[territory - 1][d] + rest;
-                        const std::int64_t other = young ? total * kFactors[f / 2][f % 2] : total * 100;
-                        if (other != premium && (other % 100 == 0) == (premium % 100 == 0)) others.insert(other);
+                        others.insert(young ? total * kFactors[f / 2][f % 2] : total * 100);
                     }
-            for (int k = 2; k <= 4; ++k) {
-                const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
-                if (others.size() >= 3) QVERIFY2(others.count(c) == 1, where + ": " + v.Choices[size_t(k)].c_str());
-                else QVERIFY2(c % 100 == premium % 100, where + ": " + v.Choices[size_t(k)].c_str());
-            }
-            spread += others.size() < 3 ? 1 : 0;
+            bool spreadOut = false;
+            const std::string fault = taxescheck::WrongInputFault(v.Choices, premium, others, spreadOut);
+            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+            spread += spreadOut ? 1 : 0;
 
             // The worked solution: the summary's amounts, and the answer last.
             const taxins::Solution sol = lesson.BuildSolution(type);
