@@ -36,10 +36,11 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 // cents); the key is choice 1, each choice `format` of its amount.
 void SpreadMoneyChoices(Visit& v, double key, const std::function<std::string(double)>& format = FormatMoneyCents);
 
-// Choices 1..4 of an answer in money worked from inputs that take a few
-// values (table cells, coverages, face values): `answers[i]` is the answer
-// worked from the inputs' values numbered i, `weights[i]` the chance that a
-// problem draws them, `key` the number the problem drew. The key is choice
+// Choices 1..4 of an answer worked from inputs that take a few values
+// (table cells, coverages, face values): `answers[i]` is the amount in money
+// worked from the inputs' values numbered i (the answer, or the amount
+// `format` writes the answer from), `weights[i]` the chance that a problem
+// draws them, `key` the number the problem drew. The key is choice
 // 1, `format(answers[key])`; the distractors are the answers of three other
 // numbers, drawn with their chances among those whose answers are written
 // like the key's (whole dollars or not) and show values of their own. The
