@@ -3,6 +3,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -27,6 +28,20 @@ constexpr CompanyColumns kCompanyColumns[4] = {
 const char* const kCompanyLetters = " ABC";
 
 std::string companyName(int j) { return std::string("Company ") + kCompanyLetters[j]; }
+
+// The building values and the insurable losses drawn: whole multiples of
+// `unit` between `low` and `high`.
+struct Drawn {
+    double low, high, unit;
+};
+constexpr Drawn kBuildingValues{110000, 180000, 500};
+constexpr Drawn kLosses{120000, 190000, 1000};
+double draw(const Drawn& d) { return RoundToMultiple(Rand(d.low, d.high), d.unit); }
+// A coinsurance problem's policy and fire loss: a whole percent of the
+// property's value (61 to 71 and 15 to 20), to the nearest $5000 and $500.
+constexpr int kFacePercentLow = 61, kFacePercentHigh = 71, kLossPercentLow = 15, kLossPercentHigh = 20;
+double faceValue(double propertyValue, double percent) { return RoundToMultiple(propertyValue * (percent / 100), 5000); }
+double fireLoss(double propertyValue, double percent) { return RoundToMultiple(propertyValue * (percent / 100), 500); }
 }  // namespace
 
 void FireInsurance::InitData() {
@@ -98,18 +113,18 @@ void FireInsurance::GenerateProblem(Visit& v) {
     p.business = BusinessNames[size_t(Rand(1, 5))];
     switch (p.type) {
         case 1:
-            p.buildingValue = RoundToMultiple(Rand(110000, 180000), 500);
+            p.buildingValue = draw(kBuildingValues);
             p.contentsValue = RoundToMultiple(Rand(60000, 80000), 1000);
             p.rating = int(Rand(1, 5));
             p.buildingClass = int(Rand(1, 3));
             break;
         case 2:
             p.propertyValue = RoundToMultiple(Rand(190000, 270000), 1000);
-            p.faceValue = RoundToMultiple(p.propertyValue * (Rand(61, 71) / 100), 5000);
-            p.fireLoss = RoundToMultiple(p.propertyValue * (Rand(15, 20) / 100), 500);
+            p.faceValue = faceValue(p.propertyValue, Rand(kFacePercentLow, kFacePercentHigh));
+            p.fireLoss = fireLoss(p.propertyValue, Rand(kLossPercentLow, kLossPercentHigh));
             break;
         default:
-            p.insurableLoss = RoundToMultiple(Rand(120000, 190000), 1000);
+            p.insurableLoss = draw(kLosses);
             p.totalFaceValue = RoundToMultiple(Rand(3, 5) * p.insurableLoss, 10000);
             p.splitRow = int(Rand(1, 3));
             break;
@@ -126,12 +141,10 @@ void FireInsurance::WorkOut() {
             p.contentsRate = FireRates[size_t(p.rating)][size_t(p.buildingClass)][2];
             p.contentsPremium = RoundCents((p.contentsValue / 100) * p.contentsRate);
             p.totalPremium = RoundCents(p.buildingPremium + p.contentsPremium);
-            p.answer = p.totalPremium;
             break;
         case 2:
             p.eightyPercentValue = RoundCents(p.propertyValue * 0.8);
             p.payment = RoundCents(p.fireLoss * (p.faceValue / p.eightyPercentValue));
-            p.answer = p.payment;
             break;
         default:
             // Whole percents of whole thousands: the products are whole
@@ -145,30 +158,55 @@ void FireInsurance::WorkOut() {
     }
 }
 
+// A premium's distractors are the premiums of other building values the
+// lesson can draw, within about a third of the key's; a payment's are the
+// payments of other policies and fire losses the lesson can draw for the
+// property; a
+// shared loss's are the shares of other losses the lesson can draw, each
+// split as the key's.
 void FireInsurance::MakeChoices(Visit& v) {
-    if (p.type != 3) {
-        p.choiceFills = MakeVariationChoices(v, p.answer);
+    v.CorrectChoice = 1;
+    if (p.type == 1) {
+        ChoiceSpread values;
+        values.width = 1.3;
+        values.step = kBuildingValues.unit;
+        values.low = kBuildingValues.low;
+        values.high = kBuildingValues.high;
+        SpreadChoices(v.Choices, p.buildingValue, values, [this](double building) {
+            return FormatMoneyCents(RoundCents(RoundCents((building / 100) * p.buildingRate) + p.contentsPremium));
+        });
         return;
     }
-    // Each distractor moves money between the companies, so its amounts
-    // still add up to the loss; the signs are drawn.
-    double offsets[5][4] = {};
-    const double sB = NextRandom() > 0.5 ? 1 : -1;
-    offsets[2][2] = 2000 * sB;
-    offsets[2][3] = -2000 * sB;
-    const double s = NextRandom() > 0.5 ? 1 : -1;
-    offsets[3][1] = 3000 * s;
-    offsets[3][2] = -2000 * s;
-    offsets[3][3] = -1000 * s;
-    offsets[4][1] = 3000 * s;
-    offsets[4][2] = -1000 * s;
-    offsets[4][3] = -2000 * s;
-    for (size_t c = 1; c <= 4; ++c)
-        v.Choices[c] = "Company A: " + FormatMoney(CompanyShare[1] + offsets[c][1]) +
-                       ", Company B: " + FormatMoney(CompanyShare[2] + offsets[c][2]) +
-                       ", Company C: " + FormatMoney(CompanyShare[3] + offsets[c][3]);
-    v.CorrectChoice = 1;
-    p.choiceFills = 1;
+    if (p.type == 2) {
+        // Every pair of percents drawn alike; pairs that round to the same
+        // policy and loss are one answer.
+        std::vector<double> payments;
+        int key = 0;
+        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
+            for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
+                const double face = faceValue(p.propertyValue, facePercent);
+                const double loss = fireLoss(p.propertyValue, lossPercent);
+                if (face == p.faceValue && loss == p.fireLoss) key = int(payments.size());
+                payments.push_back(RoundCents(loss * (face / p.eightyPercentValue)));
+            }
+        WrongInputChoices(v, key, payments, std::vector<double>(payments.size(), 1));
+        return;
+    }
+    // Every loss with the chance that the draw rounds to it: the lowest and
+    // the highest take half a unit each.
+    std::vector<double> losses, weights;
+    int key = 0;
+    for (double loss = kLosses.low; loss <= kLosses.high; loss += kLosses.unit) {
+        if (loss == p.insurableLoss) key = int(losses.size());
+        losses.push_back(loss);
+        weights.push_back(loss == kLosses.low || loss == kLosses.high ? 0.5 : 1);
+    }
+    WrongInputChoices(v, key, losses, weights, [this](double loss) {
+        std::string text;
+        for (size_t j = 1; j <= 3; ++j)
+            text += (j > 1 ? ", " : "") + companyName(int(j)) + ": " + FormatMoney(loss * CompanyPercent[j] / 100);
+        return text;
+    });
 }
 
 std::string FireInsurance::StatementText() const {

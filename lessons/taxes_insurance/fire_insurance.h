@@ -38,9 +38,6 @@ public:
         // Shared loss.
         double insurableLoss = 0, totalFaceValue = 0;
         int splitRow = 0;
-        // The correct amount of a premium or coinsurance problem.
-        double answer = 0;
-        int choiceFills = 0;
     };
     Problem p;
 

@@ -127,7 +127,24 @@ void LifeInsurance::GenerateProblem(Visit& v) {
     p.premium = RoundCents(p.annualPremium * PremiumFactors[size_t(p.frequency)]);
 }
 
-void LifeInsurance::MakeChoices(Visit& v) { p.choiceFills = MakeVariationChoices(v, p.premium); }
+// The distractors are the premiums of other face values and table ages the
+// lesson can draw, for the same policy and payments: the face values $40,000
+// to $80,000 and the ages 25 to 45 by fives, the lowest and the highest of
+// each drawn three times in 41 or 21, the others five times.
+void LifeInsurance::MakeChoices(Visit& v) {
+    const double factor = PremiumFactors[size_t(p.frequency)];
+    const auto weight = [](double x, double low, double high) { return x == low || x == high ? 3.0 : 5.0; };
+    std::vector<double> premiums, weights;
+    int key = 0;
+    for (double thousands = 40; thousands <= 80; thousands += 5)
+        for (size_t age = 25; age <= 45; age += 5) {
+            if (thousands * 1000 == p.faceValue && int(age) == p.tableAge) key = int(premiums.size());
+            const double annual = RoundCents(thousands * LifeRates[age][size_t(p.policy)]);
+            premiums.push_back(RoundCents(annual * factor));
+            weights.push_back(weight(thousands, 40, 80) * weight(double(age), 25, 45));
+        }
+    WrongInputChoices(v, key, premiums, weights);
+}
 
 std::string LifeInsurance::StatementText() const {
     return p.name + " is " + p.ageText + " years old.  " + CapitalizeFirst(p.pronoun) + " wants to buy " + p.article +

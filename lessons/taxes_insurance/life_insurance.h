@@ -34,7 +34,6 @@ public:
         double rate = 0;
         double annualPremium = 0;
         double premium = 0;
-        int choiceFills = 0;
     };
     Problem p;
 

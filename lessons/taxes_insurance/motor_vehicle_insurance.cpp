@@ -232,10 +232,32 @@ void MotorVehicleInsurance::GenerateProblem(Visit& v) {
     PricePolicy(v.ProblemType);
 }
 
-// Distractors within 10 percent of the answer; a whole-dollar total gets
-// whole-dollar distractors.
+// The distractors are the premiums of other liability limits and property
+// damage limits the lesson can draw, and for a driver under 26 of another
+// age class and training too: premiums of the same driver, vehicle and
+// territory read from other cells of the tables.
 void MotorVehicleInsurance::MakeChoices(Visit& v) {
-    p.choiceFills = MakeVariationChoices(v, p.premium, v.ProblemType == 1);
+    const size_t t = size_t(p.territory);
+    const bool young = v.ProblemType == 2;
+    const double rest = p.comprehensive + p.collision + p.uninsured;
+    std::vector<double> premiums;
+    int key = 0;
+    for (size_t limits = 1; limits <= 5; ++limits)
+        for (size_t damage = 1; damage <= 4; ++damage) {
+            const double total = LiabilityPremiums[t][limits] + PropertyDamagePremiums[t][damage] + rest;
+            const bool drawn = int(limits) == p.limits && int(damage) == p.damageLimit;
+            if (!young) {
+                if (drawn) key = int(premiums.size());
+                premiums.push_back(total);
+                continue;
+            }
+            for (size_t ageClass = 1; ageClass <= 2; ++ageClass)
+                for (size_t training = 1; training <= 2; ++training) {
+                    if (drawn && int(ageClass) == p.ageClass && int(training) == p.training) key = int(premiums.size());
+                    premiums.push_back(RoundCents(total * YouthfulOperatorFactors[ageClass][training]));
+                }
+        }
+    WrongInputChoices(v, key, premiums, std::vector<double>(premiums.size(), 1));
 }
 
 std::string MotorVehicleInsurance::StatementText(int type) const {

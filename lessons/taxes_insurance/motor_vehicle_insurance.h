@@ -37,7 +37,6 @@ public:
         double liability = 0, propertyDamage = 0, comprehensive = 0, collision = 0, uninsured = 0;
         double total = 0;    // the sum of the five premiums (the subtotal under 26)
         double premium = 0;  // the answer
-        int choiceFills = 0;
     };
     Problem p;
 

@@ -3,6 +3,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -25,6 +26,13 @@ PersonalIncomeTax::Schedule scheduleFrom(const char* const pieces[5]) {
 }
 
 const std::string kTimes = " \\215\\ ";
+
+// The adjusted gross incomes drawn for a single filer and a married couple.
+struct Incomes {
+    double low, high;
+};
+constexpr Incomes kSingleIncomes{25000, 50000}, kJointIncomes{45000, 75000};
+const Incomes& incomesOf(bool single) { return single ? kSingleIncomes : kJointIncomes; }
 }  // namespace
 
 void PersonalIncomeTax::InitData() {
@@ -168,12 +176,26 @@ void PersonalIncomeTax::GenerateProblem(Visit& v) {
     p.standardDeduction = single ? kStandardSingle : kStandardMarried;
     p.deductionUsed = p.TotalDeductions > p.standardDeduction ? p.TotalDeductions : p.standardDeduction;
     p.exemptions = single ? 1 : int(Rand(4, 5));
-    p.adjustedGrossIncome = single ? Rand(25000, 50000) : Rand(45000, 75000);
+    p.adjustedGrossIncome = Rand(incomesOf(single).low, incomesOf(single).high);
     p.taxableIncome = TaxableIncome(p.adjustedGrossIncome, p.deductionUsed, p.exemptions);
     p.tax = TaxFromSchedule(p.taxableIncome, p.filingStatus);
 }
 
-void PersonalIncomeTax::MakeChoices(Visit& v) { p.choiceFills = MakeVariationChoices(v, p.tax); }
+// Each distractor is the tax on another adjusted gross income the lesson
+// can draw for the filing status, within about a fifth of the key's, with
+// the same deductions and exemptions.
+void PersonalIncomeTax::MakeChoices(Visit& v) {
+    const Incomes& drawn = incomesOf(p.filingStatus == "S");
+    ChoiceSpread incomes;
+    incomes.width = 1.2;
+    incomes.step = 1;
+    incomes.low = drawn.low;
+    incomes.high = drawn.high;
+    SpreadChoices(v.Choices, p.adjustedGrossIncome, incomes, [this](double income) {
+        return FormatMoneyCents(TaxFromSchedule(TaxableIncome(income, p.deductionUsed, p.exemptions), p.filingStatus));
+    });
+    v.CorrectChoice = 1;
+}
 
 std::string PersonalIncomeTax::StatementText(int type) const {
     const std::string deductions = " had deductions of " + FormatMoney(p.deductions[1]) + " for state income tax, " +

@@ -39,7 +39,6 @@ public:
         double adjustedGrossIncome = 0;
         double taxableIncome = 0;
         double tax = 0;
-        int choiceFills = 0;
     };
     Problem p;
 

@@ -1,8 +1,11 @@
 #include "lessons/taxes_insurance/property_tax.h"
 
+#include <cmath>
+
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -65,7 +68,27 @@ void PropertyTax::GenerateProblem(Visit& v) {
     p.tax = RoundCents(p.assessedValuation * (p.taxRate / 100));
 }
 
-void PropertyTax::MakeChoices(Visit& v) { p.choiceFills = MakeVariationChoices(v, p.tax); }
+// Each distractor is the tax at another rate the lesson can draw, within
+// about a fifth of the key's rate. A tax in whole dollars has too few such
+// rates whose taxes are whole dollars too: its distractors are spread
+// around it.
+void PropertyTax::MakeChoices(Visit& v) {
+    if (std::llround(p.tax * 100) % 100 == 0) {
+        SpreadMoneyChoices(v, p.tax);
+        return;
+    }
+    ChoiceSpread rates;
+    rates.width = 1.2;
+    rates.step = 0.01;
+    rates.keepStep = true;
+    rates.low = 4.51;
+    rates.high = 6.49;
+    rates.keyCanBe = [](double rate) { return std::llround(rate * 100) % 10 != 0; };
+    const double assessed = p.assessedValuation;
+    SpreadChoices(v.Choices, p.taxRate, rates,
+                  [assessed](double rate) { return FormatMoneyCents(RoundCents(assessed * (rate / 100))); });
+    v.CorrectChoice = 1;
+}
 
 std::string PropertyTax::StatementText() const {
     return p.business + " owns property with a fair market value of " + FormatMoney(p.marketValue) + ".  " +

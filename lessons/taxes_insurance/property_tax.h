@@ -19,7 +19,6 @@ public:
         double assessedValuation = 0;
         double tax = 0;
         int rateDraws = 0;
-        int choiceFills = 0;
     };
     Problem p;
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/fractions.h"
@@ -13,6 +14,7 @@
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
@@ -50,26 +52,49 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-int MakeVariationChoices(Visit& v, double answer, bool wholeDollars) {
-    auto& c = v.Choices;
-    int fills = 0;
-    const auto shown = [wholeDollars](double x) {
-        const double cents = RoundCents(x);
-        return FormatMoneyCents(wholeDollars ? std::floor(cents) : cents);
-    };
-    MakeDistinctChoices(
-        [&] {
-            ++fills;
-            c[1] = FormatMoneyCents(answer);
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = shown(RandomVariation(answer));
-        },
-        c, 4,
-        [&] {
-            static const double factor[5] = {0, 0, 0.95, 1.04, 0.92};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = shown(answer * factor[k]);
-        });
+void SpreadMoneyChoices(Visit& v, double key, const std::function<std::string(double)>& format) {
+    ChoiceSpread spread;
+    spread.width = 1.25;
+    spread.step = 1;
+    spread.stepFromKey = true;
+    SpreadChoices(v.Choices, key, spread, format);
     v.CorrectChoice = 1;
-    return fills;
+}
+
+void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
+                       const std::function<std::string(double)>& format) {
+    auto& c = v.Choices;
+    v.CorrectChoice = 1;
+    const double answer = answers[size_t(key)];
+    const std::int64_t keyCents = std::llround(answer * 100);
+    // The numbers whose answers could be distractors, with their cents.
+    std::vector<std::pair<size_t, std::int64_t>> left;
+    left.reserve(answers.size());
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const std::int64_t cents = std::llround(answers[i] * 100);
+        if (weights[i] > 0 && cents != keyCents && (cents % 100 == 0) == (keyCents % 100 == 0))
+            left.push_back({i, cents});
+    }
+    // Answers shown by more than one number count once.
+    std::int64_t distinct[3];
+    int shown = 0;
+    for (size_t j = 0; j < left.size() && shown < 3; ++j)
+        if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown) distinct[shown++] = left[j].second;
+    if (shown < 3) {
+        SpreadMoneyChoices(v, answer, format);
+        return;
+    }
+    c[1] = format(answer);
+    for (size_t k = 2; k <= 4; ++k) {
+        double total = 0;
+        for (const auto& l : left) total += weights[l.first];
+        double r = NextRandom() * total;
+        size_t pick = 0;
+        while (pick + 1 < left.size() && r >= weights[left[pick].first]) r -= weights[left[pick++].first];
+        const std::int64_t drawn = left[pick].second;
+        c[k] = format(answers[left[pick].first]);
+        std::erase_if(left, [drawn](const auto& l) { return l.second == drawn; });
+    }
 }
 
 std::string CapitalizeFirst(const std::string& s) {

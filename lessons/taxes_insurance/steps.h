@@ -3,9 +3,11 @@
 // boxes of their problem screens, rate tables kept as comma-separated text,
 // a sentence that begins with a pronoun, and the steps of their worked
 // solutions (wiper texts, formula lines in Arial, the light-cyan form).
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/text/helpers.h"
 #include "lessons/frame.h"
 #include "lessons/solution.h"
 #include "platform/color.h"
@@ -28,12 +30,25 @@ AnswerBoxParams FourBoxes();
 // not split into exactly `count` pieces is an authoring error of `where`.
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where);
 
-// Choice 1 the answer in dollars and cents, choices 2 to 4 each within 10
-// percent of it (one draw each), all three drawn again while two choices show
-// the same value; the key is choice 1. With wholeDollars each distractor is
-// cut down to whole dollars (still shown with ".00"). Returns the number of
-// fills.
-int MakeVariationChoices(Visit& v, double answer, bool wholeDollars = false);
+// Choices 1..4 around a money key: the distractors are drawn in a window
+// whose high end is 1.25 times its low end, holding the key at a drawn
+// place, each the key plus or minus whole dollars (so all four share its
+// cents); the key is choice 1, each choice `format` of its amount.
+void SpreadMoneyChoices(Visit& v, double key, const std::function<std::string(double)>& format = FormatMoneyCents);
+
+// Choices 1..4 of an answer worked from inputs that take a few values
+// (table cells, coverages, face values): `answers[i]` is the amount in money
+// worked from the inputs' values numbered i (the answer, or the amount
+// `format` writes the answer from), `weights[i]` the chance that a problem
+// draws them, `key` the number the problem drew. The key is choice
+// 1, `format(answers[key])`; the distractors are the answers of three other
+// numbers, drawn with their chances among those whose answers are written
+// like the key's (whole dollars or not) and show values of their own. The
+// key is then as likely any of the four, and each distractor is the key of a
+// problem that differs in these inputs only. Where fewer than three such
+// answers exist, SpreadMoneyChoices.
+void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
+                       const std::function<std::string(double)>& format = FormatMoneyCents);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);

@@ -1,5 +1,6 @@
 // Fire insurance: the tables word for word, every seed's problem of every
-// type against an exact computation from the amounts the statement shows,
+// type against an exact computation from the amounts the statement shows
+// (each distractor the answer of another value the statement could show),
 // the lesson's worked numbers on its example screens, and where the lines
 // of the worked solutions stand.
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -161,7 +163,8 @@ private slots:
         FireInsurance lesson;
         lesson.InitData();
         std::set<int> types;
-        int maxFills = 0, raisedB = 0, raisedA = 0, sharedProblems = 0;
+        int sharedProblems = 0, payments = 0, spreadPayments = 0;
+        int lossRanks[4] = {};
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -201,12 +204,20 @@ private slots:
                 QCOMPARE(wiper[5], "Premium for contents = " + std::to_string(contents / 100) + kTimes +
                                        MoneyText(cRate, true) + " = " + MoneyText(cPremium, true));
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
+                // Each distractor is the premium of another building value
+                // the statement could show, with the same contents; the four
+                // values lie within a window whose top is 1.3 times its
+                // bottom ($500 of rounding either way).
+                std::int64_t low = building, high = building;
                 for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
-                    const std::int64_t slack = 1 + choiceform::KeyStepSlack(total);
-                    QVERIFY2(d >= total * 9 / 10 - slack && d <= total * 11 / 10 + slack, where);
+                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]) - cPremium;
+                    const std::int64_t other = d / bRate * 100;
+                    QVERIFY2(d % bRate == 0 && other % 500 == 0 && other >= 110000 && other <= 180000 && other != building,
+                             where + ": " + v.Choices[size_t(k)].c_str());
+                    low = std::min(low, other);
+                    high = std::max(high, other);
                 }
-                maxFills = std::max(maxFills, lesson.p.choiceFills);
+                QVERIFY2((high - 500) * 10 <= (low + 500) * 13, where);
             } else if (type == 2) {
                 QCOMPARE(int(sol.steps.size()), 7);
                 const std::string business = between(s, "", " owns a building valued at ", pos);
@@ -235,11 +246,21 @@ private slots:
                 QCOMPARE(wiper.back(), "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
                 const auto panel = sol.PanelTexts();
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
-                    QVERIFY2(d >= payment * 9 / 10 - 1 && d <= payment * 11 / 10 + 1, where);
-                }
-                maxFills = std::max(maxFills, lesson.p.choiceFills);
+                // The distractors are payments of other policies and losses
+                // the statement could show for the property (61% to 71% and
+                // 15% to 20% of its value).
+                std::set<std::int64_t> others;
+                for (std::int64_t facePercent = 61; facePercent <= 71; ++facePercent)
+                    for (std::int64_t lossPercent = 15; lossPercent <= 20; ++lossPercent) {
+                        const std::int64_t f = DivRound(property * facePercent, 500000) * 5000;
+                        const std::int64_t l = DivRound(property * lossPercent, 50000) * 500;
+                        others.insert(DivRound(l * f * 100, eighty));
+                    }
+                bool spread = false;
+                const std::string fault = taxescheck::WrongInputFault(v.Choices, payment, others, spread);
+                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+                spreadPayments += spread ? 1 : 0;
+                ++payments;
             } else {
                 QCOMPARE(type, 3);
                 ++sharedProblems;
@@ -272,21 +293,21 @@ private slots:
                     share[j] = loss * kSplits[row][j] / 100;
                 }
                 QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
-                // Every distractor moves money between the companies, in one
-                // of the two signs its position allows.
-                const std::int64_t moves[5][3] = {{0, 0, 0}, {0, 0, 0}, {0, 2000, -2000}, {3000, -2000, -1000},
-                                                  {3000, -1000, -2000}};
-                int sign[5] = {};
+                // Every distractor shares another loss the statement could
+                // show as the key's is shared; the key's loss is the
+                // smallest, second, third or largest of the four about
+                // equally often.
+                int below = 0;
                 for (int k = 2; k <= 4; ++k) {
-                    for (int sg : {1, -1})
-                        if (v.Choices[size_t(k)] == sharesText(share[0] + sg * moves[k][0], share[1] + sg * moves[k][1],
-                                                               share[2] + sg * moves[k][2]))
-                            sign[k] = sg;
-                    QVERIFY2(sign[k] != 0, where + ": " + v.Choices[size_t(k)].c_str());
+                    const std::string& text = v.Choices[size_t(k)];
+                    size_t at = 0;
+                    const std::int64_t other = dollars(between(text, "Company A: ", ", Company B", at)) * 100 / kSplits[row][0];
+                    QVERIFY2(other % 1000 == 0 && other >= 120000 && other <= 190000 && other != loss, where + ": " + text.c_str());
+                    QCOMPARE(text, sharesText(other * kSplits[row][0] / 100, other * kSplits[row][1] / 100,
+                                              other * kSplits[row][2] / 100));
+                    below += other < loss ? 1 : 0;
                 }
-                QCOMPARE(sign[3], sign[4]);
-                raisedB += sign[2] > 0 ? 1 : 0;
-                raisedA += sign[3] > 0 ? 1 : 0;
+                ++lossRanks[below];
                 QCOMPARE(std::set<std::string>(v.Choices.begin() + 1, v.Choices.begin() + 5).size(), size_t(4));
                 // The worked solution ends on the same three amounts.
                 const auto panel = sol.PanelTexts();
@@ -303,10 +324,9 @@ private slots:
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
-        // Both signs of both draws occur, about equally often.
-        QVERIFY(raisedB > sharedProblems / 3 && raisedB < 2 * sharedProblems / 3);
-        QVERIFY(raisedA > sharedProblems / 3 && raisedA < 2 * sharedProblems / 3);
-        QVERIFY2(maxFills < kMaxChoiceRedraws, "the choice redraw bound was reached");
+        for (int rank : lossRanks) QVERIFY2(rank > sharedProblems / 5 && rank < sharedProblems * 3 / 10, QByteArray::number(rank));
+        // Spread payments stay the exception.
+        QVERIFY2(spreadPayments < payments / 100, QByteArray::number(spreadPayments));
     }
 
     // Vega Carpeting's class B building: 1255 x $0.54 and 720 x $0.60, on the
@@ -392,23 +412,6 @@ private slots:
         QCOMPARE(v.Choices[1], std::string("$23,828.13"));
     }
 
-    // A distractor that shows the answer's amount sends all three back: the
-    // first fill (one variation of 0%) is dropped whole.
-    void distractorsDrawnAgainTogether() {
-        FireInsurance lesson = premiumSample();
-        plat::ScriptedRandom src{0.5f, 0.6f, 0.7f, 0.2f, 0.4f, 0.8f};
-        plat::setRandomSource(&src);
-        Visit v;
-        lesson.MakeChoices(v);
-        plat::setRandomSource(nullptr);
-        QCOMPARE(src.draws(), 6);
-        QCOMPARE(lesson.p.choiceFills, 2);
-        QCOMPARE(v.Choices[1], std::string("$1109.70"));
-        QCOMPARE(v.Choices[2], std::string("$1043.12"));  // -6%
-        QCOMPARE(v.Choices[3], std::string("$1087.51"));  // -2%
-        QCOMPARE(v.Choices[4], std::string("$1176.28"));  // +6%
-    }
-
     // Horizon Sales: $150,000 shared 50%, 30%, 20%.
     void sharedLossExample() {
         FireInsurance lesson = sharedLossSample();
@@ -417,17 +420,18 @@ private slots:
                              "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
                              "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
                              "the amount of the loss paid by each of the companies."));
-        // Both sign draws above one half.
-        plat::ScriptedRandom src{0.7f, 0.7f};
+        // The lowest loss, the next, and the highest (drawn half as often
+        // as the others): each shared 50%, 30% and 20% like the key.
+        plat::ScriptedRandom src{0.0f, 0.0f, 0.999f};
         plat::setRandomSource(&src);
         Visit v;
         lesson.MakeChoices(v);
         plat::setRandomSource(nullptr);
-        QCOMPARE(src.draws(), 2);
+        QCOMPARE(src.draws(), 3);
         QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
-        QCOMPARE(v.Choices[2], std::string("Company A: $75,000, Company B: $47,000, Company C: $28,000"));
-        QCOMPARE(v.Choices[3], std::string("Company A: $78,000, Company B: $43,000, Company C: $29,000"));
-        QCOMPARE(v.Choices[4], std::string("Company A: $78,000, Company B: $44,000, Company C: $28,000"));
+        QCOMPARE(v.Choices[2], std::string("Company A: $60,000, Company B: $36,000, Company C: $24,000"));
+        QCOMPARE(v.Choices[3], std::string("Company A: $60,500, Company B: $36,300, Company C: $24,200"));
+        QCOMPARE(v.Choices[4], std::string("Company A: $95,000, Company B: $57,000, Company C: $38,000"));
 
         int pauses = 0;
         const auto log = runSolution(lesson, &pauses);

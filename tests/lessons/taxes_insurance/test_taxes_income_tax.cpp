@@ -1,6 +1,7 @@
 // Personal income tax: the tables word for word, every seed's problem of
 // both filing statuses against an exact computation from the amounts the
-// statement shows, the schedule's worked numbers, and the tax form of a
+// statement shows (each distractor the tax on another income), the
+// schedule's worked numbers, and the tax form of a
 // worked solution as the lesson panel shows it.
 #include <cctype>
 #include <cstdint>
@@ -106,7 +107,7 @@ private slots:
         const bool single = type == 1;
         PersonalIncomeTax lesson;
         lesson.InitData();
-        int count = 0, itemised = 0, maxFills = 0;
+        int count = 0, itemised = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -114,7 +115,6 @@ private slots:
             if (v.ProblemType != type) continue;
             lesson.MakeChoices(v);
             ++count;
-            maxFills = std::max(maxFills, lesson.p.choiceFills);
             const QByteArray where = "seed " + QByteArray::number(seed);
 
             // The statement read back.
@@ -174,6 +174,26 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(tax, true), where + ": " + v.Choices[1].c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            // Each distractor is the tax on another adjusted gross income of
+            // the filing status's range, with the same deductions and
+            // exemptions; the four incomes lie within a window whose top is
+            // 1.2 times its bottom (a dollar of rounding either way).
+            const std::int64_t lowest = single ? 25000 : 45000, highest = single ? 50000 : 75000;
+            std::int64_t low = agi, high = agi;
+            for (int k = 2; k <= 4; ++k) {
+                const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                std::int64_t a = lowest, b = highest;  // the tax grows with the income
+                while (a < b) {
+                    const std::int64_t m = (a + b) / 2;
+                    if (taxCents(m - used - 2450 * exemptions, single) < shown) a = m + 1;
+                    else b = m;
+                }
+                QVERIFY2(taxCents(a - used - 2450 * exemptions, single) == shown && a != agi,
+                         where + ": " + v.Choices[size_t(k)].c_str());
+                low = std::min(low, a);
+                high = std::max(high, a);
+            }
+            QVERIFY2((high - 1) * 10 <= (low + 1) * 12, where);
 
             const taxins::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(int(sol.steps.size()), 12);
@@ -189,7 +209,6 @@ private slots:
         QVERIFY(count > 15000);
         // Itemising wins about three times in four.
         QVERIFY2(itemised > count * 7 / 10 && itemised < count * 8 / 10, QByteArray::number(itemised));
-        QVERIFY2(maxFills < kMaxChoiceRedraws, "the choice redraw bound was reached");
     }
 
     void schedule_data() {

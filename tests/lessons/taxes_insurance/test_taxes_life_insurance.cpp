@@ -1,8 +1,10 @@
 // Life insurance: the tables word for word, every seed's problem against an
-// exact computation from what the statement shows, the lesson's worked
-// numbers, and the formula lines of a worked solution.
+// exact computation from what the statement shows (the distractors premiums
+// of other face values and ages), the lesson's worked numbers, and the
+// formula lines of a worked solution.
 #include <cctype>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/drawing/busywait.h"
@@ -18,6 +20,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
@@ -88,13 +91,12 @@ private slots:
     void allSeeds() {
         LifeInsurance lesson;
         lesson.InitData();
-        int maxFills = 0, women = 0;
+        int women = 0, spread = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
             lesson.GenerateProblem(v);
             lesson.MakeChoices(v);
-            maxFills = std::max(maxFills, lesson.p.choiceFills);
             const QByteArray where = "seed " + QByteArray::number(seed);
             QCOMPARE(v.ProblemType, 1);
 
@@ -137,6 +139,16 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(premium, true), where + ": " + v.Choices[1].c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            // The distractors are premiums of the same policy and payments
+            // for other face values and table ages.
+            std::set<std::int64_t> others;
+            for (std::int64_t thousands = 40; thousands <= 80; thousands += 5)
+                for (int row = 0; row < 5; ++row)
+                    others.insert(DivRound(thousands * ParseScaled(kRates[row][policy - 1], 2) * factor, 10000));
+            bool spreadOut = false;
+            const std::string fault = taxescheck::WrongInputFault(v.Choices, premium, others, spreadOut);
+            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+            spread += spreadOut ? 1 : 0;
 
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
@@ -151,7 +163,7 @@ private slots:
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(annual, true));
         }
         QVERIFY(women > 10000 && women < 16000);
-        QVERIFY2(maxFills < kMaxChoiceRedraws, "the choice redraw bound was reached");
+        QVERIFY2(spread < 32767 / 100, QByteArray::number(spread));
     }
 
     // Maria Vasquez, 38: an ordinary life policy of $65,000 paid quarterly.

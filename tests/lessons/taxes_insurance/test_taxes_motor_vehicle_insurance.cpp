@@ -1,9 +1,11 @@
 // Motor vehicle insurance: the premium tables cell by cell against a copy
 // typed from the printed tables, every seed's problem of both types against
-// an exact computation from what the statement shows, the lesson's worked
-// numbers, the summary box of a worked solution as the lesson panel shows
-// it, and the concept paragraphs at their rows.
+// an exact computation from what the statement shows (the distractors
+// premiums of other limits), the lesson's worked numbers, the summary box of
+// a worked solution as the lesson panel shows it, and the concept
+// paragraphs at their rows.
 #include <cstdint>
+#include <set>
 #include <cstring>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/taxes_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -157,7 +160,7 @@ private slots:
         const bool young = type == 2;
         MotorVehicleInsurance lesson;
         lesson.InitData();
-        int count = 0, maxFills = 0, rejected = 0;
+        int count = 0, rejected = 0, spread = 0;
         int groups[7] = {}, ages[41] = {}, factors[2][2] = {};
         std::int64_t lowest = 1 << 30, highest = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
@@ -167,7 +170,6 @@ private slots:
             if (v.ProblemType != type) continue;
             lesson.MakeChoices(v);
             ++count;
-            maxFills = std::max(maxFills, lesson.p.choiceFills);
             rejected += lesson.p.ageGroupDraws > 1 ? 1 : 0;
             const QByteArray where = "seed " + QByteArray::number(seed);
 
@@ -216,15 +218,20 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            for (int k = 2; k <= 4; ++k) {
-                const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
-                // Within 10 percent (to the cent, or down to the dollar for a
-                // whole-dollar total), and in whole dollars for one.
-                const std::int64_t slack = 10 * choiceform::KeyStepSlack(premium);
-                QVERIFY2(c * 10 >= premium * 9 - (young ? 5 : 1000) - slack && c * 10 <= premium * 11 + 5 + slack,
-                         where + ": " + v.Choices[size_t(k)].c_str() + " for " + v.Choices[1].c_str());
-                if (!young) QVERIFY2(c % 100 == 0 && v.Choices[size_t(k)].size() > 3, where);
-            }
+            // The distractors are premiums of the same driver, vehicle and
+            // territory with other limits (and under 26 another factor too).
+            std::set<std::int64_t> others;
+            const std::int64_t rest = sum - kLiability[territory - 1][limits - 1] - kDamage[territory - 1][damage - 1];
+            for (int l = 0; l < 5; ++l)
+                for (int d = 0; d < 4; ++d)
+                    for (int f = 0; f < (young ? 4 : 1); ++f) {
+                        const std::int64_t total = kLiability[territory - 1][l] + kDamage[territory - 1][d] + rest;
+                        others.insert(young ? total * kFactors[f / 2][f % 2] : total * 100);
+                    }
+            bool spreadOut = false;
+            const std::string fault = taxescheck::WrongInputFault(v.Choices, premium, others, spreadOut);
+            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+            spread += spreadOut ? 1 : 0;
 
             // The worked solution: the summary's amounts, and the answer last.
             const taxins::Solution sol = lesson.BuildSolution(type);
@@ -260,7 +267,7 @@ private slots:
                 for (int n : row) QVERIFY(n > count / 8);
         // Between the smallest and the largest the tables allow.
         QVERIFY(lowest >= (young ? 21045 : 18300) && highest <= (young ? 126700 : 72400));
-        QVERIFY2(maxFills < kMaxChoiceRedraws, "the choice redraw bound was reached");
+        QVERIFY2(spread < count / 100, QByteArray::number(spread));
     }
 
     // Worked numbers: the premium for given table entries, and the answer
@@ -483,9 +490,10 @@ private slots:
         QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("motor_vehicle_concept.png")));
     }
 
-    // Redraw loops end at their bounds: an age group that keeps coming up 3
-    // falls back to group 2, and distractors that keep equalling the answer
-    // fall back to fixed shares of it, in whole dollars for a whole total.
+    // The age group's redraw loop ends at its bound: one that keeps coming
+    // up 3 falls back to group 2. The distractors are then the premiums of
+    // other limits, here the first three cells: 15/30 with $10,000, $25,000
+    // and $50,000 of property damage.
     void redrawsEnd() {
         MotorVehicleInsurance lesson;
         lesson.InitData();
@@ -495,7 +503,7 @@ private slots:
         for (int i = 0; i < taxins::kMaxRedraws; ++i) src.push(pick(1, 6, 3));
         src.push(pick(35, 40, 38));
         src.push(pick(6, 8, 7));
-        for (int i = 0; i < 3 * kMaxChoiceRedraws; ++i) src.push(0.5f);  // RandomVariation(x) = x
+        for (int i = 0; i < 3; ++i) src.push(0);
         Visit v;
         lesson.GenerateProblem(v);
         lesson.MakeChoices(v);
@@ -507,10 +515,10 @@ private slots:
         QCOMPARE(lesson.p.age, 38);
         QCOMPARE(lesson.p.symbol, 7);
         QCOMPARE(lesson.p.total, 96.0 + 39 + 12 + 56 + 24);
-        QCOMPARE(lesson.p.choiceFills, kMaxChoiceRedraws);
         QCOMPARE(v.Choices[1], std::string("$227.00"));
-        QVERIFY(!HasDuplicateChoices(4, v.Choices));
-        for (int k = 2; k <= 4; ++k) QVERIFY(v.Choices[size_t(k)].ends_with(".00"));
+        QCOMPARE(v.Choices[2], std::string("$213.00"));
+        QCOMPARE(v.Choices[3], std::string("$218.00"));
+        QCOMPARE(v.Choices[4], std::string("$225.00"));
     }
 
 private:

@@ -1,6 +1,7 @@
 // Property tax: every seed's problem against an exact computation from the
-// amounts the statement shows, distinct choices, the worked solution's
+// amounts the statement shows, distinct choices, each distractor the tax at another rate, the worked solution's
 // result; the lesson's worked numbers and where its formula lines stand.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -68,7 +69,7 @@ private slots:
     void allSeeds() {
         PropertyTax lesson;
         lesson.InitData();
-        int maxRateDraws = 0, maxFills = 0;
+        int maxRateDraws = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -77,7 +78,6 @@ private slots:
             const QByteArray where = "seed " + QByteArray::number(seed);
             QCOMPARE(v.ProblemType, 1);
             maxRateDraws = std::max(maxRateDraws, lesson.p.rateDraws);
-            maxFills = std::max(maxFills, lesson.p.choiceFills);
 
             // The statement read back.
             const std::string s = lesson.StatementText();
@@ -108,11 +108,28 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            // Each distractor is the tax at another rate the statement could
+            // show, the four rates within a window whose top is 1.2 times
+            // its bottom (one hundredth of rounding either way). A tax in
+            // whole dollars has whole-dollar distractors within 1.25 of it.
+            const bool whole = tax % 100 == 0;
+            std::int64_t low = whole ? tax : r, high = low;
             for (int k = 2; k <= 4; ++k) {
                 const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
-                const std::int64_t slack = 1 + choiceform::KeyStepSlack(tax);
-                QVERIFY2(d >= tax * 9 / 10 - slack && d <= tax * 11 / 10 + slack, where);
+                std::int64_t x = d;
+                if (whole) {
+                    QVERIFY2(d % 100 == 0, where + ": " + v.Choices[size_t(k)].c_str());
+                } else {
+                    x = 0;
+                    for (std::int64_t other = DivRound(d * 100, assessed) - 1; other <= DivRound(d * 100, assessed) + 1; ++other)
+                        if (DivRound(assessed * other, 100) == d) x = other;
+                    QVERIFY2(x >= 451 && x <= 649 && x % 10 != 0 && x != r, where + ": " + v.Choices[size_t(k)].c_str());
+                }
+                low = std::min(low, x);
+                high = std::max(high, x);
             }
+            if (whole) QVERIFY2((high - 100) * 100 <= (low + 100) * 125, where);
+            else QVERIFY2((high - 1) * 10 <= (low + 1) * 12, where);
 
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
@@ -124,7 +141,6 @@ private slots:
             QCOMPARE(panel.back()->text, "  =  " + MoneyText(tax, true));
         }
         QVERIFY2(maxRateDraws < taxins::kMaxRedraws, "the rate redraw bound was reached");
-        QVERIFY2(maxFills < kMaxChoiceRedraws, "the choice redraw bound was reached");
     }
 
     // The statement of the lesson's sample problem.
