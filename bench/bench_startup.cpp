@@ -128,10 +128,7 @@ bool gMeasured = false;     // a measured start, not the driver
 bool gStartupOnly = false;  // ends at the first window
 void installWatcher() {
     if (!gMeasured) return;
-    startupprobe::watchFirstMap([] {
-        if (gStartupOnly) finish(0);
-        firstWindowStage();
-    });
+    startupprobe::watchFirstMap(gStartupOnly, firstWindowStage);
 }
 Q_COREAPP_STARTUP_FUNCTION(installWatcher)
 

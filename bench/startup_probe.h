@@ -76,11 +76,11 @@ inline void measureIdle(const std::string& stage, std::function<void()> next) {
 
 // Installed on the application: prints "mapped_ns" when the first window
 // is mapped on the screen (on an X server, the MapNotify the server sends
-// for it; without one, the first window exposed), then runs `then` from the
-// event loop. Gives up after 60 s.
+// for it; without one, the first window exposed), then ends the process
+// there (endAtMap) or runs `then` from the event loop. Gives up after 60 s.
 class MapWatcher : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit MapWatcher(std::function<void()> then) : then_(std::move(then)) {
+    MapWatcher(bool endAtMap, std::function<void()> then) : endAtMap_(endAtMap), then_(std::move(then)) {
         std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         QTimer::singleShot(60000, [] {
@@ -113,16 +113,18 @@ private:
         mapped_ = true;
         std::printf("mapped_ns %lld\n", static_cast<long long>(monotonicNs()));
         std::fflush(stdout);
+        if (endAtMap_) finish(0);
         QTimer::singleShot(0, then_);
     }
 
+    bool endAtMap_;
     std::function<void()> then_;
     bool mapped_ = false;
 };
 
 // Watches the application for its first mapped window (MapWatcher).
-inline void watchFirstMap(std::function<void()> then) {
-    auto* w = new MapWatcher(std::move(then));
+inline void watchFirstMap(bool endAtMap, std::function<void()> then = {}) {
+    auto* w = new MapWatcher(endAtMap, std::move(then));
     QCoreApplication::instance()->installEventFilter(w);
     QCoreApplication::instance()->installNativeEventFilter(w);
 }

@@ -89,10 +89,8 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     Label1[2]->setAlignment(Qt::AlignCenter);
     Label1[3] = label(client, "Units", FontSpec{"MS Sans Serif", 18, true, true}, colors::Black);
     moveTwips(Label1[3], 240, 2040);
-    Label1[3]->adjustSize();
     lblProgramMenu = label(client, "Program Menu", FontSpec{"MS Sans Serif", 24, true, true}, colors::Red);
     moveTwips(lblProgramMenu, 4320, 1350);
-    lblProgramMenu->adjustSize();
 
     picUnits = new QFrame(client);
     setTwipsGeometry(picUnits, 300, 2520, 5535, 4995);
@@ -110,17 +108,14 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     picLessons1->installEventFilter(this);
     lblLessons1 = label(picLessons1, "Unit", FontSpec{"MS Sans Serif", 12, true}, colors::Blue);
     moveTwips(lblLessons1, 240, 240);
-    lblLessons1->adjustSize();
     lblLessons2 = label(picLessons1, "", FontSpec{"MS Sans Serif", 36, true}, colors::Blue);
     setTwipsGeometry(lblLessons2, 240, 480, 900, 840);
     lblLessons3 = label(picLessons1, "", FontSpec{"MS Sans Serif", 13.5, true}, colors::Blue);
     setTwipsGeometry(lblLessons3, 1275, 600, 5000, 600);
     lblLessons4 = label(picLessons1, "Progress", FontSpec{"MS Sans Serif", 8.25, true}, colors::Black);
     moveTwips(lblLessons4, 480, 1440);
-    lblLessons4->adjustSize();
     lblLessons5 = label(picLessons1, "Lesson", FontSpec{"MS Sans Serif", 8.25, true}, colors::Black);
     moveTwips(lblLessons5, 1275, 1440);
-    lblLessons5->adjustSize();
     linLessons1 = new QFrame(picLessons1);
     linLessons1->setFrameStyle(QFrame::HLine | QFrame::Plain);
     setTwipsGeometry(linLessons1, 480, 1740, 600, 60);
@@ -309,6 +304,14 @@ void frmMenu::Form_Load() {
     // 15, 16.
     ShowMenuProgress();
     FillUnitList();
+    SizeLabelsToText();
+}
+
+void frmMenu::SizeLabelsToText() {
+    // Measuring text loads the fonts: done once the login is over, so that
+    // the splash window the login shows first comes up without waiting for
+    // them.
+    for (QLabel* l : {Label1[3], lblProgramMenu, lblLessons1, lblLessons4, lblLessons5}) l->adjustSize();
 }
 
 void frmMenu::FillUnitList() {

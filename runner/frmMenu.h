@@ -75,6 +75,9 @@ public:
     void Form_KeyPress(int keyAscii);  // true when consumed
     void Form_Unload();
     void FillUnitList();
+    // The labels that take their text's size (Units, Program Menu, the
+    // lesson box's headings), sized at the end of the load.
+    void SizeLabelsToText();
     void DisplayLessonData();
     std::string SelectedLessonText() const;
 
