@@ -449,6 +449,17 @@ void frmMenu::showEvent(QShowEvent* e) {
         });
 }
 
+void frmMenu::hideEvent(QHideEvent* e) {
+    QMainWindow::hideEvent(e);
+    // Hidden for a lesson, the menu gives back its window on the screen and
+    // the picture of it kept for the screen (a few megabytes); showing it
+    // again makes them anew.
+    if (!e->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible()) destroy();
+        });
+}
+
 void frmMenu::closeEvent(QCloseEvent* e) {
     if (gLessonRunning) {
         e->ignore();
