@@ -230,6 +230,13 @@ int driver() {
                 kStartupTarget, Mark(ratio > 0 && ratio <= kStartupTarget));
     const double e = median(emptyStarts["startup_ms"]);
     std::printf("start-up ratio to the minimal Qt program: %.2f (for comparison)\n", e > 0 ? s / e : 0.0);
+    // Processor time to the first window, which depends little on the
+    // machine's load (the times above include waiting for a processor).
+    const double ce = median(emptyStarts["mapped_cpu_ms"]), cl = median(labelStarts["mapped_cpu_ms"]),
+                 cp = median(progStarts["mapped_cpu_ms"]);
+    std::printf("processor time to the first window mapped (medians): minimal Qt program %.1f ms, label program "
+                "%.1f ms, program %.1f ms, ratio to the label program %.2f (for comparison)\n",
+                ce, cl, cp, cl > 0 ? cp / cl : 0.0);
 
     // Memory, idle CPU and pauses: measured starts of the empty window and
     // of the program through a lesson.

@@ -111,7 +111,7 @@ private:
     void mapped() {
         if (mapped_) return;
         mapped_ = true;
-        std::printf("mapped_ns %lld\n", static_cast<long long>(monotonicNs()));
+        std::printf("mapped_ns %lld\nmapped_cpu_ms %.3f\n", static_cast<long long>(monotonicNs()), cpuSeconds() * 1e3);
         std::fflush(stdout);
         if (endAtMap_) finish(0);
         QTimer::singleShot(0, then_);

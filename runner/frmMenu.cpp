@@ -182,10 +182,11 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
 
     // Menus.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    // The menus go on the menu bar at the end of the load (CompleteLayout).
+    QMenu* file = new QMenu(QStringLiteral("&File"), this);
     mnuFileExit = file->addAction(QStringLiteral("E&xit"));
     connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
-    mnuRecords = menuBar()->addMenu(QStringLiteral("&Records"));
+    mnuRecords = new QMenu(QStringLiteral("&Records"), this);
     mnuRecordsStudents = mnuRecords->addAction(QStringLiteral("Manage Student &Names"));
     mnuRecordsRecords = mnuRecords->addAction(QStringLiteral("Manage Student &Records"));
     mnuRecords->addSeparator();
@@ -198,12 +199,13 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     connect(mnuRecordsSessionSee, &QAction::triggered, this, [this] { mnuRecordsSessionSee_Click(); });
     connect(mnuRecordsSessionClear, &QAction::triggered, this, [this] { mnuRecordsSessionClear_Click(); });
     connect(mnuRecordsProgress, &QAction::triggered, this, [this] { mnuRecordsProgress_Click(); });
-    mnuDiagnostics = menuBar()->addMenu(QStringLiteral("&Diagnostics"));
+    mnuDiagnostics = new QMenu(QStringLiteral("&Diagnostics"), this);
     mnuDiagnosticsTest = mnuDiagnostics->addAction(QStringLiteral("Diagnostic Test"));
     mnuDiagnosticsResults = mnuDiagnostics->addAction(QStringLiteral("Manage Diagnostic Test Results"));
     connect(mnuDiagnosticsTest, &QAction::triggered, this, [this] { mnuDiagnosticsTest_Click(); });
     connect(mnuDiagnosticsResults, &QAction::triggered, this, [this] { mnuDiagnosticsResults_Click(); });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = new QMenu(QStringLiteral("&Help"), this);
+    barMenus_ = {file, mnuRecords, mnuDiagnostics, help};
     mnuHelpProgramOverview = help->addAction(QStringLiteral("Program Overview"));
     mnuHelpProgramTourSeparator = help->addSeparator();
     mnuHelpProgramTour = help->addAction(QStringLiteral("Program Tour"));
@@ -304,14 +306,16 @@ void frmMenu::Form_Load() {
     // 15, 16.
     ShowMenuProgress();
     FillUnitList();
-    SizeLabelsToText();
+    CompleteLayout();
 }
 
-void frmMenu::SizeLabelsToText() {
-    // Measuring text loads the fonts: done once the login is over, so that
-    // the splash window the login shows first comes up without waiting for
-    // them.
+void frmMenu::CompleteLayout() {
+    // Measuring text loads the fonts, and the menu bar the toolkit's image
+    // readers: done once the login is over, so that the splash window the
+    // login shows first comes up without waiting for them.
     for (QLabel* l : {Label1[3], lblProgramMenu, lblLessons1, lblLessons4, lblLessons5}) l->adjustSize();
+    for (QMenu* m : barMenus_) menuBar()->addMenu(m);
+    barMenus_.clear();
 }
 
 void frmMenu::FillUnitList() {

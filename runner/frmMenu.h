@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <array>
+#include <vector>
 
 #include "platform/picturebox.h"
 
@@ -75,9 +76,10 @@ public:
     void Form_KeyPress(int keyAscii);  // true when consumed
     void Form_Unload();
     void FillUnitList();
-    // The labels that take their text's size (Units, Program Menu, the
-    // lesson box's headings), sized at the end of the load.
-    void SizeLabelsToText();
+    // At the end of the load: the labels that take their text's size
+    // (Units, Program Menu, the lesson box's headings) are sized, and the
+    // menus put on the menu bar.
+    void CompleteLayout();
     void DisplayLessonData();
     std::string SelectedLessonText() const;
 
@@ -108,6 +110,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    std::vector<QMenu*> barMenus_;  // File, Records, Diagnostics, Help until CompleteLayout
     bool keyConsumed_ = false;
     bool checking_ = false;
 };
