@@ -1,17 +1,22 @@
 // Start-up, memory, idle CPU and pause accuracy of the program, measured the
-// same way against the smallest Qt Widgets program (startup_anchor, built
-// beside this benchmark from startup_anchor.cpp). Run by hand:
-// ./run.sh bench (which starts a virtual X server when there is no display).
+// same way against the smallest Qt Widgets programs (startup_anchor, an
+// empty window, and startup_label, a window with one line of text, built
+// beside this benchmark). Run by hand: ./run.sh bench (which starts a
+// virtual X server when there is no display).
 //
-// Start-up is the time from just before the process is started to the first
-// window exposed on the screen (mapped and viewable: on an X server, the
-// server's Expose for it), both read on the system's monotonic clock. Memory
+// Start-up is the time from just before the process is started to its
+// first window mapped on the screen (on an X server, the server's
+// MapNotify for it), both read on the system's monotonic clock. The three
+// programs start in turn, round after round, each round in another order,
+// so that a change in the machine's load falls on all three alike. Memory
 // and idle CPU are taken on the first window, on the menu, and inside a
 // lesson waiting at its first pause.
 //
-// Without arguments it runs the anchor and itself five times each and
-// prints the medians beside their targets; "program DIR" runs one measured
-// start of the program (DIR: the program folder, holding one student).
+// Without arguments it runs the rounds and then five measured starts of
+// the empty window and of itself, and prints medians and spreads beside
+// their targets; "program DIR [startup]" runs one measured start of the
+// program (DIR: the program folder, holding one student; "startup" ends it
+// at its first window).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -119,27 +124,68 @@ void firstWindowStage() {
     });
 }
 
-bool gMeasured = false;  // a measured start, not the driver
+bool gMeasured = false;     // a measured start, not the driver
+bool gStartupOnly = false;  // ends at the first window
 void installWatcher() {
-    if (gMeasured) qApp->installEventFilter(new startupprobe::ExposeWatcher(firstWindowStage));
+    if (!gMeasured) return;
+    startupprobe::watchFirstMap(gStartupOnly, firstWindowStage);
 }
 Q_COREAPP_STARTUP_FUNCTION(installWatcher)
 
 // ---------------------------------------------------------------------------
 // The driver.
 
-double median(std::vector<double> v) {
+double quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return v[size_t(q * double(v.size() - 1) + 0.5)];
+}
+double median(const std::vector<double>& v) { return quantile(v, 0.5); }
+
+constexpr int kStartupRounds = 35;
+constexpr int kMeasuredRuns = 5;
+constexpr double kStartupTarget = 1.2;  // the program against the label program
+constexpr double kMemoryTargetMb = 40;
+
+// One start of `program`: its "key value" lines (mapped_ns turned into
+// startup_ms from the start) added to `into`; the platform it reported.
+void runOnce(const QString& program, const QStringList& args, std::map<std::string, std::vector<double>>& into,
+             std::string& platform) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    const std::int64_t t0 = startupprobe::monotonicNs();
+    p.start(program, args);
+    p.waitForFinished(90000);
+    std::istringstream out(p.readAllStandardOutput().toStdString());
+    std::string key, value;
+    while (out >> key >> value) {
+        if (key == "platform") {
+            platform = value;
+        } else if (key == "mapped_ns") {
+            into["startup_ms"].push_back(double(std::stoll(value) - t0) / 1e6);
+        } else {
+            into[key].push_back(std::stod(value));
+        }
+    }
+    if (p.exitCode() != 0 || p.exitStatus() != QProcess::NormalExit)
+        std::fprintf(stderr, "%s %s failed: %s\n", qPrintable(QFileInfo(program).fileName()),
+                     qPrintable(args.join(' ')), p.readAllStandardError().constData());
+}
+
+void printSpread(const char* name, const std::vector<double>& v) {
+    std::printf("  %-20s median %6.1f ms, quartiles %.1f-%.1f, range %.1f-%.1f (%zu starts)\n", name, median(v),
+                quantile(v, 0.25), quantile(v, 0.75), quantile(v, 0), quantile(v, 1), v.size());
 }
 
 int driver() {
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString self = QCoreApplication::applicationFilePath(), anchor = dir + "/startup_anchor";
-    if (!QFileInfo(anchor).isExecutable()) {
-        std::printf("%s is missing: build the target benchmarks\n", qPrintable(anchor));
-        return 1;
-    }
+    const QString self = QCoreApplication::applicationFilePath(), anchor = dir + "/startup_anchor",
+                  label = dir + "/startup_label";
+    for (const QString& a : {anchor, label})
+        if (!QFileInfo(a).isExecutable()) {
+            std::printf("%s is missing: build the target benchmarks\n", qPrintable(a));
+            return 1;
+        }
     QTemporaryDir folder;
     {
         QFile students(folder.path() + "/STUDENTS.DAT");
@@ -147,46 +193,68 @@ int driver() {
         const std::string r = MakeStudentRecord("Student One", 1);
         students.write(r.data(), qint64(r.size()));
     }
-    std::map<std::string, std::vector<double>> minimal, prog;
     std::string platform;
-    for (int run = 0; run < 5; ++run)
-        for (const char* mode : {"minimal", "program"}) {
-            const bool isMinimal = std::string(mode) == "minimal";
-            QProcess p;
-            const QStringList args = isMinimal ? QStringList() : QStringList{QString::fromLatin1(mode), folder.path()};
-            p.setProcessChannelMode(QProcess::SeparateChannels);
-            const std::int64_t t0 = startupprobe::monotonicNs();
-            p.start(isMinimal ? anchor : self, args);
-            p.waitForFinished(90000);
-            std::istringstream out(p.readAllStandardOutput().toStdString());
-            std::string key, value;
-            auto& into = isMinimal ? minimal : prog;
-            while (out >> key >> value) {
-                if (key == "platform") {
-                    platform = value;
-                } else if (key == "mapped_ns") {
-                    into["startup_ms"].push_back(double(std::stoll(value) - t0) / 1e6);
-                } else {
-                    into[key].push_back(std::stod(value));
-                }
-            }
-            if (p.exitCode() != 0) std::fprintf(stderr, "%s run %d failed: %s\n", mode, run + 1,
-                                                p.readAllStandardError().constData());
+
+    // Start-up: the three programs in turn, each round in another order.
+    std::map<std::string, std::vector<double>> emptyStarts, labelStarts, progStarts;
+    struct Started {
+        QString program;
+        QStringList args;
+        std::map<std::string, std::vector<double>>* into;
+    };
+    const Started kinds[] = {{anchor, {"startup"}, &emptyStarts},
+                             {label, {}, &labelStarts},
+                             {self, {"program", folder.path(), "startup"}, &progStarts}};
+    std::vector<double> ratios;  // the program against the label program, round by round
+    for (int round = 0; round < kStartupRounds; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            const Started& k = kinds[(round + (round % 2 ? 3 - i : i)) % 3];
+            runOnce(k.program, k.args, *k.into, platform);
         }
+        const auto& l = labelStarts["startup_ms"];
+        const auto& p = progStarts["startup_ms"];
+        if (l.size() == size_t(round + 1) && p.size() == size_t(round + 1) && l.back() > 0)
+            ratios.push_back(p.back() / l.back());
+    }
     std::printf("platform: %s%s\n", platform.c_str(),
                 platform == "xcb" ? "" : "  (no X server: nothing is mapped; start-up figures are not comparable)");
-    const double b = median(minimal["startup_ms"]), s = median(prog["startup_ms"]);
+    std::printf("start-up to the first window mapped, %d interleaved rounds:\n", kStartupRounds);
+    printSpread("minimal Qt program", emptyStarts["startup_ms"]);
+    printSpread("label program", labelStarts["startup_ms"]);
+    printSpread("program", progStarts["startup_ms"]);
+    const double b = median(labelStarts["startup_ms"]), s = median(progStarts["startup_ms"]);
     const double ratio = b > 0 ? s / b : 0.0;
-    std::printf("start-up to first window: program %.1f ms, minimal Qt program %.1f ms, ratio %.2f (target <= 1.5) %s\n",
-                s, b, ratio, Mark(ratio > 0 && ratio <= 1.5));
-    auto m = [&](const char* key) { return median(prog[key]); };
+    std::printf("start-up ratio to the label program: %.2f (round by round: quartiles %.2f-%.2f, range %.2f-%.2f) "
+                "(target <= %.1f) %s\n",
+                ratio, quantile(ratios, 0.25), quantile(ratios, 0.75), quantile(ratios, 0), quantile(ratios, 1),
+                kStartupTarget, Mark(ratio > 0 && ratio <= kStartupTarget));
+    const double e = median(emptyStarts["startup_ms"]);
+    std::printf("start-up ratio to the minimal Qt program: %.2f (for comparison)\n", e > 0 ? s / e : 0.0);
+    // Processor time to the first window, which depends little on the
+    // machine's load (the times above include waiting for a processor).
+    const double ce = median(emptyStarts["mapped_cpu_ms"]), cl = median(labelStarts["mapped_cpu_ms"]),
+                 cp = median(progStarts["mapped_cpu_ms"]);
+    std::printf("processor time to the first window mapped (medians): minimal Qt program %.1f ms, label program "
+                "%.1f ms, program %.1f ms, ratio to the label program %.2f (for comparison)\n",
+                ce, cl, cp, cl > 0 ? cp / cl : 0.0);
+
+    // Memory, idle CPU and pauses: measured starts of the empty window and
+    // of the program through a lesson.
+    std::map<std::string, std::vector<double>> minimal, prog;
+    for (int run = 0; run < kMeasuredRuns; ++run) {
+        runOnce(anchor, {}, minimal, platform);
+        runOnce(self, {"program", folder.path()}, prog, platform);
+    }
+    auto m = [&](const std::string& key) { return median(prog[key]); };
     for (const char* stage : {"first", "menu", "lesson"}) {
         const std::string k(stage);
         const char* name = k == "first" ? "first window" : k == "menu" ? "menu        " : "lesson pause";
-        const double peak = m((k + "_peak_rss_mb").c_str()), rss = m((k + "_rss_mb").c_str());
-        const double idle = m((k + "_idle_cpu_percent").c_str());
-        std::printf("%s: peak memory %.1f MB (resident now %.1f MB) (target < 50) %s\n", name, peak, rss,
-                    Mark(peak > 0 && peak < 50));
+        const std::vector<double>& peaks = prog[k + "_peak_rss_mb"];
+        const double peak = median(peaks), rss = m(k + "_rss_mb");
+        std::printf("%s: peak memory %.1f MB (range %.1f-%.1f; resident now %.1f MB) (target < %.0f) %s\n", name,
+                    peak, quantile(peaks, 0), quantile(peaks, 1), rss, kMemoryTargetMb,
+                    Mark(peak > 0 && peak < kMemoryTargetMb));
+        const double idle = m(k + "_idle_cpu_percent");
         std::printf("%s: idle CPU over %.0f s %.2f%% of a core (target < 1) %s\n", name, kIdleMs / 1000.0, idle,
                     Mark(!prog[k + "_idle_cpu_percent"].empty() && idle < 1));
     }
@@ -208,10 +276,11 @@ int main(int argc, char** argv) {
         return driver();
     }
     if (mode != "program") {
-        std::fprintf(stderr, "usage: bench_startup [program DIR]\n");
+        std::fprintf(stderr, "usage: bench_startup [program DIR [startup]]\n");
         return 2;
     }
     gMeasured = true;
+    gStartupOnly = argc > 3 && std::string(argv[3]) == "startup";
     if (argc > 2) SetProgramFolder(QString::fromLocal8Bit(argv[2]));
     return RunProgram(1, argv, Installation::SingleUser, AttachProgramParts);
 }

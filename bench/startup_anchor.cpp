@@ -1,6 +1,6 @@
 // The start-up anchor of bench_startup: the smallest Qt Widgets program, a
 // QApplication and one shown window, built on its own (Qt only, none of the
-// program's code). It reports when its window is exposed, then its idle CPU
+// program's code). It reports when its window is mapped, then its idle CPU
 // and memory, the same way the program does under bench_startup, and ends.
 #include <QApplication>
 #include <QWidget>
@@ -9,8 +9,11 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app.installEventFilter(new startupprobe::ExposeWatcher(
-        [] { startupprobe::measureIdle("first", [] { startupprobe::finish(0); }); }));
+    // "startup": report the first map and end; otherwise measure idle CPU
+    // and memory on the first window too.
+    const bool startupOnly = argc > 1 && QByteArray(argv[1]) == "startup";
+    startupprobe::watchFirstMap(startupOnly,
+                                [] { startupprobe::measureIdle("first", [] { startupprobe::finish(0); }); });
     QWidget w;
     w.resize(640, 480);
     w.show();

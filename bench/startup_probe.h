@@ -1,8 +1,10 @@
 #pragma once
 // The measurements a started process takes of itself for bench_startup, the
-// same in the program and in the minimal Qt program it is compared with
-// (startup_anchor.cpp). Needs only Qt: the minimal program links nothing
+// same in the program and in the minimal Qt programs it is compared with
+// (startup_anchor.cpp, startup_label.cpp). Needs only Qt: the minimal program links nothing
 // else. Every figure goes to standard output as "key value".
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -73,36 +75,58 @@ inline void measureIdle(const std::string& stage, std::function<void()> next) {
 }
 
 // Installed on the application: prints "mapped_ns" when the first window
-// is exposed on the screen (on an X server, the server's Expose for it),
-// then runs `then` from the event loop. Gives up after 60 s.
-class ExposeWatcher : public QObject {
+// is mapped on the screen (on an X server, the MapNotify the server sends
+// for it; without one, the first window exposed), then ends the process
+// there (endAtMap) or runs `then` from the event loop. Gives up after 60 s.
+class MapWatcher : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit ExposeWatcher(std::function<void()> then) : then_(std::move(then)) {
+    MapWatcher(bool endAtMap, std::function<void()> then) : endAtMap_(endAtMap), then_(std::move(then)) {
         std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         QTimer::singleShot(60000, [] {
-            std::fprintf(stderr, "gave up after 60 s without an exposed window\n");
+            std::fprintf(stderr, "gave up after 60 s without a mapped window\n");
             finish(1);
         });
     }
 
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        // An X event's first byte is its type, the top bit marking one sent
+        // by another client; MapNotify is 19 in the X protocol.
+        constexpr unsigned kMapNotify = 19;
+        if (type == "xcb_generic_event_t" && (static_cast<const unsigned char*>(message)[0] & 0x7f) == kMapNotify)
+            mapped();
+        return false;
+    }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Expose && !exposed_) {
+        if (e->type() == QEvent::Expose && QGuiApplication::platformName() != QLatin1String("xcb")) {
             auto* w = qobject_cast<QWindow*>(o);
-            if (w && w->isExposed()) {
-                exposed_ = true;
-                std::printf("mapped_ns %lld\n", static_cast<long long>(monotonicNs()));
-                std::fflush(stdout);
-                QTimer::singleShot(0, then_);
-            }
+            if (w && w->isExposed()) mapped();
         }
         return false;
     }
 
 private:
+    void mapped() {
+        if (mapped_) return;
+        mapped_ = true;
+        std::printf("mapped_ns %lld\nmapped_cpu_ms %.3f\n", static_cast<long long>(monotonicNs()), cpuSeconds() * 1e3);
+        std::fflush(stdout);
+        if (endAtMap_) finish(0);
+        QTimer::singleShot(0, then_);
+    }
+
+    bool endAtMap_;
     std::function<void()> then_;
-    bool exposed_ = false;
+    bool mapped_ = false;
 };
+
+// Watches the application for its first mapped window (MapWatcher).
+inline void watchFirstMap(bool endAtMap, std::function<void()> then = {}) {
+    auto* w = new MapWatcher(endAtMap, std::move(then));
+    QCoreApplication::instance()->installEventFilter(w);
+    QCoreApplication::instance()->installNativeEventFilter(w);
+}
 
 }  // namespace startupprobe

@@ -24,26 +24,34 @@ Color applyDrawMode(int mode, Color pen, Color dst) {
     return r & 0xFFFFFF;
 }
 
-Canvas::Canvas(int width, int height, Color back) : back_(back) {
-    img_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    img_.fill(toQRgb(back));
-    scaleWidth_ = img_.width();
-    scaleHeight_ = img_.height();
+Canvas::Canvas(int width, int height, Color back)
+    : width_(std::max(1, width)), height_(std::max(1, height)), back_(back) {
+    scaleWidth_ = width_;
+    scaleHeight_ = height_;
+}
+
+QImage& Canvas::pixels() const {
+    if (img_.isNull()) {
+        img_ = QImage(width_, height_, QImage::Format_RGB32);
+        img_.fill(toQRgb(back_));
+    }
+    return img_;
 }
 
 Color Canvas::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return colors::Black;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return colors::Black;
+    if (img_.isNull()) return back_ & 0xFFFFFF;
     return fromQRgb(reinterpret_cast<const QRgb*>(img_.constScanLine(y))[x]);
 }
 
 void Canvas::setPixelRaw(int x, int y, Color c) {
-    if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (monochrome) c = (c & 0xFFFFFF) == colors::White ? colors::White : colors::Black;
-    reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = toQRgb(c);
+    reinterpret_cast<QRgb*>(pixels().scanLine(y))[x] = toQRgb(c);
 }
 
 void Canvas::plot(int x, int y, Color pen) {
-    if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (drawMode == dmCopyPen)
         setPixelRaw(x, y, pen);
     else
@@ -53,14 +61,18 @@ void Canvas::plot(int x, int y, Color pen) {
 void Canvas::resizePixels(int width, int height) {
     width = std::max(1, width);
     height = std::max(1, height);
-    if (width == img_.width() && height == img_.height()) return;
-    QImage n(width, height, QImage::Format_RGB32);
-    n.fill(toQRgb(back_));
-    {
-        QPainter p(&n);
-        p.drawImage(0, 0, img_);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    if (!img_.isNull()) {
+        QImage n(width, height, QImage::Format_RGB32);
+        n.fill(toQRgb(back_));
+        {
+            QPainter p(&n);
+            p.drawImage(0, 0, img_);
+        }
+        img_ = n;
     }
-    img_ = n;
     setScaleMode(scaleMode_);
     changed();
 }
@@ -81,7 +93,8 @@ void Canvas::clearPicture() {
 }
 
 void Canvas::cls() {
-    img_.fill(toQRgb(back_));
+    // A blank surface stays without an image: it is all back colour.
+    if (!img_.isNull() || !picture_.isNull()) pixels().fill(toQRgb(back_));
     if (!picture_.isNull()) {
         QPainter p(&img_);
         p.drawImage(0, 0, picture_);
@@ -95,12 +108,12 @@ void Canvas::setScaleMode(int mode) {
     scaleMode_ = mode;
     if (mode == smPixels) {
         scaleLeft_ = scaleTop_ = 0;
-        scaleWidth_ = img_.width();
-        scaleHeight_ = img_.height();
+        scaleWidth_ = width_;
+        scaleHeight_ = height_;
     } else if (mode == smTwips) {
         scaleLeft_ = scaleTop_ = 0;
-        scaleWidth_ = img_.width() * double(kTwipsPerPixel);
-        scaleHeight_ = img_.height() * double(kTwipsPerPixel);
+        scaleWidth_ = width_ * double(kTwipsPerPixel);
+        scaleHeight_ = height_ * double(kTwipsPerPixel);
     }
 }
 
@@ -112,12 +125,12 @@ void Canvas::setScale(double x1, double y1, double x2, double y2) {
     scaleHeight_ = (y2 == y1) ? 1 : y2 - y1;
 }
 
-double Canvas::toPixelXf(double x) const { return (x - scaleLeft_) / scaleWidth_ * img_.width(); }
-double Canvas::toPixelYf(double y) const { return (y - scaleTop_) / scaleHeight_ * img_.height(); }
+double Canvas::toPixelXf(double x) const { return (x - scaleLeft_) / scaleWidth_ * width_; }
+double Canvas::toPixelYf(double y) const { return (y - scaleTop_) / scaleHeight_ * height_; }
 int Canvas::toPixelX(double x) const { return int(roundHalfEven(toPixelXf(x))); }
 int Canvas::toPixelY(double y) const { return int(roundHalfEven(toPixelYf(y))); }
-double Canvas::fromPixelX(double px) const { return scaleLeft_ + px * scaleWidth_ / img_.width(); }
-double Canvas::fromPixelY(double py) const { return scaleTop_ + py * scaleHeight_ / img_.height(); }
+double Canvas::fromPixelX(double px) const { return scaleLeft_ + px * scaleWidth_ / width_; }
+double Canvas::fromPixelY(double py) const { return scaleTop_ + py * scaleHeight_ / height_; }
 
 void Canvas::drawPenLine(int x1, int y1, int x2, int y2, Color c, bool includeEnd) {
     if (drawWidth <= 1 && drawMode == dmCopyPen && (x1 == x2 || y1 == y2)) {
@@ -129,18 +142,19 @@ void Canvas::drawPenLine(int x1, int y1, int x2, int y2, Color c, bool includeEn
         const int last = includeEnd ? to : to - dir;
         if (!includeEnd && from == to) return;
         int lo = std::min(from, last), hi = std::max(from, last);
-        const int fixed = level ? y1 : x1, extent = level ? img_.width() : img_.height();
-        if (fixed < 0 || fixed >= (level ? img_.height() : img_.width())) return;
+        const int fixed = level ? y1 : x1, extent = level ? width_ : height_;
+        if (fixed < 0 || fixed >= (level ? height_ : width_)) return;
         lo = std::max(lo, 0);
         hi = std::min(hi, extent - 1);
         if (lo > hi) return;
         if (monochrome) c = (c & 0xFFFFFF) == colors::White ? colors::White : colors::Black;
         const QRgb v = toQRgb(c);
         if (level) {
-            QRgb* row = reinterpret_cast<QRgb*>(img_.scanLine(fixed));
+            QRgb* row = reinterpret_cast<QRgb*>(pixels().scanLine(fixed));
             std::fill(row + lo, row + hi + 1, v);
         } else {
-            for (int y = lo; y <= hi; ++y) reinterpret_cast<QRgb*>(img_.scanLine(y))[fixed] = v;
+            QImage& img = pixels();
+            for (int y = lo; y <= hi; ++y) reinterpret_cast<QRgb*>(img.scanLine(y))[fixed] = v;
         }
         return;
     }
@@ -324,7 +338,7 @@ double Canvas::textHeight(const std::string&) const { return textHeightPixels() 
 
 void Canvas::drawTextAt(int x, int y, const QString& text, Color color, const FontSpec& f) {
     if (text.isEmpty()) return;
-    QPainter p(&img_);
+    QPainter p(&pixels());
     QFont qf = canvasFont(f);
     p.setFont(qf);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -337,7 +351,7 @@ void Canvas::print(const std::string& text, bool stay) {
     const int px = toPixelX(currentX), py = toPixelY(currentY);
     const QString q = qtText(text);
     if (!fontTransparent) {
-        QPainter p(&img_);
+        QPainter p(&pixels());
         p.fillRect(QRect(px, py, textWidthPixels(text), textHeightPixels()), toQColor(back_));
     }
     drawTextAt(px, py, q, foreColor, font);

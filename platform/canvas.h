@@ -49,11 +49,14 @@ public:
     explicit Canvas(int width = 1, int height = 1, Color back = colors::White);
     virtual ~Canvas() = default;
 
-    // Pixels.
-    int pixelWidth() const { return img_.width(); }
-    int pixelHeight() const { return img_.height(); }
-    QImage& image() { return img_; }
-    const QImage& image() const { return img_; }
+    // Pixels. A surface nothing has drawn on yet holds no image: it is all
+    // its back colour, and its image is made when it is first drawn on or
+    // read as an image (most of a lesson window's boxes stay hidden and
+    // blank).
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    QImage& image() { return pixels(); }
+    const QImage& image() const { return pixels(); }
     Color pixel(int x, int y) const;  // out of range: black
     void setPixelRaw(int x, int y, Color c);  // no drawing mode
     // Keeps what fits; a new area gets the back colour.
@@ -145,7 +148,10 @@ public:
 
 private:
     void drawPenLine(int x1, int y1, int x2, int y2, Color c, bool includeEnd);
-    QImage img_;
+    // The image, made on first use (filled with the back colour).
+    QImage& pixels() const;
+    int width_ = 1, height_ = 1;
+    mutable QImage img_;  // null while the surface is blank
     QImage picture_;
     Color back_ = colors::White;
     int scaleMode_ = smPixels;

@@ -3,14 +3,16 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,13 +25,15 @@ struct Mapping {
     const char* name;
     const char* family;
     const char* package;
+    const char* file;  // where the Debian package installs the family's regular face
 };
 const Mapping kMap[] = {
-    {"courier new", "Liberation Mono", "fonts-liberation"},
-    {"arial", "Liberation Sans", "fonts-liberation"},
-    {"times new roman", "Liberation Serif", "fonts-liberation"},
-    {"ms sans serif", "Liberation Sans", "fonts-liberation"},
-    {"symbol", "DejaVu Sans", "fonts-dejavu-core"},
+    {"courier new", "Liberation Mono", "fonts-liberation", "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
+    {"arial", "Liberation Sans", "fonts-liberation", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+    {"times new roman", "Liberation Serif", "fonts-liberation",
+     "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"},
+    {"ms sans serif", "Liberation Sans", "fonts-liberation", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+    {"symbol", "DejaVu Sans", "fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
 };
 }  // namespace
 
@@ -128,23 +132,34 @@ InkRows inkRows(const FontSpec& font, const std::string& text) {
     return got;
 }
 
-std::string installFontSubstitutes() {
-    const QStringList families = QFontDatabase::families();
+bool fontFamilyInstalled(const QString& family) { return QFontDatabase::hasFamily(family); }
+
+std::string missingFontMessage(const std::function<bool(const QString& family, const QString& file)>& installed) {
     std::string missing;
     for (const auto& m : kMap) {
-        QString fam = QString::fromLatin1(m.family);
-        QString name = QString::fromLatin1(m.name);
+        if (installed(QString::fromLatin1(m.family), QString::fromLatin1(m.file))) continue;
+        const std::string line =
+            std::string("The font \"") + m.family + "\" is missing: install the Debian package " + m.package + ".";
+        if (missing.find(line) == std::string::npos) missing += (missing.empty() ? "" : "\n") + line;
+    }
+    return missing;
+}
+
+std::string installFontSubstitutes() {
+    for (const auto& m : kMap) {
+        const QString fam = QString::fromLatin1(m.family), name = QString::fromLatin1(m.name);
         // Windows names as the lessons spell them, in title case too.
         QString title;
         for (const QString& w : name.split(' ')) title += (title.isEmpty() ? "" : " ") + w.left(1).toUpper() + w.mid(1);
         QFont::insertSubstitution(title, fam);
         QFont::insertSubstitution(name, fam);
-        if (!families.contains(fam, Qt::CaseInsensitive)) {
-            std::string line = std::string("The font \"") + m.family + "\" is missing: install the Debian package " + m.package + ".";
-            if (missing.find(line) == std::string::npos) missing += (missing.empty() ? "" : "\n") + line;
-        }
     }
-    return missing;
+    // The package's own file answers for the family without loading the
+    // font database (the whole font configuration), which the first window
+    // then loads after it is on the screen. Only a family whose file is not
+    // where the package puts it is looked up in the database.
+    return missingFontMessage([](const QString& family, const QString& file) {
+        return QFileInfo(file).isFile() || fontFamilyInstalled(family);
+    });
 }
-
 }  // namespace plat

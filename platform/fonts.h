@@ -1,6 +1,7 @@
 #pragma once
 // Fonts by the names the lessons use ("Courier New", "Arial", ...), mapped
 // to the free substitutes installed with the program, sized in whole pixels.
+#include <functional>
 #include <string>
 
 class QFont;
@@ -48,5 +49,12 @@ InkRows inkRows(const FontSpec& font, const std::string& text);
 // find them. Returns an empty string when every substitute resolves, or a
 // message naming the missing Debian package.
 std::string installFontSubstitutes();
+
+// The message installFontSubstitutes gives, one line a missing family
+// naming its package, for what `installed` says of each substitute family
+// (its name and the file its package installs).
+std::string missingFontMessage(const std::function<bool(const QString& family, const QString& file)>& installed);
+// True when the font database holds the family.
+bool fontFamilyInstalled(const QString& family);
 
 }  // namespace plat

@@ -89,10 +89,8 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     Label1[2]->setAlignment(Qt::AlignCenter);
     Label1[3] = label(client, "Units", FontSpec{"MS Sans Serif", 18, true, true}, colors::Black);
     moveTwips(Label1[3], 240, 2040);
-    Label1[3]->adjustSize();
     lblProgramMenu = label(client, "Program Menu", FontSpec{"MS Sans Serif", 24, true, true}, colors::Red);
     moveTwips(lblProgramMenu, 4320, 1350);
-    lblProgramMenu->adjustSize();
 
     picUnits = new QFrame(client);
     setTwipsGeometry(picUnits, 300, 2520, 5535, 4995);
@@ -110,17 +108,14 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     picLessons1->installEventFilter(this);
     lblLessons1 = label(picLessons1, "Unit", FontSpec{"MS Sans Serif", 12, true}, colors::Blue);
     moveTwips(lblLessons1, 240, 240);
-    lblLessons1->adjustSize();
     lblLessons2 = label(picLessons1, "", FontSpec{"MS Sans Serif", 36, true}, colors::Blue);
     setTwipsGeometry(lblLessons2, 240, 480, 900, 840);
     lblLessons3 = label(picLessons1, "", FontSpec{"MS Sans Serif", 13.5, true}, colors::Blue);
     setTwipsGeometry(lblLessons3, 1275, 600, 5000, 600);
     lblLessons4 = label(picLessons1, "Progress", FontSpec{"MS Sans Serif", 8.25, true}, colors::Black);
     moveTwips(lblLessons4, 480, 1440);
-    lblLessons4->adjustSize();
     lblLessons5 = label(picLessons1, "Lesson", FontSpec{"MS Sans Serif", 8.25, true}, colors::Black);
     moveTwips(lblLessons5, 1275, 1440);
-    lblLessons5->adjustSize();
     linLessons1 = new QFrame(picLessons1);
     linLessons1->setFrameStyle(QFrame::HLine | QFrame::Plain);
     setTwipsGeometry(linLessons1, 480, 1740, 600, 60);
@@ -187,10 +182,11 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
 
     // Menus.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    // The menus go on the menu bar at the end of the load (CompleteLayout).
+    QMenu* file = new QMenu(QStringLiteral("&File"), this);
     mnuFileExit = file->addAction(QStringLiteral("E&xit"));
     connect(mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });
-    mnuRecords = menuBar()->addMenu(QStringLiteral("&Records"));
+    mnuRecords = new QMenu(QStringLiteral("&Records"), this);
     mnuRecordsStudents = mnuRecords->addAction(QStringLiteral("Manage Student &Names"));
     mnuRecordsRecords = mnuRecords->addAction(QStringLiteral("Manage Student &Records"));
     mnuRecords->addSeparator();
@@ -203,12 +199,13 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     connect(mnuRecordsSessionSee, &QAction::triggered, this, [this] { mnuRecordsSessionSee_Click(); });
     connect(mnuRecordsSessionClear, &QAction::triggered, this, [this] { mnuRecordsSessionClear_Click(); });
     connect(mnuRecordsProgress, &QAction::triggered, this, [this] { mnuRecordsProgress_Click(); });
-    mnuDiagnostics = menuBar()->addMenu(QStringLiteral("&Diagnostics"));
+    mnuDiagnostics = new QMenu(QStringLiteral("&Diagnostics"), this);
     mnuDiagnosticsTest = mnuDiagnostics->addAction(QStringLiteral("Diagnostic Test"));
     mnuDiagnosticsResults = mnuDiagnostics->addAction(QStringLiteral("Manage Diagnostic Test Results"));
     connect(mnuDiagnosticsTest, &QAction::triggered, this, [this] { mnuDiagnosticsTest_Click(); });
     connect(mnuDiagnosticsResults, &QAction::triggered, this, [this] { mnuDiagnosticsResults_Click(); });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = new QMenu(QStringLiteral("&Help"), this);
+    barMenus_ = {file, mnuRecords, mnuDiagnostics, help};
     mnuHelpProgramOverview = help->addAction(QStringLiteral("Program Overview"));
     mnuHelpProgramTourSeparator = help->addSeparator();
     mnuHelpProgramTour = help->addAction(QStringLiteral("Program Tour"));
@@ -309,6 +306,16 @@ void frmMenu::Form_Load() {
     // 15, 16.
     ShowMenuProgress();
     FillUnitList();
+    CompleteLayout();
+}
+
+void frmMenu::CompleteLayout() {
+    // Measuring text loads the fonts, and the menu bar the toolkit's image
+    // readers: done once the login is over, so that the splash window the
+    // login shows first comes up without waiting for them.
+    for (QLabel* l : {Label1[3], lblProgramMenu, lblLessons1, lblLessons4, lblLessons5}) l->adjustSize();
+    for (QMenu* m : barMenus_) menuBar()->addMenu(m);
+    barMenus_.clear();
 }
 
 void frmMenu::FillUnitList() {
@@ -443,6 +450,17 @@ void frmMenu::showEvent(QShowEvent* e) {
     if (gMenuActivated == 0)
         QTimer::singleShot(0, this, [this] {
             if (isVisible()) Form_Activate();
+        });
+}
+
+void frmMenu::hideEvent(QHideEvent* e) {
+    QMainWindow::hideEvent(e);
+    // Hidden for a lesson, the menu gives back its window on the screen and
+    // the picture of it kept for the screen (a few megabytes); showing it
+    // again makes them anew.
+    if (!e->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible()) destroy();
         });
 }
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <array>
+#include <vector>
 
 #include "platform/picturebox.h"
 
@@ -75,6 +76,10 @@ public:
     void Form_KeyPress(int keyAscii);  // true when consumed
     void Form_Unload();
     void FillUnitList();
+    // At the end of the load: the labels that take their text's size
+    // (Units, Program Menu, the lesson box's headings) are sized, and the
+    // menus put on the menu bar.
+    void CompleteLayout();
     void DisplayLessonData();
     std::string SelectedLessonText() const;
 
@@ -100,10 +105,12 @@ public:
 protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    std::vector<QMenu*> barMenus_;  // File, Records, Diagnostics, Help until CompleteLayout
     bool keyConsumed_ = false;
     bool checking_ = false;
 };

@@ -102,7 +102,18 @@ frmLogo::frmLogo(QWidget* parent) : aux::AuxWindow(parent, false) {
 void frmLogo::Form_Load() {
     CenterForm(this);
     plat::moveTwips(lblProgramName, plat::leftTwips(lblProgramName), 360);
-    drawPicture(Picture1->canvas());
+    // The picture is drawn at the window's first paint, before its children
+    // show it: its figures need the fonts, which are loaded once the window
+    // is on the screen rather than before it.
+    pictureDrawn_ = false;
+}
+
+void frmLogo::paintEvent(QPaintEvent* e) {
+    if (!pictureDrawn_) {
+        pictureDrawn_ = true;
+        drawPicture(Picture1->canvas());
+    }
+    aux::AuxWindow::paintEvent(e);
 }
 
 void frmLogo::Command1_Click() { unload(); }

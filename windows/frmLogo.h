@@ -31,6 +31,12 @@ public:
     // The captions the menu gives the splash window at start-up: program
     // title, series line (in capitals) and release; every showing uses them.
     static void SetCaptions(const std::string& program, const std::string& series, const std::string& release);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool pictureDrawn_ = false;
 };
 
 // The caption of lblVersion for the installation's record keeping.

@@ -89,6 +89,12 @@ constexpr const char* kCounterPrompt = "Enter testing counter (e.g., 25)";
 class TestAuthoringTopics715 : public QObject {
     Q_OBJECT
 private slots:
+    // The test runs in parts side by side (TESSIVAR_TEST_PART): its cases,
+    // every data row on its own, go to the parts in turn.
+    void init() {
+        if (!InTestPart(case_++)) QSKIP("another part of this test runs this case");
+    }
+
     void everyTopicRunsAndReturns_data() {
         QTest::addColumn<int>("topic");
         QTest::addColumn<int>("screens");
@@ -507,6 +513,9 @@ private slots:
         QCOMPARE(gTestClicks, counter);
         gTestClicks = 0;
     }
+
+private:
+    int case_ = 0;
 };
 
 TESS_TEST_MAIN(TestAuthoringTopics715)

@@ -235,9 +235,14 @@ private slots:
 
     void lessons_data() {
         QTest::addColumn<Factory>("make");
+        QTest::addColumn<int>("part");
+        // Run in parts, the first walks the reference lesson and checks the
+        // check; the lessons share the others.
+        const int others = testsupport::TestPartCount() - 1;
         int index = 0;
         auto row = [&](const char* name, Factory f) {
-            if (testsupport::InTestPart(index++)) QTest::newRow(name) << f;
+            QTest::newRow(name) << f << (others > 0 ? 1 + index % others : 0);
+            ++index;
         };
         row("invoices", make<InvoicesAndTradeDiscounts>());
         row("single discount", make<SingleDiscountEquivalents>());
@@ -274,6 +279,8 @@ private slots:
     // explanations run the same steps) of a spread of seeds.
     void lessons() {
         QFETCH(Factory, make);
+        QFETCH(int, part);
+        if (!testsupport::InTestPart(part)) QSKIP("another part of this test checks this lesson");
         LessonWindow();
         ScreenGeometryCheck check;
         {

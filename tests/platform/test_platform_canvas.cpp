@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include "platform/canvas.h"
 #include "platform/cp1252.h"
 #include "platform/fonts.h"
 #include "platform/gdi.h"
+#include "platform/qtcolor.h"
 #include "support/testmain.h"
 
 using namespace plat;
@@ -251,6 +253,66 @@ private slots:
         c.cls();
         QCOMPARE(c.pixel(0, 0), colors::Green);
         QCOMPARE(c.pixel(4, 4), colors::Blue);
+    }
+
+    // A surface nothing has drawn on holds no image yet; it reads, resizes,
+    // clears and shows as all its back colour, and its first drawing lands
+    // on that colour.
+    void blankSurfaceIsItsBackColour() {
+        Canvas c(5, 3, colors::Blue);
+        QCOMPARE(c.pixel(4, 2), colors::Blue);
+        QCOMPARE(c.pixel(5, 0), colors::Black);  // out of range
+        c.setBackColor(colors::Yellow);
+        c.resizePixels(7, 4);
+        QCOMPARE(c.pixelWidth(), 7);
+        QCOMPARE(c.pixelHeight(), 4);
+        QCOMPARE(c.pixel(6, 3), colors::Yellow);
+        c.setScaleMode(smTwips);
+        QCOMPARE(c.scaleWidth(), 7.0 * 15);
+        const QImage& img = c.image();
+        QCOMPARE(img.size(), QSize(7, 4));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 7; ++x) QCOMPARE(fromQRgb(img.pixel(x, y)), colors::Yellow);
+        Canvas d(6, 2, colors::Green);
+        d.setScaleMode(smPixels);
+        d.line(1, 0, 3, 0, colors::Red);
+        QCOMPARE(d.pixel(1, 0), colors::Red);
+        QCOMPARE(d.pixel(3, 0), colors::Green);
+        QCOMPARE(d.pixel(1, 1), colors::Green);
+        d.cls();
+        QCOMPARE(d.pixel(1, 0), colors::Green);
+    }
+
+    // The start-up check names the package of every substitute family that
+    // is not installed, once a family.
+    void missingFontsNameTheirPackage_data() {
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("message");
+        const QString mono = "The font \"Liberation Mono\" is missing: install the Debian package fonts-liberation.";
+        const QString sans = "The font \"Liberation Sans\" is missing: install the Debian package fonts-liberation.";
+        const QString serif = "The font \"Liberation Serif\" is missing: install the Debian package fonts-liberation.";
+        const QString dejavu = "The font \"DejaVu Sans\" is missing: install the Debian package fonts-dejavu-core.";
+        QTest::newRow("all installed") << QStringList{} << QString();
+        QTest::newRow("mono") << QStringList{"Liberation Mono"} << mono;
+        QTest::newRow("sans stands for two names") << QStringList{"Liberation Sans"} << sans;
+        QTest::newRow("dejavu") << QStringList{"DejaVu Sans"} << dejavu;
+        QTest::newRow("none") << QStringList{"Liberation Mono", "Liberation Sans", "Liberation Serif", "DejaVu Sans"}
+                              << QStringList{mono, sans, serif, dejavu}.join('\n');
+    }
+    void missingFontsNameTheirPackage() {
+        QFETCH(QStringList, missing);
+        QFETCH(QString, message);
+        const std::string got = missingFontMessage(
+            [&](const QString& family, const QString&) { return !missing.contains(family); });
+        QCOMPARE(QString::fromStdString(got), message);
+    }
+
+    // The real check on this machine, which has the packages, and its look
+    // into the font database for a family found nowhere else.
+    void installedFontsResolve() {
+        QCOMPARE(QString::fromStdString(installFontSubstitutes()), QString());
+        QVERIFY(fontFamilyInstalled("Liberation Mono"));
+        QVERIFY(!fontFamilyInstalled("Tessivar No Such Family"));
     }
 
     void fontMapping_data() {

@@ -15,6 +15,8 @@ QString artifactPath(const QString& name);
 // CTest) gives this run the data rows whose index is k modulo n. Without
 // it, every row.
 bool InTestPart(int index);
+// How many parts the test runs in (1 without TESSIVAR_TEST_PART).
+int TestPartCount();
 
 }  // namespace testsupport
 
