@@ -168,7 +168,7 @@ void SpreadAmountChoices(std::array<std::string, 6>& choices, double key) {
     s.stepFromKey = true;
     if (IsWholeNumber(key))
         for (double round : {100.0, 50.0, 25.0, 5.0})
-            if (IsWholeNumber(key / round)) {
+            if (IsWholeNumber(key / round) && 16 * round <= key) {
                 s.step = round;
                 break;
             }

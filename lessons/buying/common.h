@@ -78,8 +78,9 @@ private:
 // key (written by FormatMoney) in choice 1, the distractors drawn in a
 // window a quarter wide around its hidden place, whole dollars away from it
 // (all four end in its cents); against a whole key, whole multiples of the
-// roundest of $100, $50, $25 and $5 that the key is a multiple of, so that a
-// round key is as round as its distractors.
+// roundest of $100, $50, $25 and $5 that the key is a multiple of (at least
+// four of them in the window), so that a round key is as round as its
+// distractors.
 void SpreadAmountChoices(std::array<std::string, 6>& choices, double key);
 
 // Choices of a date and an amount: the key (date, amount), the key's date

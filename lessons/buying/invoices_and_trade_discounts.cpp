@@ -86,8 +86,8 @@ std::vector<std::pair<std::string, double>> NetCostEquivalentPool() {
 
 // Net cost equivalent (type 1): the distractors are the equivalents of other
 // series the problems are drawn with. Net cost (type 2): the costs vary
-// from cent to cent over the seeds; they are spread around the answer's
-// hidden place.
+// from cent to cent over the seeds, and the distractors are spread around
+// the answer's hidden place.
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     p.choiceAttempts = 0;

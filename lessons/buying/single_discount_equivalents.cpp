@@ -63,8 +63,8 @@ std::vector<std::pair<std::string, double>> SingleDiscountPool() {
 
 // Single discount equivalent (type 1): the distractors are the equivalents
 // of other series the problems are drawn with. List price (type 2): the
-// prices vary from cent to cent over the seeds; they are spread around the
-// answer's hidden place.
+// prices vary from cent to cent over the seeds, and the distractors are
+// spread around the answer's hidden place.
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     p.choiceAttempts = 0;

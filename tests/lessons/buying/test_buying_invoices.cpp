@@ -37,6 +37,7 @@ private slots:
         QFETCH(int, type);
         InvoicesAndTradeDiscounts lesson;
         int count = 0, maxAttempts = 0, maxChoiceAttempts = 0, threeDiscounts = 0;
+        const std::set<std::string> equivalents = SeriesEquivalents(false);
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -79,17 +80,11 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(v.CorrectChoice, 1);
-            if (type == 1) {
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t x = ParseScaled(v.Choices[size_t(k)], 4);
-                    QVERIFY2(x >= 5000 && x <= 10000, where);
-                }
-            } else {
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t x = ParseCents(v.Choices[size_t(k)]);
-                    QVERIFY2(x >= net * 80 / 100 - 1 && x <= net * 120 / 100 + 1, where);
-                }
-            }
+            // Type 1: the equivalents of other series the lesson draws;
+            // type 2: whole dollars around the net cost.
+            const std::string fault = type == 1 ? NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.7", "0.8"})
+                                                : NotSpreadAroundKey(v.Choices);
+            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
 
             const buying::Solution sol = lesson.BuildSolution(type);
             const std::string last = lastAction(sol).text;
@@ -100,7 +95,7 @@ private slots:
         }
         QVERIFY(count > 10000);
         QVERIFY(threeDiscounts > 1000);
-        QVERIFY2(maxAttempts < buying::kMaxRedraws && maxChoiceAttempts < buying::kMaxRedraws,
+        QVERIFY2(maxAttempts < buying::kMaxRedraws && maxChoiceAttempts < buying::KeyPool::kMaxChoiceDraws,
                  "a redraw bound was reached");
     }
 

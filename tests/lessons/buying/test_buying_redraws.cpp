@@ -26,19 +26,21 @@ float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / floa
 class TestBuyingRedraws : public QObject {
     Q_OBJECT
 private slots:
-    // Every distractor drawn at 100 % equals the answer: the bound ends the
-    // loop and the fallback gives three other amounts.
-    void netCostChoicesFallBack() {
+    // Net cost equivalent choices: a source that keeps drawing the first
+    // value of the pool never gives three different ones; the bound ends the
+    // draw and the values of the key's form come first.
+    void netCostEquivalentChoicesFallBack() {
         InvoicesAndTradeDiscounts lesson;
-        lesson.p.netCost = 1586.25;
+        lesson.p.netCostEquivalent = 0.72;
         Visit v;
-        v.ProblemType = 2;
+        v.ProblemType = 1;
         Scripted s;
-        s.push(pick(80, 120, 100), 3 * kMaxChoiceRedraws);
+        s.push(0.0f, 3 * buying::KeyPool::kMaxChoiceDraws);
         lesson.MakeChoices(v);
         QCOMPARE(s.src.remaining(), 0);
-        QCOMPARE(lesson.p.choiceAttempts, kMaxChoiceRedraws);
-        QCOMPARE(v.Choices[1], std::string("$1586.25"));
+        QCOMPARE(lesson.p.choiceAttempts, buying::KeyPool::kMaxChoiceDraws);
+        QCOMPARE(v.Choices[1], std::string("0.72"));
+        for (int k = 2; k <= 4; ++k) QCOMPARE(DecimalPlaces(v.Choices[size_t(k)]), 2);
         QVERIFY(!HasDuplicates(4, v.Choices));
     }
 
@@ -62,9 +64,9 @@ private slots:
         QCOMPARE(NumberText(lesson.p.netCost), std::string("1586.25"));
     }
 
-    // End-of-month choices: a fresh value at or below 0.5 rebuilds the
-    // answer as the distractor; the fallback takes one percent more.
-    void endOfMonthChoicesFallBack() {
+    // End-of-month choices draw nothing: the two dates of the terms, each
+    // with the amount at the discount percent and at the other one.
+    void endOfMonthChoicesDrawNothing() {
         CashDiscountsOtherDating lesson;
         auto& p = lesson.p;
         p.percent = 2;
@@ -76,7 +78,6 @@ private slots:
         Visit v;
         v.ProblemType = 1;
         Scripted s;
-        s.push(0.25f, kMaxChoiceRedraws);
         lesson.MakeChoices(v);
         QCOMPARE(s.src.remaining(), 0);
         QCOMPARE(v.Choices[1], std::string("Apr. 10  $153.86"));
