@@ -1,7 +1,5 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 
-#include <cmath>
-
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"

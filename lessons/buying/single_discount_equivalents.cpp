@@ -1,7 +1,5 @@
 #include "lessons/buying/single_discount_equivalents.h"
 
-#include <cmath>
-
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
