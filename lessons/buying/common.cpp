@@ -10,9 +10,12 @@
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
+#include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
+
+using plat::authoringError;
 
 namespace buying {
 
@@ -81,28 +84,29 @@ KeyPool::KeyPool(const std::vector<std::pair<std::string, double>>& keys, const 
     }
     const size_t real = entries.size();
     for (const std::string& f : fillers) entries.push_back({f, 0, 0, DecimalPlaces(f), true});
-    // A key k is shown with distractors D as often as share(k) x w(D) /
-    // Z(k), Z(k) the weight of all acceptable draws beside k. The weights
-    // are set so that this is c x w(k) x w(D), alike for every value of
-    // the four: w(k) = share(k) / Z(k) up to a factor, found by repeating.
-    for (int pass = 0; pass < 60; ++pass) {
+    // A key k is shown with the distractors D as often as share(k) x w(D) /
+    // Z(k), Z(k) the weight of all acceptable D beside k. The weights are
+    // set so that this is c x w(k) x w(D), alike for every value of the
+    // four: w(k) = share(k) / Z(k) up to a factor, found by repeating.
+    for (int pass = 0; pass < 40; ++pass) {
         double sum = 0;
         for (size_t k = 0; k < real; ++k) sum += entries[k].weight;
         for (size_t k = real; k < entries.size(); ++k) entries[k].weight = sum / double(real);
+        listDraws();
         std::vector<double> next(real);
         double nextSum = 0;
         for (size_t k = 0; k < real; ++k) {
-            const double z = drawsBeside(k);
+            const double z = draws[k].empty() ? 0 : draws[k].back().upTo;
             next[k] = z > 0 ? entries[k].keyShare / z : entries[k].weight;
             nextSum += next[k];
         }
         for (size_t k = 0; k < real; ++k) entries[k].weight = std::sqrt(entries[k].weight * next[k] / nextSum * sum);
     }
+    listDraws();
 }
 
-bool KeyPool::acceptable(int keyForm, const std::array<size_t, 3>& d) const {
-    if (d[0] == d[1] || d[0] == d[2] || d[1] == d[2]) return false;
-    const std::array<int, 4> forms{keyForm, entries[d[0]].form, entries[d[1]].form, entries[d[2]].form};
+bool KeyPool::acceptable(size_t key, const std::array<size_t, 3>& d) const {
+    const std::array<int, 4> forms{entries[key].form, entries[d[0]].form, entries[d[1]].form, entries[d[2]].form};
     int fillers = 0;
     for (size_t i : d) fillers += entries[i].filler ? 1 : 0;
     if (fillers > 1) return false;
@@ -111,54 +115,32 @@ bool KeyPool::acceptable(int keyForm, const std::array<size_t, 3>& d) const {
     return true;
 }
 
-double KeyPool::drawsBeside(size_t key) const {
-    double z = 0;
+void KeyPool::listDraws() {
     const size_t n = entries.size();
-    for (size_t a = 0; a < n; ++a)
-        for (size_t b = 0; b < n; ++b)
-            for (size_t c = 0; c < n; ++c)
-                if (a != key && b != key && c != key && acceptable(entries[key].form, {a, b, c}))
-                    z += entries[a].weight * entries[b].weight * entries[c].weight;
-    return z;
+    draws.assign(n, {});
+    for (size_t key = 0; key < n; ++key) {
+        if (entries[key].filler) continue;
+        double upTo = 0;
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = a + 1; b < n; ++b)
+                for (size_t c = b + 1; c < n; ++c)
+                    if (a != key && b != key && c != key && acceptable(key, {a, b, c})) {
+                        upTo += entries[a].weight * entries[b].weight * entries[c].weight;
+                        draws[key].push_back({{a, b, c}, upTo});
+                    }
+    }
 }
 
-int KeyPool::Choose(std::array<std::string, 6>& choices) const {
+void KeyPool::Choose(std::array<std::string, 6>& choices) const {
     size_t key = entries.size();
     for (size_t k = 0; k < entries.size(); ++k)
-        if (ChoicesShowSameValue(entries[k].text, choices[1])) key = k;
-    double all = 0;
-    for (size_t k = 0; k < entries.size(); ++k)
-        if (k != key) all += entries[k].weight;
-    auto draw = [&] {
-        double r = NextRandom() * all;
-        size_t last = 0;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (i == key) continue;
-            last = i;
-            if (r < entries[i].weight) return i;
-            r -= entries[i].weight;
-        }
-        return last;
-    };
-    const int keyForm = DecimalPlaces(choices[1]);
-    int draws = 0;
-    while (draws < kMaxChoiceDraws) {
-        ++draws;
-        const std::array<size_t, 3> d{draw(), draw(), draw()};
-        if (!acceptable(keyForm, d)) continue;
-        for (int k = 0; k < 3; ++k) choices[size_t(k + 2)] = entries[d[size_t(k)]].text;
-        return draws;
-    }
-    // Past the bound: the heaviest values of the key's form, then the rest.
-    std::vector<const Entry*> order;
-    for (size_t k = 0; k < entries.size(); ++k)
-        if (k != key) order.push_back(&entries[k]);
-    std::stable_sort(order.begin(), order.end(), [&](const Entry* a, const Entry* b) {
-        if ((a->form == keyForm) != (b->form == keyForm)) return a->form == keyForm;
-        return a->weight > b->weight;
-    });
-    for (int k = 2; k <= 4; ++k) choices[size_t(k)] = order[size_t(k - 2)]->text;
-    return draws;
+        if (!entries[k].filler && ChoicesShowSameValue(entries[k].text, choices[1])) key = k;
+    if (key == entries.size() || draws[key].empty()) authoringError(choices[1] + " is no value of the key pool", "KeyPool");
+    const std::vector<Draw>& list = draws[key];
+    const double r = NextRandom() * list.back().upTo;
+    const auto it = std::upper_bound(list.begin(), list.end(), r, [](double x, const Draw& d) { return x < d.upTo; });
+    const Draw& d = it == list.end() ? list.back() : *it;
+    for (int k = 0; k < 3; ++k) choices[size_t(k + 2)] = entries[d.values[size_t(k)]].text;
 }
 
 void SpreadAmountChoices(std::array<std::string, 6>& choices, double key) {

@@ -54,11 +54,8 @@ const std::vector<SeriesShare>& SeriesShares();
 class KeyPool {
 public:
     KeyPool(const std::vector<std::pair<std::string, double>>& keys, const std::vector<std::string>& fillers);
-    // Choices 2..4 for the key in choice 1. Returns the draws of three
-    // values taken (drawn again where they break a rule), at most
-    // kMaxChoiceDraws; past it the values of the key's form come first.
-    int Choose(std::array<std::string, 6>& choices) const;
-    static constexpr int kMaxChoiceDraws = 2000;
+    // Choices 2..4 for the key in choice 1, a value of the pool: one draw.
+    void Choose(std::array<std::string, 6>& choices) const;
 
 private:
     struct Entry {
@@ -68,10 +65,15 @@ private:
         int form = 0;         // decimal places
         bool filler = false;
     };
+    struct Draw {
+        std::array<size_t, 3> values{};
+        double upTo = 0;  // the weights of this draw and those before it
+    };
     std::vector<Entry> entries;
-    bool acceptable(int keyForm, const std::array<size_t, 3>& d) const;
-    // The weight of every acceptable distractor draw beside key `key`.
-    double drawsBeside(size_t key) const;
+    // Of each value, every acceptable draw of three others beside it.
+    std::vector<std::vector<Draw>> draws;
+    bool acceptable(size_t key, const std::array<size_t, 3>& d) const;
+    void listDraws();
 };
 
 // Choices of an amount that varies from cent to cent over the seeds: the

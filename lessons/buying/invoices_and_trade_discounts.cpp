@@ -88,11 +88,10 @@ std::vector<std::pair<std::string, double>> NetCostEquivalentPool() {
 // the answer's hidden place.
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     auto& c = v.Choices;
-    p.choiceAttempts = 0;
     if (v.ProblemType == 1) {
         static const KeyPool pool(NetCostEquivalentPool(), {"0.5", "0.7", "0.8"});
         c[1] = NumberText(p.netCostEquivalent);
-        p.choiceAttempts = pool.Choose(c);
+        pool.Choose(c);
     } else {
         SpreadAmountChoices(c, p.netCost);
     }

@@ -65,11 +65,10 @@ std::vector<std::pair<std::string, double>> SingleDiscountPool() {
 // spread around the answer's hidden place.
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     auto& c = v.Choices;
-    p.choiceAttempts = 0;
     if (v.ProblemType == 1) {
         static const KeyPool pool(SingleDiscountPool(), {"0.5", "0.3", "0.2"});
         c[1] = NumberText(p.singleDiscountEquivalent);
-        p.choiceAttempts = pool.Choose(c);
+        pool.Choose(c);
     } else {
         SpreadAmountChoices(c, p.listPrice);
     }

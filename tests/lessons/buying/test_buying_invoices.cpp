@@ -36,7 +36,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         InvoicesAndTradeDiscounts lesson;
-        int count = 0, maxAttempts = 0, maxChoiceAttempts = 0, threeDiscounts = 0;
+        int count = 0, maxAttempts = 0, threeDiscounts = 0;
         const std::set<std::string> equivalents = SeriesEquivalents(false);
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
@@ -48,7 +48,6 @@ private slots:
             ++count;
             const auto& p = lesson.p;
             maxAttempts = std::max(maxAttempts, p.attempts);
-            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
             const QByteArray where = "seed " + QByteArray::number(seed);
 
             // What the student reads: the series, and for type 2 the list price.
@@ -95,8 +94,7 @@ private slots:
         }
         QVERIFY(count > 10000);
         QVERIFY(threeDiscounts > 1000);
-        QVERIFY2(maxAttempts < buying::kMaxRedraws && maxChoiceAttempts < buying::KeyPool::kMaxChoiceDraws,
-                 "a redraw bound was reached");
+        QVERIFY2(maxAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 
     // Series 25/10 on a list price of $2350: net cost $1586.25.

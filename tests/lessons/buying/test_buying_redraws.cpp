@@ -26,24 +26,6 @@ float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / floa
 class TestBuyingRedraws : public QObject {
     Q_OBJECT
 private slots:
-    // Net cost equivalent choices: a source that keeps drawing the first
-    // value of the pool never gives three different ones; the bound ends the
-    // draw and the values of the key's form come first.
-    void netCostEquivalentChoicesFallBack() {
-        InvoicesAndTradeDiscounts lesson;
-        lesson.p.netCostEquivalent = 0.72;
-        Visit v;
-        v.ProblemType = 1;
-        Scripted s;
-        s.push(0.0f, 3 * buying::KeyPool::kMaxChoiceDraws);
-        lesson.MakeChoices(v);
-        QCOMPARE(s.src.remaining(), 0);
-        QCOMPARE(lesson.p.choiceAttempts, buying::KeyPool::kMaxChoiceDraws);
-        QCOMPARE(v.Choices[1], std::string("0.72"));
-        for (int k = 2; k <= 4; ++k) QCOMPARE(DecimalPlaces(v.Choices[size_t(k)]), 2);
-        QVERIFY(!HasDuplicates(4, v.Choices));
-    }
-
     // A problem that keeps being rejected (25/20 on $2000: a whole net
     // cost) ends at the bound with the lesson's worked example.
     void invoiceProblemFallsBack() {

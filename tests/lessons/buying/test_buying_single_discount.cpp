@@ -53,7 +53,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         SingleDiscountEquivalents lesson;
-        int count = 0, maxAttempts = 0, maxChoiceAttempts = 0;
+        int count = 0, maxAttempts = 0;
         const std::set<std::string> equivalents = SeriesEquivalents(true);
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
@@ -65,7 +65,6 @@ private slots:
             ++count;
             const auto& p = lesson.p;
             maxAttempts = std::max(maxAttempts, p.attempts);
-            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
             const QByteArray where = "seed " + QByteArray::number(seed);
 
             const std::vector<int> d = splitSeries(p.seriesText);
@@ -119,8 +118,7 @@ private slots:
             }
         }
         QVERIFY(count > 10000);
-        QVERIFY2(maxAttempts < buying::kMaxRedraws && maxChoiceAttempts < buying::KeyPool::kMaxChoiceDraws,
-                 "a redraw bound was reached");
+        QVERIFY2(maxAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 
     void partNumbers_data() {
