@@ -6,6 +6,7 @@
 #include "engine/text/markupcontrol.h"
 #include "runner/frmPR.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace buying;
@@ -64,50 +65,27 @@ void CashDiscountsOrdinaryDating::GenerateProblem(Visit& v) {
     p.invoiceLine[4] = PadToColumn("Terms", terms, width);
 }
 
+double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
+    return RoundCents(RoundCents(p.invoiceAmount - RoundCents(p.invoiceAmount * percent / 100)) + p.shipping);
+}
+
+// Discount date and total (type 1): the wrong date is the discount date of
+// another invoice day the problems are drawn with (each as often as it is
+// drawn), the wrong total the total with the other discount percent. Total
+// due (type 2): the totals vary from cent to cent over the seeds; the
+// distractors are spread around the answer's hidden place.
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     auto& c = v.Choices;
-    p.choiceAttempts = 0;
     if (v.ProblemType == 1) {
-        const std::string discountDate = DateAfterDays(p.month, p.day, 10);
-        const std::string correct = FormatMoneyCents(p.totalDue);
-        c[1] = discountDate + "  " + correct;
-        std::string wrongDate;
-        double wrong = 0;
-        auto fill = [&] {
-            c[2] = discountDate + "  " + FormatMoneyCents(wrong);
-            c[3] = wrongDate + "  " + correct;
-            c[4] = wrongDate + "  " + FormatMoneyCents(wrong);
-        };
-        MakeDistinctChoices(
-            [&] {
-                ++p.choiceAttempts;
-                wrongDate = DateAfterDays(p.month, p.day, NextRandom() > 0.5 ? 9 : 30);
-                if (NextRandom() > 0.5) {
-                    const double pct = p.d + RandExcept(-1, 1, 0);
-                    wrong = RoundCents(p.invoiceAmount * (1 - pct / 100) + p.shipping);
-                } else {
-                    wrong = RoundCents((p.invoiceAmount + p.shipping) * (1 - p.d / 100.0));
-                }
-                fill();
-            },
-            c, 4,
-            [&] {
-                wrongDate = DateAfterDays(p.month, p.day, 30);
-                wrong = RoundCents(p.invoiceAmount * (1 - (p.d + 1) / 100.0) + p.shipping);
-                fill();
-            });
+        // Days 1..15 and 24..27, each half of the draws.
+        std::vector<std::pair<double, double>> days;
+        for (int day = 1; day <= 15; ++day) days.push_back({day, 0.5 / 15});
+        for (int day = 24; day <= 27; ++day) days.push_back({day, 0.5 / 4});
+        std::array<std::string, 6> dates{};
+        PoolChoices(dates, p.day, days, [&](double day) { return DateAfterDays(p.month, int(day), 10); }, 2);
+        DateAmountChoices(c, dates[1], dates[2], p.totalDue, TotalDueWithDiscount(OtherCashDiscountPercent(p.d)));
     } else {
-        MakeDistinctChoices(
-            [&] {
-                ++p.choiceAttempts;
-                c[1] = FormatMoney(p.totalDue);
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * Rand(80, 120) / 100));
-            },
-            c, 4,
-            [&] {
-                static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.totalDue * factor[k]));
-            });
+        SpreadAmountChoices(c, p.totalDue);
     }
     v.CorrectChoice = 1;
 }

@@ -18,7 +18,6 @@ public:
         int daysToPayment = 0;
         std::string paymentDateText;
         std::array<std::string, 5> invoiceLine{};  // 1..4
-        int choiceAttempts = 0;
     };
     Problem p;
 
@@ -31,6 +30,8 @@ public:
     AnswerBoxParams answerBoxParams(const Visit& v) const override;
 
     buying::Solution BuildSolution(int problemType) const;
+    // The total to pay (type 1) with a discount of `percent` percent.
+    double TotalDueWithDiscount(int percent) const;
     // The statement printed from row 5 at the left of the invoice.
     std::string StatementText(int problemType) const;
 };

@@ -6,6 +6,7 @@
 #include "engine/text/markupcontrol.h"
 #include "runner/frmPR.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace buying;
@@ -87,73 +88,34 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
     }
 }
 
+// End of month (type 1): the two dates the terms can give (the 10th or 12th
+// of the next month or of the one after), each with the amount at the
+// discount percent and at the other percent. Receipt of goods (type 2): the
+// dates for another count of days from the invoice to the receipt of the
+// goods, 10 to 20 alike. Extra dating (type 3): the dates for another of the
+// extra days (20, 30, 40), each with the amount at the discount percent and
+// at the other percent.
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     auto& c = v.Choices;
-    p.choiceAttempts = 0;
-    auto amountOf = [&](int pct) { return RoundCents(p.invoiceAmount * (1 - pct / 100.0)); };
+    const double wrongAmount = RoundCents(p.invoiceAmount * (1 - OtherCashDiscountPercent(p.percent) / 100.0));
     switch (v.ProblemType) {
-    case 1: {
-        c[1] = p.discountDate + "  " + FormatMoneyCents(p.amountDue);
-        auto fill = [&](double wrong) {
-            c[2] = p.discountDate + "  " + FormatMoneyCents(wrong);
-            c[3] = p.otherDate + "  " + FormatMoneyCents(p.amountDue);
-            c[4] = p.otherDate + "  " + FormatMoneyCents(wrong);
-        };
-        MakeDistinctChoices(
-            [&] {
-                ++p.choiceAttempts;
-                if (NextRandom() > 0.5) fill(amountOf(p.percent + int(RandExcept(-1, 1, 0))));
-                else fill(amountOf(p.percent));
-            },
-            c, 4,
-            [&] {
-                fill(amountOf(p.percent + 1));
-            });
+    case 1:
+        DateAmountChoices(c, p.discountDate, p.otherDate, p.amountDue, wrongAmount);
         break;
-    }
     case 2: {
-        const int base = p.receiptDays + 10;
-        auto pair = [&](int r1, int r2) {
-            return DateAfterDays(p.month, p.day, base + r1) + ",  " + DateAfterDays(p.month, p.day, base + 20 + r2);
-        };
-        MakeDistinctChoices(
-            [&] {
-                ++p.choiceAttempts;
-                c[1] = pair(0, 0);
-                for (int k = 2; k <= 4; ++k) {
-                    const int r1 = int(RandExcept(-3, 3, 0));
-                    const int r2 = int(RandExcept(-3, 3, 0));
-                    c[size_t(k)] = pair(r1, r2);
-                }
-            },
-            c, 4,
-            [&] {
-                c[2] = pair(-1, 1);
-                c[3] = pair(1, -1);
-                c[4] = pair(2, 2);
-            });
+        std::vector<std::pair<double, double>> receipt;
+        for (int days = 10; days <= 20; ++days) receipt.push_back({days, 1});
+        PoolChoices(c, p.receiptDays, receipt, [&](double days) {
+            return DateAfterDays(p.month, p.day, int(days) + 10) + ",  " + DateAfterDays(p.month, p.day, int(days) + 30);
+        });
         v.requestedAnswerMode = 1;
         break;
     }
     default: {
-        c[1] = p.discountDate + "  " + FormatMoneyCents(p.amountDue);
-        auto fill = [&](int r, int pct) {
-            const std::string wrongDate = DateAfterDays(p.month, p.day, 10 + p.extraDays + r);
-            const double wrong = amountOf(pct);
-            c[2] = p.discountDate + "  " + FormatMoneyCents(wrong);
-            c[3] = wrongDate + "  " + FormatMoneyCents(p.amountDue);
-            c[4] = wrongDate + "  " + FormatMoneyCents(wrong);
-        };
-        MakeDistinctChoices(
-            [&] {
-                ++p.choiceAttempts;
-                const int r = int(RandExcept(-5, 5, 0));
-                fill(r, p.percent + int(RandExcept(-1, 1, 0)));
-            },
-            c, 4,
-            [&] {
-                fill(1, p.percent + 1);
-            });
+        std::vector<std::pair<double, double>> extra{{20, 1}, {30, 1}, {40, 1}};
+        std::array<std::string, 6> dates{};
+        PoolChoices(dates, p.extraDays, extra, [&](double days) { return DateAfterDays(p.month, p.day, 10 + int(days)); }, 2);
+        DateAmountChoices(c, dates[1], dates[2], p.amountDue, wrongAmount);
         break;
     }
     }

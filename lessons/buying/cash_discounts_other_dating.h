@@ -19,7 +19,6 @@ public:
         double invoiceAmount = 0, discount = 0, amountDue = 0;
         std::string invoiceDate, receiptDate, discountDate, netPaymentDate, otherDate;
         std::array<std::string, 5> invoiceLine{};  // 1..3
-        int choiceAttempts = 0;
     };
     Problem p;
 

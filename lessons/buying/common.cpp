@@ -1,5 +1,8 @@
 #include "lessons/buying/common.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/drawing/headings.h"
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
@@ -7,8 +10,12 @@
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
+#include "platform/authoring.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
+
+using plat::authoringError;
 
 namespace buying {
 
@@ -38,6 +45,125 @@ void DrawSeriesDiscount(SeriesDiscount& s) {
         s.d[2] = 5 * int(Rand(1, 3));
         s.d[3] = 5 * int(Rand(1, 3));
     }
+}
+
+const std::vector<SeriesShare>& SeriesShares() {
+    static const std::vector<SeriesShare> shares = [] {
+        std::vector<SeriesShare> out;
+        // Two discounts: the 12 pairs with the second not above the first,
+        // alike; three: 3 x 3 x 3, alike.
+        for (int d1 = 15; d1 <= 25; d1 += 5)
+            for (int d2 = 5; d2 <= d1; d2 += 5) {
+                SeriesShare s;
+                s.series.count = 2;
+                s.series.d = {0, d1, d2, 0};
+                s.share = 0.5 / 12;
+                out.push_back(s);
+            }
+        for (int d1 = 15; d1 <= 25; d1 += 5)
+            for (int d2 = 5; d2 <= 15; d2 += 5)
+                for (int d3 = 5; d3 <= 15; d3 += 5) {
+                    SeriesShare s;
+                    s.series.count = 3;
+                    s.series.d = {0, d1, d2, d3};
+                    s.share = 0.5 / 27;
+                    out.push_back(s);
+                }
+        return out;
+    }();
+    return shares;
+}
+
+KeyPool::KeyPool(const std::vector<std::pair<std::string, double>>& keys, const std::vector<std::string>& fillers) {
+    // A value written alike by several series is one value of the pool.
+    for (const auto& [text, share] : keys) {
+        if (share <= 0) continue;
+        auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.text == text; });
+        if (same == entries.end()) entries.push_back({text, share, share, DecimalPlaces(text), false});
+        else same->weight = same->keyShare += share;
+    }
+    const size_t real = entries.size();
+    for (const std::string& f : fillers) entries.push_back({f, 0, 0, DecimalPlaces(f), true});
+    // A key k is shown with the distractors D as often as share(k) x w(D) /
+    // Z(k), Z(k) the weight of all acceptable D beside k. The weights are
+    // set so that this is c x w(k) x w(D), alike for every value of the
+    // four: w(k) = share(k) / Z(k) up to a factor, found by repeating.
+    for (int pass = 0; pass < 40; ++pass) {
+        double sum = 0;
+        for (size_t k = 0; k < real; ++k) sum += entries[k].weight;
+        for (size_t k = real; k < entries.size(); ++k) entries[k].weight = sum / double(real);
+        listDraws();
+        std::vector<double> next(real);
+        double nextSum = 0;
+        for (size_t k = 0; k < real; ++k) {
+            const double z = draws[k].empty() ? 0 : draws[k].back().upTo;
+            next[k] = z > 0 ? entries[k].keyShare / z : entries[k].weight;
+            nextSum += next[k];
+        }
+        for (size_t k = 0; k < real; ++k) entries[k].weight = std::sqrt(entries[k].weight * next[k] / nextSum * sum);
+    }
+    listDraws();
+}
+
+bool KeyPool::acceptable(size_t key, const std::array<size_t, 3>& d) const {
+    const std::array<int, 4> forms{entries[key].form, entries[d[0]].form, entries[d[1]].form, entries[d[2]].form};
+    int fillers = 0;
+    for (size_t i : d) fillers += entries[i].filler ? 1 : 0;
+    if (fillers > 1) return false;
+    for (int f : forms)
+        if (std::count(forms.begin(), forms.end(), f) < 2) return false;
+    return true;
+}
+
+void KeyPool::listDraws() {
+    const size_t n = entries.size();
+    draws.assign(n, {});
+    for (size_t key = 0; key < n; ++key) {
+        if (entries[key].filler) continue;
+        double upTo = 0;
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = a + 1; b < n; ++b)
+                for (size_t c = b + 1; c < n; ++c)
+                    if (a != key && b != key && c != key && acceptable(key, {a, b, c})) {
+                        upTo += entries[a].weight * entries[b].weight * entries[c].weight;
+                        draws[key].push_back({{a, b, c}, upTo});
+                    }
+    }
+}
+
+void KeyPool::Choose(std::array<std::string, 6>& choices) const {
+    size_t key = entries.size();
+    for (size_t k = 0; k < entries.size(); ++k)
+        if (!entries[k].filler && ChoicesShowSameValue(entries[k].text, choices[1])) key = k;
+    if (key == entries.size() || draws[key].empty()) authoringError(choices[1] + " is no value of the key pool", "KeyPool");
+    const std::vector<Draw>& list = draws[key];
+    const double r = NextRandom() * list.back().upTo;
+    const auto it = std::upper_bound(list.begin(), list.end(), r, [](double x, const Draw& d) { return x < d.upTo; });
+    const Draw& d = it == list.end() ? list.back() : *it;
+    for (int k = 0; k < 3; ++k) choices[size_t(k + 2)] = entries[d.values[size_t(k)]].text;
+}
+
+void SpreadAmountChoices(std::array<std::string, 6>& choices, double key) {
+    ChoiceSpread s;
+    s.width = 1.25;
+    s.step = 1;
+    s.stepFromKey = true;
+    if (IsWholeNumber(key))
+        for (double round : {100.0, 50.0, 25.0, 5.0})
+            if (IsWholeNumber(key / round) && 16 * round <= key) {
+                s.step = round;
+                break;
+            }
+    SpreadChoices(choices, key, s, [](double x) { return FormatMoney(x); });
+}
+
+void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& date, const std::string& wrongDate,
+                       double amount, double wrongAmount) {
+    const std::string a = FormatMoneyCents(amount), w = FormatMoneyCents(wrongAmount);
+    choices[1] = date + "  " + a;
+    choices[2] = date + "  " + w;
+    choices[3] = wrongDate + "  " + a;
+    choices[4] = wrongDate + "  " + w;
 }
 
 const std::array<std::string, 13>& MonthAbbrev() {

@@ -4,6 +4,7 @@
 // reads, bounded redraws, and the steps their worked solutions share.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lessons/frame.h"
@@ -31,6 +32,68 @@ struct SeriesDiscount {
 // Draws the discount count and the discounts: two discounts redrawn while
 // the second is above the first; three discounts 15..25, 5..15, 5..15.
 void DrawSeriesDiscount(SeriesDiscount& s);
+
+// Every series DrawSeriesDiscount draws, with the share of draws it takes.
+struct SeriesShare {
+    SeriesDiscount series;
+    double share = 0;
+};
+const std::vector<SeriesShare>& SeriesShares();
+
+// ---- Answer choices ----
+
+// The values of a type's keys where they are few (net cost equivalents),
+// each with how often it is the key (texts given more than once are one
+// value, their shares added), and the draw of distractors among them:
+// other values of the pool, drawn so that the four choices are as if drawn
+// together and the key then picked among them (a value is as often the key
+// as any other of the four shown with it). Every decimal form among the four
+// is shown at least twice; a form that only one value of the pool has (0.6
+// beside values of two to four places) is paired with one of `fillers`,
+// values of that form that are never keys, at most one to a problem.
+class KeyPool {
+public:
+    KeyPool(const std::vector<std::pair<std::string, double>>& keys, const std::vector<std::string>& fillers);
+    // Choices 2..4 for the key in choice 1, a value of the pool: one draw.
+    void Choose(std::array<std::string, 6>& choices) const;
+
+private:
+    struct Entry {
+        std::string text;
+        double keyShare = 0;  // how often it is the key
+        double weight = 0;    // how often it is drawn as a distractor
+        int form = 0;         // decimal places
+        bool filler = false;
+    };
+    struct Draw {
+        std::array<size_t, 3> values{};
+        double upTo = 0;  // the weights of this draw and those before it
+    };
+    std::vector<Entry> entries;
+    // Of each value, every acceptable draw of three others beside it.
+    std::vector<std::vector<Draw>> draws;
+    bool acceptable(size_t key, const std::array<size_t, 3>& d) const;
+    void listDraws();
+};
+
+// Choices of an amount that varies from cent to cent over the seeds: the
+// key (written by FormatMoney) in choice 1, the distractors drawn in a
+// window a quarter wide around its hidden place, whole dollars away from it
+// (all four end in its cents); against a whole key, whole multiples of the
+// roundest of $100, $50, $25 and $5 that the key is a multiple of (at least
+// four of them in the window), so that a round key is as round as its
+// distractors.
+void SpreadAmountChoices(std::array<std::string, 6>& choices, double key);
+
+// Choices of a date and an amount: the key (date, amount), the key's date
+// with the wrong amount, the wrong date with the key's amount, and both
+// wrong, so that each date and each amount is in two choices.
+void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& date, const std::string& wrongDate,
+                       double amount, double wrongAmount);
+// The other cash discount percent of the lessons (2 and 3): the wrong
+// amounts are worked with it, so that a wrong amount is as often above as
+// below the key and ends in digits like a key's.
+inline int OtherCashDiscountPercent(int percent) { return 5 - percent; }
 
 // ---- Calendar of one year of 365 days, no year ----
 

@@ -1,11 +1,10 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 
-#include <cmath>
-
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace buying;
@@ -52,43 +51,50 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
     p.listText = ListPriceLessText(p.listPrice);
 }
 
+namespace {
+
+// How often a list price drawn as GenerateProblem draws it gives a net cost
+// in whole dollars (the problem is then drawn again) at this net cost
+// equivalent.
+double WholeNetCostShare(double netCostEquivalent) {
+    int whole = 0, count = 0;
+    for (int list = 500; list <= 5000; ++list)
+        for (double price : {double(list), RoundToMultiple(list, 50)}) {
+            ++count;
+            if (IsWholeNumber(RoundCents(price * netCostEquivalent))) ++whole;
+        }
+    return double(whole) / count;
+}
+
+// The net cost equivalents of the problems, written as the key is, each with
+// how often it is the key.
+std::vector<std::pair<std::string, double>> NetCostEquivalentPool() {
+    std::vector<std::pair<std::string, double>> out;
+    for (const SeriesShare& s : SeriesShares()) {
+        const double nce = s.series.NetCostEquivalent();
+        const std::string text = NumberText(nce);
+        if (DecimalPlaces(text) > 4) continue;
+        const double share = s.share * (1 - WholeNetCostShare(nce));
+        out.push_back({text, share});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Net cost equivalent (type 1): the distractors are the equivalents of other
+// series the problems are drawn with. Net cost (type 2): the costs vary
+// from cent to cent over the seeds, and the distractors are spread around
+// the answer's hidden place.
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     auto& c = v.Choices;
-    p.choiceAttempts = 0;
-    MakeDistinctChoices(
-        [&] {
-            ++p.choiceAttempts;
-            if (v.ProblemType == 1) {
-                c[1] = NumberText(p.netCostEquivalent);
-                const int d = DecimalPlaces(c[1]);
-                if (d == 1) {
-                    c[2] = NumberText(Rand(5, 10) / 10);
-                    c[3] = NumberText(5 * Rand(11, 19) / 100);
-                    c[4] = NumberText(5 * Rand(11, 19) / 100);
-                } else {
-                    const double scale = std::pow(10.0, d - 2);
-                    for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(Rand(50 * scale, 80 * scale) / std::pow(10.0, d));
-                }
-            } else {
-                c[1] = FormatMoney(p.netCost);
-                for (int k = 2; k <= 4; ++k) {
-                    const double r = Rand(80, 120);
-                    c[size_t(k)] = FormatMoney(RoundCents(p.netCost * (r / 100)));
-                }
-            }
-        },
-        c, 4,
-        [&] {
-            if (v.ProblemType == 1) {
-                // Neighbours of the answer in its last decimal place.
-                const int d = std::max(2, DecimalPlaces(c[1]));
-                const double step = std::pow(10.0, -d);
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.netCostEquivalent - (k - 1) * 5 * step);
-            } else {
-                static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.netCost * factor[k]));
-            }
-        });
+    if (v.ProblemType == 1) {
+        static const KeyPool pool(NetCostEquivalentPool(), {"0.5", "0.7", "0.8"});
+        c[1] = NumberText(p.netCostEquivalent);
+        pool.Choose(c);
+    } else {
+        SpreadAmountChoices(c, p.netCost);
+    }
     v.CorrectChoice = 1;
 }
 

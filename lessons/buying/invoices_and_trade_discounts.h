@@ -14,7 +14,6 @@ public:
         double netCost = 0;    // cents, never whole dollars
         std::string listText;
         int attempts = 0;          // passes of the problem draw
-        int choiceAttempts = 0;    // passes of the choice draw
     };
     Problem p;
 

@@ -1,10 +1,9 @@
 #include "lessons/buying/single_discount_equivalents.h"
 
-#include <cmath>
-
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace buying;
@@ -44,40 +43,35 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
     }
 }
 
+namespace {
+
+// The single discount equivalents of the problems, written as the key is,
+// each with how often it is the key.
+std::vector<std::pair<std::string, double>> SingleDiscountPool() {
+    std::vector<std::pair<std::string, double>> out;
+    for (const SeriesShare& s : SeriesShares()) {
+        const std::string text = NumberText(1 - s.series.NetCostEquivalent());
+        if (DecimalPlaces(text) > 4) continue;
+        out.push_back({text, s.share});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Single discount equivalent (type 1): the distractors are the equivalents
+// of other series the problems are drawn with. List price (type 2): the
+// prices vary from cent to cent over the seeds, and the distractors are
+// spread around the answer's hidden place.
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     auto& c = v.Choices;
-    p.choiceAttempts = 0;
-    MakeDistinctChoices(
-        [&] {
-            ++p.choiceAttempts;
-            if (v.ProblemType == 1) {
-                c[1] = NumberText(p.singleDiscountEquivalent);
-                const int places = DecimalPlaces(c[1]);
-                if (places == 1) {
-                    c[2] = NumberText(1 - Rand(5, 10) / 10);
-                    c[3] = NumberText(1 - 5 * Rand(11, 19) / 100);
-                    c[4] = NumberText(1 - 5 * Rand(11, 19) / 100);
-                } else {
-                    const double scale = std::pow(10.0, places - 2);
-                    for (int k = 2; k <= 4; ++k)
-                        c[size_t(k)] = NumberText(1 - Rand(50 * scale, 80 * scale) / std::pow(10.0, places));
-                }
-            } else {
-                c[1] = FormatMoney(p.listPrice);
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * Rand(80, 120) / 100));
-            }
-        },
-        c, 4,
-        [&] {
-            if (v.ProblemType == 1) {
-                const int places = std::max(2, DecimalPlaces(c[1]));
-                const double step = std::pow(10.0, -places);
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = NumberText(p.singleDiscountEquivalent + (k - 1) * 5 * step);
-            } else {
-                static const double factor[5] = {0, 0, 0.9, 1.1, 0.8};
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.listPrice * factor[k]));
-            }
-        });
+    if (v.ProblemType == 1) {
+        static const KeyPool pool(SingleDiscountPool(), {"0.5", "0.3", "0.2"});
+        c[1] = NumberText(p.singleDiscountEquivalent);
+        pool.Choose(c);
+    } else {
+        SpreadAmountChoices(c, p.listPrice);
+    }
     v.CorrectChoice = 1;
 }
 

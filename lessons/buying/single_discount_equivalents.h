@@ -13,7 +13,6 @@ public:
         double netCost = 0;    // whole dollars
         double listPrice = 0;  // cents
         int attempts = 0;
-        int choiceAttempts = 0;
     };
     Problem p;
 

@@ -11,6 +11,7 @@
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
@@ -132,21 +133,22 @@ int GatedProblemType(int lesson) {
     return int(Rand(1, 2));
 }
 
-void PercentOffsetChoices(Visit& v, double answer, double (*round)(double)) {
-    auto& c = v.Choices;
-    MakeDistinctChoices(
-        [&] {
-            c[1] = FormatMoney(answer);
-            for (int k = 2; k <= 4; ++k) {
-                const double d = Rand(-10, 10);
-                c[size_t(k)] = FormatMoney(answer + round(answer * d / 100));
-            }
-        },
-        c, 4,
-        [&] {
-            static const double d[5] = {0, 0, -10, 5, 10};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(answer + round(answer * d[k] / 100));
-        });
+void WrongInputChoices(Visit& v, const std::vector<double>& answers, int key, const std::vector<double>& weights) {
+    const bool whole = IsWholeNumber(answers[size_t(key)]);
+    std::vector<std::pair<double, double>> alike, all;
+    for (int i = 0; i < int(answers.size()); ++i) {
+        if (i == key) continue;
+        const double weight = weights.empty() ? 1 : weights[size_t(i)];
+        if (weight <= 0) continue;
+        all.push_back({double(i), weight});
+        if (IsWholeNumber(answers[size_t(i)]) == whole) alike.push_back({double(i), weight});
+    }
+    const bool rounded = whole && alike.size() < 3;
+    auto format = [&](double i) {
+        const double a = answers[size_t(i)];
+        return FormatMoney(rounded ? RoundWhole(a) : a);
+    };
+    PoolChoices(v.Choices, double(key), alike.size() < 3 ? all : alike, format);
     v.CorrectChoice = 1;
 }
 

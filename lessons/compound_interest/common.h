@@ -1,7 +1,7 @@
 #pragma once
 // What the three lessons of the compound-interest unit share: the interest
 // tables, the people and the type gate of the problems, the answer choices
-// set a few percent off the answer, the statement printer, and the
+// worked from wrong inputs, the statement printer, and the
 // defaults of their worked solutions.
 #include <array>
 #include <string>
@@ -79,10 +79,16 @@ int GatedProblemType(int lesson);
 
 // ---- Answers ----
 
-// Choice 1 the answer; choices 2..4 the answer moved by d percent, d drawn
-// from -10 to 10 for each in turn, the offset rounded by `round`; all three
-// drawn again while two choices show the same amount.
-void PercentOffsetChoices(Visit& v, double answer, double (*round)(double));
+// Choice 1 the answer; choices 2..4 the answers worked from other values of
+// the problem's inputs: `answers` holds the answer of every value (or
+// combination of values) the inputs are drawn from, `weights` how often each
+// is drawn (empty: all alike), `key` the problem's own. Three others are
+// drawn by their weights, so a distractor is what a student gets from a
+// wrong rate, term or count of days, and the key is as likely as any of them
+// to be each of the four. Only answers written like the key (cents, or whole
+// dollars) are shown; against a whole key with too few whole others, the
+// others are shown rounded to dollars.
+void WrongInputChoices(Visit& v, const std::vector<double>& answers, int key, const std::vector<double>& weights = {});
 
 // The statement in white Arial bold at row 4.5, column 1, wrapped across the
 // panel.

@@ -56,16 +56,33 @@ void CompoundInterest::GenerateProblem(Visit& v) {
     v.ProblemType = p.type;
 }
 
-void CompoundInterest::Compute() {
-    p.r = p.R / 2;
-    p.N = 2 * p.Y;
-    p.k = TableColumn(table, p.r);
-    p.F = table.at(int(p.N), p.k);
-    p.A = RoundCents(p.F * p.P);
-    p.I = RoundCents(p.A - p.P);
+void CompoundInterest::Compute() { Compute(p); }
+
+void CompoundInterest::Compute(Problem& q) const {
+    q.r = q.R / 2;
+    q.N = 2 * q.Y;
+    q.k = TableColumn(table, q.r);
+    q.F = table.at(int(q.N), q.k);
+    q.A = RoundCents(q.F * q.P);
+    q.I = RoundCents(q.A - q.P);
 }
 
-void CompoundInterest::MakeChoices(Visit& v) { PercentOffsetChoices(v, p.I, RoundCents); }
+// The distractors are the interest at another of the rates and terms the
+// problems are drawn with, on the same deposit.
+void CompoundInterest::MakeChoices(Visit& v) {
+    std::vector<double> answers;
+    int key = 0;
+    for (double R : {6.0, 8.0, 10.0})
+        for (double Y : {3.0, 5.0}) {
+            if (R == p.R && Y == p.Y) key = int(answers.size());
+            Problem q = p;
+            q.R = R;
+            q.Y = Y;
+            Compute(q);
+            answers.push_back(q.I);
+        }
+    WrongInputChoices(v, answers, key);
+}
 
 std::string CompoundInterest::StatementText() const {
     if (p.type == 1)

@@ -32,8 +32,10 @@ public:
     std::vector<plat::RefTable> referenceTables() const override;
     std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
 
-    // The periods, table number, amount and interest from R, Y and P.
+    // The periods, table number, amount and interest from R, Y and P, of the
+    // problem or of another with other inputs.
     void Compute();
+    void Compute(Problem& q) const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

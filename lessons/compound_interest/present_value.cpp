@@ -67,25 +67,47 @@ void PresentValue::GenerateProblem(Visit& v) {
     v.ProblemType = p.type;
 }
 
-void PresentValue::Compute() {
-    if (p.type == 2) {
-        p.N1 = 2 * p.Y;
-        p.g = p.G / 2;
-        p.CN = compoundTable.at(int(p.N1), TableColumn(compoundTable, p.g));
-        p.FV = RoundCents(p.CN * p.V);
-        p.N = 4 * p.Y;
-        p.r = p.R / 4;
-        p.F = presentValueTable.at(int(p.N), TableColumn(presentValueTable, p.r));
-        p.PV = RoundWhole(p.F * p.FV);
+void PresentValue::Compute() { Compute(p); }
+
+void PresentValue::Compute(Problem& q) const {
+    if (q.type == 2) {
+        q.N1 = 2 * q.Y;
+        q.g = q.G / 2;
+        q.CN = compoundTable.at(int(q.N1), TableColumn(compoundTable, q.g));
+        q.FV = RoundCents(q.CN * q.V);
+        q.N = 4 * q.Y;
+        q.r = q.R / 4;
+        q.F = presentValueTable.at(int(q.N), TableColumn(presentValueTable, q.r));
+        q.PV = RoundWhole(q.F * q.FV);
     } else {
-        p.N = 2 * p.Y;
-        p.r = p.R / 2;
-        p.F = presentValueTable.at(int(p.N), TableColumn(presentValueTable, p.r));
-        p.PV = RoundCents(p.F * p.FV);
+        q.N = 2 * q.Y;
+        q.r = q.R / 2;
+        q.F = presentValueTable.at(int(q.N), TableColumn(presentValueTable, q.r));
+        q.PV = RoundCents(q.F * q.FV);
     }
 }
 
-void PresentValue::MakeChoices(Visit& v) { PercentOffsetChoices(v, p.PV, p.type == 2 ? RoundWhole : RoundCents); }
+// The distractors are the present value at another of the account rates,
+// terms and (selling a business) growth rates the problems are drawn with,
+// for the same future cost or business.
+void PresentValue::MakeChoices(Visit& v) {
+    std::vector<double> answers;
+    int key = 0;
+    const std::vector<double> growth = p.type == 2 ? std::vector<double>{12, 16} : std::vector<double>{p.G};
+    const std::vector<double> years = p.type == 2 ? std::vector<double>{4, 5} : std::vector<double>{4, 5, 6};
+    for (double R : {6.0, 8.0})
+        for (double G : growth)
+            for (double Y : years) {
+                if (R == p.R && G == p.G && Y == p.Y) key = int(answers.size());
+                Problem q = p;
+                q.R = R;
+                q.G = G;
+                q.Y = Y;
+                Compute(q);
+                answers.push_back(q.PV);
+            }
+    WrongInputChoices(v, answers, key);
+}
 
 std::string PresentValue::StatementText() const {
     const Person& who = p.person;

@@ -37,8 +37,9 @@ public:
     std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
 
     // The periods, table numbers and values from R, Y and FV (type 1) or V,
-    // G, Y and R (type 2).
+    // G, Y and R (type 2), of the problem or of another with other inputs.
     void Compute();
+    void Compute(Problem& q) const;
     // The purpose phrase of entry n (1..5); entry 2 for the person picked.
     std::string PurposeText(int n) const;
     std::string StatementText() const;

@@ -1,6 +1,7 @@
 #include "lessons/compound_interest/savings_daily_interest.h"
 
 #include "engine/text/helpers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace compound;
@@ -11,6 +12,9 @@ const std::array<std::string, 13>& MonthNames() {
                                                "July", "August",  "September", "October", "November", "December"};
     return t;
 }
+// The most days between a deposit and a withdrawal (type 1).
+constexpr int kMostDays = 55;
+
 const std::array<int, 13>& MonthLengths() {
     static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return t;
@@ -73,11 +77,42 @@ void SavingsDailyInterest::Compute() {
         p.days = DaysBetween(p.m1, p.d1, p.m2, p.d2);
         p.t = table.at(p.days);
         p.A = RoundCents(p.t * p.P);
-        p.I = RoundCents(p.A - p.P);
+        p.I = InterestAfter(p.days);
     }
 }
 
-void SavingsDailyInterest::MakeChoices(Visit& v) { PercentOffsetChoices(v, p.answer(), RoundCents); }
+double SavingsDailyInterest::InterestAfter(int days) const { return RoundCents(RoundCents(table.at(days) * p.P) - p.P); }
+
+// Interest (type 1): the distractors are the interest for other counts of
+// days between the dates the problems are drawn with, each drawn as often as
+// the dates give it: what a student gets who counts the days wrong. The
+// balance (type 2) varies from cent to cent over the seeds: its distractors
+// are drawn in a window a quarter wide around the answer's hidden place,
+// whole dollars away from it (all four end in the answer's cents).
+void SavingsDailyInterest::MakeChoices(Visit& v) {
+    if (p.type == 2) {
+        ChoiceSpread s;
+        s.width = 1.25;
+        s.step = 1;
+        s.stepFromKey = true;
+        SpreadChoices(v.Choices, p.B, s, [](double x) { return FormatMoney(x); });
+        v.CorrectChoice = 1;
+        return;
+    }
+    // How often each count of days from a day of the 5th to the 10th of
+    // March to July to a day of the 20th to the 29th of the next month is
+    // drawn.
+    static const std::vector<double> weights = [] {
+        std::vector<double> w(size_t(kMostDays + 1), 0);
+        for (int m = 3; m <= 7; ++m)
+            for (int d1 = 5; d1 <= 10; ++d1)
+                for (int d2 = 20; d2 <= 29; ++d2) w[size_t(DaysBetween(m, d1, m + 1, d2))] += 1;
+        return w;
+    }();
+    std::vector<double> answers;
+    for (int days = 0; days <= kMostDays; ++days) answers.push_back(weights[size_t(days)] > 0 ? InterestAfter(days) : 0);
+    WrongInputChoices(v, answers, p.days, weights);
+}
 
 std::string SavingsDailyInterest::StatementText() const {
     const std::string& name = p.depositor.name;

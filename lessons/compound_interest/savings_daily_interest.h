@@ -40,6 +40,8 @@ public:
     // The dates, day counts, table numbers and amounts from the months, days
     // and deposits.
     void Compute();
+    // Type 1: the interest on the deposit after `days` days.
+    double InterestAfter(int days) const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

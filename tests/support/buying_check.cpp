@@ -1,6 +1,7 @@
 #include "support/buying_check.h"
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 #include <cctype>
@@ -155,6 +156,65 @@ std::string WrongArticle(const std::string& text) {
         if (an != std::regex_match(digits, vowel)) return m->str();
     }
     return {};
+}
+
+std::set<std::string> SeriesEquivalents(bool single) {
+    std::vector<std::vector<int>> series;
+    for (int d1 = 15; d1 <= 25; d1 += 5) {
+        for (int d2 = 5; d2 <= d1; d2 += 5) series.push_back({d1, d2});
+        for (int d2 = 5; d2 <= 15; d2 += 5)
+            for (int d3 = 5; d3 <= 15; d3 += 5) series.push_back({d1, d2, d3});
+    }
+    std::set<std::string> out;
+    for (const auto& d : series) {
+        std::int64_t prod = 1, denom = 1;
+        for (int dk : d) {
+            prod *= 100 - dk;
+            denom *= 100;
+        }
+        const std::string text = DecimalText(single ? denom - prod : prod, 2 * int(d.size()));
+        if (text.size() - text.find('.') - 1 <= 4) out.insert(text);
+    }
+    return out;
+}
+
+std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std::set<std::string>& pool,
+                           const std::set<std::string>& fillers) {
+    int taken = 0;
+    std::map<size_t, int> forms;
+    for (int k = 1; k <= 4; ++k) {
+        const std::string& c = choices[size_t(k)];
+        const size_t dot = c.find('.');
+        ++forms[dot == std::string::npos ? 0 : c.size() - dot - 1];
+        if (k == 1) continue;
+        if (fillers.count(c)) ++taken;
+        else if (!pool.count(c)) return c + " is no value of the pool";
+    }
+    if (taken > 1) return "more than one filler";
+    for (const auto& [places, count] : forms)
+        if (count < 2) return std::to_string(places) + " places shown once";
+    return "";
+}
+
+std::string NotSpreadAroundKey(const std::array<std::string, 6>& choices) {
+    const std::int64_t key = ParseCents(choices[1]);
+    std::int64_t step = 100;
+    if (key % 100 == 0)
+        for (std::int64_t round : {10000, 5000, 2500, 500})
+            if (key % round == 0 && 16 * round <= key) {
+                step = round;
+                break;
+            }
+    std::int64_t low = key, high = key;
+    for (int k = 2; k <= 4; ++k) {
+        const std::int64_t x = ParseCents(choices[size_t(k)]);
+        if ((x - key) % step != 0) return choices[size_t(k)] + " is off the key's step";
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    // Each value is put on the step after it is drawn in the window.
+    if (double(high) > 1.25 * double(low) + double(step)) return "wider than a quarter";
+    return "";
 }
 
 }  // namespace buyingcheck

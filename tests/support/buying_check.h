@@ -3,7 +3,9 @@
 // whole cents, decimals as scaled integers, and dates from Qt's calendar of
 // a year that is not a leap year. Nothing here uses the lessons' helpers.
 #include <QDate>
+#include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,23 @@ std::string DateText(const QDate& d);
 std::vector<std::int64_t> ChoiceValues(const std::string& s);
 // True when the four texts stand for four different values.
 bool FourDistinct(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
+
+// The net cost equivalents (with `single`: the single discount
+// equivalents) of every series discount the lessons draw (two discounts
+// 15..25 and 5..the first, three 15..25, 5..15, 5..15, all multiples of 5),
+// as written, those of at most four decimal places.
+std::set<std::string> SeriesEquivalents(bool single);
+// Why distractors 2..4 are not other values of a pool of keys: each one of
+// `pool` or at most one of `fillers` (never keys, only beside a key of their
+// form), every decimal form among the four shown at least twice. "" when
+// they are.
+std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std::set<std::string>& pool,
+                           const std::set<std::string>& fillers);
+// Why distractors 2..4 are not spread around a key amount: whole dollars
+// from it (against a whole key, multiples of the roundest of $100, $50, $25,
+// $5 it is a multiple of and that fits 16 times in it), the highest of the four at most 1.25 times the
+// lowest and one step. "" when they are.
+std::string NotSpreadAroundKey(const std::array<std::string, 6>& choices);
 
 // The first "a <number>" or "an <number>" of a text whose article does not
 // fit how the number is read ("a 8%", "an 7-month"), or "" when all fit.

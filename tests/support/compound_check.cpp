@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
+
+#include "support/buying_check.h"
 
 namespace compoundcheck {
 
@@ -95,11 +98,18 @@ std::int64_t ExactDaily(int n) {
     return it->second;
 }
 
-std::int64_t RoundedPercent(std::int64_t cents, int d, std::int64_t unit) {
-    // Int(x + 1/2) of x = cents d / (100 unit), by floor division.
-    const std::int64_t num = 2 * cents * d + 100 * unit, den = 2 * 100 * unit;
-    const std::int64_t q = num / den - ((num % den != 0 && num < 0) ? 1 : 0);
-    return q * unit;
+std::string NotAnotherInputsAnswer(const std::array<std::string, 6>& choices, std::int64_t key,
+                                   const std::vector<std::int64_t>& others) {
+    const bool whole = key % 100 == 0;
+    std::set<std::int64_t> alike, rounded;
+    for (std::int64_t o : others) {
+        if ((o % 100 == 0) == whole) alike.insert(o);
+        rounded.insert((o + 50) / 100 * 100);
+    }
+    const std::set<std::int64_t>& shown = whole && alike.size() < 3 ? rounded : alike;
+    for (int k = 2; k <= 4; ++k)
+        if (!shown.count(buyingcheck::ParseCents(choices[size_t(k)]))) return choices[size_t(k)] + " is no other inputs' answer";
+    return "";
 }
 
 QDate ParseMonthDay(const std::string& s) {

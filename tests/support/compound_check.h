@@ -4,6 +4,7 @@
 // up, and the statements' full month-name dates from Qt's calendar of 2015.
 // Nothing here uses the lessons' helpers.
 #include <QDate>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,9 +23,14 @@ std::int64_t ExactPresentValue(int thousandths, int n);
 // (1 + 0.0525 / 365)^n to nine decimals, times 10^9.
 std::int64_t ExactDaily(int n);
 
-// cents x d / 100 rounded to a multiple of `unit` cents, halves up (toward
-// plus infinity, also for a negative d).
-std::int64_t RoundedPercent(std::int64_t cents, int d, std::int64_t unit);
+// Why one of the distractors (choices 2..4) is not the answer worked from
+// other values of the inputs: `others` holds those answers in cents, the key
+// `key`. A distractor shows one of them written like the key: cents beside
+// cents, whole dollars beside whole dollars, and against a whole key with
+// fewer than three whole others, one of them rounded to dollars (halves up).
+// "" when each distractor is such an answer.
+std::string NotAnotherInputsAnswer(const std::array<std::string, 6>& choices, std::int64_t key,
+                                   const std::vector<std::int64_t>& others);
 
 // "July 10" -> that date of 2015 (invalid when it is no such text).
 QDate ParseMonthDay(const std::string& s);

@@ -36,7 +36,8 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         InvoicesAndTradeDiscounts lesson;
-        int count = 0, maxAttempts = 0, maxChoiceAttempts = 0, threeDiscounts = 0;
+        int count = 0, maxAttempts = 0, threeDiscounts = 0;
+        const std::set<std::string> equivalents = SeriesEquivalents(false);
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -47,7 +48,6 @@ private slots:
             ++count;
             const auto& p = lesson.p;
             maxAttempts = std::max(maxAttempts, p.attempts);
-            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
             const QByteArray where = "seed " + QByteArray::number(seed);
 
             // What the student reads: the series, and for type 2 the list price.
@@ -79,17 +79,11 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(v.CorrectChoice, 1);
-            if (type == 1) {
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t x = ParseScaled(v.Choices[size_t(k)], 4);
-                    QVERIFY2(x >= 5000 && x <= 10000, where);
-                }
-            } else {
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t x = ParseCents(v.Choices[size_t(k)]);
-                    QVERIFY2(x >= net * 80 / 100 - 1 && x <= net * 120 / 100 + 1, where);
-                }
-            }
+            // Type 1: the equivalents of other series the lesson draws;
+            // type 2: whole dollars around the net cost.
+            const std::string fault = type == 1 ? NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.7", "0.8"})
+                                                : NotSpreadAroundKey(v.Choices);
+            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
 
             const buying::Solution sol = lesson.BuildSolution(type);
             const std::string last = lastAction(sol).text;
@@ -100,8 +94,7 @@ private slots:
         }
         QVERIFY(count > 10000);
         QVERIFY(threeDiscounts > 1000);
-        QVERIFY2(maxAttempts < buying::kMaxRedraws && maxChoiceAttempts < buying::kMaxRedraws,
-                 "a redraw bound was reached");
+        QVERIFY2(maxAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 
     // Series 25/10 on a list price of $2350: net cost $1586.25.

@@ -31,7 +31,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         CashDiscountsOrdinaryDating lesson;
-        int count = 0, maxChoiceAttempts = 0;
+        int count = 0;
         std::array<int, 4> windows{};
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
@@ -42,7 +42,6 @@ private slots:
             if (v.ProblemType != type) continue;
             ++count;
             const auto& p = lesson.p;
-            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
             const QByteArray where = "seed " + QByteArray::number(seed);
 
             // The invoice as shown.
@@ -74,6 +73,19 @@ private slots:
                 QVERIFY2(discountDate.month() == invoice.month() + (day >= 24 ? 1 : 0), where);
                 const std::string correct = DateText(discountDate) + "  " + MoneyText(total, true);
                 QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
+                // Each date and each total twice: the wrong total at the
+                // other percent (2 or 3), the wrong date the discount date of
+                // another invoice day of the month that the lesson draws.
+                const std::int64_t wrongTotal = amount - amount * (5 - d) / 100 + shipping;
+                const std::string wrongDate = v.Choices[3].substr(0, v.Choices[3].find("  "));
+                QCOMPARE(v.Choices[2], DateText(discountDate) + "  " + MoneyText(wrongTotal, true));
+                QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(total, true));
+                QCOMPARE(v.Choices[4], wrongDate + "  " + MoneyText(wrongTotal, true));
+                const QDate otherInvoice = ParseDate(wrongDate).addDays(-10);
+                const int otherDay = otherInvoice.day();
+                QVERIFY2(otherInvoice.month() == invoice.month() && otherDay != day &&
+                             ((otherDay >= 1 && otherDay <= 15) || (otherDay >= 24 && otherDay <= 27)),
+                         where + ": " + wrongDate.c_str());
                 QCOMPARE(lesson.BuildSolution(1).steps.back().back().text,
                          "If the invoice is paid by " + DateText(discountDate) + " a " + std::to_string(d) +
                              "% discount may be taken.  The total due is " + MoneyText(total, true) + ".");
@@ -93,6 +105,8 @@ private slots:
                 const std::int64_t total = amount - amount * pct / 100 + shipping;
                 QVERIFY2(v.Choices[1] == MoneyText(total, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(total, false).c_str());
+                const std::string fault = NotSpreadAroundKey(v.Choices);
+                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text,
                          "The customer paid " + MoneyText(total, true) + ".");
             }
@@ -101,7 +115,6 @@ private slots:
         }
         QVERIFY(count > 10000);
         if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);
-        QVERIFY2(maxChoiceAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 
     void dateAfterDays_data() {

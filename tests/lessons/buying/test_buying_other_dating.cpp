@@ -32,7 +32,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         CashDiscountsOtherDating lesson;
-        int count = 0, maxChoiceAttempts = 0;
+        int count = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -42,7 +42,6 @@ private slots:
             if (v.ProblemType != type) continue;
             ++count;
             const auto& p = lesson.p;
-            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
             const QByteArray where = "seed " + QByteArray::number(seed);
             const std::string statement = lesson.StatementText(type);
 
@@ -66,6 +65,8 @@ private slots:
             const int pct = terms[0] - '0';
             QVERIFY2((pct == 2 || pct == 3) && terms[1] == '/', where);
             const std::int64_t due = amount - amount * pct / 100;
+            // The wrong amount (types 1 and 3) at the other percent, 2 or 3.
+            const std::string wrongDue = MoneyText(amount - amount * (5 - pct) / 100, true);
 
             std::string correct;
             if (type == 1) {
@@ -77,6 +78,11 @@ private slots:
                 QVERIFY2((day >= 2 && day <= 20) || (day >= 26 && day <= 29), where);
                 const QDate discount = QDate(2015, invoice.month(), 1).addMonths(day >= 26 ? 2 : 1).addDays(days - 1);
                 correct = DateText(discount) + "  " + MoneyText(due, true);
+                // The date of the other reading of the terms.
+                const QDate other = QDate(2015, invoice.month(), 1).addMonths(day >= 26 ? 1 : 2).addDays(days - 1);
+                QCOMPARE(v.Choices[2], DateText(discount) + "  " + wrongDue);
+                QCOMPARE(v.Choices[3], DateText(other) + "  " + MoneyText(due, true));
+                QCOMPARE(v.Choices[4], DateText(other) + "  " + wrongDue);
                 QCOMPARE(lesson.BuildSolution(1).steps.back().back().text,
                          "If the invoice is paid by " + DateText(discount) + " the amount due is " +
                              MoneyText(due, true) + ".");
@@ -89,13 +95,15 @@ private slots:
                 const QDate discount = receipt.addDays(10), net = discount.addDays(20);
                 correct = DateText(discount) + ",  " + DateText(net);
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text, "Net Payment date: " + DateText(net));
-                // Every distractor moves both dates by one to three days.
+                // Every distractor: both dates for another count of days to
+                // the receipt of the goods (10 to 20).
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     const size_t comma = c.find(",  ");
-                    const qint64 m1 = discount.daysTo(ParseDate(c.substr(0, comma)));
-                    const qint64 m2 = net.daysTo(ParseDate(c.substr(comma + 3)));
-                    QVERIFY2(m1 != 0 && m2 != 0 && std::abs(m1) <= 3 && std::abs(m2) <= 3, where);
+                    const QDate d1 = ParseDate(c.substr(0, comma));
+                    const qint64 toReceipt = invoice.daysTo(d1) - 10;
+                    QVERIFY2(toReceipt != after && toReceipt >= 10 && toReceipt <= 20, where);
+                    QCOMPARE(ParseDate(c.substr(comma + 3)), d1.addDays(20));
                 }
                 QCOMPARE(v.requestedAnswerMode.value_or(0), 1);
             } else {
@@ -105,6 +113,13 @@ private slots:
                 QVERIFY2(invoice.day() >= 2 && invoice.day() <= 25, where);
                 const QDate discount = invoice.addDays(10 + extra);
                 correct = DateText(discount) + "  " + MoneyText(due, true);
+                // The wrong date for another of the extra days.
+                const std::string wrongDate = v.Choices[3].substr(0, v.Choices[3].find("  "));
+                const qint64 otherExtra = invoice.daysTo(ParseDate(wrongDate)) - 10;
+                QVERIFY2(otherExtra != extra && (otherExtra == 20 || otherExtra == 30 || otherExtra == 40), where);
+                QCOMPARE(v.Choices[2], DateText(discount) + "  " + wrongDue);
+                QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(due, true));
+                QCOMPARE(v.Choices[4], wrongDate + "  " + wrongDue);
                 QCOMPARE(lesson.BuildSolution(3).steps.back().back().text,
                          "If the invoice is paid by " + DateText(discount) + " the amount due is " +
                              MoneyText(due, true) + ".");
@@ -115,7 +130,6 @@ private slots:
             if (type != 2) QVERIFY(!v.requestedAnswerMode.has_value());
         }
         QVERIFY(count > 8000);
-        QVERIFY2(maxChoiceAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 
     // Percent 3 on $157 at the end of the month: the discount lines.

@@ -26,22 +26,6 @@ float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / floa
 class TestBuyingRedraws : public QObject {
     Q_OBJECT
 private slots:
-    // Every distractor drawn at 100 % equals the answer: the bound ends the
-    // loop and the fallback gives three other amounts.
-    void netCostChoicesFallBack() {
-        InvoicesAndTradeDiscounts lesson;
-        lesson.p.netCost = 1586.25;
-        Visit v;
-        v.ProblemType = 2;
-        Scripted s;
-        s.push(pick(80, 120, 100), 3 * kMaxChoiceRedraws);
-        lesson.MakeChoices(v);
-        QCOMPARE(s.src.remaining(), 0);
-        QCOMPARE(lesson.p.choiceAttempts, kMaxChoiceRedraws);
-        QCOMPARE(v.Choices[1], std::string("$1586.25"));
-        QVERIFY(!HasDuplicates(4, v.Choices));
-    }
-
     // A problem that keeps being rejected (25/20 on $2000: a whole net
     // cost) ends at the bound with the lesson's worked example.
     void invoiceProblemFallsBack() {
@@ -62,9 +46,9 @@ private slots:
         QCOMPARE(NumberText(lesson.p.netCost), std::string("1586.25"));
     }
 
-    // End-of-month choices: a fresh value at or below 0.5 rebuilds the
-    // answer as the distractor; the fallback takes one percent more.
-    void endOfMonthChoicesFallBack() {
+    // End-of-month choices draw nothing: the two dates of the terms, each
+    // with the amount at the discount percent and at the other one.
+    void endOfMonthChoicesDrawNothing() {
         CashDiscountsOtherDating lesson;
         auto& p = lesson.p;
         p.percent = 2;
@@ -76,7 +60,6 @@ private slots:
         Visit v;
         v.ProblemType = 1;
         Scripted s;
-        s.push(0.25f, kMaxChoiceRedraws);
         lesson.MakeChoices(v);
         QCOMPARE(s.src.remaining(), 0);
         QCOMPARE(v.Choices[1], std::string("Apr. 10  $153.86"));

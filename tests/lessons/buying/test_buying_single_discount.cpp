@@ -53,7 +53,8 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         SingleDiscountEquivalents lesson;
-        int count = 0, maxAttempts = 0, maxChoiceAttempts = 0;
+        int count = 0, maxAttempts = 0;
+        const std::set<std::string> equivalents = SeriesEquivalents(true);
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -64,7 +65,6 @@ private slots:
             ++count;
             const auto& p = lesson.p;
             maxAttempts = std::max(maxAttempts, p.attempts);
-            maxChoiceAttempts = std::max(maxChoiceAttempts, p.choiceAttempts);
             const QByteArray where = "seed " + QByteArray::number(seed);
 
             const std::vector<int> d = splitSeries(p.seriesText);
@@ -91,14 +91,15 @@ private slots:
 
             if (type == 1) {
                 QVERIFY2(v.Choices[1] == sde, where + ": " + v.Choices[1].c_str() + " vs " + sde.c_str());
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t x = ParseScaled(v.Choices[size_t(k)], 4);
-                    QVERIFY2(x >= 0 && x <= 5000, where);
-                }
+                // The equivalents of other series the lesson draws.
+                const std::string fault = NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.3", "0.2"});
+                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
             } else {
                 QVERIFY2(v.Choices[1] == MoneyText(list, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(list, false).c_str());
                 QVERIFY2(list > 61900 && list < 888900, where);
+                const std::string fault = NotSpreadAroundKey(v.Choices);
+                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
@@ -117,8 +118,7 @@ private slots:
             }
         }
         QVERIFY(count > 10000);
-        QVERIFY2(maxAttempts < buying::kMaxRedraws && maxChoiceAttempts < buying::kMaxRedraws,
-                 "a redraw bound was reached");
+        QVERIFY2(maxAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 
     void partNumbers_data() {

@@ -4,6 +4,7 @@
 // and the lesson's worked numbers on the example screen.
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -29,13 +30,10 @@ const std::set<std::string> kBanks{"Citizens Bank",       "First Midwest Bank", 
 const std::set<std::string> kFirst{"Thomas", "Richard", "Earnest", "Susan", "Janet", "Mary"};
 const std::set<std::string> kLast{"Baker", "Amante", "Lopez", "Brisson", "O'Brian", "Larson"};
 
-// The amounts every distractor may show: the answer moved by d percent,
-// d = -10..10 but 0, the offset rounded to cents.
-std::set<std::int64_t> offsets(std::int64_t cents) {
-    std::set<std::int64_t> s;
-    for (int d = -10; d <= 10; ++d)
-        if (d != 0) s.insert(cents + RoundedPercent(cents, d, 1));
-    return s;
+// The compound interest in cents on a deposit at a yearly rate compounded
+// semiannually: half the rate for 2 x years periods.
+std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
+    return DivRound(ExactCompound(rate * 5, 2 * years) * deposit, 100000) - deposit;
 }
 
 }  // namespace
@@ -112,12 +110,19 @@ private slots:
             const std::int64_t factor = ExactCompound(rate * 5, 2 * years);
             const std::int64_t amount = DivRound(factor * deposit, 100000);
             const std::int64_t interest = amount - deposit;
+            QCOMPARE(interestCents(deposit, rate, years), interest);
             QVERIFY2(v.Choices[1] == MoneyText(interest, false), where + ": " + QByteArray(v.Choices[1].c_str()));
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            const std::set<std::int64_t> allowed = offsets(interest);
-            for (int k = 2; k <= 4; ++k) QVERIFY2(choiceform::OnKeyStepOfAny(ParseCents(v.Choices[size_t(k)]), allowed, interest), where);
+            // The distractors: the interest on the deposit at another rate
+            // or term of the problems.
+            std::vector<std::int64_t> others;
+            for (int r : {6, 8, 10})
+                for (int y : {3, 5})
+                    if (r != rate || y != years) others.push_back(interestCents(deposit, r, y));
+            const std::string wrong = NotAnotherInputsAnswer(v.Choices, interest, others);
+            QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
 
             const compound::Solution sol = lesson.BuildSolution();
             QCOMPARE(int(sol.steps.size()), 12);

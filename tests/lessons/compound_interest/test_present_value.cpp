@@ -29,13 +29,18 @@ const std::set<std::string> kWomen{"Susan", "Janet", "Mary"};
 const std::set<std::string> kBusinesses{"Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery",
                                         "Thain's Carpeting"};
 
-// The answer moved by d percent, d = -10..10 but 0, the offset rounded to
-// `unit` cents.
-std::set<std::int64_t> offsets(std::int64_t cents, std::int64_t unit) {
-    std::set<std::int64_t> s;
-    for (int d = -10; d <= 10; ++d)
-        if (d != 0) s.insert(cents + RoundedPercent(cents, d, unit));
-    return s;
+// The deposit in cents that grows to a future cost FV at R% a year
+// compounded semiannually in Y years: half the rate (in thousandths 5 R)
+// for 2 Y periods.
+std::int64_t depositCents(std::int64_t FV, int R, int Y) { return DivRound(ExactPresentValue(5 * R, 2 * Y) * FV, 100000); }
+
+// The selling price in whole dollars (in cents) of a business worth V that
+// grows at G% a year compounded semiannually for Y years, against an account
+// paying R% compounded quarterly: G / 2 per half-year, R / 4 a quarter (in
+// thousandths 5 G and 5 R / 2).
+std::int64_t sellingPriceCents(std::int64_t V, int G, int R, int Y) {
+    const std::int64_t FV = DivRound(ExactCompound(5 * G, 2 * Y) * V, 100000);
+    return DivRound(ExactPresentValue(5 * R / 2, 4 * Y) * FV, 100000 * 100) * 100;
 }
 }  // namespace
 
@@ -90,7 +95,8 @@ private slots:
             const QByteArray where = "seed " + QByteArray::number(seed);
             const std::string s = lesson.StatementText();
             size_t at = 0;
-            std::int64_t answer = 0, unit = 1;
+            std::int64_t answer = 0;
+            std::vector<std::int64_t> others;
             std::string first;
             const compound::Solution sol = lesson.BuildSolution();
             if (type == 1) {
@@ -111,8 +117,10 @@ private slots:
                 QVERIFY2(FV >= 700000 && FV <= 1200000 && FV % 100000 == 0, where);
                 QVERIFY2(Y >= 4 && Y <= 6 && (R == 6 || R == 8), where);
                 // Half the yearly rate (in thousandths: 5 R) for 2 Y periods.
-                const std::int64_t F = ExactPresentValue(5 * R, 2 * Y);
-                answer = DivRound(F * FV, 100000);
+                answer = depositCents(FV, R, Y);
+                for (int r : {6, 8})
+                    for (int y : {4, 5, 6})
+                        if (r != R || y != Y) others.push_back(depositCents(FV, r, y));
                 QCOMPARE(int(sol.steps.size()), 7);
                 QCOMPARE(sol.LastText(),
                          "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
@@ -141,7 +149,11 @@ private slots:
                 const std::int64_t FV = DivRound(CN * V, 100000);
                 const std::int64_t F = ExactPresentValue(5 * R / 2, 4 * Y);
                 answer = DivRound(F * FV, 100000 * 100) * 100;
-                unit = 100;
+                QCOMPARE(sellingPriceCents(V, G, R, Y), answer);
+                for (int r : {6, 8})
+                    for (int g : {12, 16})
+                        for (int y : {4, 5})
+                            if (r != R || g != G || y != Y) others.push_back(sellingPriceCents(V, g, r, y));
                 QCOMPARE(int(sol.steps.size()), 10);
                 QCOMPARE(sol.steps[3].back().text, "  =  " + MoneyText(V, false) + " \\215\\ " + DecimalText(CN, 5) +
                                                        " = " + MoneyText(FV, true));
@@ -155,9 +167,10 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            const std::set<std::int64_t> allowed = offsets(answer, unit);
-            for (int k = 2; k <= 4; ++k)
-                QVERIFY2(choiceform::OnKeyStepOfAny(ParseCents(v.Choices[size_t(k)]), allowed, answer), where + ": " + v.Choices[size_t(k)].c_str());
+            // The distractors: the answer at another rate, term or growth
+            // rate of the problems.
+            const std::string wrong = NotAnotherInputsAnswer(v.Choices, answer, others);
+            QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
         }
         QVERIFY(found > (count < 3 ? 32000 : 15000));
         QCOMPARE(int(years.size()), type == 1 ? 3 : 2);

@@ -2,8 +2,10 @@
 // against exact powers, the type gate on the lesson's count of new problems,
 // every seed's problem of both types against an independent computation in
 // whole cents with Qt's calendar, and the lesson's worked numbers.
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -29,16 +31,10 @@ const std::set<std::string> kMen{"Thomas", "Richard", "Earnest"};
 const std::set<std::string> kWomen{"Susan", "Janet", "Mary"};
 const std::set<std::string> kLast{"Baker", "Amante", "Lopez", "Brisson", "O'Brian", "Larson"};
 
-std::set<std::int64_t> offsets(std::int64_t cents) {
-    std::set<std::int64_t> s;
-    for (int d = -10; d <= 10; ++d)
-        if (d != 0) s.insert(cents + RoundedPercent(cents, d, 1));
-    return s;
-}
-
 // The compound amount of a deposit kept from `from` through `to`, in cents.
+std::int64_t amountCents(std::int64_t deposit, int days) { return DivRound(ExactDaily(days) * deposit, 1000000000); }
 std::int64_t amountCents(std::int64_t deposit, const QDate& from, const QDate& to) {
-    return DivRound(ExactDaily(int(from.daysTo(to))) * deposit, 1000000000);
+    return amountCents(deposit, int(from.daysTo(to)));
 }
 }  // namespace
 
@@ -138,6 +134,13 @@ private slots:
                 deposits.insert(P);
                 const std::int64_t A = amountCents(P, d1, d2);
                 answer = A - P;
+                // The distractors: the interest for another count of days
+                // the dates of the problems can give (40 to 55).
+                std::vector<std::int64_t> others;
+                for (int days = 40; days <= 55; ++days)
+                    if (days != d1.daysTo(d2)) others.push_back(amountCents(P, days) - P);
+                const std::string wrong = NotAnotherInputsAnswer(v.Choices, answer, others);
+                QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
                 const compound::Solution sol = lesson.BuildSolution();
                 QCOMPARE(int(sol.steps.size()), 10);
                 QCOMPARE(sol.steps[5].back().text, "  =  " + MoneyText(P, false) + " \\215\\ " +
@@ -161,6 +164,16 @@ private slots:
                 deposits.insert(P2);
                 const std::int64_t A1 = amountCents(P1, d1, d3), A2 = amountCents(P2, d2, d3);
                 answer = A1 + A2;
+                // The distractors: whole dollars from the balance, within a
+                // window a quarter wide that holds it.
+                std::int64_t low = answer, high = answer;
+                for (int k = 2; k <= 4; ++k) {
+                    const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
+                    QVERIFY2((c - answer) % 100 == 0, where + ": " + v.Choices[size_t(k)].c_str());
+                    low = std::min(low, c);
+                    high = std::max(high, c);
+                }
+                QVERIFY2(double(high) <= 1.25 * double(low), where);
                 const compound::Solution sol = lesson.BuildSolution();
                 QCOMPARE(int(sol.steps.size()), 19);
                 QCOMPARE(sol.steps[17].back().text, "Account balance = " + MoneyText(A1, true) + " + " +
@@ -171,8 +184,6 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            const std::set<std::int64_t> allowed = offsets(answer);
-            for (int k = 2; k <= 4; ++k) QVERIFY2(choiceform::OnKeyStepOfAny(ParseCents(v.Choices[size_t(k)]), allowed, answer), where);
         }
         QVERIFY(found > (count < 3 ? 32000 : 15000));
         QCOMPARE(int(months.size()), 5);
