@@ -297,6 +297,21 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
     SpreadValues(key, s, n - 1, accept);
 }
 
+void SpreadMoneyChoices(ChoiceTexts& choices, double key, const std::function<std::string(double)>& format,
+                        double width, bool roundSteps) {
+    ChoiceSpread s;
+    s.width = width;
+    s.step = 1;
+    s.stepFromKey = true;
+    if (roundSteps && isWhole(key))
+        for (double round : {100.0, 50.0, 25.0, 5.0})
+            if (isWhole(key / round) && 16 * round <= key) {
+                s.step = round;
+                break;
+            }
+    SpreadChoices(choices, key, s, format);
+}
+
 void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
                  const std::function<std::string(double)>& format, int n, const std::vector<std::string>& avoid,
                  ChoiceCompare how) {

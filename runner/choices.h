@@ -65,6 +65,16 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
                    const std::function<std::string(double)>& format, int n = 4,
                    const std::vector<std::string>& avoid = {}, ChoiceCompare how = ChoiceCompare::Numbers);
 
+// Choices 1..4 of an amount of money that varies from cent to cent over the
+// seeds: SpreadChoices in a window `width` times as high as it is low, the
+// distractors whole dollars away from the key (all four end in its cents).
+// With roundSteps, against a whole key they are whole multiples of the
+// roundest of $100, $50, $25 and $5 that the key is a multiple of (at least
+// sixteen of them in the key), so that a round key is as round as its
+// distractors.
+void SpreadMoneyChoices(ChoiceTexts& choices, double key, const std::function<std::string(double)>& format,
+                        double width = 1.25, bool roundSteps = false);
+
 // Choices 1..n where a type's keys take only a few values: slot 1
 // `format(key)`, the distractors other values of `pool`, each drawn with
 // its weight (the share of keys that take it), so that a value is as often

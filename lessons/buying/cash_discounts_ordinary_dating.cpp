@@ -85,7 +85,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         PoolChoices(dates, p.day, days, [&](double day) { return DateAfterDays(p.month, int(day), 10); }, 2);
         DateAmountChoices(c, dates[1], dates[2], p.totalDue, TotalDueWithDiscount(OtherCashDiscountPercent(p.d)));
     } else {
-        SpreadAmountChoices(c, p.totalDue);
+        SpreadMoneyChoices(c, p.totalDue, [](double x) { return FormatMoney(x); }, 1.25, true);
     }
     v.CorrectChoice = 1;
 }

@@ -143,20 +143,6 @@ void KeyPool::Choose(std::array<std::string, 6>& choices) const {
     for (int k = 0; k < 3; ++k) choices[size_t(k + 2)] = entries[d.values[size_t(k)]].text;
 }
 
-void SpreadAmountChoices(std::array<std::string, 6>& choices, double key) {
-    ChoiceSpread s;
-    s.width = 1.25;
-    s.step = 1;
-    s.stepFromKey = true;
-    if (IsWholeNumber(key))
-        for (double round : {100.0, 50.0, 25.0, 5.0})
-            if (IsWholeNumber(key / round) && 16 * round <= key) {
-                s.step = round;
-                break;
-            }
-    SpreadChoices(choices, key, s, [](double x) { return FormatMoney(x); });
-}
-
 void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& date, const std::string& wrongDate,
                        double amount, double wrongAmount) {
     const std::string a = FormatMoneyCents(amount), w = FormatMoneyCents(wrongAmount);

@@ -76,14 +76,6 @@ private:
     void listDraws();
 };
 
-// Choices of an amount that varies from cent to cent over the seeds: the
-// key (written by FormatMoney) in choice 1, the distractors drawn in a
-// window a quarter wide around its hidden place, whole dollars away from it
-// (all four end in its cents); against a whole key, whole multiples of the
-// roundest of $100, $50, $25 and $5 that the key is a multiple of (at least
-// four of them in the window), so that a round key is as round as its
-// distractors.
-void SpreadAmountChoices(std::array<std::string, 6>& choices, double key);
 
 // Choices of a date and an amount: the key (date, amount), the key's date
 // with the wrong amount, the wrong date with the key's amount, and both

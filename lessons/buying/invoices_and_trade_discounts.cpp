@@ -93,7 +93,7 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         c[1] = NumberText(p.netCostEquivalent);
         pool.Choose(c);
     } else {
-        SpreadAmountChoices(c, p.netCost);
+        SpreadMoneyChoices(c, p.netCost, [](double x) { return FormatMoney(x); }, 1.25, true);
     }
     v.CorrectChoice = 1;
 }

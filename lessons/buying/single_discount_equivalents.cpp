@@ -70,7 +70,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         c[1] = NumberText(p.singleDiscountEquivalent);
         pool.Choose(c);
     } else {
-        SpreadAmountChoices(c, p.listPrice);
+        SpreadMoneyChoices(c, p.listPrice, [](double x) { return FormatMoney(x); }, 1.25, true);
     }
     v.CorrectChoice = 1;
 }

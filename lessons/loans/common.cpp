@@ -74,16 +74,6 @@ void PrintStatement(const std::string& text, int size) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
 }
 
-void SpreadAmountChoices(Visit& v, double answer, double width) {
-    ChoiceSpread spread;
-    spread.scale = ChoiceSpread::Scale::Ratio;
-    spread.width = width;
-    spread.step = 1;
-    spread.stepFromKey = true;
-    SpreadChoices(v.Choices, answer, spread, [](double x) { return FormatMoneyCents(x); });
-    v.CorrectChoice = 1;
-}
-
 bool KeyFormShared(const ChoiceTexts& choices) {
     auto whole = [](const NumberToken& t) { return IsWholeNumber(RoundTo(t.value, t.decimals)); };
     const std::vector<NumberToken> key = NumbersIn(choices[1]);

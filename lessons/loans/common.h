@@ -65,12 +65,6 @@ void PrintStatement(const std::string& text, int size = 18);
 
 // ---- Answer choices ----
 
-// Choice 1 the answer in dollars and cents; choices 2 to 4 the answer moved
-// by whole dollars (all four share its cents), drawn in a window `width`
-// times as high as it is low that holds the answer at a drawn place. The key
-// is choice 1.
-void SpreadAmountChoices(Visit& v, double answer, double width = 1.25);
-
 // Choices worked from a wrong value of one input: choice 1 `format(input)`,
 // choices 2 to 4 `format` of three other values of `pool`, each drawn with
 // its weight (how often the problems draw it), so that a value is as often

@@ -96,7 +96,7 @@ std::string EarlyPayoffs::PayoffChoice(double refund, double payoff) {
 
 void EarlyPayoffs::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
-        SpreadAmountChoices(v, p.due);
+        SpreadMoneyChoices(v.Choices, p.due, FormatMoneyCents);
         return;
     }
     // The refund and payoff worked with another count of months left (6 to

@@ -212,7 +212,7 @@ std::vector<double> AprDistractors(double apr) {
 void InstallmentLoans::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     if (v.ProblemType == 1) {
-        SpreadAmountChoices(v, p.charge);
+        SpreadMoneyChoices(v.Choices, p.charge, FormatMoneyCents);
         return;
     }
     c[1] = PercentText(p.apr);

@@ -124,7 +124,7 @@ void RealEstateLoans::ComputePayment(int problemType) {
     p.MonthlyPayment = RoundCents(p.LoanThousands * p.TableNumber + (problemType == 2 ? p.MonthlyEscrow : 0));
 }
 
-void RealEstateLoans::MakeChoices(Visit& v) { SpreadAmountChoices(v, p.MonthlyPayment); }
+void RealEstateLoans::MakeChoices(Visit& v) { SpreadMoneyChoices(v.Choices, p.MonthlyPayment, FormatMoneyCents); }
 
 std::string RealEstateLoans::StatementText(int problemType) const {
     if (problemType == 1) return "Find the monthly payment necessary to amortize the following home mortgage.";

@@ -74,7 +74,7 @@ void PropertyTax::GenerateProblem(Visit& v) {
 // around it.
 void PropertyTax::MakeChoices(Visit& v) {
     if (std::llround(p.tax * 100) % 100 == 0) {
-        SpreadMoneyChoices(v, p.tax);
+        SpreadMoneyChoices(v.Choices, p.tax, FormatMoneyCents);
         return;
     }
     ChoiceSpread rates;

@@ -52,15 +52,6 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-void SpreadMoneyChoices(Visit& v, double key, const std::function<std::string(double)>& format) {
-    ChoiceSpread spread;
-    spread.width = 1.25;
-    spread.step = 1;
-    spread.stepFromKey = true;
-    SpreadChoices(v.Choices, key, spread, format);
-    v.CorrectChoice = 1;
-}
-
 void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
                        const std::function<std::string(double)>& format) {
     auto& c = v.Choices;
@@ -81,7 +72,7 @@ void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, co
     for (size_t j = 0; j < left.size() && shown < 3; ++j)
         if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown) distinct[shown++] = left[j].second;
     if (shown < 3) {
-        SpreadMoneyChoices(v, answer, format);
+        SpreadMoneyChoices(v.Choices, answer, format);
         return;
     }
     c[1] = format(answer);

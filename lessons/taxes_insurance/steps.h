@@ -30,12 +30,6 @@ AnswerBoxParams FourBoxes();
 // not split into exactly `count` pieces is an authoring error of `where`.
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where);
 
-// Choices 1..4 around a money key: the distractors are drawn in a window
-// whose high end is 1.25 times its low end, holding the key at a drawn
-// place, each the key plus or minus whole dollars (so all four share its
-// cents); the key is choice 1, each choice `format` of its amount.
-void SpreadMoneyChoices(Visit& v, double key, const std::function<std::string(double)>& format = FormatMoneyCents);
-
 // Choices 1..4 of an answer worked from inputs that take a few values
 // (table cells, coverages, face values): `answers[i]` is the amount in money
 // worked from the inputs' values numbered i (the answer, or the amount
