@@ -9,7 +9,6 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
 #include "runner/frmPR.h"
-#include "runner/random.h"
 
 namespace selling {
 
@@ -59,12 +58,15 @@ void ConceptFormula(double row) {
     PrintTextInFont("Cost + Markup = Selling Price", float(row), 0, 3, kYellow, "Arial", true, 24);
 }
 
-int PercentOffset() {
-    for (int tries = 0; tries < kMaxRedraws; ++tries) {
-        const int d = int(RoundToMultiple(Rand(-15, 15), 5));
-        if (d != 0) return d;
+std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit) {
+    std::vector<std::pair<double, double>> shares;
+    const double each = 1.0 / (hi - lo + 1);
+    for (int x = lo; x <= hi; ++x) {
+        const double value = RoundToMultiple(x, unit);
+        if (shares.empty() || shares.back().first != value) shares.push_back({value, 0});
+        shares.back().second += each;
     }
-    return 5;
+    return shares;
 }
 
 SolutionAction Wiper(const std::string& text) { return solution::WiperText(text, 15); }

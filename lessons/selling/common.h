@@ -4,6 +4,7 @@
 // steps of their worked solutions.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lessons/frame.h"
@@ -51,9 +52,11 @@ void ConceptParagraph(const std::string& text);
 // "Cost + Markup = Selling Price" in yellow Arial bold 24, centred on row.
 void ConceptFormula(double row);
 
-// The offset of a percent distractor: 5, 10 or 15 points either way,
-// drawn again while it is 0.
-int PercentOffset();
+// ---- Draws ----
+
+// Each value RoundToMultiple(Rand(lo, hi), unit) can give, with its share of
+// the draws (the values a choice pool draws from with the keys' weights).
+std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit);
 
 // ---- Worked solutions ----
 
