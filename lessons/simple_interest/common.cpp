@@ -1,5 +1,9 @@
 #include "lessons/simple_interest/common.h"
 
+#include <algorithm>
+#include <cmath>
+
+
 #include "engine/drawing/headings.h"
 #include "engine/text/anybox.h"
 #include "engine/text/fractions.h"
@@ -8,6 +12,7 @@
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
+#include "lessons/selling/common.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
@@ -21,10 +26,14 @@ const std::array<std::string, 13>& MonthNames() {
     return names;
 }
 
+namespace {
+// The parts of a percent DrawRate adds to the whole one, with their shares.
+constexpr std::array<std::pair<double, double>, 3> kRateParts = {{{0, 0.5}, {0.5, 0.3}, {0.25, 0.2}}};
+}  // namespace
+
 double DrawRate() {
-    static const double fraction[4] = {0, 0, 0.5, 0.25};
     const double whole = Rand(5, 12);
-    return whole + fraction[RandWeighted(".5,.3,.2")];
+    return whole + kRateParts[size_t(RandWeighted(".5,.3,.2") - 1)].first;
 }
 
 double DrawMonths(double from) {
@@ -38,6 +47,85 @@ double DrawMonths(double from) {
 double DrawDays() { return RoundToMultiple(Rand(90, 210), 30); }
 
 double DrawAmount(double lo, double hi) { return RoundToMultiple(Rand(lo, hi), 500); }
+
+Shares RateShares() {
+    Shares shares;
+    for (int whole = 5; whole <= 12; ++whole)
+        for (const auto& [part, share] : kRateParts) shares.push_back({whole + part, share / 8});
+    std::sort(shares.begin(), shares.end());
+    return shares;
+}
+
+Shares MonthShares(double from) {
+    Shares shares;
+    for (const auto& s : selling::RoundedDrawShares(int(from), 18, 3))
+        if (s.first != 12) shares.push_back(s);
+    return shares;
+}
+
+Shares AmountShares(double lo, double hi) { return selling::RoundedDrawShares(int(lo), int(hi), 500); }
+
+WrongInput RateInput(double rate, const std::function<double(double)>& amount) {
+    WrongInput in;
+    in.value = rate;
+    in.grid = 0.25;
+    in.share = [](double r) {
+        for (const auto& [part, share] : kRateParts)
+            if (std::fabs(r - std::floor(r) - part) < 1e-9) return share / kRateParts[0].second;
+        return 0.0;
+    };
+    in.amount = amount;
+    return in;
+}
+
+namespace {
+
+bool Whole(double amount) { return !IsNotWholeNumber(amount); }
+
+// The first multiple of the input's grid, up to 100 of them, by which a
+// value above the problem's gives an amount written like the key's, whole
+// where it is whole; 0 when none does.
+double AlikeStep(const WrongInput& in) {
+    const bool whole = Whole(in.amount(in.value));
+    for (int k = 1; k <= 100; ++k) {
+        const double x = in.value + k * in.grid;
+        if ((!in.share || in.share(x) > 0) && Whole(in.amount(x)) == whole) return k * in.grid;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inputs,
+                       const std::function<std::string(double)>& format, const std::vector<std::string>& avoid) {
+    const WrongInput* in = &inputs.at(0);
+    double step = AlikeStep(*in);
+    for (const WrongInput& each : inputs) {
+        if (step == inputs[0].grid || !Whole(in->amount(in->value))) break;
+        const double s = AlikeStep(each);
+        if (s > 0 && (step == 0 || s / each.value < step / in->value)) {
+            in = &each;
+            step = s;
+        }
+    }
+    ChoiceSpread s;
+    s.width = 1.5;
+    s.step = in->grid;
+    s.keepStep = true;
+    if (step > in->grid) {
+        s.scale = ChoiceSpread::Scale::Amount;
+        s.step = step;
+        s.stepFromKey = true;
+        s.width = std::min(std::max(in->value / 2, 8 * step), in->value);
+    }
+    // A value is kept with its chance.
+    if (in->share)
+        s.keyCanBe = [share = in->share](double x) {
+            const double chance = share(x);
+            return chance >= 1 || (chance > 0 && NextRandom() < chance);
+        };
+    SpreadChoices(choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
+}
 
 AnswerBoxParams FourBoxes(int row) {
     AnswerBoxParams a;
