@@ -81,7 +81,9 @@ std::string Markdown::LossText(double operatingLoss, double absoluteLoss) {
 void Markdown::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     if (v.ProblemType == 1) {
-        // The other markdown percents the lesson draws.
+        // The other markdown percents the lesson draws (all four: the most
+        // common takes more than a quarter of the keys, which no set of
+        // four choices can hide).
         static const auto percents = RoundedDrawShares(25, 40, 5);
         PoolChoices(v.Choices, p.percent, percents, PercentText);
         return;
@@ -113,9 +115,19 @@ void Markdown::MakeChoices(Visit& v) {
         spread.low = low;
         spread.high = high;
     }
-    SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
+    auto losses = [&](double cost) {
         Problem q = p;
         Losses(q, cost, p.expensePercent);
+        return q;
+    };
+    // Only costs whose losses are written like the key's.
+    auto form = [](const Problem& q) {
+        return std::make_pair(CentsShape(q.operatingLoss) == 2,
+                              q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2));
+    };
+    spread.keyCanBe = [&, keyForm = form(p)](double cost) { return form(losses(cost)) == keyForm; };
+    SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
+        const Problem q = losses(cost);
         return LossText(q.operatingLoss, q.absoluteLoss);
     });
 }

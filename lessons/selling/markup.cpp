@@ -1,7 +1,5 @@
 #include "lessons/selling/markup.h"
 
-#include <map>
-
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -68,31 +66,35 @@ void MarkupLesson::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     if (v.ProblemType == 3) {
         v.TwoBoxAnswer = true;
-        std::map<std::string, AnswerSet> sets;
-        ChoiceTexts shown{};
-        PoolChoices(shown, p.percent, PercentShares(), [&](double percent) {
-            const AnswerSet set = base_.tableSet(p, int(percent));
-            const std::string text = set[1] + " " + set[2] + " " + set[3];
-            sets[text] = set;
-            return text;
-        }, 2);
-        for (size_t k = 1; k <= 2; ++k) v.AnswerLines[k] = sets.at(shown[k]);
+        ChoiceTexts percents{};
+        EvenPoolChoices(percents, p.percent, PercentShares(), PercentText, 2);
+        for (size_t k = 1; k <= 2; ++k) v.AnswerLines[k] = base_.tableSet(p, std::stoi(percents[k]));
         return;
     }
     if (v.ProblemType == 1) {
-        PoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
+        EvenPoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
         return;
     }
-    // The amounts of another base amount, drawn on its cents.
-    ChoiceSpread spread;
-    spread.width = 1.35;
-    spread.keepStep = true;
-    SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) {
+    // The amounts of another base amount, drawn on its cents, of those
+    // written like the key's (whole dollars where the key's are).
+    auto amounts = [&](double drawn) {
         MarkupProblem q = p;
         q.drawn = drawn;
         base_.amounts(q, 2);
+        return base_.answerAmounts(q);
+    };
+    auto form = [](const std::vector<double>& a) {
+        std::vector<bool> whole;
+        for (double x : a) whole.push_back(CentsShape(x) == 2);
+        return whole;
+    };
+    ChoiceSpread spread;
+    spread.width = 1.35;
+    spread.keepStep = true;
+    spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) { return form(amounts(drawn)) == keyForm; };
+    SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) {
         std::vector<std::string> shown;
-        for (double a : base_.answerAmounts(q)) shown.push_back(FormatMoneyCents(a));
+        for (double a : amounts(drawn)) shown.push_back(FormatMoneyCents(a));
         return base_.amountChoice(shown);
     });
 }

@@ -75,6 +75,8 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     WrongInput principal;
     principal.value = p.principal;
     principal.grid = 500;
+    principal.low = 5000;
+    principal.high = 20000;
     principal.amount = [&](double x) { return amount(p.rate, x); };
     WrongInputChoices(v.Choices, {RateInput(p.rate, [&](double x) { return amount(x, p.principal); }), principal},
                       FormatMoneyCents);

@@ -80,50 +80,63 @@ WrongInput RateInput(double rate, const std::function<double(double)>& amount) {
 
 namespace {
 
-bool Whole(double amount) { return !IsNotWholeNumber(amount); }
-
-// The first multiple of the input's grid, up to 100 of them, by which a
-// value above the problem's gives an amount written like the key's, whole
-// where it is whole; 0 when none does.
-double AlikeStep(const WrongInput& in) {
-    const bool whole = Whole(in.amount(in.value));
-    for (int k = 1; k <= 100; ++k) {
+// How far apart, on average, the values of an input lie that it keeps and
+// that give amounts of the key's form, from the 40 grid values either side
+// of the problem's (80 of them where none does).
+double AlikeSpacing(const WrongInput& in, const std::function<bool(double)>& alike) {
+    double kept = 0;
+    for (int k = -40; k <= 40; ++k) {
         const double x = in.value + k * in.grid;
-        if ((!in.share || in.share(x) > 0) && Whole(in.amount(x)) == whole) return k * in.grid;
+        if (k != 0 && x > 0 && alike(x)) kept += in.share ? std::min(in.share(x), 1.0) : 1;
     }
-    return 0;
+    return in.grid * 80 / std::max(kept, 1.0);
 }
 
 }  // namespace
 
 void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inputs,
-                       const std::function<std::string(double)>& format, const std::vector<std::string>& avoid) {
+                       const std::function<std::string(double)>& format, const std::vector<std::string>& avoid,
+                       const std::function<int(double)>& form) {
+    auto formOf = [&](double amount) { return form ? form(amount) : int(!IsNotWholeNumber(amount)); };
     const WrongInput* in = &inputs.at(0);
-    double step = AlikeStep(*in);
-    for (const WrongInput& each : inputs) {
-        if (step == inputs[0].grid || !Whole(in->amount(in->value))) break;
-        const double s = AlikeStep(each);
-        if (s > 0 && (step == 0 || s / each.value < step / in->value)) {
-            in = &each;
-            step = s;
+    const int keyForm = formOf(in->amount(in->value));
+    auto alikeFor = [&](const WrongInput& each) {
+        return [&each, &formOf, keyForm](double x) {
+            return (!each.share || each.share(x) > 0) && formOf(each.amount(x)) == keyForm;
+        };
+    };
+    double spacing = AlikeSpacing(*in, alikeFor(*in));
+    if (8 * spacing > in->value / 2 && !IsNotWholeNumber(in->amount(in->value)))
+        for (const WrongInput& each : inputs) {
+            const double s = AlikeSpacing(each, alikeFor(each));
+            if (s / each.value < spacing / in->value) {
+                in = &each;
+                spacing = s;
+            }
         }
-    }
     ChoiceSpread s;
     s.width = 1.5;
     s.step = in->grid;
     s.keepStep = true;
-    if (step > in->grid) {
+    if (spacing > 1.5 * in->grid) {
         s.scale = ChoiceSpread::Scale::Amount;
-        s.step = step;
-        s.stepFromKey = true;
-        s.width = std::min(std::max(in->value / 2, 8 * step), in->value);
+        s.width = std::min(std::max(in->value / 2, 8 * spacing), in->value);
     }
-    // A value is kept with its chance.
-    if (in->share)
-        s.keyCanBe = [share = in->share](double x) {
-            const double chance = share(x);
-            return chance >= 1 || (chance > 0 && NextRandom() < chance);
-        };
+    if (in->high > in->low) {
+        int inRange = 0;
+        const auto alike = alikeFor(*in);
+        for (double x = in->low; x <= in->high + in->grid / 2; x += in->grid) inRange += x != in->value && alike(x);
+        if (inRange >= 8) {
+            s.low = in->low;
+            s.high = in->high;
+        }
+    }
+    // Only values of the key's form, each kept with its chance.
+    s.keyCanBe = [&, alike = alikeFor(*in)](double x) {
+        if (!alike(x)) return false;
+        const double chance = in->share ? in->share(x) : 1;
+        return chance >= 1 || NextRandom() < chance;
+    };
     SpreadChoices(choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
 }
 
