@@ -69,9 +69,11 @@ private slots:
             // $500: those the lesson draws, but further off where few give
             // proceeds written like the key's (in whole dollars).
             for (int k = 2; k <= 4; ++k) {
+                const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                const std::int64_t near = DivRound(shown * face / proceeds(face), 50000);
                 bool worked = false;
-                for (std::int64_t f = 50000; f <= 20 * face && !worked; f += 50000)
-                    worked = f != face && MoneyText(proceeds(f), false) == v.Choices[size_t(k)];
+                for (std::int64_t f = std::max<std::int64_t>(1, near - 2) * 50000; f <= (near + 2) * 50000; f += 50000)
+                    worked = worked || (f != face && MoneyText(proceeds(f), false) == v.Choices[size_t(k)]);
                 QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
