@@ -1,5 +1,8 @@
 #include "lessons/selling/common.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/drawing/lines.h"
 #include "engine/text/anybox.h"
 #include "engine/text/fractions.h"
@@ -59,12 +62,57 @@ void ConceptFormula(double row) {
     PrintTextInFont("Cost + Markup = Selling Price", float(row), 0, 3, kYellow, "Arial", true, 24);
 }
 
-int PercentOffset() {
-    for (int tries = 0; tries < kMaxRedraws; ++tries) {
-        const int d = int(RoundToMultiple(Rand(-15, 15), 5));
-        if (d != 0) return d;
+int CentsShape(double amount) {
+    const long long cents = std::llround(std::fabs(amount) * 100);
+    return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
+}
+
+void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
+                     const std::function<std::string(double)>& format, int n) {
+    double total = 0, most = 0;
+    for (const auto& s : shares) {
+        total += s.second;
+        most = std::max(most, s.second);
     }
-    return 5;
+    if (total > 0 && n * most <= total) {
+        std::vector<size_t> order(shares.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        for (int tries = 0; tries < 200; ++tries) {
+            for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(NextRandom() * double(i))]);
+            // The values where the running sum of n times the shares passes
+            // start, start + 1, ... start + n - 1.
+            const double start = NextRandom();
+            std::vector<double> set;
+            bool holdsKey = false;
+            double sum = 0;
+            for (size_t i : order) {
+                const double before = sum;
+                sum += n * shares[i].second / total;
+                if (std::floor(sum - start) > std::floor(before - start)) {
+                    set.push_back(shares[i].first);
+                    holdsKey = holdsKey || std::fabs(shares[i].first - key) < 1e-9;
+                }
+            }
+            if (!holdsKey || int(set.size()) != n) continue;
+            choices[1] = format(key);
+            int k = 2;
+            for (double x : set)
+                if (std::fabs(x - key) >= 1e-9) choices[size_t(k++)] = format(x);
+            return;
+        }
+    }
+    PoolChoices(choices, key, shares, format, n);
+}
+
+std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit) {
+    std::vector<std::pair<double, double>> shares;
+    const double each = 1.0 / (hi - lo + 1);
+    for (int x = lo; x <= hi; ++x) {
+        const double value = RoundToMultiple(x, unit);
+        if (shares.empty() || shares.back().first != value) shares.push_back({value, 0});
+        shares.back().second += each;
+    }
+    return shares;
 }
 
 SolutionAction Wiper(const std::string& text) { return solution::WiperText(text, 15); }

@@ -3,13 +3,16 @@
 // table and its answer lines, the statement and concept printers, and the
 // steps of their worked solutions.
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lessons/frame.h"
 #include "lessons/solution.h"
 #include "lessons/stores.h"
 #include "platform/color.h"
+#include "runner/choices.h"
 
 namespace selling {
 
@@ -39,6 +42,24 @@ std::string RateText(double percent);
 // A dollar amount with cents, right-aligned in 7 characters.
 std::string Pad7Money(double amount);
 
+// ---- Choices ----
+
+// Choices 1..n of an answer that takes few values, each with its share of
+// the keys: slot 1 `format(key)`, the others other values of `shares`. The
+// n are drawn as a set in which each value lies n times as often as its
+// share (systematic sampling in a drawn order), drawn again until it holds
+// the key: then, given the values shown, each is the key equally often.
+// Where a value's share is above 1/n of all, or the key does not come up in
+// 200 sets, PoolChoices draws them.
+void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
+                     const std::function<std::string(double)>& format, int n = 4);
+
+// How an amount in cents is written, as far as the form of a choice goes:
+// 2 in whole dollars, 1 in whole tens of cents, 0 otherwise. Choices whose
+// amounts differ in it are written unlike (a whole "$45.00" beside
+// "$44.87"; "8.7%" beside "8.73%").
+int CentsShape(double amount);
+
 // ---- Drawing ----
 
 // The statement of a problem: white Arial bold 18 from row 4.5, column 1.
@@ -51,9 +72,11 @@ void ConceptParagraph(const std::string& text);
 // "Cost + Markup = Selling Price" in yellow Arial bold 24, centred on row.
 void ConceptFormula(double row);
 
-// The offset of a percent distractor: 5, 10 or 15 points either way,
-// drawn again while it is 0.
-int PercentOffset();
+// ---- Draws ----
+
+// Each value RoundToMultiple(Rand(lo, hi), unit) can give, with its share of
+// the draws (the values a choice pool draws from with the keys' weights).
+std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int unit);
 
 // ---- Worked solutions ----
 

@@ -1,9 +1,8 @@
 #include "lessons/selling/markdown.h"
 
-#include <cmath>
-
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace selling;
@@ -32,14 +31,16 @@ std::vector<std::string> Markdown::conceptParagraphs() const {
             "Now let's look at some examples."};
 }
 
-void Markdown::SetLosses(double cost, int expensePercent) {
-    p.cost = cost;
-    p.expensePercent = expensePercent;
-    p.breakeven = RoundCents(cost * (1 + expensePercent / 100.0));
-    p.operatingLoss = RoundCents(p.breakeven - p.reduced);
-    p.expenses = RoundCents(p.breakeven - cost);
-    p.absoluteLoss = cost > p.reduced ? RoundCents(cost - p.reduced) : 0;
+void Markdown::Losses(Problem& q, double cost, int expensePercent) {
+    q.cost = cost;
+    q.expensePercent = expensePercent;
+    q.breakeven = RoundCents(cost * (1 + expensePercent / 100.0));
+    q.operatingLoss = RoundCents(q.breakeven - q.reduced);
+    q.expenses = RoundCents(q.breakeven - cost);
+    q.absoluteLoss = cost > q.reduced ? RoundCents(cost - q.reduced) : 0;
 }
+
+void Markdown::SetLosses(double cost, int expensePercent) { Losses(p, cost, expensePercent); }
 
 void Markdown::GenerateProblem(Visit& v) {
     p = Problem{};
@@ -78,53 +79,57 @@ std::string Markdown::LossText(double operatingLoss, double absoluteLoss) {
 }
 
 void Markdown::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
     v.CorrectChoice = 1;
-    const double L = p.operatingLoss, A = p.absoluteLoss;
-    MakeDistinctChoices(
-        [&] {
-            if (v.ProblemType == 1) {
-                c[1] = PercentText(p.percent);
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = PercentText(RoundToMultiple(Rand(10, 45), 5));
-            } else if (v.ProblemType == 2) {
-                c[1] = FormatMoneyCents(p.original);
-                for (int k = 2; k <= 4; ++k)
-                    c[size_t(k)] = FormatMoneyCents(RoundWhole(p.original + RandExcept(-5, 5, 0)));
-            } else {
-                const double d1 = RoundCents(Rand(-400, 400) / 100);
-                const double d2 = RoundCents(Rand(-400, 400) / 100);
-                const double L2 = RoundCents(L + d2);
-                if (A == 0) {
-                    c[1] = LossText(L, 0);
-                    c[2] = LossText(L, std::fabs(d1));
-                    c[3] = LossText(L2, 0);
-                    c[4] = LossText(L2, std::fabs(d1));
-                    // An absolute loss of $0.00 says what "None" says: drawn
-                    // again like a repeated choice.
-                    if (std::fabs(d1) < 0.005) c[2] = c[1];
-                } else {
-                    c[1] = LossText(L, A);
-                    c[2] = LossText(L, 0);
-                    c[3] = LossText(L2, A);
-                    c[4] = LossText(L2, 0);
-                }
-            }
-        },
-        c, 4,
-        [&] {
-            if (v.ProblemType == 1) {
-                static const int other[5] = {0, 0, 5, -5, 10};
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = PercentText(p.percent + other[k]);
-            } else if (v.ProblemType == 2) {
-                static const int other[5] = {0, 0, 1, -1, 2};
-                for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoneyCents(p.original + other[k]);
-            } else {
-                const double L2 = RoundCents(L + 1);
-                c[2] = LossText(L, A == 0 ? 1 : 0);
-                c[3] = LossText(L2, A);
-                c[4] = LossText(L2, A == 0 ? 1 : 0);
-            }
-        });
+    if (v.ProblemType == 1) {
+        // The other markdown percents the lesson draws (all four: the most
+        // common takes more than a quarter of the keys, which no set of
+        // four choices can hide).
+        static const auto percents = RoundedDrawShares(25, 40, 5);
+        PoolChoices(v.Choices, p.percent, percents, PercentText);
+        return;
+    }
+    ChoiceSpread spread;
+    spread.scale = ChoiceSpread::Scale::Amount;
+    if (v.ProblemType == 2) {
+        // Other original prices of the item's range.
+        const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
+        spread.width = range[2] - range[1];
+        spread.step = 1;
+        spread.low = range[1];
+        spread.high = range[2];
+        SpreadChoices(v.Choices, p.original, spread, FormatMoneyCents);
+        return;
+    }
+    // The losses worked from another cost, among the costs whose operating
+    // loss lies where the problem's do: the breakeven point $10 to $15
+    // above the reduced price, give or take the rounding of the expense
+    // percent (half a percent of the cost). Where the key shows a whole
+    // dollar amount, few costs give losses written alike: those are looked
+    // for beyond.
+    const double rate = 1 + p.expensePercent / 100.0, rounding = p.cost / 200;
+    const double low = (p.reduced + 10 - rounding) / rate, high = (p.reduced + 15 + rounding) / rate;
+    auto whole = [](double amount) { return amount == RoundWhole(amount); };
+    spread.width = high - low;
+    spread.keepStep = true;
+    if (!whole(p.operatingLoss) && (p.absoluteLoss == 0 || !whole(p.absoluteLoss))) {
+        spread.low = low;
+        spread.high = high;
+    }
+    auto losses = [&](double cost) {
+        Problem q = p;
+        Losses(q, cost, p.expensePercent);
+        return q;
+    };
+    // Only costs whose losses are written like the key's.
+    auto form = [](const Problem& q) {
+        return std::make_pair(CentsShape(q.operatingLoss) == 2,
+                              q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2));
+    };
+    spread.keyCanBe = [&, keyForm = form(p)](double cost) { return form(losses(cost)) == keyForm; };
+    SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
+        const Problem q = losses(cost);
+        return LossText(q.operatingLoss, q.absoluteLoss);
+    });
 }
 
 std::string Markdown::Statement(int type) const {

@@ -33,7 +33,9 @@ public:
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit& v) const override;
 
-    // The losses of a type 3 problem from its cost and expense percent.
+    // The losses of a type 3 problem from its cost and expense percent (of
+    // problem q, at its reduced price).
+    static void Losses(Problem& q, double cost, int expensePercent);
     void SetLosses(double cost, int expensePercent);
     std::string Statement(int type) const;
     // "Oper. Loss: $12.14   Absolute Loss: $2.45"; an absolute loss of 0

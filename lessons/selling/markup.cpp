@@ -3,6 +3,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -39,6 +40,16 @@ void MarkupLesson::SetAmounts(int type, int layout, double drawn, int percent) {
     if (type == 3) base_.tableRows(p);
 }
 
+namespace {
+
+// The markup percents the lesson draws, with their shares.
+const std::vector<std::pair<double, double>>& PercentShares() {
+    static const auto shares = RoundedDrawShares(20, 45, 5);
+    return shares;
+}
+
+}  // namespace
+
 void MarkupLesson::GenerateProblem(Visit& v) {
     v.ProblemType = int(Rand(1, 3));
     const int layout = int(Rand(1, 2));
@@ -52,44 +63,40 @@ void MarkupLesson::GenerateProblem(Visit& v) {
 }
 
 void MarkupLesson::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    const int P = p.percent;
     v.CorrectChoice = 1;
     if (v.ProblemType == 3) {
         v.TwoBoxAnswer = true;
-        base_.tableAnswers(p, v.AnswerLines);
+        ChoiceTexts percents{};
+        EvenPoolChoices(percents, p.percent, PercentShares(), PercentText, 2);
+        for (size_t k = 1; k <= 2; ++k) v.AnswerLines[k] = base_.tableSet(p, std::stoi(percents[k]));
         return;
     }
-    const std::vector<double> amounts = base_.answerAmounts(p);
-    // The type 2 answer with each amount moved as `shift` says, written as
-    // `write` writes it.
-    auto amountChoice = [&](auto shift, auto write) {
-        std::vector<std::string> shown;
-        for (double a : amounts) shown.push_back(write(shift(a)));
-        return base_.amountChoice(shown);
+    if (v.ProblemType == 1) {
+        EvenPoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
+        return;
+    }
+    // The amounts of another base amount, drawn on its cents, of those
+    // written like the key's (whole dollars where the key's are).
+    auto amounts = [&](double drawn) {
+        MarkupProblem q = p;
+        q.drawn = drawn;
+        base_.amounts(q, 2);
+        return base_.answerAmounts(q);
     };
-    if (v.ProblemType == 2) c[1] = amountChoice([](double a) { return a; }, FormatMoneyCents);
-    else c[1] = PercentText(P);
-    MakeDistinctChoices(
-        [&] {
-            for (int k = 2; k <= 4; ++k) {
-                if (v.ProblemType == 2)
-                    c[size_t(k)] = amountChoice(
-                        [](double a) { return RoundCents(a + RoundCents(Rand(-400, 400) / 100)); }, FormatMoney);
-                else
-                    c[size_t(k)] = PercentText(P + PercentOffset());
-            }
-        },
-        c, 4,
-        [&] {
-            static const int step[5] = {0, 0, 1, -1, 2};
-            for (int k = 2; k <= 4; ++k) {
-                if (v.ProblemType == 2)
-                    c[size_t(k)] = amountChoice([&](double a) { return RoundCents(a + step[k]); }, FormatMoney);
-                else
-                    c[size_t(k)] = PercentText(P + 5 * step[k]);
-            }
-        });
+    auto form = [](const std::vector<double>& a) {
+        std::vector<bool> whole;
+        for (double x : a) whole.push_back(CentsShape(x) == 2);
+        return whole;
+    };
+    ChoiceSpread spread;
+    spread.width = 1.35;
+    spread.keepStep = true;
+    spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) { return form(amounts(drawn)) == keyForm; };
+    SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) {
+        std::vector<std::string> shown;
+        for (double a : amounts(drawn)) shown.push_back(FormatMoneyCents(a));
+        return base_.amountChoice(shown);
+    });
 }
 
 std::string MarkupLesson::Statement(int type) const {

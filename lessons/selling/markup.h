@@ -7,8 +7,11 @@
 // with two boxes.
 //
 // MarkupLesson makes the problem (its draws and their order), the concept
-// screen, the statements, the choices of types 1 and 2, the answer boxes
-// and the worked solution of type 1. A lesson supplies its MarkupBase: its
+// screen, the statements, the choices, the answer boxes and the worked
+// solution of type 1. Every wrong choice is the answer worked from a wrong
+// input, so that it is as consistent as the key: type 1 shows other markup
+// percents the lesson draws, type 2 the amounts of another drawn base
+// amount, type 3 the set worked from the table with another markup percent. A lesson supplies its MarkupBase: its
 // ranges and texts, how the amounts follow from the drawn amount and
 // percent, its table layouts with their answer sets and worked solutions,
 // and its type 2 problem.
@@ -22,8 +25,8 @@ namespace selling {
 
 // A dollar range (lo, hi at 1 and 2) for each store (1 to 6) and item (1 to 2).
 using AmountRanges = std::array<std::array<std::array<int, 3>, 3>, 7>;
-// The two answer sets of a table problem (Visit::AnswerLines).
-using AnswerSets = std::array<std::array<std::string, 4>, 3>;
+// One answer set of a table problem, lines 1..3 (Visit::AnswerLines[set]).
+using AnswerSet = std::array<std::string, 4>;
 
 struct MarkupProblem {
     int layout = 1;  // table layout, drawn for every type
@@ -61,10 +64,11 @@ struct MarkupBase {
     // p.cost, p.markup and p.price from p.drawn, p.percent and p.layout
     // for a problem of the given type.
     void (*amounts)(MarkupProblem& p, int type);
-    // The table problem: p.tableRow[1..3], the two answer sets (set 1 the
-    // correct one; the sets' own draws) and the worked solution.
+    // The table problem: p.tableRow[1..3], the answer set a student works
+    // out from the table shown taking the markup percent as `percent` (the
+    // problem's percent gives the correct set), and the worked solution.
     void (*tableRows)(MarkupProblem& p);
-    void (*tableAnswers)(const MarkupProblem& p, AnswerSets& set);
+    AnswerSet (*tableSet)(const MarkupProblem& p, int percent);
     void (*tableSolution)(const MarkupProblem& p, std::vector<SolutionStep>& st);
     // Type 2: its statement, the amounts its answer shows, in order, and
     // the choice that shows them (each written as a dollar amount), its

@@ -1,19 +1,29 @@
 #include "lessons/selling/markup_on_cost.h"
 
 #include "engine/text/helpers.h"
-#include "runner/random.h"
 
 using namespace selling;
 
 namespace {
 
+// The markup and the selling price from the cost and the markup percent.
+void FromCost(MarkupProblem& p, int percent) {
+    p.markup = RoundCents(p.cost * percent / 100);
+    p.price = RoundCents(p.cost + p.markup);
+}
+
+// The cost and the selling price from the markup and the markup percent.
+void FromMarkup(MarkupProblem& p, int percent) {
+    p.cost = RoundCents(p.markup / (percent / 100.0));
+    p.price = RoundCents(p.cost + p.markup);
+}
+
 void Amounts(MarkupProblem& p, int type) {
     p.cost = p.drawn;
-    p.markup = RoundCents(p.drawn * p.percent / 100);
+    FromCost(p, p.percent);
     // Shown the markup and its percent, the student finds the cost from
     // them: the cost the rounded markup gives, not the one drawn.
-    if (type == 2 || (type == 3 && p.layout == 2)) p.cost = RoundCents(p.markup / (p.percent / 100.0));
-    p.price = RoundCents(p.cost + p.markup);
+    if (type == 2 || (type == 3 && p.layout == 2)) FromMarkup(p, p.percent);
 }
 
 void TableRows(MarkupProblem& p) {
@@ -28,23 +38,18 @@ void TableRows(MarkupProblem& p) {
     }
 }
 
-void TableAnswers(const MarkupProblem& p, AnswerSets& set) {
-    const int P = p.percent;
+// Layout 1 shows the cost and the selling price, layout 2 the markup and
+// its percent.
+AnswerSet TableSet(const MarkupProblem& p, int percent) {
+    MarkupProblem q = p;
     if (p.layout == 1) {
-        set[1] = {"", "(a) " + PercentText(P), "(b) " + PercentText(100 + P), "(c) " + FormatMoneyCents(p.markup)};
-        int e = 0;
-        double f = 0;
-        if (NextRandom() > 0.5) e = 5 * int(RandExcept(-1, 1, 0));
-        else f = RandExcept(-1, 1, 0);
-        set[2] = {"", "(a) " + PercentText(P + e), "(b) " + PercentText(100 + P + e),
-                  "(c) " + FormatMoneyCents(RoundCents(p.markup + f))};
-    } else {
-        set[1] = {"", "(a) " + PercentText(100 + P), "(b) " + FormatMoneyCents(p.cost),
-                  "(c) " + FormatMoneyCents(p.price)};
-        const double g = RandExcept(-2, 2, 0);
-        set[2] = {"", set[1][1], "(b) " + FormatMoneyCents(RoundCents(p.cost + g)),
-                  "(c) " + FormatMoneyCents(RoundCents(p.price + g))};
+        FromCost(q, percent);
+        return {"", "(a) " + PercentText(percent), "(b) " + PercentText(100 + percent),
+                "(c) " + FormatMoneyCents(q.markup)};
     }
+    FromMarkup(q, percent);
+    return {"", "(a) " + PercentText(100 + percent), "(b) " + FormatMoneyCents(q.cost),
+            "(c) " + FormatMoneyCents(q.price)};
 }
 
 std::vector<double> AnswerAmounts(const MarkupProblem& p) { return {p.cost, p.price}; }
@@ -157,7 +162,7 @@ const MarkupBase kCost{
                 {{{}, {0, 30, 40}, {0, 30, 40}}},
                 {{{}, {0, 40, 50}, {0, 80, 100}}},
                 {{{}, {0, 30, 40}, {0, 40, 50}}}}},
-    .amounts = Amounts, .tableRows = TableRows, .tableAnswers = TableAnswers, .tableSolution = TableSolution,
+    .amounts = Amounts, .tableRows = TableRows, .tableSet = TableSet, .tableSolution = TableSolution,
     .amountStatement = AmountStatement, .answerAmounts = AnswerAmounts, .amountChoice = AmountChoice,
     .amountBoxes = AmountBoxes(), .amountSolution = AmountSolution,
 };

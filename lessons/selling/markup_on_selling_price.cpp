@@ -1,11 +1,23 @@
 #include "lessons/selling/markup_on_selling_price.h"
 
 #include "engine/text/helpers.h"
-#include "runner/random.h"
 
 using namespace selling;
 
 namespace {
+
+// The selling price and the markup from the cost and the markup percent of
+// the selling price.
+void FromCost(MarkupProblem& p, int percent) {
+    p.price = RoundCents(p.cost / ((100 - percent) / 100.0));
+    p.markup = RoundCents(p.price - p.cost);
+}
+
+// The selling price and the cost from the markup and its percent.
+void FromMarkup(MarkupProblem& p, int percent) {
+    p.price = RoundCents(p.markup / (percent / 100.0));
+    p.cost = RoundCents(p.price - p.markup);
+}
 
 void Amounts(MarkupProblem& p, int type) {
     const int percent = p.percent;
@@ -14,13 +26,8 @@ void Amounts(MarkupProblem& p, int type) {
     p.cost = RoundCents(p.drawn - p.markup);
     // Where the student is shown the cost (or the markup) and the percent,
     // the selling price is the one those rounded amounts give.
-    if (type == 2 || (type == 3 && p.layout == 1)) {
-        p.price = RoundCents(p.cost / ((100 - percent) / 100.0));
-        p.markup = RoundCents(p.price - p.cost);
-    } else if (type == 3) {
-        p.price = RoundCents(p.markup / (percent / 100.0));
-        p.cost = RoundCents(p.price - p.markup);
-    }
+    if (type == 2 || (type == 3 && p.layout == 1)) FromCost(p, percent);
+    else if (type == 3) FromMarkup(p, percent);
 }
 
 void TableRows(MarkupProblem& p) {
@@ -34,14 +41,18 @@ void TableRows(MarkupProblem& p) {
     p.tableRow[3] = "100%   S     (c)";
 }
 
-void TableAnswers(const MarkupProblem& p, AnswerSets& set) {
-    const int P = p.percent;
-    const double d = RandExcept(-2, 2, 0);
-    const double b = p.layout == 2 ? p.cost : p.markup;
-    set[1] = {"", "(a) " + PercentText(p.layout == 2 ? P : 100 - P), "(b) " + FormatMoneyCents(b),
-              "(c) " + FormatMoneyCents(p.price)};
-    set[2] = {"", set[1][1], "(b) " + FormatMoneyCents(RoundCents(b + d)),
-              "(c) " + FormatMoneyCents(RoundCents(p.price + d))};
+// Layout 1 shows the cost and the markup percent, layout 2 the markup and
+// the cost percent.
+AnswerSet TableSet(const MarkupProblem& p, int percent) {
+    MarkupProblem q = p;
+    if (p.layout == 2) {
+        FromMarkup(q, percent);
+        return {"", "(a) " + PercentText(percent), "(b) " + FormatMoneyCents(q.cost),
+                "(c) " + FormatMoneyCents(q.price)};
+    }
+    FromCost(q, percent);
+    return {"", "(a) " + PercentText(100 - percent), "(b) " + FormatMoneyCents(q.markup),
+            "(c) " + FormatMoneyCents(q.price)};
 }
 
 std::vector<double> AnswerAmounts(const MarkupProblem& p) { return {p.price}; }
@@ -136,7 +147,7 @@ const MarkupBase kSellingPrice{
                 {{{}, {0, 40, 50}, {0, 40, 50}}},
                 {{{}, {0, 50, 60}, {0, 90, 110}}},
                 {{{}, {0, 40, 50}, {0, 50, 60}}}}},
-    .amounts = Amounts, .tableRows = TableRows, .tableAnswers = TableAnswers, .tableSolution = TableSolution,
+    .amounts = Amounts, .tableRows = TableRows, .tableSet = TableSet, .tableSolution = TableSolution,
     .amountStatement = AmountStatement, .answerAmounts = AnswerAmounts, .amountChoice = AmountChoice,
     .amountBoxes = AnswerBoxParams::Wide(), .amountSolution = AmountSolution,
 };

@@ -8,6 +8,7 @@
 #include "engine/text/markupcontrol.h"
 #include "lessons/buying/common.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 
@@ -94,29 +95,21 @@ double TurnoverAndValuationOfInventory::UnroundedInventoryValue() const {
 }
 
 void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
     v.CorrectChoice = 1;
-    c[1] = FormatMoney(v.ProblemType == 1 ? p.average : InventoryValue());
+    ChoiceSpread spread;
+    spread.step = 1;
+    if (v.ProblemType == 1) {
+        // Other averages of three inventories of the drawn size.
+        spread.width = 1.25;
+        spread.low = 25000;
+        spread.high = 40000;
+        SpreadChoices(v.Choices, p.average, spread, FormatMoney);
+        return;
+    }
     // A student who keeps the unit cost unrounded has worked soundly too: no
     // distractor shows that value.
-    std::vector<std::string> avoid;
-    if (v.ProblemType == 2) avoid.push_back(FormatMoney(UnroundedInventoryValue()));
-    MakeDistinctChoices(
-        [&] {
-            for (int k = 2; k <= 4; ++k) {
-                if (v.ProblemType == 1) c[size_t(k)] = FormatMoney(p.average + Rand(-3000, 3000));
-                else c[size_t(k)] = FormatMoney(RoundWhole(p.left * (p.unitCost + Rand(-300, 300) / 100)));
-            }
-        },
-        c, 4,
-        [&] {
-            static const int step[5] = {0, 0, 1, -1, 2};
-            for (int k = 2; k <= 4; ++k) {
-                if (v.ProblemType == 1) c[size_t(k)] = FormatMoney(p.average + 1000 * step[k]);
-                else c[size_t(k)] = FormatMoney(RoundWhole(p.left * (p.unitCost + step[k])));
-            }
-        },
-        ChoiceCompare::Numbers, avoid);
+    spread.width = 1.3;
+    SpreadChoices(v.Choices, InventoryValue(), spread, FormatMoney, 4, {FormatMoney(UnroundedInventoryValue())});
 }
 
 std::string TurnoverAndValuationOfInventory::Statement(int type) const {

@@ -57,27 +57,29 @@ void BasicsOfSimpleInterest::GenerateProblem(Visit& v) {
     ComputeAmounts();
 }
 
-void BasicsOfSimpleInterest::ComputeAmounts() {
-    p.interest = RoundCents(p.principal * (p.rate / 100) * (p.time / p.yearLength));
-    p.maturity = RoundCents(p.interest + p.principal);
+void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
+    q.interest = RoundCents(q.principal * (q.rate / 100) * (q.time / q.yearLength));
+    q.maturity = RoundCents(q.interest + q.principal);
 }
 
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    const bool interest = v.ProblemType == 1;
-    const double key = interest ? p.interest : p.maturity;
-    const double spread = interest ? 1000 : 10000;  // cents
-    MakeDistinctChoices(
-        [&] {
-            c[1] = FormatMoneyCents(key);
-            for (int k = 2; k <= 4; ++k)
-                c[size_t(k)] = FormatMoneyCents(RoundCents(key + RoundCents(Rand(-spread, spread) / 100)));
-        },
-        c, 4,
-        [&] {
-            for (int k = 2; k <= 4; ++k)
-                c[size_t(k)] = FormatMoneyCents(RoundCents(key + (k - 1) * spread / 400 * (k == 3 ? -1 : 1)));
-        });
+    // Each wrong choice is the interest (or repayment) at a wrong rate, or
+    // of a wrong principal where that gives whole amounts alike more often.
+    auto amount = [&](double rate, double principal) {
+        Problem q = p;
+        q.rate = rate;
+        q.principal = principal;
+        ComputeAmounts(q);
+        return v.ProblemType == 1 ? q.interest : q.maturity;
+    };
+    WrongInput principal;
+    principal.value = p.principal;
+    principal.grid = 500;
+    principal.low = 5000;
+    principal.high = 20000;
+    principal.amount = [&](double x) { return amount(p.rate, x); };
+    WrongInputChoices(v.Choices, {RateInput(p.rate, [&](double x) { return amount(x, p.principal); }), principal},
+                      FormatMoneyCents);
     v.CorrectChoice = 1;
 }
 

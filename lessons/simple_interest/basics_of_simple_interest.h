@@ -28,8 +28,9 @@ public:
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(18); }
 
-    // Interest and maturity value from the drawn values.
-    void ComputeAmounts();
+    // Interest and maturity value from the drawn values (of problem q).
+    static void ComputeAmounts(Problem& q);
+    void ComputeAmounts() { ComputeAmounts(p); }
     // What the problem screen shows: type 1 the sentence and the three data
     // rows, type 2 the paragraph.
     std::string StatementText(int problemType) const;

@@ -1,5 +1,9 @@
 #include "lessons/simple_interest/common.h"
 
+#include <algorithm>
+#include <cmath>
+
+
 #include "engine/drawing/headings.h"
 #include "engine/text/anybox.h"
 #include "engine/text/fractions.h"
@@ -8,6 +12,7 @@
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
+#include "lessons/selling/common.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
@@ -21,10 +26,14 @@ const std::array<std::string, 13>& MonthNames() {
     return names;
 }
 
+namespace {
+// The parts of a percent DrawRate adds to the whole one, with their shares.
+constexpr std::array<std::pair<double, double>, 3> kRateParts = {{{0, 0.5}, {0.5, 0.3}, {0.25, 0.2}}};
+}  // namespace
+
 double DrawRate() {
-    static const double fraction[4] = {0, 0, 0.5, 0.25};
     const double whole = Rand(5, 12);
-    return whole + fraction[RandWeighted(".5,.3,.2")];
+    return whole + kRateParts[size_t(RandWeighted(".5,.3,.2") - 1)].first;
 }
 
 double DrawMonths(double from) {
@@ -38,6 +47,98 @@ double DrawMonths(double from) {
 double DrawDays() { return RoundToMultiple(Rand(90, 210), 30); }
 
 double DrawAmount(double lo, double hi) { return RoundToMultiple(Rand(lo, hi), 500); }
+
+Shares RateShares() {
+    Shares shares;
+    for (int whole = 5; whole <= 12; ++whole)
+        for (const auto& [part, share] : kRateParts) shares.push_back({whole + part, share / 8});
+    std::sort(shares.begin(), shares.end());
+    return shares;
+}
+
+Shares MonthShares(double from) {
+    Shares shares;
+    for (const auto& s : selling::RoundedDrawShares(int(from), 18, 3))
+        if (s.first != 12) shares.push_back(s);
+    return shares;
+}
+
+Shares AmountShares(double lo, double hi) { return selling::RoundedDrawShares(int(lo), int(hi), 500); }
+
+WrongInput RateInput(double rate, const std::function<double(double)>& amount) {
+    WrongInput in;
+    in.value = rate;
+    in.grid = 0.25;
+    in.share = [](double r) {
+        for (const auto& [part, share] : kRateParts)
+            if (std::fabs(r - std::floor(r) - part) < 1e-9) return share / kRateParts[0].second;
+        return 0.0;
+    };
+    in.amount = amount;
+    return in;
+}
+
+namespace {
+
+// How far apart, on average, the values of an input lie that it keeps and
+// that give amounts of the key's form, from the 40 grid values either side
+// of the problem's (80 of them where none does).
+double AlikeSpacing(const WrongInput& in, const std::function<bool(double)>& alike) {
+    double kept = 0;
+    for (int k = -40; k <= 40; ++k) {
+        const double x = in.value + k * in.grid;
+        if (k != 0 && x > 0 && alike(x)) kept += in.share ? std::min(in.share(x), 1.0) : 1;
+    }
+    return in.grid * 80 / std::max(kept, 1.0);
+}
+
+}  // namespace
+
+void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inputs,
+                       const std::function<std::string(double)>& format, const std::vector<std::string>& avoid,
+                       const std::function<int(double)>& form) {
+    auto formOf = [&](double amount) { return form ? form(amount) : int(!IsNotWholeNumber(amount)); };
+    const WrongInput* in = &inputs.at(0);
+    const int keyForm = formOf(in->amount(in->value));
+    auto alikeFor = [&](const WrongInput& each) {
+        return [&each, &formOf, keyForm](double x) {
+            return (!each.share || each.share(x) > 0) && formOf(each.amount(x)) == keyForm;
+        };
+    };
+    double spacing = AlikeSpacing(*in, alikeFor(*in));
+    if (8 * spacing > in->value / 2 && !IsNotWholeNumber(in->amount(in->value)))
+        for (const WrongInput& each : inputs) {
+            const double s = AlikeSpacing(each, alikeFor(each));
+            if (s / each.value < spacing / in->value) {
+                in = &each;
+                spacing = s;
+            }
+        }
+    ChoiceSpread s;
+    s.width = 1.5;
+    s.step = in->grid;
+    s.keepStep = true;
+    if (spacing > 1.5 * in->grid) {
+        s.scale = ChoiceSpread::Scale::Amount;
+        s.width = std::min(std::max(in->value / 2, 8 * spacing), in->value);
+    }
+    if (in->high > in->low) {
+        int inRange = 0;
+        const auto alike = alikeFor(*in);
+        for (double x = in->low; x <= in->high + in->grid / 2; x += in->grid) inRange += x != in->value && alike(x);
+        if (inRange >= 8) {
+            s.low = in->low;
+            s.high = in->high;
+        }
+    }
+    // Only values of the key's form, each kept with its chance.
+    s.keyCanBe = [&, alike = alikeFor(*in)](double x) {
+        if (!alike(x)) return false;
+        const double chance = in->share ? in->share(x) : 1;
+        return chance >= 1 || NextRandom() < chance;
+    };
+    SpreadChoices(choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
+}
 
 AnswerBoxParams FourBoxes(int row) {
     AnswerBoxParams a;

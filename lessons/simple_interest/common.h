@@ -3,13 +3,16 @@
 // the rate draw, bounded redraws, the answer-box layout, and the steps of
 // their worked solutions.
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lessons/frame.h"
 #include "lessons/solution.h"
 #include "lessons/stores.h"
 #include "platform/color.h"
+#include "runner/choices.h"
 
 namespace simple_interest {
 
@@ -35,6 +38,48 @@ double DrawMonths(double from = 3);
 double DrawDays();
 // A multiple of 500 from lo to hi: one draw.
 double DrawAmount(double lo, double hi);
+
+// ---- The values the draws give ----
+
+// Each value DrawRate, DrawMonths(from) and DrawAmount(lo, hi) can give,
+// with its share of the draws.
+using Shares = std::vector<std::pair<double, double>>;
+Shares RateShares();
+Shares MonthShares(double from = 3);
+Shares AmountShares(double lo, double hi);
+
+// ---- Choices worked from wrong inputs ----
+
+// An input of a problem whose wrong values give wrong choices: its value in
+// the problem, the grid its values lie on, the range the problem draws it
+// from, the chance a grid value is kept beside the values the draw gives
+// most often (empty: every grid value alike; 0: never), and the amount a
+// value of it gives.
+struct WrongInput {
+    double value = 0;
+    double grid = 1;
+    double low = 0, high = 0;
+    std::function<double(double)> share;
+    std::function<double(double)> amount;
+};
+
+// The problem's rate as a wrong input: whole, half and quarter percents as
+// often as DrawRate gives them.
+WrongInput RateInput(double rate, const std::function<double(double)>& amount);
+
+// Choices 1..4: slot 1 `format` of the key's amount, the others `format` of
+// the amounts of wrong values of an input, each written like the key: of
+// the same `form` (by default whole dollars or not). Where nearly every
+// grid value of the first input gives such an amount, its values are drawn
+// on its grid in a window half again as wide as its low end. Where they are
+// sparse, in a window wide enough for eight of them (at most as wide as the
+// input's value); where the key is in whole dollars, of the input where
+// they are densest for its size (the first while eight fit in half its
+// value). The values keep to the input's range where eight such values lie
+// in it. No choice shows one of `avoid`.
+void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inputs,
+                       const std::function<std::string(double)>& format, const std::vector<std::string>& avoid = {},
+                       const std::function<int(double)>& form = {});
 
 // Four answer boxes in two columns from `row`.
 AnswerBoxParams FourBoxes(int row);

@@ -32,29 +32,28 @@ void DiscountingNoteBeforeMaturity::GenerateProblem(Visit& v) {
     ComputeAmounts();
 }
 
-void DiscountingNoteBeforeMaturity::ComputeAmounts() {
-    p.interest = RoundCents(p.faceValue * (p.rate / 100.0) * (p.term / 12.0));
-    p.maturity = RoundCents(p.faceValue + p.interest);
-    p.discount = RoundCents(p.maturity * (p.discountRate / 100.0) * (p.period / 12.0));
-    p.proceeds = RoundCents(p.maturity - p.discount);
+void DiscountingNoteBeforeMaturity::ComputeAmounts(Problem& q) {
+    q.interest = RoundCents(q.faceValue * (q.rate / 100.0) * (q.term / 12.0));
+    q.maturity = RoundCents(q.faceValue + q.interest);
+    q.discount = RoundCents(q.maturity * (q.discountRate / 100.0) * (q.period / 12.0));
+    q.proceeds = RoundCents(q.maturity - q.discount);
 }
 
 void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    MakeDistinctChoices(
-        [&] {
-            c[1] = FormatMoney(p.proceeds);
-            for (int k = 2; k <= 4; ++k) {
-                // The offset in single precision, then to cents.
-                const float offset = float(NextRandom()) * 3000.0f - 1500.0f;
-                c[size_t(k)] = FormatMoney(RoundCents(p.proceeds + RoundCents(double(offset))));
-            }
-        },
-        c, 4,
-        [&] {
-            static const double step[5] = {0, 0, 125, -125, 250};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = FormatMoney(RoundCents(p.proceeds + step[k]));
-        });
+    // Each wrong choice is the proceeds of a note of a wrong face value, a
+    // multiple of $500 as the lesson draws it.
+    WrongInput face;
+    face.value = p.faceValue;
+    face.grid = 500;
+    face.low = 5000;
+    face.high = 20000;
+    face.amount = [&](double x) {
+        Problem q = p;
+        q.faceValue = x;
+        ComputeAmounts(q);
+        return q.proceeds;
+    };
+    WrongInputChoices(v.Choices, {face}, [](double x) { return FormatMoney(x); });
     v.CorrectChoice = 1;
 }
 

@@ -27,7 +27,10 @@ public:
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(17); }
 
-    void ComputeAmounts();
+    // The interest, maturity value, discount and proceeds from the drawn
+    // values (of problem q).
+    static void ComputeAmounts(Problem& q);
+    void ComputeAmounts() { ComputeAmounts(p); }
     std::string StatementText() const;
     simple_interest::Solution BuildSolution(int problemType = 1) const;
 };

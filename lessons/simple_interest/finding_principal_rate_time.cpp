@@ -1,10 +1,15 @@
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "engine/drawing/headings.h"
 #include "engine/drawing/lines.h"
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/selling/common.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -41,43 +46,52 @@ void FindingPrincipalRateAndTime::GenerateProblem(Visit& v) {
     }
 }
 
+namespace {
+
+// The principals, rates and months of the lesson's problems, each with its
+// share of them: the shares of the draws, of the triples whose interest
+// comes out in whole dollars (those the lesson keeps).
+struct ProblemShares {
+    Shares principal, rate, months;
+};
+
+const ProblemShares& KeptShares() {
+    static const ProblemShares kept = [] {
+        std::map<double, double> principal, rate, months;
+        const Shares amounts = AmountShares(8000, 20000), monthShares = MonthShares(6);
+        for (const auto& [r, b] : RateShares()) {
+            if (r == 10) continue;  // drawn again
+            for (const auto& [P, a] : amounts)
+                for (const auto& [m, c] : monthShares) {
+                    if (IsNotWholeNumber(RoundCents(P * (r / 100) * (m / 12)))) continue;
+                    principal[P] += a * b * c;
+                    rate[r] += a * b * c;
+                    months[m] += a * b * c;
+                }
+        }
+        auto list = [](const std::map<double, double>& m) { return Shares(m.begin(), m.end()); };
+        return ProblemShares{list(principal), list(rate), list(months)};
+    }();
+    return kept;
+}
+
+}  // namespace
+
 void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
+    // The wrong choices are other values the answer takes.
+    const ProblemShares& kept = KeptShares();
     auto& c = v.Choices;
-    MakeDistinctChoices(
-        [&] {
-            for (int k = 1; k <= 4; ++k) {
-                switch (v.ProblemType) {
-                    case 1:
-                        c[size_t(k)] = FormatMoney(k == 1 ? p.principal
-                                                          : p.principal + RoundToMultiple(Rand(-4000, 4000), 500));
-                        break;
-                    case 2:
-                        c[size_t(k)] =
-                            NumberText(k == 1 ? p.rate : RoundCents(p.rate + Rand(-12, 12) * 0.25)) + "%";
-                        break;
-                    default:
-                        c[size_t(k)] = NumberText(k == 1 ? p.months : p.months + Rand(-4, 4)) + " months";
-                        break;
-                }
-            }
-        },
-        c, 4,
-        [&] {
-            static const double step[5] = {0, 0, 1, -1, 2};
-            for (int k = 2; k <= 4; ++k) {
-                switch (v.ProblemType) {
-                    case 1:
-                        c[size_t(k)] = FormatMoney(p.principal + 500 * step[k]);
-                        break;
-                    case 2:
-                        c[size_t(k)] = NumberText(p.rate + 0.25 * step[k]) + "%";
-                        break;
-                    default:
-                        c[size_t(k)] = NumberText(p.months + step[k]) + " months";
-                        break;
-                }
-            }
-        });
+    if (v.ProblemType == 1) {
+        selling::EvenPoolChoices(c, p.principal, kept.principal, [](double x) { return FormatMoney(x); });
+    } else if (v.ProblemType == 2) {
+        // Rates written alike: whole, half or quarter percents as the key.
+        Shares alike;
+        for (const auto& r : kept.rate)
+            if (selling::CentsShape(r.first) == selling::CentsShape(p.rate)) alike.push_back(r);
+        selling::EvenPoolChoices(c, p.rate, alike, [](double x) { return NumberText(x) + "%"; });
+    } else {
+        PoolChoices(c, p.months, kept.months, [](double x) { return NumberText(x) + " months"; });
+    }
     v.CorrectChoice = 1;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/selling/common.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -52,15 +53,15 @@ void SimpleDiscountNotes::GenerateProblem(Visit& v) {
     }
 }
 
-void SimpleDiscountNotes::ComputeFaceValue() {
-    p.faceValue = RoundCents(p.proceeds / (1 - (p.discount / 100) * p.years));
+void SimpleDiscountNotes::ComputeFaceValue(Problem& q) {
+    q.faceValue = RoundCents(q.proceeds / (1 - (q.discount / 100) * q.years));
 }
 
-void SimpleDiscountNotes::ComputeEffectiveRate() {
-    p.interest = RoundCents(p.faceValue * (p.discount / 100) * p.years);
-    p.proceeds = RoundCents(p.faceValue - p.interest);
-    p.effectiveRate = RoundCents(100 * p.interest / (p.proceeds * p.years));
-    p.effectiveRate4 = Round4(p.interest / (p.proceeds * p.years));
+void SimpleDiscountNotes::ComputeEffectiveRate(Problem& q) {
+    q.interest = RoundCents(q.faceValue * (q.discount / 100) * q.years);
+    q.proceeds = RoundCents(q.faceValue - q.interest);
+    q.effectiveRate = RoundCents(100 * q.interest / (q.proceeds * q.years));
+    q.effectiveRate4 = Round4(q.interest / (q.proceeds * q.years));
 }
 
 double SimpleDiscountNotes::UnroundedEffectiveRate() const {
@@ -69,30 +70,40 @@ double SimpleDiscountNotes::UnroundedEffectiveRate() const {
 }
 
 void SimpleDiscountNotes::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
     const bool face = v.ProblemType == 1;
+    // Each wrong choice is the face value (or effective rate) at a wrong
+    // discount rate.
+    auto amount = [&](double discount) {
+        Problem q = p;
+        q.discount = discount;
+        if (!face) {
+            ComputeEffectiveRate(q);
+            return q.effectiveRate;
+        }
+        ComputeFaceValue(q);
+        return q.faceValue;
+    };
     auto text = [&](double x) { return face ? FormatMoney(x) : NumberText(x) + "%"; };
-    const double key = face ? p.faceValue : p.effectiveRate;
     // A student who keeps the discount unrounded has worked soundly too: no
     // distractor shows the rate that gives.
     std::vector<std::string> avoid;
-    if (!face) avoid.push_back(text(UnroundedEffectiveRate()));
-    MakeDistinctChoices(
-        [&] {
-            c[1] = text(key);
-            for (int k = 2; k <= 4; ++k) {
-                // The offset in single precision, then to cents.
-                const float r = float(NextRandom());
-                const float offset = face ? r * 2000.0f - 1000.0f : r * 4.0f - 2.0f;
-                c[size_t(k)] = text(RoundCents(key + RoundCents(double(offset))));
-            }
-        },
-        c, 4,
-        [&] {
-            static const double step[5] = {0, 0, 1, -1, 2};
-            for (int k = 2; k <= 4; ++k) c[size_t(k)] = text(RoundCents(key + step[k] * (face ? 125 : 0.25)));
-        },
-        ChoiceCompare::Numbers, avoid);
+    if (face) {
+        WrongInputChoices(v.Choices, {RateInput(p.discount, amount)}, text);
+    } else {
+        avoid.push_back(text(UnroundedEffectiveRate()));
+        // The effective rate follows from the discount rate and the time
+        // alone, so its values repeat: the wrong discount rates are the
+        // others the lesson draws, with their shares, where enough of them
+        // give rates written like the key.
+        Shares alike;
+        const int form = selling::CentsShape(p.effectiveRate);
+        for (const auto& [rate, share] : RateShares())
+            if (selling::CentsShape(amount(rate)) == form) alike.push_back({rate, share});
+        if (alike.size() >= 6)
+            selling::EvenPoolChoices(v.Choices, p.discount, alike, [&](double rate) { return text(amount(rate)); });
+        else
+            WrongInputChoices(v.Choices, {RateInput(p.discount, amount)}, text, avoid, selling::CentsShape);
+    }
     v.CorrectChoice = 1;
 }
 

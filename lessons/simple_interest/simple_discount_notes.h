@@ -30,9 +30,12 @@ public:
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(19); }
 
-    // The computed amounts of a problem type from the drawn values.
-    void ComputeFaceValue();
-    void ComputeEffectiveRate();
+    // The computed amounts of a problem type from the drawn values (of
+    // problem q).
+    static void ComputeFaceValue(Problem& q);
+    static void ComputeEffectiveRate(Problem& q);
+    void ComputeFaceValue() { ComputeFaceValue(p); }
+    void ComputeEffectiveRate() { ComputeEffectiveRate(p); }
     // The effective rate, percent to hundredths, from the discount in
     // dollars left unrounded.
     double UnroundedEffectiveRate() const;

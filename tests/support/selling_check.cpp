@@ -43,6 +43,15 @@ std::int64_t DivRound(std::int64_t num, std::int64_t den) { return (2 * num + de
 
 std::string Money(std::int64_t cents) { return buyingcheck::MoneyText(cents, true); }
 
+bool IsOtherPercent(const std::string& choice, int key) {
+    const std::vector<int> x = PercentsIn(choice);
+    return choice == std::to_string(x.at(0)) + "%" && x[0] != key && x[0] % 5 == 0 && x[0] >= 20 && x[0] <= 45;
+}
+
+bool InSpread(std::int64_t amount, std::int64_t key, double width) {
+    return double(amount) >= double(key) / width && double(amount) <= double(key) * width;
+}
+
 std::string Joined(const std::array<std::string, 4>& lines) { return lines[1] + " " + lines[2] + " " + lines[3]; }
 
 void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function<void(MarkupCase&)>& check,

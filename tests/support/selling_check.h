@@ -25,6 +25,12 @@ std::int64_t DivRound(std::int64_t num, std::int64_t den);
 // "$45.40": cents written with two decimals.
 std::string Money(std::int64_t cents);
 
+// Whether a choice is "x%" with x another markup percent the markup lessons
+// draw (a multiple of 5 from 20 to 45) than the key's.
+bool IsOtherPercent(const std::string& choice, int key);
+// Whether an amount lies within `width` times the key either way.
+bool InSpread(std::int64_t amount, std::int64_t key, double width);
+
 // The three answer lines of a table problem's box, joined by blanks.
 std::string Joined(const std::array<std::string, 4>& lines);
 

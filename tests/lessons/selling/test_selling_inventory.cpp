@@ -55,8 +55,12 @@ private slots:
                 }
                 QVERIFY2(sum % 300 == 0, where);
                 answer = sum / 3;
-                for (int k = 2; k <= 4; ++k)
-                    QVERIFY2(std::llabs(AmountsIn(v.Choices[size_t(k)]).at(0) - answer) <= 300000, where);
+                // The others are whole-dollar averages that inventories of the
+                // drawn size can have, within a quarter of the key.
+                for (int k = 2; k <= 4; ++k) {
+                    const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
+                    QVERIFY2(x % 100 == 0 && x >= 2500000 && x <= 4000000 && InSpread(x, answer, 1.25), where);
+                }
                 QCOMPARE(wiper.back(), "The average inventory is " + buyingcheck::MoneyText(answer, false) + ".");
             } else {
                 // Shown: the quantities and prices, the count left.
@@ -75,8 +79,12 @@ private slots:
                 answer = DivRound(left * unit, 100) * 100;                 // whole dollars
                 // Worked with the unit cost unrounded: never a wrong choice.
                 const std::int64_t unrounded = DivRound(left * total, q * 100) * 100;
-                for (int k = 2; k <= 4; ++k)
-                    QVERIFY2(AmountsIn(v.Choices[size_t(k)]).at(0) != unrounded, where + ": " + v.Choices[size_t(k)].c_str());
+                // The others: whole dollars within 30 % of the key.
+                for (int k = 2; k <= 4; ++k) {
+                    const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
+                    QVERIFY2(x != unrounded, where + ": " + v.Choices[size_t(k)].c_str());
+                    QVERIFY2(x % 100 == 0 && InSpread(x, answer, 1.3), where);
+                }
                 if (seed == 351) QCOMPARE(std::make_pair(answer, unrounded), std::make_pair(std::int64_t(247500), std::int64_t(247400)));
                 QVERIFY2(answer >= 125000 && answer <= 720000, where);
                 QVERIFY2(wiper.back().find(" = " + buyingcheck::MoneyText(unit, false) + ". ") != std::string::npos,

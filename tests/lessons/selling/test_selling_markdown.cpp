@@ -57,19 +57,21 @@ private slots:
                 const std::int64_t percent = DivRound(100 * (a[0] - a[1]), a[0]);
                 percents.insert(int(percent));
                 QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
-                for (int k = 2; k <= 4; ++k) {
-                    const int x = PercentsIn(v.Choices[size_t(k)]).at(0);
-                    QVERIFY2(x >= 10 && x <= 45 && x % 5 == 0, where);
-                }
+                // The others are the other percents the lesson draws.
+                std::set<int> shown;
+                for (int k = 1; k <= 4; ++k) shown.insert(PercentsIn(v.Choices[size_t(k)]).at(0));
+                QVERIFY2(shown == (std::set<int>{25, 30, 35, 40}), where);
                 QCOMPARE(wiper.back(), "The markdown is " + std::to_string(percent) + "% of the original price.");
             } else if (type == 2) {
                 // Shown: the reduced price and the markdown percent.
                 QVERIFY2(a.size() == 1 && pc.size() == 1, where);
                 const std::int64_t original = DivRound(100 * a[0], 100 - pc[0]);
                 QCOMPARE(v.Choices[1], Money(original));
+                // The others are other whole-dollar prices of the item's range.
+                const auto& range = lesson.priceRange[size_t(lesson.p.store)][size_t(lesson.p.item)];
                 for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t d = AmountsIn(v.Choices[size_t(k)]).at(0) - original;
-                    QVERIFY2(d != 0 && d % 100 == 0 && std::llabs(d) <= 500, where);
+                    const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
+                    QVERIFY2(x % 100 == 0 && x >= 100 * range[1] && x <= 100 * range[2], where);
                 }
                 QCOMPARE(wiper.back(), "The original price is " + Money(original) + ".");
             } else {
@@ -87,12 +89,32 @@ private slots:
                 maxCostDraws = std::max(maxCostDraws, lesson.p.costDraws);
                 QVERIFY2(oper > 0, where);
                 QVERIFY2(losses(v.Choices[1]) == std::make_pair(oper, absolute), where);
-                // Four different answers: an absolute loss of $0.00 is no loss.
+                // Four different answers, each the losses of a cost at the
+                // expense percent shown: the cost is the reduced price plus
+                // the absolute loss, or where there is none, one no higher
+                // than the reduced price with the breakeven point shown. An
+                // absolute loss of $0.00 would be no loss.
                 std::set<std::pair<std::int64_t, std::int64_t>> said;
                 for (int k = 1; k <= 4; ++k) {
-                    auto l = losses(v.Choices[size_t(k)]);
-                    if (l.second == 0) l.second = -1;
+                    const auto l = losses(v.Choices[size_t(k)]);
+                    QVERIFY2(l.first > 0 && l.second != 0, where);
                     said.insert(l);
+                    auto breakevenOf = [e](std::int64_t c) { return c + DivRound(c * e, 100); };
+                    const std::int64_t shownBreakeven = l.first + reduced;
+                    bool worked = false;
+                    if (l.second > 0) {
+                        worked = breakevenOf(reduced + l.second) == shownBreakeven;
+                    } else {
+                        const std::int64_t c = DivRound(100 * shownBreakeven, 100 + e);
+                        for (std::int64_t x = c - 2; x <= c + 2; ++x) worked = worked || (x <= reduced && breakevenOf(x) == shownBreakeven);
+                    }
+                    QVERIFY2(worked, where + " " + v.Choices[size_t(k)].c_str());
+                    // Where the key's operating loss lies, unless the key shows
+                    // a whole-dollar amount (few costs give losses written
+                    // alike).
+                    const bool wholeKey = oper % 100 == 0 || (absolute > 0 && absolute % 100 == 0);
+                    QVERIFY2(wholeKey || (l.first >= 1000 - cost / 200 - 1 && l.first <= 1500 + cost / 200 + 1),
+                             where + " " + v.Choices[size_t(k)].c_str());
                 }
                 QVERIFY2(said.size() == 4, where + " " + v.Choices[2].c_str());
                 const auto lines = sol.Texts(SolutionAction::Wrap, true);

@@ -1,10 +1,10 @@
 // Markup on cost: every seed's problem against an independent computation
 // in whole cents from what the student is shown, distinct choices, the
 // worked solution's result, and the lesson's worked numbers.
+#include <functional>
 #include <set>
 
 #include "lessons/selling/markup_on_cost.h"
-#include "support/buying_check.h"
 #include "support/selling_check.h"
 #include "support/testmain.h"
 
@@ -37,10 +37,8 @@ private slots:
                 const std::int64_t percent = DivRound(100 * (S - C), C);
                 percents.insert(int(percent));
                 QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
-                for (int k = 2; k <= 4; ++k) {
-                    const int d = PercentsIn(v.Choices[size_t(k)]).at(0) - int(percent);
-                    QVERIFY2(d != 0 && d % 5 == 0 && d >= -15 && d <= 15, where);
-                }
+                // The others are other percents the lesson draws.
+                for (int k = 2; k <= 4; ++k) QVERIFY2(IsOtherPercent(v.Choices[size_t(k)], int(percent)), where);
                 QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
             } else if (type == 2) {
                 // Shown: the markup and its percent of cost.
@@ -50,29 +48,49 @@ private slots:
                 const std::int64_t M = a[0], C = DivRound(100 * M, pc[0]), S = C + M;
                 keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
                 QCOMPARE(v.Choices[1], "Cost = " + Money(C) + ", Selling Price = " + Money(S));
+                // The others are worked from other costs at the same
+                // percent: each selling price is its cost marked up by the
+                // percent shown. Their costs lie near the key's, but where
+                // the key shows a whole-dollar amount: few costs give amounts
+                // written alike, some further away.
                 for (int k = 2; k <= 4; ++k) {
                     const auto d = AmountsIn(v.Choices[size_t(k)]);
-                    QVERIFY2(d.size() == 2 && std::llabs(d[0] - C) <= 400 && std::llabs(d[1] - S) <= 400, where);
+                    QVERIFY2(d.size() == 2 && d[1] == d[0] + DivRound(d[0] * pc[0], 100), where);
+                    QVERIFY2(InSpread(d[0], C, 1.36) || C % 100 == 0 || S % 100 == 0, where);
                 }
                 QCOMPARE(c.sol.Texts(SolutionAction::Wrap, false).back(), Money(C));
                 QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
-            } else if (p.layout == 1) {
-                // Shown: the cost and the selling price.
-                const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
-                const std::int64_t percent = DivRound(100 * (S - C), C);
-                c.key = {"", "(a) " + std::to_string(percent) + "%", "(b) " + std::to_string(100 + percent) + "%",
-                         "(c) " + Money(S - C)};
             } else {
-                // Shown: the markup percent and the markup.
-                const int percent = PercentsIn(p.tableRow[2]).at(0);
-                const std::int64_t M = AmountsIn(p.tableRow[2]).at(0), C = DivRound(100 * M, percent);
-                keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
-                c.key = {"", "(a) " + std::to_string(100 + percent) + "%", "(b) " + Money(C), "(c) " + Money(C + M)};
-                QCOMPARE(v.AnswerLines[2][1], c.key[1]);
-            }
-            if (type == 3) {
-                const auto right = buyingcheck::ChoiceValues(Joined(v.AnswerLines[1]));
-                QVERIFY2(!right.empty() && right != buyingcheck::ChoiceValues(Joined(v.AnswerLines[2])), where);
+                // The set worked from the table taking the markup percent as
+                // `percent`: the key at the percent shown or worked out, the
+                // other box at another percent the lesson draws.
+                std::function<std::array<std::string, 4>(int)> setAt;
+                int percent = 0, otherPercent = 0;
+                if (p.layout == 1) {
+                    // Shown: the cost and the selling price.
+                    const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
+                    percent = int(DivRound(100 * (S - C), C));
+                    setAt = [C](int x) {
+                        return std::array<std::string, 4>{"", "(a) " + std::to_string(x) + "%",
+                                                          "(b) " + std::to_string(100 + x) + "%",
+                                                          "(c) " + Money(DivRound(C * x, 100))};
+                    };
+                    otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
+                } else {
+                    // Shown: the markup percent and the markup.
+                    percent = PercentsIn(p.tableRow[2]).at(0);
+                    const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
+                    keptTheDrawnCost += (std::llround(p.drawn * 100) == DivRound(100 * M, percent));
+                    setAt = [M](int x) {
+                        const std::int64_t C = DivRound(100 * M, x);
+                        return std::array<std::string, 4>{"", "(a) " + std::to_string(100 + x) + "%",
+                                                          "(b) " + Money(C), "(c) " + Money(C + M)};
+                    };
+                    otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0) - 100;
+                }
+                c.key = setAt(percent);
+                QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
+                QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
             }
         }, count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));

@@ -1,6 +1,7 @@
 // Markup on selling price: every seed's problem against an independent
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
+#include <functional>
 #include <set>
 
 #include "lessons/selling/markup_on_selling_price.h"
@@ -36,10 +37,8 @@ private slots:
                 const std::int64_t percent = DivRound(100 * (S - K), S);
                 percents.insert(int(percent));
                 QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
-                for (int k = 2; k <= 4; ++k) {
-                    const int d = PercentsIn(v.Choices[size_t(k)]).at(0) - int(percent);
-                    QVERIFY2(d != 0 && d % 5 == 0 && d >= -15 && d <= 15, where);
-                }
+                // The others are other percents the lesson draws.
+                for (int k = 2; k <= 4; ++k) QVERIFY2(IsOtherPercent(v.Choices[size_t(k)], int(percent)), where);
                 QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
             } else if (type == 2) {
                 // Shown: the markup percent and the cost.
@@ -49,32 +48,48 @@ private slots:
                 const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
                 keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                 QCOMPARE(v.Choices[1], Money(S));
+                // The others are worked from other costs at the same percent:
+                // each is the selling price of a cost in cents (not every
+                // amount is), near the key's.
                 for (int k = 2; k <= 4; ++k) {
                     const auto d = AmountsIn(v.Choices[size_t(k)]);
-                    QVERIFY2(d.size() == 1 && std::llabs(d[0] - S) <= 400, where);
+                    QVERIFY2(d.size() == 1 && InSpread(d[0], S, 1.36), where);
+                    const std::int64_t cost = DivRound(d[0] * (100 - pc[0]), 100);
+                    QVERIFY2(DivRound(100 * cost, 100 - pc[0]) == d[0], where + " " + v.Choices[size_t(k)].c_str());
                 }
                 QCOMPARE(c.sol.Texts(SolutionAction::Wrap, false).back(), Money(S));
                 QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
             } else {
-                std::int64_t S = 0;
+                // The set worked from the table taking the markup percent as
+                // `percent`: the key at the percent shown or worked out, the
+                // other box at another percent the lesson draws.
+                std::function<std::array<std::string, 4>(int)> setAt;
+                int percent = 0, otherPercent = 0;
                 if (p.layout == 1) {
                     // Shown: the cost and the markup percent.
                     const std::int64_t K = AmountsIn(p.tableRow[1]).at(0);
-                    const int percent = PercentsIn(p.tableRow[2]).at(0);
-                    S = DivRound(100 * K, 100 - percent);
-                    c.key = {"", "(a) " + std::to_string(100 - percent) + "%", "(b) " + Money(S - K), "(c) " + Money(S)};
+                    percent = PercentsIn(p.tableRow[2]).at(0);
+                    setAt = [K](int x) {
+                        const std::int64_t S = DivRound(100 * K, 100 - x);
+                        return std::array<std::string, 4>{"", "(a) " + std::to_string(100 - x) + "%",
+                                                          "(b) " + Money(S - K), "(c) " + Money(S)};
+                    };
+                    otherPercent = 100 - PercentsIn(v.AnswerLines[2][1]).at(0);
                 } else {
                     // Shown: the cost percent and the markup.
-                    const int percent = 100 - PercentsIn(p.tableRow[1]).at(0);
+                    percent = 100 - PercentsIn(p.tableRow[1]).at(0);
                     const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
-                    S = DivRound(100 * M, percent);
-                    c.key = {"", "(a) " + std::to_string(percent) + "%", "(b) " + Money(S - M), "(c) " + Money(S)};
+                    setAt = [M](int x) {
+                        const std::int64_t S = DivRound(100 * M, x);
+                        return std::array<std::string, 4>{"", "(a) " + std::to_string(x) + "%", "(b) " + Money(S - M),
+                                                          "(c) " + Money(S)};
+                    };
+                    otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
                 }
-                keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
-                QCOMPARE(v.AnswerLines[2][1], c.key[1]);
-                const auto right = AmountsIn(Joined(v.AnswerLines[1])), wrong = AmountsIn(Joined(v.AnswerLines[2]));
-                const std::int64_t d = wrong[0] - right[0];
-                QVERIFY2(d != 0 && std::llabs(d) <= 200 && d % 100 == 0 && wrong[1] - right[1] == d, where);
+                c.key = setAt(percent);
+                keptTheDrawnPrice += (std::llround(p.drawn * 100) == AmountsIn(c.key[3]).at(0));
+                QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
+                QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
             }
         }, count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));

@@ -89,9 +89,23 @@ private slots:
             const std::int64_t key = type == 1 ? interest : principal * 100 + interest;
             QVERIFY2(v.Choices[1] == MoneyText(key, true),
                      where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(key, true).c_str());
+            // Each other choice is worked from a wrong rate (a whole, half or
+            // quarter percent, at most twice the right one), or where the
+            // key is in whole dollars, from a wrong rate or principal: few
+            // rates may give whole amounts alike.
+            auto at = [&](std::int64_t p, std::int64_t r) {
+                const std::int64_t i = DivRound(p * r * time, 100 * year);
+                return type == 1 ? i : p * 100 + i;
+            };
+            const bool whole = key % 100 == 0;
             for (int k = 2; k <= 4; ++k) {
-                const std::int64_t off = ParseCents(v.Choices[size_t(k)]) - key;
-                QVERIFY2(std::abs(off) <= (type == 1 ? 1000 : 10000), where);
+                const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                bool worked = false;
+                for (std::int64_t r = 25; r <= 2 * rate && !worked; r += 25)
+                    worked = r % 100 != 75 && at(principal, r) == shown;
+                for (std::int64_t p = 500; p <= 2 * principal && whole && !worked; p += 500)
+                    worked = at(p, rate) == shown;
+                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());

@@ -1,7 +1,8 @@
 // Discounting a note before maturity: every seed's problem against an
 // independent computation in whole cents and calendar months from the
 // statement the student reads, distinct choices, the worked solution's
-// result, and the lesson's worked numbers.
+// result, the lesson's worked numbers, and choices worked from other face
+// values.
 #include <QDate>
 
 #include "engine/text/helpers.h"
@@ -57,13 +58,24 @@ private slots:
             QVERIFY2(face % 50000 == 0 && face >= 500000 && face <= 2000000, where);
             const int period = matures.month() - discounted.month();
 
-            const std::int64_t interest = DivRound(face * rate * term, 1200);
-            const std::int64_t maturity = face + interest;
-            const std::int64_t discount = DivRound(maturity * bankRate * period, 1200);
-            const std::string key = MoneyText(maturity - discount, false);
+            // The proceeds of a note of face value f (cents).
+            auto proceeds = [&](std::int64_t f) {
+                const std::int64_t maturity = f + DivRound(f * rate * term, 1200);
+                return maturity - DivRound(maturity * bankRate * period, 1200);
+            };
+            const std::string key = MoneyText(proceeds(face), false);
             QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
-            for (int k = 2; k <= 4; ++k)
-                QVERIFY2(std::abs(ParseCents(v.Choices[size_t(k)]) - (maturity - discount)) <= 150000, where);
+            // The others are the proceeds of other face values, multiples of
+            // $500: those the lesson draws, but further off where few give
+            // proceeds written like the key's (in whole dollars).
+            for (int k = 2; k <= 4; ++k) {
+                const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                const std::int64_t near = DivRound(shown * face / proceeds(face), 50000);
+                bool worked = false;
+                for (std::int64_t f = std::max<std::int64_t>(1, near - 2) * 50000; f <= (near + 2) * 50000; f += 50000)
+                    worked = worked || (f != face && MoneyText(proceeds(f), false) == v.Choices[size_t(k)]);
+                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
+            }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(lesson.BuildSolution().LastText(), "The proceeds of the discount note are " + key + ".");
@@ -119,30 +131,6 @@ private slots:
         QVERIFY(sol.steps[4][0].text.find("on June 1, and the interest note matures on July\\255\\1.  The discount "
                                           "period is therefore 1 month (") != std::string::npos);
         QVERIFY(sol.steps[5][0].text.find("T is equal to 1 month, or (1/12 years).") != std::string::npos);
-    }
-
-    // The distractor offsets are worked in single precision before they are
-    // rounded to cents.
-    void singlePrecisionOffsets() {
-        DiscountingNoteBeforeMaturity lesson;
-        lesson.p.proceeds = 10162.67;
-        float r = 0;
-        double single = 0, wide = 0;
-        for (std::int64_t k = 1; k < (1 << 24); k += 7) {
-            r = float(k) / float(1 << 24);
-            single = RoundCents(double(r * 3000.0f - 1500.0f));
-            wide = RoundCents(double(r) * 3000.0 - 1500.0);
-            if (single != wide) break;
-        }
-        QVERIFY(single != wide);
-        plat::ScriptedRandom script{r, 0.9f, 0.1f};
-        plat::setRandomSource(&script);
-        Visit v;
-        lesson.MakeChoices(v);
-        plat::setRandomSource(nullptr);
-        QCOMPARE(v.Choices[2], FormatMoney(RoundCents(10162.67 + single)));
-        QVERIFY(v.Choices[2] != FormatMoney(RoundCents(10162.67 + wide)));
-        QCOMPARE(script.remaining(), 0);
     }
 };
 

@@ -1,7 +1,7 @@
 // Simple discount notes: every seed's problem against an independent
 // computation in whole cents from the statement the student reads, distinct
 // choices, the worked solution's result, the lesson's worked numbers, and
-// distractor offsets drawn in single precision.
+// choices worked from other discount rates.
 #include "lessons/simple_interest/simple_discount_notes.h"
 #include "engine/text/helpers.h"
 #include "platform/random.h"
@@ -101,11 +101,21 @@ private slots:
                 if (seed == 31052) QCOMPARE(key + " " + DecimalText(unrounded, 2), std::string("8.61% 8.6"));
             }
             QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
+            // The others are worked from other discount rates, whole, half
+            // or quarter percents (mostly those the lesson draws; others,
+            // further off, where few give answers written like the key: a
+            // face value in whole dollars, a rate in tenths).
+            auto answerAt = [&](std::int64_t r) {
+                if (type == 1) return MoneyText(DivRound(amount * 10000 * year, 10000 * year - r * n), false);
+                const std::int64_t interest = DivRound(amount * r * n, 10000 * year);
+                return DecimalText(roundRule(__int128(interest) * 10000 * year, __int128(amount - interest) * n), 2) +
+                       "%";
+            };
             for (int k = 2; k <= 4; ++k) {
-                const std::string& c = v.Choices[size_t(k)];
-                const std::int64_t off = type == 1 ? ParseCents(c) - ParseCents(key)
-                                                   : ParseScaled(c.substr(0, c.size() - 1), 2) - rateKey;
-                QVERIFY2(std::abs(off) <= (type == 1 ? 100000 : 200), where);
+                bool worked = false;
+                for (std::int64_t r = 25; r * n < 10000 * year && !worked; r += 25)
+                    worked = r != rate && r % 100 != 75 && answerAt(r) == v.Choices[size_t(k)];
+                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
@@ -164,33 +174,6 @@ private slots:
         QCOMPARE(lesson.StatementText(2),
                  std::string("Dave's Automotive borrowed $10,000 at a 7% discount rate for 6 months.  Find the "
                              "effective rate of interest rounded to the nearest hundredth."));
-    }
-
-    // The distractor offsets are worked in single precision before they are
-    // rounded to cents: a draw whose double-precision offset rounds to other
-    // cents gives the single-precision one.
-    void singlePrecisionOffsets() {
-        SimpleDiscountNotes lesson;
-        lesson.p.faceValue = 9874.07;
-        float r = 0;
-        double single = 0, wide = 0;
-        for (std::int64_t k = 1; k < (1 << 24); k += 7) {
-            r = float(k) / float(1 << 24);
-            single = RoundCents(double(r * 2000.0f - 1000.0f));
-            wide = RoundCents(double(r) * 2000.0 - 1000.0);
-            if (single != wide) break;
-        }
-        QVERIFY(single != wide);
-        plat::ScriptedRandom script{r, 0.9f, 0.1f};
-        plat::setRandomSource(&script);
-        Visit v;
-        v.ProblemType = 1;
-        lesson.MakeChoices(v);
-        plat::setRandomSource(nullptr);
-        QCOMPARE(v.Choices[1], std::string("$9874.07"));
-        QCOMPARE(v.Choices[2], FormatMoney(RoundCents(9874.07 + single)));
-        QVERIFY(v.Choices[2] != FormatMoney(RoundCents(9874.07 + wide)));
-        QCOMPARE(script.remaining(), 0);
     }
 };
 

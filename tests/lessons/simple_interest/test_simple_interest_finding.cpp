@@ -3,6 +3,7 @@
 // choices, the worked solution's result, and the lesson's worked numbers.
 #include <QImage>
 #include <QLabel>
+#include <set>
 
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 #include "platform/qtcolor.h"
@@ -92,6 +93,23 @@ private slots:
             QVERIFY2(months == 6 || months == 9 || months == 15 || months == 18, where);
             QVERIFY2(interest * 120000 == principal * rate * months, where);  // whole dollars, exactly
             QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
+            // The others are other values the answer takes: principals the
+            // lesson draws, rates written alike (whole, half or quarter
+            // percents as the key), the other three times.
+            for (int k = 2; k <= 4; ++k) {
+                const std::string& c = v.Choices[size_t(k)];
+                if (type == 1) {
+                    const std::int64_t x = ParseCents(c) / 100;
+                    QVERIFY2(x % 500 == 0 && x >= 8000 && x <= 20000, where);
+                } else if (type == 2) {
+                    const std::int64_t x = ParseScaled(c.substr(0, c.size() - 1), 2);
+                    QVERIFY2(x % 25 == 0 && x % 100 == rate % 100 && x >= 500 && x <= 1250 && x != 1000, where);
+                }
+            }
+            if (type == 3) {
+                std::set<std::string> shown(v.Choices.begin() + 1, v.Choices.begin() + 5);
+                QVERIFY2(shown == (std::set<std::string>{"6 months", "9 months", "15 months", "18 months"}), where);
+            }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
