@@ -316,30 +316,39 @@ void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<d
                  const std::function<std::string(double)>& format, int n, const std::vector<std::string>& avoid,
                  ChoiceCompare how) {
     choices[1] = format(key);
-    std::vector<std::pair<std::string, double>> left;
+    // Each text once with its value key, so values are compared by their
+    // keys, not text against text.
+    struct Entry {
+        std::string text, value;
+        double weight;
+    };
+    std::vector<Entry> left;
+    std::vector<std::string> shut{ChoiceValueKey(choices[1], how)};
+    for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
     for (const auto& [value, weight] : pool) {
         const std::string text = format(value);
-        if (ChoicesShowSameValue(text, choices[1], how) || showsAvoided(text, avoid, how)) continue;
         // A text listed twice takes both weights.
-        auto same = std::find_if(left.begin(), left.end(), [&](const auto& l) { return l.first == text; });
-        if (same != left.end()) same->second += weight;
-        else if (weight > 0) left.push_back({text, weight});
+        auto same = std::find_if(left.begin(), left.end(), [&](const Entry& e) { return e.text == text; });
+        if (same != left.end()) {
+            same->weight += weight;
+            continue;
+        }
+        const std::string shown = ChoiceValueKey(text, how);
+        if (weight > 0 && std::find(shut.begin(), shut.end(), shown) == shut.end()) left.push_back({text, shown, weight});
     }
-    int values = 0;
-    for (size_t i = 0; i < left.size(); ++i) {
-        bool repeat = false;
-        for (size_t j = 0; j < i; ++j) repeat = repeat || ChoicesShowSameValue(left[i].first, left[j].first, how);
-        values += repeat ? 0 : 1;
-    }
-    if (values < n - 1) authoringError("", "PoolChoices: too few values");
+    std::vector<std::string> values;
+    for (const Entry& e : left)
+        if (std::find(values.begin(), values.end(), e.value) == values.end()) values.push_back(e.value);
+    if (int(values.size()) < n - 1) authoringError("", "PoolChoices: too few values");
     for (int k = 2; k <= n; ++k) {
         double total = 0;
-        for (const auto& l : left) total += l.second;
+        for (const Entry& e : left) total += e.weight;
         double r = NextRandom() * total;
         size_t pick = 0;
-        while (pick + 1 < left.size() && r >= left[pick].second) r -= left[pick++].second;
-        choices[size_t(k)] = left[pick].first;
+        while (pick + 1 < left.size() && r >= left[pick].weight) r -= left[pick++].weight;
+        choices[size_t(k)] = left[pick].text;
         // Texts that show the value drawn ("2/10" beside "3/15") go with it.
-        std::erase_if(left, [&](const auto& l) { return ChoicesShowSameValue(l.first, choices[size_t(k)], how); });
+        const std::string drawn = left[pick].value;
+        std::erase_if(left, [&](const Entry& e) { return e.value == drawn; });
     }
 }

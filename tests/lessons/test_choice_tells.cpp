@@ -1,7 +1,9 @@
 // No lesson's answer choices let a student find the key without working the
 // problem: for every problem type of every lesson, over all seeds, no
 // strategy that reads only the choices as the student sees them (in the
-// order of their boxes) picks the key more often than 1.2 times chance.
+// order of their boxes) picks the key more often than 1.2 times chance, or,
+// where the keys take no more values than there are choices, than the
+// commonest value is the key.
 // Lessons whose first problems of a run are drawn apart are tried both ways.
 #include <QTest>
 #include <map>
@@ -92,7 +94,8 @@ private slots:
                 const int choices = int(problems.front().choices.size());
                 const auto rates = choicetells::Rates(problems);
                 const choicetells::Rate best = choicetells::Best(rates);
-                const double limit = choicetells::Limit(choices, best.problems);
+                const double limit = std::max(choicetells::Limit(choices, best.problems),
+                                              choicetells::KeyShareFloor(problems) + 0.01);
                 const QString line = QString("%1 earlier problems, type %2 (%3 problems, %4 choices): best %5 %6% (limit %7%)")
                                          .arg(earlier)
                                          .arg(type)

@@ -335,6 +335,16 @@ Rate Best(const std::vector<Rate>& rates) {
     return best;
 }
 
+double KeyShareFloor(const std::vector<Shown>& problems) {
+    if (problems.empty()) return 0;
+    std::map<std::string, int> keys;
+    for (const Shown& s : problems) ++keys[s.choices[size_t(s.key)]];
+    if (keys.size() > problems.front().choices.size()) return 0;
+    int most = 0;
+    for (const auto& [value, count] : keys) most = std::max(most, count);
+    return double(most) / double(problems.size());
+}
+
 double Limit(int choices, int problems) {
     const double chance = 1.0 / choices;
     const double error = problems > 0 ? std::sqrt(chance * (1 - chance) / problems) : 1;

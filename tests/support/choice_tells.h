@@ -38,4 +38,10 @@ Rate Best(const std::vector<Rate>& rates);
 // 1.2 times chance, widened by the sampling error where problems are few.
 double Limit(int choices, int problems);
 
+// Where a type's keys take no more values than there are choices, every
+// choice set can hold them all and still a student who always picks the
+// commonest of them is right as often as it is the key: no choice set can
+// do better than that share. The share, else 0.
+double KeyShareFloor(const std::vector<Shown>& problems);
+
 }  // namespace choicetells
