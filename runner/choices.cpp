@@ -60,9 +60,10 @@ bool repeatsEarlier(const ChoiceTexts& choices, int j, ChoiceCompare how, const 
     return showsAvoided(choices[size_t(j)], avoid, how);
 }
 
-// The same count of numbers, each with as many decimals, all zeros alike.
-bool writtenAlike(const std::string& a, const std::string& b) {
-    const std::vector<NumberToken> x = NumbersIn(a), y = NumbersIn(b);
+// The same count of numbers, each with as many decimals, all zeros alike;
+// the first text's numbers already read.
+bool writtenAlike(const std::vector<NumberToken>& x, const std::string& b) {
+    const std::vector<NumberToken> y = NumbersIn(b);
     if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i) {
         if (x[i].decimals != y[i].decimals) return false;
@@ -72,6 +73,8 @@ bool writtenAlike(const std::string& a, const std::string& b) {
     }
     return true;
 }
+
+bool writtenAlike(const std::string& a, const std::string& b) { return writtenAlike(NumbersIn(a), b); }
 
 bool unacceptable(int n, const ChoiceTexts& choices, ChoiceCompare how, const std::vector<std::string>& avoid,
                   ChoiceForm form) {
@@ -286,12 +289,17 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
                    ChoiceCompare how) {
     choices[1] = format(key);
     int filled = 1;
+    // The key's numbers, and the values shown so far and avoided, read once.
+    const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
+    std::vector<std::string> shut{ChoiceValueKey(choices[1], how)};
+    for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
     auto accept = [&](double v) {
-        const std::string text = format(v);
-        if (!writtenAlike(choices[1], text) || showsAvoided(text, avoid, how)) return false;
-        for (int k = 1; k <= filled; ++k)
-            if (ChoicesShowSameValue(choices[size_t(k)], text, how)) return false;
-        choices[size_t(++filled)] = text;
+        std::string text = format(v);
+        if (!writtenAlike(keyNumbers, text)) return false;
+        std::string shown = ChoiceValueKey(text, how);
+        if (std::find(shut.begin(), shut.end(), shown) != shut.end()) return false;
+        shut.push_back(std::move(shown));
+        choices[size_t(++filled)] = std::move(text);
         return true;
     };
     SpreadValues(key, s, n - 1, accept);

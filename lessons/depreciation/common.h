@@ -57,6 +57,24 @@ int GatedProblemType(int lesson);
 void CostChoices(Visit& v, double cost, double step, double low, const std::function<double(double)>& answerFor,
                  const std::function<bool(double)>& costCanBe = {});
 
+// What a lesson's question gives for another cost: its problem worked again
+// with that cost and what follows from it (the depreciable amount, the rate
+// per unit), the schedule filled anew, then the problem put back as drawn.
+template <class Lesson>
+double AnswerForCost(Lesson& lesson, double cost) {
+    auto& p = lesson.p;
+    const auto drawn = p;
+    p.cost = cost;
+    if constexpr (requires { p.depreciable; }) p.depreciable = cost - p.salvage;
+    if constexpr (requires { p.perUnit; }) p.perUnit = Round3(p.depreciable / p.life);
+    lesson.Schedule();
+    double a = 0;
+    if constexpr (requires { lesson.Answer(); }) a = lesson.Answer();
+    else a = p.answer();
+    p = drawn;
+    return a;
+}
+
 // Choices of a type whose key is one of a few values: choice 1 `key`, the
 // distractors other `values` drawn with their weights, so that a value is
 // about as often a distractor as a key. Every value is a key's, so a value

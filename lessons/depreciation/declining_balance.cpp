@@ -99,14 +99,7 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         FewValueChoices(v, RateText(), rates);
         return;
     }
-    CostChoices(v, p.cost, 500, p.salvage, [this](double cost) {
-        const Problem drawn = p;
-        p.cost = cost;
-        Schedule();
-        const double a = p.answer();
-        p = drawn;
-        return a;
-    });
+    CostChoices(v, p.cost, 500, p.salvage, [this](double cost) { return AnswerForCost(*this, cost); });
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

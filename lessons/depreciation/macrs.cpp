@@ -144,14 +144,7 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         FewValueChoices(v, RateText(p.period, p.k) + "%", rates);
         return;
     }
-    CostChoices(v, p.cost, 500, 0, [this](double cost) {
-        const Problem drawn = p;
-        p.cost = cost;
-        Schedule();
-        const double a = p.answer();
-        p = drawn;
-        return a;
-    });
+    CostChoices(v, p.cost, 500, 0, [this](double cost) { return AnswerForCost(*this, cost); });
 }
 
 std::string MacrsDepreciation::StatementText() const {

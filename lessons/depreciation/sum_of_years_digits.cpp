@@ -126,15 +126,7 @@ void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
         FewValueChoices(v, DepFraction(p.life, p.k), fractions, ChoiceCompare::Fractions);
         return;
     }
-    CostChoices(v, p.cost, 500, p.salvage, [this](double cost) {
-        const Problem drawn = p;
-        p.cost = cost;
-        p.depreciable = cost - p.salvage;
-        Schedule();
-        const double a = p.answer();
-        p = drawn;
-        return a;
-    });
+    CostChoices(v, p.cost, 500, p.salvage, [this](double cost) { return AnswerForCost(*this, cost); });
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {

@@ -146,16 +146,7 @@ double UnitsOfProductionDepreciation::Answer() const {
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     // The answer worked as for the key from another cost of the equipment.
-    auto answerFor = [this](double cost) {
-        const Problem drawn = p;
-        p.cost = cost;
-        p.depreciable = cost - p.salvage;
-        p.perUnit = Round3(p.depreciable / p.life);
-        Schedule();
-        const double a = Answer();
-        p = drawn;
-        return a;
-    };
+    auto answerFor = [this](double cost) { return AnswerForCost(*this, cost); };
     if (p.type != 1) {
         CostChoices(v, p.cost, 2000, p.salvage, answerFor);
         return;
