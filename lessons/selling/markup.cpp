@@ -77,8 +77,9 @@ void MarkupLesson::MakeChoices(Visit& v) {
     }
     // The amounts of another base amount, drawn on its cents, of those
     // written like the key's (whole dollars where the key's are).
+    // One copy of the problem, its amounts worked again for each base.
+    MarkupProblem q = p;
     auto amounts = [&](double drawn) {
-        MarkupProblem q = p;
         q.drawn = drawn;
         base_.amounts(q, 2);
         return base_.answerAmounts(q);
