@@ -6,7 +6,7 @@
 // MakeChoices; nothing is drawn. Every seed from 0 to 32766 is made once and
 // its time counts for the problem type it draws. The figure of a type is its
 // mean time per seed times 32767: the time the problems and choices of all
-// 32767 seeds would take were every seed of that type. Target: under 0.2 s.
+// 32767 seeds would take were every seed of that type. Target: under 0.1 s.
 //
 // The worked solution is a separate figure: the statement and the worked
 // solution of an example drawn on the (hidden) lesson window with every
@@ -29,7 +29,7 @@
 namespace benchseeds {
 
 constexpr int kSeeds = 32767;
-constexpr double kTypeTargetMs = 200;
+constexpr double kTypeTargetMs = 100;
 constexpr int kSolutionSeedStep = 256;  // seeds 0, 256, ..., 32512: 128 seeds
 
 struct TypeTime {
