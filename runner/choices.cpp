@@ -216,13 +216,6 @@ void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices
     pastRedraws(choices, n, fallback, how, avoid, form);
 }
 
-void SkipChoiceRedraws(int drawsPerFill, ChoiceTexts& choices, int n, const std::function<void()>& fallback,
-                       ChoiceCompare how, const std::vector<std::string>& avoid, ChoiceForm form) {
-    if (!fallback) authoringError("", "SkipChoiceRedraws: no fallback");
-    for (long k = 0; k < long(kMaxChoiceRedraws) * drawsPerFill; ++k) NextRandom();
-    pastRedraws(choices, n, fallback, how, avoid, form);
-}
-
 // ---- Distractors that give nothing away ----
 
 namespace {

@@ -132,13 +132,3 @@ constexpr int kMaxChoiceRedraws = 500;
 void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n = 4,
                          const std::function<void()>& fallback = {}, ChoiceCompare how = ChoiceCompare::Numbers,
                          const std::vector<std::string>& avoid = {}, ChoiceForm form = ChoiceForm::KeyStep);
-// MakeDistinctChoices where the caller knows that no fill can give distinct
-// choices (the key leaves too few values within the fill's spread): the
-// draws of all kMaxChoiceRedraws fills, drawsPerFill each, are taken from the
-// sequence unused, then `fallback` (required) and the moves apart run as
-// they run there. The choices and every later draw come out as
-// MakeDistinctChoices makes them, without writing and comparing the
-// choices of each hopeless fill.
-void SkipChoiceRedraws(int drawsPerFill, ChoiceTexts& choices, int n, const std::function<void()>& fallback,
-                       ChoiceCompare how = ChoiceCompare::Numbers, const std::vector<std::string>& avoid = {},
-                       ChoiceForm form = ChoiceForm::KeyStep);

@@ -351,19 +351,18 @@ private slots:
                                                            words));
     }
 
-    void skippedRedrawsAsTheRedraws_data() {
+    void fallbackPastTheRedraws_data() {
         QTest::addColumn<bool>("fallbackDistinct");
         QTest::newRow("fallback distinct") << true;
         QTest::newRow("fallback repeats, moved apart") << false;
     }
 
-    void skippedRedrawsAsTheRedraws() {
-        // Skipping the redraws of a fill that can never succeed gives the
-        // choices of the redraws and leaves the sequence where they leave it.
+    void fallbackPastTheRedraws() {
+        // A fill that can never succeed: past the redraws the fallback's
+        // choices, a repeating one moved apart.
         QFETCH(bool, fallbackDistinct);
         ChoiceTexts c{};
         auto fill = [&] {
-            // Two draws per fill, every distractor on the key's value.
             c[2] = "$" + std::to_string(int(Rand(1, 9))) + "2.40";
             c[3] = "$" + std::to_string(int(Rand(1, 9))) + "2.40";
             c[4] = "$12.40";
@@ -373,19 +372,12 @@ private slots:
             c[3] = fallbackDistinct ? "$13.05" : "$11.9";
             c[4] = "$13.60";
         };
-        auto made = [&](bool skip) {
-            UseSeed(4711);
-            c = {"", "$12.40", "", "", "", ""};
-            if (skip) SkipChoiceRedraws(2, c, 4, fallback);
-            else MakeDistinctChoices(fill, c, 4, fallback);
-            return std::make_pair(c, NextRandom());
-        };
-        const auto redrawn = made(false);
-        QVERIFY(!HasDuplicateChoices(4, redrawn.first));
-        QCOMPARE(redrawn.first[2], std::string("$11.90"));
-        QCOMPARE(redrawn.first[3] == "$13.05", fallbackDistinct);
-        QCOMPARE(made(true), redrawn);
-        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SkipChoiceRedraws(2, c, 4, {}));
+        UseSeed(4711);
+        c = {"", "$12.40", "", "", "", ""};
+        MakeDistinctChoices(fill, c, 4, fallback);
+        QVERIFY(!HasDuplicateChoices(4, c));
+        QCOMPARE(c[2], std::string("$11.90"));
+        QCOMPARE(c[3] == "$13.05", fallbackDistinct);
     }
 };
 

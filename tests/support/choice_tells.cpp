@@ -189,24 +189,19 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places) {
                        }});
         for (double per : {100.0, 200.0}) {
             const std::string kind = per == 100 ? "whole" : "half";
-            out.push_back({"the others " + kind + " percent changes of it" + at, [p, per](const Problem& q) {
-                               Scores s(size_t(q.size()), 0);
-                               for (int c = 0; c < q.size(); ++c)
-                                   for (int x = 0; x < q.size(); ++x) {
-                                       const Number *a = q.at(c, p), *b = q.at(x, p);
-                                       if (x != c && a && b && PercentChange(*a, *b, per)) s[size_t(c)] += 1;
-                                   }
-                               return s;
-                           }});
-            out.push_back({"a " + kind + " percent change of the others" + at, [p, per](const Problem& q) {
-                               Scores s(size_t(q.size()), 0);
-                               for (int c = 0; c < q.size(); ++c)
-                                   for (int x = 0; x < q.size(); ++x) {
-                                       const Number *a = q.at(c, p), *b = q.at(x, p);
-                                       if (x != c && a && b && PercentChange(*b, *a, per)) s[size_t(c)] += 1;
-                                   }
-                               return s;
-                           }});
+            for (bool fromIt : {true, false})
+                out.push_back({fromIt ? "the others " + kind + " percent changes of it" + at
+                                      : "a " + kind + " percent change of the others" + at,
+                               [p, per, fromIt](const Problem& q) {
+                                   Scores s(size_t(q.size()), 0);
+                                   for (int c = 0; c < q.size(); ++c)
+                                       for (int x = 0; x < q.size(); ++x) {
+                                           const Number *a = q.at(c, p), *b = q.at(x, p);
+                                           if (x != c && a && b && (fromIt ? PercentChange(*a, *b, per) : PercentChange(*b, *a, per)))
+                                               s[size_t(c)] += 1;
+                                       }
+                                   return s;
+                               }});
         }
         out.push_back({"largest common step to the others" + at, [p](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
