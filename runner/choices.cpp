@@ -46,7 +46,7 @@ std::int64_t powerOf10(int d) {
 }
 
 // x in units of the d-th decimal place, rounded as the lessons round.
-std::int64_t unitsOf(double x, int d) { return std::llround(RoundTo(x, d) * double(powerOf10(d))); }
+std::int64_t unitsOf(double x, int d) { return RoundHalfAway(RoundTo(x, d) * double(powerOf10(d))); }
 
 bool showsAvoided(const std::string& choice, const std::vector<std::string>& avoid, ChoiceCompare how) {
     for (const std::string& a : avoid)
@@ -61,9 +61,8 @@ bool repeatsEarlier(const ChoiceTexts& choices, int j, ChoiceCompare how, const 
 }
 
 // The same count of numbers, each with as many decimals, all zeros alike;
-// the first text's numbers already read.
-bool writtenAlike(const std::vector<NumberToken>& x, const std::string& b) {
-    const std::vector<NumberToken> y = NumbersIn(b);
+// the numbers of both texts already read.
+bool writtenAlike(const std::vector<NumberToken>& x, const std::vector<NumberToken>& y) {
     if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i) {
         if (x[i].decimals != y[i].decimals) return false;
@@ -74,7 +73,7 @@ bool writtenAlike(const std::vector<NumberToken>& x, const std::string& b) {
     return true;
 }
 
-bool writtenAlike(const std::string& a, const std::string& b) { return writtenAlike(NumbersIn(a), b); }
+bool writtenAlike(const std::string& a, const std::string& b) { return writtenAlike(NumbersIn(a), NumbersIn(b)); }
 
 bool unacceptable(int n, const ChoiceTexts& choices, ChoiceCompare how, const std::vector<std::string>& avoid,
                   ChoiceForm form) {
@@ -233,7 +232,7 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
     if (!s.keepStep && step < 1 && isWhole(key)) step = 1;
     const bool fromKey = s.stepFromKey && !(step != s.step);
     // Grid index of a value, and the value of an index.
-    auto indexOf = [&](double v) { return std::llround((fromKey ? v - key : v) / step); };
+    auto indexOf = [&](double v) { return RoundHalfAway((fromKey ? v - key : v) / step); };
     auto valueOf = [&](long long i) { return (fromKey ? key : 0.0) + double(i) * step; };
     const long long keyIndex = indexOf(key);
     const bool ratio = s.scale == ChoiceSpread::Scale::Ratio && key > 0;
@@ -288,8 +287,9 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
     for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
     auto accept = [&](double v) {
         std::string text = format(v);
-        if (!writtenAlike(keyNumbers, text)) return false;
-        std::string shown = ChoiceValueKey(text, how);
+        const std::vector<NumberToken> numbers = NumbersIn(text);
+        if (!writtenAlike(keyNumbers, numbers)) return false;
+        std::string shown = ChoiceValueKey(text, numbers, how);
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) return false;
         shut.push_back(std::move(shown));
         choices[size_t(++filled)] = std::move(text);
@@ -313,43 +313,55 @@ void SpreadMoneyChoices(ChoiceTexts& choices, double key, const std::function<st
     SpreadChoices(choices, key, s, format);
 }
 
-void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
-                 const std::function<std::string(double)>& format, int n, const std::vector<std::string>& avoid,
-                 ChoiceCompare how) {
-    choices[1] = format(key);
-    // Each text once with its value key, so values are compared by their
-    // keys, not text against text.
-    struct Entry {
-        std::string text, value;
-        double weight;
-    };
-    std::vector<Entry> left;
-    std::vector<std::string> shut{ChoiceValueKey(choices[1], how)};
-    for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
+ChoicePool MakeChoicePool(const std::vector<std::pair<double, double>>& pool,
+                          const std::function<std::string(double)>& format, ChoiceCompare how) {
+    ChoicePool out;
     for (const auto& [value, weight] : pool) {
-        const std::string text = format(value);
+        std::string text = format(value);
         // A text listed twice takes both weights.
-        auto same = std::find_if(left.begin(), left.end(), [&](const Entry& e) { return e.text == text; });
-        if (same != left.end()) {
+        auto same = std::find_if(out.begin(), out.end(), [&](const ChoicePoolEntry& e) { return e.text == text; });
+        if (same != out.end()) {
             same->weight += weight;
             continue;
         }
-        const std::string shown = ChoiceValueKey(text, how);
-        if (weight > 0 && std::find(shut.begin(), shut.end(), shown) == shut.end()) left.push_back({text, shown, weight});
+        if (weight > 0) {
+            std::string shown = ChoiceValueKey(text, how);
+            out.push_back({std::move(text), std::move(shown), weight});
+        }
     }
-    std::vector<std::string> values;
-    for (const Entry& e : left)
-        if (std::find(values.begin(), values.end(), e.value) == values.end()) values.push_back(e.value);
+    return out;
+}
+
+void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoicePool& pool, int n,
+                 const std::vector<std::string>& avoid, ChoiceCompare how) {
+    choices[1] = keyText;
+    std::vector<std::string> shut{ChoiceValueKey(choices[1], how)};
+    for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
+    ChoicePool left;
+    left.reserve(pool.size());
+    for (const ChoicePoolEntry& e : pool)
+        if (std::find(shut.begin(), shut.end(), e.value) == shut.end()) left.push_back(e);
+    std::vector<const std::string*> values;
+    for (const ChoicePoolEntry& e : left)
+        if (std::find_if(values.begin(), values.end(), [&](const std::string* v) { return *v == e.value; }) == values.end())
+            values.push_back(&e.value);
     if (int(values.size()) < n - 1) authoringError("", "PoolChoices: too few values");
     for (int k = 2; k <= n; ++k) {
         double total = 0;
-        for (const Entry& e : left) total += e.weight;
+        for (const ChoicePoolEntry& e : left) total += e.weight;
         double r = NextRandom() * total;
         size_t pick = 0;
         while (pick + 1 < left.size() && r >= left[pick].weight) r -= left[pick++].weight;
         choices[size_t(k)] = left[pick].text;
         // Texts that show the value drawn ("2/10" beside "3/15") go with it.
         const std::string drawn = left[pick].value;
-        std::erase_if(left, [&](const Entry& e) { return e.value == drawn; });
+        std::erase_if(left, [&](const ChoicePoolEntry& e) { return e.value == drawn; });
     }
+}
+
+void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
+                 const std::function<std::string(double)>& format, int n, const std::vector<std::string>& avoid,
+                 ChoiceCompare how) {
+    const std::string keyText = format(key);
+    PoolChoices(choices, keyText, MakeChoicePool(pool, format, how), n, avoid, how);
 }

@@ -85,6 +85,20 @@ void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<d
                  const std::function<std::string(double)>& format, int n = 4,
                  const std::vector<std::string>& avoid = {}, ChoiceCompare how = ChoiceCompare::Numbers);
 
+// A pool written out once, for types that draw from the same pool again
+// and again: each text with the value it shows and its weight (texts
+// listed twice merged, values of no weight left out).
+struct ChoicePoolEntry {
+    std::string text, value;
+    double weight = 0;
+};
+using ChoicePool = std::vector<ChoicePoolEntry>;
+ChoicePool MakeChoicePool(const std::vector<std::pair<double, double>>& pool,
+                          const std::function<std::string(double)>& format, ChoiceCompare how = ChoiceCompare::Numbers);
+// PoolChoices from a pool written out: the same choices and draws.
+void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoicePool& pool, int n = 4,
+                 const std::vector<std::string>& avoid = {}, ChoiceCompare how = ChoiceCompare::Numbers);
+
 // ---- Choices compared and written ----
 
 // Two choices are equal when they show the same values: every number in

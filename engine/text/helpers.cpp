@@ -15,12 +15,7 @@
 #include "platform/settings.h"
 #include "platform/units.h"
 
-double RoundToMultiple(double x, double unit) { return unit * std::floor(x / unit + 0.5000001); }
 double RoundTo(double x, int places) { return RoundToMultiple(x, std::pow(10.0, -places)); }
-double RoundWhole(double x) { return RoundToMultiple(x, 1.0); }
-double RoundCents(double x) { return RoundToMultiple(x, std::pow(10.0, -2)); }
-double Round3(double x) { return RoundToMultiple(x, std::pow(10.0, -3)); }
-double Round4(double x) { return RoundToMultiple(x, std::pow(10.0, -4)); }
 
 std::string IndefiniteArticle(const std::string& number) {
     // The whole part's digits; a number is read by groups of three from its
@@ -40,8 +35,37 @@ std::string IndefiniteArticle(const std::string& number) {
 
 std::string WithIndefiniteArticle(const std::string& number) { return IndefiniteArticle(number) + " " + number; }
 
+namespace {
+
+// Whole numbers and whole hundredths below 10^13, the amounts the lessons
+// mostly write, without the general conversion: the nearest double to a
+// decimal of at most 15 digits gives those digits back at 15 significant
+// digits, so the text is the decimal's own. False, and nothing written,
+// for any other value.
+bool hundredthsText(double x, std::string& text) {
+    if (!(std::fabs(x) < 1e13)) return false;
+    const long long c = RoundHalfAway(x * 100);
+    if (double(c) / 100.0 != x) return false;
+    const unsigned long long units = c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
+    char out[32];
+    char* end = out;
+    if (c < 0) *end++ = '-';
+    end = std::to_chars(end, out + sizeof out, units / 100).ptr;
+    const unsigned cents = unsigned(units % 100);
+    if (cents != 0) {
+        *end++ = '.';
+        *end++ = char('0' + cents / 10);
+        if (cents % 10 != 0) *end++ = char('0' + cents % 10);
+    }
+    text.assign(out, end);
+    return true;
+}
+
+}  // namespace
+
 std::string NumberText(double x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
+    if (std::string text; hundredthsText(x, text)) return text;
     // d.dddddddddddddde+XX: 15 significant digits, exactly rounded, in any locale.
     char buf[64];
     *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
@@ -143,8 +167,6 @@ int DecimalPlaces(const std::string& s) {
     return dot == std::string::npos ? 0 : int(s.size() - dot - 1);
 }
 
-bool IsWholeNumber(double x) { return std::floor(x) == x; }
-bool IsNotWholeNumber(double x) { return !IsWholeNumber(x); }
 
 int DaysBetween(double month1, double day1, double month2, double day2) {
     // Months and days past their ends roll over, as a date built from them does.
@@ -272,12 +294,13 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
     return out;
 }
 
-std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
-    const std::string s = trimmed(text);
+namespace {
+
+// The value key of s, its numbers already read.
+std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
     std::string key;
     key.reserve(s.size() + 8);
     size_t at = 0;
-    const std::vector<NumberToken> numbers = NumbersIn(s);
     for (size_t i = 0; i < numbers.size(); ++i) {
         const NumberToken& t = numbers[i];
         key.append(s, at, t.pos - at);
@@ -295,6 +318,18 @@ std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
     }
     key.append(s, at);
     return key;
+}
+
+}  // namespace
+
+std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
+    const std::string s = trimmed(text);
+    return valueKey(s, NumbersIn(s), how);
+}
+
+std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ') return valueKey(text, numbers, how);
+    return ChoiceValueKey(text, how);
 }
 
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small pure helpers of the lessons: rounding, money and number text, and
 // a few window and text routines.
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -8,13 +9,22 @@
 
 class QWidget;
 
-// Rounding family: unit x Int(x / unit + 0.5000001).
-double RoundToMultiple(double x, double unit);
+// Rounding family: unit x Int(x / unit + 0.5000001). Inline: lessons work
+// their amounts thousands of times while drawing choices.
+inline double RoundToMultiple(double x, double unit) { return unit * std::floor(x / unit + 0.5000001); }
 double RoundTo(double x, int places);
-double RoundWhole(double x);
-double RoundCents(double x);
-double Round3(double x);
-double Round4(double x);
+inline double RoundWhole(double x) { return RoundToMultiple(x, 1.0); }
+inline double RoundCents(double x) { return RoundToMultiple(x, 0.01); }
+inline double Round3(double x) { return RoundToMultiple(x, 0.001); }
+inline double Round4(double x) { return RoundToMultiple(x, 0.0001); }
+
+// std::llround (halves away from zero) without the library call.
+inline long long RoundHalfAway(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::llround(x);  // 2^52: already whole, or not finite
+    const long long t = static_cast<long long>(x);
+    const double fraction = x - double(t);
+    return fraction >= 0.5 ? t + 1 : (fraction <= -0.5 ? t - 1 : t);
+}
 
 // The one way numbers become text: at most 15 significant digits, "." as
 // the decimal point, a leading zero before the point ("0.013"), a leading
@@ -43,8 +53,8 @@ std::string WithIndefiniteArticle(const std::string& number);
 std::string FixedDecimals(double x, int places);
 // Characters after the first "." (0 without one).
 int DecimalPlaces(const std::string& s);
-bool IsWholeNumber(double x);
-bool IsNotWholeNumber(double x);
+inline bool IsWholeNumber(double x) { return std::floor(x) == x; }
+inline bool IsNotWholeNumber(double x) { return !IsWholeNumber(x); }
 // Days from month1/day1 to month2/day2 of one common (non-leap) year;
 // negative when the second date is earlier.
 int DaysBetween(double month1, double day1, double month2, double day2);
@@ -69,6 +79,9 @@ enum class ChoiceCompare { Numbers, Fractions };
 // "$1,500" and "$1500", ".6" and "0.60" give one key): two texts with one
 // key show the same value.
 std::string ChoiceValueKey(const std::string& text, ChoiceCompare how = ChoiceCompare::Numbers);
+// The same, the numbers of `text` already read (NumbersIn(text)).
+std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToken>& numbers,
+                           ChoiceCompare how = ChoiceCompare::Numbers);
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how = ChoiceCompare::Numbers);
 // How many characters of s equal ch (a ch of other than one character never matches).
 int CountChar(const std::string& s, const std::string& ch);

@@ -1,5 +1,7 @@
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 
+#include <map>
+
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -77,12 +79,19 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     if (v.ProblemType == 1) {
-        // Days 1..15 and 24..27, each half of the draws.
-        std::vector<std::pair<double, double>> days;
-        for (int day = 1; day <= 15; ++day) days.push_back({day, 0.5 / 15});
-        for (int day = 24; day <= 27; ++day) days.push_back({day, 0.5 / 4});
+        // Days 1..15 and 24..27, each half of the draws; the dates of each
+        // month written out once.
+        static std::map<int, ChoicePool> monthPools;
+        auto dateOf = [&](double day) { return DateAfterDays(p.month, int(day), 10); };
+        auto pool = monthPools.find(p.month);
+        if (pool == monthPools.end()) {
+            std::vector<std::pair<double, double>> days;
+            for (int day = 1; day <= 15; ++day) days.push_back({day, 0.5 / 15});
+            for (int day = 24; day <= 27; ++day) days.push_back({day, 0.5 / 4});
+            pool = monthPools.emplace(p.month, MakeChoicePool(days, dateOf)).first;
+        }
         std::array<std::string, 6> dates{};
-        PoolChoices(dates, p.day, days, [&](double day) { return DateAfterDays(p.month, int(day), 10); }, 2);
+        PoolChoices(dates, dateOf(p.day), pool->second, 2);
         DateAmountChoices(c, dates[1], dates[2], p.totalDue, TotalDueWithDiscount(OtherCashDiscountPercent(p.d)));
     } else {
         SpreadMoneyChoices(c, p.totalDue, [](double x) { return FormatMoney(x); }, 1.25, true);

@@ -1,5 +1,7 @@
 #include "lessons/buying/cash_discounts_other_dating.h"
 
+#include <map>
+
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -103,11 +105,18 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
         DateAmountChoices(c, p.discountDate, p.otherDate, p.amountDue, wrongAmount);
         break;
     case 2: {
-        std::vector<std::pair<double, double>> receipt;
-        for (int days = 10; days <= 20; ++days) receipt.push_back({days, 1});
-        PoolChoices(c, p.receiptDays, receipt, [&](double days) {
+        // The dates of each invoice date written out once.
+        static std::map<std::pair<int, int>, ChoicePool> datePools;
+        auto datesOf = [&](double days) {
             return DateAfterDays(p.month, p.day, int(days) + 10) + ",  " + DateAfterDays(p.month, p.day, int(days) + 30);
-        });
+        };
+        auto pool = datePools.find({p.month, p.day});
+        if (pool == datePools.end()) {
+            std::vector<std::pair<double, double>> receipt;
+            for (int days = 10; days <= 20; ++days) receipt.push_back({days, 1});
+            pool = datePools.emplace(std::pair{p.month, p.day}, MakeChoicePool(receipt, datesOf)).first;
+        }
+        PoolChoices(c, datesOf(p.receiptDays), pool->second);
         v.requestedAnswerMode = 1;
         break;
     }

@@ -103,6 +103,7 @@ KeyPool::KeyPool(const std::vector<std::pair<std::string, double>>& keys, const 
         for (size_t k = 0; k < real; ++k) entries[k].weight = std::sqrt(entries[k].weight * next[k] / nextSum * sum);
     }
     listDraws();
+    for (size_t k = 0; k < real; ++k) keyIndex[ChoiceValueKey(entries[k].text)] = k;
 }
 
 bool KeyPool::acceptable(size_t key, const std::array<size_t, 3>& d) const {
@@ -132,9 +133,8 @@ void KeyPool::listDraws() {
 }
 
 void KeyPool::Choose(std::array<std::string, 6>& choices) const {
-    size_t key = entries.size();
-    for (size_t k = 0; k < entries.size(); ++k)
-        if (!entries[k].filler && ChoicesShowSameValue(entries[k].text, choices[1])) key = k;
+    const auto found = keyIndex.find(ChoiceValueKey(choices[1]));
+    const size_t key = found == keyIndex.end() ? entries.size() : found->second;
     if (key == entries.size() || draws[key].empty()) authoringError(choices[1] + " is no value of the key pool", "KeyPool");
     const std::vector<Draw>& list = draws[key];
     const double r = NextRandom() * list.back().upTo;

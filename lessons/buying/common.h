@@ -4,6 +4,7 @@
 // reads, bounded redraws, and the steps their worked solutions share.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,9 @@ private:
         double upTo = 0;  // the weights of this draw and those before it
     };
     std::vector<Entry> entries;
+    // Each value the pool can show as the key, by its value key: the last
+    // value of the pool that shows it.
+    std::unordered_map<std::string, size_t> keyIndex;
     // Of each value, every acceptable draw of three others beside it.
     std::vector<std::vector<Draw>> draws;
     bool acceptable(size_t key, const std::array<size_t, 3>& d) const;

@@ -63,7 +63,7 @@ void ConceptFormula(double row) {
 }
 
 int CentsShape(double amount) {
-    const long long cents = std::llround(std::fabs(amount) * 100);
+    const long long cents = RoundHalfAway(std::fabs(amount) * 100);
     return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
 }
 

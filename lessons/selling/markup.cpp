@@ -92,7 +92,13 @@ void MarkupLesson::MakeChoices(Visit& v) {
     ChoiceSpread spread;
     spread.width = 1.35;
     spread.keepStep = true;
-    spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) { return form(amounts(drawn)) == keyForm; };
+    spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) {
+        const std::vector<double> a = amounts(drawn);
+        if (a.size() != keyForm.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if ((CentsShape(a[i]) == 2) != keyForm[i]) return false;
+        return true;
+    };
     SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) {
         std::vector<std::string> shown;
         for (double a : amounts(drawn)) shown.push_back(FormatMoneyCents(a));

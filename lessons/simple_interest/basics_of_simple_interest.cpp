@@ -65,8 +65,9 @@ void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     // Each wrong choice is the interest (or repayment) at a wrong rate, or
     // of a wrong principal where that gives whole amounts alike more often.
+    // One copy of the problem, its amounts worked again for each input.
+    Problem q = p;
     auto amount = [&](double rate, double principal) {
-        Problem q = p;
         q.rate = rate;
         q.principal = principal;
         ComputeAmounts(q);

@@ -1,6 +1,7 @@
 #include "lessons/simple_interest/common.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 
@@ -80,40 +81,90 @@ WrongInput RateInput(double rate, const std::function<double(double)>& amount) {
 
 namespace {
 
-// How far apart, on average, the values of an input lie that it keeps and
-// that give amounts of the key's form, from the 40 grid values either side
-// of the problem's (80 of them where none does).
-double AlikeSpacing(const WrongInput& in, const std::function<bool(double)>& alike) {
-    double kept = 0;
-    for (int k = -40; k <= 40; ++k) {
-        const double x = in.value + k * in.grid;
-        if (k != 0 && x > 0 && alike(x)) kept += in.share ? std::min(in.share(x), 1.0) : 1;
+// Of the values of an input near the problem's, its share (how often it
+// is drawn) and whether it is kept and gives an amount of the key's form,
+// worked once each: the spacing, the range count and the draws all ask
+// about the same grid values.
+class AlikeTable {
+public:
+    static constexpr int kSpan = 40;
+
+    AlikeTable(const WrongInput& in, const std::function<int(double)>& formOf, int keyForm)
+        : in_(in), formOf_(formOf), keyForm_(keyForm) {}
+
+    bool alike(double x) { return at(x).alike; }
+    double share(double x) { return at(x).share; }
+
+    // How far apart, on average, the values of the input lie that it keeps
+    // and that give amounts of the key's form, from the 40 grid values
+    // either side of the problem's (80 of them where none does).
+    double spacing() {
+        double kept = 0;
+        for (int k = -kSpan; k <= kSpan; ++k) {
+            const double x = in_.value + k * in_.grid;
+            if (k == 0 || x <= 0) continue;
+            const Value& value = known(size_t(k + kSpan), x);
+            if (value.alike) kept += std::min(value.share, 1.0);
+        }
+        return in_.grid * 80 / std::max(kept, 1.0);
     }
-    return in.grid * 80 / std::max(kept, 1.0);
-}
+
+private:
+    struct Value {
+        bool worked = false, alike = false;
+        double share = 1;
+    };
+    const WrongInput& in_;
+    const std::function<int(double)>& formOf_;
+    int keyForm_;
+    std::array<Value, 2 * kSpan + 1> known_{};
+    Value other_;
+
+    Value work(double x) const {
+        Value v;
+        v.worked = true;
+        v.share = in_.share ? in_.share(x) : 1;
+        v.alike = (!in_.share || v.share > 0) && formOf_(in_.amount(x)) == keyForm_;
+        return v;
+    }
+    const Value& known(size_t i, double x) {
+        if (!known_[i].worked) known_[i] = work(x);
+        return known_[i];
+    }
+    const Value& at(double x) {
+        const long long k = RoundHalfAway((x - in_.value) / in_.grid);
+        if (k >= -kSpan && k <= kSpan && in_.value + double(k) * in_.grid == x) return known(size_t(k + kSpan), x);
+        other_ = work(x);
+        return other_;
+    }
+};
 
 }  // namespace
 
 void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inputs,
                        const std::function<std::string(double)>& format, const std::vector<std::string>& avoid,
                        const std::function<int(double)>& form) {
-    auto formOf = [&](double amount) { return form ? form(amount) : int(!IsNotWholeNumber(amount)); };
-    const WrongInput* in = &inputs.at(0);
-    const int keyForm = formOf(in->amount(in->value));
-    auto alikeFor = [&](const WrongInput& each) {
-        return [&each, &formOf, keyForm](double x) {
-            return (!each.share || each.share(x) > 0) && formOf(each.amount(x)) == keyForm;
-        };
+    const std::function<int(double)> formOf = [&](double amount) {
+        return form ? form(amount) : int(!IsNotWholeNumber(amount));
     };
-    double spacing = AlikeSpacing(*in, alikeFor(*in));
+    const int keyForm = formOf(inputs.at(0).amount(inputs.at(0).value));
+    std::vector<AlikeTable> tables;
+    tables.reserve(inputs.size());
+    for (const WrongInput& each : inputs) tables.emplace_back(each, formOf, keyForm);
+    size_t chosen = 0;
+    const WrongInput* in = &inputs[0];
+    double spacing = tables[0].spacing();
     if (8 * spacing > in->value / 2 && !IsNotWholeNumber(in->amount(in->value)))
-        for (const WrongInput& each : inputs) {
-            const double s = AlikeSpacing(each, alikeFor(each));
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            const WrongInput& each = inputs[i];
+            const double s = tables[i].spacing();
             if (s / each.value < spacing / in->value) {
                 in = &each;
+                chosen = i;
                 spacing = s;
             }
         }
+    AlikeTable& table = tables[chosen];
     ChoiceSpread s;
     s.width = 1.5;
     s.step = in->grid;
@@ -124,17 +175,16 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
     }
     if (in->high > in->low) {
         int inRange = 0;
-        const auto alike = alikeFor(*in);
-        for (double x = in->low; x <= in->high + in->grid / 2; x += in->grid) inRange += x != in->value && alike(x);
+        for (double x = in->low; x <= in->high + in->grid / 2; x += in->grid) inRange += x != in->value && table.alike(x);
         if (inRange >= 8) {
             s.low = in->low;
             s.high = in->high;
         }
     }
     // Only values of the key's form, each kept with its chance.
-    s.keyCanBe = [&, alike = alikeFor(*in)](double x) {
-        if (!alike(x)) return false;
-        const double chance = in->share ? in->share(x) : 1;
+    s.keyCanBe = [&](double x) {
+        if (!table.alike(x)) return false;
+        const double chance = table.share(x);
         return chance >= 1 || NextRandom() < chance;
     };
     SpreadChoices(choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);

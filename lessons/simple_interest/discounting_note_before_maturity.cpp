@@ -47,8 +47,9 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     face.grid = 500;
     face.low = 5000;
     face.high = 20000;
+    // One copy of the problem, its amounts worked again for each face value.
+    Problem q = p;
     face.amount = [&](double x) {
-        Problem q = p;
         q.faceValue = x;
         ComputeAmounts(q);
         return q.proceeds;

@@ -73,8 +73,10 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     const bool face = v.ProblemType == 1;
     // Each wrong choice is the face value (or effective rate) at a wrong
     // discount rate.
+    // One copy of the problem, worked again for each discount rate (each
+    // type works out values its working does not read).
+    Problem q = p;
     auto amount = [&](double discount) {
-        Problem q = p;
         q.discount = discount;
         if (!face) {
             ComputeEffectiveRate(q);

@@ -57,12 +57,12 @@ void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, co
     auto& c = v.Choices;
     v.CorrectChoice = 1;
     const double answer = answers[size_t(key)];
-    const std::int64_t keyCents = std::llround(answer * 100);
+    const std::int64_t keyCents = RoundHalfAway(answer * 100);
     // The numbers whose answers could be distractors, with their cents.
     std::vector<std::pair<size_t, std::int64_t>> left;
     left.reserve(answers.size());
     for (size_t i = 0; i < answers.size(); ++i) {
-        const std::int64_t cents = std::llround(answers[i] * 100);
+        const std::int64_t cents = RoundHalfAway(answers[i] * 100);
         if (weights[i] > 0 && cents != keyCents && (cents % 100 == 0) == (keyCents % 100 == 0))
             left.push_back({i, cents});
     }
