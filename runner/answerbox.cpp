@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/text/drawnchars.h"
 #include "engine/text/printlog.h"
 #include "engine/text/textout.h"
 #include "platform/authoring.h"
@@ -46,140 +47,22 @@ std::string upper(std::string s) {
 
 std::string fontNameOf(const std::string& name) { return upper(name) == "TNR" ? "Times New Roman" : name; }
 
-bool isSpecial(unsigned char c) {
-    switch (c) {
-        case 127: case 129: case 130: case 131: case 132: case 133: case 134: case 135: case 136:
-        case 141: case 157: case 161: case 162: case 163: case 164: case 165: case 166: case 167:
-        case 168: case 169: case 170: case 171: case 173: case 174: case 176: case 177: case 191:
-        case 216: case 217: case 218: case 219: case 221: case 226: case 230: case 231: case 248:
-        case 249: case 253: case 255:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// Lines of the special characters, relative to the cell at (x, y).
-struct Cell {
-    Canvas& c;
-    int x, y;
-    void width(int w) { c.drawWidth = w; }
-    void ln(int x1, int y1, int x2, int y2) { c.line(x + x1, y + y1, x + x2, y + y2, c.foreColor); }
-    void to(int x2, int y2) { c.lineTo(x + x2, y + y2, c.foreColor); }
-    void text(int dx, int dy, const std::string& s) { gdi::TextOut(c, x + dx, y + dy, s); }
-};
-
+// The special characters as the lesson window draws them, but for the
+// arrow and the infinity sign, which come from the sheet, and the pi,
+// set smaller at the top of the cell.
 void drawSpecial(int i, unsigned char code, int x, int y) {
     Canvas& c = dc(i);
-    Cell k{c, x, y};
-    switch (code) {
-        case 127:
-            k.width(2);
-            k.ln(2, 22, 8, 7); k.to(14, 22); k.to(2, 22);
-            break;
-        case 129:
-            k.text(0, 0, "0");
-            k.width(3); k.ln(4, 14, 12, 14);
-            break;
-        case 130:
-            k.ln(5, 10, 13, 10); k.ln(5, 11, 13, 11);
-            break;
-        case 131:
-            k.width(3); k.ln(1, 5, 13, 11); k.ln(1, 17, 13, 11); k.ln(1, 21, 13, 21);
-            break;
-        case 132:
-            k.width(3); k.ln(1, 11, 13, 5); k.ln(1, 11, 13, 17); k.ln(1, 21, 13, 21);
-            break;
-        case 133:
-            k.width(3); k.ln(1, 10, 4, 8); k.to(9, 22); k.to(15, 0);
-            break;
-        case 134:
-            for (int yy : {14, 15, 16}) k.ln(2, yy, 14, yy);
-            for (int yy : {8, 9, 10, 21, 22, 23}) k.ln(7, yy, 10, yy);
-            break;
-        case 135: BltSpecialChar(code, x, y, 3, i); break;
-        case 136: BltSpecialChar(code, x, y, 3, i); break;
-        case 141:
-            k.width(3); k.ln(3, 11, 12, 19); k.ln(3, 19, 12, 11);
-            break;
-        case 157:
-            k.ln(5, 10, 13, 10); k.ln(5, 11, 13, 11); k.ln(8, 6, 8, 15); k.ln(9, 6, 9, 15);
-            break;
-        case 161: {
-            k.width(2);
-            c.pset(x + 8, y + 15, c.foreColor);
-            const int fs = c.fillStyle;
-            c.fillStyle = fsTransparent;
-            c.circle(x + 8, y + 15, 6, c.foreColor);
-            c.fillStyle = fs;
-            break;
-        }
-        case 162: case 163: case 164: case 165: case 166: case 167: {
-            static const char letters[] = "abcdeo";
-            k.text(0, 0, std::string(1, letters[code - 162]));
-            k.width(3); k.ln(0, 3, 15, 3);
-            break;
-        }
-        case 168:
-            k.text(0, -6, "~");
-            k.width(2); k.ln(1, 16, 13, 16); k.ln(1, 20, 13, 20);
-            break;
-        case 169:
-            k.width(3); k.ln(5, 4, 5, 24); k.ln(10, 4, 10, 24);
-            break;
-        case 170:
-            k.width(3); k.ln(7, 7, 7, 21); k.ln(1, 21, 13, 21);
-            break;
-        case 171:
-            k.width(2); k.ln(7, 8, 14, 8); k.to(9, 22); k.to(2, 22); k.to(7, 8);
-            k.width(1); k.ln(6, 7, 14, 7); k.ln(2, 22, 11, 22);
-            break;
-        case 173:
-            k.width(2);
-            c.line(x + 4, y + 8, x + 12, y + 22, c.foreColor, LineKind::Box);
-            break;
-        case 174:
-            k.width(2); k.ln(5, 11, 11, 11); k.to(14, 22); k.to(2, 22); k.to(5, 11);
-            k.width(1); k.ln(5, 10, 11, 10);
-            break;
-        case 176:
-            k.text(0, 0, "p");
-            k.width(3); k.ln(0, 3, 15, 3);
-            break;
-        case 177: k.text(0, 0, "~"); break;
-        case 191:
-            k.width(3); k.ln(1, 12, 13, 12); k.ln(7, 5, 7, 21); k.ln(1, 21, 13, 21);
-            break;
-        case 216:
-            picAnswerSetFontSize(i, 14);
-            k.text(2, -3, "o");
-            picAnswerSetFontSize(i, 20);
-            break;
-        case 217:
-            k.width(3); k.ln(1, 21, 12, 5); k.ln(1, 21, 12, 21);
-            break;
-        case 218: case 226: case 230: case 231: BltSpecialChar(code, x, y, 3, i); break;
-        case 219:
-            for (int xx : {7, 8, 9}) k.ln(xx, 5, xx, 26);
-            break;
-        case 221:
-            k.width(3); k.ln(11, 5, 3, 22); k.ln(1, 11, 13, 11); k.ln(1, 16, 13, 16);
-            break;
-        case 248: k.text(0, 2, std::string(1, char(183))); break;
-        case 249:
-            c.currentX = x;
-            c.currentY = y;
-            c.font = FontSpec{"Symbol", 16, true};
-            c.print(std::string(1, char(112)), true);
-            picAnswerRestoreTutorFont(i);
-            break;
-        case 253:
-            c.line(x + 4, y + 12, x + 11, y + 19, c.foreColor, LineKind::FilledBox);
-            break;
-        case 255: k.text(0, 0, " "); break;
-        default: break;
-    }
-    c.drawWidth = 1;
+    SpecialCharSurface s{c,
+                         [i](double n) { picAnswerSetFontSize(i, n); },
+                         [i] { picAnswerRestoreFontSize(i); },
+                         [i] { picAnswerRestoreTutorFont(i); },
+                         -2,
+                         18,
+                         [i](int k, int kx, int ky) { BltSpecialChar(k, kx, ky, 3, i); },
+                         0,
+                         16,
+                         true};
+    DrawSpecialChar(s, code, x, y);
     c.changed();
 }
 
@@ -298,14 +181,14 @@ void picAnswerisTextOut(int i, const std::string& text) {
         int x = gpicAnswerCurX[size_t(i)];
         const int y = gpicAnswerCurY[size_t(i)];
         const unsigned char ch = static_cast<unsigned char>(text[k]);
-        if (isSpecial(ch)) {
+        if (IsSpecialCode(ch)) {
             drawSpecial(i, ch, x, y);
             RecordTextAt(c, std::string(1, char(ch)), x, y, 16);
             x += 16;
             ++k;
         } else {
             size_t e = k;
-            while (e < text.size() && !isSpecial(static_cast<unsigned char>(text[e]))) ++e;
+            while (e < text.size() && !IsSpecialCode(static_cast<unsigned char>(text[e]))) ++e;
             const std::string run = text.substr(k, e - k);
             c.currentX = x;
             c.currentY = y;

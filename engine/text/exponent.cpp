@@ -93,18 +93,14 @@ void isPrintExponentExpression(const std::string& s, int size, double dy) {
         return runs[n];
     };
     size_t count = 0;
-    bool inRaised = false, inLowered = false;
+    ExponentRuns marks;
     for (char ch : s) {
-        if (ch == '^') {
+        if (marks.take(ch)) {
             ++count;
-            inRaised = !inRaised;
-        } else if (ch == kLoweredMark) {
-            ++count;
-            inLowered = !inLowered;
-        } else if (inRaised) {
+        } else if (marks.raised) {
             at(count).text += ch;
             at(count).kind = Raised;
-        } else if (inLowered) {
+        } else if (marks.lowered) {
             at(count).text += ch;
             at(count).kind = Lowered;
         } else {

@@ -368,6 +368,11 @@ std::string DropRightChars(const std::string& s, double n) {
     return s.substr(0, std::min(size_t(keep), s.size()));
 }
 
+std::string PadToColumn(const std::string& text, const std::string& text2, int width) {
+    const int pad = width - int(text.size()) - int(text2.size());
+    return text + std::string(size_t(pad > 0 ? pad : 0), char(255)) + text2;
+}
+
 void SwapLong(std::int32_t& a, std::int32_t& b) { std::swap(a, b); }
 
 void CenterForm(QWidget* window) {

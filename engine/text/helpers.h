@@ -91,6 +91,8 @@ std::string StripChars(const std::string& s, const std::string& chars);
 std::string Quoted(const std::string& s);
 // s without its last n characters.
 std::string DropRightChars(const std::string& s, double n);
+// text, hard blanks (character 255), text2: exactly width characters.
+std::string PadToColumn(const std::string& text, const std::string& text2, int width);
 
 void SwapLong(std::int32_t& a, std::int32_t& b);
 

@@ -187,12 +187,9 @@ std::string StripExponentMarks(const std::string& s) { return StripChars(s, std:
 
 std::string ProtectExponentSpaces(const std::string& s) {
     std::string out = s;
-    bool inRaised = false, inLowered = false;
-    for (char& ch : out) {
-        if (ch == '^') inRaised = !inRaised;
-        else if (ch == kLoweredMark) inLowered = !inLowered;
-        else if (ch == ' ' && (inRaised || inLowered)) ch = 'X';
-    }
+    ExponentRuns runs;
+    for (char& ch : out)
+        if (!runs.take(ch) && ch == ' ' && runs.inside()) ch = 'X';
     return out;
 }
 

@@ -14,6 +14,19 @@ constexpr char kLoweredMark = char(250);
 std::string ExpandTextCodes(const std::string& s);
 
 // Raised and lowered marks.
+// Where a walk through a text stands among its raised and lowered runs.
+struct ExponentRuns {
+    bool raised = false, lowered = false;
+    // Reads one character: a mark opens or closes its run and gives true
+    // (marks take no room); any other character gives false.
+    bool take(char ch) {
+        if (ch == '^') raised = !raised;
+        else if (ch == kLoweredMark) lowered = !lowered;
+        else return false;
+        return true;
+    }
+    bool inside() const { return raised || lowered; }
+};
 bool IsValidExponentMarkup(const std::string& s);
 std::string StripExponentMarks(const std::string& s);
 std::string ProtectExponentSpaces(const std::string& s);

@@ -18,28 +18,20 @@ namespace {
 // lowered run cut in two is closed in the head and reopened in the tail.
 std::pair<std::string, std::string> cutVisible(const std::string& t, long n) {
     long visible = 0;
-    bool inRaised = false, inLowered = false;
+    ExponentRuns runs;
     size_t i = 0;
     for (; i < t.size(); ++i) {
-        const char ch = t[i];
-        if (ch == '^') {
-            inRaised = !inRaised;
-            continue;
-        }
-        if (ch == kLoweredMark) {
-            inLowered = !inLowered;
-            continue;
-        }
+        if (runs.take(t[i])) continue;
         if (visible == n) break;
         ++visible;
     }
     std::string head = t.substr(0, i), tail = t.substr(i);
     if (tail.empty()) return {head, tail};
-    if (inRaised) {
+    if (runs.raised) {
         head += '^';
         tail = '^' + tail;
     }
-    if (inLowered) {
+    if (runs.lowered) {
         head += kLoweredMark;
         tail = kLoweredMark + tail;
     }
@@ -124,19 +116,11 @@ int WordWrapFindBreak(int col, int wid, const std::string& s) {
         if (m == wid + 1) return -3;
     }
     int result = -2;
-    bool inRaised = false, inLowered = false;
+    ExponentRuns runs;
     int visibleBefore = 0;  // characters before position i, without marks
     for (size_t i = 0; i < s.size(); ++i) {
-        const char ch = s[i];
-        if (ch == '^') {
-            inRaised = !inRaised;
-            continue;
-        }
-        if (ch == kLoweredMark) {
-            inLowered = !inLowered;
-            continue;
-        }
-        if (ch == ' ' && !inRaised && !inLowered) {
+        if (runs.take(s[i])) continue;
+        if (s[i] == ' ' && !runs.inside()) {
             if ((col - 1) + visibleBefore <= wid)
                 result = int(i);
             else

@@ -180,11 +180,6 @@ std::string DateAfterDays(int month, int day, int days) {
     return MonthAbbrev()[size_t(m)] + " " + std::to_string(n);
 }
 
-std::string PadToColumn(const std::string& text, const std::string& text2, int width) {
-    const int pad = width - int(text.size()) - int(text2.size());
-    return text + std::string(size_t(pad > 0 ? pad : 0), char(255)) + text2;
-}
-
 SolutionAction WiperFormula(double row, double col, const std::string& text, int size, double rightMargin) {
     return solution::WiperMarkup(row, col, text, kBlack, size, rightMargin);
 }

@@ -100,8 +100,6 @@ const std::array<int, 13>& DaysInMonth();            // 1..12, February 28
 // The date days after month/day: "Mar. 31". A sum equal to the month's
 // length stays in that month.
 std::string DateAfterDays(int month, int day, int days);
-// text, hard blanks (character 255), text2: exactly width characters.
-std::string PadToColumn(const std::string& text, const std::string& text2, int width);
 
 // ---- Worked solutions ----
 

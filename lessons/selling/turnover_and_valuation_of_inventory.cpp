@@ -6,7 +6,6 @@
 #include "engine/text/helpers.h"
 #include "engine/drawing/lines.h"
 #include "engine/text/markupcontrol.h"
-#include "lessons/buying/common.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/frmPR.h"
@@ -66,7 +65,7 @@ void TurnoverAndValuationOfInventory::GenerateProblem(Visit& v) {
             --sum;
         }
         for (int i = 1; i <= 3; ++i)
-            p.line[size_t(i)] = buying::PadToColumn(p.date[size_t(i)], FormatMoney(p.value[size_t(i)]), 25);
+            p.line[size_t(i)] = PadToColumn(p.date[size_t(i)], FormatMoney(p.value[size_t(i)]), 25);
         p.average = sum / 3;
         return;
     }

@@ -4,7 +4,6 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/wordwrap.h"
-#include "lessons/buying/common.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -97,9 +96,9 @@ std::string BasicsOfSimpleInterest::StatementText(int problemType) const {
 
 std::array<std::string, 3> BasicsOfSimpleInterest::DataRows() const {
     const std::string indent(7, char(255));
-    return {indent + buying::PadToColumn("Loan Amount:", FormatMoney(p.principal), 23),
-            indent + buying::PadToColumn("Interest Rate:", NumberText(p.rate), 23) + "%",
-            indent + buying::PadToColumn("Time:", NumberText(p.time) + " " + p.timeUnit, 23)};
+    return {indent + PadToColumn("Loan Amount:", FormatMoney(p.principal), 23),
+            indent + PadToColumn("Interest Rate:", NumberText(p.rate), 23) + "%",
+            indent + PadToColumn("Time:", NumberText(p.time) + " " + p.timeUnit, 23)};
 }
 
 void BasicsOfSimpleInterest::ShowProblem(Visit& v) {

@@ -1,6 +1,12 @@
 // The answer boxes: their layout on the lesson window, the letter badge,
 // the box printer (cells, raised characters, special characters, fonts) and
 // the authoring errors of the printer and the layout.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "engine/text/grid.h"
+#include "engine/text/textout.h"
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "runner/answerbox.h"
@@ -24,6 +30,14 @@ void layout(int kind, double width, int count = 5) {
     picAnswerSetParameters(kind, 18, 1, 21, 0, width, 50, 27);
     gChoiceCount = count;
     picAnswerLayout();
+}
+
+// The pixels of `r`, offset by (x, y), that are not the background `back`.
+std::vector<bool> inkOf(const Canvas& c, int x, int y, QRect r, Color back) {
+    std::vector<bool> ink;
+    for (int j = r.top(); j <= r.bottom(); ++j)
+        for (int i = r.left(); i <= r.right(); ++i) ink.push_back(c.pixel(x + i, y + j) != back);
+    return ink;
 }
 
 int blackIn(const Canvas& c, QRect r) {
@@ -227,6 +241,32 @@ private slots:
         QCOMPARE(c.pixel(55 + ink.x(), 12 + ink.y()), colors::Black);
         QVERIFY(c.pixel(55 + blank.x(), 12 + blank.y()) != colors::Black);
         QCOMPARE(c.drawWidth, 1);
+    }
+
+    // Every special character in an answer box and in the lesson window:
+    // a mark in its cell in both (the blank none), and the same mark where
+    // both draw it with the pen and the tutor font. The arrows, the
+    // infinity sign, pi and the sheet's glyphs differ on purpose.
+    void specialCharactersAsInTheLessonWindow() {
+        const QRect around(-2, -8, 20, 40);
+        const std::set<int> ownGlyphs = {135, 136, 218, 226, 230, 231, 249};
+        Canvas& pnl = LessonWindow().pnlLesson->canvas();
+        for (int code = 127; code <= 255; ++code) {
+            if (!IsSpecialCode(uchar(code))) continue;
+            layout(2, 16, 4);
+            const std::string s(1, char(code));
+            Locate(6, 2);
+            const int px = gCurX, py = gCurY;
+            isTextOut(s);
+            picAnswerLocate(1, 12, 55);
+            picAnswerisTextOut(1, s);
+            const std::vector<bool> inPanel = inkOf(pnl, px, py, around, colors::Blue);
+            const std::vector<bool> inBox = inkOf(boxCanvas(1), 55, 12, around, colors::LightCyan);
+            const QString what = QString("code %1").arg(code);
+            QVERIFY2((code == 255) == (std::count(inPanel.begin(), inPanel.end(), true) == 0), qPrintable(what));
+            QVERIFY2((code == 255) == (std::count(inBox.begin(), inBox.end(), true) == 0), qPrintable(what));
+            if (!ownGlyphs.count(code)) QVERIFY2(inBox == inPanel, qPrintable(what));
+        }
     }
 
     void authoringErrors_data() {

@@ -2,6 +2,7 @@
 // independent computation (whole cents, Qt's calendar of a year without a
 // leap day) from the invoice and statement the student is shown; distinct
 // choices; the worked solution's result; the calendar's edge cases.
+#include "engine/text/helpers.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
@@ -144,7 +145,7 @@ private slots:
     }
 
     void padToColumn() {
-        const std::string s = buying::PadToColumn("Terms", "3/10, 2/20, n/30", 28);
+        const std::string s = PadToColumn("Terms", "3/10, 2/20, n/30", 28);
         QCOMPARE(int(s.size()), 28);
         QCOMPARE(s, "Terms" + std::string(7, char(255)) + "3/10, 2/20, n/30");
     }
