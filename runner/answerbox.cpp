@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/text/glyphsheet.h"
 #include "engine/text/printlog.h"
 #include "engine/text/textout.h"
 #include "platform/authoring.h"

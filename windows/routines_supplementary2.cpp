@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/boxprinter.h"
+#include "engine/text/glyphsheet.h"
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
 #include "platform/units.h"

@@ -2,12 +2,9 @@
 
 #include <array>
 
-#include "engine/text/glyphsheet.h"
 #include "engine/text/printlog.h"
 #include "engine/text/drawnchars.h"
-#include "platform/authoring.h"
 #include "platform/gdi.h"
-#include "engine/surfaces.h"
 
 using plat::Canvas;
 using plat::LineKind;
@@ -221,23 +218,6 @@ void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y) {
         default: break;
     }
     c.drawWidth = 1;
-}
-
-void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest) {
-    if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");
-    const QPoint src = GlyphCell(code, target);
-    gdi::BitBlt(dest, x, y + (target == 3 ? 1 : 4), 16, 25, GlyphSheet(), src.x(), src.y(), gdi::SRCCOPY);
-}
-
-void BltSpecialChar(int code, int x, int y, int target, int index) {
-    if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");
-    const EngineSurfaces& w = Surfaces();
-    plat::PictureBox* box = nullptr;
-    if (target == 1) box = w.pnlLesson;
-    else if (target == 2) box = w.picWiperBox;
-    else if (index >= 1 && index <= 5) box = w.picAnswer[size_t(index)];
-    if (!box) plat::authoringError("", "BltSpecialChar");
-    BltSpecialChar(code, x, y, target, box->canvas());
 }
 
 void InitSpecialCharList() {
