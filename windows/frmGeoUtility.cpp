@@ -13,7 +13,11 @@ using namespace plat;
 
 namespace {
 frmGeoUtility* gGeoUtility = nullptr;
-}
+
+// The printer prints into this window's box.
+[[maybe_unused]] const bool gBoxSet =
+    (SetUtilityBox([]() -> PictureBox& { return *GeoUtilityWindow().picUtility; }), true);
+}  // namespace
 
 frmGeoUtility& GeoUtilityWindow() {
     if (!gGeoUtility) (new frmGeoUtility)->Form_Load();

@@ -65,9 +65,6 @@ private slots:
         const std::set<std::set<QString>> known = {
             // being untangled
             {"lessons/course_lessons", "lessons/tables_document"},
-            // The reasons window prints with its printer, and the printer
-            // loads the window it prints into.
-            {"windows/frmGeoUtility", "windows/routines_supplementary2"},
         };
         const QString root = QStringLiteral(TESSIVAR_SOURCE_DIR);
         const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([a-z_]+/[^\"]*)\\.h\""));
