@@ -14,7 +14,8 @@ using namespace plat;
 namespace {
 frmGeoUtility* gGeoUtility = nullptr;
 
-// The printer prints into this window's box.
+// The printer (routines_supplementary2.h) prints into this window's box,
+// loading the window, hidden, when it is not loaded.
 [[maybe_unused]] const bool gBoxSet =
     (SetUtilityBox([]() -> PictureBox& { return *GeoUtilityWindow().picUtility; }), true);
 }  // namespace

@@ -28,6 +28,7 @@ plat::PictureBox& utilityBox() {
     if (!boxSource()) plat::authoringError("No reasons window to print in", "picUtility");
     return boxSource()();
 }
+
 Canvas& utility() { return utilityBox().canvas(); }
 
 bool isSpecial(unsigned char c) { return picUtilityIsSpecialCode(c); }
