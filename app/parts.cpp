@@ -1,5 +1,6 @@
 #include "app/parts.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <cstring>
 #include <iostream>
@@ -10,14 +11,31 @@
 #include "platform/authoring.h"
 #include "platform/cp1252.h"
 #include "platform/fonts.h"
+#include "platform/msgbox.h"
 #include "records/attach.h"
 #include "runner/app.h"
+#include "runner/frmMenu.h"
 
 void AttachProgramParts() {
     AttachRecordKeeping();
     AttachRecordsWindows();
     AttachCourseLessons();
     AttachAuthoringReference();
+}
+
+int RunProgram(int argc, char** argv, Installation kind, const std::function<void()>& attachParts) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kind == Installation::Network ? "tessivar-network" : "tessivar");
+    QApplication::setQuitOnLastWindowClosed(false);
+    gInstallation = kind;
+    const std::string fontProblem = InitToolkit();
+    if (!fontProblem.empty()) plat::MsgBox(fontProblem, plat::vbExclamation);
+
+    if (attachParts) attachParts();
+    MenuWindow().show();
+    const int rc = app.exec();
+    DiscardMenuWindow();
+    return rc;
 }
 
 namespace {

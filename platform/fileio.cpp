@@ -40,6 +40,8 @@ std::string reasonOf(int err) {
 std::string shown(const QString& path) { return fromQt(QDir::toNativeSeparators(path)); }
 }  // namespace
 
+std::string sysError(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
+
 const char* nonFileKind(mode_t mode) {
     return S_ISDIR(mode)                      ? "a folder"
            : S_ISFIFO(mode)                   ? "a pipe"

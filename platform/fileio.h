@@ -13,6 +13,9 @@ namespace plat {
 // What a name that is not a regular file belongs to: "a folder", "a pipe",
 // "a device", "a socket" or "something other than a file".
 const char* nonFileKind(mode_t mode);
+// What failed and the system's reason for it ("write: No space left on
+// device").
+std::string sysError(const char* what, int err);
 // Writes all `n` bytes at offset `at`, again after an interruption; false
 // with errno set (EIO where the system wrote nothing and said nothing).
 bool writeFully(int fd, const char* buf, size_t n, off_t at);

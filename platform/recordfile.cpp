@@ -2,20 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "platform/clock.h"
 #include "platform/eventpump.h"
 #include "platform/fileio.h"
+#include "platform/recordacl.h"
 
 namespace plat {
 
@@ -68,8 +65,6 @@ struct Attempt {
 Attempt done() { return {}; }
 Attempt failed(const std::string& why) { return {false, {RecordStatus::Failed, why}}; }
 Attempt retry(const std::string& why) { return {true, {RecordStatus::Busy, why}}; }
-
-std::string sysError(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
 
 // Errors that no amount of waiting mends end the attempts at once; any other
 // failure (a busy network share, a full disk being cleared) is tried again.
@@ -147,6 +142,23 @@ Attempt openRecordFile(const QByteArray& path, int flags, Fd& f) {
     return done();
 }
 
+// The start of every operation: opens the file, locks the whole of it
+// (`lockType`) and makes sure it is still the file at the path, with its
+// state in `st`. Without O_CREAT in `flags`, a missing file is done with
+// `f` left closed.
+Attempt openLocked(const QByteArray& path, int flags, short lockType, Fd& f, struct stat& st) {
+    if (Attempt a = openRecordFile(path, flags, f); !a.result.ok() || f.fd < 0) return a;
+    int err = 0;
+    if (gAfterOpen) gAfterOpen();
+    if (!lockWhole(f.fd, lockType, err)) {
+        if (err == EAGAIN || err == EACCES) return retry("the file is locked by another user");
+        return fromErrno("lock", err);
+    }
+    if (!stillAtPath(f.fd, path)) return retry("the file was replaced while opening it");
+    if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+    return done();
+}
+
 bool readFully(int fd, char* buf, size_t n, off_t at) {
     while (n > 0) {
         const ssize_t r = ::pread(fd, buf, n, at);
@@ -170,185 +182,6 @@ RecordResult withRetry(const std::function<Attempt()>& attempt) {
         if (double(monotonicNs() - start) / 1e9 >= gRetrySeconds) return a.result;
         pauseBetweenAttempts();
     }
-}
-
-// POSIX access lists are kept in this extended attribute.
-constexpr const char* kAccessList = "system.posix_acl_access";
-
-// The access list of an open file, empty when it has none (or its file
-// system keeps none).
-bool readAccessList(int fd, std::string& acl, int& err) {
-    acl.clear();
-    for (;;) {
-        const ssize_t n = ::fgetxattr(fd, kAccessList, nullptr, 0);
-        if (n < 0) {
-            if (errno == ENODATA || errno == ENOTSUP || errno == EOPNOTSUPP) return true;
-            err = errno;
-            return false;
-        }
-        acl.resize(size_t(n));
-        const ssize_t got = ::fgetxattr(fd, kAccessList, acl.data(), acl.size());
-        if (got >= 0) {
-            acl.resize(size_t(got));
-            return true;
-        }
-        if (errno != ERANGE) {  // ERANGE: it grew meanwhile; ask again
-            err = errno;
-            return false;
-        }
-    }
-}
-
-std::string groupName(gid_t gid) {
-    if (const struct group* g = ::getgrgid(gid)) return std::string(g->gr_name) + " (" + std::to_string(gid) + ")";
-    return std::to_string(gid);
-}
-
-std::string userName(uid_t uid) {
-    if (const struct passwd* p = ::getpwuid(uid)) return std::string(p->pw_name) + " (" + std::to_string(uid) + ")";
-    return std::to_string(uid);
-}
-
-// An access list as the kernel keeps it in its attribute: a version word,
-// then entries of tag, permissions and id, all little-endian, ordered by
-// tag and, within the named users and groups, by id.
-struct AclEntry {
-    quint16 tag = 0;
-    quint16 perm = 0;
-    quint32 id = 0;
-};
-constexpr quint32 kAclVersion = 2;
-constexpr quint16 kUserObj = 0x01, kUser = 0x02, kGroupObj = 0x04, kGroup = 0x08, kMask = 0x10, kOther = 0x20;
-constexpr quint32 kNoId = 0xFFFFFFFFu;
-
-bool parseAcl(const std::string& blob, std::vector<AclEntry>& out) {
-    if (blob.size() < 4 || (blob.size() - 4) % 8 != 0 || qFromLittleEndian<quint32>(blob.data()) != kAclVersion)
-        return false;
-    out.clear();
-    for (size_t at = 4; at < blob.size(); at += 8)
-        out.push_back({qFromLittleEndian<quint16>(blob.data() + at), qFromLittleEndian<quint16>(blob.data() + at + 2),
-                       qFromLittleEndian<quint32>(blob.data() + at + 4)});
-    return true;
-}
-
-std::string aclBlob(std::vector<AclEntry> entries) {
-    std::sort(entries.begin(), entries.end(),
-              [](const AclEntry& a, const AclEntry& b) { return a.tag != b.tag ? a.tag < b.tag : a.id < b.id; });
-    std::string blob(4 + 8 * entries.size(), '\0');
-    qToLittleEndian(kAclVersion, blob.data());
-    char* at = blob.data() + 4;
-    for (const AclEntry& e : entries) {
-        qToLittleEndian(e.tag, at);
-        qToLittleEndian(e.perm, at + 2);
-        qToLittleEndian(e.id, at + 4);
-        at += 8;
-    }
-    return blob;
-}
-
-// The access list of a file that now belongs to someone else: its old
-// owner gets an entry of its own with the rights the owner had, and the
-// mask lets those rights through. Every other entry keeps exactly the
-// rights it had in effect before, so nobody gains a right. Empty when the
-// old list has a form not known here.
-std::string aclKeepingOldOwner(const std::string& acl, mode_t mode, uid_t oldOwner) {
-    std::vector<AclEntry> e;
-    if (acl.empty())
-        e = {{kUserObj, quint16((mode >> 6) & 7), kNoId},
-             {kGroupObj, quint16((mode >> 3) & 7), kNoId},
-             {kOther, quint16(mode & 7), kNoId}};
-    else if (!parseAcl(acl, e))
-        return {};
-    const quint16 rights = quint16((mode >> 6) & 7);
-    const auto mask = std::find_if(e.begin(), e.end(), [](const AclEntry& x) { return x.tag == kMask; });
-    const bool hadMask = mask != e.end();
-    const quint16 oldMask = hadMask ? mask->perm : quint16(7);
-    quint16 groupClass = 0;  // what the group class had in effect
-    for (AclEntry& x : e)
-        if (x.tag == kUser || x.tag == kGroupObj || x.tag == kGroup) {
-            x.perm &= oldMask;
-            groupClass |= x.perm;
-        }
-    const auto own = std::find_if(e.begin(), e.end(), [&](const AclEntry& x) { return x.tag == kUser && x.id == oldOwner; });
-    if (own != e.end())
-        own->perm = rights;
-    else
-        e.push_back({kUser, rights, quint32(oldOwner)});
-    const quint16 newMask = quint16((hadMask ? oldMask : groupClass) | rights);
-    std::erase_if(e, [](const AclEntry& x) { return x.tag == kMask; });
-    e.push_back({kMask, newMask, kNoId});
-    return aclBlob(std::move(e));
-}
-
-// Whether the old owner of a file keeps the rights it had as owner through
-// the group or the others' permissions alone, once the file belongs to
-// someone else (for folders that keep no access lists).
-bool ownerRightsWithoutAcl(const struct stat& old) {
-    const mode_t rights = (old.st_mode >> 6) & 7;
-    if ((rights & ~(old.st_mode & 7)) == 0) return true;
-    if ((rights & ~((old.st_mode >> 3) & 7)) != 0) return false;
-    const struct passwd* pw = ::getpwuid(old.st_uid);
-    if (!pw) return false;
-    if (pw->pw_gid == old.st_gid) return true;
-    int n = 64;
-    std::vector<gid_t> groups(64);
-    if (::getgrouplist(pw->pw_name, pw->pw_gid, groups.data(), &n) < 0) {
-        groups.resize(size_t(n));
-        if (::getgrouplist(pw->pw_name, pw->pw_gid, groups.data(), &n) < 0) return false;
-    }
-    groups.resize(size_t(n));
-    return std::find(groups.begin(), groups.end(), old.st_gid) != groups.end();
-}
-
-// Gives the new file of a rewrite what the old one had: its owner where
-// that is permitted (only the superuser gives a file away), its group, its
-// mode and its access list, so that everyone who could write the old file
-// can write the new one. Where the owner cannot be kept, the old owner
-// keeps its rights through an entry of the access list. False, with the
-// reason, when any of that cannot be done.
-bool keepAttributes(int fd, const struct stat& old, const std::string& acl, std::string& why) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
-        const int e = errno;
-        why = "the new file cannot be given the group of the old one, " + groupName(old.st_gid) + ": " +
-              std::strerror(e);
-        return false;
-    }
-    struct stat now {};
-    if (::fstat(fd, &now) != 0) {
-        why = sysError("keep the file's owner", errno);
-        return false;
-    }
-    const bool ownerKept = now.st_uid == old.st_uid;
-    if (::fchmod(fd, old.st_mode & 07777) != 0) {
-        why = sysError("keep the file's permissions", errno);
-        return false;
-    }
-    std::string list = acl;
-    if (!ownerKept && (old.st_mode & 0700) != 0) {
-        list = aclKeepingOldOwner(acl, old.st_mode, old.st_uid);
-        if (list.empty()) {
-            why = "the file's access list has a form this program does not know, so " + userName(old.st_uid) +
-                  ", its owner, could not keep the right to write it";
-            return false;
-        }
-    }
-    if (list.empty()) {
-        ::fremovexattr(fd, kAccessList);  // none from the folder's default either, as before
-        return true;
-    }
-    if (::fsetxattr(fd, kAccessList, list.data(), list.size(), 0) == 0) return true;
-    const int err = errno;
-    if (!ownerKept && acl.empty() && (err == ENOTSUP || err == EOPNOTSUPP) && ownerRightsWithoutAcl(old)) {
-        ::fremovexattr(fd, kAccessList);
-        return true;
-    }
-    if (ownerKept || !acl.empty())
-        why = sysError("keep the file's access list", err);
-    else
-        why = "the file would pass from " + userName(old.st_uid) + " to " + userName(now.st_uid) + ", and " +
-              userName(old.st_uid) + " would lose the right to write it: an access list that keeps it cannot be set (" +
-              std::strerror(err) + ")";
-    return false;
 }
 
 }  // namespace
@@ -377,16 +210,9 @@ RecordResult RecordFile::readEach(const std::function<void(size_t records)>& beg
     const QByteArray p = path_.toLocal8Bit();
     return withRetry([&]() -> Attempt {
         Fd f;
-        if (Attempt a = openRecordFile(p, O_RDONLY, f); !a.result.ok() || f.fd < 0) return a;  // no file, no records
-        int err = 0;
-        if (gAfterOpen) gAfterOpen();
-        if (!lockWhole(f.fd, F_RDLCK, err)) {
-            if (err == EAGAIN || err == EACCES) return retry("the file is locked by another user");
-            return fromErrno("lock", err);
-        }
-        if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
         struct stat st {};
-        if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+        // No file, no records.
+        if (Attempt a = openLocked(p, O_RDONLY, F_RDLCK, f, st); !a.result.ok() || f.fd < 0) return a;
         const size_t count = size_t(st.st_size / len_);
         if (begin) begin(count);
         // A few pages at a time: a long file takes no room of its size.
@@ -426,16 +252,8 @@ RecordResult RecordFile::append(const std::string& record) const {
     const QByteArray p = path_.toLocal8Bit();
     return withRetry([&]() -> Attempt {
         Fd f;
-        if (Attempt a = openRecordFile(p, O_RDWR | O_CREAT, f); !a.result.ok()) return a;
-        int err = 0;
-        if (gAfterOpen) gAfterOpen();
-        if (!lockWhole(f.fd, F_WRLCK, err)) {
-            if (err == EAGAIN || err == EACCES) return retry("the file is locked by another user");
-            return fromErrno("lock", err);
-        }
-        if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
         struct stat st {};
-        if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+        if (Attempt a = openLocked(p, O_RDWR | O_CREAT, F_WRLCK, f, st); !a.result.ok()) return a;
         const off_t at = (st.st_size / len_) * len_;
         if (!writeFully(f.fd, record.data(), record.size(), at)) return fromErrno("write", errno);
         if (::fdatasync(f.fd) != 0) return fromErrno("sync", errno);
@@ -451,16 +269,9 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
     const size_t perBlock = std::max<size_t>(1, 65536 / len);
     return withRetry([&]() -> Attempt {
         Fd f;
-        if (Attempt a = openRecordFile(p, O_RDWR | O_CREAT, f); !a.result.ok()) return a;
-        int err = 0;
-        if (gAfterOpen) gAfterOpen();
-        if (!lockWhole(f.fd, F_WRLCK, err)) {
-            if (err == EAGAIN || err == EACCES) return retry("the file is locked by another user");
-            return fromErrno("lock", err);
-        }
-        if (!stillAtPath(f.fd, p)) return retry("the file was replaced while opening it");
         struct stat st {};
-        if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+        if (Attempt a = openLocked(p, O_RDWR | O_CREAT, F_WRLCK, f, st); !a.result.ok()) return a;
+        int err = 0;
         std::string acl;
         if (!readAccessList(f.fd, acl, err)) return fromErrno("read the file's access list", err);
 

@@ -116,10 +116,11 @@ void setBeforeRenameHook(std::function<void()> hook);
 // Called by every attempt right after opening the file, before locking it
 // (tests: another process replaces the file in that moment).
 void setAfterOpenHook(std::function<void()> hook);
-// Called right after each system call a rewrite makes on its work file and
-// folder, with the call's name ("open", "write", "fchmod", "fsync",
-// "rename", "fsync folder"). Tests check the order of the calls, and read
-// the file or stop the process between any two of them.
+// Called right after each step a rewrite takes on its work file and
+// folder, with the step's name ("open", "write", "keep attributes" (owner,
+// group, mode and access list), "fsync", "rename", "fsync folder"). Tests
+// check the order of the steps, and read the file or stop the process
+// between any two of them.
 void setRewriteCallHook(std::function<void(const char* call)> hook);
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/text/drawnchars.h"
+#include "engine/text/glyphsheet.h"
 #include "engine/text/printlog.h"
 #include "engine/text/textout.h"
 #include "platform/authoring.h"

@@ -25,6 +25,8 @@ void CheckAnswer(int chosen, int correct, const ChoiceOrder& order);
 void RandomChoiceOrder(int count, int n, ChoiceOrder& order);
 // The result dialog with the option buttons only.
 void ShowProblemOptions();
-// Asks for a letter from "A" to the n-th; its number 1..|n|.
+// Asks for a letter from "A" to the n-th; its number 1..|n|. The keyboard
+// way of choosing an answer, kept beside the clicks on the answer boxes for
+// a lesson that offers it: no lesson of the course calls it.
 int InputChoiceLetter(int n);
 

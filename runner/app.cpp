@@ -7,7 +7,6 @@
 #include "platform/fonts.h"
 #include "platform/launch.h"
 #include "platform/msgbox.h"
-#include "runner/frmMenu.h"
 #include "runner/state.h"
 
 namespace {
@@ -43,19 +42,4 @@ void ExitProgram() {
     // when it is there; a missing one is no error.
     plat::startProgram(QDir::cleanPath(ProgramFolder() + "/../QuorlinMenu.exe"));
     EndProgram();
-}
-
-int RunProgram(int argc, char** argv, Installation kind, const std::function<void()>& attachParts) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(kind == Installation::Network ? "tessivar-network" : "tessivar");
-    QApplication::setQuitOnLastWindowClosed(false);
-    gInstallation = kind;
-    const std::string fontProblem = InitToolkit();
-    if (!fontProblem.empty()) plat::MsgBox(fontProblem, plat::vbExclamation);
-
-    if (attachParts) attachParts();
-    MenuWindow().show();
-    const int rc = app.exec();
-    DiscardMenuWindow();
-    return rc;
 }

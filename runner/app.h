@@ -6,11 +6,6 @@
 
 #include "platform/installation.h"
 
-// Sets up the toolkit and fonts, lets attachParts connect the parts above
-// the runner (records, lessons), opens the menu window, then runs the event
-// loop.
-int RunProgram(int argc, char** argv, Installation kind, const std::function<void()>& attachParts);
-
 // Toolkit-wide set-up for the program and the tests: font substitutes and
 // the program title. Returns a message naming a missing font package, or "".
 std::string InitToolkit();

@@ -109,17 +109,18 @@ bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceComp
 // True when two of choices 1..n show the same value.
 bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how = ChoiceCompare::Numbers);
 
-// Writes each distractor (choices 2..n) in the form of the key (choice 1),
-// so that no choice is told apart by how it is written: each number of a
+// Writes each distractor (choices 2..n) in the form of the key (choice 1), so
+// that no choice is told apart by how it is written: each number of a
 // distractor is put on the step of the key's number at its place (numbers
-// paired from the first, where the key has one at that place). Against a key number that is whole (shown without
-// decimals, or with decimals that are all zeros) the number is rounded to
-// a whole one; against a key number with other decimals it is rounded to as
-// many places, and where those all come out zero they are replaced by
-// non-zero ones computed from the values (never drawn), moving it toward the
-// key by 1 to 99 units of the last place (less than one whole; one unit
-// where that place is the tenths). Every number is then written with the key's decimal
-// places, grouped in thousands where the choices group them.
+// paired from the first, where the key has one at that place). Against a key
+// number that is whole (shown without decimals, or with decimals that are all
+// zeros) the number is rounded to a whole one; against a key number with
+// other decimals it is rounded to as many places, and where those all come
+// out zero they are replaced by non-zero ones computed from the values (never
+// drawn), moving it toward the key by 1 to 99 units of the last place (less
+// than one whole; one unit where that place is the tenths). Every number is
+// then written with the key's decimal places, grouped in thousands where the
+// choices group them.
 void WriteChoicesInKeyForm(ChoiceTexts& choices, int n = 4);
 
 // How MakeDistinctChoices keeps the key from standing out by its form.

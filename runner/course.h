@@ -1,23 +1,12 @@
 #pragma once
-// The course: unit titles, the entries of every unit (its lessons and the
-// closing "Unit Test"), long and short titles, and the dispatch from the
+// The course: its tables (runner/coursetable.h) and the dispatch from the
 // upper-cased long title to the procedure that runs one visit.
-#include <array>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-inline int gUnitCount = 0;
-inline std::array<std::string, 21> gUnitTitles{};       // 1..20
-inline std::array<std::string, 21> gUnitShortTitles{};  // 1..20
-inline std::array<int, 21> gUnitEntries{};              // 1..20, the unit test included
-// [unit 1..20][entry 1..20]
-inline std::array<std::array<std::string, 21>, 21> gLessonName{};
-inline std::array<std::array<std::string, 21>, 21> gLessonShortTitles{};
-
-// Fills the tables above once, at start-up.
-void InitPackageData();
+#include "runner/coursetable.h"
 
 // One visit of a lesson, the unit test or the reference lesson.
 using LessonProcedure = std::function<void()>;

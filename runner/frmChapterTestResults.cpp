@@ -4,9 +4,10 @@
 #include "platform/controls.h"
 #include "platform/eventpump.h"
 #include "platform/units.h"
-#include "runner/course.h"
+#include "runner/coursetable.h"
 #include "runner/formkit.h"
 #include "runner/frmPR.h"
+#include "runner/handshake.h"
 #include "runner/state.h"
 
 using namespace plat;
@@ -101,10 +102,7 @@ void frmChapterTestResults::cmdReview_Click(int i) {
 }
 
 void frmChapterTestResults::cmdContinue_Click() {
-    gUnitTestMode = 0;
-    gUnitTestProblem = 0;
-    gUnitTestReview = 0;
-    gUnitTestExplain = 0;
+    ClearUnitTestState();
     gSection = 0;
     Unload();
     pumpEvents();

@@ -3,7 +3,7 @@
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
-#include "runner/course.h"
+#include "runner/coursetable.h"
 #include "runner/formkit.h"
 #include "runner/state.h"
 

@@ -5,6 +5,7 @@
 #include "platform/eventpump.h"
 
 #include "runner/formkit.h"
+#include "runner/handshake.h"
 #include "runner/state.h"
 
 using namespace plat;
@@ -68,10 +69,7 @@ void frmLessonTestResults::cmdReview_Click(int i) {
 }
 
 void frmLessonTestResults::cmdContinue_Click() {
-    gLessonTestMode = 0;
-    gLessonTestProblem = 0;
-    gLessonTestReview = 0;
-    gLessonTestExplain = 0;
+    ClearLessonTestState();
     gSection = 0;
     Unload();
     pumpEvents();

@@ -81,6 +81,18 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     setBackColor(client, kPaleYellow);
     client->setAutoFillBackground(true);
 
+    buildTitles();
+    buildUnitList();
+    buildLessonPanel();
+    buildProgressBoxes();
+    buildTestScoreAndStudent();
+    buildStartControls();
+    buildMenus();
+
+    qApp->installEventFilter(this);  // key preview
+}
+
+void frmMenu::buildTitles() {
     Label1[1] = label(client, "", FontSpec{"MS Sans Serif", 24, true, true}, colors::Red);
     setTwipsGeometry(Label1[1], 2880, 300, 6465, 540);
     Label1[1]->setAlignment(Qt::AlignCenter);
@@ -91,7 +103,9 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     moveTwips(Label1[3], 240, 2040);
     lblProgramMenu = label(client, "Program Menu", FontSpec{"MS Sans Serif", 24, true, true}, colors::Red);
     moveTwips(lblProgramMenu, 4320, 1350);
+}
 
+void frmMenu::buildUnitList() {
     picUnits = new QFrame(client);
     setTwipsGeometry(picUnits, 300, 2520, 5535, 4995);
     lstChapter = new QListWidget(picUnits);
@@ -99,7 +113,9 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     lstChapter->setGeometry(0, 0, picUnits->width(), picUnits->height());
     plat::setFont(lstChapter, FontSpec{"MS Sans Serif", 12, true});
     connect(lstChapter, &QListWidget::currentRowChanged, this, [this](int) { lstChapter_Click(); });
+}
 
+void frmMenu::buildLessonPanel() {
     picLessons1 = new QFrame(client);
     setTwipsGeometry(picLessons1, 6270, 2520, 6525, 4995);
     setBackColor(picLessons1, colors::White);
@@ -131,7 +147,9 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     plat::setFont(lstLesson, FontSpec{"MS Sans Serif", 12, true});
     lstLesson->setStyleSheet(QStringLiteral("QListWidget::item { height: 20px; }"));
     connect(lstLesson, &QListWidget::itemDoubleClicked, this, [this] { lstLesson_DblClick(); });
+}
 
+void frmMenu::buildProgressBoxes() {
     picProgress1 = new PictureBox(client, 19, 284);
     setTwipsGeometry(picProgress1, 120, 2640, 285, 4260);
     picProgress1->canvas().setBackColor(RGB(192, 192, 192));
@@ -146,7 +164,9 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     picLegend = new PictureBox(client, 200, 80);
     picLegend->setTwipsGeometry(9570, 7800, 3000, 1200);
     picLegend->canvas().setBackColor(kPaleYellow);
+}
 
+void frmMenu::buildTestScoreAndStudent() {
     picTestScore = new QFrame(client);
     setTwipsGeometry(picTestScore, 4920, 4425, 1800, 435);
     setBackColor(picTestScore, RGB(255, 192, 192));
@@ -164,7 +184,9 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     lblStudent->setTextFormat(Qt::PlainText);  // names come from the student files
     moveTwips(lblStudent, 150, 240);
     lblStudent->hide();
+}
 
+void frmMenu::buildStartControls() {
     picInstructions = new QFrame(client);
     setTwipsGeometry(picInstructions, 300, 7920, 2175, 975);
     setBackColor(picInstructions, RGB(192, 255, 192));
@@ -180,8 +202,9 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     setTwipsGeometry(cmdStart, 5040, 8280, 1935, 615);
     cmdStart->setDefault(true);
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+}
 
-    // Menus.
+void frmMenu::buildMenus() {
     // The menus go on the menu bar at the end of the load (CompleteLayout).
     QMenu* file = new QMenu(QStringLiteral("&File"), this);
     mnuFileExit = file->addAction(QStringLiteral("E&xit"));
@@ -220,8 +243,6 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     connect(mnuHelpTechSupport, &QAction::triggered, this, [this] { mnuHelpTechSupport_Click(); });
     connect(mnuHelpViewTables, &QAction::triggered, this, [this] { mnuHelpViewTables_Click(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
-
-    qApp->installEventFilter(this);  // key preview
 }
 
 frmMenu::~frmMenu() {

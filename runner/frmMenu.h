@@ -110,6 +110,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The controls, made in this order (a later one stacks above an earlier
+    // one), and the menus.
+    void buildTitles();               // the program's title, the units' heading, "Program Menu"
+    void buildUnitList();             // the list of units
+    void buildLessonPanel();          // the unit's panel: its headings and the list of lessons
+    void buildProgressBoxes();        // the progress marks beside units and lessons, and their legend
+    void buildTestScoreAndStudent();  // the test score box, the passing percent and the student's name
+    void buildStartControls();        // the instructions and Start Lesson
+    void buildMenus();                // File, Records, Diagnostics and Help
+
     std::vector<QMenu*> barMenus_;  // File, Records, Diagnostics, Help until CompleteLayout
     bool keyConsumed_ = false;
     bool checking_ = false;

@@ -173,6 +173,17 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
 }
 
 void frmPR::buildControls() {
+    buildNavigationButtons();
+    buildAnswerButtons();
+    buildLabels();
+    buildScreenStrip();
+    buildSectionTabs();
+    buildRulesAndHints();
+    connectLessonOptions();
+    buildHiddenOverlays();
+}
+
+void frmPR::buildNavigationButtons() {
     // Navigation buttons. Their faces are the project's own: a word or an
     // arrow on a plain button.
     const char* faces[11] = {"\u25C0 Previous", "Next \u25B6", "Continue", "Return to Menu", "\u23EE First",
@@ -189,7 +200,9 @@ void frmPR::buildControls() {
     setCaption(cmdNavigate[3], "Return to Menu");
     setBackColor(cmdNavigate[3], RGB(255, 192, 192));
     cmdNavigate[3]->show();
+}
 
+void frmPR::buildAnswerButtons() {
     for (int k = 0; k <= 4; ++k) {
         auto* b = makeButton(client, QString(QChar('A' + k)));
         b->setObjectName(QString("cmdAnswer%1").arg(k));
@@ -202,7 +215,9 @@ void frmPR::buildControls() {
         connect(picAnswer[size_t(i)], &PictureBox::clicked, this, [this, i] { picAnswer_Click(i); });
     }
     connect(pnlLesson, &PictureBox::clicked, this, [this] { pnlLesson_Click(); });
+}
 
+void frmPR::buildLabels() {
     lblSelect = new QLabel(client);
     setTwipsGeometry(lblSelect, 65, 3500, 1300, 2000);
     setBackColor(lblSelect, RGB(255, 255, 192));
@@ -232,8 +247,9 @@ void frmPR::buildControls() {
 
     lblStudent = new QLabel(client);
     lblStudent->hide();
+}
 
-    // Screen-number strip.
+void frmPR::buildScreenStrip() {
     picScreenBox = new PictureBox(client, 290, 50);
     picScreenBox->setObjectName("picScreenBox");
     picScreenBox->canvas().setBackColor(RGB(192, 192, 192));
@@ -247,8 +263,9 @@ void frmPR::buildControls() {
         connect(p, &PictureBox::clicked, this, [this, i] { picScreenNum_Click(i); });
         picScreenNum[size_t(i)] = p;
     }
+}
 
-    // Section tabs.
+void frmPR::buildSectionTabs() {
     fraNav = new QFrame(client);
     fraNav->setObjectName("fraNav");
     setTwipsGeometry(fraNav, 11635, 1620, 1700, 6650);
@@ -264,8 +281,9 @@ void frmPR::buildControls() {
         connect(p, &PictureBox::clicked, this, [this, i] { picNav_Click(i); });
         picNav[size_t(i)] = p;
     }
+}
 
-    // Rules and hints.
+void frmPR::buildRulesAndHints() {
     cmdShowRulesandReminders = makeButton(client, QString());
     setCaption(cmdShowRulesandReminders, "Show Rules and Reminders");
     setTwipsGeometry(cmdShowRulesandReminders, 100, 1500, 1200, 2500);
@@ -295,7 +313,9 @@ void frmPR::buildControls() {
 
     cmdHidden = makeButton(client, QString());
     cmdHidden->setGeometry(-100, -100, 10, 10);
+}
 
+void frmPR::connectLessonOptions() {
     connect(lstDrawingSubs, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* it) { lstDrawingSubs_Click(lstDrawingSubs->row(it)); });
     // Moving the selection with the keyboard chooses the entry as a click does.
@@ -304,7 +324,9 @@ void frmPR::buildControls() {
     });
     for (int i = 1; i <= 3; ++i)
         connect(optAnimSpeed[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAnimSpeed_Click(i); });
+}
 
+void frmPR::buildHiddenOverlays() {
     // Overlays that stay hidden. The graph boxes are sized for a graph and
     // its labels (16 columns by 8 rows of the grid).
     for (int i = 1; i <= 5; ++i) {

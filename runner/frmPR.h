@@ -108,7 +108,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The controls after the lesson panel and its boxes, made in this order
+    // (a later one stacks above an earlier one):
     void buildControls();
+    void buildNavigationButtons();  // the navigation buttons, Return to Menu shown
+    void buildAnswerButtons();      // A to E, and the clicks on the answer boxes and the panel
+    void buildLabels();             // select prompt, screen number, practice results, test problem, student
+    void buildScreenStrip();        // the screen-number strip and its numbers
+    void buildSectionTabs();        // the section tabs and their pictures
+    void buildRulesAndHints();      // the rules list, the hints button and the focus sink beside them
+    void connectLessonOptions();    // the drawing list and the animation speeds
+    void buildHiddenOverlays();     // overlays that stay hidden in this course
     void buildMenus();
     void makeTabImages();
     // The leave sequence of Return to Menu and Esc.

@@ -52,14 +52,22 @@ void WaitForStudent() {
 double SecondsSincePauseStart() { return plat::monotonicSeconds() - gWaitStartTime; }
 double SecondsSinceAnswerWaitStart() { return plat::monotonicSeconds() - gAnswerWaitStartTime; }
 
-void ClearTestState() {
+void ClearLessonTestState() {
     gLessonTestMode = 0;
     gLessonTestProblem = 0;
     gLessonTestReview = 0;
     gLessonTestExplain = 0;
+}
+
+void ClearUnitTestState() {
     gUnitTestMode = 0;
     gUnitTestProblem = 0;
-    gChapterTestStatus = 0;
     gUnitTestReview = 0;
     gUnitTestExplain = 0;
+}
+
+void ClearTestState() {
+    ClearLessonTestState();
+    ClearUnitTestState();
+    gChapterTestStatus = 0;
 }

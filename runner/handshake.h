@@ -41,5 +41,11 @@ double SecondsSincePauseStart();
 // Seconds since the current answer wait began, on the monotonic clock.
 double SecondsSinceAnswerWaitStart();
 
-// Clears the nine values of the test state.
+// Clears the nine values of the test state: those of the lesson test, those
+// of the unit test and the unit test's status.
 void ClearTestState();
+// The lesson test's mode, problem, review and explanation, as the results
+// window's Continue ends the test.
+void ClearLessonTestState();
+// The same four of the unit test (its status stays).
+void ClearUnitTestState();

@@ -8,7 +8,7 @@
 #include "platform/eventpump.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
-#include "runner/course.h"
+#include "runner/coursetable.h"
 #include "runner/handshake.h"
 #include "runner/header.h"
 #include "runner/frmChapterTestResults.h"

@@ -13,7 +13,12 @@ using namespace plat;
 
 namespace {
 frmGeoUtility* gGeoUtility = nullptr;
-}
+
+// The printer (routines_supplementary2.h) prints into this window's box,
+// loading the window, hidden, when it is not loaded.
+[[maybe_unused]] const bool gBoxSet =
+    (SetUtilityBox([]() -> PictureBox& { return *GeoUtilityWindow().picUtility; }), true);
+}  // namespace
 
 frmGeoUtility& GeoUtilityWindow() {
     if (!gGeoUtility) (new frmGeoUtility)->Form_Load();

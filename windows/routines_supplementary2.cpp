@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/text/boxprinter.h"
+#include "engine/text/glyphsheet.h"
 #include "engine/text/grid.h"
 #include "engine/text/textout.h"
+#include "platform/authoring.h"
+#include "platform/picturebox.h"
 #include "platform/units.h"
 #include "engine/surfaces.h"
-#include "windows/frmGeoUtility.h"
 
 using plat::Canvas;
 using plat::roundHalfEven;
@@ -17,7 +19,16 @@ namespace {
 // The glyph-sheet band whose colours suit a white box with black text.
 constexpr int kGlyphBand = 2;
 
-plat::PictureBox& utilityBox() { return *GeoUtilityWindow().picUtility; }
+std::function<plat::PictureBox&()>& boxSource() {
+    static std::function<plat::PictureBox&()> source;
+    return source;
+}
+
+plat::PictureBox& utilityBox() {
+    if (!boxSource()) plat::authoringError("No reasons window to print in", "picUtility");
+    return boxSource()();
+}
+
 Canvas& utility() { return utilityBox().canvas(); }
 
 bool isSpecial(unsigned char c) { return picUtilityIsSpecialCode(c); }
@@ -63,6 +74,8 @@ const BoxTarget& target() {
 }  // namespace
 
 bool picUtilityIsSpecialCode(unsigned char c) { return c != 135 && c != 136 && IsSpecialCode(c); }
+
+void SetUtilityBox(std::function<plat::PictureBox&()> box) { boxSource() = std::move(box); }
 
 void picUtilityLocate(double rp, double cp) { BoxLocate(target(), rp, cp); }
 void picUtilityUpdateRowCol() { BoxUpdateRowCol(target()); }

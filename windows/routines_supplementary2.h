@@ -18,10 +18,20 @@
 //     (right after the lesson window's and the wiper box's font resets);
 //   gpicUtilityExtraLineSpacing = 0;
 //   wb2Hide (right after hiding the wiper box).
+#include <functional>
 #include <string>
 
 #include "platform/color.h"
 #include "windows/state.h"
+
+namespace plat {
+class PictureBox;
+}
+
+// The box the printer draws into. The reasons window hands over its
+// picUtility (loading the window, hidden, when it is not loaded), as the
+// lesson window hands the engine its surfaces.
+void SetUtilityBox(std::function<plat::PictureBox&()> box);
 
 void picUtilityLocate(double rp, double cp);
 void picUtilityUpdateRowCol();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/glyphsheet.h"
 #include "engine/text/gridstate.h"
 #include "engine/text/printlog.h"
 #include "engine/text/drawnchars.h"

@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include "engine/surfaces.h"
 #include "engine/text/drawnchars.h"
 #include "engine/text/textout.h"
+#include "platform/authoring.h"
 #include "platform/canvas.h"
 #include "platform/gdi.h"
 
@@ -101,3 +103,20 @@ const Canvas& GlyphSheet() {
 }
 
 QImage GlyphSheetImage() { return GlyphSheet().image(); }
+
+void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest) {
+    if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");
+    const QPoint src = GlyphCell(code, target);
+    gdi::BitBlt(dest, x, y + (target == 3 ? 1 : 4), 16, 25, GlyphSheet(), src.x(), src.y(), gdi::SRCCOPY);
+}
+
+void BltSpecialChar(int code, int x, int y, int target, int index) {
+    if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");
+    const EngineSurfaces& w = Surfaces();
+    plat::PictureBox* box = nullptr;
+    if (target == 1) box = w.pnlLesson;
+    else if (target == 2) box = w.picWiperBox;
+    else if (index >= 1 && index <= 5) box = w.picAnswer[size_t(index)];
+    if (!box) plat::authoringError("", "BltSpecialChar");
+    BltSpecialChar(code, x, y, target, box->canvas());
+}

@@ -25,3 +25,13 @@ QImage GlyphSheetImage();
 int GlyphBandTop(int target);
 // Top-left pixel of the source cell of `code` (127..255) in that band.
 QPoint GlyphCell(int code, int target);
+
+// Copies the glyph-sheet cell of `code` from the band of `target` (1 lesson
+// panel, 2 wiper box, 3 answer box `index`) to (x, y + 4), or (x, y + 1) in
+// an answer box. A target outside 1..3, an answer box outside 1..5 or a code
+// outside 127..255 is an authoring error.
+void BltSpecialChar(int code, int x, int y, int target, int index);
+// The same into any canvas (the utility window's own box, for one): the
+// cell comes from the band of `target` and lands at (x, y + 4), or at
+// (x, y + 1) for target 3.
+void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest);

@@ -2,11 +2,8 @@
 
 #include <array>
 
-#include "engine/text/glyphsheet.h"
 #include "engine/text/printlog.h"
-#include "platform/authoring.h"
 #include "platform/gdi.h"
-#include "engine/surfaces.h"
 
 namespace gdi = plat::gdi;
 
@@ -51,23 +48,6 @@ std::vector<TextRun> CharRuns(const std::string& s, bool (*isSpecial)(unsigned c
     }
     if (runs.empty()) runs.push_back({1, int(s.size()), 0});
     return runs;
-}
-
-void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest) {
-    if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");
-    const QPoint src = GlyphCell(code, target);
-    gdi::BitBlt(dest, x, y + (target == 3 ? 1 : 4), 16, 25, GlyphSheet(), src.x(), src.y(), gdi::SRCCOPY);
-}
-
-void BltSpecialChar(int code, int x, int y, int target, int index) {
-    if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");
-    const EngineSurfaces& w = Surfaces();
-    plat::PictureBox* box = nullptr;
-    if (target == 1) box = w.pnlLesson;
-    else if (target == 2) box = w.picWiperBox;
-    else if (index >= 1 && index <= 5) box = w.picAnswer[size_t(index)];
-    if (!box) plat::authoringError("", "BltSpecialChar");
-    BltSpecialChar(code, x, y, target, box->canvas());
 }
 
 void InitSpecialCharList() {

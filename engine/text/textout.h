@@ -7,24 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace plat {
-class Canvas;
-}
-
 // 1: isTextOut draws nothing (unless the don't-erase flag is set).
 inline int gSuppressPrint = 0;
 // The special characters, filled at start-up by InitSpecialCharList.
 inline std::string gSpecialChars;
-
-// Copies the glyph-sheet cell of `code` from the band of `target` (1 lesson
-// panel, 2 wiper box, 3 answer box `index`) to (x, y + 4), or (x, y + 1) in
-// an answer box. A target outside 1..3, an answer box outside 1..5 or a code
-// outside 127..255 is an authoring error.
-void BltSpecialChar(int code, int x, int y, int target, int index);
-// The same into any canvas (the utility window's own box, for one): the
-// cell comes from the band of `target` and lands at (x, y + 4), or at
-// (x, y + 1) for target 3.
-void BltSpecialChar(int code, int x, int y, int target, plat::Canvas& dest);
 
 void InitSpecialCharList();
 
