@@ -1,7 +1,9 @@
 #pragma once
 // The course: unit titles, the entries of every unit (its lessons and the
 // closing "Unit Test"), long and short titles, and the dispatch from the
-// upper-cased long title to the procedure that runs one visit.
+// upper-cased long title to the procedure that runs one visit. The lesson
+// modules give the course at start-up (SetCourse); the runner adds each
+// unit's unit test.
 #include <array>
 #include <functional>
 #include <string>
@@ -16,14 +18,30 @@ inline std::array<int, 21> gUnitEntries{};              // 1..20, the unit test 
 inline std::array<std::array<std::string, 21>, 21> gLessonName{};
 inline std::array<std::array<std::string, 21>, 21> gLessonShortTitles{};
 
-// Fills the tables above once, at start-up.
+// Fills the tables above from the course given, at start-up.
 void InitPackageData();
 
 // One visit of a lesson, the unit test or the reference lesson.
 using LessonProcedure = std::function<void()>;
 
-// The dispatch keys in table order: "UNIT TEST", the 30 lesson keys,
-// "OURDOCUMENTATION".
+// A lesson as the menu lists it.
+struct CourseLesson {
+    std::string title;       // the long title; upper-cased, its dispatch key
+    std::string shortTitle;  // empty: the long title
+    LessonProcedure proc;
+};
+// A unit: its title and its lessons in teaching order.
+struct CourseUnit {
+    std::string title;
+    std::vector<CourseLesson> lessons;
+};
+// Sets the course, in teaching order, and the procedure of each lesson's
+// dispatch key. More than 20 units, or more than 19 lessons in a unit,
+// is an authoring error.
+void SetCourse(const std::vector<CourseUnit>& units);
+
+// The dispatch keys in table order: "UNIT TEST", the keys of the course's
+// lessons, "OURDOCUMENTATION".
 const std::vector<std::string>& DispatchKeys();
 // Attaches the procedure of a dispatch key (the lesson modules do this).
 // Returns the procedure it replaces, so a caller can put it back. A key
