@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/targets.h"
+#include "lessons/course_lessons.h"
 #include "platform/clock.h"
 #include "platform/eventpump.h"
 #include "records/display.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     const std::string fonts = InitToolkit();
     if (!fonts.empty()) std::fprintf(stderr, "%s\n", fonts.c_str());
     const int n = std::atoi(argv[1]);
+    AttachCourseLessons();
     InitPackageData();
     QTemporaryDir dir;
     gDataPath = dir.path().toStdString() + "/";

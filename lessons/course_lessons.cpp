@@ -1,5 +1,4 @@
 #include "lessons/course_lessons.h"
-#include "lessons/tables_document.h"
 #include "windows/help.h"
 
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
@@ -34,58 +33,106 @@
 #include "lessons/depreciation/units_of_production.h"
 
 namespace {
+
 template <class Lesson>
 std::unique_ptr<LessonContent> Make() {
     return std::make_unique<Lesson>();
 }
+
+LessonProcedure VisitOf(LessonFactory make) {
+    return [make] {
+        const std::unique_ptr<LessonContent> lesson = make();
+        RunLesson(*lesson);
+    };
+}
+
 }  // namespace
 
-std::vector<std::pair<std::string, LessonFactory>> CourseLessons() {
-    return {
-        {"INVOICES AND TRADE DISCOUNTS", Make<InvoicesAndTradeDiscounts>},
-        {"SINGLE DISCOUNT EQUIVALENTS", Make<SingleDiscountEquivalents>},
-        {"CASH DISCOUNTS: ORDINARY DATING METHOD", Make<CashDiscountsOrdinaryDating>},
-        {"CASH DISCOUNTS: OTHER DATING METHODS", Make<CashDiscountsOtherDating>},
-        {"MARKUP ON COST", Make<MarkupOnCost>},
-        {"MARKUP ON SELLING PRICE", Make<MarkupOnSellingPrice>},
-        {"MARKDOWN", Make<Markdown>},
-        {"TURNOVER AND VALUATION OF INVENTORY", Make<TurnoverAndValuationOfInventory>},
-        {"BASICS OF SIMPLE INTEREST", Make<BasicsOfSimpleInterest>},
-        {"FINDING PRINCIPAL, RATE, AND TIME", Make<FindingPrincipalRateAndTime>},
-        {"SIMPLE DISCOUNT NOTES", Make<SimpleDiscountNotes>},
-        {"DISCOUNTING A NOTE BEFORE MATURITY", Make<DiscountingNoteBeforeMaturity>},
-        {"COMPOUND INTEREST", Make<CompoundInterest>},
-        {"SAVINGS ACCOUNTS: DAILY INTEREST", Make<SavingsDailyInterest>},
-        {"PRESENT VALUE", Make<PresentValue>},
-        {"OPEN END CREDIT AND CHARGE CARDS", Make<OpenEndCredit>},
-        {"INSTALLMENT LOANS", Make<InstallmentLoans>},
-        {"EARLY PAYOFFS OF LOANS", Make<EarlyPayoffs>},
-        {"PERSONAL PROPERTY LOANS", Make<PersonalPropertyLoans>},
-        {"REAL ESTATE LOANS", Make<RealEstateLoans>},
-        {"PROPERTY TAX", Make<PropertyTax>},
-        {"PERSONAL INCOME TAX", Make<PersonalIncomeTax>},
-        {"FIRE INSURANCE", Make<FireInsurance>},
-        {"MOTOR VEHICLE INSURANCE", Make<MotorVehicleInsurance>},
-        {"LIFE INSURANCE", Make<LifeInsurance>},
-        {"STRAIGHT LINE DEPRECIATION", Make<StraightLineDepreciation>},
-        {"DECLINING-BALANCE METHOD", Make<DecliningBalanceDepreciation>},
-        {"SUM-OF-THE-YEARS DIGITS METHOD", Make<SumOfYearsDigitsDepreciation>},
-        {"UNITS-OF-PRODUCTION METHOD", Make<UnitsOfProductionDepreciation>},
-        {"MACRS METHOD", Make<MacrsDepreciation>},
+const std::vector<ListedUnit>& CourseUnits() {
+    static const std::vector<ListedUnit> units = {
+        {"Mathematics of Buying",
+         {
+             {"Invoices and Trade Discounts", nullptr, Make<InvoicesAndTradeDiscounts>},
+             {"Single Discount Equivalents", "Single Discount Equiv", Make<SingleDiscountEquivalents>},
+             {"Cash Discounts: Ordinary Dating Method", "Cash Discounts: Ordinary Dating",
+              Make<CashDiscountsOrdinaryDating>},
+             {"Cash Discounts: Other Dating Methods", "Cash Discounts: Other Methods", Make<CashDiscountsOtherDating>},
+         }},
+        {"Mathematics of Selling",
+         {
+             {"Markup on Cost", nullptr, Make<MarkupOnCost>},
+             {"Markup on Selling Price", nullptr, Make<MarkupOnSellingPrice>},
+             {"Markdown", nullptr, Make<Markdown>},
+             {"Turnover and Valuation of Inventory", "Turnover/Valuation of Invty",
+              Make<TurnoverAndValuationOfInventory>},
+         }},
+        {"Simple Interest",
+         {
+             {"Basics of Simple Interest", nullptr, Make<BasicsOfSimpleInterest>},
+             {"Finding Principal, Rate, and Time", "Finding Prin, Rate, Time", Make<FindingPrincipalRateAndTime>},
+             {"Simple Discount Notes", nullptr, Make<SimpleDiscountNotes>},
+             {"Discounting a Note Before Maturity", "Discounting Before Maturity", Make<DiscountingNoteBeforeMaturity>},
+         }},
+        {"Compound Interest",
+         {
+             {"Compound Interest", nullptr, Make<CompoundInterest>},
+             {"Savings Accounts: Daily Interest", nullptr, Make<SavingsDailyInterest>},
+             {"Present Value", nullptr, Make<PresentValue>},
+         }},
+        {"Business and Consumer Loans",
+         {
+             {"Open End Credit and Charge Cards", "Credit and Charge Cards", Make<OpenEndCredit>},
+             {"Installment Loans", nullptr, Make<InstallmentLoans>},
+             {"Early Payoffs of Loans", nullptr, Make<EarlyPayoffs>},
+             {"Personal Property Loans", nullptr, Make<PersonalPropertyLoans>},
+             {"Real Estate Loans", nullptr, Make<RealEstateLoans>},
+         }},
+        {"Taxes and Insurance",
+         {
+             {"Property Tax", nullptr, Make<PropertyTax>},
+             {"Personal Income Tax", nullptr, Make<PersonalIncomeTax>},
+             {"Fire Insurance", nullptr, Make<FireInsurance>},
+             {"Motor Vehicle Insurance", nullptr, Make<MotorVehicleInsurance>},
+             {"Life Insurance", nullptr, Make<LifeInsurance>},
+         }},
+        {"Depreciation",
+         {
+             {"Straight Line Depreciation", "Straight Line Deprec", Make<StraightLineDepreciation>},
+             {"Declining-Balance Method", "Declining-Balance Meth", Make<DecliningBalanceDepreciation>},
+             {"Sum-Of-The-Years Digits Method", "Sum-Of-The-Years Digits", Make<SumOfYearsDigitsDepreciation>},
+             {"Units-of-Production Method", "Units-of-Production Meth", Make<UnitsOfProductionDepreciation>},
+             {"MACRS Method", nullptr, Make<MacrsDepreciation>},
+         }},
     };
+    return units;
+}
+
+std::vector<std::pair<std::string, LessonFactory>> CourseLessons() {
+    std::vector<std::pair<std::string, LessonFactory>> lessons;
+    for (const ListedUnit& u : CourseUnits())
+        for (const ListedLesson& l : u.lessons) lessons.emplace_back(UCase(l.title), l.make);
+    return lessons;
 }
 
 std::vector<std::pair<std::string, LessonProcedure>> CourseLessonProcedures() {
     std::vector<std::pair<std::string, LessonProcedure>> procedures;
-    for (auto& [key, make] : CourseLessons())
-        procedures.emplace_back(key, [make] {
-            const std::unique_ptr<LessonContent> lesson = make();
-            RunLesson(*lesson);
-        });
+    for (const auto& [key, make] : CourseLessons()) procedures.emplace_back(key, VisitOf(make));
     return procedures;
 }
 
+std::vector<plat::RefTable> CourseReferenceTables() {
+    std::vector<LessonFactory> lessons;
+    for (const auto& [key, make] : CourseLessons()) lessons.push_back(make);
+    return ReferenceTablesOf(lessons);
+}
+
 void AttachCourseLessons() {
-    for (auto& [key, proc] : CourseLessonProcedures()) SetLessonProcedure(key, proc);
+    std::vector<CourseUnit> units;
+    for (const ListedUnit& u : CourseUnits()) {
+        CourseUnit& unit = units.emplace_back(CourseUnit{u.title, {}});
+        for (const ListedLesson& l : u.lessons)
+            unit.lessons.push_back({l.title, l.shortTitle ? l.shortTitle : "", VisitOf(l.make)});
+    }
+    SetCourse(units);
     SetTablesDocumentWriter([](const QString& path) { return WriteTablesDocument(path, CourseReferenceTables()); });
 }

@@ -27,12 +27,6 @@ std::vector<plat::RefTable> ReferenceTablesOf(const std::vector<LessonFactory>& 
     return tables;
 }
 
-std::vector<plat::RefTable> CourseReferenceTables() {
-    std::vector<LessonFactory> lessons;
-    for (const auto& [key, make] : CourseLessons()) lessons.push_back(make);
-    return ReferenceTablesOf(lessons);
-}
-
 std::string WriteTablesDocument(const QString& path, const std::vector<plat::RefTable>& tables, plat::Paper paper) {
     return plat::WriteTablesPdf(path, "Tessivar Tables", tables, paper);
 }

@@ -14,20 +14,20 @@ struct Entry {
     LessonProcedure proc;
 };
 
-std::vector<Entry>& table() {
-    static std::vector<Entry> t = [] {
-        std::vector<Entry> v;
-        v.push_back({"UNIT TEST", "Unit Test", {}});  // the unit test of any unit
-        for (const CourseRow& r : CourseRows()) {
-            const std::string title = r.longTitle;
-            if (title == "Unit Test") continue;
-            v.push_back({UCase(title), title, {}});
-        }
-        v.push_back({"OURDOCUMENTATION", "Authoring reference", {}});
-        v.front().proc = [] { Chapter_Test::RunLesson(); };
-        return v;
+struct Course {
+    std::vector<Entry> table;
+    std::vector<std::string> keys;  // of the table, in its order
+};
+
+Course& course() {
+    static Course c = [] {
+        Course n;
+        n.table.push_back({"UNIT TEST", "Unit Test", [] { Chapter_Test::RunLesson(); }});  // of any unit
+        n.table.push_back({"OURDOCUMENTATION", "Authoring reference", {}});
+        n.keys = {"UNIT TEST", "OURDOCUMENTATION"};
+        return n;
     }();
-    return t;
+    return c;
 }
 
 }  // namespace
@@ -43,17 +43,22 @@ std::string UCase(const std::string& s) {
     return r;
 }
 
-const std::vector<std::string>& DispatchKeys() {
-    static std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        for (const Entry& e : table()) k.push_back(e.key);
-        return k;
-    }();
-    return keys;
+void SetCourse(const std::vector<CourseUnit>& units) {
+    KeepCourseUnits(units);  // checks the course first
+    Course& c = course();
+    std::vector<Entry> table{std::move(c.table.front())};
+    for (const CourseUnit& u : units)
+        for (const CourseLesson& l : u.lessons) table.push_back({UCase(l.title), l.title, l.proc});
+    table.push_back(std::move(c.table.back()));
+    c.table = std::move(table);
+    c.keys.clear();
+    for (const Entry& e : c.table) c.keys.push_back(e.key);
 }
 
+const std::vector<std::string>& DispatchKeys() { return course().keys; }
+
 LessonProcedure SetLessonProcedure(const std::string& key, LessonProcedure proc) {
-    for (Entry& e : table())
+    for (Entry& e : course().table)
         if (e.key == key) {
             LessonProcedure old = std::move(e.proc);
             e.proc = std::move(proc);
@@ -63,7 +68,7 @@ LessonProcedure SetLessonProcedure(const std::string& key, LessonProcedure proc)
 }
 
 void DispatchLesson(const std::string& upperTitle) {
-    for (Entry& e : table()) {
+    for (Entry& e : course().table) {
         if (e.key != upperTitle) continue;
         if (e.proc) {
             // A copy: the procedure may replace its own entry while it runs.

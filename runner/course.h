@@ -1,18 +1,21 @@
 #pragma once
 // The course: its tables (runner/coursetable.h) and the dispatch from the
-// upper-cased long title to the procedure that runs one visit.
-#include <functional>
+// upper-cased long title to the procedure that runs one visit. The lesson
+// modules give the course at start-up (SetCourse); the runner adds each
+// unit's unit test.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "runner/coursetable.h"
 
-// One visit of a lesson, the unit test or the reference lesson.
-using LessonProcedure = std::function<void()>;
+// Sets the course, in teaching order, and the procedure of each lesson's
+// dispatch key. More than 20 units, or more than 19 lessons in a unit,
+// is an authoring error.
+void SetCourse(const std::vector<CourseUnit>& units);
 
-// The dispatch keys in table order: "UNIT TEST", the 30 lesson keys,
-// "OURDOCUMENTATION".
+// The dispatch keys in table order: "UNIT TEST", the keys of the course's
+// lessons, "OURDOCUMENTATION".
 const std::vector<std::string>& DispatchKeys();
 // Attaches the procedure of a dispatch key (the lesson modules do this).
 // Returns the procedure it replaces, so a caller can put it back. A key

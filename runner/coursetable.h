@@ -1,9 +1,11 @@
 #pragma once
 // The course's tables: unit titles, the entries of every unit (its lessons
-// and the closing "Unit Test"), long and short titles.
+// and the closing "Unit Test"), long and short titles, filled from the
+// course the lesson modules give at start-up.
 #include <array>
-#include <span>
+#include <functional>
 #include <string>
+#include <vector>
 
 inline int gUnitCount = 0;
 inline std::array<std::string, 21> gUnitTitles{};       // 1..20
@@ -13,15 +15,26 @@ inline std::array<int, 21> gUnitEntries{};              // 1..20, the unit test 
 inline std::array<std::array<std::string, 21>, 21> gLessonName{};
 inline std::array<std::array<std::string, 21>, 21> gLessonShortTitles{};
 
-// Fills the tables above once, at start-up.
-void InitPackageData();
+// One visit of a lesson, the unit test or the reference lesson.
+using LessonProcedure = std::function<void()>;
 
-// One row of the course: a lesson, or the "Unit Test" that closes a unit.
-struct CourseRow {
-    int unit;
-    const char* unitTitle;  // on the unit's first row
-    const char* longTitle;
-    const char* shortTitle;  // nullptr: the long title
+// A lesson as the menu lists it.
+struct CourseLesson {
+    std::string title;       // the long title; upper-cased, its dispatch key
+    std::string shortTitle;  // empty: the long title
+    LessonProcedure proc;
 };
-// The course in teaching order.
-std::span<const CourseRow> CourseRows();
+// A unit: its title and its lessons in teaching order.
+struct CourseUnit {
+    std::string title;
+    std::vector<CourseLesson> lessons;
+};
+
+// The units of the course as last given (without their procedures).
+const std::vector<CourseUnit>& GivenCourseUnits();
+// Keeps the units for the tables; more than 20 units, or more than 19
+// lessons in a unit, is an authoring error and keeps nothing.
+void KeepCourseUnits(const std::vector<CourseUnit>& units);
+
+// Fills the tables above from the course given, at start-up.
+void InitPackageData();

@@ -16,36 +16,7 @@
 #include "engine/text/grid.h"
 #include "engine/surfaces.h"
 #include "engine/text/printlog.h"
-#include "lessons/buying/cash_discounts_ordinary_dating.h"
-#include "lessons/buying/cash_discounts_other_dating.h"
-#include "lessons/buying/invoices_and_trade_discounts.h"
-#include "lessons/buying/single_discount_equivalents.h"
-#include "lessons/compound_interest/compound_interest.h"
-#include "lessons/compound_interest/present_value.h"
-#include "lessons/compound_interest/savings_daily_interest.h"
-#include "lessons/depreciation/declining_balance.h"
-#include "lessons/depreciation/macrs.h"
-#include "lessons/depreciation/straight_line.h"
-#include "lessons/depreciation/sum_of_years_digits.h"
-#include "lessons/depreciation/units_of_production.h"
-#include "lessons/loans/early_payoffs.h"
-#include "lessons/loans/installment_loans.h"
-#include "lessons/loans/open_end_credit.h"
-#include "lessons/loans/personal_property_loans.h"
-#include "lessons/loans/real_estate_loans.h"
-#include "lessons/selling/markdown.h"
-#include "lessons/selling/markup_on_cost.h"
-#include "lessons/selling/markup_on_selling_price.h"
-#include "lessons/selling/turnover_and_valuation_of_inventory.h"
-#include "lessons/simple_interest/basics_of_simple_interest.h"
-#include "lessons/simple_interest/discounting_note_before_maturity.h"
-#include "lessons/simple_interest/finding_principal_rate_time.h"
-#include "lessons/simple_interest/simple_discount_notes.h"
-#include "lessons/taxes_insurance/fire_insurance.h"
-#include "lessons/taxes_insurance/life_insurance.h"
-#include "lessons/taxes_insurance/motor_vehicle_insurance.h"
-#include "lessons/taxes_insurance/personal_income_tax.h"
-#include "lessons/taxes_insurance/property_tax.h"
+#include "lessons/course_lessons.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/header.h"
@@ -63,11 +34,6 @@ using testsupport::ScreenGeometryCheck;
 namespace {
 
 using Factory = std::function<std::unique_ptr<LessonContent>()>;
-template <class Lesson>
-Factory make() {
-    return [] { return std::make_unique<Lesson>(); };
-}
-
 // Seeds spread over the whole range; the problem type is drawn from the
 // seed, so every type comes up.
 constexpr int kSeedStep = 733;
@@ -240,40 +206,10 @@ private slots:
         // check; the lessons share the others.
         const int others = testsupport::TestPartCount() - 1;
         int index = 0;
-        auto row = [&](const char* name, Factory f) {
-            QTest::newRow(name) << f << (others > 0 ? 1 + index % others : 0);
+        for (const auto& [key, make] : CourseLessons()) {
+            QTest::newRow(key.c_str()) << Factory(make) << (others > 0 ? 1 + index % others : 0);
             ++index;
-        };
-        row("invoices", make<InvoicesAndTradeDiscounts>());
-        row("single discount", make<SingleDiscountEquivalents>());
-        row("ordinary dating", make<CashDiscountsOrdinaryDating>());
-        row("other dating", make<CashDiscountsOtherDating>());
-        row("markup on cost", make<MarkupOnCost>());
-        row("markup on selling price", make<MarkupOnSellingPrice>());
-        row("markdown", make<Markdown>());
-        row("inventory", make<TurnoverAndValuationOfInventory>());
-        row("simple interest", make<BasicsOfSimpleInterest>());
-        row("principal rate time", make<FindingPrincipalRateAndTime>());
-        row("discount notes", make<SimpleDiscountNotes>());
-        row("before maturity", make<DiscountingNoteBeforeMaturity>());
-        row("compound interest", make<CompoundInterest>());
-        row("daily interest", make<SavingsDailyInterest>());
-        row("present value", make<PresentValue>());
-        row("open end credit", make<OpenEndCredit>());
-        row("installment", make<InstallmentLoans>());
-        row("early payoffs", make<EarlyPayoffs>());
-        row("personal property", make<PersonalPropertyLoans>());
-        row("real estate", make<RealEstateLoans>());
-        row("property tax", make<PropertyTax>());
-        row("income tax", make<PersonalIncomeTax>());
-        row("fire insurance", make<FireInsurance>());
-        row("motor vehicle", make<MotorVehicleInsurance>());
-        row("life insurance", make<LifeInsurance>());
-        row("straight line", make<StraightLineDepreciation>());
-        row("declining balance", make<DecliningBalanceDepreciation>());
-        row("years digits", make<SumOfYearsDigitsDepreciation>());
-        row("units of production", make<UnitsOfProductionDepreciation>());
-        row("macrs", make<MacrsDepreciation>());
+        }
     }
     // The concept screen and the worked solutions (examples and
     // explanations run the same steps) of a spread of seeds.

@@ -146,31 +146,37 @@ private slots:
         QCOMPARE(m.lblLessons2->text(), QString::number(unit));
     }
 
+    // The runner's tables hold the course's list: every unit with its
+    // lessons, then its unit test.
     void courseTables() {
         InitPackageData();
-        QCOMPARE(gUnitCount, 7);
-        const int entries[] = {0, 5, 5, 5, 4, 6, 6, 6};
-        int lessons = 0;
-        for (int u = 1; u <= 7; ++u) {
-            QCOMPARE(gUnitEntries[size_t(u)], entries[u]);
-            QCOMPARE(gLessonName[size_t(u)][size_t(entries[u])], std::string("Unit Test"));
-            QCOMPARE(gLessonShortTitles[size_t(u)][size_t(entries[u])], std::string("Unit Test"));
+        const std::vector<ListedUnit>& units = CourseUnits();
+        QCOMPARE(gUnitCount, int(units.size()));
+        for (int u = 1; u <= gUnitCount; ++u) {
+            const int entries = int(units[size_t(u - 1)].lessons.size()) + 1;
+            QCOMPARE(gUnitEntries[size_t(u)], entries);
+            QCOMPARE(gLessonName[size_t(u)][size_t(entries)], std::string("Unit Test"));
+            QCOMPARE(gLessonShortTitles[size_t(u)][size_t(entries)], std::string("Unit Test"));
             QCOMPARE(gUnitShortTitles[size_t(u)], gUnitTitles[size_t(u)]);
-            QVERIFY(gLessonName[size_t(u)][size_t(entries[u] + 1)].empty());
-            lessons += entries[u] - 1;
+            QVERIFY(gLessonName[size_t(u)][size_t(entries + 1)].empty());
         }
-        QCOMPARE(lessons, 30);
-        QVERIFY(gUnitTitles[8].empty());
+        QVERIFY(gUnitTitles[size_t(gUnitCount + 1)].empty());
         QCOMPARE(gLessonShortTitles[1][3], std::string("Cash Discounts: Ordinary Dating"));
         QCOMPARE(gLessonShortTitles[2][4], std::string("Turnover/Valuation of Invty"));
         QCOMPARE(gLessonShortTitles[7][1], std::string("Straight Line Deprec"));
         QCOMPARE(gLessonShortTitles[2][1], std::string("Markup on Cost"));
-        QCOMPARE(int(DispatchKeys().size()), 32);
+        QCOMPARE(DispatchKeys().size(), CourseLessons().size() + 2);
         for (const auto& [key, proc] : CourseLessonProcedures()) {
             QVERIFY2(std::count(DispatchKeys().begin(), DispatchKeys().end(), key) == 1, key.c_str());
             QVERIFY(proc);
         }
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SetLessonProcedure("DIAGNOSTIC TEST", LessonProcedure()));
+        // More units or lessons than the menu's tables hold; the course stays.
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SetCourse(std::vector<CourseUnit>(21)));
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError,
+                                 SetCourse({CourseUnit{"Unit", std::vector<CourseLesson>(20)}}));
+        QCOMPARE(DispatchKeys().size(), CourseLessons().size() + 2);
+        QCOMPARE(DispatchKeys().front(), std::string("UNIT TEST"));
     }
 
     // Every entry of every unit, started through the menu, calls the
@@ -195,8 +201,16 @@ private slots:
                                            unitTestMode = gUnitTestMode;
                                        }));
         frmMenu& m = d.menu();
+        // The menu lists the course's units and their lessons, each unit's
+        // unit test last.
+        const std::vector<ListedUnit>& units = CourseUnits();
+        QCOMPARE(m.lstChapter->count(), int(units.size()));
         for (int u = 1; u <= gUnitCount; ++u) {
             QVERIFY(d.run([&] { m.lstChapter->setCurrentRow(u - 1); }));
+            QStringList listed;
+            for (const ListedLesson& l : units[size_t(u - 1)].lessons) listed << QString(l.title);
+            QCOMPARE(items(m.lstLesson), listed << "Unit Test");
+            QCOMPARE(m.lblLessons3->text(), QString(units[size_t(u - 1)].title));
             for (int l = 1; l <= gUnitEntries[size_t(u)]; ++l) {
                 called.clear();
                 QVERIFY(d.run([&] { m.lstLesson->setCurrentRow(l - 1); }));
