@@ -8,16 +8,18 @@
 #include "platform/random.h"
 #include "support/testmain.h"
 
-using plat::ScriptedRandom;
-
 namespace {
-struct Scripted {
-    ScriptedRandom src;
-    Scripted() { plat::setRandomSource(&src); }
-    ~Scripted() { plat::setRandomSource(nullptr); }
-};
 // r giving Rand(lo, hi) = value.
 float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
+
+// The salvage word and value of `cost` drawn from `draws`; returns how many
+// it took.
+int drawSalvage(plat::ScriptedRandom draws, double cost, std::string& word, double& salvage) {
+    plat::setRandomSource(&draws);
+    depreciation::DrawSalvage(cost, word, salvage);
+    plat::setRandomSource(nullptr);
+    return draws.draws();
+}
 }  // namespace
 
 class TestDepreciationDraws : public QObject {
@@ -35,48 +37,41 @@ private slots:
             for (std::int64_t cost = low; cost <= high; cost += step)
                 for (int percent = 15; percent <= 20; ++percent) {
                     const bool scrap = (cost / step + percent) % 2 == 0;
-                    Scripted s;
-                    s.src.push(scrap ? 0.25f : 0.75f);
-                    s.src.push(0.5f);
-                    s.src.push(pick(15, 20, percent));
                     std::string word;
                     double salvage = -1;
-                    depreciation::DrawSalvage(double(cost), word, salvage);
+                    const int draws =
+                        drawSalvage({scrap ? 0.25f : 0.75f, 0.5f, pick(15, 20, percent)}, double(cost), word, salvage);
                     const std::int64_t expected = (cost * percent + 25000) / 50000 * 500;
                     const std::string where = std::to_string(cost) + " at " + std::to_string(percent) + "%";
                     QVERIFY2(salvage == double(expected), where.c_str());
                     QCOMPARE(word, std::string(scrap ? "scrap" : "salvage"));
-                    QCOMPARE(s.src.draws(), 3);
+                    QCOMPARE(draws, 3);
                     ++cases;
                 }
         }
         QCOMPARE(cases, (45 + 36) * 6);
         // One problem in five has no salvage value: no percent is drawn.
-        Scripted s;
-        s.src.push(0.75f);
-        s.src.push(0.1f);
         std::string word;
         double salvage = -1;
-        depreciation::DrawSalvage(12000, word, salvage);
+        QCOMPARE(drawSalvage({0.75f, 0.1f}, 12000, word, salvage), 2);
         QCOMPARE(salvage, 0.0);
         QCOMPARE(word, std::string("salvage"));
-        QCOMPARE(s.src.draws(), 2);
     }
 
     // The company first, then its asset from the lesson's own table.
     void companyThenAsset() {
-        Scripted s;
-        s.src.push(pick(1, 6, 1));
-        s.src.push(pick(1, 2, 2));
-        s.src.push(pick(1, 6, 1));
-        s.src.push(pick(1, 2, 2));
-        std::string company, asset;
-        QCOMPARE(depreciation::DrawCompanyAndAsset(company, asset), 1);
+        plat::ScriptedRandom draws{pick(1, 6, 1), pick(1, 2, 2), pick(1, 6, 1), pick(1, 2, 2)};
+        plat::setRandomSource(&draws);
+        std::string company, asset, macrsCompany, macrsAsset;
+        const int number = depreciation::DrawCompanyAndAsset(company, asset);
+        const int macrsNumber = depreciation::DrawCompanyAndAsset(macrsCompany, macrsAsset, MacrsDepreciation::AssetName);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(number, 1);
         QCOMPARE(company, std::string("Johnson Farms"));
         QCOMPARE(asset, std::string("pickup truck"));
-        QCOMPARE(depreciation::DrawCompanyAndAsset(company, asset, MacrsDepreciation::AssetName), 1);
-        QCOMPARE(asset, std::string("tractor"));
-        QCOMPARE(s.src.remaining(), 0);
+        QCOMPARE(macrsNumber, 1);
+        QCOMPARE(macrsAsset, std::string("tractor"));
+        QCOMPARE(draws.remaining(), 0);
     }
 };
 
