@@ -170,9 +170,7 @@ void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& e
 }
 
 void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize, double row) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     if (row > 0) Locate(row, 1);
     PrintStatement(text, lineHeight, fontSize);
 }

@@ -233,9 +233,7 @@ std::string FireInsurance::StatementText() const {
 }
 
 void FireInsurance::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     Locate(4.5, 1);
     PrintParagraph(StatementText(), StatementSize());
 }
