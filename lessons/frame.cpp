@@ -74,9 +74,7 @@ void ConceptPath(LessonContent& content, Visit& v) {
     gScreenNumber = 1;
     gScreenStarted = 1;
     NewScreen();
-    v.rp = 3;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(3, 1);
     content.conceptScreen(v);
     throw ToExamplesExit{};
 }
@@ -109,9 +107,7 @@ void ExampleEnd() {
 
 void ExamplePath(LessonContent& content, Visit& v) {
     NewScreen();
-    v.rp = 2;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(2, 1);
     DisplayProblemHeading();
     try {
         content.GenerateProblem(v);
@@ -149,9 +145,7 @@ void ShowTwoBoxAnswers(Visit& v, ChoiceOrder& order) {
 
 void ProblemPath(LessonContent& content, Visit& v) {
     NewScreen();
-    v.rp = 2;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(2, 1);
     DisplayProblemHeading();
     content.GenerateProblem(v);
     content.MakeChoices(v);
@@ -206,6 +200,12 @@ void DrawTwoBoxOrder(std::array<int, 42>& order) {
 }
 
 void Visit::LocateRpCp() { Locate(rp, cp); }
+
+void Visit::LocateRpCp(double row, double col) {
+    rp = row;
+    cp = col;
+    LocateRpCp();
+}
 
 void Visit::Continue() {
     if (int(gModeCode) == modeConcept) {

@@ -58,6 +58,8 @@ struct Visit {
     std::array<std::array<std::string, 4>, 3> AnswerLines{};
 
     void LocateRpCp();
+    // rp and cp set to (row, col), and the print position moved there.
+    void LocateRpCp(double row, double col);
     // The pause between two steps of a screen. Returns normally to go on;
     // leaves the visit (by exception, caught by RunLesson) when the student
     // ends it, or jumps to the end of the worked solution when asked.

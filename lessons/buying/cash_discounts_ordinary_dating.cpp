@@ -100,9 +100,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
 }
 
 void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? -20 : -21);
     isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);
     const int size = v.ProblemType == 1 ? 14 : 13;

@@ -132,9 +132,7 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
 }
 
 void CashDiscountsOtherDating::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     PrintStatement(StatementText(v.ProblemType), v.ProblemType == 3 ? -20 : 32);
     if (v.ProblemType == 3) {
         isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);

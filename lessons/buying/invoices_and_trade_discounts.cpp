@@ -99,9 +99,7 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     std::string line;
     if (v.ProblemType == 1) {
         ArialPrint("Find the net cost equivalent of the following series discount:", 18);

@@ -76,9 +76,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     PrintStatement(StatementText(v.ProblemType), 32);
     if (v.ProblemType == 1) {
         SkipLines(2);

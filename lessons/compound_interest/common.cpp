@@ -153,9 +153,7 @@ void WrongInputChoices(Visit& v, const std::vector<double>& answers, int key, co
 }
 
 void PrintStatement(Visit& v, const std::string& text, int size) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     Locate(4.5, 1);
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
 }

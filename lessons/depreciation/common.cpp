@@ -49,6 +49,28 @@ const std::string& OrdinalWord(int k) {
 
 std::string YearsText(int n) { return NumberText(n) + char(255) + "years"; }
 
+int DrawCompanyAndAsset(std::string& company, std::string& asset,
+                        const std::string& (*assets)(int company, int which)) {
+    const int b = int(Rand(1, 6));
+    company = CompanyNames()[size_t(b)];
+    asset = assets(b, int(Rand(1, 2)));
+    return b;
+}
+
+double DrawCost() { return RoundToMultiple(Rand(8000, 30000), 500); }
+
+int DrawUsefulLife() { return UsefulLives()[size_t(Rand(1, 6))]; }
+
+void DrawSalvage(double cost, std::string& word, double& salvage) {
+    word = NextRandom() < 0.5 ? "scrap" : "salvage";
+    if (NextRandom() < 0.2) {
+        salvage = 0;
+    } else {
+        const double percent = Rand(15, 20);
+        salvage = RoundToMultiple(cost * percent / 100, 500);
+    }
+}
+
 void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
                   YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation) {
     yearDepreciation.fill(0);
@@ -121,6 +143,12 @@ void Label(const std::string& top, const std::string& bottom) {
     PrintFractionInFont2(top, bottom, kYellow, "Arial", true, 16, 0.0f, 0, 0.5f);
 }
 
+std::pair<float, float> LabelAt(double row, double col, const std::string& top, const std::string& bottom) {
+    Locate(row, col);
+    Label(top, bottom);
+    return {gFractionEndRow, gFractionEndCol};
+}
+
 void ContinueFormula(const std::string& text, float dy, plat::Color colour, int size) {
     PrintTextInFont(text.rfind(' ', 0) == 0 ? text.substr(1) : text, -1, -1, dy, colour, "Arial", true, size);
 }
@@ -142,9 +170,7 @@ void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& e
 }
 
 void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize, double row) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     if (row > 0) Locate(row, 1);
     PrintStatement(text, lineHeight, fontSize);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the depreciation lessons share: the companies and their assets, the
-// useful lives, the ordinal words, the "n years" phrase, the type gate of a
+// useful lives, the draws of a bought asset, the ordinal words, the "n years" phrase, the type gate of a
 // lesson's first problems, and the choices of amounts moved by whole steps
 // or spread around the key.
 #include <array>
@@ -41,6 +41,23 @@ const std::string& OrdinalWord(int k);                            // 2..9: "seco
 
 // "5" & hard blank & "years".
 std::string YearsText(int n);
+
+// A company, 1..6 (one draw), and one of its two assets (one draw) from
+// `assets`; returns the company's number.
+int DrawCompanyAndAsset(std::string& company, std::string& asset,
+                        const std::string& (*assets)(int company, int which) = AssetName);
+
+// An asset's cost: $8,000 to $30,000 in steps of $500; one draw.
+double DrawCost();
+
+// A useful life of UsefulLives(); one draw.
+int DrawUsefulLife();
+
+// What an asset of `cost` is worth at the end of its life: the word, "scrap"
+// or "salvage" alike (one draw), then no value in one problem of five (one
+// draw), else 15 to 20 percent of the cost to the nearest $500 (one draw
+// more).
+void DrawSalvage(double cost, std::string& word, double& salvage);
 
 // The type of a problem of lesson `lesson` of the unit: type 1 without a
 // draw while fewer than three new problems of the lesson have been started
@@ -99,12 +116,29 @@ std::string YearEndAnswer(bool bookValue, int k, double amount);
 // "We have found our answer.  The depreciation in year k is $amount."
 std::string YearDepreciationAnswer(int k, double amount);
 
+// The answer sentence of a question about year k of a lesson's schedule:
+// type 2 the depreciation in the year, type 3 the book value at its end,
+// any other type the accumulated depreciation.
+template <class Problem>
+std::string ScheduleAnswer(const Problem& p) {
+    const size_t k = size_t(p.k);
+    switch (p.type) {
+        case 2: return YearDepreciationAnswer(p.k, p.yearDepreciation[k]);
+        case 3: return YearEndAnswer(true, p.k, p.bookValue[k]);
+        default: return YearEndAnswer(false, p.k, p.accumDepreciation[k]);
+    }
+}
+
 // The wiper box cleared, then `text` in it (Arial 15).
 void Wiper(const std::string& text);
 
 // A label of two lines, `top` over `bottom`, in yellow Arial bold 16, at the
 // print position.
 void Label(const std::string& top, const std::string& bottom);
+
+// Label(top, bottom) at (row, col); returns the row and column where it
+// ended, which the formula's later lines start from.
+std::pair<float, float> LabelAt(double row, double col, const std::string& top, const std::string& bottom);
 
 // A formula line's result, `text` in Arial bold `size`, going on where the
 // last PrintTextInFont of the line ended. That text ended with a blank,

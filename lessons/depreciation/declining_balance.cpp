@@ -1,5 +1,7 @@
 #include "lessons/depreciation/declining_balance.h"
 
+#include <tuple>
+
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -50,20 +52,12 @@ std::string DecliningBalanceDepreciation::RateText() const {
 void DecliningBalanceDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
     p.type = GatedProblemType(2);
-    const int b = int(Rand(1, 6));
-    p.company = CompanyNames()[size_t(b)];
-    p.asset = AssetName(b, int(Rand(1, 2)));
+    DrawCompanyAndAsset(p.company, p.asset);
     bool reached = false;
     for (int pass = 0; pass < kMaxRedraws && !reached; ++pass) {
-        p.cost = RoundToMultiple(Rand(8000, 30000), 500);
-        p.life = UsefulLives()[size_t(Rand(1, 6))];
-        p.salvageWord = NextRandom() < 0.5 ? "scrap" : "salvage";
-        if (NextRandom() < 0.2) {
-            p.salvage = 0;
-        } else {
-            const double percent = Rand(15, 20);
-            p.salvage = RoundToMultiple(p.cost * percent / 100, 500);
-        }
+        p.cost = DrawCost();
+        p.life = DrawUsefulLife();
+        DrawSalvage(p.cost, p.salvageWord, p.salvage);
         p.k = int(Rand(2, 4));
         p.rate = std::stod(DropRightChars(RateText(), 1)) / 100;
         double V = p.cost;
@@ -132,13 +126,9 @@ void DecliningBalanceDepreciation::ShowProblem(Visit& v) {
 }
 
 std::string DecliningBalanceDepreciation::AnswerSentence() const {
-    const size_t k = size_t(p.k);
-    switch (p.type) {
-        case 1: return "The declining balance rate of depreciation is " + NumberText(RoundCents(100.0 / p.life * 2)) + "%.";
-        case 2: return YearDepreciationAnswer(p.k, p.yearDepreciation[k]);
-        case 3: return YearEndAnswer(true, p.k, p.bookValue[k]);
-        default: return YearEndAnswer(false, p.k, p.accumDepreciation[k]);
-    }
+    if (p.type == 1)
+        return "The declining balance rate of depreciation is " + NumberText(RoundCents(100.0 / p.life * 2)) + "%.";
+    return ScheduleAnswer(p);
 }
 
 void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
@@ -149,34 +139,30 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
     float fr = 0, fc = 0;
     if (p.type == 1) {
         const std::string q = NumberText(RoundCents(100.0 / p.life * 2));
+        // The values put in a formula two rows under its label, then what
+        // they come to.
+        const auto worked = [&](const std::string& values, const std::string& result) {
+            Text(values, fr + 2, fc, kWhite);
+            v.Continue();
+            ContinueFormula(result, 3, kWhite, 16);
+            v.Continue();
+        };
         Wiper("The rate of depreciation when using the \\rdouble declining balance method\\z is twice "
               "the straight line depreciation rate. \\13\\ \\13\\ So to find the declining balance rate "
               "let's first find the straight line depreciation rate.");
         v.Continue();
         Wiper("Let's find the straight line depreciation rate using the formula above.");
-        Locate(11, 7);
-        Label("Straight line rate", "of depreciation");
-        fr = gFractionEndRow;
-        fc = gFractionEndCol;
+        std::tie(fr, fc) = LabelAt(11, 7, "Straight line rate", "of depreciation");
         Text(" = ", -1, -1, kYellow);
         PrintFractionInFont("100%", "Years of life", kYellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
         v.Continue();
-        Text(" = 100% / " + n, fr + 2, fc, kWhite);
-        v.Continue();
-        ContinueFormula(" = " + s + "%", 3, kWhite, 16);
-        v.Continue();
+        worked(" = 100% / " + n, " = " + s + "%");
         Wiper("Now we can find the double declining balance depreciation rate using the formula above.");
-        Locate(15.5, 3);
-        Label("Declining balance rate", "of depreciation");
-        fr = gFractionEndRow;
-        fc = gFractionEndCol;
+        std::tie(fr, fc) = LabelAt(15.5, 3, "Declining balance rate", "of depreciation");
         Text("  =  2 " + kX + " ", -1, -1, kYellow);
         Label("Straight line rate", "of depreciation");
         v.Continue();
-        Text("  =  2 " + kX + " " + s + "%", fr + 2, fc, kWhite);
-        v.Continue();
-        ContinueFormula("  =  " + q + "%", 3, kWhite, 16);
-        v.Continue();
+        worked("  =  2 " + kX + " " + s + "%", "  =  " + q + "%");
         Wiper(AnswerSentence());
         v.Continue();
         return;

@@ -110,10 +110,8 @@ double MacrsDepreciation::Rate(int year) const { return std::stod(RateText(p.per
 void MacrsDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
     p.type = GatedProblemType(5);
-    const int company = int(Rand(1, 6));
-    p.company = CompanyNames()[size_t(company)];
-    p.asset = AssetName(company, int(Rand(1, 2)));
-    p.cost = RoundToMultiple(Rand(8000, 30000), 500);
+    const int company = DrawCompanyAndAsset(p.company, p.asset, MacrsDepreciation::AssetName);
+    p.cost = DrawCost();
     p.period = RecoveryPeriod(company);
     p.k = int(Rand(2, 4));
     // The book value at the end of the closing year is $0: a book-value
@@ -181,8 +179,8 @@ std::string MacrsDepreciation::AnswerSentence() const {
     const size_t k = size_t(p.k);
     switch (p.type) {
         case 2: return "The depreciation is " + FormatMoney(p.yearDepreciation[k]) + ".";
-        case 3: return YearEndAnswer(true, p.k, p.bookValue[k]);
-        case 4: return YearEndAnswer(false, p.k, p.accumDepreciation[k]);
+        case 3:
+        case 4: return ScheduleAnswer(p);
         default: return RateSentence();
     }
 }

@@ -1,5 +1,7 @@
 #include "lessons/depreciation/straight_line.h"
 
+#include <tuple>
+
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -61,20 +63,12 @@ void StraightLineDepreciation::conceptScreen(Visit& v) {
 void StraightLineDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
     p.type = GatedProblemType(1);
-    const int b = int(Rand(1, 6));
-    p.company = CompanyNames()[size_t(b)];
-    p.asset = AssetName(b, int(Rand(1, 2)));
+    DrawCompanyAndAsset(p.company, p.asset);
     bool whole = false;
     for (int pass = 0; pass < kMaxRedraws && !whole; ++pass) {
-        p.cost = RoundToMultiple(Rand(8000, 30000), 500);
-        p.life = UsefulLives()[size_t(Rand(1, 6))];
-        p.salvageWord = NextRandom() < 0.5 ? "scrap" : "salvage";
-        if (NextRandom() < 0.2) {
-            p.salvage = 0;
-        } else {
-            const double percent = Rand(15, 20);
-            p.salvage = RoundToMultiple(percent / 100 * p.cost, 500);
-        }
+        p.cost = DrawCost();
+        p.life = DrawUsefulLife();
+        DrawSalvage(p.cost, p.salvageWord, p.salvage);
         p.annual = (p.cost - p.salvage) / p.life;
         whole = !IsNotWholeNumber(p.annual);
     }
@@ -186,10 +180,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         Wiper("Let's find the depreciable amount for the asset using the formula above.");
         SetColor(kYellow);
-        Locate(11, 7);
-        Label("Depreciable", "amount");
-        R = gFractionEndRow;
-        C = gFractionEndCol;
+        std::tie(R, C) = LabelAt(11, 7, "Depreciable", "amount");
         Text(" = Cost - Salvage value", -1, -1, kYellow);
         v.Continue();
         SetColor(kWhite);
@@ -203,10 +194,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         Wiper("Let's find the annual depreciation using the formula above.");
         SetColor(kYellow);
-        Locate(16, 7);
-        Label("Annual", "depreciation");
-        R = gFractionEndRow;
-        C = gFractionEndCol;
+        std::tie(R, C) = LabelAt(16, 7, "Annual", "depreciation");
         Text(" = ", -1, -1, kYellow);
         PrintFractionInFont("Depreciable amount", "Years of life", kYellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
         v.Continue();
@@ -233,10 +221,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
         Wiper("We can use the formula above to find the accumulated depreciation.");
     }
     SetColor(kYellow);
-    Locate(11, 7);
-    Label("Accumulated", "depreciation");
-    R = gFractionEndRow;
-    C = gFractionEndCol;
+    std::tie(R, C) = LabelAt(11, 7, "Accumulated", "depreciation");
     Text("  =  ", -1, -1, kYellow);
     Label("Annual", "depreciation");
     Text(kTimes, -1, -1, kYellow);

@@ -85,18 +85,10 @@ std::vector<std::string> SumOfYearsDigitsDepreciation::conceptParagraphs() const
 void SumOfYearsDigitsDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
     p.type = GatedProblemType(3);
-    const int b = int(Rand(1, 6));
-    p.company = CompanyNames()[size_t(b)];
-    p.asset = AssetName(b, int(Rand(1, 2)));
-    p.cost = RoundToMultiple(Rand(8000, 30000), 500);
+    DrawCompanyAndAsset(p.company, p.asset);
+    p.cost = DrawCost();
     p.life = int(Rand(4, 7));
-    p.salvageWord = NextRandom() < 0.5 ? "scrap" : "salvage";
-    if (NextRandom() < 0.2) {
-        p.salvage = 0;
-    } else {
-        const double percent = Rand(15, 20);
-        p.salvage = RoundToMultiple(p.cost * percent / 100, 500);
-    }
+    DrawSalvage(p.cost, p.salvageWord, p.salvage);
     p.depreciable = p.cost - p.salvage;
     p.k = int(Rand(2, 3));
     Schedule();
@@ -148,12 +140,7 @@ void SumOfYearsDigitsDepreciation::ShowProblem(Visit& v) {
 }
 
 std::string SumOfYearsDigitsDepreciation::AnswerSentence() const {
-    const size_t k = size_t(p.k);
-    switch (p.type) {
-        case 2: return YearDepreciationAnswer(p.k, p.yearDepreciation[k]);
-        case 3: return YearEndAnswer(true, p.k, p.bookValue[k]);
-        default: return YearEndAnswer(false, p.k, p.accumDepreciation[k]);
-    }
+    return ScheduleAnswer(p);
 }
 
 void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {

@@ -109,13 +109,7 @@ void UnitsOfProductionDepreciation::GenerateProblem(Visit& v) {
         p.life += p.life - 5000 >= e.lifeLow ? -5000 : 5000;
     }
     p.unitWord = e.units;
-    p.scrapWord = NextRandom() < 0.5 ? "scrap" : "salvage";
-    if (NextRandom() < 0.2) {
-        p.salvage = 0;
-    } else {
-        const double percent = Rand(15, 20);
-        p.salvage = RoundToMultiple(p.cost * (percent / 100), 500);
-    }
+    DrawSalvage(p.cost, p.scrapWord, p.salvage);
     p.depreciable = p.cost - p.salvage;
     p.perUnit = Round3(p.depreciable / p.life);
     p.k = int(Rand(2, 3));
@@ -198,8 +192,7 @@ std::string UnitsOfProductionDepreciation::AnswerSentence() const {
     switch (p.type) {
         case 1: return "The depreciation per unit is " + RateText() + ".";
         case 2: return "The depreciation is " + FormatMoney(p.yearDepreciation[1]) + ".";
-        case 3: return YearEndAnswer(true, p.k, p.bookValue[size_t(p.k)]);
-        default: return YearEndAnswer(false, p.k, p.accumDepreciation[size_t(p.k)]);
+        default: return ScheduleAnswer(p);
     }
 }
 
@@ -270,16 +263,21 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         "The depreciation per unit is equal to the depreciable amount divided by the units of life.  "
         "The depreciable amount is equal to the cost less the salvage value.  It is equal to " +
         D + " (" + cost + " - " + salvage + ").  The units of life is " + lifeUnits + ".";
-    const std::string formula = "Depreciation = Depreciation per unit " + kTimes + " Units";
-    if (p.type == 2) {
-        wiper("When the units-of-production method of depreciation is used, the formula shown above "
-              "is used to calculate the depreciation in a year.");
-        Locate(10, 7);
-        Text(formula, -1, -1, 3, kYellow);
-        isDrawBox(9.7, 6, 10.6, 32, kYellow, 2);
+    // The formula "Depreciation = per unit x units" in its yellow frame under
+    // `intro`, then how the rate per unit is found.
+    auto formulaSteps = [&](const std::string& intro, double row, double frameTop, double frameBottom) {
+        wiper(intro);
+        Locate(row, 7);
+        Text("Depreciation = Depreciation per unit " + kTimes + " Units", -1, -1, 3, kYellow);
+        isDrawBox(frameTop, 6, frameBottom, 32, kYellow, 2);
         v.Continue();
         wiper(perUnitSentence);
         v.Continue();
+    };
+    if (p.type == 2) {
+        formulaSteps("When the units-of-production method of depreciation is used, the formula shown above "
+                     "is used to calculate the depreciation in a year.",
+                     10, 9.7, 10.6);
         perUnitLines(13);
         wiper("Now we can use the formula above to calculate the depreciation for a year in which " +
               UsageText(p.kind, p.yearUsage[1]) + ".");
@@ -297,13 +295,7 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         return;
     }
     // Types 3 and 4: the schedule of k years.
-    wiper("In this problem we will be using the formula shown above.");
-    Locate(9.7, 7);
-    Text(formula, -1, -1, 3, kYellow);
-    isDrawBox(9.55, 6, 10.15, 32, kYellow, 2);
-    v.Continue();
-    wiper(perUnitSentence);
-    v.Continue();
+    formulaSteps("In this problem we will be using the formula shown above.", 9.7, 9.55, 10.15);
     depreciableLines(11.5);
     perUnitLines(13.5);
     const std::string years = NumberText(p.k);

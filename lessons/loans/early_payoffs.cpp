@@ -126,9 +126,7 @@ std::string EarlyPayoffs::StatementText(int problemType) const {
 }
 
 void EarlyPayoffs::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? 18 : 16);
 }
 

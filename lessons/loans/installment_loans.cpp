@@ -232,9 +232,7 @@ std::string InstallmentLoans::StatementText(int problemType) const {
 }
 
 void InstallmentLoans::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     PrintStatement(StatementText(v.ProblemType));
 }
 

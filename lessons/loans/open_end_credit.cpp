@@ -54,9 +54,7 @@ std::string OpenEndCredit::StatementText() const {
 }
 
 void OpenEndCredit::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     PrintStatement(StatementText());
 }
 

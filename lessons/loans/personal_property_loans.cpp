@@ -130,9 +130,7 @@ std::string PersonalPropertyLoans::StatementText(int problemType) const {
 }
 
 void PersonalPropertyLoans::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? 18 : 16);
 }
 

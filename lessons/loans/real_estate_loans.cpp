@@ -142,9 +142,7 @@ std::vector<RealEstateLoans::StatementLine> RealEstateLoans::StatementLines(int 
 }
 
 void RealEstateLoans::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     const int size = v.ProblemType == 1 ? 18 : 16;
     PrintStatement(StatementText(v.ProblemType), size);
     for (const StatementLine& line : StatementLines(v.ProblemType)) {

@@ -152,9 +152,7 @@ std::string Markdown::Statement(int type) const {
 }
 
 void Markdown::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     PrintStatement(Statement(v.ProblemType));
 }
 

@@ -129,9 +129,7 @@ void tableLine(double row, double col, const std::string& text) {
 }  // namespace
 
 void TurnoverAndValuationOfInventory::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     const std::string hb(1, char(255));
     if (v.ProblemType == 1) {
         PrintMarkupInControl(LessonWindow().pnlLesson, Statement(1), -1, -1, -20, 16, 25, 0, 0, kWhite, "Arial", true, 18);

@@ -68,9 +68,7 @@ std::string DiscountingNoteBeforeMaturity::StatementText() const {
 }
 
 void DiscountingNoteBeforeMaturity::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     Locate(4.5, 1);
     PrintStatement(StatementText());
 }

@@ -123,9 +123,7 @@ std::string SimpleDiscountNotes::StatementText(int problemType) const {
 }
 
 void SimpleDiscountNotes::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     Locate(4.5, 1);
     PrintStatement(StatementText(v.ProblemType));
 }

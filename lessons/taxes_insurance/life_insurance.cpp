@@ -153,9 +153,7 @@ std::string LifeInsurance::StatementText() const {
 }
 
 void LifeInsurance::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     Locate(4.5, 1);
     PrintParagraph(StatementText(), 18);
 }

@@ -270,9 +270,7 @@ std::string MotorVehicleInsurance::StatementText(int type) const {
 }
 
 void MotorVehicleInsurance::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     Locate(4.5, 1);
     PrintParagraph(StatementText(v.ProblemType), 18);
 }

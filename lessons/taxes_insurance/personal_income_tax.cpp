@@ -211,9 +211,7 @@ std::string PersonalIncomeTax::StatementText(int type) const {
 }
 
 void PersonalIncomeTax::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     Locate(4.5, 1);
     PrintParagraph("Find the tax owed for the following:", 16);
     Locate(6, 1);

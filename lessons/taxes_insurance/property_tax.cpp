@@ -97,38 +97,38 @@ std::string PropertyTax::StatementText() const {
 }
 
 void PropertyTax::ShowProblem(Visit& v) {
-    v.rp = 5;
-    v.cp = 1;
-    v.LocateRpCp();
+    v.LocateRpCp(5, 1);
     Locate(4.5, 1);
     PrintParagraph(StatementText(), 18);
 }
 
 Solution PropertyTax::BuildSolution() const {
     constexpr int wiper = 15, size = 16;
-    const std::string times = " \\215\\ ";
+    // "  =  a × b": a formula's right side, or the values put in it.
+    const auto timesText = [](const std::string& a, const std::string& b) { return "  =  " + a + " \\215\\ " + b; };
+    // The values put in the formula under its mark, and the product a line lower.
+    const auto product = [&](const std::string& a, const std::string& b, const std::string& result) {
+        return Step{MarkedText(timesText(a, b), 1.5, kWhite, size), MarkedText("  =  " + result, 2.5, kWhite, size)};
+    };
     Solution s;
     s.wiperRow = 19.5;
     s.steps.push_back({WiperText("In order to find the \\rproperty tax\\z we must first find the \\rassessed valuation\\z of "
                                  "the property.  Let's use the formula above.",
                                  wiper),
                        StackedLabel("Assessed", "valuation", 10, 3, kYellow, size), MarkFormula(),
-                       PanelText("  =  Fair market value" + times + "Assessment rate", -1, -1, kYellow, size)});
+                       PanelText(timesText("Fair market value", "Assessment rate"), -1, -1, kYellow, size)});
     s.steps.push_back({WiperText("Let's substitute the given values for fair market value and assessment rate to find "
                                  "the assessed valuation.",
                                  wiper)});
     s.steps.push_back(
-        {MarkedText("  =  " + FormatMoney(p.marketValue) + times + NumberText(p.assessmentRate / 100), 1.5, kWhite, size),
-         MarkedText("  =  " + FormatMoney(p.assessedValuation), 2.5, kWhite, size)});
+        product(FormatMoney(p.marketValue), NumberText(p.assessmentRate / 100), FormatMoney(p.assessedValuation)));
     s.steps.push_back({WiperText("We can now calculate the property tax using the formula above.", wiper),
                        PanelText("Property tax", 15, 3, kYellow, size), MarkFormula(),
-                       PanelText("  =  Assessed valuation" + times + "Tax rate", -1, -1, kYellow, size)});
+                       PanelText(timesText("Assessed valuation", "Tax rate"), -1, -1, kYellow, size)});
     s.steps.push_back({WiperText("Let's substitute the values for assessed valuation and tax rate to find "
                                  "the property tax.",
                                  wiper)});
-    s.steps.push_back(
-        {MarkedText("  =  " + FormatMoney(p.assessedValuation) + times + NumberText(p.taxRate / 100), 1.5, kWhite, size),
-         MarkedText("  =  " + FormatMoneyCents(p.tax), 2.5, kWhite, size)});
+    s.steps.push_back(product(FormatMoney(p.assessedValuation), NumberText(p.taxRate / 100), FormatMoneyCents(p.tax)));
     s.steps.push_back({WiperText("The property tax is " + FormatMoneyCents(p.tax) + ".", wiper)});
     return s;
 }

@@ -1,0 +1,79 @@
+// The draws the depreciation lessons share: the company and its asset, and
+// the salvage value of a cost, with the number and order of their draws.
+#include <cstdint>
+#include <string>
+
+#include "lessons/depreciation/common.h"
+#include "lessons/depreciation/macrs.h"
+#include "platform/random.h"
+#include "support/testmain.h"
+
+namespace {
+// r giving Rand(lo, hi) = value.
+float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
+
+// The salvage word and value of `cost` drawn from `draws`; returns how many
+// it took.
+int drawSalvage(plat::ScriptedRandom draws, double cost, std::string& word, double& salvage) {
+    plat::setRandomSource(&draws);
+    depreciation::DrawSalvage(cost, word, salvage);
+    plat::setRandomSource(nullptr);
+    return draws.draws();
+}
+}  // namespace
+
+class TestDepreciationDraws : public QObject {
+    Q_OBJECT
+private slots:
+    // Every cost the lessons draw (multiples of $500 from $8,000 to $30,000,
+    // and of $2,000 from $30,000 to $100,000) with every percent: the
+    // salvage value is the percent of the cost to the nearest $500, halves
+    // up, worked in whole numbers; three draws, the word first.
+    void salvageIsThePercentOfTheCostRounded() {
+        int cases = 0;
+        for (int grid = 0; grid < 2; ++grid) {
+            const std::int64_t low = grid == 0 ? 8000 : 30000, high = grid == 0 ? 30000 : 100000;
+            const std::int64_t step = grid == 0 ? 500 : 2000;
+            for (std::int64_t cost = low; cost <= high; cost += step)
+                for (int percent = 15; percent <= 20; ++percent) {
+                    const bool scrap = (cost / step + percent) % 2 == 0;
+                    std::string word;
+                    double salvage = -1;
+                    const int draws =
+                        drawSalvage({scrap ? 0.25f : 0.75f, 0.5f, pick(15, 20, percent)}, double(cost), word, salvage);
+                    const std::int64_t expected = (cost * percent + 25000) / 50000 * 500;
+                    const std::string where = std::to_string(cost) + " at " + std::to_string(percent) + "%";
+                    QVERIFY2(salvage == double(expected), where.c_str());
+                    QCOMPARE(word, std::string(scrap ? "scrap" : "salvage"));
+                    QCOMPARE(draws, 3);
+                    ++cases;
+                }
+        }
+        QCOMPARE(cases, (45 + 36) * 6);
+        // One problem in five has no salvage value: no percent is drawn.
+        std::string word;
+        double salvage = -1;
+        QCOMPARE(drawSalvage({0.75f, 0.1f}, 12000, word, salvage), 2);
+        QCOMPARE(salvage, 0.0);
+        QCOMPARE(word, std::string("salvage"));
+    }
+
+    // The company first, then its asset from the lesson's own table.
+    void companyThenAsset() {
+        plat::ScriptedRandom draws{pick(1, 6, 1), pick(1, 2, 2), pick(1, 6, 1), pick(1, 2, 2)};
+        plat::setRandomSource(&draws);
+        std::string company, asset, macrsCompany, macrsAsset;
+        const int number = depreciation::DrawCompanyAndAsset(company, asset);
+        const int macrsNumber = depreciation::DrawCompanyAndAsset(macrsCompany, macrsAsset, MacrsDepreciation::AssetName);
+        plat::setRandomSource(nullptr);
+        QCOMPARE(number, 1);
+        QCOMPARE(company, std::string("Johnson Farms"));
+        QCOMPARE(asset, std::string("pickup truck"));
+        QCOMPARE(macrsNumber, 1);
+        QCOMPARE(macrsAsset, std::string("tractor"));
+        QCOMPARE(draws.remaining(), 0);
+    }
+};
+
+TESS_TEST_MAIN(TestDepreciationDraws)
+#include "test_depreciation_draws.moc"
