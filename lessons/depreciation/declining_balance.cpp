@@ -142,7 +142,7 @@ std::string DecliningBalanceDepreciation::AnswerSentence() const {
 }
 
 void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
-    wbPrepare(19.5, 38, 0, kWhite, 0);
+    wbPrepare(19.5, 38, 0, plat::colors::White, 0);
     wbShow();
     const std::string n = NumberText(p.life);
     const std::string s = NumberText(RoundCents(100.0 / p.life));
@@ -158,24 +158,24 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
         Label("Straight line rate", "of depreciation");
         fr = gFractionEndRow;
         fc = gFractionEndCol;
-        Text(" = ", -1, -1, kYellow);
-        PrintFractionInFont("100%", "Years of life", kYellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+        Text(" = ", -1, -1, plat::colors::Yellow);
+        PrintFractionInFont("100%", "Years of life", plat::colors::Yellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
         v.Continue();
-        Text(" = 100% / " + n, fr + 2, fc, kWhite);
+        Text(" = 100% / " + n, fr + 2, fc, plat::colors::White);
         v.Continue();
-        ContinueFormula(" = " + s + "%", 3, kWhite, 16);
+        ContinueFormula(" = " + s + "%", 3, plat::colors::White, 16);
         v.Continue();
         Wiper("Now we can find the double declining balance depreciation rate using the formula above.");
         Locate(15.5, 3);
         Label("Declining balance rate", "of depreciation");
         fr = gFractionEndRow;
         fc = gFractionEndCol;
-        Text("  =  2 " + kX + " ", -1, -1, kYellow);
+        Text("  =  2 " + kX + " ", -1, -1, plat::colors::Yellow);
         Label("Straight line rate", "of depreciation");
         v.Continue();
-        Text("  =  2 " + kX + " " + s + "%", fr + 2, fc, kWhite);
+        Text("  =  2 " + kX + " " + s + "%", fr + 2, fc, plat::colors::White);
         v.Continue();
-        ContinueFormula("  =  " + q + "%", 3, kWhite, 16);
+        ContinueFormula("  =  " + q + "%", 3, plat::colors::White, 16);
         v.Continue();
         Wiper(AnswerSentence());
         v.Continue();
@@ -192,7 +192,7 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
     v.Continue();
     Locate(p.formulaRow, 10);
     Label("Declining balance rate", "of depreciation");
-    Text("  =  " + r100 + "%", -1, -1, kYellow);
+    Text("  =  " + r100 + "%", -1, -1, plat::colors::Yellow);
     v.Continue();
     Wiper("We'll fill in the table above as we step through " + NumberText(p.k) + " years.  " +
           "Each year the book value will decline by the amount of depreciation in that year.");
