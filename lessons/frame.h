@@ -31,11 +31,33 @@ struct AnswerBoxParams {
     std::optional<double> offset;         // default 0
 
     // Two rows of two boxes, 17 columns wide, the second row 20 pixels
-    // below the first (the loans and taxes lessons).
-    static AnswerBoxParams Wide() {
+    // below the first.
+    static AnswerBoxParams Wide(double row = 18) {
         AnswerBoxParams p;
+        p.row = row;
         p.width = 17;
         p.gap = 20;
+        return p;
+    }
+    // Two rows of two boxes in a smaller Courier type.
+    static AnswerBoxParams SmallType(double width) {
+        AnswerBoxParams p;
+        p.width = width;
+        p.fontName = "Courier New";
+        p.fontSize = 16;
+        return p;
+    }
+    // One column of four wide boxes, for answers of two amounts.
+    static AnswerBoxParams Column(double row, double col, double width, int gap, const std::string& font,
+                                  double size) {
+        AnswerBoxParams p;
+        p.layout = 1;
+        p.row = row;
+        p.col1 = col;
+        p.width = width;
+        p.gap = gap;
+        p.fontName = font;
+        p.fontSize = size;
         return p;
     }
 };
@@ -113,6 +135,12 @@ public:
     // The cells of those tables that the problem generated last reads, each
     // value as the lesson shows it.
     virtual std::vector<plat::TableLookup> tableLookups(const Visit& v) const { return {}; }
+};
+
+// A lesson whose problems are all answered in two rows of two wide boxes.
+class WideBoxLesson : public LessonContent {
+public:
+    AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(); }
 };
 
 // The box order of a two-box answer, one draw: (1, 2) when it is above 0.5,

@@ -47,6 +47,33 @@ const std::string& Solution::LastWiperText() const {
     plat::authoringError("", "LastWiperText");
 }
 
+std::vector<std::string> Solution::PanelTexts() const {
+    std::vector<std::string> out;
+    for (const Step& step : steps)
+        for (const Action& a : step) switch (a.kind) {
+            case Action::Print: case Action::ColourPrint: case Action::Prints: case Action::Wrap:
+            case Action::WrapStay: case Action::Text:
+                out.push_back(a.text);
+                break;
+            case Action::TutorFraction: case Action::Fraction:
+                out.push_back(a.text + "/" + a.text2);
+                break;
+            default:
+                break;
+            }
+    return out;
+}
+
+std::vector<const Action*> Solution::ArialTexts() const {
+    std::vector<const Action*> out;
+    for (const Step& step : steps)
+        for (const Action& a : step)
+            if (a.kind == Action::Text || a.kind == Action::TextRight || a.kind == Action::Stacked ||
+                a.kind == Action::Fraction)
+                out.push_back(&a);
+    return out;
+}
+
 namespace {
 Action Make(Action::Kind kind, const std::string& text = {}, const std::string& text2 = {}) {
     Action a;
@@ -103,6 +130,17 @@ Action Tutor(Action::Kind kind, const std::string& text, plat::Color colour) {
 Action At(double row, double col, Action a) {
     a.locate = true;
     return Placed(std::move(a), row, col);
+}
+
+Action Line(double row, double col, const std::string& text) { return At(row, col, Tutor(Action::Wrap, text)); }
+
+Action LineStay(double row, double col, const std::string& text) {
+    return At(row, col, Tutor(Action::WrapStay, text));
+}
+
+Action PrintAt(double row, double col, const std::string& text, plat::Color colour) {
+    if (colour == plat::colors::White) return At(row, col, Tutor(Action::Print, text));
+    return At(row, col, Tutor(Action::ColourPrint, text, colour));
 }
 
 Action TutorFraction(const std::string& num, const std::string& den, float squeeze) {
@@ -190,7 +228,7 @@ Action Frame(double row, double col, double row2, double col2, plat::Color colou
 }
 
 Action Rule(double row, double col, double col2, int thickness) {
-    Action a = Spanning(Action::Rule, row, col, row, col2, kWhite);
+    Action a = Spanning(Action::Rule, row, col, row, col2, plat::colors::White);
     a.thickness = thickness;
     return a;
 }
@@ -324,7 +362,7 @@ void Perform(const Action& a, MarkPos& mark) {
         isDrawHorizLineWithColor(a.row, a.col, a.col2, a.thickness, a.colour);
         break;
     case Action::Heading:
-        PrintNiceHeading(0, a.text, a.row, a.col, "", true, false, a.size, a.colour, plat::RGB(255, 255, 0), 0, 0);
+        PrintNiceHeading(0, a.text, a.row, a.col, "", true, false, a.size, a.colour, plat::colors::Yellow, 0, 0);
         break;
     case Action::Note:
         lblNotesPrepare(a.index, a.row, a.col, a.text, a.back, a.colour, "", true, false, a.size);
@@ -345,7 +383,7 @@ void Perform(const Action& a, MarkPos& mark) {
 }  // namespace
 
 void Run(Visit& v, const Solution& s) {
-    wbPrepare(s.wiperRow, 38, s.wiperRows, kWhite, kBlack);
+    wbPrepare(s.wiperRow, 38, s.wiperRows, plat::colors::White, plat::colors::Black);
     wbShow();
     MarkPos mark;
     for (const Step& step : s.steps) {

@@ -18,9 +18,6 @@
 
 namespace solution {
 
-constexpr plat::Color kWhite = 0xFFFFFF;
-constexpr plat::Color kBlack = 0x000000;
-
 struct Action {
     enum Kind {
         // The wiper box.
@@ -67,7 +64,7 @@ struct Action {
     bool locate = false;
     From from = Given;
     bool marks = false;  // after it, the formula mark := the end of this text
-    plat::Color colour = kWhite;
+    plat::Color colour = plat::colors::White;
     int size = 16;
     double dy = 3;
     // Fractions: the bar's offset and how far the two lines close in.
@@ -97,6 +94,11 @@ struct Solution {
     // The last wiper text (where a solution states its result); a solution
     // without one is an authoring error.
     const std::string& LastWiperText() const;
+    // Every text of the lesson panel, tutor font and Arial, in order (a
+    // fraction as "num/den").
+    std::vector<std::string> PanelTexts() const;
+    // Every text printed on the lesson panel in Arial, in order.
+    std::vector<const Action*> ArialTexts() const;
     // The text of the last action of the last step.
     const std::string& LastText() const { return steps.back().back().text; }
 };
@@ -111,8 +113,14 @@ Action WiperMarkup(double row, double col, const std::string& text, plat::Color 
 Action Locate(double row, double col);
 // A tutor-font kind with the text at the print position; placed at (row,
 // col) first with At.
-Action Tutor(Action::Kind kind, const std::string& text, plat::Color colour = kWhite);
+Action Tutor(Action::Kind kind, const std::string& text, plat::Color colour = plat::colors::White);
 Action At(double row, double col, Action a);
+// Word-wrapped from (row, col); the same with the print position kept after
+// the text.
+Action Line(double row, double col, const std::string& text);
+Action LineStay(double row, double col, const std::string& text);
+// Printed at (row, col), in colour when not white.
+Action PrintAt(double row, double col, const std::string& text, plat::Color colour = plat::colors::White);
 Action TutorFraction(const std::string& num, const std::string& den, float squeeze);
 Action TutorStacked(const std::string& top, const std::string& bottom, float squeeze);
 

@@ -24,6 +24,7 @@ constexpr Color Yellow = 0x00FFFF;
 constexpr Color Cyan = 0xFFFF00;
 constexpr Color Magenta = 0xFF00FF;
 constexpr Color LightCyan = 0xFFFF80;  // RGB(128, 255, 255), answer boxes
+constexpr Color PaleCyan = 0xFFFFC0;   // RGB(192, 255, 255), worked-solution forms
 }  // namespace colors
 
 }  // namespace plat

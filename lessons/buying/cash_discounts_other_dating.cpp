@@ -6,17 +6,13 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
+#include "lessons/stores.h"
 #include "runner/frmPR.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace buying;
-
-void CashDiscountsOtherDating::InitData() {
-    CompanyName = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting",
-                   "A company"};
-}
 
 std::vector<std::string> CashDiscountsOtherDating::conceptParagraphs() const {
     return {"Sellers sometimes offer other varieties of cash discounts.  These may be based on "
@@ -30,7 +26,7 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
     p = Problem{};
     v.ProblemType = int(Rand(1, 3));
     p.company = int(Rand(1, 6));
-    p.companyName = CompanyName[size_t(p.company)];
+    p.companyName = CompanyNames()[size_t(p.company)];
     const auto& abbrev = MonthAbbrev();
     p.percent = int(Rand(2, 3));
     switch (v.ProblemType) {
@@ -135,11 +131,11 @@ void CashDiscountsOtherDating::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     PrintStatement(StatementText(v.ProblemType), v.ProblemType == 3 ? -20 : 32);
     if (v.ProblemType == 3) {
-        isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);
+        isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
         for (int i = 1; i <= 3; ++i) {
             Locate(4.5 + i, 23);
             PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0,
-                                 kBlueText, "Courier New", true, 14);
+                                 plat::colors::Blue, "Courier New", true, 14);
         }
     }
 }
@@ -161,11 +157,7 @@ std::string CashDiscountsOtherDating::StatementText(int problemType) const {
 }
 
 AnswerBoxParams CashDiscountsOtherDating::answerBoxParams(const Visit&) const {
-    AnswerBoxParams a;
-    a.width = 19;
-    a.fontName = "Courier New";
-    a.fontSize = 16;
-    return a;
+    return AnswerBoxParams::SmallType(19);
 }
 
 Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
@@ -175,27 +167,27 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
     const std::string terms = "The invoice terms are ~" + p.terms + "~.  This means that a discount of " +
                               NumberText(p.percent) + "% may be taken if the invoice is paid within ";
     if (problemType == 2) {
-        sol.steps.push_back({WiperText(terms + "10 days of the receipt of the goods.  The goods were received " +
+        sol.steps.push_back({solution::WiperText(terms + "10 days of the receipt of the goods.  The goods were received " +
                                            p.receiptDate + ".  The discount date is " + p.discountDate + " (" +
                                            p.receiptDate + " plus 10 days).",
                                        size)});
-        sol.steps.push_back({LessonLine(14, 7, "Discount date:    " + p.discountDate)});
-        sol.steps.push_back({WiperText("The net payment date is 20 days after the discount date.  The net payment date "
+        sol.steps.push_back({solution::Line(14, 7, "Discount date:    " + p.discountDate)});
+        sol.steps.push_back({solution::WiperText("The net payment date is 20 days after the discount date.  The net payment date "
                                        "is " +
                                            p.netPaymentDate + ", which is 20 days after " + p.discountDate + ".",
                                        size)});
-        sol.steps.push_back({LessonLine(15, 7, "Net Payment date: " + p.netPaymentDate)});
+        sol.steps.push_back({solution::Line(15, 7, "Net Payment date: " + p.netPaymentDate)});
         return sol;
     }
     const auto& full = MonthFullName();
     if (problemType == 1) {
-        sol.steps.push_back({WiperText(terms + NumberText(p.discountDays) +
+        sol.steps.push_back({solution::WiperText(terms + NumberText(p.discountDays) +
                                            " days of the end of the month in which the invoice is dated.  If the "
                                            "invoice date is the 26th or later, an extra month is added.",
                                        size)});
         const bool before = p.day <= 20;
         sol.steps.push_back(
-            {WiperText("The invoice date is " + p.invoiceDate +
+            {solution::WiperText("The invoice date is " + p.invoiceDate +
                            (before ? ".  Since this is before the 26th of the month, "
                                    : ".  Since this is after the 25th of the month, ") +
                            "the discount date is " + NumberText(p.discountDays) + " days after the last day of " +
@@ -204,21 +196,21 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
                        size)});
     } else {
         const int total = 10 + p.extraDays;
-        sol.steps.push_back({WiperText(terms + "10\\255\\+\\255\\" + NumberText(p.extraDays) + "\\255\\=\\255\\" + NumberText(total) +
+        sol.steps.push_back({solution::WiperText(terms + "10\\255\\+\\255\\" + NumberText(p.extraDays) + "\\255\\=\\255\\" + NumberText(total) +
                                            "\\255\\days of the invoice date.  The discount date is " + p.discountDate +
                                            " (" + p.invoiceDate + " plus " + NumberText(total) + " days).",
                                        size)});
     }
     sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.percent) + "%   if paid by " + p.discountDate));
     sol.steps.push_back(DiscountCalcStep(p.percent, p.invoiceAmount, p.discount, size, 15, 0));
-    sol.steps.push_back({LessonLine(14, 1, "Discount = " + FormatMoneyCents(p.discount))});
+    sol.steps.push_back({solution::Line(14, 1, "Discount = " + FormatMoneyCents(p.discount))});
     sol.steps.push_back(
-        {WiperText("Next we can calculate the invoice amount after the discount is subtracted.", size)});
-    sol.steps.push_back({LessonLine(15.5, 1, "Amount due = Invoice amount - Discount")});
+        {solution::WiperText("Next we can calculate the invoice amount after the discount is subtracted.", size)});
+    sol.steps.push_back({solution::Line(15.5, 1, "Amount due = Invoice amount - Discount")});
     sol.steps.push_back(
-        {LessonLine(16.5, 12, "= " + FormatMoneyCents(p.invoiceAmount) + " - " + FormatMoneyCents(p.discount))});
-    sol.steps.push_back({LessonLine(17.5, 12, "= " + FormatMoneyCents(p.amountDue))});
-    sol.steps.push_back({WiperText("If the invoice is paid by " + p.discountDate + " the amount due is " +
+        {solution::Line(16.5, 12, "= " + FormatMoneyCents(p.invoiceAmount) + " - " + FormatMoneyCents(p.discount))});
+    sol.steps.push_back({solution::Line(17.5, 12, "= " + FormatMoneyCents(p.amountDue))});
+    sol.steps.push_back({solution::WiperText("If the invoice is paid by " + p.discountDate + " the amount due is " +
                                        FormatMoneyCents(p.amountDue) + ".",
                                    size)});
     return sol;

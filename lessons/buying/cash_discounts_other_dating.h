@@ -23,7 +23,6 @@ public:
     Problem p;
 
     std::string title() const override { return "Cash Discounts: Other Dating Methods"; }
-    void InitData() override;
     std::vector<std::string> conceptParagraphs() const override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;
@@ -34,8 +33,6 @@ public:
     buying::Solution BuildSolution(int problemType) const;
     // The statement printed from row 5.
     std::string StatementText(int problemType) const;
-
-    std::array<std::string, 7> CompanyName{};  // 1..6
 };
 
 void Cash_Discounts_Other_Dating_Methods_RunLesson();

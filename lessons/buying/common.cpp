@@ -180,22 +180,8 @@ std::string DateAfterDays(int month, int day, int days) {
     return MonthAbbrev()[size_t(m)] + " " + std::to_string(n);
 }
 
-SolutionAction WiperFormula(double row, double col, const std::string& text, int size, double rightMargin) {
-    return solution::WiperMarkup(row, col, text, kBlack, size, rightMargin);
-}
-
-SolutionAction LessonLine(double row, double col, const std::string& text) {
-    return solution::At(row, col, solution::Tutor(SolutionAction::Wrap, text));
-}
-
-SolutionAction LessonLineStay(double row, double col, const std::string& text) {
-    return solution::At(row, col, LessonLineOn(text));
-}
-
-SolutionAction LessonLineOn(const std::string& text) { return solution::Tutor(SolutionAction::WrapStay, text); }
-
 void PrintStatement(const std::string& text, double rightMargin) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, kWhite, "Arial", true, 18);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
 }
 
 std::string PercentText(int discount) { return NumberText(discount) + "%"; }
@@ -206,46 +192,46 @@ void AppendComplementSteps(Solution& sol, const SeriesDiscount& s, const std::ar
     static const char* const sentence[4] = {"", "The first discount is ", "The second discount is ",
                                             "The third discount is "};
     static const char* const label[4] = {"", "First Discount:  ", "Second Discount: ", "Third Discount:  "};
-    sol.steps.push_back({WiperText("To find the net cost equivalent, we first find the \\rcomplement\\z (with respect to 1) "
+    sol.steps.push_back({solution::WiperText("To find the net cost equivalent, we first find the \\rcomplement\\z (with respect to 1) "
                                    "of each single discount.  We find the complement by subtracting the discount (as a "
                                    "decimal) from 1.",
                                    size)});
     for (int k = 1; k <= s.count; ++k) {
         const int dk = s.d[size_t(k)];
         const std::string p = PercentText(dk), e = DecimalText(dk), c = ComplementText(dk);
-        sol.steps.push_back({WiperText(sentence[k] + p + ".", size)});
-        sol.steps.push_back({LessonLine(rows[size_t(k)], 1, label[k] + p)});
-        sol.steps.push_back({WiperText(p + " as a decimal is " + e + ".  The complement of " + p + " is " + c +
+        sol.steps.push_back({solution::WiperText(sentence[k] + p + ".", size)});
+        sol.steps.push_back({solution::Line(rows[size_t(k)], 1, label[k] + p)});
+        sol.steps.push_back({solution::WiperText(p + " as a decimal is " + e + ".  The complement of " + p + " is " + c +
                                            " since " + e + " + " + c + " = 1.",
                                        size)});
-        sol.steps.push_back({LessonLine(rows[size_t(k)], 23, "Complement: " + c)});
+        sol.steps.push_back({solution::Line(rows[size_t(k)], 23, "Complement: " + c)});
     }
 }
 
 void AppendProductSteps(Solution& sol, const SeriesDiscount& s, double a, int size) {
-    sol.steps.push_back({WiperText("We can find the net cost equivalent by multiplying the complements.", size)});
+    sol.steps.push_back({solution::WiperText("We can find the net cost equivalent by multiplying the complements.", size)});
     std::string e = "Net Cost Equivalent = " + ComplementText(s.d[1]) + " \\141\\ " + ComplementText(s.d[2]);
     if (s.count == 3) e += " \\141\\ " + ComplementText(s.d[3]);
-    sol.steps.push_back({LessonLine(a, 1, e)});
-    sol.steps.push_back({LessonLine(a + 1, 21, "= " + NumberText(s.NetCostEquivalent()))});
+    sol.steps.push_back({solution::Line(a, 1, e)});
+    sol.steps.push_back({solution::Line(a + 1, 21, "= " + NumberText(s.NetCostEquivalent()))});
 }
 
-SolutionStep DiscountBoxStep(double row2, const std::string& firstLine) {
-    return {solution::SunkenBox(10.2, 24, row2, 38, plat::RGB(192, 255, 255)),
-            solution::Heading(10.5, 28, "DISCOUNT", kBlueText, 16), DiscountLine(12, firstLine)};
+solution::Step DiscountBoxStep(double row2, const std::string& firstLine) {
+    return {solution::SunkenBox(10.2, 24, row2, 38, plat::colors::PaleCyan),
+            solution::Heading(10.5, 28, "DISCOUNT", plat::colors::Blue, 16), DiscountLine(12, firstLine)};
 }
 
-SolutionAction DiscountLine(double row, const std::string& text) {
-    return solution::Heading(row, 25.5, text, kBlueText, 14);
+solution::Action DiscountLine(double row, const std::string& text) {
+    return solution::Heading(row, 25.5, text, plat::colors::Blue, 14);
 }
 
-SolutionStep DiscountCalcStep(int percent, double invoiceAmount, double discount, int textSize, int formulaSize,
+solution::Step DiscountCalcStep(int percent, double invoiceAmount, double discount, int textSize, int formulaSize,
                               double rightMargin) {
-    return {WiperText("We can calculate the discount as follows:", textSize),
-            WiperFormula(3, 5,
+    return {solution::WiperText("We can calculate the discount as follows:", textSize),
+            solution::WiperMarkup(3, 5,
                          "Discount = " + NumberText(percent / 100.0) + " " + std::string(1, char(215)) + " " +
                              FormatMoneyCents(invoiceAmount) + " = " + FormatMoneyCents(discount),
-                         formulaSize, rightMargin)};
+                         plat::colors::Black, formulaSize, rightMargin)};
 }
 
 }  // namespace buying

@@ -104,24 +104,6 @@ std::string DateAfterDays(int month, int day, int days);
 // ---- Worked solutions ----
 
 using solution::Solution;  // each lesson sets its wiper box row
-using SolutionStep = solution::Step;
-using SolutionAction = solution::Action;
-using solution::WiperText;
-
-// A formula in black in the wiper box at (row, col).
-SolutionAction WiperFormula(double row, double col, const std::string& text, int size, double rightMargin);
-// Lesson panel lines in the tutor font: word-wrapped from (row, col); the
-// same with the print position kept after the text; and that from where
-// the last one ended.
-SolutionAction LessonLine(double row, double col, const std::string& text);
-SolutionAction LessonLineStay(double row, double col, const std::string& text);
-SolutionAction LessonLineOn(const std::string& text);
-
-// The concept paragraphs: Arial bold 18, white, at the print position,
-// each followed by a pause, two rows between them.
-constexpr plat::Color kWhite = 0xFFFFFF;
-constexpr plat::Color kBlack = 0x000000;
-constexpr plat::Color kBlueText = 0xFF0000;  // RGB(0, 0, 255)
 
 // A statement in Arial bold 18, white, from the print position.
 void PrintStatement(const std::string& text, double rightMargin);
@@ -144,11 +126,11 @@ void AppendProductSteps(Solution& sol, const SeriesDiscount& s, double a, int si
 
 // The DISCOUNT box from row 10.2, column 24 to row2, column 38 with its
 // heading, and one discount line in it.
-SolutionStep DiscountBoxStep(double row2, const std::string& firstLine);
-SolutionAction DiscountLine(double row, const std::string& text);
+solution::Step DiscountBoxStep(double row2, const std::string& firstLine);
+solution::Action DiscountLine(double row, const std::string& text);
 // "We can calculate the discount as follows:" and the formula at wiper row 3,
 // column 5.
-SolutionStep DiscountCalcStep(int percent, double invoiceAmount, double discount, int textSize, int formulaSize,
+solution::Step DiscountCalcStep(int percent, double invoiceAmount, double discount, int textSize, int formulaSize,
                               double rightMargin);
 
 }  // namespace buying

@@ -13,11 +13,6 @@
 
 namespace compound {
 
-constexpr plat::Color kWhite = 0xFFFFFF;
-constexpr plat::Color kBlack = 0x000000;
-constexpr plat::Color kYellow = 0x00FFFF;  // &HFFFF
-constexpr plat::Color kBoxCyan = 0xFFFFC0;  // RGB(192, 255, 255)
-
 // ---- Tables of one dollar by period and periodic rate ----
 
 // Rows n = 0..50, rate columns k = 1..11. Row 0 holds each column's
@@ -99,24 +94,7 @@ void PrintStatement(Visit& v, const std::string& text, int size);
 // The unit's worked solutions open the wiper box at row 19 and explain in
 // Arial 15.
 using solution::Solution;
-using SolutionStep = solution::Step;
-using SolutionAction = solution::Action;
-using solution::SunkenBox;
 
-inline SolutionAction Wiper(const std::string& text) { return solution::WiperText(text, 15); }
-inline SolutionAction WiperAt(double row, double col, const std::string& text) {
-    return solution::WiperAt(row, col, text, 15);
-}
-inline SolutionAction PanelText(double row, double col, const std::string& text, plat::Color colour, int size) {
-    return solution::Text(text, row, col, colour, size);
-}
-// The first part of a formula; the formula mark is set after it.
-inline SolutionAction FormulaHead(double row, double col, const std::string& text, plat::Color colour, int size) {
-    return solution::ThenMark(PanelText(row, col, text, colour, size));
-}
-inline SolutionAction AtAnchor(double rowsBelow, const std::string& text, plat::Color colour, int size) {
-    return solution::TextBelowMark(text, rowsBelow, colour, size);
-}
 // How far below its formula's first line a worked line in row 18 stands, so
 // that it stays clear of the wiper box at row 19.
 constexpr double kLastLineBelow = 0.88;
@@ -129,13 +107,7 @@ constexpr double kWiperRows = 6.25;
 
 // A formula: its head at (row, col) and its right side after it; the right
 // side's start is the mark of the lines worked under it.
-SolutionStep Formula(double row, double col, const std::string& head, const std::string& rest, int size);
-
-// The four choices in the unit's common layout.
-class UnitLesson : public LessonContent {
-public:
-    AnswerBoxParams answerBoxParams(const Visit&) const override;
-};
+solution::Step Formula(double row, double col, const std::string& head, const std::string& rest, int size);
 
 // "5%" as Format writes a percent.
 std::string Percent(double x);

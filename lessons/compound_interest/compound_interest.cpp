@@ -101,40 +101,40 @@ Solution CompoundInterest::BuildSolution() const {
                       F = NumberText(p.F);
     const std::string P = FormatMoney(p.P), A = FormatMoneyCents(p.A), I = FormatMoneyCents(p.I);
     auto label = [](double row, const std::string& text, const std::string& value) {
-        return SolutionStep{PanelText(row, 6, text, kWhite, 16), PanelText(row, 27, value, kWhite, 16)};
+        return solution::Step{solution::Text(text, row, 6, plat::colors::White, 16), solution::Text(value, row, 27, plat::colors::White, 16)};
     };
     Solution s;
-    s.steps.push_back({Wiper("In this problem the interest is calculated semiannually or 2 times a year.  "
+    s.steps.push_back({solution::WiperText("In this problem the interest is calculated semiannually or 2 times a year.  "
                              "The interest rate for a semiannual period is " +
-                             R + "%/2 or " + r + "%.")});
-    SolutionStep rates = label(9.5, "Interest rate: ", R + "%");
+                             R + "%/2 or " + r + "%.", 15)});
+    solution::Step rates = label(9.5, "Interest rate: ", R + "%");
     for (const auto& a : label(10.5, "Interest rate per period: ", r + "%")) rates.push_back(a);
     s.steps.push_back(rates);
-    s.steps.push_back({Wiper("The funds are deposited for " + Y + " years.  Since there are " +
+    s.steps.push_back({solution::WiperText("The funds are deposited for " + Y + " years.  Since there are " +
                              "2 semiannual periods per year, the funds will be compounded for " +
-                             "2\\255\\\\215\\\\255\\" + Y + ", or " + N + ", periods.")});
+                             "2\\255\\\\215\\\\255\\" + Y + ", or " + N + ", periods.", 15)});
     s.steps.push_back(label(11.5, "Number of periods: ", N));
-    s.steps.push_back({Wiper("We can refer to the Compound Interest Table to find the number we will use "
+    s.steps.push_back({solution::WiperText("We can refer to the Compound Interest Table to find the number we will use "
                              "to calculate the compound amount.  Since the interest rate per period is " +
                              r + "%, look in the table in the column labeled ~" + r + "%~.  " +
-                             "Then find the row corresponding to " + N + " periods.")});
-    s.steps.push_back({Wiper("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.")});
+                             "Then find the row corresponding to " + N + " periods.", 15)});
+    s.steps.push_back({solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.", 15)});
     s.steps.push_back(label(12.5, "Comp. Interest Table number: ", F));
-    SolutionStep amount{Wiper("The number in the table represents the compound amount for a principal of $1.  "
+    solution::Step amount{solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
                               "To find the compound amount in this problem, let's use the formula shown above.  "
                               "The principal is equal to " +
-                              P + ".")};
+                              P + ".", 15)};
     for (const auto& a : Formula(14, 4, "Compound amount", "  =  Principal \\215\\ Number from table", 16))
         amount.push_back(a);
     s.steps.push_back(amount);
-    s.steps.push_back({AtAnchor(1, "  =  " + P + " \\215\\ " + F + " = " + A, kWhite, 16)});
-    SolutionStep interest{Wiper("We can now find the interest earned using the formula above.")};
+    s.steps.push_back({solution::TextBelowMark("  =  " + P + " \\215\\ " + F + " = " + A, 1, plat::colors::White, 16)});
+    solution::Step interest{solution::WiperText("We can now find the interest earned using the formula above.", 15)};
     for (const auto& a : Formula(17, 7, "Interest", "  =  Compound amount - Principal", 16)) interest.push_back(a);
     s.steps.push_back(interest);
     // A little less than a row below: a full row would take its commas and
     // brackets into the wiper box's top edge at row 19.
-    s.steps.push_back({AtAnchor(kLastLineBelow, "  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, kWhite, 16)});
-    s.steps.push_back({Wiper("The interest earned is " + I + ".")});
+    s.steps.push_back({solution::TextBelowMark("  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, kLastLineBelow, plat::colors::White, 16)});
+    s.steps.push_back({solution::WiperText("The interest earned is " + I + ".", 15)});
     return s;
 }
 

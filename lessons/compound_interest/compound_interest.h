@@ -4,7 +4,7 @@
 // interest with the number from the Compound Interest Table.
 #include "lessons/compound_interest/common.h"
 
-class CompoundInterest : public compound::UnitLesson {
+class CompoundInterest : public WideBoxLesson {
 public:
     struct Problem {
         int type = 1;     // 1 names a bank, 2 a depositor

@@ -1,18 +1,13 @@
 #include "lessons/compound_interest/present_value.h"
 
 #include "engine/text/helpers.h"
+#include "lessons/stores.h"
 #include "runner/random.h"
 
 using namespace compound;
 
 namespace {
-const std::array<std::string, 6>& BusinessNames() {
-    static const std::array<std::string, 6> t{"",           "Johnson Farms",  "A&R Trucking",
-                                              "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
-    return t;
-}
-
-void append(SolutionStep& to, const SolutionStep& from) { to.insert(to.end(), from.begin(), from.end()); }
+void append(solution::Step& to, const solution::Step& from) { to.insert(to.end(), from.begin(), from.end()); }
 }  // namespace
 
 void PresentValue::InitData() {
@@ -135,61 +130,61 @@ Solution PresentValue::BuildSolution() const {
     s.wiperRows = kWiperRows;  // three added lines fit under a three-line text
     if (p.type == 2) {
         const std::string FV = FormatMoneyCents(p.FV), PV = FormatMoney(p.PV);
-        SolutionStep first{Wiper("Let's first determine the future value of the business based on " + p.person.name +
+        solution::Step first{solution::WiperText("Let's first determine the future value of the business based on " + p.person.name +
                                  "'s expectations.  We can use the formula for calculating a compound amount that we "
-                                 "learned in a previous lesson.  The formula is shown above.")};
+                                 "learned in a previous lesson.  The formula is shown above.", 15)};
         append(first, Formula(14, 4, "Compound amount", "  =  Initial amount \\215\\ Number from table", 14));
         s.steps.push_back(first);
-        s.steps.push_back({Wiper("The initial amount is " + FormatMoney(p.V) + ".  The annual growth rate is " +
+        s.steps.push_back({solution::WiperText("The initial amount is " + FormatMoney(p.V) + ".  The annual growth rate is " +
                                  NumberText(p.G) + "%.  Since we are compounding semiannually, the growth rate " +
                                  "per period is " + NumberText(p.g) + "%.  The number of periods is " +
-                                 NumberText(p.N1) + " (2 \\215\\ " + Y + ").")});
-        s.steps.push_back({WiperAt(kAddedRow, 1,
+                                 NumberText(p.N1) + " (2 \\215\\ " + Y + ").", 15)});
+        s.steps.push_back({solution::WiperAt(kAddedRow, 1,
                                    "In the Compound Interest table we find the number for " + NumberText(p.g) +
                                        "% and " + NumberText(p.N1) + " periods is \\r" + NumberText(p.CN) +
-                                       "\\z.  We can now calculate the future value.")});
-        s.steps.push_back({AtAnchor(1, "  =  " + FormatMoney(p.V) + " \\215\\ " + NumberText(p.CN) + " = " + FV, kWhite,
+                                       "\\z.  We can now calculate the future value.", 15)});
+        s.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.V) + " \\215\\ " + NumberText(p.CN) + " = " + FV, 1, plat::colors::White,
                                     16)});
-        s.steps.push_back({Wiper("Now we want to determine the amount we would need to deposit today, "
+        s.steps.push_back({solution::WiperText("Now we want to determine the amount we would need to deposit today, "
                                  "in an account with an interest rate of " +
                                  R + "% compounded quarterly, " + "in order to have " + FV + " in " + Y + " years.  " +
-                                 "This amount is called the \\rpresent value\\z.")});
-        SolutionStep second{Wiper("We will use the formula shown above to find the present value of " + FV +
-                                  ".  We will also need to refer to a Present Value table.")};
+                                 "This amount is called the \\rpresent value\\z.", 15)});
+        solution::Step second{solution::WiperText("We will use the formula shown above to find the present value of " + FV +
+                                  ".  We will also need to refer to a Present Value table.", 15)};
         append(second, Formula(17, 4, "Present value", "  =  Future value \\215\\ Number from table", 16));
         s.steps.push_back(second);
-        s.steps.push_back({Wiper("The interest will be compounded quarterly or 4 times a year.  "
+        s.steps.push_back({solution::WiperText("The interest will be compounded quarterly or 4 times a year.  "
                                  "The interest rate for each period is " +
                                  R + "%/4 or " + r + "%, and the number of compounding periods is 4 \\215\\ " + Y +
-                                 " = " + N + ".")});
-        s.steps.push_back({WiperAt(kAddedRow, 1,
+                                 " = " + N + ".", 15)});
+        s.steps.push_back({solution::WiperAt(kAddedRow, 1,
                                    "In the Present Value table we find the number for " + r + "% and " + N +
-                                       " periods is \\r" + F + "\\z.  We can now calculate the present value.")});
-        s.steps.push_back({AtAnchor(kLastLineBelow, "  =  " + FV + " \\215\\ " + F + " = " + PV, kWhite, 16)});
-        s.steps.push_back({Wiper("The selling price that " + p.person.name + " should request is " + PV + ".")});
+                                       " periods is \\r" + F + "\\z.  We can now calculate the present value.", 15)});
+        s.steps.push_back({solution::TextBelowMark("  =  " + FV + " \\215\\ " + F + " = " + PV, kLastLineBelow, plat::colors::White, 16)});
+        s.steps.push_back({solution::WiperText("The selling price that " + p.person.name + " should request is " + PV + ".", 15)});
         return s;
     }
     const std::string FV = FormatMoney(p.FV), PV = FormatMoneyCents(p.PV);
-    s.steps.push_back({Wiper("In this problem we want to determine the amount we would need to deposit today, "
+    s.steps.push_back({solution::WiperText("In this problem we want to determine the amount we would need to deposit today, "
                              "in an account with an interest rate of " +
                              R + "% compounded semiannually, " + "in order to have " + FV + " in " + Y + " years.  " +
-                             "This amount is called the \\rpresent value\\z.")});
-    SolutionStep formula{Wiper("We will use the formula shown above to find the present value.  We will also need to "
-                               "refer to a Present Value table.")};
+                             "This amount is called the \\rpresent value\\z.", 15)});
+    solution::Step formula{solution::WiperText("We will use the formula shown above to find the present value.  We will also need to "
+                               "refer to a Present Value table.", 15)};
     append(formula, Formula(12, 3, "Present value", "  =  Future value \\215\\ Number from table", 16));
     s.steps.push_back(formula);
-    s.steps.push_back({Wiper("The interest is compounded semiannually or 2 times a year.  "
+    s.steps.push_back({solution::WiperText("The interest is compounded semiannually or 2 times a year.  "
                              "The interest rate for each period is " +
                              R + "%/2 or " + r + "%. \\13\\ \\13\\ The interest is compounded 2 times a year, so the " +
-                             "number of compounding periods is 2 \\215\\ " + Y + " = " + N + ".")});
-    s.steps.push_back({Wiper("We can refer to a Present Value Table to find the number we will use "
+                             "number of compounding periods is 2 \\215\\ " + Y + " = " + N + ".", 15)});
+    s.steps.push_back({solution::WiperText("We can refer to a Present Value Table to find the number we will use "
                              "to calculate the present value.  Since the interest rate per period is " +
                              r + "%, look in the table in the column labeled ~" + r + "%~.  " +
-                             "Then find the row corresponding to " + N + " periods.")});
-    s.steps.push_back({Wiper("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F +
-                             "\\z. \\13\\ \\13\\ We can now use the formula above to find the present value.")});
-    s.steps.push_back({AtAnchor(2, "  =  " + FV + " \\215\\ " + F + " = " + PV, kWhite, 16)});
-    s.steps.push_back({Wiper("The amount that needs to be deposited is " + PV + ".")});
+                             "Then find the row corresponding to " + N + " periods.", 15)});
+    s.steps.push_back({solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F +
+                             "\\z. \\13\\ \\13\\ We can now use the formula above to find the present value.", 15)});
+    s.steps.push_back({solution::TextBelowMark("  =  " + FV + " \\215\\ " + F + " = " + PV, 2, plat::colors::White, 16)});
+    s.steps.push_back({solution::WiperText("The amount that needs to be deposited is " + PV + ".", 15)});
     return s;
 }
 

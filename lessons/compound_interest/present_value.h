@@ -6,7 +6,7 @@
 // a program run are of type 1.
 #include "lessons/compound_interest/common.h"
 
-class PresentValue : public compound::UnitLesson {
+class PresentValue : public WideBoxLesson {
 public:
     struct Problem {
         int type = 1;  // 1 saving for a purchase, 2 selling a business

@@ -147,27 +147,27 @@ std::string DepositAmountText(const std::string& which) {
            which + " deposit is equal to the amount of the deposit multiplied by the number from the table.";
 }
 
-SolutionStep DepositFormula(int k, double P, double t, double A) {
-    return {Wiper("\\rDeposit " + std::to_string(k) + ".\\z "),
-            WiperAt(3, 3, "Compound Amount = Principal \\215\\ Number from table"),
-            WiperAt(4, 14.8, "= " + FormatMoney(P) + " \\215\\ " + NumberText(t) + " = " + FormatMoneyCents(A))};
+solution::Step DepositFormula(int k, double P, double t, double A) {
+    return {solution::WiperText("\\rDeposit " + std::to_string(k) + ".\\z ", 15),
+            solution::WiperAt(3, 3, "Compound Amount = Principal \\215\\ Number from table", 15),
+            solution::WiperAt(4, 14.8, "= " + FormatMoney(P) + " \\215\\ " + NumberText(t) + " = " + FormatMoneyCents(A), 15)};
 }
 
 // A label and its value inside a deposit box.
-SolutionStep BoxLine(double row, double labelCol, const std::string& label, const std::string& value) {
-    return {PanelText(row, labelCol, label, kBlack, 11), PanelText(row, labelCol + 9, value, kBlack, 11)};
+solution::Step BoxLine(double row, double labelCol, const std::string& label, const std::string& value) {
+    return {solution::Text(label, row, labelCol, plat::colors::Black, 11), solution::Text(value, row, labelCol + 9, plat::colors::Black, 11)};
 }
 
-void append(SolutionStep& to, const SolutionStep& from) { to.insert(to.end(), from.begin(), from.end()); }
+void append(solution::Step& to, const solution::Step& from) { to.insert(to.end(), from.begin(), from.end()); }
 }  // namespace
 
 Solution SavingsDailyInterest::BuildSolution() const {
     Solution s;
     if (p.type == 2) {
-        s.steps.push_back({Wiper("In this problem there are two deposits.  We will treat each of the deposits "
-                                 "separately.")});
-        s.steps.push_back({SunkenBox(10.5, 2, 15.2, 18, kBoxCyan), SunkenBox(10.5, 20, 15.2, 36, kBoxCyan),
-                           PanelText(10.6, 8, "Deposit 1", kBlack, 14), PanelText(10.6, 26, "Deposit 2", kBlack, 14)});
+        s.steps.push_back({solution::WiperText("In this problem there are two deposits.  We will treat each of the deposits "
+                                 "separately.", 15)});
+        s.steps.push_back({solution::SunkenBox(10.5, 2, 15.2, 18, plat::colors::PaleCyan), solution::SunkenBox(10.5, 20, 15.2, 36, plat::colors::PaleCyan),
+                           solution::Text("Deposit 1", 10.6, 8, plat::colors::Black, 14), solution::Text("Deposit 2", 10.6, 26, plat::colors::Black, 14)});
         const struct {
             int k;
             double col;
@@ -178,62 +178,62 @@ Solution SavingsDailyInterest::BuildSolution() const {
         } deposits[2] = {{1, 3, p.date1, p.days1, p.P1, p.t1, p.A1, "first"},
                          {2, 21, p.date2, p.days2, p.P2, p.t2, p.A2, "second"}};
         for (const auto& d : deposits) {
-            s.steps.push_back({Wiper(OnDepositText(d.k == 1 ? "First let's calculate the compound amount of the first "
+            s.steps.push_back({solution::WiperText(OnDepositText(d.k == 1 ? "First let's calculate the compound amount of the first "
                                                               "deposit.  "
                                                             : "Now let's calculate the compound amount of the second "
                                                               "deposit.  ",
-                                                   d.date, p.date3, d.days))});
-            SolutionStep lines = BoxLine(11.8, d.col, "Deposit date: ", d.date);
+                                                   d.date, p.date3, d.days), 15)});
+            solution::Step lines = BoxLine(11.8, d.col, "Deposit date: ", d.date);
             append(lines, BoxLine(12.6, d.col, "End of period: ", p.date3));
             append(lines, BoxLine(13.4, d.col, "Days on deposit: ", DaysText(d.days)));
             s.steps.push_back(lines);
-            s.steps.push_back({Wiper(TableValueText(d.k == 1 ? "When interest is compounded daily, tables are "
+            s.steps.push_back({solution::WiperText(TableValueText(d.k == 1 ? "When interest is compounded daily, tables are "
                                                                "generally used.  In this problem we will refer to "
                                                              : "Now let's refer to ",
-                                                    d.days, d.t))});
+                                                    d.days, d.t), 15)});
             s.steps.push_back(BoxLine(14.2, d.col, "Number from table: ", NumberText(d.t)));
-            s.steps.push_back({Wiper(DepositAmountText(d.which))});
+            s.steps.push_back({solution::WiperText(DepositAmountText(d.which), 15)});
             s.steps.push_back(DepositFormula(d.k, d.P, d.t, d.A));
             s.steps.push_back(BoxLine(15, d.col, "Compound amount: ", FormatMoneyCents(d.A)));
         }
-        s.steps.push_back({Wiper("The balance in the account is equal to the sum of the two compound amounts.")});
-        s.steps.push_back({PanelText(17, 3,
-                                     "Account balance = " + FormatMoneyCents(p.A1) + " + " + FormatMoneyCents(p.A2) +
-                                         " = " + FormatMoneyCents(p.B),
-                                     kWhite, 16)});
-        s.steps.push_back({Wiper("The balance in the account is " + FormatMoneyCents(p.B) + ".")});
+        s.steps.push_back({solution::WiperText("The balance in the account is equal to the sum of the two compound amounts.", 15)});
+        s.steps.push_back({solution::Text("Account balance = " + FormatMoneyCents(p.A1) + " + " + FormatMoneyCents(p.A2) +
+                                         " = " + FormatMoneyCents(p.B), 17,
+                                     3,
+                                     plat::colors::White, 16)});
+        s.steps.push_back({solution::WiperText("The balance in the account is " + FormatMoneyCents(p.B) + ".", 15)});
         return s;
     }
     const std::string P = FormatMoney(p.P), A = FormatMoneyCents(p.A), I = FormatMoneyCents(p.I), t = NumberText(p.t);
     auto line = [](double row, const std::string& label, const std::string& value) {
-        return SolutionStep{PanelText(row, 9, label, kWhite, 16), PanelText(row, 23, value, kWhite, 16)};
+        return solution::Step{solution::Text(label, row, 9, plat::colors::White, 16), solution::Text(value, row, 23, plat::colors::White, 16)};
     };
-    s.steps.push_back({Wiper("To find the interest earned, we need to know the number of days the money was earning "
+    s.steps.push_back({solution::WiperText("To find the interest earned, we need to know the number of days the money was earning "
                              "interest.  The money was deposited on " +
                              p.date1 + " and withdrawn on " + p.date2 +
                              ".  Using a calendar, we find that the money was on deposit for " +
-                             std::to_string(p.days) + " days.")});
-    SolutionStep dates = line(9.5, "Deposit Date: ", p.date1);
+                             std::to_string(p.days) + " days.", 15)});
+    solution::Step dates = line(9.5, "Deposit Date: ", p.date1);
     append(dates, line(10.5, "Withdrawn Date: ", p.date2));
     append(dates, line(11.5, "Length of period: ", DaysText(p.days)));
     s.steps.push_back(dates);
-    s.steps.push_back({Wiper(TableValueText(
+    s.steps.push_back({solution::WiperText(TableValueText(
         "When interest is compounded daily, tables are generally used.  In this problem we will refer to ", p.days,
-        p.t))});
+        p.t), 15)});
     s.steps.push_back(line(12.5, "Number from table: ", t));
-    SolutionStep amount{Wiper("The number in the table represents the compound amount for a principal of $1.  "
+    solution::Step amount{solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
                               "To find the compound amount in this problem, let's use the formula shown above.  "
                               "The principal is equal to " +
-                              P + ".")};
+                              P + ".", 15)};
     append(amount, Formula(14, 4, "Compound Amount", "  =  Principal \\215\\ Number from table", 16));
     s.steps.push_back(amount);
-    s.steps.push_back({AtAnchor(1, "  =  " + P + " \\215\\ " + t + " = " + A, kWhite, 16)});
-    s.steps.push_back({Wiper("The compound amount is " + A + ".")});
-    SolutionStep interest{Wiper("We can now find the interest earned using the formula above.")};
+    s.steps.push_back({solution::TextBelowMark("  =  " + P + " \\215\\ " + t + " = " + A, 1, plat::colors::White, 16)});
+    s.steps.push_back({solution::WiperText("The compound amount is " + A + ".", 15)});
+    solution::Step interest{solution::WiperText("We can now find the interest earned using the formula above.", 15)};
     append(interest, Formula(16.5, 7, "Interest", "  =  Compound amount - Principal", 16));
     s.steps.push_back(interest);
-    s.steps.push_back({AtAnchor(1, "  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, kWhite, 16)});
-    s.steps.push_back({Wiper("The interest earned is " + I + ".")});
+    s.steps.push_back({solution::TextBelowMark("  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, 1, plat::colors::White, 16)});
+    s.steps.push_back({solution::WiperText("The interest earned is " + I + ".", 15)});
     return s;
 }
 

@@ -6,7 +6,7 @@
 // second. The first problems of a program run are of type 1.
 #include "lessons/compound_interest/common.h"
 
-class SavingsDailyInterest : public compound::UnitLesson {
+class SavingsDailyInterest : public WideBoxLesson {
 public:
     struct Problem {
         int type = 1;

@@ -14,17 +14,6 @@
 
 namespace depreciation {
 
-const std::array<std::string, 7>& CompanyNames() {
-    static const std::array<std::string, 7> t{"",
-                                              "Johnson Farms",
-                                              "A&R Trucking",
-                                              "Garman Printing",
-                                              "Gina's Bakery",
-                                              "Thain's Carpeting",
-                                              "A company"};
-    return t;
-}
-
 const std::string& AssetName(int company, int which) {
     static const std::array<std::array<std::string, 3>, 7> t{{{"", "", ""},
                                                               {"", "tractor", "pickup truck"},
@@ -140,7 +129,7 @@ void Wiper(const std::string& text) {
 }
 
 void Label(const std::string& top, const std::string& bottom) {
-    PrintFractionInFont2(top, bottom, kYellow, "Arial", true, 16, 0.0f, 0, 0.5f);
+    PrintFractionInFont2(top, bottom, plat::colors::Yellow, "Arial", true, 16, 0.0f, 0, 0.5f);
 }
 
 std::pair<float, float> LabelAt(double row, double col, const std::string& top, const std::string& bottom) {
@@ -154,7 +143,7 @@ void ContinueFormula(const std::string& text, float dy, plat::Color colour, int 
 }
 
 void PrintStatement(const std::string& text, int lineHeight, int fontSize) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, kWhite, "Arial", true,
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, plat::colors::White, "Arial", true,
                          fontSize);
 }
 

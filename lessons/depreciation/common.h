@@ -11,15 +11,12 @@
 
 #include "engine/text/helpers.h"
 #include "lessons/frame.h"
+#include "lessons/stores.h"
 #include "platform/color.h"
 
 class ScheduleBox;
 
 namespace depreciation {
-
-constexpr plat::Color kWhite = 0xFFFFFF;
-constexpr plat::Color kYellow = 0x00FFFF;
-constexpr plat::Color kRed = 0x0000FF;
 
 // Amounts by year: index 0 the start, then years 1 to 10.
 using YearAmounts = std::array<double, 11>;
@@ -34,7 +31,6 @@ void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts
 // Upper bound of the lessons' own redraw loops.
 constexpr int kMaxRedraws = 1000;
 
-const std::array<std::string, 7>& CompanyNames();                 // 1..6
 const std::string& AssetName(int company, int which);             // company 1..6, which 1..2
 const std::array<int, 7>& UsefulLives();                          // 1..6: 5, 6, 8, 10, 15, 20
 const std::string& OrdinalWord(int k);                            // 2..9: "second" ..

@@ -132,7 +132,7 @@ std::string DecliningBalanceDepreciation::AnswerSentence() const {
 }
 
 void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
-    wbPrepare(19.5, 38, 0, kWhite, 0);
+    wbPrepare(19.5, 38, 0, plat::colors::White, 0);
     wbShow();
     const std::string n = NumberText(p.life);
     const std::string s = NumberText(RoundCents(100.0 / p.life));
@@ -142,9 +142,9 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
         // The values put in a formula two rows under its label, then what
         // they come to.
         const auto worked = [&](const std::string& values, const std::string& result) {
-            Text(values, fr + 2, fc, kWhite);
+            Text(values, fr + 2, fc, plat::colors::White);
             v.Continue();
-            ContinueFormula(result, 3, kWhite, 16);
+            ContinueFormula(result, 3, plat::colors::White, 16);
             v.Continue();
         };
         Wiper("The rate of depreciation when using the \\rdouble declining balance method\\z is twice "
@@ -153,13 +153,13 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         Wiper("Let's find the straight line depreciation rate using the formula above.");
         std::tie(fr, fc) = LabelAt(11, 7, "Straight line rate", "of depreciation");
-        Text(" = ", -1, -1, kYellow);
-        PrintFractionInFont("100%", "Years of life", kYellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+        Text(" = ", -1, -1, plat::colors::Yellow);
+        PrintFractionInFont("100%", "Years of life", plat::colors::Yellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
         v.Continue();
         worked(" = 100% / " + n, " = " + s + "%");
         Wiper("Now we can find the double declining balance depreciation rate using the formula above.");
         std::tie(fr, fc) = LabelAt(15.5, 3, "Declining balance rate", "of depreciation");
-        Text("  =  2 " + kX + " ", -1, -1, kYellow);
+        Text("  =  2 " + kX + " ", -1, -1, plat::colors::Yellow);
         Label("Straight line rate", "of depreciation");
         v.Continue();
         worked("  =  2 " + kX + " " + s + "%", "  =  " + q + "%");
@@ -178,7 +178,7 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
     v.Continue();
     Locate(p.formulaRow, 10);
     Label("Declining balance rate", "of depreciation");
-    Text("  =  " + r100 + "%", -1, -1, kYellow);
+    Text("  =  " + r100 + "%", -1, -1, plat::colors::Yellow);
     v.Continue();
     Wiper("We'll fill in the table above as we step through " + NumberText(p.k) + " years.  " +
           "Each year the book value will decline by the amount of depreciation in that year.");

@@ -18,13 +18,13 @@ using namespace depreciation;
 namespace {
 const std::string kX(1, char(215));
 
-void Text(const std::string& s, float row, float col) { PrintTextInFont(s, row, col, 3, kWhite, "Arial", true, 16); }
+void Text(const std::string& s, float row, float col) { PrintTextInFont(s, row, col, 3, plat::colors::White, "Arial", true, 16); }
 
 // "Depreciation = MACRS depreciation rate x Cost" in its yellow frame.
 void FormulaBox() {
     Locate(10, 5);
-    PrintTextInFont("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1, 0, kYellow, "Arial", true, 16);
-    isDrawBox(9.7, 4, 10.3, 35, kYellow, 2);
+    PrintTextInFont("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1, 0, plat::colors::Yellow, "Arial", true, 16);
+    isDrawBox(9.7, 4, 10.3, 35, plat::colors::Yellow, 2);
 }
 }  // namespace
 
@@ -186,7 +186,7 @@ std::string MacrsDepreciation::AnswerSentence() const {
 }
 
 void MacrsDepreciation::WorkedSolution(Visit& v) {
-    wbPrepare(19.5, 38, 0, kWhite, 0);
+    wbPrepare(19.5, 38, 0, plat::colors::White, 0);
     wbShow();
     const std::string cost = FormatMoney(p.cost);
     const std::string K = NumberText(p.k);

@@ -24,7 +24,7 @@ const std::array<std::string, 7>& RateChoiceTexts() {
 const std::string kTimes = std::string("  ") + char(215) + "  ";
 
 void Paragraph(const std::string& text) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, 16);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true, 16);
 }
 
 void Text(const std::string& s, float row, float col, plat::Color colour) {
@@ -42,7 +42,7 @@ void StraightLineDepreciation::conceptScreen(Visit& v) {
     Paragraph("When an asset reaches the end of its useful life it may still have a resale or \\ysalvage value\\z.  "
               "The amount of the initial cost of an asset that will be depreciated is called \\ydepreciable "
               "cost\\z.  It is calculated using the following formula:");
-    PrintTextInFont("Depreciable Cost = Cost  -  Salvage value", 12.5f, 0, 3, kYellow, "Arial", true, 20);
+    PrintTextInFont("Depreciable Cost = Cost  -  Salvage value", 12.5f, 0, 3, plat::colors::Yellow, "Arial", true, 20);
     v.Continue();
     gScreenStarted = 0;
     Locate(14.8, 1);
@@ -153,7 +153,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
     const std::string cost = FormatMoney(p.cost), salvage = FormatMoney(p.salvage);
     const std::string life = NumberText(p.life), k = NumberText(p.k);
     if (p.type == 1) {
-        wbPrepare(19, 38, 0, kWhite, 0);
+        wbPrepare(19, 38, 0, plat::colors::White, 0);
         wbShow();
         Wiper("With straight-line depreciation the depreciation is spread equally over the useful life of the "
               "asset. \\13\\ \\13\\ To find the annual straight-line depreciation rate, divide 100% by the useful "
@@ -171,7 +171,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         return;
     }
-    wbPrepare(20, 38, 0, kWhite, 0);
+    wbPrepare(20, 38, 0, plat::colors::White, 0);
     wbShow();
     float R = 0, C = 0;
     if (p.type == 2) {
@@ -179,28 +179,28 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
               "The depreciable amount is equal to the cost of the asset less the salvage value.");
         v.Continue();
         Wiper("Let's find the depreciable amount for the asset using the formula above.");
-        SetColor(kYellow);
+        SetColor(plat::colors::Yellow);
         std::tie(R, C) = LabelAt(11, 7, "Depreciable", "amount");
-        Text(" = Cost - Salvage value", -1, -1, kYellow);
+        Text(" = Cost - Salvage value", -1, -1, plat::colors::Yellow);
         v.Continue();
-        SetColor(kWhite);
-        Text(" = " + cost + " - " + salvage, R + 1.5f, C, kWhite);
+        SetColor(plat::colors::White);
+        Text(" = " + cost + " - " + salvage, R + 1.5f, C, plat::colors::White);
         v.Continue();
-        Text(" = " + FormatMoney(p.cost - p.salvage), R + 2.5f, C, kWhite);
+        Text(" = " + FormatMoney(p.cost - p.salvage), R + 2.5f, C, plat::colors::White);
         v.Continue();
         Wiper("When using straight line depreciation, the depreciable amount is spread over the useful life of the "
               "asset.  To find the annual depreciation, we divide the depreciable amount by the useful life in "
               "years.");
         v.Continue();
         Wiper("Let's find the annual depreciation using the formula above.");
-        SetColor(kYellow);
+        SetColor(plat::colors::Yellow);
         std::tie(R, C) = LabelAt(16, 7, "Annual", "depreciation");
-        Text(" = ", -1, -1, kYellow);
-        PrintFractionInFont("Depreciable amount", "Years of life", kYellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+        Text(" = ", -1, -1, plat::colors::Yellow);
+        PrintFractionInFont("Depreciable amount", "Years of life", plat::colors::Yellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
         v.Continue();
-        Text(" = " + FormatMoney(p.cost - p.salvage) + " / " + life, R + 2, C, kWhite);
+        Text(" = " + FormatMoney(p.cost - p.salvage) + " / " + life, R + 2, C, plat::colors::White);
         v.Continue();
-        ContinueFormula(" = " + FormatMoney(p.annual), 3, kWhite, 16);
+        ContinueFormula(" = " + FormatMoney(p.annual), 3, plat::colors::White, 16);
         v.Continue();
         Wiper(AnswerSentence());
         v.Continue();
@@ -212,7 +212,7 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
               "the book value using this formula: ");
         wbLocate(4.2, 5);
         PrintMarkupInControl(LessonWindow().picWiperBox, "Book value = Cost - Accumulated depreciation", -1, -1, 16, 16,
-                             25, 0, 0, kRed, "Arial", true, 15);
+                             25, 0, 0, plat::colors::Red, "Arial", true, 15);
         v.Continue();
         Wiper("Let's first find the accumulated depreciation.");
     } else {
@@ -220,43 +220,43 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         Wiper("We can use the formula above to find the accumulated depreciation.");
     }
-    SetColor(kYellow);
+    SetColor(plat::colors::Yellow);
     std::tie(R, C) = LabelAt(11, 7, "Accumulated", "depreciation");
-    Text("  =  ", -1, -1, kYellow);
+    Text("  =  ", -1, -1, plat::colors::Yellow);
     Label("Annual", "depreciation");
-    Text(kTimes, -1, -1, kYellow);
+    Text(kTimes, -1, -1, plat::colors::Yellow);
     Label("Elapsed", "years");
     v.Continue();
     Wiper("The annual depreciation is equal to the depreciable amount (cost minus salvage value) divided by the "
           "useful life.  Let's substitute the known values to find the accumulated depreciation after " +
           k + " years.");
     v.Continue();
-    Text("  =  ", R + 3, C, kWhite);
-    PrintFractionInFont(cost + " - " + salvage, life + " years", kWhite, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
-    Text(kTimes + k, -1, -1, kWhite);
+    Text("  =  ", R + 3, C, plat::colors::White);
+    PrintFractionInFont(cost + " - " + salvage, life + " years", plat::colors::White, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+    Text(kTimes + k, -1, -1, plat::colors::White);
     v.Continue();
     if (p.type == 3) {
-        ContinueFormula("  =  " + FormatMoney(p.accumulated), 3, kWhite, 16);
+        ContinueFormula("  =  " + FormatMoney(p.accumulated), 3, plat::colors::White, 16);
         v.Continue();
         Wiper("Now let's find the book value after " + k + " years.");
         v.Continue();
         Locate(16.5, 5);
-        Text("Book value ", -1, -1, kYellow);
+        Text("Book value ", -1, -1, plat::colors::Yellow);
         R = gFractionEndRow;
         C = gFractionEndCol;
-        Text("  =  Cost - Accumulated depreciation", -1, -1, kYellow);
+        Text("  =  Cost - Accumulated depreciation", -1, -1, plat::colors::Yellow);
         v.Continue();
-        Text("  =  " + cost + " - " + FormatMoney(p.accumulated), R + 1.5f, C, kWhite);
+        Text("  =  " + cost + " - " + FormatMoney(p.accumulated), R + 1.5f, C, plat::colors::White);
         v.Continue();
         Wiper(AnswerSentence());
-        ContinueFormula("  =  " + FormatMoney(p.bookValue), 3, kWhite, 16);
+        ContinueFormula("  =  " + FormatMoney(p.bookValue), 3, plat::colors::White, 16);
         v.Continue();
         return;
     }
-    Text("  =  " + FormatMoney(p.annual) + kTimes + k, R + 5.5f, C, kWhite);
+    Text("  =  " + FormatMoney(p.annual) + kTimes + k, R + 5.5f, C, plat::colors::White);
     v.Continue();
     Wiper(AnswerSentence());
-    Text("  =  " + FormatMoney(p.accumulated), R + 7, C, kWhite);
+    Text("  =  " + FormatMoney(p.accumulated), R + 7, C, plat::colors::White);
     v.Continue();
 }
 

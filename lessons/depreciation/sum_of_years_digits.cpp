@@ -22,11 +22,11 @@ const std::string kTimes(1, char(215));
 const std::string kHard = "\\255\\";
 
 // White Arial bold at the print position.
-void Text(const std::string& s, int size) { PrintTextInFont(s, -1, -1, 0, kWhite, "Arial", true, size); }
+void Text(const std::string& s, int size) { PrintTextInFont(s, -1, -1, 0, plat::colors::White, "Arial", true, size); }
 
 // A yellow formula line at the print position.
 void Formula(const std::string& s) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, s, -1, -1, 0, 16, 25, 0, 0, kYellow, "Arial", true, 14);
+    PrintMarkupInControl(LessonWindow().pnlLesson, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::Yellow, "Arial", true, 14);
 }
 
 ScheduleBoxLayout Layout() { return ScheduleBoxLayout::WithLabelColumn("Fraction", 13); }
@@ -144,7 +144,7 @@ std::string SumOfYearsDigitsDepreciation::AnswerSentence() const {
 }
 
 void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
-    wbPrepare(19.5, 38, 0, kWhite, 0);
+    wbPrepare(19.5, 38, 0, plat::colors::White, 0);
     wbShow();
     const int L = p.life, k = p.k;
     const std::string S = NumberText(DigitSum(L));
@@ -178,7 +178,7 @@ void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
         v.Continue();
         Locate(13.5, 8);
         Text("Depreciation fraction:  ", 16);
-        PrintFractionInFont(NumberText(N), S, kWhite, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+        PrintFractionInFont(NumberText(N), S, plat::colors::White, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
         v.Continue();
         return;
     }
@@ -188,14 +188,14 @@ void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
     Formula("Depreciation = Depreciation fraction " + kTimes + " Depreciable amount");
     Locate(10.6, 7);
     Formula("Depreciable amount = Cost - Salvage value");
-    isDrawBox(9.3, 2, 10.8, 37, kYellow, 2);
+    isDrawBox(9.3, 2, 10.8, 37, plat::colors::Yellow, 2);
     v.Continue();
     Wiper("Now let's find the depreciable amount.");
     v.Continue();
     Locate(12.4, 7);
     Text("Depreciable amount = " + FormatMoney(p.cost) + " - " + FormatMoney(p.salvage), 14);
     v.Continue();
-    ContinueFormula(" = " + D, 0, kWhite, 14);
+    ContinueFormula(" = " + D, 0, plat::colors::White, 14);
     v.Continue();
     Wiper("We'll fill in the table above as we step through " + NumberText(k) + " years.");
     ScheduleBox box(Layout());

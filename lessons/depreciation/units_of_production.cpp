@@ -199,7 +199,7 @@ std::string UnitsOfProductionDepreciation::AnswerSentence() const {
 void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     const bool schedule = p.type >= 3;
     const int size = schedule ? 14 : 15;
-    wbPrepare(schedule ? 20.5 : 19.5, 38, 0, kWhite, 0);
+    wbPrepare(schedule ? 20.5 : 19.5, 38, 0, plat::colors::White, 0);
     wbShow();
     auto wiper = [size](const std::string& text) {
         wbWipe();
@@ -212,19 +212,19 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     // "Depreciable amount = cost - salvage", then " = D", from `row`.
     auto depreciableLines = [&](double row) {
         Locate(row, 7);
-        Text("Depreciable amount = " + cost + " - " + salvage, -1, -1, 0, kWhite);
+        Text("Depreciable amount = " + cost + " - " + salvage, -1, -1, 0, plat::colors::White);
         v.Continue();
-        ContinueFormula(" = " + D, 0, kWhite, 14);
+        ContinueFormula(" = " + D, 0, plat::colors::White, 14);
         v.Continue();
     };
     // "Depreciation per unit = D / units of life", then " = rate", at `row`.
     auto perUnitLines = [&](double row) {
         Locate(row, 5);
-        Text("Depreciation per unit", -1, -1, 3, kWhite);
-        Text(" = ", -1, -1, 3, kWhite);
-        Fraction(D, lifeUnits, kWhite, 14);
+        Text("Depreciation per unit", -1, -1, 3, plat::colors::White);
+        Text(" = ", -1, -1, 3, plat::colors::White);
+        Fraction(D, lifeUnits, plat::colors::White, 14);
         v.Continue();
-        Text(" = " + rate, -1, -1, 3, kWhite);
+        Text(" = " + rate, -1, -1, 3, plat::colors::White);
         v.Continue();
     };
     if (p.type == 1) {
@@ -236,10 +236,10 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         wbLocate(4.5, 1);
         wbArialPrint("The formula for depreciation per unit is shown above.", size);
         Locate(11, 7);
-        PrintMarkupInControl(LessonWindow().pnlLesson, "Depreciation per unit = ", -1, -1, 32, 0, 25, 0, 0, kYellow,
+        PrintMarkupInControl(LessonWindow().pnlLesson, "Depreciation per unit = ", -1, -1, 32, 0, 25, 0, 0, plat::colors::Yellow,
                              "Arial", true, 16);
-        Fraction("Depreciable amount", "Units of life", kYellow, 16);
-        isDrawBox(10, 6, 12, 34.5, kYellow, 2);
+        Fraction("Depreciable amount", "Units of life", plat::colors::Yellow, 16);
+        isDrawBox(10, 6, 12, 34.5, plat::colors::Yellow, 2);
         v.Continue();
         wiper("Now let's find the depreciable amount.");
         v.Continue();
@@ -247,13 +247,13 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         wiper("The units of life is " + lifeUnits + ".  We can now calculate the depreciation per unit.");
         v.Continue();
         Locate(16, 7);
-        Text("Depreciation per unit", -1, -1, 3, kWhite);
+        Text("Depreciation per unit", -1, -1, 3, plat::colors::White);
         r0 = gFractionEndRow;
         c0 = gFractionEndCol;
-        Text(" = ", -1, -1, 3, kWhite);
-        Fraction(D, lifeUnits, kWhite, 14);
+        Text(" = ", -1, -1, 3, plat::colors::White);
+        Fraction(D, lifeUnits, plat::colors::White, 14);
         v.Continue();
-        Text(" = " + rate, r0 + 2, c0, 3, kWhite);
+        Text(" = " + rate, r0 + 2, c0, 3, plat::colors::White);
         v.Continue();
         wiper(AnswerSentence());
         v.Continue();
@@ -268,8 +268,8 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     auto formulaSteps = [&](const std::string& intro, double row, double frameTop, double frameBottom) {
         wiper(intro);
         Locate(row, 7);
-        Text("Depreciation = Depreciation per unit " + kTimes + " Units", -1, -1, 3, kYellow);
-        isDrawBox(frameTop, 6, frameBottom, 32, kYellow, 2);
+        Text("Depreciation = Depreciation per unit " + kTimes + " Units", -1, -1, 3, plat::colors::Yellow);
+        isDrawBox(frameTop, 6, frameBottom, 32, plat::colors::Yellow, 2);
         v.Continue();
         wiper(perUnitSentence);
         v.Continue();
@@ -283,12 +283,12 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
               UsageText(p.kind, p.yearUsage[1]) + ".");
         v.Continue();
         Locate(16, 7);
-        Text("Depreciation", -1, -1, 3, kWhite);
+        Text("Depreciation", -1, -1, 3, plat::colors::White);
         r0 = gFractionEndRow;
         c0 = gFractionEndCol;
-        Text(" = " + rate + " " + kTimes + " " + NumberText(p.yearUsage[1]) + " " + p.unitWord, -1, -1, 3, kWhite);
+        Text(" = " + rate + " " + kTimes + " " + NumberText(p.yearUsage[1]) + " " + p.unitWord, -1, -1, 3, plat::colors::White);
         v.Continue();
-        Text(" = " + FormatMoney(p.yearDepreciation[1]), r0 + 1.5f, c0, 3, kWhite);
+        Text(" = " + FormatMoney(p.yearDepreciation[1]), r0 + 1.5f, c0, 3, plat::colors::White);
         v.Continue();
         wiper(AnswerSentence());
         v.Continue();

@@ -1,6 +1,7 @@
 #include "lessons/loans/early_payoffs.h"
 
 #include "engine/text/helpers.h"
+#include "lessons/stores.h"
 #include "runner/random.h"
 
 using namespace loans;
@@ -13,7 +14,6 @@ constexpr double kSweepRows = 5.1;
 }  // namespace
 
 void EarlyPayoffs::InitData() {
-    BusinessNames = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
     BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
     BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
     MonthNames = {"",     "January", "February",  "March",   "April",    "May",     "June",
@@ -57,7 +57,7 @@ void EarlyPayoffs::GenerateProblem(Visit& v) {
         p.rate = RoundToMultiple(RandRealKeepBounds(10.5, 13.5), 0.25);
         ComputeNote();
     } else {
-        p.name = BusinessNames[size_t(Rand(1, 5))];
+        p.name = BusinessNames()[size_t(Rand(1, 5))];
         const int i = int(Rand(1, 4));
         p.item = BusinessItem[size_t(i)];
         p.P = RoundToMultiple(Rand(BusinessItemPrice[size_t(i)][1], BusinessItemPrice[size_t(i)][2]), 100);
@@ -133,62 +133,51 @@ void EarlyPayoffs::ShowProblem(Visit& v) {
 std::map<int, AnswerBoxParams> EarlyPayoffs::answerBoxesByType() const {
     // The two amounts of a payoff answer: one column of four boxes wide
     // enough for both, in a smaller type.
-    AnswerBoxParams payoff;
-    payoff.layout = 1;
-    payoff.row = 15.5;
-    payoff.col1 = 3;
-    payoff.col2 = 21;
-    payoff.col3 = 0;
-    payoff.width = 36;
-    payoff.height = 50;
-    payoff.gap = 10;
-    payoff.fontName = "Courier New";
-    payoff.fontSize = 15;
-    return {{1, AnswerBoxParams::Wide()}, {2, payoff}};
+    return {{1, AnswerBoxParams::Wide()}, {2, AnswerBoxParams::Column(15.5, 3, 36, 10, "Courier New", 15)}};
 }
 
 Solution EarlyPayoffs::BuildSolution(int problemType) const {
     Solution sol;
     auto white = [](const std::string& text, double row = -1, double col = -1, int size = 16) {
-        return Words(text, row, col, kWhite, size);
+        return solution::Text(text, row, col, plat::colors::White, size);
     };
     if (problemType == 1) {
         const std::string& date = p.paymentDate;
         const std::string rate = NumberText(p.rate / 100);
         sol.wiperRow = 20.5;
-        sol.steps.push_back({WiperText("The borrower makes a partial payment of " + FormatMoney(p.pay) + " on " + date +
+        sol.steps.push_back({solution::WiperText("The borrower makes a partial payment of " + FormatMoney(p.pay) + " on " + date +
                                        ".  This payment will be used to pay the interest that has accrued to date.  "
-                                       "The remainder " + "of the payment will be applied to the principal owed.")});
-        sol.steps.push_back({WiperText("On " + date + ", " + NumberText(p.t1) + " days have elapsed since the start of " +
+                                       "The remainder " + "of the payment will be applied to the principal owed.", 15)});
+        sol.steps.push_back({solution::WiperText("On " + date + ", " + NumberText(p.t1) + " days have elapsed since the start of " +
                                        "the loan.  Let's use the formula above to calculate that interest that has "
-                                       "accrued."),
-                             LessonLocate(10.5, 9), Words("Interest"), KeepPosition(),
-                             Words("  =  Principal " + kTimes + " Rate " + kTimes + " Time")});
-        sol.steps.push_back({UnderFormula("  =  " + FormatMoney(p.P) + " " + kTimes + " " + rate + " " + kTimes + " (" +
+                                       "accrued.", 15),
+                             solution::Locate(10.5, 9), solution::Text("Interest", -1, -1, plat::colors::Yellow, 16), solution::Mark(),
+                             solution::Text("  =  Principal " + kTimes + " Rate " + kTimes + " Time", -1, -1, plat::colors::Yellow, 16)});
+        sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.P) + " " + kTimes + " " + rate + " " + kTimes + " (" +
                                               NumberText(p.t1) + "/360)",
-                                          1),
-                             UnderFormula("  =  " + FormatMoneyCents(p.I1), 2)});
-        sol.steps.push_back({WiperText(FormatMoneyCents(p.I1) + " of the " + FormatMoney(p.pay) +
+                                          1, plat::colors::White, 16),
+                             solution::TextBelowMark("  =  " + FormatMoneyCents(p.I1), 2, plat::colors::White, 16)});
+        sol.steps.push_back({solution::WiperText(FormatMoneyCents(p.I1) + " of the " + FormatMoney(p.pay) +
                                        " payment will be used to " + "pay the interest.  The balance of the payment is " +
                                        FormatMoneyCents(p.red) + " (" + FormatMoney(p.pay) + " - " +
-                                       FormatMoneyCents(p.I1) + ").  It will be applied to reduce the principal.")});
-        sol.steps.push_back({LessonLocate(14.5, 1),
+                                       FormatMoneyCents(p.I1) + ").  It will be applied to reduce the principal.", 15)});
+        sol.steps.push_back({solution::Locate(14.5, 1),
                              white("Principal on " + date + "  =  " + FormatMoney(p.P) + " - " + FormatMoneyCents(p.red) +
                                    " = " + FormatMoneyCents(p.P2))});
-        sol.steps.push_back({WiperText("We want to find the amount due when the note matures.  Let's calculate the "
+        sol.steps.push_back({solution::WiperText("We want to find the amount due when the note matures.  Let's calculate the "
                                        "interest that will accrue after " + date + ".  There are " +
                                        NumberText(p.t2) + " days between " + date +
-                                       " and the maturity date of the note.")});
-        sol.steps.push_back({LessonLocate(16.5, 3), Label("Interest accruing", "after " + date, kWhite, 16, 0.5f),
-                             KeepPosition(),
+                                       " and the maturity date of the note.", 15)});
+        sol.steps.push_back({solution::Locate(16.5, 3), solution::Stacked("Interest accruing", "after " + date, plat::colors::White, 16, 0.5f),
+                             solution::Mark(),
                              white("  =  " + FormatMoney(p.P2) + " " + kTimes + " " + rate + " " + kTimes + " (" +
                                    NumberText(p.t2) + "/360)"),
-                             UnderFormula("  =  " + FormatMoneyCents(p.I2), 1)});
-        sol.steps.push_back({WiperText("The amount due on maturity is equal to the principal of " +
-                                       FormatMoneyCents(p.P2) + " plus the interest that accrued after " + date + ".")});
-        sol.steps.push_back({LessonLocate(19, 4), white("Due on maturity  =  " + FormatMoneyCents(p.P2) + " + " +
+                             solution::TextBelowMark("  =  " + FormatMoneyCents(p.I2), 1, plat::colors::White, 16)});
+        sol.steps.push_back({solution::WiperText("The amount due on maturity is equal to the principal of " +
+                                       FormatMoneyCents(p.P2) + " plus the interest that accrued after " + date + ".", 15)});
+        sol.steps.push_back({solution::Locate(19, 4), white("Due on maturity  =  " + FormatMoneyCents(p.P2) + " + " +
                                                         FormatMoneyCents(p.I2) + " = " + FormatMoneyCents(p.due))});
-        sol.steps.push_back({WiperText("The amount due on maturity is " + FormatMoneyCents(p.due) + ".")});
+        sol.steps.push_back({solution::WiperText("The amount due on maturity is " + FormatMoneyCents(p.due) + ".", 15)});
     } else {
         const std::string n = NumberText(p.n), k = NumberText(p.k);
         const std::string F = FormatMoneyCents(p.F), R = FormatMoneyCents(p.R), M = FormatMoneyCents(p.M);
@@ -196,39 +185,39 @@ Solution EarlyPayoffs::BuildSolution(int problemType) const {
         sol.wiperRow = 19;
         // The rule of 78, in yellow, its second factor on the row below.
         sol.steps.push_back(
-            {WiperText("When an installment loan is paid off early, there will be a reduction in the finance charge.  " +
+            {solution::WiperText("When an installment loan is paid off early, there will be a reduction in the finance charge.  " +
                        std::string("The reduction is called \\runearned interest\\z, and it is calculated using a "
                                    "formula based on ") +
-                       "the ~Rule of 78~.  The formula is shown above."),
-             LessonLocate(11, 3), Label("Unearned", "interest", kYellow, 14, 0.5f), Words("  =  ", -1, -1, kYellow, 14),
-             Fraction("Finance charge " + kTimes + " # of payments remaining", "Total # of payments", kYellow, 14,
+                       "the ~Rule of 78~.  The formula is shown above.", 15),
+             solution::Locate(11, 3), solution::Stacked("Unearned", "interest", plat::colors::Yellow, 14, 0.5f), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 14),
+             solution::Fraction("Finance charge " + kTimes + " # of payments remaining", "Total # of payments", plat::colors::Yellow, 14,
                       -0.1f, 0.3f),
-             Words(kTimes + "  ", 14, 13, kYellow, 18),
-             Fraction("(1 + # of payments remaining)", "(1 + Total # of payments)", kYellow, 14, -0.1f, 0.3f)});
-        sol.steps.push_back({WiperText("First, let's calculate the finance charge on the loan.  The total repayment was "
+             solution::Text(kTimes + "  ", 14, 13, plat::colors::Yellow, 18),
+             solution::Fraction("(1 + # of payments remaining)", "(1 + Total # of payments)", plat::colors::Yellow, 14, -0.1f, 0.3f)});
+        sol.steps.push_back({solution::WiperText("First, let's calculate the finance charge on the loan.  The total repayment was "
                                        "to be " + n + " payments " + kTimes + " " + M + ", or " + T + "." +
                                        "  The finance charge is the total repayment less the amount financed, or " + F +
-                                       " (" + T + " - " + A + ").")});
-        sol.steps.push_back({SunkenBox(15, 1, 17, 5), Words("Finance", 15.2, 2, kBlack, 10),
-                             Words("charge", 16, 2, kBlack, 10), Words(F, 16.8, 2, kBlack, 10)});
-        sol.steps.push_back({WiperText("The original number of payments is " + n + ".  When the loan is paid off " + k +
+                                       " (" + T + " - " + A + ").", 15)});
+        sol.steps.push_back({solution::SunkenBox(15, 1, 17, 5, plat::colors::PaleCyan), solution::Text("Finance", 15.2, 2, plat::colors::Black, 10),
+                             solution::Text("charge", 16, 2, plat::colors::Black, 10), solution::Text(F, 16.8, 2, plat::colors::Black, 10)});
+        sol.steps.push_back({solution::WiperText("The original number of payments is " + n + ".  When the loan is paid off " + k +
                                        " payments remain.  \\13\\ \\13\\ Let's substitute the known values into the "
-                                       "equation " + "to find the unearned interest (refund).")});
-        sol.steps.push_back({LessonLocate(17, 10), Label("Unearned", "interest", kWhite, 12, 0.6f),
-                             white("  =  ", -1, -1, 12), Fraction(F + " " + kTimes + " " + k, n, kWhite, 12, -0.2f, 0.3f),
+                                       "equation " + "to find the unearned interest (refund).", 15)});
+        sol.steps.push_back({solution::Locate(17, 10), solution::Stacked("Unearned", "interest", plat::colors::White, 12, 0.6f),
+                             white("  =  ", -1, -1, 12), solution::Fraction(F + " " + kTimes + " " + k, n, plat::colors::White, 12, -0.2f, 0.3f),
                              white(" " + kTimes + " ", -1, -1, 12),
-                             Fraction("1 + " + k, "1 + " + n, kWhite, 12, -0.2f, 0.3f), white("  =  " + R, -1, -1, 12)});
-        sol.steps.push_back({SunkenBox(15, 35.8, 17, 39.8), Words("Refund", 15.2, 37, kBlack, 10),
-                             Words(R, 16, 37, kBlack, 10)});
+                             solution::Fraction("1 + " + k, "1 + " + n, plat::colors::White, 12, -0.2f, 0.3f), white("  =  " + R, -1, -1, 12)});
+        sol.steps.push_back({solution::SunkenBox(15, 35.8, 17, 39.8, plat::colors::PaleCyan), solution::Text("Refund", 15.2, 37, plat::colors::Black, 10),
+                             solution::Text(R, 16, 37, plat::colors::Black, 10)});
         // The formulas go; the two boxes stay.
-        sol.steps.push_back({SweepDown(9.5, kSweepRows, 50, 0.2), SweepDownCols(14, 6, 26, kSweepRows, 50, 0.2),
-                             WiperText("When the loan is paid off, " + k + " payments remain.  The total of these " +
+        sol.steps.push_back({solution::SweepDown(9.5, 0, 0, kSweepRows, 50, 0.2), solution::SweepDown(14, 6, 26, kSweepRows, 50, 0.2),
+                             solution::WiperText("When the loan is paid off, " + k + " payments remain.  The total of these " +
                                        "payments is " + Rem + " (" + k + " " + kTimes + " " + M +
                                        ").  This amount will be reduced by the amount of the unearned interest "
-                                       "(refund).")});
-        sol.steps.push_back({LessonLocate(11, 9), white("Payoff amount"), KeepPosition(), white(" = " + Rem + " - " + R),
-                             UnderFormula(" = " + FormatMoneyCents(p.payoff), 1.5)});
-        sol.steps.push_back({WiperText("The payoff amount is " + FormatMoneyCents(p.payoff) + ".")});
+                                       "(refund).", 15)});
+        sol.steps.push_back({solution::Locate(11, 9), white("Payoff amount"), solution::Mark(), white(" = " + Rem + " - " + R),
+                             solution::TextBelowMark(" = " + FormatMoneyCents(p.payoff), 1.5, plat::colors::White, 16)});
+        sol.steps.push_back({solution::WiperText("The payoff amount is " + FormatMoneyCents(p.payoff) + ".", 15)});
     }
     return sol;
 }

@@ -10,7 +10,6 @@
 
 class EarlyPayoffs : public LessonContent {
 public:
-    std::array<std::string, 6> BusinessNames{};                 // 1..5
     std::array<std::string, 5> BusinessItem{};                  // 1..4
     std::array<std::array<double, 3>, 5> BusinessItemPrice{};  // (item, 1 lowest / 2 highest)
     std::array<std::string, 13> MonthNames{};                   // 1..12

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/text/helpers.h"
+#include "lessons/stores.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
@@ -64,7 +65,6 @@ const AprRows& aprTable() {
 }  // namespace
 
 void InstallmentLoans::InitData() {
-    BusinessNames = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
     BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
     BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
     StoreName = {"", "Best Buy", "Dave's Electronics", "Sears", "Miller's Clothing", "J&J Audio"};
@@ -114,7 +114,7 @@ void InstallmentLoans::GenerateProblem(Visit& v) {
     p = Problem{};
     v.ProblemType = int(Rand(1, 2));
     if (v.ProblemType == 1) {
-        p.name = BusinessNames[size_t(Rand(1, 5))];
+        p.name = BusinessNames()[size_t(Rand(1, 5))];
         const int i = int(Rand(1, 4));
         p.item = BusinessItem[size_t(i)];
         p.price = RoundToMultiple(Rand(BusinessItemPrice[size_t(i)][1], BusinessItemPrice[size_t(i)][2]), 25);
@@ -241,49 +241,49 @@ Solution InstallmentLoans::BuildSolution(int problemType) const {
     const std::string n = NumberText(p.payments);
     if (problemType == 1) {
         sol.wiperRow = 19.5;
-        sol.steps.push_back({WiperText("In order to find the total finance charge, we should first find the "
+        sol.steps.push_back({solution::WiperText("In order to find the total finance charge, we should first find the "
                                        "total amount paid by the customer, also called the \\rtotal installment cost\\z.  "
-                                       "The formula for total installment cost is shown above."),
-                             LessonLocate(11, 3), Label("Total", "installment cost"), KeepPosition(), Words("  =  "),
-                             Label("Down", "payment"), Words("  +  "), Label("Total of", "monthly payments")});
-        sol.steps.push_back({WiperText("The down payment is " + FormatMoney(p.down) +
+                                       "The formula for total installment cost is shown above.", 15),
+                             solution::Locate(11, 3), solution::Stacked("Total", "installment cost", plat::colors::Yellow, 16, 0.5f), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+                             solution::Stacked("Down", "payment", plat::colors::Yellow, 16, 0.5f), solution::Text("  +  ", -1, -1, plat::colors::Yellow, 16), solution::Stacked("Total of", "monthly payments", plat::colors::Yellow, 16, 0.5f)});
+        sol.steps.push_back({solution::WiperText("The down payment is " + FormatMoney(p.down) +
                                        ".  The total of the monthly payments is " + n + " " + kTimes + " " +
                                        FormatMoneyCents(p.payment) + ", or " + FormatMoneyCents(p.totalPayments) +
-                                       ". \\13\\ \\13\\ Let's substitute these values into the formula above.")});
-        sol.steps.push_back({UnderFormula("  =  " + FormatMoney(p.down) + " + " + FormatMoneyCents(p.totalPayments) +
+                                       ". \\13\\ \\13\\ Let's substitute these values into the formula above.", 15)});
+        sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.down) + " + " + FormatMoneyCents(p.totalPayments) +
                                               " = " + FormatMoneyCents(p.installmentCost),
-                                          2)});
-        sol.steps.push_back({WiperText("We can now find the finance charge using the formula above."),
-                             Words("Finance charge", 15.5, 4), KeepPosition(), Words("  =  "),
-                             Label("Total", "installment cost"), Words("  -  "), Words("Cash price")});
-        sol.steps.push_back({WiperText("Let's substitute in the values for total installment cost and cash price.")});
-        sol.steps.push_back({UnderFormula("  =  " + FormatMoneyCents(p.installmentCost) + " - " +
+                                          2, plat::colors::White, 16)});
+        sol.steps.push_back({solution::WiperText("We can now find the finance charge using the formula above.", 15),
+                             solution::Text("Finance charge", 15.5, 4, plat::colors::Yellow, 16), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+                             solution::Stacked("Total", "installment cost", plat::colors::Yellow, 16, 0.5f), solution::Text("  -  ", -1, -1, plat::colors::Yellow, 16), solution::Text("Cash price", -1, -1, plat::colors::Yellow, 16)});
+        sol.steps.push_back({solution::WiperText("Let's substitute in the values for total installment cost and cash price.", 15)});
+        sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoneyCents(p.installmentCost) + " - " +
                                               FormatMoneyCents(p.price) + " = " + FormatMoneyCents(p.charge),
-                                          2)});
-        sol.steps.push_back({WiperText("The finance charge is " + FormatMoneyCents(p.charge) + ".")});
+                                          2, plat::colors::White, 16)});
+        sol.steps.push_back({solution::WiperText("The finance charge is " + FormatMoneyCents(p.charge) + ".", 15)});
     } else {
         sol.wiperRow = 19;
-        sol.steps.push_back({WiperText("We cannot use a simple formula to calculate the annual percentage rate for "
+        sol.steps.push_back({solution::WiperText("We cannot use a simple formula to calculate the annual percentage rate for "
                                        "installment loans with monthly payments.  Instead we must refer to an annual "
-                                       "percentage rate table.")});
-        sol.steps.push_back({WiperText("First, find the finance charge per $100 of the amount financed.  The formula is "
-                                       "shown above."),
-                             LessonLocate(12, 3), Label("Finance charge per $100", "of the amount financed"),
-                             KeepPosition(), Words("  =  "),
-                             Fraction("Finance charge " + kTimes + " $100", "Amount financed", kYellow)});
-        sol.steps.push_back({WiperText("Since there was no down payment the amount financed is the full price, or " +
+                                       "percentage rate table.", 15)});
+        sol.steps.push_back({solution::WiperText("First, find the finance charge per $100 of the amount financed.  The formula is "
+                                       "shown above.", 15),
+                             solution::Locate(12, 3), solution::Stacked("Finance charge per $100", "of the amount financed", plat::colors::Yellow, 16, 0.5f),
+                             solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+                             solution::Fraction("Finance charge " + kTimes + " $100", "Amount financed", plat::colors::Yellow, 16)});
+        sol.steps.push_back({solution::WiperText("Since there was no down payment the amount financed is the full price, or " +
                                        FormatMoney(p.price) + ".  The finance charge is " + FormatMoneyCents(p.charge) +
-                                       ". \\13\\ \\13\\ Let's substitute these values into the formula.")});
-        sol.steps.push_back({UnderFormula("  =  ", 2.5),
-                             Fraction(FormatMoneyCents(p.charge) + " " + kTimes + " $100", FormatMoney(p.price), kWhite),
-                             UnderFormula("  =  " + FormatMoneyCents(p.per100), 4.5)});
-        sol.steps.push_back({WiperText("We can now refer to the annual percentage rate table.  First, locate the row "
+                                       ". \\13\\ \\13\\ Let's substitute these values into the formula.", 15)});
+        sol.steps.push_back({solution::TextBelowMark("  =  ", 2.5, plat::colors::White, 16),
+                             solution::Fraction(FormatMoneyCents(p.charge) + " " + kTimes + " $100", FormatMoney(p.price), plat::colors::White, 16),
+                             solution::TextBelowMark("  =  " + FormatMoneyCents(p.per100), 4.5, plat::colors::White, 16)});
+        sol.steps.push_back({solution::WiperText("We can now refer to the annual percentage rate table.  First, locate the row "
                                        "corresponding to " +
                                        n + " payments.  Look across to find the number closest to " +
                                        NumberText(p.per100) + ".  Then look to the top of the column to find the "
-                                       "annual percentage rate."),
+                                       "annual percentage rate.", 15),
                              // Row 5.4: lower, the line would run past the wiper box's bottom.
-                             WiperTextAt(5.4, 1, "The annual percentage rate is \\r" + PercentText(p.apr) + "\\z.")});
+                             solution::WiperAt(5.4, 1, "The annual percentage rate is \\r" + PercentText(p.apr) + "\\z.", 15)});
     }
     return sol;
 }

@@ -8,7 +8,6 @@
 
 class InstallmentLoans : public LessonContent {
 public:
-    std::array<std::string, 6> BusinessNames{};         // 1..5
     std::array<std::string, 5> BusinessItem{};          // 1..4
     std::array<std::array<double, 3>, 5> BusinessItemPrice{};  // (item, 1 lowest / 2 highest)
     std::array<std::string, 6> StoreName{};             // 1..5

@@ -5,14 +5,11 @@
 #include <map>
 
 #include "engine/text/helpers.h"
+#include "lessons/stores.h"
 #include "lessons/table_text.h"
 #include "runner/random.h"
 
 using namespace loans;
-
-void PersonalPropertyLoans::InitData() {
-    BusinessNames = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
-}
 
 std::vector<std::string> PersonalPropertyLoans::conceptParagraphs() const {
     return {"A business may wish to borrow $10,000 to remodel its offices.  An individual may wish to "
@@ -72,7 +69,7 @@ void PersonalPropertyLoans::GenerateProblem(Visit& v) {
         p.AnnualRate = int(RoundToMultiple(Rand(8, 12), 2));
         p.PeriodRate = p.AnnualRate / 100.0 / 2;
     } else {
-        p.BusinessName = BusinessNames[size_t(Rand(1, 5))];
+        p.BusinessName = BusinessNames()[size_t(Rand(1, 5))];
         p.RemodelCost = RoundToMultiple(Rand(50000, 70000), 500);
         p.DownPayment = RoundToMultiple(RandReal(0.15 * p.RemodelCost, 0.2 * p.RemodelCost), 500);
         p.LoanAmount = p.RemodelCost - p.DownPayment;
@@ -139,11 +136,11 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
     const double first = problemType == 1 ? 10 : 11;  // row of the first label
     const std::string rate = NumberText(p.AnnualRate / double(perYear)) + "%";
     const std::string periods = NumberText(p.Periods), number = NumberText(p.AmortNumber);
-    const SolutionAction introduction =
-        WiperText("We will be using an \\ramortization table\\z to determine the amount of each payment.  "
+    const solution::Action introduction =
+        solution::WiperText("We will be using an \\ramortization table\\z to determine the amount of each payment.  "
                   "In order to use an amortization table we need to know the interest rate per period and the "
-                  "number of periods.");
-    auto white14 = [](const std::string& text, double row, double col) { return Words(text, row, col, kWhite, 14); };
+                  "number of periods.", 15);
+    auto white14 = [](const std::string& text, double row, double col) { return solution::Text(text, row, col, plat::colors::White, 14); };
 
     Solution sol;
     if (problemType == 1) {
@@ -151,34 +148,34 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
         sol.steps.push_back({introduction});
     } else {
         sol.wiperRow = 20;
-        sol.steps.push_back({WiperText("The borrower makes a down payment of " + FormatMoney(p.DownPayment) +
+        sol.steps.push_back({solution::WiperText("The borrower makes a down payment of " + FormatMoney(p.DownPayment) +
                                        ", so the amount that is " + "borrowed is " + FormatMoney(p.RemodelCost) + " - " +
-                                       FormatMoney(p.DownPayment) + " or " + FormatMoney(p.LoanAmount) + ".")});
+                                       FormatMoney(p.DownPayment) + " or " + FormatMoney(p.LoanAmount) + ".", 15)});
         sol.steps.push_back({white14("Amount borrowed:", 10, 4), white14(FormatMoney(p.LoanAmount), 10, 24)});
         sol.steps.push_back({introduction});
     }
     sol.steps.push_back({white14("Interest rate per period:", first, 4), white14("Number of periods:", first + 1, 4),
                          white14("Number from amortization table:", first + 2, 4)});
     if (problemType == 1)
-        sol.steps.push_back({WiperText("The payments are semiannual, so the interest rate per period is " +
+        sol.steps.push_back({solution::WiperText("The payments are semiannual, so the interest rate per period is " +
                                        NumberText(p.AnnualRate) + "%/2 or " + rate + ".  The number of periods is " +
-                                       periods + ".")});
+                                       periods + ".", 15)});
     else
-        sol.steps.push_back({WiperText("The payments are quarterly, so the interest rate per period is " +
+        sol.steps.push_back({solution::WiperText("The payments are quarterly, so the interest rate per period is " +
                                        NumberText(p.AnnualRate) + "%/4 or " + rate + ".  There are 4 periods per year "
                                        "so the " + "number of payments is 4 " + kTimes + " " + NumberText(p.Years) +
-                                       " or " + periods + ".")});
+                                       " or " + periods + ".", 15)});
     sol.steps.push_back({white14(rate, first, 24), white14(periods, first + 1, 24)});
-    sol.steps.push_back({WiperText("If we refer to an amortization table, we find that the number corresponding to " +
-                                   WithIndefiniteArticle(rate) + " interest rate and " + periods + " payments is \\r" + number + "\\z.")});
+    sol.steps.push_back({solution::WiperText("If we refer to an amortization table, we find that the number corresponding to " +
+                                   WithIndefiniteArticle(rate) + " interest rate and " + periods + " payments is \\r" + number + "\\z.", 15)});
     sol.steps.push_back({white14(number, first + 2, 24)});
-    sol.steps.push_back({WiperText("We can now find the payment per period using the formula shown above."),
-                         LessonLocate(first + 4.5, 5), Label("Payment", "per period"), KeepPosition(),
-                         Words("  =  Loan amount " + kTimes + " Number from table")});
-    sol.steps.push_back({WiperText("Let's substitute in the loan amount and the number from the table.")});
-    sol.steps.push_back({UnderFormula("  =  " + FormatMoney(p.LoanAmount) + " " + kTimes + " " + number, 1.5),
-                         UnderFormula("  =  " + FormatMoneyCents(p.Payment), 2.5)});
-    sol.steps.push_back({WiperText("The payment per period is " + FormatMoneyCents(p.Payment) + ".")});
+    sol.steps.push_back({solution::WiperText("We can now find the payment per period using the formula shown above.", 15),
+                         solution::Locate(first + 4.5, 5), solution::Stacked("Payment", "per period", plat::colors::Yellow, 16, 0.5f), solution::Mark(),
+                         solution::Text("  =  Loan amount " + kTimes + " Number from table", -1, -1, plat::colors::Yellow, 16)});
+    sol.steps.push_back({solution::WiperText("Let's substitute in the loan amount and the number from the table.", 15)});
+    sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.LoanAmount) + " " + kTimes + " " + number, 1.5, plat::colors::White, 16),
+                         solution::TextBelowMark("  =  " + FormatMoneyCents(p.Payment), 2.5, plat::colors::White, 16)});
+    sol.steps.push_back({solution::WiperText("The payment per period is " + FormatMoneyCents(p.Payment) + ".", 15)});
     return sol;
 }
 

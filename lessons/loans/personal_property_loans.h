@@ -9,7 +9,6 @@
 
 class PersonalPropertyLoans : public LessonContent {
 public:
-    std::array<std::string, 6> BusinessNames{};  // 1..5
 
     struct Problem {
         double LoanAmount = 0;
@@ -26,7 +25,6 @@ public:
     Problem p;
 
     std::string title() const override { return "Personal Property Loans"; }
-    void InitData() override;
     std::vector<std::string> conceptParagraphs() const override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;

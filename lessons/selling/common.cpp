@@ -42,7 +42,7 @@ std::string Pad7Money(double amount) {
 
 void PrintStatement(const std::string& text) {
     Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 0, 16, 25, 0, 0, kWhite, "Arial", true, 18);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
 }
 
 void ShowTable(const std::array<std::string, 4>& rows) {
@@ -55,11 +55,11 @@ void ShowTable(const std::array<std::string, 4>& rows) {
 }
 
 void ConceptParagraph(const std::string& text) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, 18);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
 }
 
 void ConceptFormula(double row) {
-    PrintTextInFont("Cost + Markup = Selling Price", float(row), 0, 3, kYellow, "Arial", true, 24);
+    PrintTextInFont("Cost + Markup = Selling Price", float(row), 0, 3, plat::colors::Yellow, "Arial", true, 24);
 }
 
 int CentsShape(double amount) {
@@ -115,53 +115,10 @@ std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int uni
     return shares;
 }
 
-SolutionAction Wiper(const std::string& text) { return solution::WiperText(text, 15); }
-
-SolutionAction RedFormula(double row) {
-    return solution::WiperMarkup(row, 10, "Selling Price = Cost + Markup", kRed, 15);
+solution::Action RedFormula(double row) {
+    return solution::WiperMarkup(row, 10, "Selling Price = Cost + Markup", plat::colors::Red, 15);
 }
 
-SolutionAction Line(double row, double col, const std::string& text) {
-    return solution::At(row, col, OnWrap(text));
-}
-
-SolutionAction At(double row, double col) { return solution::Locate(row, col); }
-SolutionAction On(const std::string& text) { return solution::Tutor(SolutionAction::Prints, text); }
-SolutionAction OnLine(const std::string& text) { return solution::Tutor(SolutionAction::Print, text); }
-SolutionAction OnWrap(const std::string& text) { return solution::Tutor(SolutionAction::Wrap, text); }
-SolutionAction Fraction(const std::string& num, const std::string& den) {
-    return solution::TutorFraction(num, den, 0.3f);
-}
-SolutionAction Stacked(const std::string& top, const std::string& bottom) {
-    return solution::TutorStacked(top, bottom, 0.5f);
-}
-
-SolutionAction Yellow(double row, double col, const std::string& text) {
-    return solution::At(row, col, solution::Tutor(SolutionAction::ColourPrint, text, kYellow));
-}
-
-SolutionAction YellowAmount(double row, const std::string& text) { return Yellow(row, 29 - double(text.size()), text); }
-
-SolutionAction Label(double row, double col, const std::string& text) {
-    return solution::PanelMarkup(row, col, text, kCyan, 16);
-}
-
-SolutionAction ClearWork() { return ClearRows(13, 19); }
-
-SolutionAction WiperLines(double row, double col, const std::string& text, plat::Color colour) {
-    return solution::WiperMarkup(row, col, text, colour, 15);
-}
-
-SolutionAction ClearRows(double row, double row2) { return solution::FilledBox(row, 1, row2, 40, kPanelBlue); }
-
-SolutionAction Box(double row, double col, double row2, double col2) {
-    return solution::Frame(row, col, row2, col2, kWhite, 2);
-}
-
-SolutionAction LineStay(double row, double col, const std::string& text) {
-    return solution::At(row, col, solution::Tutor(SolutionAction::WrapStay, text));
-}
-
-SolutionAction Rule(double row, double col, double col2) { return solution::Rule(row, col, col2, 2); }
+solution::Action YellowAmount(double row, const std::string& text) { return solution::PrintAt(row, 29 - double(text.size()), text, plat::colors::Yellow); }
 
 }  // namespace selling

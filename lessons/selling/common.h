@@ -1,7 +1,7 @@
 #pragma once
 // What the lessons of the selling unit share: the cost-markup-selling price
 // table and its answer lines, the statement and concept printers, and the
-// steps of their worked solutions.
+// wiper box row and the two layouts of their worked solutions.
 #include <array>
 #include <functional>
 #include <string>
@@ -15,13 +15,6 @@
 #include "runner/choices.h"
 
 namespace selling {
-
-constexpr plat::Color kWhite = 0xFFFFFF;
-constexpr plat::Color kBlack = 0x000000;
-constexpr plat::Color kRed = 0x0000FF;
-constexpr plat::Color kYellow = 0x00FFFF;
-constexpr plat::Color kCyan = 0xFFFF00;
-constexpr plat::Color kPanelBlue = 0xFF0000;
 
 // Upper bound of the lessons' own redraw loops; past it a value that
 // depends on the draws alone is taken.
@@ -85,37 +78,11 @@ std::vector<std::pair<double, double>> RoundedDrawShares(int lo, int hi, int uni
 struct Solution : solution::Solution {
     Solution() { wiperRow = 20; }
 };
-using SolutionStep = solution::Step;
-using SolutionAction = solution::Action;
 
-SolutionAction Wiper(const std::string& text);
-SolutionAction RedFormula(double row);  // "Selling Price = Cost + Markup"
-// The lesson panel in the tutor font: a line word-wrapped from (row, col);
-// the print position moved; text printed there (the position kept after
-// it, or a new line after it, or word-wrapped); fractions there.
-SolutionAction Line(double row, double col, const std::string& text);
-SolutionAction At(double row, double col);
-SolutionAction On(const std::string& text);
-SolutionAction OnLine(const std::string& text);
-SolutionAction OnWrap(const std::string& text);
-SolutionAction Fraction(const std::string& num, const std::string& den);
-SolutionAction Stacked(const std::string& top, const std::string& bottom);
-SolutionAction Yellow(double row, double col, const std::string& text);
+// "Selling Price = Cost + Markup" in red in the wiper box at row, column 10.
+solution::Action RedFormula(double row);
 // A dollar amount in yellow ending in column 28 of the table.
-SolutionAction YellowAmount(double row, const std::string& text);
-// A label in cyan Arial bold 16 at (row, col).
-SolutionAction Label(double row, double col, const std::string& text);
-// Rows 13 to 19 painted in the panel's blue.
-SolutionAction ClearWork();
-// Wiper lines from (row, col) in a colour, Arial bold 15.
-SolutionAction WiperLines(double row, double col, const std::string& text, plat::Color colour);
-// Rows row to row2 painted in the panel's blue.
-SolutionAction ClearRows(double row, double row2);
-// A white frame, 2 pixels, cells (row, col) to (row2, col2).
-SolutionAction Box(double row, double col, double row2, double col2);
-SolutionAction LineStay(double row, double col, const std::string& text);
-// A white line, 2 pixels, on row from column col to col2.
-SolutionAction Rule(double row, double col, double col2);
+solution::Action YellowAmount(double row, const std::string& text);
 
 // "When working with the cost-markup-selling price table above, ..."
 extern const char* const kTableRule;

@@ -157,19 +157,8 @@ void Markdown::ShowProblem(Visit& v) {
 }
 
 AnswerBoxParams Markdown::answerBoxParams(const Visit& v) const {
-    AnswerBoxParams a;
-    a.width = 17;
-    a.gap = 20;
-    if (v.ProblemType == 3) {
-        a.layout = 1;
-        a.row = 14;
-        a.col1 = 2;
-        a.width = 38;
-        a.gap = 15;
-        a.fontName = "Courier New";
-        a.fontSize = 15;
-    }
-    return a;
+    if (v.ProblemType == 3) return AnswerBoxParams::Column(14, 2, 38, 15, "Courier New", 15);
+    return AnswerBoxParams::Wide();
 }
 
 Solution Markdown::BuildSolution(int type) const {
@@ -183,80 +172,80 @@ Solution Markdown::BuildSolution(int type) const {
     if (type == 1) {
         const std::string M = FormatMoneyCents(p.markdown);
         sol.wiperRow = 19;
-        st.push_back({Wiper("In order to find the markdown as a percent of the original price, we must first find "
+        st.push_back({solution::WiperText("In order to find the markdown as a percent of the original price, we must first find "
                             "the dollar amount of the markdown.  We can use the basic formula relating original "
-                            "price, markdown, and reduced price:"),
-                      WiperLines(5.3, 6, "Reduced Price = Original Price - Markdown", kRed)});
-        st.push_back({At(9, 5), Stacked("Reduced", "Price"), On(" = "), Stacked("Original", "Price"),
-                      OnLine(" - Markdown")});
-        st.push_back({Wiper("Let's rewrite the formula to find markdown.")});
-        st.push_back({At(12, 4), On("Markdown = "), Stacked("Original", "Price"), On(" - "), Stacked("Reduced", "Price")});
-        st.push_back({Line(14, 13, "= " + P + " - " + R)});
-        st.push_back({Line(15.5, 13, "= " + M)});
-        st.push_back({Wiper("The dollar amount of the markdown is " + M + ". \\13\\ \\13\\ To find " +
+                            "price, markdown, and reduced price:", 15),
+                      solution::WiperMarkup(5.3, 6, "Reduced Price = Original Price - Markdown", plat::colors::Red, 15)});
+        st.push_back({solution::Locate(9, 5), solution::TutorStacked("Reduced", "Price", 0.5f), solution::Tutor(solution::Action::Prints, " = "), solution::TutorStacked("Original", "Price", 0.5f),
+                      solution::Tutor(solution::Action::Print, " - Markdown")});
+        st.push_back({solution::WiperText("Let's rewrite the formula to find markdown.", 15)});
+        st.push_back({solution::Locate(12, 4), solution::Tutor(solution::Action::Prints, "Markdown = "), solution::TutorStacked("Original", "Price", 0.5f), solution::Tutor(solution::Action::Prints, " - "), solution::TutorStacked("Reduced", "Price", 0.5f)});
+        st.push_back({solution::Line(14, 13, "= " + P + " - " + R)});
+        st.push_back({solution::Line(15.5, 13, "= " + M)});
+        st.push_back({solution::WiperText("The dollar amount of the markdown is " + M + ". \\13\\ \\13\\ To find " +
                             "markdown as a percent of the original price, let's divide markdown by the original "
-                            "price."),
-                      ClearRows(8, 19), Yellow(9, 11, "Markdown = " + M)});
-        st.push_back({At(12.5, 2), Stacked("Markdown as % of", "Original price"), On(" = "),
-                      Fraction("Markdown", "Original price")});
-        st.push_back({At(15.5, 18), On(" = "), Fraction(M, P)});
-        st.push_back({On(" = "), On(RateText(p.percent))});
-        st.push_back({On(" = "), On(m + "%")});
-        st.push_back({Wiper("The markdown is " + m + "% of the original price.")});
+                            "price.", 15),
+                      solution::FilledBox(8, 1, 19, 40, plat::colors::Blue), solution::PrintAt(9, 11, "Markdown = " + M, plat::colors::Yellow)});
+        st.push_back({solution::Locate(12.5, 2), solution::TutorStacked("Markdown as % of", "Original price", 0.5f), solution::Tutor(solution::Action::Prints, " = "),
+                      solution::TutorFraction("Markdown", "Original price", 0.3f)});
+        st.push_back({solution::Locate(15.5, 18), solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(M, P, 0.3f)});
+        st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, RateText(p.percent))});
+        st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, m + "%")});
+        st.push_back({solution::WiperText("The markdown is " + m + "% of the original price.", 15)});
     } else if (type == 2) {
-        st.push_back({Wiper(reducedIs)});
-        st.push_back({Wiper("We can find the original price with the percent equation.  In it ~Base~ is the "
+        st.push_back({solution::WiperText(reducedIs, 15)});
+        st.push_back({solution::WiperText("We can find the original price with the percent equation.  In it ~Base~ is the "
                             "original price, ~Part~ is the reduced price, and ~Rate~ is the reduced price as a "
-                            "percent of the original price."),
-                      At(11, 6), On("Base = "), Fraction("Part", "Rate")});
-        st.push_back({On(" = "), Fraction(R, RateText(100 - p.percent))});
-        st.push_back({On(" = " + P)});
-        st.push_back({Wiper("The original price is " + P + ".")});
+                            "percent of the original price.", 15),
+                      solution::Locate(11, 6), solution::Tutor(solution::Action::Prints, "Base = "), solution::TutorFraction("Part", "Rate", 0.3f)});
+        st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(R, RateText(100 - p.percent), 0.3f)});
+        st.push_back({solution::Tutor(solution::Action::Prints, " = " + P)});
+        st.push_back({solution::WiperText("The original price is " + P + ".", 15)});
     } else {
         const std::string K = FormatMoneyCents(p.cost), E = FormatMoneyCents(p.expenses);
         const std::string B = FormatMoneyCents(p.breakeven), L = FormatMoneyCents(p.operatingLoss);
         const std::string A = FormatMoneyCents(p.absoluteLoss);
         auto column31 = [](double row, const std::string& amount) {
-            return Yellow(row, 32 - double(amount.size()), amount);
+            return solution::PrintAt(row, 32 - double(amount.size()), amount, plat::colors::Yellow);
         };
         const std::string hard30(30, char(255)), hard39(39, char(255));
         sol.wiperRow = 19;
-        st.push_back({Wiper("In order to determine the operating loss and absolute loss, if any, we need to "
-                            "determine the following things:"),
-                      WiperLines(3.5, 3, "Reduced price, cost, operating expenses, breakeven point", kRed)});
-        st.push_back({Yellow(10, 5, "Reduced price:"), Yellow(11, 5, "Cost:"), Yellow(12, 5, "Operating expenses:"),
-                      Yellow(13, 5, "Breakeven point:")});
-        st.push_back({Wiper(reducedIs)});
-        st.push_back({Line(15, 5, "Reduced price = " + RateText(100 - p.percent) + " \\141\\ " + P)});
-        st.push_back({Line(16, 19, "= " + R)});
+        st.push_back({solution::WiperText("In order to determine the operating loss and absolute loss, if any, we need to "
+                            "determine the following things:", 15),
+                      solution::WiperMarkup(3.5, 3, "Reduced price, cost, operating expenses, breakeven point", plat::colors::Red, 15)});
+        st.push_back({solution::PrintAt(10, 5, "Reduced price:", plat::colors::Yellow), solution::PrintAt(11, 5, "Cost:", plat::colors::Yellow), solution::PrintAt(12, 5, "Operating expenses:", plat::colors::Yellow),
+                      solution::PrintAt(13, 5, "Breakeven point:", plat::colors::Yellow)});
+        st.push_back({solution::WiperText(reducedIs, 15)});
+        st.push_back({solution::Line(15, 5, "Reduced price = " + RateText(100 - p.percent) + " \\141\\ " + P)});
+        st.push_back({solution::Line(16, 19, "= " + R)});
         st.push_back({column31(10, R)});
-        st.push_back({Wiper("The cost is " + K + "."), ClearRows(14, 19)});
+        st.push_back({solution::WiperText("The cost is " + K + ".", 15), solution::FilledBox(14, 1, 19, 40, plat::colors::Blue)});
         st.push_back({column31(11, K)});
-        st.push_back({Wiper("The operating expenses are " + NumberText(p.expensePercent) + "% of cost.")});
-        st.push_back({Line(15, 3, "Operating expenses = " + RateText(p.expensePercent) + " \\141\\ " + K)});
-        st.push_back({Line(16, 22, "= " + E)});
+        st.push_back({solution::WiperText("The operating expenses are " + NumberText(p.expensePercent) + "% of cost.", 15)});
+        st.push_back({solution::Line(15, 3, "Operating expenses = " + RateText(p.expensePercent) + " \\141\\ " + K)});
+        st.push_back({solution::Line(16, 22, "= " + E)});
         st.push_back({column31(12, E)});
-        st.push_back({Wiper("The breakeven point is equal to cost plus operating expenses."), ClearRows(14, 19)});
-        st.push_back({Line(15, 3, "Breakeven point = " + K + " + " + E)});
-        st.push_back({Line(16, 19, "= " + B)});
+        st.push_back({solution::WiperText("The breakeven point is equal to cost plus operating expenses.", 15), solution::FilledBox(14, 1, 19, 40, plat::colors::Blue)});
+        st.push_back({solution::Line(15, 3, "Breakeven point = " + K + " + " + E)});
+        st.push_back({solution::Line(16, 19, "= " + B)});
         st.push_back({column31(13, B)});
-        st.push_back({Wiper("Is there an operating loss?  Yes.  The reduced price is lower than the breakeven point:"),
-                      ClearRows(14, 19),
-                      WiperLines(3.5, 3,
+        st.push_back({solution::WiperText("Is there an operating loss?  Yes.  The reduced price is lower than the breakeven point:", 15),
+                      solution::FilledBox(14, 1, 19, 40, plat::colors::Blue),
+                      solution::WiperMarkup(3.5, 3,
                                  "Operating loss = Breakeven point - Reduced price \\13\\ " + hard30 + "= " + B + " - " +
                                      R + " \\13\\ " + hard30 + "= " + L,
-                                 kBlack)});
-        st.push_back({LineStay(16, 7, "Operating loss:"), Line(16, 30 - double(L.size()), L), Box(15.5, 6, 17.5, 32)});
+                                 plat::colors::Black, 15)});
+        st.push_back({solution::LineStay(16, 7, "Operating loss:"), solution::Line(16, 30 - double(L.size()), L), solution::Frame(15.5, 6, 17.5, 32, plat::colors::White)});
         if (p.reduced < p.cost) {
-            st.push_back({Wiper("Is there an absolute loss?  Yes.  The reduced price is lower than the cost:"),
-                          WiperLines(3.5, 7,
+            st.push_back({solution::WiperText("Is there an absolute loss?  Yes.  The reduced price is lower than the cost:", 15),
+                          solution::WiperMarkup(3.5, 7,
                                      "Absolute loss = Cost - Reduced price \\13\\ " + hard39 + "= " + K + " - " + R +
                                          " \\13\\ " + hard39 + "= " + A,
-                                     kBlack)});
-            st.push_back({LineStay(17, 7, "Absolute loss:"), Line(17, 30 - double(A.size()), A)});
+                                     plat::colors::Black, 15)});
+            st.push_back({solution::LineStay(17, 7, "Absolute loss:"), solution::Line(17, 30 - double(A.size()), A)});
         } else {
-            st.push_back({Wiper("Is there an absolute loss?  No.  The reduced price is not below the cost.")});
-            st.push_back({LineStay(17, 7, "Absolute loss:    None")});
+            st.push_back({solution::WiperText("Is there an absolute loss?  No.  The reduced price is not below the cost.", 15)});
+            st.push_back({solution::LineStay(17, 7, "Absolute loss:    None")});
         }
     }
     return sol;

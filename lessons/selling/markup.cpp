@@ -154,72 +154,72 @@ Solution MarkupLesson::BuildSolution(int type) const {
     const std::string name = b.name;
     const std::string C = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
     const std::string P = NumberText(p.percent);
-    st.push_back({Wiper("In order to find the markup as a percent of " + name + ", we must first find " +
+    st.push_back({solution::WiperText("In order to find the markup as a percent of " + name + ", we must first find " +
                         "the dollar amount of the markup.  We can use the basic formula relating cost, markup, " +
-                        "and selling price:"),
+                        "and selling price:", 15),
                   RedFormula(4.4)});
-    st.push_back({Line(9, 5, "Selling Price = Cost + Markup")});
-    st.push_back({Wiper("Let's rewrite the formula to find markup.")});
+    st.push_back({solution::Line(9, 5, "Selling Price = Cost + Markup")});
+    st.push_back({solution::WiperText("Let's rewrite the formula to find markup.", 15)});
     AddMarkupLines(st, 10.5, S, C, M);
-    st.push_back({Wiper("The dollar amount of the markup is " + M + ". \\13\\ \\13\\ To find " +
-                        "markup as a percent of " + name + ", let's divide markup by " + name + ".")});
-    st.push_back({At(15, 2), Stacked(b.stackedTop, b.stackedBottom), On(" = "), Fraction("Markup", b.label)});
-    st.push_back({At(17.9, b.divisionCol), On(" = "), Fraction(M, FormatMoneyCents(p.*b.amount))});
-    st.push_back({On(" = "), On(RateText(p.percent))});
-    st.push_back({On(" = "), On(P + "%")});
-    st.push_back({Wiper("The markup is " + P + "% of " + name + ".")});
+    st.push_back({solution::WiperText("The dollar amount of the markup is " + M + ". \\13\\ \\13\\ To find " +
+                        "markup as a percent of " + name + ", let's divide markup by " + name + ".", 15)});
+    st.push_back({solution::Locate(15, 2), solution::TutorStacked(b.stackedTop, b.stackedBottom, 0.5f), solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction("Markup", b.label, 0.3f)});
+    st.push_back({solution::Locate(17.9, b.divisionCol), solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(M, FormatMoneyCents(p.*b.amount), 0.3f)});
+    st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, RateText(p.percent))});
+    st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, P + "%")});
+    st.push_back({solution::WiperText("The markup is " + P + "% of " + name + ".", 15)});
     return sol;
 }
 
 void MarkupLesson::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
 
-void AddPriceLines(std::vector<SolutionStep>& st, double row, const std::string& C, const std::string& M,
+void AddPriceLines(std::vector<solution::Step>& st, double row, const std::string& C, const std::string& M,
                    const std::string& S) {
-    st.push_back({Line(row, 5, "Selling Price = Cost + Markup")});
-    st.push_back({Line(row + 1, 19, "= " + C + " + " + M)});
-    st.push_back({Line(row + 2, 19, "= " + S)});
+    st.push_back({solution::Line(row, 5, "Selling Price = Cost + Markup")});
+    st.push_back({solution::Line(row + 1, 19, "= " + C + " + " + M)});
+    st.push_back({solution::Line(row + 2, 19, "= " + S)});
 }
 
-void AddMarkupLines(std::vector<SolutionStep>& st, double row, const std::string& S, const std::string& C,
+void AddMarkupLines(std::vector<solution::Step>& st, double row, const std::string& S, const std::string& C,
                     const std::string& M) {
-    st.push_back({Line(row, 5, "Markup = Selling Price - Cost")});
-    st.push_back({Line(row + 1, 12, "= " + S + " - " + C)});
-    st.push_back({Line(row + 2, 12, "= " + M)});
+    st.push_back({solution::Line(row, 5, "Markup = Selling Price - Cost")});
+    st.push_back({solution::Line(row + 1, 12, "= " + S + " - " + C)});
+    st.push_back({solution::Line(row + 2, 12, "= " + M)});
 }
 
-void AddMarkupInDollars(std::vector<SolutionStep>& st, const std::string& lead, char letter, bool clear,
+void AddMarkupInDollars(std::vector<solution::Step>& st, const std::string& lead, char letter, bool clear,
                         const std::string& S, const std::string& C, const std::string& M) {
     const std::string blank = std::string("(") + letter + ")";
-    SolutionStep first{Wiper(lead + " solve for " + blank + " in the right column.  " + blank +
+    solution::Step first{solution::WiperText(lead + " solve for " + blank + " in the right column.  " + blank +
                              " represents the markup in dollars.  "
-                             "We can find markup by subtracting cost from selling price.")};
-    if (clear) first.push_back(ClearWork());
+                             "We can find markup by subtracting cost from selling price.", 15)};
+    if (clear) first.push_back(solution::FilledBox(13, 1, 19, 40, plat::colors::Blue));
     st.push_back(first);
     AddMarkupLines(st, 15, S, C, M);
-    st.push_back({Wiper("The markup is " + M + "."), YellowAmount(10, M)});
+    st.push_back({solution::WiperText("The markup is " + M + ".", 15), YellowAmount(10, M)});
 }
 
-SolutionAction PercentSumLine() { return Line(14.5, 2, "Selling Price % = Cost % + Markup %"); }
+solution::Action PercentSumLine() { return solution::Line(14.5, 2, "Selling Price % = Cost % + Markup %"); }
 
-SolutionStep PercentEquation(char letter, const std::vector<SolutionAction>& labels, const std::string& unknown,
+solution::Step PercentEquation(char letter, const std::vector<solution::Action>& labels, const std::string& unknown,
                              const std::string& over, const std::string& under) {
-    SolutionStep step{Wiper(std::string("We can find (") + letter + ") using a basic percent equation, shown above.")};
+    solution::Step step{solution::WiperText(std::string("We can find (") + letter + ") using a basic percent equation, shown above.", 15)};
     step.insert(step.end(), labels.begin(), labels.end());
-    step.push_back(At(15, 8));
-    step.push_back(On(unknown + " = "));
-    step.push_back(Fraction(over, under));
+    step.push_back(solution::Locate(15, 8));
+    step.push_back(solution::Tutor(solution::Action::Prints, unknown + " = "));
+    step.push_back(solution::TutorFraction(over, under, 0.3f));
     return step;
 }
 
-void AddBaseWorked(std::vector<SolutionStep>& st, char letter, const std::vector<SolutionAction>& labels,
+void AddBaseWorked(std::vector<solution::Step>& st, char letter, const std::vector<solution::Action>& labels,
                    const std::string& what, const std::string& part, const std::string& rate,
                    const std::string& result, double row) {
     st.push_back(PercentEquation(letter, labels, "Base", "Part", "Rate"));
-    st.push_back({Wiper("In the equation ~Base~ refers to the " + what + " as a dollar amount.  Let's solve for " +
-                        what + ".")});
-    st.push_back({On(" = "), Fraction(part, rate)});
-    st.push_back({OnLine(" = " + result)});
-    st.push_back({Wiper(std::string("(") + letter + ") is equal to " + result + "."), YellowAmount(row, result)});
+    st.push_back({solution::WiperText("In the equation ~Base~ refers to the " + what + " as a dollar amount.  Let's solve for " +
+                        what + ".", 15)});
+    st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(part, rate, 0.3f)});
+    st.push_back({solution::Tutor(solution::Action::Print, " = " + result)});
+    st.push_back({solution::WiperText(std::string("(") + letter + ") is equal to " + result + ".", 15), YellowAmount(row, result)});
 }
 
 }  // namespace selling

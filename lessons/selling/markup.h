@@ -69,7 +69,7 @@ struct MarkupBase {
     // problem's percent gives the correct set), and the worked solution.
     void (*tableRows)(MarkupProblem& p);
     AnswerSet (*tableSet)(const MarkupProblem& p, int percent);
-    void (*tableSolution)(const MarkupProblem& p, std::vector<SolutionStep>& st);
+    void (*tableSolution)(const MarkupProblem& p, std::vector<solution::Step>& st);
     // Type 2: its statement, the amounts its answer shows, in order, and
     // the choice that shows them (each written as a dollar amount), its
     // answer boxes and its worked solution.
@@ -77,7 +77,7 @@ struct MarkupBase {
     std::vector<double> (*answerAmounts)(const MarkupProblem& p);
     std::string (*amountChoice)(const std::vector<std::string>& amounts);
     AnswerBoxParams amountBoxes;
-    void (*amountSolution)(const MarkupProblem& p, std::vector<SolutionStep>& st);
+    void (*amountSolution)(const MarkupProblem& p, std::vector<solution::Step>& st);
 };
 
 class MarkupLesson : public LessonContent {
@@ -112,28 +112,28 @@ private:
 
 // "Selling Price = Cost + Markup" on row, then "= cost + markup" and
 // "= selling price" under it.
-void AddPriceLines(std::vector<SolutionStep>& st, double row, const std::string& C, const std::string& M,
+void AddPriceLines(std::vector<solution::Step>& st, double row, const std::string& C, const std::string& M,
                    const std::string& S);
 // "Markup = Selling Price - Cost" on row, then "= selling price - cost" and
 // "= markup" under it.
-void AddMarkupLines(std::vector<SolutionStep>& st, double row, const std::string& S, const std::string& C,
+void AddMarkupLines(std::vector<solution::Step>& st, double row, const std::string& S, const std::string& C,
                     const std::string& M);
 // The table's markup in dollars found as the selling price less the cost:
 // `lead` ("Let's first", "Next let's") names the step, the table's blank
 // `letter` gets the markup (the work cleared with the first step when asked).
-void AddMarkupInDollars(std::vector<SolutionStep>& st, const std::string& lead, char letter, bool clear,
+void AddMarkupInDollars(std::vector<solution::Step>& st, const std::string& lead, char letter, bool clear,
                         const std::string& S, const std::string& C, const std::string& M);
 // "Selling Price % = Cost % + Markup %" on row 14.5.
-SolutionAction PercentSumLine();
+solution::Action PercentSumLine();
 // The percent equation for a blank of the table, with its labels (Base,
 // Rate, Part) on the table: "<unknown> = <over> / <under>" from row 15,
 // column 8.
-SolutionStep PercentEquation(char letter, const std::vector<SolutionAction>& labels, const std::string& unknown,
+solution::Step PercentEquation(char letter, const std::vector<solution::Action>& labels, const std::string& unknown,
                              const std::string& over, const std::string& under);
 // The base of the percent equation worked out: its equation with the
 // labels, then `what` ("cost") as a dollar amount, part over rate, goes
 // into blank `letter`, its last character in column 28 of table row `row`.
-void AddBaseWorked(std::vector<SolutionStep>& st, char letter, const std::vector<SolutionAction>& labels,
+void AddBaseWorked(std::vector<solution::Step>& st, char letter, const std::vector<solution::Action>& labels,
                    const std::string& what, const std::string& part, const std::string& rate,
                    const std::string& result, double row);
 

@@ -63,82 +63,72 @@ std::string AmountStatement(const MarkupProblem& p, const std::string& store, co
            NumberText(p.percent) + "% of cost.  Find the cost and the selling price.";
 }
 
-void AmountSolution(const MarkupProblem& p, std::vector<SolutionStep>& st) {
+void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string C = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
     const std::string P = NumberText(p.percent), r = RateText(p.percent);
-    st.push_back({Wiper("We are told that markup is " + P + "% of cost.  Let's write this as an equation.")});
-    st.push_back({Line(9, 10, "Markup = " + r + " \\141\\ Cost")});
-    st.push_back({Wiper("The amount of the markup is " + M + ".  Let's insert that in the equation.")});
-    st.push_back({Line(10, 16 - double(M.size()), M + " = " + r + " \\141\\ Cost")});
-    st.push_back({Wiper("Let's rewrite the equation to solve for cost.")});
-    st.push_back({At(13, 12), On("Cost = "), Fraction(M, r)});
-    st.push_back({On(" = "), OnWrap(C)});
-    st.push_back({Wiper("To find the selling price we can use the basic formula relating cost, markup, "
-                        "and selling price:"),
+    st.push_back({solution::WiperText("We are told that markup is " + P + "% of cost.  Let's write this as an equation.", 15)});
+    st.push_back({solution::Line(9, 10, "Markup = " + r + " \\141\\ Cost")});
+    st.push_back({solution::WiperText("The amount of the markup is " + M + ".  Let's insert that in the equation.", 15)});
+    st.push_back({solution::Line(10, 16 - double(M.size()), M + " = " + r + " \\141\\ Cost")});
+    st.push_back({solution::WiperText("Let's rewrite the equation to solve for cost.", 15)});
+    st.push_back({solution::Locate(13, 12), solution::Tutor(solution::Action::Prints, "Cost = "), solution::TutorFraction(M, r, 0.3f)});
+    st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Wrap, C)});
+    st.push_back({solution::WiperText("To find the selling price we can use the basic formula relating cost, markup, "
+                        "and selling price:", 15),
                   RedFormula(3.6)});
     AddPriceLines(st, 16, C, M, S);
-    st.push_back({Wiper("The selling price is " + S + ".")});
+    st.push_back({solution::WiperText("The selling price is " + S + ".", 15)});
 }
 
 // The selling price's percent, the table's 100% of cost plus the markup's,
 // into blank `letter` on row 12 (`lead` and `clear` as for the markup in
 // dollars).
-void AddPercentSum(std::vector<SolutionStep>& st, const std::string& lead, char letter, bool clear, int percent) {
+void AddPercentSum(std::vector<solution::Step>& st, const std::string& lead, char letter, bool clear, int percent) {
     const std::string P = NumberText(percent), sum = PercentText(100 + percent);
-    SolutionStep first{Wiper(lead + " solve for (" + letter + ") in the left column.  We can add the percents given for "
-                             "cost and markup to find selling price.")};
-    if (clear) first.push_back(ClearWork());
+    solution::Step first{solution::WiperText(lead + " solve for (" + letter + ") in the left column.  We can add the percents given for "
+                             "cost and markup to find selling price.", 15)};
+    if (clear) first.push_back(solution::FilledBox(13, 1, 19, 40, plat::colors::Blue));
     st.push_back(first);
     st.push_back({PercentSumLine()});
-    st.push_back({Line(15.5, 18, "= 100% + " + P + "%")});
-    st.push_back({Line(16.5, 18, "= " + sum)});
-    st.push_back({Yellow(12, 11, sum)});
+    st.push_back({solution::Line(15.5, 18, "= 100% + " + P + "%")});
+    st.push_back({solution::Line(16.5, 18, "= " + sum)});
+    st.push_back({solution::PrintAt(12, 11, sum, plat::colors::Yellow)});
 }
 
-void TableSolution(const MarkupProblem& p, std::vector<SolutionStep>& st) {
+void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string C = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
     const std::string P = NumberText(p.percent), r = RateText(p.percent);
-    st.push_back({Wiper(kTableRule)});
+    st.push_back({solution::WiperText(kTableRule, 15)});
     if (p.layout == 1) {
         AddMarkupInDollars(st, "Let's first", 'c', false, S, C, M);
-        st.push_back({Wiper("Next let's solve for (a) in the left column.  (a) represents the markup as a percent of "
-                            "cost."),
-                      ClearWork()});
-        st.push_back(PercentEquation('a', {Label(8.5, 31, "Base"), Label(10, 6.5, "Rate"), Label(10, 31, "Part")},
+        st.push_back({solution::WiperText("Next let's solve for (a) in the left column.  (a) represents the markup as a percent of "
+                            "cost.", 15),
+                      solution::FilledBox(13, 1, 19, 40, plat::colors::Blue)});
+        st.push_back(PercentEquation('a', {solution::PanelMarkup(8.5, 31, "Base", plat::colors::Cyan, 16), solution::PanelMarkup(10, 6.5, "Rate", plat::colors::Cyan, 16), solution::PanelMarkup(10, 31, "Part", plat::colors::Cyan, 16)},
                                      "Rate", "Part", "Base"));
-        st.push_back({Wiper("Let's solve for markup as a percent of cost.")});
-        st.push_back({On(" = "), Fraction(M, C)});
-        st.push_back({OnLine(" = " + r)});
-        st.push_back({Wiper("(a) is equal to " + r + ", or " + P + "%."), Yellow(10, 12, P + "%")});
+        st.push_back({solution::WiperText("Let's solve for markup as a percent of cost.", 15)});
+        st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(M, C, 0.3f)});
+        st.push_back({solution::Tutor(solution::Action::Print, " = " + r)});
+        st.push_back({solution::WiperText("(a) is equal to " + r + ", or " + P + "%.", 15), solution::PrintAt(10, 12, P + "%", plat::colors::Yellow)});
         AddPercentSum(st, "Next let's", 'b', true, p.percent);
     } else {
         AddPercentSum(st, "Let's first", 'a', false, p.percent);
-        st.push_back({ClearWork(), Wiper("Next let's solve for (b) in the right column.  (b) represents the cost as a "
-                                         "dollar amount.")});
-        AddBaseWorked(st, 'b', {Label(8.5, 31, "Base"), Label(10, 31, "Part"), Label(10, 6.5, "Rate")}, "cost", M, r,
+        st.push_back({solution::FilledBox(13, 1, 19, 40, plat::colors::Blue), solution::WiperText("Next let's solve for (b) in the right column.  (b) represents the cost as a "
+                                         "dollar amount.", 15)});
+        AddBaseWorked(st, 'b', {solution::PanelMarkup(8.5, 31, "Base", plat::colors::Cyan, 16), solution::PanelMarkup(10, 31, "Part", plat::colors::Cyan, 16), solution::PanelMarkup(10, 6.5, "Rate", plat::colors::Cyan, 16)}, "cost", M, r,
                       C, 8.5);
-        st.push_back({ClearWork(),
-                      Wiper("Next let's solve for (c) in the right column.  (c) represents the selling price.  "
-                            "We can use the basic formula relating cost, markup, and selling price:"),
+        st.push_back({solution::FilledBox(13, 1, 19, 40, plat::colors::Blue),
+                      solution::WiperText("Next let's solve for (c) in the right column.  (c) represents the selling price.  "
+                            "We can use the basic formula relating cost, markup, and selling price:", 15),
                       RedFormula(4.4)});
         AddPriceLines(st, 15, C, M, S);
-        st.push_back({Wiper("The selling price is " + S + "."), YellowAmount(12, S)});
+        st.push_back({solution::WiperText("The selling price is " + S + ".", 15), YellowAmount(12, S)});
     }
-    st.push_back({Wiper("We have solved for (a), (b), and (c) in the table.")});
+    st.push_back({solution::WiperText("We have solved for (a), (b), and (c) in the table.", 15)});
 }
 
 // One column of four wide boxes for the cost and the selling price.
-AnswerBoxParams AmountBoxes() {
-    AnswerBoxParams a;
-    a.layout = 1;
-    a.row = 14;
-    a.col1 = 3;
-    a.width = 36;
-    a.gap = 15;
-    a.fontName = "Courier New";
-    a.fontSize = 16;
-    return a;
-}
+AnswerBoxParams AmountBoxes() { return AnswerBoxParams::Column(14, 3, 36, 15, "Courier New", 16); }
 
 const MarkupBase kCost{
     .title = "Markup on Cost",

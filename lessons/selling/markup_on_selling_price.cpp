@@ -64,66 +64,66 @@ std::string AmountStatement(const MarkupProblem& p, const std::string& store, co
            "and the cost is " + FormatMoneyCents(p.cost) + ".  Find the selling price.";
 }
 
-void AmountSolution(const MarkupProblem& p, std::vector<SolutionStep>& st) {
+void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string K = FormatMoneyCents(p.cost), S = FormatMoneyCents(p.price);
     const int q = 100 - p.percent;  // cost as a percent of selling price
     const std::string P = NumberText(p.percent), Q = NumberText(q), r = RateText(q);
-    st.push_back({Wiper("We are told that markup is " + P + "% of selling price.  Markup as " +
+    st.push_back({solution::WiperText("We are told that markup is " + P + "% of selling price.  Markup as " +
                         "a percent and cost as a percent add to 100% of selling price.  We can see, then, that " +
-                        "cost is " + Q + "% of selling price (100% - " + P + "% = " + Q + "%).")});
-    st.push_back({Wiper("We just found that cost is " + Q + "% of selling price.  Let's write " +
-                        "this as an equation.")});
-    st.push_back({Line(9, 7, "Cost = " + r + " \\141\\ Selling price")});
-    st.push_back({Wiper("The cost is " + K + ".  Let's insert that in the equation.")});
-    st.push_back({Line(10, 11 - double(K.size()), K + " = " + r + " \\141\\ Selling price")});
-    st.push_back({Wiper("Let's rewrite the equation to solve for selling price.")});
-    st.push_back({At(13, 5), On("Selling price = "), Fraction(K, r)});
-    st.push_back({On(" = "), OnWrap(S)});
-    st.push_back({Wiper("The selling price is " + S + ".")});
+                        "cost is " + Q + "% of selling price (100% - " + P + "% = " + Q + "%).", 15)});
+    st.push_back({solution::WiperText("We just found that cost is " + Q + "% of selling price.  Let's write " +
+                        "this as an equation.", 15)});
+    st.push_back({solution::Line(9, 7, "Cost = " + r + " \\141\\ Selling price")});
+    st.push_back({solution::WiperText("The cost is " + K + ".  Let's insert that in the equation.", 15)});
+    st.push_back({solution::Line(10, 11 - double(K.size()), K + " = " + r + " \\141\\ Selling price")});
+    st.push_back({solution::WiperText("Let's rewrite the equation to solve for selling price.", 15)});
+    st.push_back({solution::Locate(13, 5), solution::Tutor(solution::Action::Prints, "Selling price = "), solution::TutorFraction(K, r, 0.3f)});
+    st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Wrap, S)});
+    st.push_back({solution::WiperText("The selling price is " + S + ".", 15)});
 }
 
-void TableSolution(const MarkupProblem& p, std::vector<SolutionStep>& st) {
+void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string K = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
     const int q = 100 - p.percent;  // cost as a percent of selling price
     const std::string P = NumberText(p.percent), Q = NumberText(q);
     // Layout 1 shows the cost and the markup percent, layout 2 the markup
     // and the cost percent.
     const bool one = p.layout != 2;
-    st.push_back({Wiper(kTableRule)});
-    st.push_back({Wiper("Let's first solve for (a) in the left column.  The percents given for "
-                        "cost and markup add to 100%, which is selling price.")});
+    st.push_back({solution::WiperText(kTableRule, 15)});
+    st.push_back({solution::WiperText("Let's first solve for (a) in the left column.  The percents given for "
+                        "cost and markup add to 100%, which is selling price.", 15)});
     st.push_back({PercentSumLine()});
     if (one) {
-        st.push_back({Wiper("Let's rewrite the equation to find the cost percent, which is (a).")});
-        st.push_back({Line(15.5, 2, "Cost % = Selling Price % - Markup %")});
-        st.push_back({Line(16.5, 9, "= 100% - " + P + "%")});
-        st.push_back({Line(17.5, 9, "= " + Q + "%")});
-        st.push_back({Yellow(8.5, 12, Q + "%")});
+        st.push_back({solution::WiperText("Let's rewrite the equation to find the cost percent, which is (a).", 15)});
+        st.push_back({solution::Line(15.5, 2, "Cost % = Selling Price % - Markup %")});
+        st.push_back({solution::Line(16.5, 9, "= 100% - " + P + "%")});
+        st.push_back({solution::Line(17.5, 9, "= " + Q + "%")});
+        st.push_back({solution::PrintAt(8.5, 12, Q + "%", plat::colors::Yellow)});
     } else {
-        st.push_back({Wiper("Let's rewrite the equation to find the markup percent, which is (a).")});
-        st.push_back({Line(15.5, 2, "Markup % = Selling Price % - Cost %")});
-        st.push_back({Line(16.5, 11, "= 100% - " + Q + "%")});
-        st.push_back({Line(17.5, 11, "= " + P + "%")});
-        st.push_back({Yellow(10, 12, P + "%")});
+        st.push_back({solution::WiperText("Let's rewrite the equation to find the markup percent, which is (a).", 15)});
+        st.push_back({solution::Line(15.5, 2, "Markup % = Selling Price % - Cost %")});
+        st.push_back({solution::Line(16.5, 11, "= 100% - " + Q + "%")});
+        st.push_back({solution::Line(17.5, 11, "= " + P + "%")});
+        st.push_back({solution::PrintAt(10, 12, P + "%", plat::colors::Yellow)});
     }
-    st.push_back({Wiper("Next let's solve for (c) in the right column.  (c) represents the selling price as a "
-                        "dollar amount."),
-                  ClearWork()});
+    st.push_back({solution::WiperText("Next let's solve for (c) in the right column.  (c) represents the selling price as a "
+                        "dollar amount.", 15),
+                  solution::FilledBox(13, 1, 19, 40, plat::colors::Blue)});
     const double rateRow = one ? 8.5 : 10;
-    AddBaseWorked(st, 'c', {Label(rateRow, 6.5, "Rate"), Label(rateRow, 31, "Part"), Label(12, 31, "Base")},
+    AddBaseWorked(st, 'c', {solution::PanelMarkup(rateRow, 6.5, "Rate", plat::colors::Cyan, 16), solution::PanelMarkup(rateRow, 31, "Part", plat::colors::Cyan, 16), solution::PanelMarkup(12, 31, "Base", plat::colors::Cyan, 16)},
                   "selling price", one ? K : M, RateText(one ? q : p.percent), S, 12);
     if (one) {
         AddMarkupInDollars(st, "Next let's", 'b', true, S, K, M);
     } else {
-        st.push_back({Wiper("Next let's solve for (b) in the right column.  (b) represents the cost in dollars.  "
-                            "We can find cost by subtracting markup from selling price."),
-                      ClearWork()});
-        st.push_back({Line(15, 5, "Cost = Selling Price - Markup")});
-        st.push_back({Line(16, 10, "= " + S + " - " + M)});
-        st.push_back({Line(17, 10, "= " + K)});
-        st.push_back({Wiper("The cost is " + K + "."), YellowAmount(8.5, K)});
+        st.push_back({solution::WiperText("Next let's solve for (b) in the right column.  (b) represents the cost in dollars.  "
+                            "We can find cost by subtracting markup from selling price.", 15),
+                      solution::FilledBox(13, 1, 19, 40, plat::colors::Blue)});
+        st.push_back({solution::Line(15, 5, "Cost = Selling Price - Markup")});
+        st.push_back({solution::Line(16, 10, "= " + S + " - " + M)});
+        st.push_back({solution::Line(17, 10, "= " + K)});
+        st.push_back({solution::WiperText("The cost is " + K + ".", 15), YellowAmount(8.5, K)});
     }
-    st.push_back({Wiper("We have solved for (a), (b), and (c) in the table.")});
+    st.push_back({solution::WiperText("We have solved for (a), (b), and (c) in the table.", 15)});
 }
 
 const MarkupBase kSellingPrice{

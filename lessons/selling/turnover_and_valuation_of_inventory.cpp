@@ -124,7 +124,7 @@ std::string TurnoverAndValuationOfInventory::Statement(int type) const {
 namespace {
 void tableLine(double row, double col, const std::string& text) {
     Locate(row, col);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 10, 16, 25, 0, 0, kPanelBlue, "Courier New", true, 14);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 10, 16, 25, 0, 0, plat::colors::Blue, "Courier New", true, 14);
 }
 }  // namespace
 
@@ -132,13 +132,13 @@ void TurnoverAndValuationOfInventory::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     const std::string hb(1, char(255));
     if (v.ProblemType == 1) {
-        PrintMarkupInControl(LessonWindow().pnlLesson, Statement(1), -1, -1, -20, 16, 25, 0, 0, kWhite, "Arial", true, 18);
-        isDrawBoxFilled(4.5, 22.5, 8, 40, kWhite);
+        PrintMarkupInControl(LessonWindow().pnlLesson, Statement(1), -1, -1, -20, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
+        isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
         for (int i = 1; i <= 3; ++i) tableLine(5.2 + 1.25 * (i - 1), 23, p.line[size_t(i)]);
         return;
     }
-    PrintMarkupInControl(LessonWindow().pnlLesson, Statement(2), -1, -1, -16, 16, 25, 0, 0, kWhite, "Arial", true, 16);
-    isDrawBoxFilled(4.5, 28, 10, 39, kWhite);
+    PrintMarkupInControl(LessonWindow().pnlLesson, Statement(2), -1, -1, -16, 16, 25, 0, 0, plat::colors::White, "Arial", true, 16);
+    isDrawBoxFilled(4.5, 28, 10, 39, plat::colors::White);
     tableLine(5, 29, hb + "Qty" + hb + "Price Each");
     tableLine(5.8, 29, hb + "---" + hb + "----------");
     for (int i = 1; i <= 4; ++i)
@@ -147,12 +147,7 @@ void TurnoverAndValuationOfInventory::ShowProblem(Visit& v) {
 }
 
 AnswerBoxParams TurnoverAndValuationOfInventory::answerBoxParams(const Visit&) const {
-    AnswerBoxParams a;
-    a.width = 16;
-    a.gap = 27;
-    a.fontName = "Courier New";
-    a.fontSize = 16;
-    return a;
+    return AnswerBoxParams::SmallType(16);
 }
 
 Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
@@ -161,21 +156,21 @@ Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
     auto& st = sol.steps;
     if (type == 1) {
         const std::string A = FormatMoney(p.average);
-        st.push_back({Wiper("We are given the inventory value at three dates.  To find the average inventory, "
-                            "add the three values and divide by 3.")});
-        st.push_back({At(12, 1), Stacked("Average", "Inventory"), On(" = "),
-                      Fraction(FormatMoney(p.value[1]) + " + " + FormatMoney(p.value[2]) + " + " +
+        st.push_back({solution::WiperText("We are given the inventory value at three dates.  To find the average inventory, "
+                            "add the three values and divide by 3.", 15)});
+        st.push_back({solution::Locate(12, 1), solution::TutorStacked("Average", "Inventory", 0.5f), solution::Tutor(solution::Action::Prints, " = "),
+                      solution::TutorFraction(FormatMoney(p.value[1]) + " + " + FormatMoney(p.value[2]) + " + " +
                                    FormatMoney(p.value[3]),
-                               "3")});
-        st.push_back({At(14.5, 10), On(" = " + A)});
-        st.push_back({Wiper("The average inventory is " + A + ".")});
+                               "3", 0.3f)});
+        st.push_back({solution::Locate(14.5, 10), solution::Tutor(solution::Action::Prints, " = " + A)});
+        st.push_back({solution::WiperText("The average inventory is " + A + ".", 15)});
         return sol;
     }
     const auto& names = itemName[size_t(p.store)][size_t(p.item)];
     const std::string T = FormatMoney(p.totalCost), u = FormatMoney(p.unitCost), Q = NumberText(p.totalQty);
     const std::string r = NumberText(p.left);
-    st.push_back({Wiper("Let's determine the total cost of the inventory purchases.")});
-    SolutionStep purchases;
+    st.push_back({solution::WiperText("Let's determine the total cost of the inventory purchases.", 15)});
+    solution::Step purchases;
     // The rule and the total end in the column of the longest purchase line
     // (column 29 with two-digit prices, further right with dearer ones).
     const std::string times = " \\141\\ ";  // one cell on the screen
@@ -185,16 +180,16 @@ Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
                                  FormatMoney(p.price[size_t(i)]) + " = " +
                                  FormatMoney(p.qty[size_t(i)] * p.price[size_t(i)]);
         last = std::max(last, line.size() - (times.size() - 3));
-        purchases.push_back(Line(12 + i, 1, line));
+        purchases.push_back(solution::Line(12 + i, 1, line));
     }
-    purchases.push_back(Rule(16.7, double(last) - 5, double(last)));
-    purchases.push_back(Line(17.5, double(last + 1) - double(T.size()), T));
+    purchases.push_back(solution::Rule(16.7, double(last) - 5, double(last)));
+    purchases.push_back(solution::Line(17.5, double(last + 1) - double(T.size()), T));
     st.push_back(purchases);
-    st.push_back({Wiper("The number of items bought was " + Q + " (" + NumberText(p.qty[1]) + "+" +
+    st.push_back({solution::WiperText("The number of items bought was " + Q + " (" + NumberText(p.qty[1]) + "+" +
                         NumberText(p.qty[2]) + "+" + NumberText(p.qty[3]) + "+" + NumberText(p.qty[4]) + "=" + Q +
                         "). \\13\\ The average cost of each " + names[1] + " is " + T + "/" + Q + " = " + u +
                         ". \\13\\ Since " + r + " " + names[2] + " remain in inventory, the inventory value is " + r +
-                        " " + std::string(1, char(215)) + " " + u + " = " + FormatMoney(InventoryValue()) + ".")});
+                        " " + std::string(1, char(215)) + " " + u + " = " + FormatMoney(InventoryValue()) + ".", 15)});
     return sol;
 }
 

@@ -15,7 +15,7 @@ void BasicsOfSimpleInterest::conceptScreen(Visit& v) {
                      "\\yinterest\\z and it is generally expressed as a percentage of the amount borrowed.");
     SkipLines(2);
     PrintStatement("Problems involving interest can be solved with the following formula:");
-    PrintTextInFont("Interest = Principal \\215\\ Rate \\215\\ Time", 11, 0, 3, kYellow, "Arial", true, 20);
+    PrintTextInFont("Interest = Principal \\215\\ Rate \\215\\ Time", 11, 0, 3, plat::colors::Yellow, "Arial", true, 20);
     v.Continue();
     Locate(13.5, 1);
     ConceptParagraph(v, "The amount due when a loan is repaid is called the \\ymaturity value\\z.");
@@ -123,8 +123,8 @@ Solution BasicsOfSimpleInterest::BuildSolution(int problemType) const {
     Solution sol;
     sol.wiperRow = 19;
     auto substitute = [&](double row, double col) {
-        return SolutionStep{PanelWrap(row, col, substitution, true),
-                            PanelFraction(NumberText(p.time), NumberText(p.yearLength), 0.3f)};
+        return solution::Step{solution::LineStay(row, col, substitution),
+                            solution::TutorFraction(NumberText(p.time), NumberText(p.yearLength), 0.3f)};
     };
     if (problemType == 1) {
         const bool days = p.timeKind == 2;
@@ -134,38 +134,38 @@ Solution BasicsOfSimpleInterest::BuildSolution(int problemType) const {
                 p.basis == 1 ? "NOTE: Since we are using exact interest, we will use 365 as the number of days in a year."
                              : "NOTE: Since we are using ordinary interest, we will use 360 as the number of days in a "
                                "year.";
-            sol.steps.push_back({WiperText(formulaText, size), WiperAt(4.5, 1, note, size),
-                                 PanelPrint(12.5, 8, "I = PRT", kYellow)});
+            sol.steps.push_back({solution::WiperText(formulaText, size), solution::WiperAt(4.5, 1, note, size),
+                                 solution::PrintAt(12.5, 8, "I = PRT", plat::colors::Yellow)});
         } else {
-            sol.steps.push_back({WiperText(formulaText, size), PanelPrint(12, 8, "I = PRT")});
+            sol.steps.push_back({solution::WiperText(formulaText, size), solution::PrintAt(12, 8, "I = PRT")});
         }
-        sol.steps.push_back({WiperText("Let's substitute the given values into the formula.", size)});
+        sol.steps.push_back({solution::WiperText("Let's substitute the given values into the formula.", size)});
         sol.steps.push_back(substitute(14 + dr, 10));
-        sol.steps.push_back({PanelWrap(16 + dr, 10, "= " + I, false)});
-        sol.steps.push_back({WiperText("The interest for the loan is " + I + ".", size)});
+        sol.steps.push_back({solution::Line(16 + dr, 10, "= " + I)});
+        sol.steps.push_back({solution::WiperText("The interest for the loan is " + I + ".", size)});
     } else {
         const std::string M = FormatMoneyCents(p.maturity);
         sol.steps.push_back(
-            {WiperText("The repayment amount is also called the ~maturity value~.  It includes the loan amount "
+            {solution::WiperText("The repayment amount is also called the ~maturity value~.  It includes the loan amount "
                        "(principal) and the interest.",
                        size),
-             WiperAt(3.5, 1,
+             solution::WiperAt(3.5, 1,
                      "Let's first calculate the interest using the formula I=PRT, shown above.  I is interest, P is "
                      "principal (or loan amount), R is the interest rate as a decimal, and T is years.",
                      size),
-             PanelPrint(9, 5, "I = PRT", kYellow)});
-        sol.steps.push_back({WiperText("Let's substitute the given values into the formula.", size)});
+             solution::PrintAt(9, 5, "I = PRT", plat::colors::Yellow)});
+        sol.steps.push_back({solution::WiperText("Let's substitute the given values into the formula.", size)});
         sol.steps.push_back(substitute(11, 7));
-        sol.steps.push_back({PanelWrap(13, 7, "= " + I, false)});
-        sol.steps.push_back({WiperText("The interest for the loan is " + I + ".", size)});
-        sol.steps.push_back({WiperText(
+        sol.steps.push_back({solution::Line(13, 7, "= " + I)});
+        sol.steps.push_back({solution::WiperText("The interest for the loan is " + I + ".", size)});
+        sol.steps.push_back({solution::WiperText(
             "The maturity value (M) is equal to the loan amount (principal) plus the interest (I).", size)});
-        sol.steps.push_back({PanelPrint(15, 5, "M = P + I", kYellow)});
-        sol.steps.push_back({WiperText(
+        sol.steps.push_back({solution::PrintAt(15, 5, "M = P + I", plat::colors::Yellow)});
+        sol.steps.push_back({solution::WiperText(
             "Let's substitute in the values for principal and interest to find the maturity value.", size)});
-        sol.steps.push_back({PanelWrap(16.5, 7, "= " + FormatMoney(p.principal) + " + " + I, true)});
-        sol.steps.push_back({PanelWrap(0, 0, " = " + M, false)});
-        sol.steps.push_back({WiperText("The loan repayment amount (maturity value) is " + M + ".", size)});
+        sol.steps.push_back({solution::LineStay(16.5, 7, "= " + FormatMoney(p.principal) + " + " + I)});
+        sol.steps.push_back({solution::Tutor(solution::Action::Wrap, " = " + M)});
+        sol.steps.push_back({solution::WiperText("The loan repayment amount (maturity value) is " + M + ".", size)});
     }
     return sol;
 }

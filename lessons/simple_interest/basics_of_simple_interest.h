@@ -26,7 +26,7 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
-    AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(18); }
+    AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(18); }
 
     // Interest and maturity value from the drawn values (of problem q).
     static void ComputeAmounts(Problem& q);

@@ -1,7 +1,6 @@
 #pragma once
 // What the four lessons of the simple-interest unit share: their tables,
-// the rate draw, bounded redraws, the answer-box layout, and the steps of
-// their worked solutions.
+// the rate draw, bounded redraws, and the statement and concept printers.
 #include <array>
 #include <functional>
 #include <string>
@@ -19,11 +18,6 @@ namespace simple_interest {
 // Upper bound of every redraw loop; past it a lesson falls back to values
 // that depend on the seed alone.
 constexpr int kMaxRedraws = 200;
-
-constexpr plat::Color kWhite = 0xFFFFFF;
-constexpr plat::Color kBlack = 0x000000;
-constexpr plat::Color kYellow = 0x00FFFF;
-constexpr plat::Color kPanelBlue = 0xFF0000;
 
 using ::StoreNames;  // the stores the problems are set in
 // Month names 1..12.
@@ -81,9 +75,6 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
                        const std::function<std::string(double)>& format, const std::vector<std::string>& avoid = {},
                        const std::function<int(double)>& form = {});
 
-// Four answer boxes in two columns from `row`.
-AnswerBoxParams FourBoxes(int row);
-
 // A statement in white Arial bold 18 at the print position; rightMargin as
 // PrintMarkupInControl takes it (32 pixels; -6 six columns).
 void PrintStatement(const std::string& text, double rightMargin = 32);
@@ -94,29 +85,6 @@ void ConceptParagraph(Visit& v, const std::string& text);
 
 // ---- Worked solutions ----
 
-using SolutionStep = solution::Step;
-using SolutionPiece = solution::Action;
-struct Solution : solution::Solution {
-    // Every text of the lesson panel, in order (a fraction as "num/den").
-    std::vector<std::string> PanelTexts() const;
-};
-
-using solution::WiperAt;
-using solution::WiperText;
-// Lesson panel, tutor font: the text at row/column (isPrint, in colour when
-// not white); WordWrap or WordWraps at row/column, or where the last one
-// ended (row 0); a stacked fraction at the print position.
-SolutionPiece PanelPrint(double row, double col, const std::string& text, plat::Color colour = kWhite);
-SolutionPiece PanelPrints(double row, double col, const std::string& text);
-SolutionPiece PanelWrap(double row, double col, const std::string& text, bool stayOnLine);
-SolutionPiece PanelFraction(const std::string& num, const std::string& den, float squeeze);
-// Lesson panel, Arial bold: a line at row/column (row -1: at the print
-// position; column 0: centred), and a stacked fraction after it.
-SolutionPiece FontText(const std::string& text, double row, double col, plat::Color colour, int size);
-SolutionPiece FontFraction(const std::string& num, const std::string& den, plat::Color colour, int size);
-// Notes the position after the last Arial line; prints a line `rows` below
-// the noted position, at its column.
-SolutionPiece NotePosition();
-SolutionPiece FontTextBelowNoted(double rows, const std::string& text, plat::Color colour, int size);
+using solution::Solution;
 
 }  // namespace simple_interest

@@ -25,7 +25,7 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
-    AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(17); }
+    AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(17); }
 
     // The interest, maturity value, discount and proceeds from the drawn
     // values (of problem q).

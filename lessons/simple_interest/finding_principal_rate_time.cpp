@@ -130,10 +130,10 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
 
     Solution sol;
     sol.wiperRow = 19;
-    sol.steps.push_back({WiperText("The formula for interest, I=PRT, can be rewritten to solve for "
+    sol.steps.push_back({solution::WiperText("The formula for interest, I=PRT, can be rewritten to solve for "
                                    "principal (P), rate (R), or time (T).",
                                    size)});
-    SolutionStep formulas{WiperText("The formulas shown above can be used to solve for principal, rate, and time.  "
+    solution::Step formulas{solution::WiperText("The formulas shown above can be used to solve for principal, rate, and time.  "
                                     "We will use the formula for \\r" +
                                         std::string(sought[t]) + "\\z.",
                                     size)};
@@ -143,30 +143,30 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
     for (int k = 1; k <= 3; ++k) {
         const double col = labelCol[k];
         const std::string text = label[k];
-        formulas.push_back(solution::Note(k, 9, col, text, kPanelBlue, kWhite, 12));
+        formulas.push_back(solution::Note(k, 9, col, text, plat::colors::Blue, plat::colors::White, 12));
     }
     for (int k = 1; k <= 3; ++k) {
-        formulas.push_back(PanelPrints(12, formulaCol[k], letter[k]));
-        formulas.push_back(PanelFraction("I", below[k], squeeze));
+        formulas.push_back(solution::At(12, formulaCol[k], solution::Tutor(solution::Action::Prints, letter[k])));
+        formulas.push_back(solution::TutorFraction("I", below[k], squeeze));
     }
     sol.steps.push_back(formulas);
-    sol.steps.push_back({WiperText("Let's substitute in the given values for " + std::string(given[t]) + ".", size),
+    sol.steps.push_back({solution::WiperText("Let's substitute in the given values for " + std::string(given[t]) + ".", size),
                          solution::HideNote(1), solution::HideNote(2), solution::HideNote(3),
-                         solution::FilledBox(8, 1, 19, 40, kPanelBlue),
-                         PanelPrints(10, 10, letter[t]), PanelFraction("I", below[t], squeeze)});
+                         solution::FilledBox(8, 1, 19, 40, plat::colors::Blue),
+                         solution::At(10, 10, solution::Tutor(solution::Action::Prints, letter[t])), solution::TutorFraction("I", below[t], squeeze)});
     const std::string den = t == 1 ? rateText + timeText : t == 2 ? principalText + timeText : principalText + rateText;
-    sol.steps.push_back({PanelPrints(13, 12, "= "), PanelFraction(FormatMoney(p.interest), den, squeeze)});
+    sol.steps.push_back({solution::At(13, 12, solution::Tutor(solution::Action::Prints, "= ")), solution::TutorFraction(FormatMoney(p.interest), den, squeeze)});
     const std::string result = t == 1   ? FormatMoney(p.principal)
                                : t == 2 ? NumberText(p.rate / 100)
                                         : NumberText(p.months / 12);
-    sol.steps.push_back({PanelWrap(16, 12, "= " + result, false)});
+    sol.steps.push_back({solution::Line(16, 12, "= " + result)});
     if (t == 1) {
-        sol.steps.push_back({WiperText("The principal is " + FormatMoney(p.principal) + ".", size)});
+        sol.steps.push_back({solution::WiperText("The principal is " + FormatMoney(p.principal) + ".", size)});
     } else if (t == 2) {
-        sol.steps.push_back({WiperText("The interest rate is " + NumberText(p.rate) + "%.", size)});
+        sol.steps.push_back({solution::WiperText("The interest rate is " + NumberText(p.rate) + "%.", size)});
     } else {
-        sol.steps.push_back({WiperText("The time is given in years.  To find the time in months multiply by 12:", size),
-                             WiperAt(3.5, 5,
+        sol.steps.push_back({solution::WiperText("The time is given in years.  To find the time in months multiply by 12:", size),
+                             solution::WiperAt(3.5, 5,
                                      NumberText(p.months / 12) + " " + std::string(1, char(215)) + " 12 = " +
                                          NumberText(p.months) + " months",
                                      size)});

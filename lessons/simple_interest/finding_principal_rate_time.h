@@ -21,7 +21,7 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
-    AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(18); }
+    AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(18); }
 
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;

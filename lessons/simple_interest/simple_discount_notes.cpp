@@ -141,53 +141,53 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
     if (problemType == 1) {
         sol.wiperRow = 19;
         sol.steps.push_back(
-            {WiperText("The formula shown above can be used to find the face value (maturity value) of a discount "
+            {solution::WiperText("The formula shown above can be used to find the face value (maturity value) of a discount "
                        "note when we are given the proceeds.",
                        size),
-             WiperAt(4.5, 1, "In the formula M is maturity value, P is proceeds, D is discount rate, and T is time in "
+             solution::WiperAt(4.5, 1, "In the formula M is maturity value, P is proceeds, D is discount rate, and T is time in "
                              "years.",
                      size),
-             FontText("M", 11.5, 13, kYellow, 16), FontText("  =  ", -1, -1, kYellow, 16),
-             FontFraction("P", "1 - DT", kYellow, 16),
-             solution::Frame(10.5, 12, 12.3, 21.2, kYellow, 2)});
+             solution::Text("M", 11.5, 13, plat::colors::Yellow, 16), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+             solution::Fraction("P", "1 - DT", plat::colors::Yellow, 16),
+             solution::Frame(10.5, 12, 12.3, 21.2, plat::colors::Yellow, 2)});
         sol.steps.push_back(
-            {WiperText("In this problem P = " + P + ", D = " + D + "%, and T = " + longTime + substitute, size)});
-        sol.steps.push_back({FontText("M", 14.5, 13, kWhite, 16), NotePosition(), FontText("  =  ", -1, -1, kWhite, 16),
-                             FontFraction(P, "1 - (" + D100 + ")" + shortTime, kWhite, 15)});
-        sol.steps.push_back({FontTextBelowNoted(2, "  =  " + M, kWhite, 15)});
-        sol.steps.push_back({WiperText("The face value of the discount note is " + M + ".", 15)});
+            {solution::WiperText("In this problem P = " + P + ", D = " + D + "%, and T = " + longTime + substitute, size)});
+        sol.steps.push_back({solution::Text("M", 14.5, 13, plat::colors::White, 16), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::White, 16),
+                             solution::Fraction(P, "1 - (" + D100 + ")" + shortTime, plat::colors::White, 15)});
+        sol.steps.push_back({solution::TextBelowMark("  =  " + M, 2, plat::colors::White, 15)});
+        sol.steps.push_back({solution::WiperText("The face value of the discount note is " + M + ".", 15)});
     } else {
         sol.wiperRow = 18.5;
         const std::string I = FormatMoney(p.interest);
         const std::string R = NumberText(p.effectiveRate);
         const std::string times = " \\215\\ ";
-        sol.steps.push_back({WiperText("The discount rate of a discount note is not a true rate of interest.  That is "
+        sol.steps.push_back({solution::WiperText("The discount rate of a discount note is not a true rate of interest.  That is "
                                        "because it applies to the face value of the note and not the proceeds.",
                                        size)});
-        sol.steps.push_back({WiperText("In this problem the face value of the discount note is " + M +
+        sol.steps.push_back({solution::WiperText("In this problem the face value of the discount note is " + M +
                                            ".  The proceeds received by the borrower are less, because interest (or "
                                            "discount) is first deducted from the face value.",
                                        size)});
-        sol.steps.push_back({WiperText("Let's calculate the interest and the proceeds.", size),
-                             WiperAt(2.5, 5, "Interest = Face value" + times + "Discount rate" + times + "Time", size),
-                             WiperAt(3.5, 9.8, "= (" + M + ")(" + D100 + ")" + shortTime + " = \\r" + I + "\\z ", size),
-                             WiperAt(5, 5, "Proceeds = Face value - Interest", size),
-                             WiperAt(6, 11, "= " + M + " - " + I + " = \\r" + P + "\\z ", size)});
-        sol.steps.push_back({FontText("Interest = " + I + ", Proceeds = " + P, 9, 0, kWhite, 16)});
+        sol.steps.push_back({solution::WiperText("Let's calculate the interest and the proceeds.", size),
+                             solution::WiperAt(2.5, 5, "Interest = Face value" + times + "Discount rate" + times + "Time", size),
+                             solution::WiperAt(3.5, 9.8, "= (" + M + ")(" + D100 + ")" + shortTime + " = \\r" + I + "\\z ", size),
+                             solution::WiperAt(5, 5, "Proceeds = Face value - Interest", size),
+                             solution::WiperAt(6, 11, "= " + M + " - " + I + " = \\r" + P + "\\z ", size)});
+        sol.steps.push_back({solution::Text("Interest = " + I + ", Proceeds = " + P, 9, 0, plat::colors::White, 16)});
         sol.steps.push_back(
-            {WiperText("The formula shown above can be used to find the effective rate of interest of a discount "
+            {solution::WiperText("The formula shown above can be used to find the effective rate of interest of a discount "
                        "note. \\13\\ \\13\\ In the formula R is the effective rate of interest, I is the discount in "
                        "dollars, P is proceeds, and T is time in years.",
                        size),
-             FontText("R", 11.5, 16, kYellow, 16), FontText("  =  ", -1, -1, kYellow, 16),
-             FontFraction("I", "PT", kYellow, 16), solution::Frame(10.5, 15, 12.3, 23, kYellow, 2)});
+             solution::Text("R", 11.5, 16, plat::colors::Yellow, 16), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+             solution::Fraction("I", "PT", plat::colors::Yellow, 16), solution::Frame(10.5, 15, 12.3, 23, plat::colors::Yellow, 2)});
         sol.steps.push_back(
-            {WiperText("In this problem I = " + I + ", P = " + P + ", and T = " + longTime + substitute, size)});
-        sol.steps.push_back({FontText("R", 14.5, 16, kWhite, 16), NotePosition(), FontText("  =  ", -1, -1, kWhite, 16),
-                             FontFraction(I, "(" + P + ")" + shortTime, kWhite, 15)});
+            {solution::WiperText("In this problem I = " + I + ", P = " + P + ", and T = " + longTime + substitute, size)});
+        sol.steps.push_back({solution::Text("R", 14.5, 16, plat::colors::White, 16), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::White, 16),
+                             solution::Fraction(I, "(" + P + ")" + shortTime, plat::colors::White, 15)});
         sol.steps.push_back(
-            {FontTextBelowNoted(2, "  =  " + NumberText(p.effectiveRate4) + " = " + R + "%", kWhite, 15)});
-        sol.steps.push_back({WiperText("The effective rate of interest of the discount note is " + R + "%.", 15)});
+            {solution::TextBelowMark("  =  " + NumberText(p.effectiveRate4) + " = " + R + "%", 2, plat::colors::White, 15)});
+        sol.steps.push_back({solution::WiperText("The effective rate of interest of the discount note is " + R + "%.", 15)});
     }
     return sol;
 }

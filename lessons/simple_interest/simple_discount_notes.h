@@ -28,7 +28,7 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
-    AnswerBoxParams answerBoxParams(const Visit&) const override { return simple_interest::FourBoxes(19); }
+    AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(19); }
 
     // The computed amounts of a problem type from the drawn values (of
     // problem q).

@@ -1,7 +1,5 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 
-#include <functional>
-
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
@@ -16,7 +14,6 @@ namespace {
 const char* const kRateRows[5] = {".25,.32,.36,.49,.45,.60,", ".30,.44,.45,.55,.54,.75,", ".37,.46,.54,.60,.63,.80,",
                                   ".50,.52,.75,.77,.84,.90,", ".62,.58,.92,.99,1.05,1.14"};
 
-constexpr plat::Color kRed = 0x0000FF;
 const std::string kTimes = " \\215\\ ";
 const std::string kHardBlank = "\\255\\";
 
@@ -233,210 +230,177 @@ std::string FireInsurance::StatementText() const {
 }
 
 void FireInsurance::ShowProblem(Visit& v) {
-    v.LocateRpCp(5, 1);
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
     Locate(4.5, 1);
     PrintParagraph(StatementText(), StatementSize());
 }
 
 std::map<int, AnswerBoxParams> FireInsurance::answerBoxesByType() const {
     // The companies' amounts in one column of four wide boxes.
-    AnswerBoxParams shares;
-    shares.layout = 1;
-    shares.row = 14;
-    shares.col1 = 1;
-    shares.col2 = 21;
-    shares.col3 = 0;
-    shares.width = 39;
-    shares.height = 50;
-    shares.gap = 20;
-    shares.fontName = "TNR";
-    shares.fontSize = 14;
-    return {{1, FourBoxes()}, {2, FourBoxes()}, {3, shares}};
+    return {{1, AnswerBoxParams::Wide()}, {2, AnswerBoxParams::Wide()},
+            {3, AnswerBoxParams::Column(14, 1, 39, 20, "TNR", 14)}};
 }
 
-namespace {
-// The wiper's text size in the lesson's worked solutions.
-constexpr int kWiper = 15;
-
-// The premium: the building and its contents side by side, each value in
-// hundreds times its rate, then their sum.
-Solution premiumSolution(const FireInsurance::Problem& p) {
-    constexpr int size = 12;
-    const std::string buildingHundreds = NumberText(p.buildingValue / 100);
-    const std::string contentsHundreds = NumberText(p.contentsValue / 100);
-    // One line of both boxes: a label and a value in each.
-    const auto line = [](double row, const std::string& label, const std::string& building,
-                         const std::string& contents) {
-        return Step{PanelText(label, row, 3, kBlack, size), PanelText(building, row, 14, kBlack, size),
-                    PanelText(label, row, 21, kBlack, size), PanelText(contents, row, 32, kBlack, size)};
-    };
+Solution FireInsurance::BuildSolution() const {
+    constexpr int wiper = 15;
     Solution s;
-    s.wiperRow = 19.5;
-    s.steps.push_back({WiperText("We will calculate the fire insurance premium for the building and its contents "
-                                 "separately.",
-                                 kWiper)});
-    s.steps.push_back({SunkenBox(10.5, 2, 15.2, 18, kLightCyan), SunkenBox(10.5, 20, 15.2, 36, kLightCyan),
-                       PanelText("Building", 10.6, 8, kBlack, 14), PanelText("Contents", 10.6, 26, kBlack, 14)});
-    s.steps.push_back({WiperText("Let's fill in the value of both the building and its contents.", kWiper)});
-    Step values = line(11.8, "Value: ", FormatMoney(p.buildingValue), FormatMoney(p.contentsValue));
-    const Step hundreds = line(12.8, "Value in hundreds: ", buildingHundreds, contentsHundreds);
-    values.insert(values.end(), hundreds.begin(), hundreds.end());
-    s.steps.push_back(values);
-    s.steps.push_back({WiperText("The building class is " + p.classLetter + " and the territorial rating is " +
-                                     NumberText(p.rating) +
-                                     ".  Let's refer to a table to find the fire insurance rates " +
-                                     "for the building and its contents.",
-                                 kWiper)});
-    s.steps.push_back(line(13.8, "Rate: ", FormatMoneyCents(p.buildingRate), FormatMoneyCents(p.contentsRate)));
-    s.steps.push_back(
-        {WiperText("The premium for the building and its contents are found by multiplying the value in hundreds "
-                   "by the rate, as follows:",
-                   kWiper),
-         WiperTextAt(3.5, 3,
-                     "Premium for building = " + buildingHundreds + kTimes + FormatMoneyCents(p.buildingRate) +
-                         " = " + FormatMoneyCents(p.buildingPremium),
-                     kWiper),
-         WiperTextAt(4.5, 3,
-                     "Premium for contents = " + contentsHundreds + kTimes + FormatMoneyCents(p.contentsRate) +
-                         " = " + FormatMoneyCents(p.contentsPremium),
-                     kWiper)});
-    s.steps.push_back(
-        line(14.8, "Premium: ", FormatMoneyCents(p.buildingPremium), FormatMoneyCents(p.contentsPremium)));
-    s.steps.push_back({WiperText(
-        "We can find the total premium by adding the premiums for the building and its contents.", kWiper)});
-    s.steps.push_back({PanelText("Total premium = " + FormatMoneyCents(p.buildingPremium) + " + " +
-                                     FormatMoneyCents(p.contentsPremium) + " = " + FormatMoneyCents(p.totalPremium),
-                                 17, 4, kWhite, 16)});
-    s.steps.push_back(
-        {WiperText("The annual fire insurance premium is " + FormatMoneyCents(p.totalPremium) + ".", kWiper)});
-    return s;
-}
+    if (p.type == 1) {
+        constexpr int size = 12;
+        const std::string buildingHundreds = NumberText(p.buildingValue / 100);
+        const std::string contentsHundreds = NumberText(p.contentsValue / 100);
+        // One line of both boxes: a label and a value in each.
+        const auto line = [](double row, const std::string& label, const std::string& building,
+                             const std::string& contents) {
+            return solution::Step{solution::Text(label, row, 3, plat::colors::Black, size), solution::Text(building, row, 14, plat::colors::Black, size),
+                        solution::Text(label, row, 21, plat::colors::Black, size), solution::Text(contents, row, 32, plat::colors::Black, size)};
+        };
+        s.wiperRow = 19.5;
+        s.steps.push_back({solution::WiperText("We will calculate the fire insurance premium for the building and its contents "
+                                     "separately.",
+                                     wiper)});
+        s.steps.push_back({solution::SunkenBox(10.5, 2, 15.2, 18, plat::colors::PaleCyan), solution::SunkenBox(10.5, 20, 15.2, 36, plat::colors::PaleCyan),
+                           solution::Text("Building", 10.6, 8, plat::colors::Black, 14), solution::Text("Contents", 10.6, 26, plat::colors::Black, 14)});
+        s.steps.push_back({solution::WiperText("Let's fill in the value of both the building and its contents.", wiper)});
+        solution::Step values = line(11.8, "Value: ", FormatMoney(p.buildingValue), FormatMoney(p.contentsValue));
+        const solution::Step hundreds = line(12.8, "Value in hundreds: ", buildingHundreds, contentsHundreds);
+        values.insert(values.end(), hundreds.begin(), hundreds.end());
+        s.steps.push_back(values);
+        s.steps.push_back({solution::WiperText("The building class is " + p.classLetter + " and the territorial rating is " +
+                                         NumberText(p.rating) +
+                                         ".  Let's refer to a table to find the fire insurance rates " +
+                                         "for the building and its contents.",
+                                     wiper)});
+        s.steps.push_back(line(13.8, "Rate: ", FormatMoneyCents(p.buildingRate), FormatMoneyCents(p.contentsRate)));
+        s.steps.push_back(
+            {solution::WiperText("The premium for the building and its contents are found by multiplying the value in hundreds "
+                       "by the rate, as follows:",
+                       wiper),
+             solution::WiperAt(3.5, 3,
+                         "Premium for building = " + buildingHundreds + kTimes + FormatMoneyCents(p.buildingRate) +
+                             " = " + FormatMoneyCents(p.buildingPremium),
+                         wiper),
+             solution::WiperAt(4.5, 3,
+                         "Premium for contents = " + contentsHundreds + kTimes + FormatMoneyCents(p.contentsRate) +
+                             " = " + FormatMoneyCents(p.contentsPremium),
+                         wiper)});
+        s.steps.push_back(
+            line(14.8, "Premium: ", FormatMoneyCents(p.buildingPremium), FormatMoneyCents(p.contentsPremium)));
+        s.steps.push_back({solution::WiperText(
+            "We can find the total premium by adding the premiums for the building and its contents.", wiper)});
+        s.steps.push_back({solution::Text("Total premium = " + FormatMoneyCents(p.buildingPremium) + " + " +
+                                         FormatMoneyCents(p.contentsPremium) + " = " +
+                                         FormatMoneyCents(p.totalPremium),
+                                     17, 4, plat::colors::White, 16)});
+        s.steps.push_back(
+            {solution::WiperText("The annual fire insurance premium is " + FormatMoneyCents(p.totalPremium) + ".", wiper)});
+        return s;
+    }
 
-// The coinsurance payment: the policy against 80% of the property's value,
-// then the fire loss times their ratio.
-Solution coinsuranceSolution(const FireInsurance::Problem& p) {
-    constexpr int size = 16;
-    Solution s;
-    s.wiperRow = 19.5;
-    s.steps.push_back({WiperText(p.business +
-                                     " has a fire insurance policy with an 80% coinsurance clause.  This means "
-                                     "that if the face value of the policy is less than 80% of the value of the "
-                                     "property, the insurance company would pay only a portion of the loss from "
-                                     "fire.",
-                                 kWiper)});
-    s.steps.push_back({WiperText("Is the face value of the policy less than 80% of the value of the property?  "
-                                 "Yes.  80% of the value of the property is .8" +
-                                     kHardBlank + "\\215\\" + kHardBlank + FormatMoney(p.propertyValue) + kHardBlank +
-                                     "=" + kHardBlank + FormatMoney(p.eightyPercentValue) +
-                                     " while the face value of the policy is only " + FormatMoney(p.faceValue) + ".",
-                                 kWiper)});
-    s.steps.push_back({PanelText("Face value of policy", 11, 8, kWhite, size),
-                       RightText(FormatMoney(p.faceValue), 11, 30, kWhite, size),
-                       PanelText("80% of property value", 12, 8, kWhite, size),
-                       RightText(FormatMoney(p.eightyPercentValue), 12, 30, kWhite, size)});
-    s.steps.push_back({WiperText("Let's use the formula above to find the amount the insurance company will pay "
-                                 "of the " +
-                                     FormatMoney(p.fireLoss) + " fire loss.",
-                                 kWiper),
-                       StackedLabel("Amount insurance", "will pay", 14.5, 2, kYellow, size), MarkFormula(),
-                       TextHere("  =  Fire loss" + kTimes, kYellow, size),
-                       FractionHere("Face value of policy", "80% of property value", kYellow, size)});
-    s.steps.push_back({WiperText("Let's substitute the known values to find the amount the insurance company will "
-                                 "pay.",
-                                 kWiper)});
-    s.steps.push_back({MarkedText("  =  " + FormatMoney(p.fireLoss) + kTimes, 2.8, kWhite, size),
-                       FractionHere(FormatMoney(p.faceValue), FormatMoney(p.eightyPercentValue), kWhite, size),
-                       TextHere("  =  " + FormatMoneyCents(p.payment), kWhite, size)});
-    s.steps.push_back(
-        {WiperText("The insurance company will pay " + FormatMoneyCents(p.payment) + " of the fire loss.", kWiper)});
-    return s;
-}
+    if (p.type == 2) {
+        constexpr int size = 16;
+        s.wiperRow = 19.5;
+        s.steps.push_back({solution::WiperText(p.business +
+                                         " has a fire insurance policy with an 80% coinsurance clause.  This means "
+                                         "that if the face value of the policy is less than 80% of the value of the "
+                                         "property, the insurance company would pay only a portion of the loss from "
+                                         "fire.",
+                                     wiper)});
+        s.steps.push_back({solution::WiperText("Is the face value of the policy less than 80% of the value of the property?  "
+                                     "Yes.  80% of the value of the property is .8" +
+                                         kHardBlank + "\\215\\" + kHardBlank + FormatMoney(p.propertyValue) +
+                                         kHardBlank + "=" + kHardBlank + FormatMoney(p.eightyPercentValue) +
+                                         " while the face value of the policy is only " + FormatMoney(p.faceValue) +
+                                         ".",
+                                     wiper)});
+        s.steps.push_back({solution::Text("Face value of policy", 11, 8, plat::colors::White, size),
+                           solution::TextRight(FormatMoney(p.faceValue), 11, 30, plat::colors::White, size),
+                           solution::Text("80% of property value", 12, 8, plat::colors::White, size),
+                           solution::TextRight(FormatMoney(p.eightyPercentValue), 12, 30, plat::colors::White, size)});
+        s.steps.push_back({solution::WiperText("Let's use the formula above to find the amount the insurance company will pay "
+                                     "of the " +
+                                         FormatMoney(p.fireLoss) + " fire loss.",
+                                     wiper),
+                           solution::At(14.5, 2, solution::Stacked("Amount insurance", "will pay", plat::colors::Yellow, size, 0.5f)), solution::Mark(),
+                           solution::Text("  =  Fire loss" + kTimes, -1, -1, plat::colors::Yellow, size),
+                           solution::Fraction("Face value of policy", "80% of property value", plat::colors::Yellow, size)});
+        s.steps.push_back({solution::WiperText("Let's substitute the known values to find the amount the insurance company will "
+                                     "pay.",
+                                     wiper)});
+        s.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.fireLoss) + kTimes, 2.8, plat::colors::White, size),
+                           solution::Fraction(FormatMoney(p.faceValue), FormatMoney(p.eightyPercentValue), plat::colors::White, size),
+                           solution::Text("  =  " + FormatMoneyCents(p.payment), -1, -1, plat::colors::White, size)});
+        s.steps.push_back(
+            {solution::WiperText("The insurance company will pay " + FormatMoneyCents(p.payment) + " of the fire loss.", wiper)});
+        return s;
+    }
 
-// The shared loss's texts of the companies' boxes and wiper lines.
-constexpr int kShareSize = 13;
-
-// A line of company j's box: `label` at its label column and `amount`
-// ending at its amount column.
-void addBoxLine(Step& step, int j, double row, const std::string& label, const std::string& amount,
-                plat::Color amountColour) {
-    const CompanyColumns& column = kCompanyColumns[j];
-    step.push_back(PanelText(label, row, column.label, kBlack, kShareSize));
-    step.push_back(RightText(amount, row, column.amountEnd, amountColour, kShareSize));
-}
-
-// Under the wiper's first lines, a line a company: "Company A: " and what
-// `working` gives for the company.
-void addWiperLines(Step& step, const std::function<std::string(size_t j)>& working) {
-    for (size_t j = 1; j <= 3; ++j)
-        step.push_back(WiperTextAt(2.3 + double(j), 7, companyName(int(j)) + ": " + working(j), kWiper));
-}
-
-// The shared loss: one box per company, filled line by line (face value,
-// percent of the total coverage, amount to pay). The amounts' texts are
-// written once.
-Solution sharedLossSolution(const FireInsurance& lesson) {
-    const FireInsurance::Problem& p = lesson.p;
+    // Shared loss: one box per company, filled line by line. The amounts'
+    // texts are written once.
+    constexpr int size = 13;
     const std::string loss = FormatMoney(p.insurableLoss), total = FormatMoney(p.totalFaceValue);
     std::array<std::string, 4> face, share, percent;
     for (size_t j = 1; j <= 3; ++j) {
-        face[j] = FormatMoney(lesson.CompanyFaceValue[j]);
-        share[j] = FormatMoney(lesson.CompanyShare[j]);
-        percent[j] = NumberText(lesson.CompanyPercent[j]);
+        face[j] = FormatMoney(CompanyFaceValue[j]);
+        share[j] = FormatMoney(CompanyShare[j]);
+        percent[j] = NumberText(CompanyPercent[j]);
     }
-    Solution s;
+    const auto column = [](int j) -> const CompanyColumns& { return kCompanyColumns[j]; };
     s.wiperRow = 19.3;
-    s.steps.push_back({WiperText("The three insurance companies will share the loss of " + loss +
+    s.steps.push_back({solution::WiperText("The three insurance companies will share the loss of " + loss +
                                      ".  The percent each pays will equal the percent of coverage each provides of "
                                      "the total face value of the policies.",
-                                 kWiper),
-                       WiperTextAt(5, 1, "Let's determine how much each company will pay.", kWiper)});
-    Step boxes;
+                                 wiper),
+                       solution::WiperAt(5, 1, "Let's determine how much each company will pay.", wiper)});
+    solution::Step boxes;
     for (int j = 1; j <= 3; ++j) {
-        const CompanyColumns& column = kCompanyColumns[j];
-        boxes.push_back(SunkenBox(11, column.boxLeft, 15.4, column.boxRight, kLightCyan));
-        boxes.push_back(PanelText(companyName(j), 11.2, column.heading, kBlack, kShareSize));
+        boxes.push_back(solution::SunkenBox(11, column(j).boxLeft, 15.4, column(j).boxRight, plat::colors::PaleCyan));
+        boxes.push_back(solution::Text(companyName(j), 11.2, column(j).heading, plat::colors::Black, size));
     }
     s.steps.push_back(std::move(boxes));
-    s.steps.push_back({WiperText("Let's fill in the face value of each company's policy.", kWiper)});
-    Step faces;
-    for (int j = 1; j <= 3; ++j) addBoxLine(faces, j, 12.5, "Face value:", face[size_t(j)], kBlack);
-    s.steps.push_back(std::move(faces));
-    s.steps.push_back({WiperText("The total face value of the three policies is " + total +
-                                     ".  The calculation is shown above.",
-                                 kWiper),
-                       PanelText("Total of policies = " + face[1] + " + " + face[2] + " + " + face[3] + " = " + total,
-                                 17.1, 1.5, kWhite, 16)});
-    Step percents{WiperText("The percent of the total coverage each company provides is as follows:", kWiper)};
-    addWiperLines(percents, [&](size_t j) { return face[j] + "/" + total + " = " + percent[j] + "%"; });
-    s.steps.push_back(std::move(percents));
-    Step coverage;
+    s.steps.push_back({solution::WiperText("Let's fill in the face value of each company's policy.", wiper)});
+    solution::Step faces;
     for (int j = 1; j <= 3; ++j) {
-        coverage.push_back(PanelText("Percent of", 13.5, kCompanyColumns[j].label, kBlack, kShareSize));
-        addBoxLine(coverage, j, 14.1, "total coverage", percent[size_t(j)] + "%", kRed);
+        faces.push_back(solution::Text("Face value:", 12.5, column(j).label, plat::colors::Black, size));
+        faces.push_back(solution::TextRight(face[size_t(j)], 12.5, column(j).amountEnd, plat::colors::Black, size));
+    }
+    s.steps.push_back(std::move(faces));
+    s.steps.push_back({solution::WiperText("The total face value of the three policies is " + total +
+                                     ".  The calculation is shown above.",
+                                 wiper),
+                       solution::Text("Total of policies = " + face[1] + " + " + face[2] + " + " + face[3] + " = " + total,
+                                 17.1, 1.5, plat::colors::White, 16)});
+    solution::Step percents{solution::WiperText("The percent of the total coverage each company provides is as follows:", wiper)};
+    for (int j = 1; j <= 3; ++j)
+        percents.push_back(solution::WiperAt(
+            2.3 + j, 7, companyName(j) + ": " + face[size_t(j)] + "/" + total + " = " + percent[size_t(j)] + "%", wiper));
+    s.steps.push_back(std::move(percents));
+    solution::Step coverage;
+    for (int j = 1; j <= 3; ++j) {
+        coverage.push_back(solution::Text("Percent of", 13.5, column(j).label, plat::colors::Black, size));
+        coverage.push_back(solution::Text("total coverage", 14.1, column(j).label, plat::colors::Black, size));
+        coverage.push_back(solution::TextRight(percent[size_t(j)] + "%", 14.1, column(j).amountEnd, plat::colors::Red, size));
     }
     s.steps.push_back(std::move(coverage));
-    Step shares{WiperText("Company A will pay " + percent[1] + "% of the loss, Company B will pay " + percent[2] +
+    solution::Step shares{solution::WiperText("Company A will pay " + percent[1] + "% of the loss, Company B will pay " + percent[2] +
                               "%, and Company C will pay " + percent[3] + "%.",
-                          kWiper)};
-    addWiperLines(shares, [&](size_t j) {
-        return NumberText(lesson.CompanyPercent[j] / 100) + kTimes + loss + " = " + share[j];
-    });
+                          wiper)};
+    for (int j = 1; j <= 3; ++j)
+        shares.push_back(solution::WiperAt(2.3 + j, 7,
+                                     companyName(j) + ": " + NumberText(CompanyPercent[size_t(j)] / 100) + kTimes +
+                                         loss + " = " + share[size_t(j)],
+                                     wiper));
     s.steps.push_back(std::move(shares));
-    Step paid;
-    for (int j = 1; j <= 3; ++j) addBoxLine(paid, j, 15.1, "Amt to pay", share[size_t(j)], kBlack);
-    s.steps.push_back(std::move(paid));
-    s.steps.push_back({WiperText(
-        "The payments by the three companies are equal to the total insurable loss of " + loss + ".", kWiper)});
-    return s;
-}
-}  // namespace
-
-Solution FireInsurance::BuildSolution() const {
-    switch (p.type) {
-        case 1: return premiumSolution(p);
-        case 2: return coinsuranceSolution(p);
-        default: return sharedLossSolution(*this);
+    solution::Step paid;
+    for (int j = 1; j <= 3; ++j) {
+        paid.push_back(solution::Text("Amt to pay", 15.1, column(j).label, plat::colors::Black, size));
+        paid.push_back(solution::TextRight(share[size_t(j)], 15.1, column(j).amountEnd, plat::colors::Black, size));
     }
+    s.steps.push_back(std::move(paid));
+    s.steps.push_back(
+        {solution::WiperText("The payments by the three companies are equal to the total insurable loss of " + loss + ".", wiper)});
+    return s;
 }
 
 void FireInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }

@@ -165,41 +165,41 @@ Solution LifeInsurance::BuildSolution() const {
     const std::string annual = FormatMoneyCents(p.annualPremium), premium = FormatMoneyCents(p.premium);
     Solution s;
     s.wiperRow = 18.5;
-    s.steps.push_back({WiperText("Let's find the annual premium for the policy using the formula above.", 14),
-                       StackedLabel("Annual", "premium", 11, 6, kYellow, size), MarkFormula(),
-                       PanelText("  =  ", -1, -1, kYellow, size),
-                       StackedLabel("Number of", "thousands", -1, -1, kYellow, size),
-                       PanelText("  \\215\\  Rate per $1000", -1, -1, kYellow, size)});
-    s.steps.push_back({WiperText("The face value of the policy is " + FormatMoney(p.faceValue) +
+    s.steps.push_back({solution::WiperText("Let's find the annual premium for the policy using the formula above.", 14),
+                       solution::At(11, 6, solution::Stacked("Annual", "premium", plat::colors::Yellow, size, 0.5f)), solution::Mark(),
+                       solution::TextAtLastEnd("  =  ", plat::colors::Yellow, size),
+                       solution::Stacked("Number of", "thousands", plat::colors::Yellow, size, 0.5f),
+                       solution::TextAtLastEnd("  \\215\\  Rate per $1000", plat::colors::Yellow, size)});
+    s.steps.push_back({solution::WiperText("The face value of the policy is " + FormatMoney(p.faceValue) +
                                      ", so the number of thousands is \\r" + thousands + "\\z.",
                                  14)});
-    s.steps.push_back({MarkedText("  =  " + thousands + "  \\215\\  ", 1.5, kWhite, size)});
+    s.steps.push_back({solution::TextBelowMark("  =  " + thousands + "  \\215\\  ", 1.5, plat::colors::White, size)});
     const bool woman = p.person == 3 || p.person == 4;
     const std::string table =
         "We can now refer to a table of life insurance premium rates to find the rate per $1000." +
         std::string(woman ? "  We will subtract three from the age because women have a greater life expectancy "
                             "than men."
                           : "");
-    s.steps.push_back({WiperText(table, 14),
-                       WiperTextAt(woman ? 5 : 4, 1,
+    s.steps.push_back({solution::WiperText(table, 14),
+                       solution::WiperAt(woman ? 5 : 4, 1,
                                    "The annual rate per $1000 for " + p.article + " " + lowerCase(p.policyName) +
                                        " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) + " year old, is \\r" +
                                        NumberText(p.rate) + "\\z.",
                                    14)});
-    s.steps.push_back({PanelText(FormatMoneyCents(p.rate), -1, -1, kWhite, size)});
-    s.steps.push_back({WiperText("We can now calculate the annual premium.", 15)});
-    s.steps.push_back({MarkedText("  =  " + annual, 2.8, kWhite, size, 2.5)});
+    s.steps.push_back({solution::TextAtLastEnd(FormatMoneyCents(p.rate), plat::colors::White, size)});
+    s.steps.push_back({solution::WiperText("We can now calculate the annual premium.", 15)});
+    s.steps.push_back({solution::TextBelowMark("  =  " + annual, 2.8, plat::colors::White, size, 2.5)});
     if (p.frequency == 1) {
-        s.steps.push_back({WiperText("The annual premium is " + annual + ".", 15)});
+        s.steps.push_back({solution::WiperText("The annual premium is " + annual + ".", 15)});
         return s;
     }
-    s.steps.push_back({WiperText("To find the " + p.adjective + " premium we multiply the annual premium by a "
+    s.steps.push_back({solution::WiperText("To find the " + p.adjective + " premium we multiply the annual premium by a "
                                      "\\rpremium factor\\z of \\r" + factor + "\\z.",
                                  15)});
-    s.steps.push_back({PanelText(CapitalizeFirst(p.adjective) + " premium  =  " + annual + " \\215\\ " + factor +
+    s.steps.push_back({solution::Text(CapitalizeFirst(p.adjective) + " premium  =  " + annual + " \\215\\ " + factor +
                                      " = " + premium,
-                                 16, 0, kWhite, size, 2.5)});
-    s.steps.push_back({WiperText("The " + p.adjective + " premium is " + premium + ".", 15)});
+                                 16, 0, plat::colors::White, size, 2.5)});
+    s.steps.push_back({solution::WiperText("The " + p.adjective + " premium is " + premium + ".", 15)});
     return s;
 }
 

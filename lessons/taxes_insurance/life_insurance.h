@@ -9,7 +9,7 @@
 
 #include "lessons/taxes_insurance/steps.h"
 
-class LifeInsurance : public LessonContent {
+class LifeInsurance : public WideBoxLesson {
 public:
     // 1..5 x 1..3: full name, pronoun, possessive.
     std::array<std::array<std::string, 4>, 6> InsuredPeople{};
@@ -46,7 +46,6 @@ public:
     void WorkedSolution(Visit& v) override;
     std::vector<plat::RefTable> referenceTables() const override;
     std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
-    AnswerBoxParams answerBoxParams(const Visit&) const override { return taxins::FourBoxes(); }
 
     std::string StatementText() const;
     taxins::Solution BuildSolution() const;

@@ -9,7 +9,7 @@
 
 #include "lessons/taxes_insurance/steps.h"
 
-class MotorVehicleInsurance : public LessonContent {
+class MotorVehicleInsurance : public WideBoxLesson {
 public:
     // 1..5 x 1..3: first name, pronoun, possessive.
     std::array<std::array<std::string, 4>, 6> Drivers{};
@@ -51,7 +51,6 @@ public:
     void WorkedSolution(Visit& v) override;
     std::vector<plat::RefTable> referenceTables() const override;
     std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
-    AnswerBoxParams answerBoxParams(const Visit&) const override { return taxins::FourBoxes(); }
 
     // The rows at which the concept paragraphs start.
     static const std::array<double, 6> kConceptRows;

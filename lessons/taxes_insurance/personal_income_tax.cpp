@@ -221,8 +221,8 @@ void PersonalIncomeTax::ShowProblem(Visit& v) {
 Solution PersonalIncomeTax::BuildSolution(int type) const {
     constexpr int wiper = 15, size = 12;
     const bool single = type == 1;
-    const auto label = [](double row, const std::string& text) { return PanelText(text, row, 6, kBlack, size); };
-    const auto amount = [](double row, const std::string& text) { return RightText(text, row, 34, kBlack, size); };
+    const auto label = [](double row, const std::string& text) { return solution::Text(text, row, 6, plat::colors::Black, size); };
+    const auto amount = [](double row, const std::string& text) { return solution::TextRight(text, row, 34, plat::colors::Black, size); };
     const std::string standard = FormatMoney(p.standardDeduction);
     const std::string exemptionAmount = FormatMoney(kExemption * p.exemptions);
     const std::string ex = NumberText(p.exemptions);
@@ -232,17 +232,17 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
     s.wiperRow = 20.5;
     // 1. Whose tax, and the form with the name.
     if (single) {
-        s.steps.push_back({WiperText("Let's calculate the tax owed by " + p.name + ".", wiper),
-                           SunkenBox(11.5, 5, 18.5, 35, kLightCyan),
+        s.steps.push_back({solution::WiperText("Let's calculate the tax owed by " + p.name + ".", wiper),
+                           solution::SunkenBox(11.5, 5, 18.5, 35, plat::colors::PaleCyan),
                            label(11.7, "Name: " + p.name + "   Filing Status: Single   Exemptions: 1")});
     } else {
-        s.steps.push_back({WiperText("Let's calculate the tax owed by the " + p.lastNameText + "s.", wiper),
-                           SunkenBox(10.5, 5, 18.5, 35, kLightCyan),
+        s.steps.push_back({solution::WiperText("Let's calculate the tax owed by the " + p.lastNameText + "s.", wiper),
+                           solution::SunkenBox(10.5, 5, 18.5, 35, plat::colors::PaleCyan),
                            label(10.7, "Name: " + p.name + "   Filing Status: Married Filing Jointly"),
                            label(11.6, "Exemptions: " + ex)});
     }
     // 2, 3. Income and deductions.
-    s.steps.push_back({WiperText((single ? CapitalizeFirst(p.possessive) : std::string("Their")) +
+    s.steps.push_back({solution::WiperText((single ? CapitalizeFirst(p.possessive) : std::string("Their")) +
                                      " adjusted gross income was " + FormatMoney(p.adjustedGrossIncome) +
                                      ".  The total of the deductions for state income tax, property tax, mortgage "
                                      "interest and contributions is " +
@@ -253,7 +253,7 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
     // 4, 5. The standard deduction or the itemised total.
     const std::string who = single ? "someone filing as single" : "~married filing jointly~";
     s.steps.push_back(
-        {WiperText("The standard deduction for " + who + " is " + standard + ".  Since the total deductions " +
+        {solution::WiperText("The standard deduction for " + who + " is " + standard + ".  Since the total deductions " +
                        (itemised ? "are greater than " + standard + ", the total deductions will be used."
                                  : "are less than " + standard + ", the standard deduction will be used."),
                    wiper)});
@@ -262,23 +262,23 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
                        amount(15.5, FormatMoney(p.deductionUsed))});
     // 6, 7. Exemptions.
     if (single)
-        s.steps.push_back({WiperText(CapitalizeFirst(p.pronoun) +
+        s.steps.push_back({solution::WiperText(CapitalizeFirst(p.pronoun) +
                                          " claims one exemption.  The total exemptions is therefore 1" + kTimes +
                                          "$2450, or $2450.",
                                      wiper)});
     else
-        s.steps.push_back({WiperText(p.name + " claim " + ex + " exemptions.  The total exemptions is therefore " + ex +
+        s.steps.push_back({solution::WiperText(p.name + " claim " + ex + " exemptions.  The total exemptions is therefore " + ex +
                                          kTimes + "$2450, or " + exemptionAmount + ".",
                                      wiper)});
     s.steps.push_back({label(16.4, "Total exemptions (" + ex + kTimes + "$2450):"), amount(16.4, exemptionAmount)});
     // 8, 9. Taxable income.
     s.steps.push_back(
-        {WiperText("The taxable income is equal to adjusted gross income less deductions less exemptions.", wiper)});
+        {solution::WiperText("The taxable income is equal to adjusted gross income less deductions less exemptions.", wiper)});
     s.steps.push_back({label(17.3, "Taxable income (" + FormatMoney(p.adjustedGrossIncome) + " - " +
                                        FormatMoney(p.deductionUsed) + " - " + exemptionAmount + "):"),
                        amount(17.3, FormatMoney(p.taxableIncome))});
     // 10, 11, 12. The tax from the schedule.
-    s.steps.push_back({WiperText("Let's refer to the tax rate schedules to find the personal income tax for " +
+    s.steps.push_back({solution::WiperText("Let's refer to the tax rate schedules to find the personal income tax for " +
                                      (single ? p.name : "the " + p.lastNameText + "s") + ".  In the section for " +
                                      (single ? "~Single~" : "~Married filing jointly~") +
                                      " we can find the rates to use to calculate the tax when taxable income is "
@@ -286,7 +286,7 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
                                      FormatMoney(p.taxableIncome) + ".",
                                  wiper)});
     s.steps.push_back({label(18.2, "Tax:"), amount(18.2, FormatMoneyCents(p.tax))});
-    s.steps.push_back({WiperText("The tax is " + FormatMoneyCents(p.tax) + ".", wiper)});
+    s.steps.push_back({solution::WiperText("The tax is " + FormatMoneyCents(p.tax) + ".", wiper)});
     return s;
 }
 

@@ -9,7 +9,7 @@
 
 #include "lessons/taxes_insurance/steps.h"
 
-class PersonalIncomeTax : public LessonContent {
+class PersonalIncomeTax : public WideBoxLesson {
 public:
     static constexpr double kExemption = 2450;
     static constexpr double kStandardSingle = 3800;
@@ -51,7 +51,6 @@ public:
     void WorkedSolution(Visit& v) override;
     std::vector<plat::RefTable> referenceTables() const override;
     std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
-    AnswerBoxParams answerBoxParams(const Visit&) const override { return taxins::FourBoxes(); }
 
     static double TaxableIncome(double adjustedGrossIncome, double deductions, double exemptions);
     // The tax on an income by the single schedule ("S") or the married one

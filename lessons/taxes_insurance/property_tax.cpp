@@ -5,15 +5,12 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
+#include "lessons/stores.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
 using namespace taxins;
-
-void PropertyTax::InitData() {
-    BusinessNames = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
-}
 
 std::vector<std::string> PropertyTax::conceptParagraphs() const {
     return {"Throughout the country \\yproperty taxes\\z supply the revenues communities need "
@@ -37,7 +34,7 @@ void PropertyTax::conceptScreen(Visit& v) {
     gScreenStarted = 0;
     SkipLines(2);
     PrintParagraph(par[1], size);
-    PrintTextInFont(ConceptFormula(), 12.5f, 0, 3, kYellow, "Arial", true, 18);
+    PrintTextInFont(ConceptFormula(), 12.5f, 0, 3, plat::colors::Yellow, "Arial", true, 18);
     v.Continue();
     Locate(14.8, 1);
     PrintParagraph(par[2], size);
@@ -53,7 +50,7 @@ void PropertyTax::conceptScreen(Visit& v) {
 void PropertyTax::GenerateProblem(Visit& v) {
     p = Problem{};
     v.ProblemType = 1;
-    p.business = BusinessNames[size_t(Rand(1, 5))];
+    p.business = BusinessNames()[size_t(Rand(1, 5))];
     p.marketValue = RoundToMultiple(Rand(200000, 400000), 5000);
     p.assessmentRate = Rand(25, 30);
     // A rate with two decimals; whole tenths are drawn again.
@@ -97,39 +94,39 @@ std::string PropertyTax::StatementText() const {
 }
 
 void PropertyTax::ShowProblem(Visit& v) {
-    v.LocateRpCp(5, 1);
+    v.rp = 5;
+    v.cp = 1;
+    v.LocateRpCp();
     Locate(4.5, 1);
     PrintParagraph(StatementText(), 18);
 }
 
 Solution PropertyTax::BuildSolution() const {
     constexpr int wiper = 15, size = 16;
-    // "  =  a × b": a formula's right side, or the values put in it.
-    const auto timesText = [](const std::string& a, const std::string& b) { return "  =  " + a + " \\215\\ " + b; };
-    // The values put in the formula under its mark, and the product a line lower.
-    const auto product = [&](const std::string& a, const std::string& b, const std::string& result) {
-        return Step{MarkedText(timesText(a, b), 1.5, kWhite, size), MarkedText("  =  " + result, 2.5, kWhite, size)};
-    };
+    const std::string times = " \\215\\ ";
     Solution s;
     s.wiperRow = 19.5;
-    s.steps.push_back({WiperText("In order to find the \\rproperty tax\\z we must first find the \\rassessed valuation\\z of "
+    s.steps.push_back({solution::WiperText("In order to find the \\rproperty tax\\z we must first find the \\rassessed valuation\\z of "
                                  "the property.  Let's use the formula above.",
                                  wiper),
-                       StackedLabel("Assessed", "valuation", 10, 3, kYellow, size), MarkFormula(),
-                       PanelText(timesText("Fair market value", "Assessment rate"), -1, -1, kYellow, size)});
-    s.steps.push_back({WiperText("Let's substitute the given values for fair market value and assessment rate to find "
+                       solution::At(10, 3, solution::Stacked("Assessed", "valuation", plat::colors::Yellow, size, 0.5f)), solution::Mark(),
+                       solution::TextAtLastEnd("  =  Fair market value" + times + "Assessment rate", plat::colors::Yellow, size)});
+    s.steps.push_back({solution::WiperText("Let's substitute the given values for fair market value and assessment rate to find "
                                  "the assessed valuation.",
                                  wiper)});
     s.steps.push_back(
-        product(FormatMoney(p.marketValue), NumberText(p.assessmentRate / 100), FormatMoney(p.assessedValuation)));
-    s.steps.push_back({WiperText("We can now calculate the property tax using the formula above.", wiper),
-                       PanelText("Property tax", 15, 3, kYellow, size), MarkFormula(),
-                       PanelText(timesText("Assessed valuation", "Tax rate"), -1, -1, kYellow, size)});
-    s.steps.push_back({WiperText("Let's substitute the values for assessed valuation and tax rate to find "
+        {solution::TextBelowMark("  =  " + FormatMoney(p.marketValue) + times + NumberText(p.assessmentRate / 100), 1.5, plat::colors::White, size),
+         solution::TextBelowMark("  =  " + FormatMoney(p.assessedValuation), 2.5, plat::colors::White, size)});
+    s.steps.push_back({solution::WiperText("We can now calculate the property tax using the formula above.", wiper),
+                       solution::Text("Property tax", 15, 3, plat::colors::Yellow, size), solution::Mark(),
+                       solution::TextAtLastEnd("  =  Assessed valuation" + times + "Tax rate", plat::colors::Yellow, size)});
+    s.steps.push_back({solution::WiperText("Let's substitute the values for assessed valuation and tax rate to find "
                                  "the property tax.",
                                  wiper)});
-    s.steps.push_back(product(FormatMoney(p.assessedValuation), NumberText(p.taxRate / 100), FormatMoneyCents(p.tax)));
-    s.steps.push_back({WiperText("The property tax is " + FormatMoneyCents(p.tax) + ".", wiper)});
+    s.steps.push_back(
+        {solution::TextBelowMark("  =  " + FormatMoney(p.assessedValuation) + times + NumberText(p.taxRate / 100), 1.5, plat::colors::White, size),
+         solution::TextBelowMark("  =  " + FormatMoneyCents(p.tax), 2.5, plat::colors::White, size)});
+    s.steps.push_back({solution::WiperText("The property tax is " + FormatMoneyCents(p.tax) + ".", wiper)});
     return s;
 }
 

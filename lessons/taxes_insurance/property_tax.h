@@ -7,9 +7,8 @@
 
 #include "lessons/taxes_insurance/steps.h"
 
-class PropertyTax : public LessonContent {
+class PropertyTax : public WideBoxLesson {
 public:
-    std::array<std::string, 6> BusinessNames{};  // 1..5
 
     struct Problem {
         std::string business;
@@ -23,7 +22,6 @@ public:
     Problem p;
 
     std::string title() const override { return "Property Tax"; }
-    void InitData() override;
     std::vector<std::string> conceptParagraphs() const override;
     double conceptSize() const override { return 16; }
     void conceptScreen(Visit& v) override;
@@ -31,7 +29,6 @@ public:
     void MakeChoices(Visit& v) override;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
-    AnswerBoxParams answerBoxParams(const Visit&) const override { return taxins::FourBoxes(); }
 
     // The concept screen's formula line, centred on row 12.5.
     static std::string ConceptFormula() { return "Tax = Tax rate \\215\\ Assessed valuation"; }

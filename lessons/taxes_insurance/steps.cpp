@@ -20,19 +20,6 @@
 
 namespace taxins {
 
-AnswerBoxParams FourBoxes() {
-    AnswerBoxParams p;
-    p.layout = 2;
-    p.row = 18;
-    p.col1 = 1;
-    p.col2 = 21;
-    p.col3 = 0;
-    p.width = 17;
-    p.height = 50;
-    p.gap = 20;
-    return p;
-}
-
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where) {
     // Each piece between commas is one number, written whole (no blanks).
     std::vector<double> values;
@@ -95,55 +82,8 @@ std::string CapitalizeFirst(const std::string& s) {
     return t;
 }
 
-std::vector<const Action*> Solution::PanelTexts() const {
-    std::vector<const Action*> out;
-    for (const Step& step : steps)
-        for (const Action& a : step)
-            if (a.kind == Action::Text || a.kind == Action::TextRight || a.kind == Action::Stacked ||
-                a.kind == Action::Fraction)
-                out.push_back(&a);
-    return out;
-}
-
-Action WiperTextAt(double row, double col, const std::string& text, int size) {
-    return solution::WiperAt(row, col, text, size);
-}
-
-Action PanelText(const std::string& text, double row, double col, plat::Color colour, int size, double dy) {
-    if (row < 0 && col < 0) return solution::TextAtLastEnd(text, colour, size, dy);
-    return solution::Text(text, row, col, colour, size, dy);
-}
-
-Action MarkedText(const std::string& text, double rowsBelow, plat::Color colour, int size, double dy) {
-    return solution::TextBelowMark(text, rowsBelow, colour, size, dy);
-}
-
-Action RightText(const std::string& text, double row, double rightCol, plat::Color colour, int size, double dy) {
-    return solution::TextRight(text, row, rightCol, colour, size, "", dy);
-}
-
-Action StackedLabel(const std::string& top, const std::string& bottom, double row, double col, plat::Color colour,
-                    int size) {
-    const Action a = solution::Stacked(top, bottom, colour, size, 0.5f);
-    return row > 0 ? solution::At(row, col, a) : a;
-}
-
-Action TextHere(const std::string& text, plat::Color colour, int size, double dy) {
-    return solution::Text(text, -1, -1, colour, size, dy);
-}
-
-Action FractionHere(const std::string& top, const std::string& bottom, plat::Color colour, int size) {
-    return solution::Fraction(top, bottom, colour, size, -0.1f, 0.3f);
-}
-
-Action MarkFormula() { return solution::Mark(); }
-
-Action Rule(double row, double col, double col2, int thickness, plat::Color colour) {
-    return solution::ColourRule(row, col, col2, thickness, colour);
-}
-
 void PrintParagraph(const std::string& text, int size) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, kWhite, "Arial", true, size);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true, size);
 }
 
 }  // namespace taxins

@@ -56,7 +56,7 @@ std::string Joined(const std::array<std::string, 4>& lines) { return lines[1] + 
 
 void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function<void(MarkupCase&)>& check,
                     int& count) {
-    using selling::SolutionAction;
+    using solution::Action;
     count = 0;
     int layouts[3] = {0, 0, 0};
     for (int seed = 0; seed <= 32766; ++seed) {
@@ -66,7 +66,7 @@ void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function
         ++count;
         const auto& p = lesson.p;
         const selling::Solution sol = lesson.BuildSolution(type);
-        MarkupCase c{v, p, lesson.Statement(type), sol, sol.Texts(SolutionAction::WiperText),
+        MarkupCase c{v, p, lesson.Statement(type), sol, sol.Texts(solution::Action::WiperText),
                      "seed " + QByteArray::number(seed)};
         const QByteArray& where = c.where;
         QCOMPARE(v.CorrectChoice, 1);
@@ -84,7 +84,7 @@ void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function
         if (type == 3) {
             QCOMPARE(v.AnswerLines[1], c.key);
             // The worked solution writes the key's three values into the table.
-            std::vector<std::string> yellow = sol.Texts(SolutionAction::ColourPrint), keyValues;
+            std::vector<std::string> yellow = sol.Texts(solution::Action::ColourPrint), keyValues;
             for (int k = 1; k <= 3; ++k) keyValues.push_back(c.key[size_t(k)].substr(4));
             std::sort(yellow.begin(), yellow.end());
             std::sort(keyValues.begin(), keyValues.end());

@@ -22,7 +22,7 @@ std::vector<int> splitSeries(const std::string& s) {
     }
 }
 
-const buying::SolutionAction& lastAction(const buying::Solution& s) { return s.steps.back().back(); }
+const solution::Action& lastAction(const buying::Solution& s) { return s.steps.back().back(); }
 }  // namespace
 
 class TestBuyingInvoices : public QObject {
@@ -109,10 +109,10 @@ private slots:
         QCOMPARE(lesson.ListPriceLessText(2350), std::string("List price: $2350 less 25/10"));
         const buying::Solution sol = lesson.BuildSolution(2);
         QCOMPARE(sol.wiperRow, 19.5);
-        std::vector<buying::SolutionAction> lines;
+        std::vector<solution::Action> lines;
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind != buying::SolutionAction::WiperText) lines.push_back(a);
+                if (a.kind != solution::Action::WiperText) lines.push_back(a);
         QCOMPARE(int(lines.size()), 8);
         QCOMPARE(lines[0].text, std::string("First Discount:  25%"));
         QCOMPARE(lines[1].text, std::string("Complement: 0.75"));
@@ -125,10 +125,10 @@ private slots:
         QCOMPARE(lines[5].col, 21.0);
         QCOMPARE(lines[6].text, std::string("  Net Cost = 0.675 \\141\\ $2350"));
         QCOMPARE(lines[6].row, 17.0);
-        QCOMPARE(lines[6].kind, buying::SolutionAction::WrapStay);
+        QCOMPARE(lines[6].kind, solution::Action::WrapStay);
         QVERIFY(lines[6].locate);
         QCOMPARE(lines[7].text, std::string(" = $1586.25"));
-        QCOMPARE(lines[7].kind, buying::SolutionAction::WrapStay);
+        QCOMPARE(lines[7].kind, solution::Action::WrapStay);
         QVERIFY(!lines[7].locate);
         QCOMPARE(sol.steps.back().back().text, std::string("The net cost is: \\r$1586.25\\z"));
         // W1, W2, W3, W4, W5, 4 steps per discount, W8, E, F, W9, W10, G, H, W11.
@@ -164,10 +164,10 @@ private slots:
         lesson.p.listPrice = 1000;
         lesson.p.netCost = 612;
         const buying::Solution sol = lesson.BuildSolution(type);
-        std::vector<buying::SolutionAction> lines;
+        std::vector<solution::Action> lines;
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind == buying::SolutionAction::Wrap && a.locate) lines.push_back(a);
+                if (a.kind == solution::Action::Wrap && a.locate) lines.push_back(a);
         QCOMPARE(lines[0].row, firstRow);
         QCOMPARE(lines[size_t(2 * count)].row, productRow);
         QCOMPARE(lines[size_t(2 * count + 1)].row, productRow + 1);

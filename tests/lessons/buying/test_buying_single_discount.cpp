@@ -33,11 +33,11 @@ void setSeries(SingleDiscountEquivalents& lesson, std::array<int, 4> d, int coun
     p.listPrice = RoundCents(netCost / p.netCostEquivalent);
 }
 
-std::vector<buying::SolutionAction> lessonLines(const buying::Solution& sol) {
-    std::vector<buying::SolutionAction> out;
+std::vector<solution::Action> lessonLines(const buying::Solution& sol) {
+    std::vector<solution::Action> out;
     for (const auto& step : sol.steps)
         for (const auto& a : step)
-            if (a.kind == buying::SolutionAction::Wrap && a.locate) out.push_back(a);
+            if (a.kind == solution::Action::Wrap && a.locate) out.push_back(a);
     return out;
 }
 }  // namespace

@@ -54,7 +54,7 @@ std::vector<std::string> wiperTexts(const loans::Solution& sol) {
     std::vector<std::string> out;
     for (const auto& step : sol.steps)
         for (const auto& a : step)
-            if (a.kind == loans::SolutionAction::WiperText) out.push_back(a.text);
+            if (a.kind == solution::Action::WiperText) out.push_back(a.text);
     return out;
 }
 }  // namespace
@@ -306,7 +306,7 @@ private slots:
                              "less the amount financed, or $292.88 ($2792.88 - $2500.00)."));
         // The finance charge in its box at the left edge, the refund in its
         // box at the right edge; both stay through the sweeps.
-        QCOMPARE(sol.steps[2][0].kind, loans::SolutionAction::SunkenBox);
+        QCOMPARE(sol.steps[2][0].kind, solution::Action::SunkenBox);
         QCOMPARE(sol.steps[2][0].col2, 5.0);
         QCOMPARE(sol.steps[2][3].text, std::string("$292.88"));
         QCOMPARE(sol.steps[4][3].text, std::string("$292.88 \\215\\ 9"));
@@ -314,10 +314,10 @@ private slots:
         QCOMPARE(sol.steps[4][5].text, std::string("1 + 9"));
         QCOMPARE(sol.steps[4][5].text2, std::string("1 + 24"));
         QCOMPARE(sol.steps[4][6].text, std::string("  =  $43.93"));
-        QCOMPARE(sol.steps[5][0].kind, loans::SolutionAction::SunkenBox);
+        QCOMPARE(sol.steps[5][0].kind, solution::Action::SunkenBox);
         QCOMPARE(sol.steps[5][0].col, 35.8);
         QCOMPARE(sol.steps[5][2].text, std::string("$43.93"));
-        QCOMPARE(sol.steps[6][0].kind, loans::SolutionAction::Sweep);
+        QCOMPARE(sol.steps[6][0].kind, solution::Action::Sweep);
         QCOMPARE(sol.steps[6][0].width, 0.0);
         QCOMPARE(sol.steps[6][1].width, 26.0);
         QCOMPARE(sol.steps[6][2].text,

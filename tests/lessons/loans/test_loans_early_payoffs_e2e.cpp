@@ -8,6 +8,7 @@
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
 #include "lessons/loans/early_payoffs.h"
+#include "platform/color.h"
 #include "runner/answerbox.h"
 #include "runner/frmPR.h"
 #include "runner/section.h"
@@ -33,8 +34,6 @@ int pixelsOf(frmPR& pr, plat::Color c, double r1, double c1, double r2, double c
     return n;
 }
 
-constexpr plat::Color kYellow = 0x00FFFF, kBoxCyan = 0xFFFFC0;
-
 // Steps through a worked solution; the number of pauses (below 0 when a
 // click fails or the payoff screen is wrong). In the payoff solution, the
 // pause after the sweeps finds no formula left in yellow and both summary
@@ -44,13 +43,13 @@ int stepThrough(ProgramDriver& d, int type) {
     while (d.waiting() == Waiting::Pause && pauses < 40) {
         ++pauses;
         if (type == 2 && pauses == 7) {  // the refund box is up
-            boxesBefore = pixelsOf(d.lesson(), kBoxCyan, 15, 1, 17, 40);
+            boxesBefore = pixelsOf(d.lesson(), plat::colors::PaleCyan, 15, 1, 17, 40);
             d.lesson().grab().save(testsupport::artifactPath("loans_3_rule_of_78.png"));
-            if (pixelsOf(d.lesson(), kYellow, 10, 1, 15, 40) == 0 || boxesBefore < 500) return -4;
+            if (pixelsOf(d.lesson(), plat::colors::Yellow, 10, 1, 15, 40) == 0 || boxesBefore < 500) return -4;
         }
         if (type == 2 && pauses == 8) {  // after the sweeps
-            if (pixelsOf(d.lesson(), kYellow, 2, 1, 22, 40) != 0) return -2;
-            if (pixelsOf(d.lesson(), kBoxCyan, 15, 1, 17, 40) != boxesBefore) return -3;
+            if (pixelsOf(d.lesson(), plat::colors::Yellow, 2, 1, 22, 40) != 0) return -2;
+            if (pixelsOf(d.lesson(), plat::colors::PaleCyan, 15, 1, 17, 40) != boxesBefore) return -3;
         }
         if (!d.clickContinue()) return -1;
     }

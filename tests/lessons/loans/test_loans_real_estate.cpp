@@ -447,8 +447,8 @@ private slots:
         QCOMPARE(simplified(number->text), std::string("Number from table $8.53"));  // no colon
         QCOMPARE(yNumber, GridY(11.6) + 3);
         QCOMPARE(simplified(formula->text), "= " + kTimes + " Number from table");
-        QCOMPARE(formula->color, loans::kYellow);
-        QCOMPARE(sub->color, loans::kWhite);
+        QCOMPARE(formula->color, plat::colors::Yellow);
+        QCOMPARE(sub->color, plat::colors::White);
         QCOMPARE(sub->x, formula->x);  // under the formula's equals sign
         QCOMPARE(pay->x, formula->x);
         // One and a half rows, then one more, under the formula (the kept

@@ -11,7 +11,7 @@
 #include "support/testmain.h"
 
 using namespace sellingcheck;
-using selling::SolutionAction;
+using solution::Action;
 
 class TestSellingInventory : public QObject {
     Q_OBJECT
@@ -40,7 +40,7 @@ private slots:
             QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             const selling::Solution sol = lesson.BuildSolution(type);
-            const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
+            const std::vector<std::string> wiper = sol.Texts(solution::Action::WiperText);
             std::int64_t answer = 0;
             if (type == 1) {
                 // Shown: the three table lines, each 25 characters, the
@@ -113,7 +113,7 @@ private slots:
         lesson.p.totalQty = 80;
         lesson.p.totalCost = 8020;
         lesson.p.unitCost = 100.25;
-        const std::string last = lesson.BuildSolution(2).Texts(SolutionAction::WiperText).back();
+        const std::string last = lesson.BuildSolution(2).Texts(solution::Action::WiperText).back();
         QVERIFY(last.find("The average cost of each microwave is $8020/80 = $100.25.") != std::string::npos);
         QVERIFY(last.find("31 microwaves remain in inventory, the inventory value is 31 \xd7 $100.25 = $3108.") !=
                 std::string::npos);
@@ -148,10 +148,10 @@ private slots:
         lesson.p.totalCost = 40 * price + 3000;
         lesson.p.unitCost = lesson.p.totalCost / 100.0;
         const selling::Solution sol = lesson.BuildSolution(2);
-        const selling::SolutionStep& purchases = sol.steps.at(1);
+        const solution::Step& purchases = sol.steps.at(1);
         size_t longest = 0;
         for (const auto& a : purchases)
-            if (a.kind == SolutionAction::Wrap && a.row < 17) {
+            if (a.kind == solution::Action::Wrap && a.row < 17) {
                 // One cell for the multiplication sign's code.
                 std::string shown = a.text;
                 shown.replace(shown.find("\\141\\"), 5, "x");
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(int(longest), lastColumn);
         const auto& rule = purchases.at(purchases.size() - 2);
         const auto& total = purchases.back();
-        QCOMPARE(rule.kind, SolutionAction::Rule);
+        QCOMPARE(rule.kind, solution::Action::Rule);
         QCOMPARE(rule.col2, double(lastColumn));
         QCOMPARE(rule.col2 - rule.col, 5.0);
         QCOMPARE(total.col + double(total.text.size()) - 1, double(lastColumn));

@@ -11,7 +11,7 @@
 #include "support/testmain.h"
 
 using namespace sellingcheck;
-using selling::SolutionAction;
+using solution::Action;
 
 namespace {
 // "Oper. Loss: $12.14   Absolute Loss: None" as two amounts in cents, no
@@ -48,7 +48,7 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             const std::string statement = lesson.Statement(type);
             const selling::Solution sol = lesson.BuildSolution(type);
-            const std::vector<std::string> wiper = sol.Texts(SolutionAction::WiperText);
+            const std::vector<std::string> wiper = sol.Texts(solution::Action::WiperText);
             const auto a = AmountsIn(statement);
             const auto pc = PercentsIn(statement);
             if (type == 1) {
@@ -117,7 +117,7 @@ private slots:
                              where + " " + v.Choices[size_t(k)].c_str());
                 }
                 QVERIFY2(said.size() == 4, where + " " + v.Choices[2].c_str());
-                const auto lines = sol.Texts(SolutionAction::Wrap, true);
+                const auto lines = sol.Texts(solution::Action::Wrap, true);
                 const std::string L = Money(oper);
                 QVERIFY2(std::find(lines.begin(), lines.end(), L) != lines.end(), where);
                 if (absolute >= 0) QCOMPARE(lines.back(), Money(absolute));
@@ -149,7 +149,7 @@ private slots:
         const selling::Solution sol = lesson.BuildSolution(1);
         QCOMPARE(int(sol.steps.size()), 12);
         QCOMPARE(sol.wiperRow, 19.0);
-        QCOMPARE(sol.Texts(SolutionAction::Wrap, true), (std::vector<std::string>{"= $72.00 - $50.40", "= $21.60"}));
+        QCOMPARE(sol.Texts(solution::Action::Wrap, true), (std::vector<std::string>{"= $72.00 - $50.40", "= $21.60"}));
         QCOMPARE(sol.steps[9].back().text, std::string("0.3"));
     }
 

@@ -9,7 +9,7 @@
 #include "support/testmain.h"
 
 using namespace sellingcheck;
-using selling::SolutionAction;
+using solution::Action;
 
 class TestSellingMarkupOnCost : public QObject {
     Q_OBJECT
@@ -58,7 +58,7 @@ private slots:
                     QVERIFY2(d.size() == 2 && d[1] == d[0] + DivRound(d[0] * pc[0], 100), where);
                     QVERIFY2(InSpread(d[0], C, 1.36) || C % 100 == 0 || S % 100 == 0, where);
                 }
-                QCOMPARE(c.sol.Texts(SolutionAction::Wrap, false).back(), Money(C));
+                QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(C));
                 QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
             } else {
                 // The set worked from the table taking the markup percent as
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(lesson.p.price, price);
         if (type == 2) {
             const selling::Solution sol = lesson.BuildSolution(2);
-            const auto lines = sol.Texts(SolutionAction::Wrap, true);
+            const auto lines = sol.Texts(solution::Action::Wrap, true);
             QCOMPARE(lines.at(3), std::string("= $45.40 + $9.08"));
             QCOMPARE(lines.at(4), std::string("= $54.48"));
         }
@@ -140,19 +140,19 @@ private slots:
         QCOMPARE(lesson.p.tableRow[3], std::string(" (b)   S    $54.00"));
         selling::Solution sol = lesson.BuildSolution(3);
         QCOMPARE(int(sol.steps.size()), 18);
-        QCOMPARE(sol.Texts(SolutionAction::ColourPrint), (std::vector<std::string>{"$9.00", "20%", "120%"}));
-        QCOMPARE(sol.Texts(SolutionAction::Print), std::vector<std::string>{" = 0.2"});
+        QCOMPARE(sol.Texts(solution::Action::ColourPrint), (std::vector<std::string>{"$9.00", "20%", "120%"}));
+        QCOMPARE(sol.Texts(solution::Action::Print), std::vector<std::string>{" = 0.2"});
         lesson.SetAmounts(3, 2, 45, 20);
         QCOMPARE(lesson.p.tableRow[1], std::string("100%   C     (b)"));
         QCOMPARE(lesson.p.tableRow[2], std::string(" 20%   M     $9.00"));
         QCOMPARE(lesson.p.tableRow[3], std::string(" (a)   S     (c)"));
         sol = lesson.BuildSolution(3);
         QCOMPARE(int(sol.steps.size()), 18);
-        QCOMPARE(sol.Texts(SolutionAction::ColourPrint), (std::vector<std::string>{"120%", "$45.00", "$54.00"}));
+        QCOMPARE(sol.Texts(solution::Action::ColourPrint), (std::vector<std::string>{"120%", "$45.00", "$54.00"}));
         // Dollar amounts end in column 28.
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind == SolutionAction::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
+                if (a.kind == solution::Action::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
         QCOMPARE(lesson.BuildSolution(1).steps.size(), size_t(12));
         QCOMPARE(lesson.BuildSolution(2).steps.size(), size_t(12));
     }

@@ -9,7 +9,7 @@
 #include "support/testmain.h"
 
 using namespace sellingcheck;
-using selling::SolutionAction;
+using solution::Action;
 
 class TestSellingMarkupOnSellingPrice : public QObject {
     Q_OBJECT
@@ -57,7 +57,7 @@ private slots:
                     const std::int64_t cost = DivRound(d[0] * (100 - pc[0]), 100);
                     QVERIFY2(DivRound(100 * cost, 100 - pc[0]) == d[0], where + " " + v.Choices[size_t(k)].c_str());
                 }
-                QCOMPARE(c.sol.Texts(SolutionAction::Wrap, false).back(), Money(S));
+                QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(S));
                 QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
             } else {
                 // The set worked from the table taking the markup percent as
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(lesson.p.markup, 13.50);
         const selling::Solution sol = lesson.BuildSolution(2);
         QCOMPARE(int(sol.steps.size()), 9);
-        QCOMPARE(sol.Texts(SolutionAction::Wrap, true).at(1), std::string("$31.51 = 0.7 \\141\\ Selling price"));
-        QCOMPARE(sol.Texts(SolutionAction::Wrap, false), std::vector<std::string>{"$45.01"});
+        QCOMPARE(sol.Texts(solution::Action::Wrap, true).at(1), std::string("$31.51 = 0.7 \\141\\ Selling price"));
+        QCOMPARE(sol.Texts(solution::Action::Wrap, false), std::vector<std::string>{"$45.01"});
         lesson.SetAmounts(3, 1, 45.02, 30);
         QCOMPARE(lesson.p.tableRow[1], std::string(" (a)   C    $31.51"));
         QCOMPARE(lesson.p.price, 45.01);
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(lesson.p.tableRow[3], std::string("100%   S     (c)"));
         selling::Solution sol = lesson.BuildSolution(3);
         QCOMPARE(int(sol.steps.size()), 20);
-        QCOMPARE(sol.Texts(SolutionAction::ColourPrint), (std::vector<std::string>{"75%", "$60.00", "$15.00"}));
+        QCOMPARE(sol.Texts(solution::Action::ColourPrint), (std::vector<std::string>{"75%", "$60.00", "$15.00"}));
         QCOMPARE(sol.steps[11].back().text, std::string("$45.00"));
         QCOMPARE(sol.steps[11].back().text2, std::string("0.75"));
         lesson.SetAmounts(3, 2, 60, 25);
@@ -151,12 +151,12 @@ private slots:
         QCOMPARE(lesson.p.tableRow[2], std::string(" (a)   M    $15.00"));
         sol = lesson.BuildSolution(3);
         QCOMPARE(int(sol.steps.size()), 20);
-        QCOMPARE(sol.Texts(SolutionAction::ColourPrint), (std::vector<std::string>{"25%", "$60.00", "$45.00"}));
+        QCOMPARE(sol.Texts(solution::Action::ColourPrint), (std::vector<std::string>{"25%", "$60.00", "$45.00"}));
         QCOMPARE(sol.steps[11].back().text, std::string("$15.00"));
         QCOMPARE(sol.steps[11].back().text2, std::string("0.25"));
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind == SolutionAction::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
+                if (a.kind == solution::Action::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
     }
 
     void sameSeedSameProblem() {

@@ -244,7 +244,7 @@ private slots:
                                        ".") != std::string::npos,
                          where + ": " + wiper[1].c_str());
                 QCOMPARE(wiper.back(), "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
-                const auto panel = sol.PanelTexts();
+                const auto panel = sol.ArialTexts();
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
                 // The distractors are payments of other policies and losses
                 // the statement could show for the property (61% to 71% and
@@ -310,7 +310,7 @@ private slots:
                 ++lossRanks[below];
                 QCOMPARE(std::set<std::string>(v.Choices.begin() + 1, v.Choices.begin() + 5).size(), size_t(4));
                 // The worked solution ends on the same three amounts.
-                const auto panel = sol.PanelTexts();
+                const auto panel = sol.ArialTexts();
                 std::vector<std::string> paid;
                 for (size_t i = 0; i + 1 < panel.size(); ++i)
                     if (panel[i]->text == "Amt to pay") paid.push_back(panel[i + 1]->text);
@@ -350,7 +350,7 @@ private slots:
         const auto* total = LineStarting(lines, "Total premium", &yTotal);
         QVERIFY(rate && total);
         QCOMPARE(trimmed(rate->text), std::string("Rate:  $0.54 Rate:  $0.60"));
-        QCOMPARE(rate->color, taxins::kBlack);
+        QCOMPARE(rate->color, plat::colors::Black);
         QCOMPARE(yRate, GridY(13.8) + 3);
         QCOMPARE(trimmed(total->text), std::string("Total premium = $677.70 + $432.00 = $1109.70"));
         QCOMPARE(yTotal, GridY(17) + 3);
@@ -382,8 +382,8 @@ private slots:
         const auto* values = LineStarting(lines, "=  $39,000", &yValues);
         QVERIFY(formula && values);
         QCOMPARE(formula->x, values->x);
-        QCOMPARE(formula->color, taxins::kYellow);
-        QCOMPARE(values->color, taxins::kWhite);
+        QCOMPARE(formula->color, plat::colors::Yellow);
+        QCOMPARE(values->color, plat::colors::White);
         QCOMPARE(yFormula, GridY(14.5) + 3);
         QVERIFY(std::abs(yValues - (GridY(14.5 + 2.8) + 3)) <= 1);
         QCOMPARE(trimmed(values->text), "  =  $39,000 " + times + "    =  $32,853.26");

@@ -198,7 +198,7 @@ private slots:
             const taxins::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(int(sol.steps.size()), 12);
             QCOMPARE(sol.WiperTexts().back(), "The tax is " + MoneyText(tax, true) + ".");
-            const auto panel = sol.PanelTexts();
+            const auto panel = sol.ArialTexts();
             const auto& taxableLine = panel[panel.size() - 4];
             QCOMPARE(taxableLine->text, "Taxable income (" + MoneyText(agi * 100, false) + " - " +
                                             MoneyText(used * 100, false) + " - " +
@@ -281,7 +281,7 @@ private slots:
             int left = -1, right = 0;
             for (const PrintedPiece& piece : log) {
                 if (piece.surface != panel || piece.y != y) continue;
-                QCOMPARE(piece.color, taxins::kBlack);
+                QCOMPARE(piece.color, plat::colors::Black);
                 if (left < 0) left = piece.x;
                 text += piece.text;
                 right = std::max(right, piece.x + piece.width);

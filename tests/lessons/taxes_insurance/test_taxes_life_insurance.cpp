@@ -158,7 +158,7 @@ private slots:
             QCOMPARE(wiper[3], "The annual rate per $1000 for " + article + " " + policyName + " policy, for a " +
                                    std::to_string(tableAge) + " year old, is \\r" +
                                    kRates[(tableAge - 25) / 5][policy - 1] + "\\z.");
-            const auto panel = sol.PanelTexts();
+            const auto panel = sol.ArialTexts();
             QCOMPARE(panel[5]->text, MoneyText(rate, true));
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(annual, true));
         }

@@ -240,8 +240,8 @@ private slots:
             QCOMPARE(wiper.back(), "The annual motor vehicle insurance premium is " + MoneyText(premium, young) + ".");
             QCOMPARE(wiper[5].find("is under age 26") != std::string::npos, young);
             std::vector<std::string> amounts;
-            for (const taxins::Action* a : sol.PanelTexts())
-                if (a->kind == taxins::Action::TextRight) amounts.push_back(a->text);
+            for (const solution::Action* a : sol.ArialTexts())
+                if (a->kind == solution::Action::TextRight) amounts.push_back(a->text);
             const std::int64_t shown[] = {kLiability[territory - 1][limits - 1], kDamage[territory - 1][damage - 1],
                                           kComprehensive[territory - 1][group - 1][symbol - 6],
                                           kCollision[territory - 1][group - 1][symbol - 6], kUninsured[territory - 1],
@@ -381,15 +381,15 @@ private slots:
         const plat::Canvas& panel = LessonWindow().pnlLesson->canvas();
         // The light cyan field from row 11.5 to row 18, columns 8 to 32,
         // with its sunken border; the rule over the subtotal's column.
-        QCOMPARE(panel.pixel(GridX(8) + 5, GridY(11.5) + 5), taxins::kLightCyan);
-        QCOMPARE(panel.pixel(GridX(32) + 10, GridY(18) + 20), taxins::kLightCyan);
+        QCOMPARE(panel.pixel(GridX(8) + 5, GridY(11.5) + 5), plat::colors::PaleCyan);
+        QCOMPARE(panel.pixel(GridX(32) + 10, GridY(18) + 20), plat::colors::PaleCyan);
         QCOMPARE(panel.pixel(GridX(8), GridY(12)), plat::Color(0x848484));
         QCOMPARE(panel.pixel(GridX(33) - 1, GridY(12)), plat::colors::White);
-        QVERIFY(panel.pixel(GridX(33), GridY(12)) != taxins::kLightCyan);
+        QVERIFY(panel.pixel(GridX(33), GridY(12)) != plat::colors::PaleCyan);
         const int ruleY = GridY(16.3) + 12;
-        QCOMPARE(panel.pixel(GridX(29) + 1, ruleY + 1), taxins::kBlack);
-        QCOMPARE(panel.pixel(GridX(32) - 2, ruleY + 1), taxins::kBlack);
-        QCOMPARE(panel.pixel(GridX(28) + 8, ruleY + 1), taxins::kLightCyan);
+        QCOMPARE(panel.pixel(GridX(29) + 1, ruleY + 1), plat::colors::Black);
+        QCOMPARE(panel.pixel(GridX(32) - 2, ruleY + 1), plat::colors::Black);
+        QCOMPARE(panel.pixel(GridX(28) + 8, ruleY + 1), plat::colors::PaleCyan);
         QVERIFY(panel.image().save(testsupport::artifactPath("motor_vehicle_youthful_panel.png")));
         QVERIFY(LessonWindow().picWiperBox->canvas().image().save(
             testsupport::artifactPath("motor_vehicle_youthful_wiper.png")));
@@ -436,8 +436,8 @@ private slots:
         QCOMPARE(wiper[5], std::string("Let's add the premiums to find the total."));
         QCOMPARE(wiper[6], std::string("The annual motor vehicle insurance premium is $218."));
         const plat::Canvas& panel = LessonWindow().pnlLesson->canvas();
-        QCOMPARE(panel.pixel(GridX(29) + 1, GridY(16.7) + 13), taxins::kBlack);
-        QVERIFY(panel.pixel(GridX(20), GridY(18.6)) != taxins::kLightCyan);  // the box ends with row 17.5
+        QCOMPARE(panel.pixel(GridX(29) + 1, GridY(16.7) + 13), plat::colors::Black);
+        QVERIFY(panel.pixel(GridX(20), GridY(18.6)) != plat::colors::PaleCyan);  // the box ends with row 17.5
     }
 
     // The six paragraphs each at its own row, white Arial 16, a pause after
@@ -531,7 +531,7 @@ private:
             int left = -1, right = 0;
             for (const PrintedPiece& piece : log) {
                 if (piece.surface != panel || piece.y != y) continue;
-                QCOMPARE(piece.color, taxins::kBlack);
+                QCOMPARE(piece.color, plat::colors::Black);
                 QCOMPARE(piece.size, 12.0);
                 if (left < 0) left = piece.x;
                 text += piece.text;

@@ -9,6 +9,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/printlog.h"
+#include "lessons/stores.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "runner/answers.h"
 #include "runner/frmPR.h"
@@ -61,9 +62,7 @@ class TestTaxesPropertyTax : public QObject {
     Q_OBJECT
 private slots:
     void businessNames() {
-        PropertyTax lesson;
-        lesson.InitData();
-        for (int i = 1; i <= 5; ++i) QCOMPARE(lesson.BusinessNames[size_t(i)], std::string(kBusinesses[i]));
+        for (int i = 1; i <= 5; ++i) QCOMPARE(BusinessNames()[size_t(i)], std::string(kBusinesses[i]));
     }
 
     void allSeeds() {
@@ -134,7 +133,7 @@ private slots:
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
             QCOMPARE(wiper.back(), "The property tax is " + MoneyText(tax, true) + ".");
-            const auto panel = sol.PanelTexts();
+            const auto panel = sol.ArialTexts();
             QCOMPARE(panel[2]->text, "  =  " + MoneyText(market * 100, false) + " \\215\\ " + DecimalText(a, 2));
             QCOMPARE(panel[3]->text, "  =  " + MoneyText(assessed * 100, false));
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(assessed * 100, false) + " \\215\\ " + DecimalText(r, 4));
@@ -182,8 +181,8 @@ private slots:
         QCOMPARE(trimmed(f1->text), "  =  Fair market value " + times + " Assessment rate");
         QCOMPARE(trimmed(v1->text), "  =  $205,000 " + times + " 0.25");
         QCOMPARE(trimmed(v3->text), "  =  $51,250 " + times + " 0.0451");
-        QCOMPARE(f1->color, taxins::kYellow);
-        QCOMPARE(v1->color, taxins::kWhite);
+        QCOMPARE(f1->color, plat::colors::Yellow);
+        QCOMPARE(v1->color, plat::colors::White);
         QCOMPARE(v1->x, f1->x);
         QCOMPARE(v2->x, f1->x);
         QCOMPARE(v4->x, v3->x);
