@@ -3,4 +3,6 @@
 #include "authoring/docs.h"
 #include "runner/course.h"
 
-void AttachAuthoringReference() { SetLessonProcedure("OURDOCUMENTATION", [] { Docs::RunLesson(); }); }
+void AttachAuthoringReference() {
+    SetLessonProcedure("OURDOCUMENTATION", [] { Docs::RunLesson(); });
+}

@@ -105,15 +105,16 @@ void ScreenOne(Frame& f) {
 
     // The box is printed before it is shown.
     picCommentBoxPrepare2(1, 3, 1, 15, 6, PaleYellow, Blue, 12, 0);
-    picCommentBoxWordWrap(1, "The \\rPythagorean Theorem\\z states the following: " + Chr(13) + "a" + Chr(145) + " + b" +
-                                 Chr(145) + " = c" + Chr(145));
+    picCommentBoxWordWrap(1, "The \\rPythagorean Theorem\\z states the following: " + Chr(13) + "a" + Chr(145) +
+                                 " + b" + Chr(145) + " = c" + Chr(145));
     picCommentBoxShow(1);
     f.Continue();
 
     picCommentBoxPrepare2(2, 10, 5, 20, 6, PaleYellow, Blue, 12, 0);
     picCommentBoxLocate(2, 1, 3);
-    picCommentBoxWordWrap(2, std::string("Let's see how it looks at this size when we have exponents a^m^a^n^ = a^m+n^ ") +
-                                 "such as in this case");
+    picCommentBoxWordWrap(2,
+                          std::string("Let's see how it looks at this size when we have exponents a^m^a^n^ = a^m+n^ ") +
+                              "such as in this case");
     picCommentBoxShow(2);
     f.Continue();
 
@@ -159,7 +160,8 @@ void ScreenTwo(Frame& f) {
     picCommentBoxisPrints(1, "x");
     picCommentBoxisPrintExponent1(1, "2", int(gpicCommentBoxPrintInfo[1][10]));
     picCommentBoxisPrint(1, "=2");
-    picCommentBoxWordWrap(1, "We have seen that \\r" + rule + "\\z is a very nice rule and we should try to remember it.");
+    picCommentBoxWordWrap(1,
+                          "We have seen that \\r" + rule + "\\z is a very nice rule and we should try to remember it.");
     f.Continue();
 
     // The wiper box stands below everything this screen prints in the

@@ -41,8 +41,8 @@ void Captions(double row, const std::vector<std::string>& captions) {
 }
 
 const std::vector<std::string> kArgumentCaptions = {
-    "r,c upr lft corner", "text to display", "backcolor", "forecolor", "font;Def=MS San Serif",
-    "bold",               "italic",          "font size",
+    "r,c upr lft corner", "text to display", "backcolor", "forecolor", "font;Def=MS San Serif", "bold", "italic",
+    "font size",
 };
 
 void TypicalUseHeading(Frame& f) {
@@ -166,8 +166,9 @@ TopicEnd Topic01NoteLabels(Frame& f) {
              "ps$=ps$+" + Quoted(" 3. Leave lesson") + "+Chr$(13)", "lblNotesPrepare 1, ", " 3, 20,", " ps$,",
              " vbWhite, vbBlue,", " " + Quoted("") + ",", " True,", " False,", " 10"});
     SetColor(Red);
-    const std::vector<std::string> captions = {"r,c upr lft corner", "text to display", "backcolr, forecolr",
-                                               "font;Def=MS San Serif", "bold?", "italic?", "font size"};
+    const std::vector<std::string> captions = {
+        "r,c upr lft corner", "text to display", "backcolr, forecolr", "font;Def=MS San Serif", "bold?", "italic?",
+        "font size"};
     double row = 16.5;
     for (const std::string& caption : captions) {
         Locate(row++, 20);
@@ -180,8 +181,9 @@ TopicEnd Topic01NoteLabels(Frame& f) {
     TitleBar(f);
     WordWrap("\\yA Technical Comment\\z");
     isPrint("");
-    WordWrap(std::string("Each \\clblNotes()\\z control is contained by the \\cpicNotes()\\z control of the same index, ") +
-             "and the label's \\yAutosize\\z property is \\yTrue\\z, so the label is sized to fit its text.");
+    WordWrap(
+        std::string("Each \\clblNotes()\\z control is contained by the \\cpicNotes()\\z control of the same index, ") +
+        "and the label's \\yAutosize\\z property is \\yTrue\\z, so the label is sized to fit its text.");
     f.Continue();
     isPrint("");
     WordWrap("But the \\cpicNotes()\\z control that contains it does not resize itself to fit the label.");

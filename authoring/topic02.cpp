@@ -65,7 +65,8 @@ TopicEnd Topic02GalleryImages(Frame& f) {
     WordWrap(" 1,");
     WordWrap(" 15, 25,");
     WordWrap(" SHOWBORDER");
-    const char* captions[] = {"image # on frmPR", "image # on hidden form", "r,c upr lft corner", "SHOWBORDER/NOBORDER"};
+    const char* captions[] = {"image # on frmPR", "image # on hidden form", "r,c upr lft corner",
+                              "SHOWBORDER/NOBORDER"};
     for (int i = 0; i < 4; ++i) {
         Locate(9 + i, 18);
         isColorPrint(captions[i], plat::colors::Yellow);
@@ -111,7 +112,8 @@ TopicEnd Topic02GalleryImages(Frame& f) {
     WordWrap("    \\cpicGalleryImageHide");
     f.Continue();
     isPrint("");
-    WordWrapIndent(std::string("(3) The elements of control array \\cpicGalleryImage()\\z on lesson form \\cfrmPR\\z ") +
+    WordWrapIndent(std::string(
+                       "(3) The elements of control array \\cpicGalleryImage()\\z on lesson form \\cfrmPR\\z ") +
                        "have their \\cAutosize\\z property set to \\cTrue\\z.  So they will be " +
                        "automatically sized to the size of the image they are displaying.",
                    5);

@@ -48,7 +48,8 @@ TopicEnd Topic03TransparentImages(Frame& f) {
             "We simply treat any white pixels as transparent (we don't show them).");
     f.Continue();
     Comment(std::string("Here is a very important point.  \\cTransparent images\\z are ") +
-            "\\yBlt'ed\\z to form pnlLesson.  They aren't contained by a picture " + "box control like regular images.");
+            "\\yBlt'ed\\z to form pnlLesson.  They aren't contained by a picture " +
+            "box control like regular images.");
     f.Continue();
     isPrint("");
     WordWrap("As a result, you can print over them.");
@@ -67,7 +68,8 @@ TopicEnd Topic03TransparentImages(Frame& f) {
     RestorepnlLesson();
     f.Continue();
     isPrint("");
-    WordWrap(std::string("You can see it also erases printing done \\yafter\\z the transparent ") + "image was displayed.");
+    WordWrap(std::string("You can see it also erases printing done \\yafter\\z the transparent ") +
+             "image was displayed.");
     f.Continue();
 
     // Screen 2: the arguments.

@@ -104,7 +104,8 @@ TopicEnd Topic05ExplorationsInPrinting(Frame& f) {
         const char* description;
     };
     const Entry entries[] = {
-        {7.5, "\\cSub Header\\z - ", "Called when we start a new screen.  Restores defaults, calls SUB RestoreTutorFont."},
+        {7.5, "\\cSub Header\\z - ",
+         "Called when we start a new screen.  Restores defaults, calls SUB RestoreTutorFont."},
         {11, "\\cSub RestoreTutorFont\\z - ",
          "Restores default font (Tutor, Bold 15) and sets forecolor to WHITE.  Called by \\ySub Header\\z."},
         {14.5, "\\cSub SetColor\\z - ", "Changes the forecolor."},
@@ -143,9 +144,11 @@ TopicEnd Topic05ExplorationsInPrinting(Frame& f) {
     const std::string newScreen = "GoSub 1600   'new screen";
     ListingBox(17, 6.5,
                {newScreen, "isPrint " + Quoted("Forecolor is white"), "SetColor vbCyan",
-                "isPrint " + Quoted("Forecolor is cyan"), "isColorPrint " + Quoted("i'm red just for this line") + ", vbRed",
-                "isPrint " + Quoted("Forecolor is still cyan"), "WordWrap " + Quoted("But /yembedded color codes/z are OK"),
-                newScreen, "isPrint " + Quoted("Forecolor is white")});
+                "isPrint " + Quoted("Forecolor is cyan"),
+                "isColorPrint " + Quoted("i'm red just for this line") + ", vbRed",
+                "isPrint " + Quoted("Forecolor is still cyan"),
+                "WordWrap " + Quoted("But /yembedded color codes/z are OK"), newScreen,
+                "isPrint " + Quoted("Forecolor is white")});
     f.Continue();
 
     // Screen 6: printing inside a box drawn in the lesson window.

@@ -70,9 +70,9 @@ void TheRoutines(Frame& f) {
     TitleBar(f);
     WordWrap("Here are the SUBs i have for working with the print cell box and its contents:");
     isPrint("");
-    for (const char* name : {"- picPrintCellBoxPrepare1", "- picPrintCellBoxPrepare2", "- picPrintCellBoxPrepare3",
-                             "- picPrintCellBoxShow", "- picPrintCellBoxHide", "- picPrintCellBoxPrint",
-                             "- picPrintCellBoxMove"})
+    for (const char* name :
+         {"- picPrintCellBoxPrepare1", "- picPrintCellBoxPrepare2", "- picPrintCellBoxPrepare3",
+          "- picPrintCellBoxShow", "- picPrintCellBoxHide", "- picPrintCellBoxPrint", "- picPrintCellBoxMove"})
         WordWrap(name);
     f.Continue();
 
@@ -105,7 +105,8 @@ void TheRoutines(Frame& f) {
     f.Continue();
 
     WipeAndErase("U", 22, 5, 50);
-    Highlight(12, {{"- picPrintCellBoxShow", White}, {"- picPrintCellBoxHide", White}, {"- picPrintCellBoxPrint", Cyan}});
+    Highlight(12,
+              {{"- picPrintCellBoxShow", White}, {"- picPrintCellBoxHide", White}, {"- picPrintCellBoxPrint", Cyan}});
     Locate(17, 1);
     WordWrap("\\cSUB picPrintCellBoxPrint\\z makes it easy to print in a print cell.  In the example below, "
              "\\ywstring$\\z is printed in print cell 1 in black.  Text is always centered.");

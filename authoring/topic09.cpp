@@ -61,7 +61,8 @@ void FirstExample(Frame& f) {
     Anim(15, 14, 14, 1, 2, 2, 100, 0);
     f.Continue();
     lblNotesPrepare(1, 16, 1,
-                    " We kept the " + Chr(13) + "  original and " + Chr(13) + "  brought down  " + Chr(13) + "  a copy ",
+                    " We kept the " + Chr(13) + "  original and " + Chr(13) + "  brought down  " + Chr(13) +
+                        "  a copy ",
                     White, Blue, "", true, false, 10);
     lblNotesShow(1);
     isDrawArrowPointingRightWithColor(17, 12, Cyan, 10);
@@ -101,8 +102,8 @@ void TheParameters(Frame& f) {
     picCommentBoxShow(1);
     picCommentBoxWordWrap(1, "\\rIMPORTANT POINT\\z");
     picCommentBoxLocate(1, 3, 1);
-    picCommentBoxWordWrap(1, "If the animation goes left or right (dr=3 or dr=4) and you want \\r" + Quoted("no erase") +
-                                 "\\z then set er=-1 (not er=0).");
+    picCommentBoxWordWrap(1, "If the animation goes left or right (dr=3 or dr=4) and you want \\r" +
+                                 Quoted("no erase") + "\\z then set er=-1 (not er=0).");
     f.Continue();
 }
 
@@ -117,8 +118,8 @@ void TheRoutines(Frame& f) {
     TitleBar(f);
     WordWrap("Here are the SUBs i have for animation:");
     SkipLines();
-    for (const char* name : {"- Anim", "- Anim2", "- Anim3", "- Anim4", "- MultiAnim", "- AnimGenlCase",
-                             "- WipeAndErase"})
+    for (const char* name :
+         {"- Anim", "- Anim2", "- Anim3", "- Anim4", "- MultiAnim", "- AnimGenlCase", "- WipeAndErase"})
         WordWrap(name);
     f.Continue();
 
@@ -163,8 +164,7 @@ void TheRoutines(Frame& f) {
     Anim3(22, 18, 1, 1, 4, 20, 22, 1, 1, 3, 4, 100, 1);
     Anim3(22, 22, 1, 1, 1, 20, 18, 1, 1, 2, 1, 100, 1);
     f.Continue();
-    lblNotesPrepare(1, 20.5, 28, " This took 3 calls " + Chr(13) + "  to SUB Anim3 ", White, Blue, "", true, false,
-                    10);
+    lblNotesPrepare(1, 20.5, 28, " This took 3 calls " + Chr(13) + "  to SUB Anim3 ", White, Blue, "", true, false, 10);
     lblNotesShow(1);
     isDrawArrowPointingLeftWithColor(21, 24, Cyan, 7);
     f.Continue();

@@ -47,8 +47,8 @@ void TheRoutines(Frame& f) {
     SkipLines();
     WordWrap("Here are the SUBs i have for moving controls:");
     SkipLines();
-    for (const char* name : {"- picCommentBoxMove", "- picGraph2DMove", "- picPrintCellBoxMove", "- wbMove",
-                             "- ctrlMove"})
+    for (const char* name :
+         {"- picCommentBoxMove", "- picGraph2DMove", "- picPrintCellBoxMove", "- wbMove", "- ctrlMove"})
         WordWrap(name);
     f.Continue();
 

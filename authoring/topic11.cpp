@@ -162,8 +162,7 @@ const std::vector<Entry>& Catalogue() {
          "Sub isDrawArrow3Segment(rp1, cp1, rp2, cp2, rp3, cp3, rp4, cp4, colr&, startPointArrow$, "
          "endPointArrow$)",
          {"Draws a line of three segments, from (rp1,cp1) to (rp2,cp2) to (rp3,cp3) to (rp4,cp4)."},
-         {{"isDrawArrow3Segment 22, 23, 22, 26, 18, 26, 18, 32, vbYellow, " + Quoted("NA") + ", " + Quoted("A"),
-           true},
+         {{"isDrawArrow3Segment 22, 23, 22, 26, 18, 26, 18, 32, vbYellow, " + Quoted("NA") + ", " + Quoted("A"), true},
           {"isDrawArrow3Segment 19, 34, 23, 34, 23, 37, 19, 37, vbCyan, " + Quoted("A") + ", " + Quoted("A")}},
          {},
          [] {
@@ -236,7 +235,8 @@ const std::vector<Entry>& Catalogue() {
          "Sub isDrawBullet(rp, cp, colr, Optional radius)",
          {"Draws a bullet for itemizing.", "If \\rradius\\z is omitted, it's 4 pixels.",
           "For some radii the bullet isn't perfectly round."},
-         {{"isDrawBullet 20, 30, vbCyan", true}, {"isDrawBullet 20, 33, vbYellow, 6", true},
+         {{"isDrawBullet 20, 30, vbCyan", true},
+          {"isDrawBullet 20, 33, vbYellow, 6", true},
           {"isDrawBullet 20, 36, vbRed, 7"}},
          BoxSize{25, 5.5, false},
          [] {
@@ -269,7 +269,8 @@ const std::vector<Entry>& Catalogue() {
         {"isDrawHorizLineWithColor",
          "Sub isDrawHorizLineWithColor(rp, col1, col2, thickness, colr&)",
          {"Draws a horizontal line from rp,col1 to rp,col2, with the thickness (pixels) and the color you give."},
-         {{"isDrawHorizLineWithColor 19, 27, 37, 1, vbCyan", true}, {"isDrawHorizLineWithColor 21, 27, 37, 2, vbYellow"}},
+         {{"isDrawHorizLineWithColor 19, 27, 37, 1, vbCyan", true},
+          {"isDrawHorizLineWithColor 21, 27, 37, 2, vbYellow"}},
          {},
          [] {
              isDrawHorizLineWithColor(19, 27, 37, 1, Cyan);

@@ -125,7 +125,9 @@ void WordWrapWay(Frame& f) {
     CodePanel(
         "Here's the code that printed the expression above:",
         [] { isPrint("WordWrap " + Chr(34) + "\\rPythagorean Theorem:\\z a^2^ + b^2^ = c^2^" + Chr(34)); },
-        [] { PrintLines({"NOTE:", "The exponent parts will be printed in", "font size 10."}); });
+        [] {
+            PrintLines({"NOTE:", "The exponent parts will be printed in", "font size 10."});
+        });
     f.Continue();
 }
 
@@ -135,8 +137,8 @@ void TwinRoutines(Frame& f) {
              "boxes\\z have the same abilities.");
     f.Continue();
     SkipLines();
-    for (const char* line : {"\\yWiper Box SUBs\\z", "- wbisPrintExponent1", "- wbisPrintExponentExpression",
-                             "- wbWordWrap"})
+    for (const char* line :
+         {"\\yWiper Box SUBs\\z", "- wbisPrintExponent1", "- wbisPrintExponentExpression", "- wbWordWrap"})
         WordWrap(line);
     f.Continue();
     SkipLines();

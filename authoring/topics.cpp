@@ -11,14 +11,17 @@ namespace Docs {
 
 Topic TopicFor(int entry) {
     static constexpr std::array<Topic, 16> kTopics = {
-        Topic00ExperimentalScreens, Topic01NoteLabels,        Topic02GalleryImages,
-        Topic03TransparentImages,   Topic04ShadowedHeadings,  Topic05ExplorationsInPrinting,
-        Topic06CommentBoxes,        Topic07WaysOfShowingComments, Topic08PrintCells,
-        Topic09Animation,           Topic10MovingControls,    Topic11DrawingRoutines,
-        Topic12SpecialCharacters,   Topic13Exponents,         Topic14PictureViewer,
-        Topic15TestingCounter,
+        Topic00ExperimentalScreens, Topic01NoteLabels,
+        Topic02GalleryImages,       Topic03TransparentImages,
+        Topic04ShadowedHeadings,    Topic05ExplorationsInPrinting,
+        Topic06CommentBoxes,        Topic07WaysOfShowingComments,
+        Topic08PrintCells,          Topic09Animation,
+        Topic10MovingControls,      Topic11DrawingRoutines,
+        Topic12SpecialCharacters,   Topic13Exponents,
+        Topic14PictureViewer,       Topic15TestingCounter,
     };
-    if (entry < 0 || entry >= int(kTopics.size())) plat::authoringError("No topic " + std::to_string(entry), "TopicFor");
+    if (entry < 0 || entry >= int(kTopics.size()))
+        plat::authoringError("No topic " + std::to_string(entry), "TopicFor");
     return kTopics[size_t(entry)];
 }
 

@@ -81,8 +81,8 @@ void measure(const char* what, double wd, double ht, int option, PaintCounter& c
     const double nominal = kSteps * StepDelay(kSpeedArg);
     const double off = 100.0 * (m.wall - nominal) / nominal;
     const double share = 100.0 * m.cpu / m.wall;
-    std::printf("%-7s %s: wall %.4f s, nominal %.3f s: %+6.2f%% (target within 5%%) %s\n", names[option], what,
-                m.wall, nominal, off, Mark(std::fabs(off) <= 5));
+    std::printf("%-7s %s: wall %.4f s, nominal %.3f s: %+6.2f%% (target within 5%%) %s\n", names[option], what, m.wall,
+                nominal, off, Mark(std::fabs(off) <= 5));
     std::printf("%-7s %s: frames painted %d for %d steps (target one a step) %s\n", "", what, m.frames, kSteps,
                 Mark(m.frames >= kSteps));
     std::printf("%-7s %s: CPU %.4f s = %5.2f%% of a core (target < 10%%) %s\n", "", what, m.cpu, share,

@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     if (!fonts.empty()) std::fprintf(stderr, "%s\n", fonts.c_str());
     std::printf("Worked solutions: every %d-th seed from 0 (%d seeds), drawn on the hidden lesson window without "
                 "delays or pauses\n",
-                benchseeds::kSolutionSeedStep, (kSeeds + benchseeds::kSolutionSeedStep - 1) / benchseeds::kSolutionSeedStep);
+                benchseeds::kSolutionSeedStep,
+                (kSeeds + benchseeds::kSolutionSeedStep - 1) / benchseeds::kSolutionSeedStep);
     run<InvoicesAndTradeDiscounts>();
     run<SingleDiscountEquivalents>();
     run<CashDiscountsOrdinaryDating>();

@@ -39,7 +39,8 @@ double statusBytes(const char* field) {
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(QByteArray(field) + ":")) return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ')[0].toDouble() * 1024;
+        if (line.startsWith(QByteArray(field) + ":"))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ')[0].toDouble() * 1024;
     return 0;
 }
 // The peak resident memory starts again from what is resident now.
@@ -165,15 +166,17 @@ int main(int argc, char** argv) {
         watch.painted = false;
         const auto t0 = plat::monotonicNs();
         step();
-        while (!watch.painted && plat::monotonicNs() - t0 < 600'000'000'000LL) plat::waitForEventOrDeadline(t0 + 600'000'000'000LL);
+        while (!watch.painted && plat::monotonicNs() - t0 < 600'000'000'000LL)
+            plat::waitForEventOrDeadline(t0 + 600'000'000'000LL);
         const double ms = double(plat::monotonicNs() - t0) / 1e6;
         const double perRecord = (statusBytes("VmHWM") - empty) / n;
         if (!writeShownLines(linesFile, *d.lstRecords)) return;
         const double sort = sortMs(linesFile);
         const double ratio = sort > 0 ? ms / sort : 0;
-        std::printf("%-44s %8.1f ms, sort -f %7.1f ms: %.2f x (target <= %.1f) %s; %5.0f bytes/record (target <= %.0f) %s\n",
-                    what.c_str(), ms, sort, ratio, kTargetRatio, Mark(sort > 0 && ratio <= kTargetRatio), perRecord,
-                    kTargetBytesPerRecord, Mark(perRecord <= kTargetBytesPerRecord));
+        std::printf(
+            "%-44s %8.1f ms, sort -f %7.1f ms: %.2f x (target <= %.1f) %s; %5.0f bytes/record (target <= %.0f) %s\n",
+            what.c_str(), ms, sort, ratio, kTargetRatio, Mark(sort > 0 && ratio <= kTargetRatio), perRecord,
+            kTargetBytesPerRecord, Mark(perRecord <= kTargetBytesPerRecord));
         std::fflush(stdout);
     };
     timed("read, sort by name, fill and show the window", [&] { FillRecordsDisplay(-1); });

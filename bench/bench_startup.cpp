@@ -92,14 +92,11 @@ void lessonStage() {
     frmMenu& m = MenuWindow();
     m.lstChapter->setCurrentRow(0);
     m.lstLesson->setCurrentRow(0);
-    when([] { return gScriptWait == ScriptWait::Pause; },
-         [] { measureIdle("lesson", [] { finish(0); }); });
+    when([] { return gScriptWait == ScriptWait::Pause; }, [] { measureIdle("lesson", [] { finish(0); }); });
     QTimer::singleShot(0, &m, [&m] { m.cmdStart->click(); });
 }
 
-void menuStage() {
-    measureIdle("menu", lessonStage);
-}
+void menuStage() { measureIdle("menu", lessonStage); }
 
 void firstWindowStage() {
     measureIdle("first", [] {
@@ -251,8 +248,8 @@ int driver() {
         const char* name = k == "first" ? "first window" : k == "menu" ? "menu        " : "lesson pause";
         const std::vector<double>& peaks = prog[k + "_peak_rss_mb"];
         const double peak = median(peaks), rss = m(k + "_rss_mb");
-        std::printf("%s: peak memory %.1f MB (range %.1f-%.1f; resident now %.1f MB) (target < %.0f) %s\n", name,
-                    peak, quantile(peaks, 0), quantile(peaks, 1), rss, kMemoryTargetMb,
+        std::printf("%s: peak memory %.1f MB (range %.1f-%.1f; resident now %.1f MB) (target < %.0f) %s\n", name, peak,
+                    quantile(peaks, 0), quantile(peaks, 1), rss, kMemoryTargetMb,
                     Mark(peak > 0 && peak < kMemoryTargetMb));
         const double idle = m(k + "_idle_cpu_percent");
         std::printf("%s: idle CPU over %.0f s %.2f%% of a core (target < 1) %s\n", name, kIdleMs / 1000.0, idle,

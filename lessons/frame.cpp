@@ -21,10 +21,10 @@ namespace {
 
 // The ways a visit ends, thrown from wherever the script stands and caught
 // by RunLesson, which carries them out.
-struct ToExamplesExit {};   // start the examples section
-struct ToPracticeExit {};   // start the practice section, then the plain exit
-struct DirectReturn {};     // the runner comes back with the flags as they are
-struct ExampleEndJump {};   // skip the rest of the worked solution
+struct ToExamplesExit {};  // start the examples section
+struct ToPracticeExit {};  // start the practice section, then the plain exit
+struct DirectReturn {};    // the runner comes back with the flags as they are
+struct ExampleEndJump {};  // skip the rest of the worked solution
 
 void NewScreen() { Header(gLessonTitle); }
 
@@ -51,18 +51,13 @@ void ExitLesson() {
 // After an answer or the options dialog of a practice problem.
 void PracticeAfterAnswer() {
     switch (int(gModeCode)) {
-        case modeRepeatProblem:
-            gRepeatProblem = 1;
-            throw ToPracticeExit{};
-        case modeExplainProblem:
-            gExplainProblem = 1;
-            throw ToPracticeExit{};
+        case modeRepeatProblem: gRepeatProblem = 1; throw ToPracticeExit{};
+        case modeExplainProblem: gExplainProblem = 1; throw ToPracticeExit{};
         case modeLeaveLesson:
             LessonWindow().cmdNavigate_Click(3);
             ExitLesson();
             return;
-        default:
-            throw ToPracticeExit{};
+        default: throw ToPracticeExit{};
     }
 }
 
@@ -93,15 +88,12 @@ void ExampleEnd() {
             }
             if (AnotherExample() == 1) throw ToExamplesExit{};
             throw ToPracticeExit{};
-        case modeLessonTestExplain:
-            ShowLessonTestResults();
-            throw DirectReturn{};
+        case modeLessonTestExplain: ShowLessonTestResults(); throw DirectReturn{};
         case modeUnitTestExplain:
             gUnitTestReview = 0;
             gUnitTestExplain = 0;
             throw DirectReturn{};
-        default:
-            plat::authoringError("", "ExampleEnd");
+        default: plat::authoringError("", "ExampleEnd");
     }
 }
 
@@ -164,8 +156,8 @@ void ProblemPath(LessonContent& content, Visit& v) {
                                  "ProblemPath");
         p = it->second;
     }
-    picAnswerSetParameters(p.layout, p.row, p.col1, p.col2, p.col3, p.width, p.height, p.gap, p.fontName.value_or("Courier New"),
-                           p.fontSize.value_or(20), p.offset.value_or(0));
+    picAnswerSetParameters(p.layout, p.row, p.col1, p.col2, p.col3, p.width, p.height, p.gap,
+                           p.fontName.value_or("Courier New"), p.fontSize.value_or(20), p.offset.value_or(0));
 
     // Ask the question.
     ChoiceOrder order{};
@@ -255,20 +247,13 @@ void RunLesson(LessonContent& content) {
             case modeLessonTestReview:
             case modeUnitTest:
             case modeUnitTestReview:
-            case modeDiagnostic:
-                ProblemPath(content, v);
-                break;
+            case modeDiagnostic: ProblemPath(content, v); break;
             case modeExplainProblem:
             case modeExample:
             case modeLessonTestExplain:
-            case modeUnitTestExplain:
-                ExamplePath(content, v);
-                break;
-            case modeLeaveLesson:
-                plat::authoringError("", "RunLesson");
-            default:
-                ConceptPath(content, v);
-                break;
+            case modeUnitTestExplain: ExamplePath(content, v); break;
+            case modeLeaveLesson: plat::authoringError("", "RunLesson");
+            default: ConceptPath(content, v); break;
         }
     } catch (const LeaveVisit&) {
         ExitLesson();

@@ -18,14 +18,14 @@
 
 // Parameters of the answer boxes for a problem screen (picAnswerSetParameters).
 struct AnswerBoxParams {
-    int layout = 2;   // layout kind
-    double row = 18;  // lesson row of the first box row (fractions allowed)
-    double col1 = 1;     // lesson column of the first box column
-    double col2 = 21;    // of the second
-    double col3 = 0;     // of the third (0: none)
-    double width = 16;   // lesson columns
-    int height = 50;  // pixels
-    int gap = 27;     // pixels between box rows
+    int layout = 2;                       // layout kind
+    double row = 18;                      // lesson row of the first box row (fractions allowed)
+    double col1 = 1;                      // lesson column of the first box column
+    double col2 = 21;                     // of the second
+    double col3 = 0;                      // of the third (0: none)
+    double width = 16;                    // lesson columns
+    int height = 50;                      // pixels
+    int gap = 27;                         // pixels between box rows
     std::optional<std::string> fontName;  // default "Courier New"
     std::optional<double> fontSize;       // default 20
     std::optional<double> offset;         // default 0
@@ -48,8 +48,7 @@ struct AnswerBoxParams {
         return p;
     }
     // One column of four wide boxes, for answers of two amounts.
-    static AnswerBoxParams Column(double row, double col, double width, int gap, const std::string& font,
-                                  double size) {
+    static AnswerBoxParams Column(double row, double col, double width, int gap, const std::string& font, double size) {
         AnswerBoxParams p;
         p.layout = 1;
         p.row = row;

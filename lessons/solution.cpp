@@ -51,15 +51,15 @@ std::vector<std::string> Solution::PanelTexts() const {
     std::vector<std::string> out;
     for (const Step& step : steps)
         for (const Action& a : step) switch (a.kind) {
-            case Action::Print: case Action::ColourPrint: case Action::Prints: case Action::Wrap:
-            case Action::WrapStay: case Action::Text:
-                out.push_back(a.text);
-                break;
-            case Action::TutorFraction: case Action::Fraction:
-                out.push_back(a.text + "/" + a.text2);
-                break;
-            default:
-                break;
+                case Action::Print:
+                case Action::ColourPrint:
+                case Action::Prints:
+                case Action::Wrap:
+                case Action::WrapStay:
+                case Action::Text: out.push_back(a.text); break;
+                case Action::TutorFraction:
+                case Action::Fraction: out.push_back(a.text + "/" + a.text2); break;
+                default: break;
             }
     return out;
 }
@@ -110,8 +110,7 @@ Action WiperAt(double row, double col, const std::string& text, int size) {
     return a;
 }
 
-Action WiperMarkup(double row, double col, const std::string& text, plat::Color colour, int size,
-                   double rightMargin) {
+Action WiperMarkup(double row, double col, const std::string& text, plat::Color colour, int size, double rightMargin) {
     Action a = Placed(Make(Action::WiperMarkup, text), row, col);
     a.colour = colour;
     a.size = size;
@@ -134,9 +133,7 @@ Action At(double row, double col, Action a) {
 
 Action Line(double row, double col, const std::string& text) { return At(row, col, Tutor(Action::Wrap, text)); }
 
-Action LineStay(double row, double col, const std::string& text) {
-    return At(row, col, Tutor(Action::WrapStay, text));
-}
+Action LineStay(double row, double col, const std::string& text) { return At(row, col, Tutor(Action::WrapStay, text)); }
 
 Action PrintAt(double row, double col, const std::string& text, plat::Color colour) {
     if (colour == plat::colors::White) return At(row, col, Tutor(Action::Print, text));
@@ -256,7 +253,7 @@ Action SweepDown(double row, double col, double width, double distance, int spee
 }
 
 Action Note(int index, double row, double col, const std::string& text, plat::Color colour, plat::Color back,
-           int size) {
+            int size) {
     Action a = Placed(Make(Action::Note, text), row, col);
     a.index = index;
     a.colour = colour;
@@ -291,92 +288,62 @@ void PrintText(const Action& a, const MarkPos& mark) {
 void Perform(const Action& a, MarkPos& mark) {
     if (a.locate) ::Locate(a.row, a.col);
     switch (a.kind) {
-    case Action::WiperText:
-        wbWipe();
-        wbArialPrint(a.text, a.size);
-        break;
-    case Action::WiperAt:
-        wbLocate(a.row, a.col);
-        wbArialPrint(a.text, a.size);
-        break;
-    case Action::WiperMarkup:
-        wbLocate(a.row, a.col);
-        PrintMarkupInControl(LessonWindow().picWiperBox, a.text, -1, -1, a.rightMargin, 16, 25, 0, 0, a.colour, "Arial",
-                             true, a.size);
-        break;
-    case Action::Locate:
-        ::Locate(a.row, a.col);
-        break;
-    case Action::Wrap:
-        WordWrap(a.text);
-        break;
-    case Action::WrapStay:
-        WordWraps(a.text);
-        break;
-    case Action::Print:
-        isPrint(a.text);
-        break;
-    case Action::Prints:
-        isPrints(a.text);
-        break;
-    case Action::ColourPrint:
-        isColorPrint(a.text, a.colour);
-        break;
-    case Action::TutorFraction:
-        isPrintFraction(a.text, a.text2, 0.0f, 0, a.squeeze);
-        break;
-    case Action::TutorStacked:
-        isPrintFractionNoBar(a.text, a.text2, 0.0f, 0, a.squeeze);
-        break;
-    case Action::PanelMarkup:
-        PrintMarkupInControl(LessonWindow().pnlLesson, a.text, -1, -1, 0, 16, 25, 0, 0, a.colour, "Arial", true, a.size);
-        break;
-    case Action::Text:
-        PrintText(a, mark);
-        break;
-    case Action::TextRight:
-        PrintTextInFont2(a.text, float(a.row), float(a.col), float(a.dy), a.colour, "Arial", true, a.size,
-                         a.text2.empty() ? std::nullopt : std::optional<std::string>(a.text2));
-        break;
-    case Action::Fraction:
-        PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0.0f, a.barOffset, a.squeeze);
-        break;
-    case Action::Stacked:
-        PrintFractionInFont2(a.text, a.text2, a.colour, "Arial", true, a.size, 0.0f, a.barOffset, a.squeeze);
-        break;
-    case Action::Mark:
-        break;
-    case Action::SunkenBox:
-        isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour);
-        break;
-    case Action::FilledBox:
-        isDrawBoxFilled(a.row, a.col, a.row2, a.col2, a.colour);
-        break;
-    case Action::Frame:
-        isDrawBox(a.row, a.col, a.row2, a.col2, a.colour, a.thickness);
-        break;
-    case Action::Rule:
-        isDrawHorizLine(a.row, a.col, a.col2, a.thickness);
-        break;
-    case Action::ColourRule:
-        isDrawHorizLineWithColor(a.row, a.col, a.col2, a.thickness, a.colour);
-        break;
-    case Action::Heading:
-        PrintNiceHeading(0, a.text, a.row, a.col, "", true, false, a.size, a.colour, plat::colors::Yellow, 0, 0);
-        break;
-    case Action::Note:
-        lblNotesPrepare(a.index, a.row, a.col, a.text, a.back, a.colour, "", true, false, a.size);
-        lblNotesShow(a.index);
-        break;
-    case Action::HideNote:
-        lblNotesHide(a.index);
-        break;
-    case Action::Sweep:
-        if (a.width > 0)
-            WipeAndEraseCols("D", a.row, a.col, a.width, a.distance, a.speed, a.height);
-        else
-            WipeAndErase("D", a.row, a.distance, a.speed, a.height);
-        break;
+        case Action::WiperText:
+            wbWipe();
+            wbArialPrint(a.text, a.size);
+            break;
+        case Action::WiperAt:
+            wbLocate(a.row, a.col);
+            wbArialPrint(a.text, a.size);
+            break;
+        case Action::WiperMarkup:
+            wbLocate(a.row, a.col);
+            PrintMarkupInControl(LessonWindow().picWiperBox, a.text, -1, -1, a.rightMargin, 16, 25, 0, 0, a.colour,
+                                 "Arial", true, a.size);
+            break;
+        case Action::Locate: ::Locate(a.row, a.col); break;
+        case Action::Wrap: WordWrap(a.text); break;
+        case Action::WrapStay: WordWraps(a.text); break;
+        case Action::Print: isPrint(a.text); break;
+        case Action::Prints: isPrints(a.text); break;
+        case Action::ColourPrint: isColorPrint(a.text, a.colour); break;
+        case Action::TutorFraction: isPrintFraction(a.text, a.text2, 0.0f, 0, a.squeeze); break;
+        case Action::TutorStacked: isPrintFractionNoBar(a.text, a.text2, 0.0f, 0, a.squeeze); break;
+        case Action::PanelMarkup:
+            PrintMarkupInControl(LessonWindow().pnlLesson, a.text, -1, -1, 0, 16, 25, 0, 0, a.colour, "Arial", true,
+                                 a.size);
+            break;
+        case Action::Text: PrintText(a, mark); break;
+        case Action::TextRight:
+            PrintTextInFont2(a.text, float(a.row), float(a.col), float(a.dy), a.colour, "Arial", true, a.size,
+                             a.text2.empty() ? std::nullopt : std::optional<std::string>(a.text2));
+            break;
+        case Action::Fraction:
+            PrintFractionInFont(a.text, a.text2, a.colour, "Arial", true, a.size, 0.0f, a.barOffset, a.squeeze);
+            break;
+        case Action::Stacked:
+            PrintFractionInFont2(a.text, a.text2, a.colour, "Arial", true, a.size, 0.0f, a.barOffset, a.squeeze);
+            break;
+        case Action::Mark: break;
+        case Action::SunkenBox: isDrawSunkenBox(a.row, a.col, a.row2, a.col2, a.colour); break;
+        case Action::FilledBox: isDrawBoxFilled(a.row, a.col, a.row2, a.col2, a.colour); break;
+        case Action::Frame: isDrawBox(a.row, a.col, a.row2, a.col2, a.colour, a.thickness); break;
+        case Action::Rule: isDrawHorizLine(a.row, a.col, a.col2, a.thickness); break;
+        case Action::ColourRule: isDrawHorizLineWithColor(a.row, a.col, a.col2, a.thickness, a.colour); break;
+        case Action::Heading:
+            PrintNiceHeading(0, a.text, a.row, a.col, "", true, false, a.size, a.colour, plat::colors::Yellow, 0, 0);
+            break;
+        case Action::Note:
+            lblNotesPrepare(a.index, a.row, a.col, a.text, a.back, a.colour, "", true, false, a.size);
+            lblNotesShow(a.index);
+            break;
+        case Action::HideNote: lblNotesHide(a.index); break;
+        case Action::Sweep:
+            if (a.width > 0)
+                WipeAndEraseCols("D", a.row, a.col, a.width, a.distance, a.speed, a.height);
+            else
+                WipeAndErase("D", a.row, a.distance, a.speed, a.height);
+            break;
     }
     if (a.kind == Action::Mark || a.marks) mark = {gFractionEndRow, gFractionEndCol};
 }

@@ -25,12 +25,12 @@ struct Action {
         WiperAt,      // wbLocate(row, col), then wbArialPrint(text, size): no wipe
         WiperMarkup,  // wbLocate(row, col), then the text in colour, Arial bold size, rightMargin
         // The lesson panel in the tutor font; with `locate`, Locate(row, col) first.
-        Locate,       // Locate(row, col)
-        Wrap,         // WordWrap(text)
-        WrapStay,     // WordWraps(text): the print position stays after the text
-        Print,        // isPrint(text)
-        Prints,       // isPrints(text)
-        ColourPrint,  // isColorPrint(text, colour)
+        Locate,         // Locate(row, col)
+        Wrap,           // WordWrap(text)
+        WrapStay,       // WordWraps(text): the print position stays after the text
+        Print,          // isPrint(text)
+        Prints,         // isPrints(text)
+        ColourPrint,    // isColorPrint(text, colour)
         TutorFraction,  // isPrintFraction(text over text2), closing in by `squeeze`
         TutorStacked,   // isPrintFractionNoBar(text over text2), closing in by `squeeze`
         // The lesson panel in Arial bold.
@@ -41,22 +41,22 @@ struct Action {
         Stacked,      // (Locate with `locate`) PrintFractionInFont2(text over text2): no bar, its end kept
         Mark,         // the formula mark := the end of the last Arial text
         // Drawings in the lesson panel.
-        SunkenBox,  // isDrawSunkenBox(row, col, row2, col2, colour)
-        FilledBox,  // isDrawBoxFilled(row, col, row2, col2, colour)
-        Frame,      // isDrawBox(row, col, row2, col2, colour, thickness)
-        Rule,       // isDrawHorizLine(row, col, col2, thickness) in the panel's drawing colour
+        SunkenBox,   // isDrawSunkenBox(row, col, row2, col2, colour)
+        FilledBox,   // isDrawBoxFilled(row, col, row2, col2, colour)
+        Frame,       // isDrawBox(row, col, row2, col2, colour, thickness)
+        Rule,        // isDrawHorizLine(row, col, col2, thickness) in the panel's drawing colour
         ColourRule,  // isDrawHorizLineWithColor(row, col, col2, thickness, colour)
-        Heading,    // PrintNiceHeading in the lesson panel: colour with a yellow shadow, Arial bold size
-        Note,       // note label `index` prepared at (row, col): text in colour on `back`, Arial bold size; then shown
-        HideNote,   // note label `index` hidden
-        Sweep,      // a strip `height` rows high from (row, col) moves `distance` rows down, erasing;
-                    // `width` columns from col, or the panel's whole width when width is 0
+        Heading,     // PrintNiceHeading in the lesson panel: colour with a yellow shadow, Arial bold size
+        Note,        // note label `index` prepared at (row, col): text in colour on `back`, Arial bold size; then shown
+        HideNote,    // note label `index` hidden
+        Sweep,       // a strip `height` rows high from (row, col) moves `distance` rows down, erasing;
+                     // `width` columns from col, or the panel's whole width when width is 0
     };
     // Where a Text goes.
     enum From {
-        Given,    // (row, col); -1, -1 the print position, column 0 centred
+        Given,     // (row, col); -1, -1 the print position, column 0 centred
         FromMark,  // `row` rows below the formula mark, at its column
-        LastEnd,  // where the last Arial text ended, whatever ran in between
+        LastEnd,   // where the last Arial text ended, whatever ran in between
     };
     Kind kind = WiperText;
     std::string text, text2;
@@ -74,7 +74,7 @@ struct Action {
     int thickness = 2;
     double width = 0, height = 1, distance = 0;
     int speed = 50;
-    int index = 0;          // Note, HideNote
+    int index = 0;         // Note, HideNote
     plat::Color back = 0;  // Note
 };
 using Step = std::vector<Action>;  // followed by one pause

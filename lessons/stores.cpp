@@ -1,19 +1,15 @@
 #include "lessons/stores.h"
 
 const std::array<std::string, 7>& StoreNames() {
-    static const std::array<std::string, 7> names = {"",
-                                                     "Dave's Automotive",
-                                                     "Brown's Furniture",
-                                                     "Burke's Office Supply",
-                                                     "A&T Sports",
-                                                     "Hawthorne Appliances",
-                                                     "Amy's Fashions"};
+    static const std::array<std::string, 7> names = {
+        "",           "Dave's Automotive",    "Brown's Furniture", "Burke's Office Supply",
+        "A&T Sports", "Hawthorne Appliances", "Amy's Fashions"};
     return names;
 }
 
 const std::array<std::string, 6>& BusinessNames() {
-    static const std::array<std::string, 6> names = {"",           "Johnson Farms", "A&R Trucking", "Garman Printing",
-                                                     "Gina's Bakery", "Thain's Carpeting"};
+    static const std::array<std::string, 6> names = {
+        "", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
     return names;
 }
 

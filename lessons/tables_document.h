@@ -15,8 +15,8 @@
 using LessonFactory = std::unique_ptr<LessonContent> (*)();
 
 // The tables of these lessons, each initialised, each with the titles of
-// the lessons that publish it; a title that two lessons publish is kept once (the same title with other contents is an authoring
-// error: the document could not agree with both).
+// the lessons that publish it; a title that two lessons publish is kept once (the same title with other contents is an
+// authoring error: the document could not agree with both).
 std::vector<plat::RefTable> ReferenceTablesOf(const std::vector<LessonFactory>& lessons);
 
 // Writes the tables to a PDF file; "" on success, else a sentence for the

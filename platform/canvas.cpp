@@ -171,8 +171,14 @@ void Canvas::drawPenLine(int x1, int y1, int x2, int y2, Color c, bool includeEn
             plot(x, y, c);
             if (atEnd) break;
             int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; x += sx; }
-            if (e2 <= dx) { err += dx; y += sy; }
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
         }
         return;
     }
@@ -209,9 +215,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colo
     const int px1 = toPixelX(x1), py1 = toPixelY(y1), px2 = toPixelX(x2), py2 = toPixelY(y2);
     const int l = std::min(px1, px2), r = std::max(px1, px2), t = std::min(py1, py2), b = std::max(py1, py2);
     switch (kind) {
-        case LineKind::Line:
-            drawPenLine(px1, py1, px2, py2, c, false);
-            break;
+        case LineKind::Line: drawPenLine(px1, py1, px2, py2, c, false); break;
         case LineKind::FilledBox:
             for (int y = t; y <= b; ++y)
                 for (int x = l; x <= r; ++x) plot(x, y, c);

@@ -57,13 +57,15 @@ public:
     int pixelHeight() const { return height_; }
     QImage& image() { return pixels(); }
     const QImage& image() const { return pixels(); }
-    Color pixel(int x, int y) const;  // out of range: black
+    Color pixel(int x, int y) const;          // out of range: black
     void setPixelRaw(int x, int y, Color c);  // no drawing mode
     // Keeps what fits; a new area gets the back colour.
     void resizePixels(int width, int height);
     // Called after every change (a picture box repaints from it).
     std::function<void()> onChanged;
-    void changed() { if (onChanged) onChanged(); }
+    void changed() {
+        if (onChanged) onChanged();
+    }
 
     // Monochrome bitmaps: every pixel is black or white.
     bool monochrome = false;
@@ -118,7 +120,8 @@ public:
     // A line leaves out its end point (width 1); a box includes all four
     // corners; a filled box is filled with the line colour. Afterwards the
     // current point is the end point.
-    void line(double x1, double y1, double x2, double y2, std::optional<Color> color = {}, LineKind kind = LineKind::Line);
+    void line(double x1, double y1, double x2, double y2, std::optional<Color> color = {},
+              LineKind kind = LineKind::Line);
     void lineTo(double x2, double y2, std::optional<Color> color = {}, LineKind kind = LineKind::Line);
     void pset(double x, double y, std::optional<Color> color = {});
     Color point(double x, double y) const;
@@ -126,13 +129,13 @@ public:
     // counter-clockwise; a negative angle draws the radius to that end
     // (a pie). aspect = height / width. Filled with fillColor when
     // fillStyle is solid.
-    void circle(double x, double y, double r, std::optional<Color> color = {},
-                std::optional<double> start = {}, std::optional<double> end = {}, double aspect = 1.0);
+    void circle(double x, double y, double r, std::optional<Color> color = {}, std::optional<double> start = {},
+                std::optional<double> end = {}, double aspect = 1.0);
     // Text output at the current point in the current font and fore colour
     // (transparent background). stay = true leaves the current point right
     // of the text; otherwise it goes to the start of the next line.
     void print(const std::string& text, bool stay = false);
-    double textWidth(const std::string& text) const;   // scale units
+    double textWidth(const std::string& text) const;        // scale units
     double textHeight(const std::string& text = "") const;  // scale units
     int textWidthPixels(const std::string& text) const;
     int textHeightPixels() const;

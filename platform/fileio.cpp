@@ -19,16 +19,11 @@ std::function<int(const char*, const QString&)> gFault;
 std::string reasonOf(int err) {
     switch (err) {
         case EACCES:
-        case EPERM:
-            return "permission denied";
-        case ENOSPC:
-            return "the disk is full";
-        case EDQUOT:
-            return "the disk quota is used up";
-        case EFBIG:
-            return "the file would be larger than this program may write";
-        case EROFS:
-            return "the file system is read-only";
+        case EPERM: return "permission denied";
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "the disk quota is used up";
+        case EFBIG: return "the file would be larger than this program may write";
+        case EROFS: return "the file system is read-only";
         default: {
             std::string s = std::strerror(err);
             if (!s.empty()) s[0] = char(std::tolower(static_cast<unsigned char>(s[0])));
@@ -43,11 +38,11 @@ std::string shown(const QString& path) { return fromQt(QDir::toNativeSeparators(
 std::string sysError(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
 
 const char* nonFileKind(mode_t mode) {
-    return S_ISDIR(mode)                      ? "a folder"
-           : S_ISFIFO(mode)                   ? "a pipe"
-           : S_ISCHR(mode) || S_ISBLK(mode)   ? "a device"
-           : S_ISSOCK(mode)                   ? "a socket"
-                                              : "something other than a file";
+    return S_ISDIR(mode)                    ? "a folder"
+           : S_ISFIFO(mode)                 ? "a pipe"
+           : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+           : S_ISSOCK(mode)                 ? "a socket"
+                                            : "something other than a file";
 }
 
 bool writeFully(int fd, const char* buf, size_t n, off_t at) {
@@ -84,7 +79,8 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     auto planted = [&](const char* call) { return gFault ? gFault(call, info.absoluteFilePath()) : 0; };
     struct stat st {};
     if (::stat(target.constData(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return std::string("this name belongs to ") + nonFileKind(st.st_mode) + ", not to a file";
+        if (!S_ISREG(st.st_mode))
+            return std::string("this name belongs to ") + nonFileKind(st.st_mode) + ", not to a file";
         const int denied = planted("access");
         if (denied || ::access(target.constData(), W_OK) != 0) {
             const int e = denied ? denied : errno;
@@ -100,10 +96,8 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     QByteArray work;
     int fd = -1;
     for (int n = 0; fd < 0; ++n) {
-        work = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".%1.%2-%3.tmp")
-                                                           .arg(info.fileName())
-                                                           .arg(::getpid())
-                                                           .arg(n)));
+        work = QFile::encodeName(
+            QDir(folder).filePath(QStringLiteral(".%1.%2-%3.tmp").arg(info.fileName()).arg(::getpid()).arg(n)));
         if (const int e = planted("open")) {
             errno = e;
         } else {
@@ -131,8 +125,6 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     return "";
 }
 
-void setReplaceFileFault(std::function<int(const char* call, const QString& path)> fault) {
-    gFault = std::move(fault);
-}
+void setReplaceFileFault(std::function<int(const char* call, const QString& path)> fault) { gFault = std::move(fault); }
 
 }  // namespace plat

@@ -28,11 +28,13 @@ struct Mapping {
     const char* file;  // where the Debian package installs the family's regular face
 };
 const Mapping kMap[] = {
-    {"courier new", "Liberation Mono", "fonts-liberation", "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
+    {"courier new", "Liberation Mono", "fonts-liberation",
+     "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
     {"arial", "Liberation Sans", "fonts-liberation", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
     {"times new roman", "Liberation Serif", "fonts-liberation",
      "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"},
-    {"ms sans serif", "Liberation Sans", "fonts-liberation", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+    {"ms sans serif", "Liberation Sans", "fonts-liberation",
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
     {"symbol", "DejaVu Sans", "fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
 };
 }  // namespace

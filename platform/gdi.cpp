@@ -119,8 +119,14 @@ void plotLineWithoutEnd(Canvas& dc, int x1, int y1, int x2, int y2, Color c) {
     while (!(x == x2 && y == y2)) {
         dc.plot(x, y, c);
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 }  // namespace

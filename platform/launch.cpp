@@ -36,11 +36,12 @@ bool openDocument(const QString& path, std::function<void()> failed) {
     p->setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer started;
     started.start();
-    QObject::connect(p, &QProcess::finished, p, [p, started, failed = std::move(failed)](int code, QProcess::ExitStatus how) {
-        p->deleteLater();
-        if (QCoreApplication::closingDown() || started.elapsed() > 30'000) return;
-        if ((code != 0 || how != QProcess::NormalExit) && failed) failed();
-    });
+    QObject::connect(p, &QProcess::finished, p,
+                     [p, started, failed = std::move(failed)](int code, QProcess::ExitStatus how) {
+                         p->deleteLater();
+                         if (QCoreApplication::closingDown() || started.elapsed() > 30'000) return;
+                         if ((code != 0 || how != QProcess::NormalExit) && failed) failed();
+                     });
     p->start();
     if (p->waitForStarted()) return true;
     delete p;

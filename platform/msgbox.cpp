@@ -76,12 +76,30 @@ int MsgBoxUnicode(const QString& prompt, int buttons, std::optional<std::string>
     std::vector<B> set;
     int escapeResult = 0;
     switch (buttons & 0x7) {
-        case vbOKCancel: set = {{"OK", QMessageBox::AcceptRole, vbOK}, {"Cancel", QMessageBox::RejectRole, vbCancel}}; escapeResult = vbCancel; break;
-        case vbAbortRetryIgnore: set = {{"&Abort", QMessageBox::RejectRole, vbAbort}, {"&Retry", QMessageBox::AcceptRole, vbRetry}, {"&Ignore", QMessageBox::AcceptRole, vbIgnore}}; break;
-        case vbYesNoCancel: set = {{"&Yes", QMessageBox::YesRole, vbYes}, {"&No", QMessageBox::NoRole, vbNo}, {"Cancel", QMessageBox::RejectRole, vbCancel}}; escapeResult = vbCancel; break;
+        case vbOKCancel:
+            set = {{"OK", QMessageBox::AcceptRole, vbOK}, {"Cancel", QMessageBox::RejectRole, vbCancel}};
+            escapeResult = vbCancel;
+            break;
+        case vbAbortRetryIgnore:
+            set = {{"&Abort", QMessageBox::RejectRole, vbAbort},
+                   {"&Retry", QMessageBox::AcceptRole, vbRetry},
+                   {"&Ignore", QMessageBox::AcceptRole, vbIgnore}};
+            break;
+        case vbYesNoCancel:
+            set = {{"&Yes", QMessageBox::YesRole, vbYes},
+                   {"&No", QMessageBox::NoRole, vbNo},
+                   {"Cancel", QMessageBox::RejectRole, vbCancel}};
+            escapeResult = vbCancel;
+            break;
         case vbYesNo: set = {{"&Yes", QMessageBox::YesRole, vbYes}, {"&No", QMessageBox::NoRole, vbNo}}; break;
-        case vbRetryCancel: set = {{"&Retry", QMessageBox::AcceptRole, vbRetry}, {"Cancel", QMessageBox::RejectRole, vbCancel}}; escapeResult = vbCancel; break;
-        default: set = {{"OK", QMessageBox::AcceptRole, vbOK}}; escapeResult = vbOK; break;
+        case vbRetryCancel:
+            set = {{"&Retry", QMessageBox::AcceptRole, vbRetry}, {"Cancel", QMessageBox::RejectRole, vbCancel}};
+            escapeResult = vbCancel;
+            break;
+        default:
+            set = {{"OK", QMessageBox::AcceptRole, vbOK}};
+            escapeResult = vbOK;
+            break;
     }
     std::vector<QPushButton*> made;
     for (const B& b : set) made.push_back(box.addButton(QString::fromLatin1(b.text), b.role));

@@ -37,9 +37,7 @@ void PictureBox::setClientSize(int w, int h) {
     syncCanvasSize();
 }
 
-void PictureBox::syncCanvasSize() {
-    canvas_.resizePixels(width() - 2 * borderPixels(), height() - 2 * borderPixels());
-}
+void PictureBox::syncCanvasSize() { canvas_.resizePixels(width() - 2 * borderPixels(), height() - 2 * borderPixels()); }
 
 void PictureBox::autoSizeToPicture() {
     if (!canvas_.picture().isNull()) setClientSize(canvas_.picture().width(), canvas_.picture().height());
@@ -117,7 +115,8 @@ void PictureBox::mousePressEvent(QMouseEvent* e) {
     pressTimestamp_ = e->timestamp();
     pressWasDoubleClick_ = false;
     const QPointF p = e->position() - QPointF(borderPixels(), borderPixels());
-    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), canvas_.fromPixelX(p.x()), canvas_.fromPixelY(p.y()));
+    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), canvas_.fromPixelX(p.x()),
+                   canvas_.fromPixelY(p.y()));
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -139,7 +138,8 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) {
     const QPointF p = e->position() - QPointF(borderPixels(), borderPixels());
-    emit mouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), canvas_.fromPixelX(p.x()), canvas_.fromPixelY(p.y()));
+    emit mouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), canvas_.fromPixelX(p.x()),
+                   canvas_.fromPixelY(p.y()));
 }
 
 }  // namespace plat

@@ -84,7 +84,8 @@ std::string aclKeepingOldOwner(const std::string& acl, mode_t mode, uid_t oldOwn
             x.perm &= oldMask;
             groupClass |= x.perm;
         }
-    const auto own = std::find_if(e.begin(), e.end(), [&](const AclEntry& x) { return x.tag == kUser && x.id == oldOwner; });
+    const auto own =
+        std::find_if(e.begin(), e.end(), [&](const AclEntry& x) { return x.tag == kUser && x.id == oldOwner; });
     if (own != e.end())
         own->perm = rights;
     else
@@ -147,8 +148,8 @@ std::string userName(uid_t uid) {
 bool keepAttributes(int fd, const struct stat& old, const std::string& acl, std::string& why) {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
         const int e = errno;
-        why = "the new file cannot be given the group of the old one, " + groupName(old.st_gid) + ": " +
-              std::strerror(e);
+        why =
+            "the new file cannot be given the group of the old one, " + groupName(old.st_gid) + ": " + std::strerror(e);
         return false;
     }
     struct stat now {};

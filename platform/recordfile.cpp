@@ -76,10 +76,8 @@ Attempt fromErrno(const char* what, int err) {
         case ENOTDIR:
         case EROFS:
         case ENAMETOOLONG:
-        case ELOOP:
-            return failed(sysError(what, err));
-        default:
-            return retry(sysError(what, err));
+        case ELOOP: return failed(sysError(what, err));
+        default: return retry(sysError(what, err));
     }
 }
 
@@ -99,7 +97,8 @@ bool lockWhole(int fd, short type, int& err) {
 // After a rewrite renamed a new file over the path, a process that opened
 // the old one must not use it: it holds a lock on a file nobody reads.
 bool stillAtPath(int fd, const QByteArray& path) {
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     if (::fstat(fd, &a) != 0 || ::lstat(path.constData(), &b) != 0) return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -238,11 +237,11 @@ RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailByt
             records.clear();
             records.reserve(count);
         },
-                                    [&](std::string_view block) {
-                                        for (size_t at = 0; at < block.size(); at += size_t(len_))
-                                            records.emplace_back(block.substr(at, size_t(len_)));
-                                    },
-                                    tailBytes);
+        [&](std::string_view block) {
+            for (size_t at = 0; at < block.size(); at += size_t(len_))
+                records.emplace_back(block.substr(at, size_t(len_)));
+        },
+        tailBytes);
     if (!r.ok()) records.clear();
     return r;
 }

@@ -18,7 +18,7 @@ namespace plat {
 
 namespace {
 // Everything is laid out in points (the writer's resolution is 72 dpi).
-constexpr double kMargin = 36;       // half an inch of paper on every side at least
+constexpr double kMargin = 36;        // half an inch of paper on every side at least
 constexpr double kFooterHeight = 16;  // the page line under the text block, with its gap
 // The text block: as wide as A4 and as high as Letter allow, less margins
 // (and a point for letters whose ink stands left of their origin) and the
@@ -48,8 +48,13 @@ bool isNumber(const std::string& s) {
 class Layout {
 public:
     Layout(QPdfWriter& writer, const std::string& heading)
-        : writer_(writer), heading_(toQt(heading)), title_(font(12, true)), head_(font(8, true)),
-          cell_(font(8, false)), note_(font(8, false, true)), footer_(font(7.5, false)) {
+        : writer_(writer),
+          heading_(toQt(heading)),
+          title_(font(12, true)),
+          head_(font(8, true)),
+          cell_(font(8, false)),
+          note_(font(8, false, true)),
+          footer_(font(7.5, false)) {
         left_ = (writer.pageLayout().fullRectPoints().width() - kBlockWidth) / 2;
         top_ = kMargin;
         bottom_ = kMargin + kBlockHeight;
@@ -94,10 +99,12 @@ public:
             // A part that fits on a page is kept together; a longer one
             // starts where a few of its rows still fit.
             const double whole = partHeight(t, t.rows.size()) + (last ? notes : 0);
-            const double start = whole <= kBlockHeight ? whole : partHeight(t, std::min<size_t>(t.rows.size(), kMinRows));
+            const double start =
+                whole <= kBlockHeight ? whole : partHeight(t, std::min<size_t>(t.rows.size(), kMinRows));
             if (y_ + start > bottom_)
                 newPage();
-            else if (y_ > top_) y_ += continued ? lineHeight() : 0;
+            else if (y_ > top_)
+                y_ += continued ? lineHeight() : 0;
             if (!first) first = page_;
             heads(t, rowHead, colW, from, to, continued);
             continued = true;

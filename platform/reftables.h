@@ -9,14 +9,14 @@ class QString;
 namespace plat {
 
 struct RefTable {
-    std::string title;                   // as the lessons name the table
-    std::string corner;                  // heading above the row headings
-    std::vector<std::string> columns;    // column headings
-    std::vector<std::string> rows;       // row headings
+    std::string title;                            // as the lessons name the table
+    std::string corner;                           // heading above the row headings
+    std::vector<std::string> columns;             // column headings
+    std::vector<std::string> rows;                // row headings
     std::vector<std::vector<std::string>> cells;  // [row][column]; "" where the table has no entry
-    std::vector<std::string> notes;      // lines printed under the table
-    size_t groupRows = 5;                // a faint rule after every so many rows (0: none)
-    std::vector<std::string> usedBy;     // the lessons that use it, for the contents
+    std::vector<std::string> notes;               // lines printed under the table
+    size_t groupRows = 5;                         // a faint rule after every so many rows (0: none)
+    std::vector<std::string> usedBy;              // the lessons that use it, for the contents
     bool operator==(const RefTable&) const = default;
 };
 

@@ -37,6 +37,7 @@ void InitDataPath(Installation kind) {
     const DataFolderChoice c = ChooseDataFolder(kind, ProgramFolder());
     gDataPath = c.path;
     if (c.fallback && c.created)
-        plat::MsgBox("Student records are kept in the folder\r\n" + QDir::toNativeSeparators(QString::fromStdString(c.path)).toStdString(),
+        plat::MsgBox("Student records are kept in the folder\r\n" +
+                         QDir::toNativeSeparators(QString::fromStdString(c.path)).toStdString(),
                      plat::vbInformation);
 }

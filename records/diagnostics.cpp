@@ -84,8 +84,8 @@ DiagReportKind arithmeticKind() {
     for (size_t u = 0; u < units.size(); ++u)
         for (size_t l = 0; l < units[u].lessons.size(); ++l, ++p) {
             const std::string unitField = PadRight("UNIT " + std::to_string(u + 1) + " - " + units[u].name, 30);
-            k.topics[size_t(p)] = "AR" + ZeroPad(int(u + 1), 2) + ZeroPad(int(l + 1), 2) + unitField + "LESSON - " +
-                                  units[u].lessons[l];
+            k.topics[size_t(p)] =
+                "AR" + ZeroPad(int(u + 1), 2) + ZeroPad(int(l + 1), 2) + unitField + "LESSON - " + units[u].lessons[l];
             k.areas[size_t(p)] = unitArea[u];
         }
     k.skillAreas = {{"Whole Numbers", 5},
@@ -188,7 +188,8 @@ std::optional<DiagReport> ComposeDiagnosticReport(const std::string& record, con
     for (const std::string& t : work) {
         if (!first && t == before) continue;
         before = t;
-        const std::string s = t.substr(0, 2), u = PadRight(std::string_view(t).substr(std::min<size_t>(6, t.size())), 10);
+        const std::string s = t.substr(0, 2),
+                          u = PadRight(std::string_view(t).substr(std::min<size_t>(6, t.size())), 10);
         if (first || s != series) {
             L.push_back(" ");
             std::string heading;
@@ -240,8 +241,8 @@ void SaveDiagnosticRecord(int recordNumber) {
     const std::string record = std::string(kProductCode) + ZeroPad(gClassNum, 2) + ZeroPad(gStudentNum, 2) +
                                plat::today().toString("MMddyy").toStdString() + answers + correct;
     if (record.size() != size_t(kDiagRecordLength)) plat::endProgram("Incorrect Record Length.");
-    const bool loggedIn = gInstallation == Installation::Network ? !gClassName.empty() && !gStudentName.empty()
-                                                                  : !gStudentName.empty();
+    const bool loggedIn =
+        gInstallation == Installation::Network ? !gClassName.empty() && !gStudentName.empty() : !gStudentName.empty();
     if (gRecordKeepingEnabled == 1 && loggedIn) WriteDiagFile(record, recordNumber);
     gPracticeAttempted = 0;
     gPracticeCorrect = 0;
@@ -264,7 +265,8 @@ void WriteDiagFile(const std::string& record, int /*recordNumber*/) {
     };
     const plat::RecordResult r = file.rewrite(steps);
     if (r.ok()) return;
-    const std::string why = "\r\n\r\nError message: " + r.error + "\r\n" + QDir::toNativeSeparators(file.path()).toStdString();
+    const std::string why =
+        "\r\n\r\nError message: " + r.error + "\r\n" + QDir::toNativeSeparators(file.path()).toStdString();
     if (r.status == plat::RecordStatus::Busy)
         plat::endProgram("We have tried to save your data, \r\nbut after 45 seconds it is still not possible." + why);
     plat::endProgram("We have tried to save your data, \r\nbut it is not possible." + why);

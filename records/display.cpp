@@ -297,9 +297,8 @@ void SortRecordKeys(const std::vector<uint64_t>& keys, RecordLineTable& lines, i
         };
         std::vector<Entry> entries(n);
         for (size_t i = 0; i < n; ++i) entries[i] = {keys[i], uint32_t(i)};
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            return a.key != b.key ? a.key < b.key : a.place < b.place;
-        });
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.key != b.key ? a.key < b.key : a.place < b.place; });
         order.resize(n);
         for (size_t i = 0; i < n; ++i) order[direction == 1 ? i : n - 1 - i] = entries[i].place;
         return;
@@ -408,7 +407,8 @@ std::vector<uint64_t> RecordSortKeys(const RecordLineTable& lines) {
 }
 
 std::string StudentNameByNumber(int number) {
-    for (const std::string& r : ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord).records)
+    for (const std::string& r :
+         ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord).records)
         if (StudentRecord::parse(r).number == number) return NameField(r);
     return {};
 }

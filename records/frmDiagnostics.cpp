@@ -247,8 +247,10 @@ void frmDiagnostics::SetButtonStates(int a0, int a1, int a2, int s0, int s1, int
     const int v[6] = {a0, a1, a2, s0, s1, s2};
     for (int i = 0; i < 6; ++i) {
         QPushButton* b = i < 3 ? cmdAll[size_t(i)] : cmdSelected[size_t(i - 3)];
-        if (v[i] == 0) b->setEnabled(false);
-        else if (v[i] == 1) b->setEnabled(true);
+        if (v[i] == 0)
+            b->setEnabled(false);
+        else if (v[i] == 1)
+            b->setEnabled(true);
     }
 }
 

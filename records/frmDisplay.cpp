@@ -26,15 +26,15 @@ struct HeadingColumn {
     bool alignLeft;
 };
 constexpr std::array<HeadingColumn, 10> kColumns{{{"Name", 1, 16, true},
-                                                   {"Date", 19, 24, true},
-                                                   {"Lesson", 27, 50, true},
-                                                   {"Activity", 53, 63, true},
-                                                   {"Probs Att.", 65, 67, false},
-                                                   {"Probs Corr.", 70, 73, false},
-                                                   {"Pct. Corr.", 76, 79, false},
-                                                   {"Practice Grade*", 82, 88, false},
-                                                   {"Pass Test?**", 89, 95, false},
-                                                   {"Mins.", 96, 98, false}}};
+                                                  {"Date", 19, 24, true},
+                                                  {"Lesson", 27, 50, true},
+                                                  {"Activity", 53, 63, true},
+                                                  {"Probs Att.", 65, 67, false},
+                                                  {"Probs Corr.", 70, 73, false},
+                                                  {"Pct. Corr.", 76, 79, false},
+                                                  {"Practice Grade*", 82, 88, false},
+                                                  {"Pass Test?**", 89, 95, false},
+                                                  {"Mins.", 96, 98, false}}};
 
 std::string numberText(double v) {
     char buf[32];
@@ -173,8 +173,7 @@ void frmDisplay::ShowLines(bool oneStudent) {
     // The list shows the record lines where they are and makes the text of
     // the rows it draws, with tests judged by the passing percent of this
     // moment.
-    lstRecords->setShownText(
-        [pass = gTestPassPercent](std::string_view line) { return FormatRecordLine(line, pass); });
+    lstRecords->setShownText([pass = gTestPassPercent](std::string_view line) { return FormatRecordLine(line, pass); });
     lstRecords->ShowEntries(gRecordLines.size(), [](size_t i) { return gRecordLines[i]; });
 }
 

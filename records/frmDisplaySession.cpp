@@ -118,7 +118,8 @@ void frmDisplaySession::FillSessionDisplay() {
         lstRecords->AddItem("No records found");
         return;
     }
-    for (size_t i = 0; i < gRecordLines.size(); ++i) lstRecords->AddItem(FormatSessionLine(std::string(gRecordLines[i])));
+    for (size_t i = 0; i < gRecordLines.size(); ++i)
+        lstRecords->AddItem(FormatSessionLine(std::string(gRecordLines[i])));
 }
 
 void frmDisplaySession::cmdOK_Click() { done(QDialog::Accepted); }
@@ -148,7 +149,8 @@ void frmDisplaySession::HandleNewPage() {
     const std::string name = trimmed(gStudentName);
     p.currentX = left_;
     p.currentY = top_;
-    p.print(std::string("Tessivar") + " - Session Records - " + (name.empty() ? today() : name + " - " + today()), true);
+    p.print(std::string("Tessivar") + " - Session Records - " + (name.empty() ? today() : name + " - " + today()),
+            true);
     p.currentX = pageLabelCol_;
     p.currentY = top_;
     p.print("             Page " + std::to_string(p.page()));

@@ -27,8 +27,7 @@ SoundRecords readStudentFile() {
 }
 }  // namespace
 
-frmLogin::frmLogin(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmLogin::frmLogin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setModal(true);
     plat::setCaption(this, "Student Login");
     setFixedSize(plat::twipsToPixels(6000), plat::twipsToPixels(5400));

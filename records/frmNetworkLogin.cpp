@@ -43,9 +43,9 @@ std::vector<std::string> readListFile(const char* name, int recordLength) {
 }
 
 [[noreturn]] void tooMany(const char* name, size_t count, const char* what) {
-    plat::endProgram(ReadFailureMessage(
-        name, {plat::RecordStatus::Failed,
-               "It holds " + std::to_string(count) + " " + what + "; the most the list can hold is 99."}));
+    plat::endProgram(
+        ReadFailureMessage(name, {plat::RecordStatus::Failed, "It holds " + std::to_string(count) + " " + what +
+                                                                  "; the most the list can hold is 99."}));
 }
 
 }  // namespace
@@ -54,7 +54,8 @@ std::string ScrambleString(const std::string& clear) {
     const int shift = PasswordScrambleShift();
     std::string out;
     out.reserve(clear.size());
-    for (auto it = clear.rbegin(); it != clear.rend(); ++it) out.push_back(char(static_cast<unsigned char>(*it) + shift));
+    for (auto it = clear.rbegin(); it != clear.rend(); ++it)
+        out.push_back(char(static_cast<unsigned char>(*it) + shift));
     return out;
 }
 
@@ -122,7 +123,8 @@ void frmNetworkLogin::ReadClasses() {
     gClassEntries.clear();
     const std::vector<std::string> records = readListFile(kClassesFile, kClassRecordLength);
     if (records.size() > size_t(kMaxListEntries)) tooMany(kClassesFile, records.size(), "classes");
-    for (const std::string& r : records) gClassEntries.push_back(r.substr(0, 25) + std::string(100, ' ') + r.substr(27, 5));
+    for (const std::string& r : records)
+        gClassEntries.push_back(r.substr(0, 25) + std::string(100, ' ') + r.substr(27, 5));
 }
 
 void frmNetworkLogin::FillClassList() {
@@ -145,14 +147,16 @@ void frmNetworkLogin::ReadStudents(int cid) {
     gStudentName.clear();
     gStudentNum = 0;
     gStudentEntries.clear();
-    const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kNetStudentRecordLength, IsSoundNetStudentRecord);
+    const SoundRecords students =
+        ReadSoundRecordsOrEnd(kStudentsFile, kNetStudentRecordLength, IsSoundNetStudentRecord);
     if (students.unreadable > 0 && !unreadableTold_) {
         unreadableTold_ = true;
         plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
     }
     for (const std::string& r : students.records) {
         if (LeadingNumber(std::string_view(r).substr(23, 2)) != cid) continue;
-        if (gStudentEntries.size() == size_t(kMaxListEntries)) tooMany(kStudentsFile, gStudentEntries.size() + 1, "students of the class");
+        if (gStudentEntries.size() == size_t(kMaxListEntries))
+            tooMany(kStudentsFile, gStudentEntries.size() + 1, "students of the class");
         gStudentEntries.push_back(r.substr(0, 21) + std::string(100, ' ') + r.substr(21, 2) + r.substr(25, 6));
     }
 }
@@ -293,10 +297,14 @@ bool frmPassword::eventFilter(QObject* watched, QEvent* event) {
         k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
         return false;
     int code = 0;
-    if (k->key() == Qt::Key_Backspace) code = 8;
-    else if (k->text().size() == 1 && k->text()[0].unicode() < 128) code = k->text()[0].unicode();
-    else if (k->text().isEmpty()) return false;  // caret keys and the like
-    else return true;                           // other characters are discarded
+    if (k->key() == Qt::Key_Backspace)
+        code = 8;
+    else if (k->text().size() == 1 && k->text()[0].unicode() < 128)
+        code = k->text()[0].unicode();
+    else if (k->text().isEmpty())
+        return false;  // caret keys and the like
+    else
+        return true;  // other characters are discarded
     if (txtPassword_KeyPress(code)) txtPassword->insert(QString(QChar(code)));
     return true;
 }

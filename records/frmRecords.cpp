@@ -158,7 +158,9 @@ int frmRecords::SelectedStudentNumber() const {
     return e.size() >= 2 ? LeadingNumber(std::string_view(e).substr(e.size() - 2)) : 0;
 }
 
-std::string frmRecords::SelectedStudentName() const { return rtrim(NameField(lstStudents->List(lstStudents->ListIndex()))); }
+std::string frmRecords::SelectedStudentName() const {
+    return rtrim(NameField(lstStudents->List(lstStudents->ListIndex())));
+}
 
 void frmRecords::DisplayAll() {
     frmDisplay d(this);
@@ -181,8 +183,8 @@ void frmRecords::PrintAll() { PrintStudentRecords(-1); }
 void frmRecords::PrintRecords() { PrintStudentRecords(SelectedStudentNumber()); }
 
 void frmRecords::EraseAll() {
-    if (plat::MsgBox("Are you sure you want to erase the records for ALL students?", plat::vbYesNo + plat::vbExclamation,
-                     std::string()) == plat::vbYes)
+    if (plat::MsgBox("Are you sure you want to erase the records for ALL students?",
+                     plat::vbYesNo + plat::vbExclamation, std::string()) == plat::vbYes)
         EraseStudentRecords(0, 2);
 }
 

@@ -18,8 +18,8 @@ public:
 
     // Entries: name (21), 100 blanks, student number (2); the name shows.
     plat::ListBox* lstStudents = nullptr;
-    std::array<QPushButton*, 4> cmdAll{};       // 1 display, 2 print, 3 erase
-    std::array<QPushButton*, 4> cmdSelected{};  // the same for the selected student
+    std::array<QPushButton*, 4> cmdAll{};                  // 1 display, 2 print, 3 erase
+    std::array<QPushButton*, 4> cmdSelected{};             // the same for the selected student
     std::array<QRadioButton*, 6> optTestPassingPercent{};  // 1-5: 60 to 100 %
     QPushButton* cmdMenu = nullptr;
 

@@ -34,14 +34,16 @@ void printAtLeft(const std::string& text) {
 }
 
 void printHeading(const std::string& name) {
-    printAtLeft("STUDENT RECORDS: " + trimmed(name) + std::string(10, ' ') + "Test Passing Grade: " +
-                numberText(gTestPassPercent) + "%");
+    printAtLeft("STUDENT RECORDS: " + trimmed(name) + std::string(10, ' ') +
+                "Test Passing Grade: " + numberText(gTestPassPercent) + "%");
     printAtLeft("");
     printAtLeft(std::string(77, ' ') + "#     #     %   Practice  Pass     # ");
-    printAtLeft("       Name        Date                Lesson                    Activity   Att   Cor   Cor    Grade   "
-                "Test?  Mins");
-    printAtLeft("----------------  ------  ------------------------------------  ----------- ---  ----  ----  --------  "
-                "-----  ----");
+    printAtLeft(
+        "       Name        Date                Lesson                    Activity   Att   Cor   Cor    Grade   "
+        "Test?  Mins");
+    printAtLeft(
+        "----------------  ------  ------------------------------------  ----------- ---  ----  ----  --------  "
+        "-----  ----");
 }
 
 }  // namespace

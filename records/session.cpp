@@ -14,7 +14,7 @@
 
 int RecordMinutes(std::int64_t startNs, std::int64_t nowNs) {
     const double seconds = std::nearbyint(double(nowNs - startNs) / 1e9);  // halves to even
-    const double minutes = std::trunc(seconds / 60.0) + 1;  // the remainder dropped
+    const double minutes = std::trunc(seconds / 60.0) + 1;                 // the remainder dropped
     if (minutes < 0 || minutes > 999) return 999;
     return int(minutes);
 }

@@ -216,8 +216,9 @@ void picAnswerisTextOut(int i, const std::string& text) {
 void picAnswerisPrintExponentExpression(int i, const std::string& text, int size) {
     const auto carets = std::count(text.begin(), text.end(), '^');
     if (carets % 2 != 0)
-        authoringError("An incorrect number of ^ characters appears in the string \nsupplied to SUB isPrintExponentExpression",
-                       "picAnswerisPrintExponentExpression");
+        authoringError(
+            "An incorrect number of ^ characters appears in the string \nsupplied to SUB isPrintExponentExpression",
+            "picAnswerisPrintExponentExpression");
     if (carets == 0) {
         picAnswerisPrint(i, text);
         return;
@@ -245,10 +246,22 @@ void picAnswerisPrintExponent1(int i, const std::string& text, int size) {
     for (size_t k = 0; k < text.size(); ++k) {
         const int x = gpicAnswerCurX[size_t(i)], y = gpicAnswerCurY[size_t(i)];
         switch (size) {
-            case 10: picAnswerSetFontSize(i, 10); picAnswerLocate(i, y + 1, x + 1); break;
-            case 12: picAnswerSetFontSize(i, 12); picAnswerLocate(i, y - 7, x); break;
-            case 14: picAnswerSetFontSize(i, 14); picAnswerLocate(i, y, x); break;
-            case 15: picAnswerSetFontSize(i, 15); picAnswerLocate(i, y - 3, x); break;
+            case 10:
+                picAnswerSetFontSize(i, 10);
+                picAnswerLocate(i, y + 1, x + 1);
+                break;
+            case 12:
+                picAnswerSetFontSize(i, 12);
+                picAnswerLocate(i, y - 7, x);
+                break;
+            case 14:
+                picAnswerSetFontSize(i, 14);
+                picAnswerLocate(i, y, x);
+                break;
+            case 15:
+                picAnswerSetFontSize(i, 15);
+                picAnswerLocate(i, y - 3, x);
+                break;
             default: break;
         }
         picAnswerisPrints(i, text.substr(k, 1));

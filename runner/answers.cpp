@@ -211,4 +211,3 @@ int InputChoiceLetter(int n) {
         return static_cast<unsigned char>(answer[0]) - 64;
     }
 }
-

@@ -29,4 +29,3 @@ void ShowProblemOptions();
 // way of choosing an answer, kept beside the clicks on the answer boxes for
 // a lesson that offers it: no lesson of the course calls it.
 int InputChoiceLetter(int n);
-

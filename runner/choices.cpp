@@ -110,7 +110,8 @@ int groupedDigits(const std::string& text, const NumberToken& t) {
 // Number `t` of a distractor put on the step of the key's number `key`. One
 // value gives one result wherever it stands, so distractors that share a
 // drawn amount by design still share it.
-std::string onKeyStep(const std::string& text, const NumberToken& t, const std::string& keyText, const NumberToken& key) {
+std::string onKeyStep(const std::string& text, const NumberToken& t, const std::string& keyText,
+                      const NumberToken& key) {
     const int d = key.decimals;
     const std::int64_t scale = powerOf10(d);
     const std::int64_t keyUnits = unitsOf(key.value, d);
@@ -194,15 +195,17 @@ bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceComp
     return ChoiceValueKey(a, how) == ChoiceValueKey(b, how);
 }
 
-bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how) { return HasDuplicates(n, choices, how); }
+bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how) {
+    return HasDuplicates(n, choices, how);
+}
 
 void WriteChoicesInKeyForm(ChoiceTexts& choices, int n) {
     for (int j = 2; j <= n; ++j) inKeyForm(choices, j);
 }
 
 void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n,
-                         const std::function<void()>& fallback, ChoiceCompare how, const std::vector<std::string>& avoid,
-                         ChoiceForm form) {
+                         const std::function<void()>& fallback, ChoiceCompare how,
+                         const std::vector<std::string>& avoid, ChoiceForm form) {
     auto written = [&] {
         if (form == ChoiceForm::KeyStep) WriteChoicesInKeyForm(choices, n);
     };
@@ -236,7 +239,8 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
     auto valueOf = [&](long long i) { return (fromKey ? key : 0.0) + double(i) * step; };
     const long long keyIndex = indexOf(key);
     const bool ratio = s.scale == ChoiceSpread::Scale::Ratio && key > 0;
-    const double span = ratio ? std::log(std::max(s.width, 1.0 + 1e-9)) : (s.scale == ChoiceSpread::Scale::Ratio ? 10 * step : s.width);
+    const double span =
+        ratio ? std::log(std::max(s.width, 1.0 + 1e-9)) : (s.scale == ChoiceSpread::Scale::Ratio ? 10 * step : s.width);
     // The hidden anchor: where the window starts, the key at a uniformly
     // drawn place in it.
     const double place = NextRandom();
@@ -343,7 +347,8 @@ void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoiceP
         if (std::find(shut.begin(), shut.end(), e.value) == shut.end()) left.push_back(e);
     std::vector<const std::string*> values;
     for (const ChoicePoolEntry& e : left)
-        if (std::find_if(values.begin(), values.end(), [&](const std::string* v) { return *v == e.value; }) == values.end())
+        if (std::find_if(values.begin(), values.end(), [&](const std::string* v) { return *v == e.value; }) ==
+            values.end())
             values.push_back(&e.value);
     if (int(values.size()) < n - 1) authoringError("", "PoolChoices: too few values");
     for (int k = 2; k <= n; ++k) {

@@ -36,9 +36,12 @@ std::string UCase(const std::string& s) {
     std::string r = s;
     for (char& ch : r) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) ch = char(c - 32);
-        else if (c == 0x9A || c == 0x9C || c == 0x9E) ch = char(c - 16);  // š œ ž
-        else if (c == 0xFF) ch = char(0x9F);                              // ÿ
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+            ch = char(c - 32);
+        else if (c == 0x9A || c == 0x9C || c == 0x9E)
+            ch = char(c - 16);  // š œ ž
+        else if (c == 0xFF)
+            ch = char(0x9F);  // ÿ
     }
     return r;
 }
@@ -75,8 +78,7 @@ void DispatchLesson(const std::string& upperTitle) {
             LessonProcedure p = e.proc;
             p();
         } else {
-            plat::MsgBox("\"" + e.display + "\" is not available in this version of the program.",
-                         plat::vbInformation);
+            plat::MsgBox("\"" + e.display + "\" is not available in this version of the program.", plat::vbInformation);
         }
         return;
     }

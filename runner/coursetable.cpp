@@ -28,8 +28,10 @@ void InitPackageData() {
     for (auto& t : gUnitTitles) t.clear();
     for (auto& t : gUnitShortTitles) t.clear();
     gUnitEntries.fill(0);
-    for (auto& u : gLessonName) for (auto& t : u) t.clear();
-    for (auto& u : gLessonShortTitles) for (auto& t : u) t.clear();
+    for (auto& u : gLessonName)
+        for (auto& t : u) t.clear();
+    for (auto& u : gLessonShortTitles)
+        for (auto& t : u) t.clear();
     for (size_t n = 1; n <= given.size(); ++n) {
         const CourseUnit& u = given[n - 1];
         gUnitTitles[n] = u.title;

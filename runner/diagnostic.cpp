@@ -16,21 +16,36 @@ namespace {
 
 // Topics of the companion arithmetic course, in the order of the test.
 const char* const kDiagTopics[30] = {
-    "PLACE VALUE AND ROUNDING",        "ADDING WHOLE NUMBERS",
-    "SUBTRACTING WHOLE NUMBERS",       "MULTIPLYING WHOLE NUMBERS",
-    "DIVIDING WHOLE NUMBERS",          "DIVISIBILITY RULES",
-    "PRIME FACTORS",                   "GREATEST COMMON FACTOR",
-    "LEAST COMMON MULTIPLE",           "EQUIVALENT FRACTIONS",
-    "REDUCING FRACTIONS",              "MIXED NUMBERS",
-    "ADDING FRACTIONS",                "SUBTRACTING FRACTIONS",
-    "MULTIPLYING FRACTIONS",           "DIVIDING FRACTIONS",
-    "DECIMAL PLACE VALUE",             "ADDING AND SUBTRACTING DECIMALS",
-    "MULTIPLYING DECIMALS",            "DIVIDING DECIMALS",
-    "FRACTIONS AS DECIMALS",           "EXPONENTS",
-    "ORDER OF OPERATIONS",             "PERCENTS AS DECIMALS",
-    "DECIMALS AS PERCENTS",            "FRACTIONS AS PERCENTS",
-    "FINDING A PERCENT OF A NUMBER",   "FINDING WHAT PERCENT",
-    "FINDING THE BASE",                "PERCENT OF INCREASE AND DECREASE",
+    "PLACE VALUE AND ROUNDING",
+    "ADDING WHOLE NUMBERS",
+    "SUBTRACTING WHOLE NUMBERS",
+    "MULTIPLYING WHOLE NUMBERS",
+    "DIVIDING WHOLE NUMBERS",
+    "DIVISIBILITY RULES",
+    "PRIME FACTORS",
+    "GREATEST COMMON FACTOR",
+    "LEAST COMMON MULTIPLE",
+    "EQUIVALENT FRACTIONS",
+    "REDUCING FRACTIONS",
+    "MIXED NUMBERS",
+    "ADDING FRACTIONS",
+    "SUBTRACTING FRACTIONS",
+    "MULTIPLYING FRACTIONS",
+    "DIVIDING FRACTIONS",
+    "DECIMAL PLACE VALUE",
+    "ADDING AND SUBTRACTING DECIMALS",
+    "MULTIPLYING DECIMALS",
+    "DIVIDING DECIMALS",
+    "FRACTIONS AS DECIMALS",
+    "EXPONENTS",
+    "ORDER OF OPERATIONS",
+    "PERCENTS AS DECIMALS",
+    "DECIMALS AS PERCENTS",
+    "FRACTIONS AS PERCENTS",
+    "FINDING A PERCENT OF A NUMBER",
+    "FINDING WHAT PERCENT",
+    "FINDING THE BASE",
+    "PERCENT OF INCREASE AND DECREASE",
 };
 
 std::string lower(std::string s) {
@@ -80,19 +95,15 @@ void InitDiagnosticTestData() {
 
 bool DiagnosticRunnerStep() {
     switch (gDiagState) {
-        case 0:
-            InitDiagnosticTestData();
-            [[fallthrough]];
+        case 0: InitDiagnosticTestData(); [[fallthrough]];
         case 1:
             if (gDiagProblem < 1 || gDiagProblem > 30)
                 plat::authoringError("", "diagnostic test: problem " + std::to_string(gDiagProblem));
             gLessonChoice = gDiagList[size_t(gDiagProblem)][kDiagTitle];
             gSection = 6;
             return true;
-        case 2:
-            return false;
-        default:
-            plat::authoringError("", "diagnostic test: state " + std::to_string(gDiagState));
+        case 2: return false;
+        default: plat::authoringError("", "diagnostic test: state " + std::to_string(gDiagState));
     }
 }
 

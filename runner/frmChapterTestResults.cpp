@@ -13,17 +13,17 @@
 using namespace plat;
 
 namespace {
-constexpr double px = 15;  // twips per pixel: the panels are laid out in pixels
+constexpr double px = 15;        // twips per pixel: the panels are laid out in pixels
 constexpr int kTwoLineTop = 10;  // of a two-line lesson name in its 40-pixel row
-}
+}  // namespace
 
 frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent) {
     setAutoFillBackground(true);
     setBackColor(this, RGB(192, 255, 255));
     setFormSizeTwips(11430, 9825);
     const double inner = 11430 - 90;
-    lblTitle = makeLabel(this, "Unit Test Results", 0, 8 * px, inner, 32 * px, FontSpec{"Arial", 18, true},
-                         Qt::AlignCenter);
+    lblTitle =
+        makeLabel(this, "Unit Test Results", 0, 8 * px, inner, 32 * px, FontSpec{"Arial", 18, true}, Qt::AlignCenter);
     lblChapterName = makeLabel(this, "", 0, 44 * px, inner, 26 * px, FontSpec{"Arial", 12, true}, Qt::AlignCenter);
 
     const FontSpec head{"MS Sans Serif", 8.25, true};
@@ -49,7 +49,8 @@ frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent
         lblCorrectAns[size_t(i)] = makeLabel(panel, "", 152 * px, y, 34 * px, 20 * px, cell, centre);
         lblYourAns[size_t(i)] = makeLabel(panel, "", 188 * px, y, 34 * px, 20 * px, cell, centre);
         lblIsCorrect[size_t(i)] = makeLabel(panel, "", 224 * px, y, 30 * px, 20 * px, cell, centre);
-        cmdReview[size_t(i)] = makeButton(panel, "Review Problem", 258 * px, ((r - 1) * 40 + 5) * px, 103 * px, 30 * px);
+        cmdReview[size_t(i)] =
+            makeButton(panel, "Review Problem", 258 * px, ((r - 1) * 40 + 5) * px, 103 * px, 30 * px);
         plat::setFont(cmdReview[size_t(i)], FontSpec{"MS Sans Serif", 8.25, false});
         connect(cmdReview[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdReview_Click(i); });
     }
@@ -71,9 +72,10 @@ void frmChapterTestResults::Form_Load() {
     int c = 0;
     for (int i = 1; i <= 20; ++i) {
         const bool shown = i <= n;
-        for (QWidget* w : {static_cast<QWidget*>(lblTestProbNo[size_t(i)]), static_cast<QWidget*>(lblLessonDesc[size_t(i)]),
-                           static_cast<QWidget*>(lblCorrectAns[size_t(i)]), static_cast<QWidget*>(lblYourAns[size_t(i)]),
-                           static_cast<QWidget*>(lblIsCorrect[size_t(i)]), static_cast<QWidget*>(cmdReview[size_t(i)])})
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblTestProbNo[size_t(i)]), static_cast<QWidget*>(lblLessonDesc[size_t(i)]),
+              static_cast<QWidget*>(lblCorrectAns[size_t(i)]), static_cast<QWidget*>(lblYourAns[size_t(i)]),
+              static_cast<QWidget*>(lblIsCorrect[size_t(i)]), static_cast<QWidget*>(cmdReview[size_t(i)])})
             w->setVisible(shown);
         if (!shown) continue;
         const auto& row = gUnitTestList[size_t(i)];

@@ -14,8 +14,8 @@ public:
 
     QLabel* lblTitle = nullptr;
     QLabel* lblChapterName = nullptr;
-    QWidget* picLeft = nullptr;   // rows 1..10
-    QWidget* picRight = nullptr;  // rows 11..20
+    QWidget* picLeft = nullptr;               // rows 1..10
+    QWidget* picRight = nullptr;              // rows 11..20
     std::array<QLabel*, 21> lblTestProbNo{};  // 1..20
     std::array<QLabel*, 21> lblLessonDesc{};
     std::array<QLabel*, 21> lblCorrectAns{};

@@ -58,8 +58,7 @@ void frmLessonTestResults::Form_Load() {
         setCaption(lblIsCorrect[size_t(i)], yes ? "Yes" : "No");
         if (yes) ++n;
     }
-    setCaption(lblPercent,
-               "Percent Correct: " + std::to_string(20 * n) + "% (" + std::to_string(n) + " out of 5)");
+    setCaption(lblPercent, "Percent Correct: " + std::to_string(20 * n) + "% (" + std::to_string(n) + " out of 5)");
 }
 
 void frmLessonTestResults::cmdReview_Click(int i) {

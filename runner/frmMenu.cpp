@@ -171,8 +171,8 @@ void frmMenu::buildTestScoreAndStudent() {
     setTwipsGeometry(picTestScore, 4920, 4425, 1800, 435);
     setBackColor(picTestScore, RGB(255, 192, 192));
     picTestScore->setAutoFillBackground(true);
-    lblTestScoreCaption = label(picTestScore, "Most recent test score", FontSpec{"MS Sans Serif", 8.25, false},
-                                colors::Black);
+    lblTestScoreCaption =
+        label(picTestScore, "Most recent test score", FontSpec{"MS Sans Serif", 8.25, false}, colors::Black);
     lblTestScoreCaption->setGeometry(2, 0, 118, 14);
     lblTestScore = label(picTestScore, "", FontSpec{"MS Sans Serif", 8.25, true}, colors::Black);
     lblTestScore->setGeometry(2, 14, 118, 14);
@@ -506,8 +506,7 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* e) {
                 Form_KeyPress(t.at(0).unicode());
                 if (keyConsumed_) return true;
             }
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-                !qobject_cast<QPushButton*>(w)) {
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(w)) {
                 cmdStart->click();
                 return true;
             }

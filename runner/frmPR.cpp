@@ -186,9 +186,9 @@ void frmPR::buildControls() {
 void frmPR::buildNavigationButtons() {
     // Navigation buttons. Their faces are the project's own: a word or an
     // arrow on a plain button.
-    const char* faces[11] = {"\u25C0 Previous", "Next \u25B6", "Continue", "Return to Menu", "\u23EE First",
-                             "Skip to End",     "Skip to End", "Skip to End", "Example Again", "Explain Again",
-                             "Explain Again"};
+    const char* faces[11] = {"\u25C0 Previous", "Next \u25B6",   "Continue",     "Return to Menu",
+                             "\u23EE First",    "Skip to End",   "Skip to End",  "Skip to End",
+                             "Example Again",   "Explain Again", "Explain Again"};
     for (int i = 0; i <= 10; ++i) {
         auto* b = makeButton(client, QString::fromUtf8(faces[i]));
         b->setObjectName(QString("cmdNavigate%1").arg(i));
@@ -356,8 +356,8 @@ void frmPR::buildHiddenOverlays() {
 
 void frmPR::makeTabImages() {
     // Selected look (1..4) and normal look (5..8) of the four section tabs.
-    const char* lines[5][2] = {{"", ""}, {"Lesson", "Concept"}, {"Worked", "Examples"}, {"Practice", "Problems"},
-                               {"Lesson", "Test"}};
+    const char* lines[5][2] = {
+        {"", ""}, {"Lesson", "Concept"}, {"Worked", "Examples"}, {"Practice", "Problems"}, {"Lesson", "Test"}};
     for (int i = 1; i <= 4; ++i) {
         for (int look = 0; look < 2; ++look) {
             const bool selected = look == 0;

@@ -35,8 +35,8 @@ public:
     std::array<QRadioButton*, 4> optAnimSpeed{};  // 1..3
 
     // Navigation and furniture.
-    std::array<QPushButton*, 11> cmdNavigate{};   // 0..10
-    std::array<QPushButton*, 5> cmdAnswer{};      // 0..4, "A".."E"
+    std::array<QPushButton*, 11> cmdNavigate{};  // 0..10
+    std::array<QPushButton*, 5> cmdAnswer{};     // 0..4, "A".."E"
     QLabel* lblSelect = nullptr;
     QLabel* lblScreenNumber = nullptr;
     QLabel* lblPracticeResults = nullptr;
@@ -46,8 +46,8 @@ public:
     plat::PictureBox* picScreenBox = nullptr;
     std::array<plat::PictureBox*, 10> picScreenNum{};  // 1..9
     QFrame* fraNav = nullptr;
-    std::array<plat::PictureBox*, 5> picNav{};         // 1..4
-    std::array<QImage, 9> picHoldImage{};              // 1..4 selected look, 5..8 normal look
+    std::array<plat::PictureBox*, 5> picNav{};  // 1..4
+    std::array<QImage, 9> picHoldImage{};       // 1..4 selected look, 5..8 normal look
 
     // Rules and hints.
     QPushButton* cmdShowRulesandReminders = nullptr;

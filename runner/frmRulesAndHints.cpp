@@ -83,8 +83,7 @@ void ShowRulesAndHints(QWidget* owner, std::function<void()> closed) {
     gHints->setFixedSize(w, h);
     gHints->cmdClose->adjustSize();
     gHints->cmdClose->move((w - gHints->cmdClose->width()) / 2, h - twipsToPixels(800));
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        gHints->move(s->geometry().center() - QPoint(w / 2, h / 2));
+    if (QScreen* s = QGuiApplication::primaryScreen()) gHints->move(s->geometry().center() - QPoint(w / 2, h / 2));
     gHints->setModal(false);
     gHints->show();
 }

@@ -81,8 +81,8 @@ void Header(const std::string& title) {
     gNonTutorWordWrapReady = 0;
 
     if (m == modeConcept) {
-        setCaption(pr.lblScreenNumber, "Lesson\nConcept\nScreen\n" + std::to_string(gScreenNumber) + " of " +
-                                           std::to_string(gScreenCount));
+        setCaption(pr.lblScreenNumber,
+                   "Lesson\nConcept\nScreen\n" + std::to_string(gScreenNumber) + " of " + std::to_string(gScreenCount));
         pr.lblScreenNumber->show();
     } else {
         pr.lblScreenNumber->hide();
@@ -104,10 +104,14 @@ void ShowScreenNumbers() {
     const int m = int(gModeCode);
     if (m != modeConcept) {
         int a = 0, b = 0;
-        if (m == modeExample) a = 5, b = 8;
-        else if (m == modeExplainProblem) a = 6, b = 9;
-        else if (m == modeLessonTestExplain || m == modeUnitTestExplain) a = 7, b = 10;
-        else return;
+        if (m == modeExample)
+            a = 5, b = 8;
+        else if (m == modeExplainProblem)
+            a = 6, b = 9;
+        else if (m == modeLessonTestExplain || m == modeUnitTestExplain)
+            a = 7, b = 10;
+        else
+            return;
         pr.cmdNavigate[2]->show();
         pr.cmdNavigate[size_t(a)]->show();
         pr.cmdNavigate[size_t(b)]->show();
@@ -119,9 +123,12 @@ void ShowScreenNumbers() {
     for (int i = 1; i <= n && i <= 9; ++i) {
         PictureBox* box = pr.picScreenNum[size_t(i)];
         int left = 40 * (i - 1) + 27;
-        if (n == 7) left = 35 * (i - 1) + 27;
-        else if (n == 8) left = 32 * (i - 1) + 20;
-        else if (n == 9) left = 30 * (i - 1) + 13;
+        if (n == 7)
+            left = 35 * (i - 1) + 27;
+        else if (n == 8)
+            left = 32 * (i - 1) + 20;
+        else if (n == 9)
+            left = 30 * (i - 1) + 13;
         const bool current = i == gScreenNumber;
         const int size = current ? 26 : 27;
         box->setOuterGeometry(left, 18, size, size);

@@ -31,8 +31,10 @@ void standIn(const char* name) {
     d.exec();
 }
 void open(const std::function<void()>& f, const char* name) {
-    if (f) f();
-    else standIn(name);
+    if (f)
+        f();
+    else
+        standIn(name);
 }
 }  // namespace
 
@@ -43,8 +45,10 @@ void ShowDiagnosticsWindow() { open(OtherWindowHooks().diagnostics, "frmDiagnost
 
 void ShowLoginWindow(bool network) {
     const auto& f = network ? OtherWindowHooks().networkLogin : OtherWindowHooks().login;
-    if (f) f();
-    else gRecordKeepingEnabled = 0;  // as after Skip Login
+    if (f)
+        f();
+    else
+        gRecordKeepingEnabled = 0;  // as after Skip Login
 }
 
 void SetLogoCaptions(const std::string& program, const std::string& series, const std::string& release) {

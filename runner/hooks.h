@@ -35,15 +35,15 @@ struct RecordKeeping {
     std::function<void(Installation)> initDataPath = [](Installation) {};  // sets gDataPath
     std::function<void()> savePracticeRecord = [] {};
     std::function<void()> saveTestRecord = [] {};
-    std::function<void(int)> saveDiagnosticRecord = [](int) {};  // the student's earlier record, or -1
+    std::function<void(int)> saveDiagnosticRecord = [](int) {};         // the student's earlier record, or -1
     std::function<void(int, int)> loadProgressCodes = [](int, int) {};  // class, student
     std::function<void()> summarizeUnitProgress = [] {};
     std::function<void(plat::PictureBox*, plat::PictureBox*)> setProgressMarkBoxes = [](plat::PictureBox*,
-                                                                                          plat::PictureBox*) {};
+                                                                                        plat::PictureBox*) {};
     std::function<void(int)> showProgressMarks = [](int) {};  // unit
     // The legend of the marks: the lesson column's own marks, drawn alike.
-    std::function<void(plat::PictureBox&, const plat::PictureBox&)> showProgressLegend =
-        [](plat::PictureBox&, const plat::PictureBox&) {};
+    std::function<void(plat::PictureBox&, const plat::PictureBox&)> showProgressLegend = [](plat::PictureBox&,
+                                                                                            const plat::PictureBox&) {};
     std::function<void()> clearSessionRecords = [] {};
 };
 RecordKeeping& RecordKeepingHooks();

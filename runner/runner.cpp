@@ -207,8 +207,10 @@ void RunGuarded(const std::function<void()>& f) {
         const std::string work = currentWork();
         RestoreRunnerState();
         gDiagnosticMode = 0;
-        if (endsTheProgram(e)) gPendingScriptError = e;
-        else reportUnexpectedError(e, work);
+        if (endsTheProgram(e))
+            gPendingScriptError = e;
+        else
+            reportUnexpectedError(e, work);
         if (LessonWindowLoaded()) UnloadLessonWindow();
         if (RunnerMenuHooks().loaded()) RunnerMenuHooks().window().show();
     }

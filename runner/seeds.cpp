@@ -8,7 +8,7 @@
 
 namespace {
 int drawSeed() { return int(std::floor(double(plat::rng().next()) * 32767.0)); }
-}
+}  // namespace
 
 void NewProblemSeed() {
     plat::rng().reseedFromClock();

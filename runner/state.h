@@ -46,8 +46,8 @@ inline int gDiagEnded = 0;
 inline std::array<std::array<std::string, 6>, 31> gDiagList{};  // rows 1..30, columns below
 // Columns of gDiagList.
 constexpr size_t kDiagTitle = 1, kDiagSeed = 2, kDiagChosen = 3, kDiagCorrect = 4;
-inline int gDiagCount = 30;    // problems of the diagnostic test
-inline int gDiagRecord = -1;   // the student's earlier entry in the results file, -1 none
+inline int gDiagCount = 30;        // problems of the diagnostic test
+inline int gDiagRecord = -1;       // the student's earlier entry in the results file, -1 none
 inline std::string gLessonChoice;  // title the next pass dispatches on
 inline int gChapterTestType = 0;
 inline std::int32_t gLessonStartTime = 0;  // seconds since midnight, for the record's minutes
@@ -93,14 +93,14 @@ constexpr size_t kUnitTestTitle = 1, kUnitTestSeed = 2, kUnitTestCorrect = 3, kU
 inline std::array<std::string, 10> gLessonTestAnswers{};
 
 // The pending question.
-inline int gTestClicks = 0;  // authoring: while above 0 each question skips itself
+inline int gTestClicks = 0;           // authoring: while above 0 each question skips itself
 inline std::string gFifthChoiceText;  // box E in answer mode 2; "" on every new screen
 inline int gFifthChoiceFontSize = 0;  // box E's font size when not 0; 0 on every new screen
 
 // Lesson window input.
 inline std::array<int, 11> gSectionEndFlags{};  // 5..10: -1 once that button was clicked
-inline double gWaitStartTime = 0;  // monotonic seconds at the start of the current pause
-inline double gAnswerWaitStartTime = 0;  // monotonic seconds at the start of the current answer wait
+inline double gWaitStartTime = 0;               // monotonic seconds at the start of the current pause
+inline double gAnswerWaitStartTime = 0;         // monotonic seconds at the start of the current answer wait
 // Event time (ms) of the mouse press that chose the last answer: a press on
 // the answer boxes within the desktop's double-click interval of it is the
 // same student's double-click, not an answer to the next question.

@@ -33,8 +33,14 @@ void choice(Canvas& c, int x, int y, const std::string& text, bool chosen) {
 
 // Red arrow pointing left at (x, y).
 void pointer(Canvas& c, int x, int y) {
-    gdi::Polygon(c, {{x, y}, {x + 18, y - 10}, {x + 18, y - 4}, {x + 46, y - 4}, {x + 46, y + 4}, {x + 18, y + 4},
-                     {x + 18, y + 10}},
+    gdi::Polygon(c,
+                 {{x, y},
+                  {x + 18, y - 10},
+                  {x + 18, y - 4},
+                  {x + 46, y - 4},
+                  {x + 46, y + 4},
+                  {x + 18, y + 4},
+                  {x + 18, y + 10}},
                  gdi::Pen{RGB(160, 0, 0), 1}, gdi::Brush{colors::Red});
 }
 }  // namespace
@@ -90,8 +96,9 @@ QImage DpiStepsPicture(int version) {
             int y = 48;
             for (const char* item : {"Network", "Appearance", "Displays", "Sound", "Power"}) {
                 const std::string t = item;
-                if (t == "Displays") gdi::Rectangle(c, {24, y - 3, 316, y + 17}, gdi::Pen{RGB(53, 132, 228), 1},
-                                                    gdi::Brush{RGB(53, 132, 228)});
+                if (t == "Displays")
+                    gdi::Rectangle(c, {24, y - 3, 316, y + 17}, gdi::Pen{RGB(53, 132, 228), 1},
+                                   gdi::Brush{RGB(53, 132, 228)});
                 gdi::TextOutWith(c, 36, y, t, t == "Displays" ? colors::White : colors::Black, kText);
                 y += 28;
             }
@@ -147,8 +154,9 @@ void menuScreen(Canvas& c) {
     gdi::TextOutWith(c, 460, 40, "Lessons", RGB(0, 0, 128), kTitle);
     gdi::Rectangle(c, {40, 66, 420, 420}, gdi::Pen{colors::Black, 1}, gdi::Brush{colors::White});
     gdi::Rectangle(c, {460, 66, 840, 420}, gdi::Pen{colors::Black, 1}, gdi::Brush{colors::White});
-    const char* units[] = {"Mathematics of Buying", "Mathematics of Selling", "Simple Interest", "Compound Interest",
-                           "Business and Consumer Loans", "Taxes and Insurance", "Depreciation"};
+    const char* units[] = {"Mathematics of Buying", "Mathematics of Selling",      "Simple Interest",
+                           "Compound Interest",     "Business and Consumer Loans", "Taxes and Insurance",
+                           "Depreciation"};
     for (int i = 0; i < 7; ++i) {
         if (i == 0) gdi::FillRect(c, {42, 70, 418, 92}, RGB(0, 0, 128));
         gdi::TextOutWith(c, 50, 72 + 24 * i, units[i], i == 0 ? colors::White : colors::Black, kList);
@@ -215,9 +223,18 @@ QImage TourArrowPicture(int n) {
 QImage TourTextPicture(int n) {
     if (n != 1) return {};
     Canvas c(290, 290, RGB(192, 255, 255));
-    const char* lines[] = {"Welcome to the tour!", "", "The menu lists the units of", "the course on the left",
-                           "and the lessons of the", "chosen unit on the right.", "", "Each lesson has four",
-                           "sections: concept, examples,", "practice problems and a", "lesson test.", "",
+    const char* lines[] = {"Welcome to the tour!",
+                           "",
+                           "The menu lists the units of",
+                           "the course on the left",
+                           "and the lessons of the",
+                           "chosen unit on the right.",
+                           "",
+                           "Each lesson has four",
+                           "sections: concept, examples,",
+                           "practice problems and a",
+                           "lesson test.",
+                           "",
                            "Click Next to go on."};
     int y = 6;
     for (const char* l : lines) {

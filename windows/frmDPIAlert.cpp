@@ -29,7 +29,8 @@ frmDPIAlert::frmDPIAlert(QWidget* owner) : AuxWindow(owner, false) {
     picAlert->autoSizeToPicture();
     picAlert->canvas().cls();
 
-    lblWinVersion = aux::label(this, 240, 4080, 1575, 615, "Windows Version", aux::sans(9.75), Qt::AlignHCenter | Qt::AlignTop);
+    lblWinVersion =
+        aux::label(this, 240, 4080, 1575, 615, "Windows Version", aux::sans(9.75), Qt::AlignHCenter | Qt::AlignTop);
     setForeColor(lblWinVersion, colors::Blue);
 
     frmWinVersion = aux::frame(this, 120, 4560, 1815, 2175, "", aux::sans(9.75));
@@ -74,10 +75,14 @@ void frmDPIAlert::Form_Load() {
     std::string v = gWindowsVersion;
     for (char& c : v) c = char(std::toupper(static_cast<unsigned char>(c)));
     // Any other version is this system: the steps for a Linux desktop.
-    if (v == "XP") optWinVersion[1]->setChecked(true);
-    else if (v == "VISTA") optWinVersion[2]->setChecked(true);
-    else if (v == "7") optWinVersion[3]->setChecked(true);
-    else optWinVersion[4]->setChecked(true);
+    if (v == "XP")
+        optWinVersion[1]->setChecked(true);
+    else if (v == "VISTA")
+        optWinVersion[2]->setChecked(true);
+    else if (v == "7")
+        optWinVersion[3]->setChecked(true);
+    else
+        optWinVersion[4]->setChecked(true);
 }
 
 void frmDPIAlert::InitStuff() {
@@ -86,7 +91,8 @@ void frmDPIAlert::InitStuff() {
         "program.  This problem can be corrected quite easily by changing your screen's DPI setting.  NOTE - The DPI "
         "setting is different from the screen's resolution.  The DPI setting is a number such as 96, while screen "
         "resolution is something like 1024 x 768.";
-    const std::string p2a = "Please follow the instructions below to change your screen's DPI setting.  The instructions ";
+    const std::string p2a =
+        "Please follow the instructions below to change your screen's DPI setting.  The instructions ";
     const std::string p2b = "one of the choices in the box to the left.";
     const std::string p3 = "Click the button " + Q + "Print These Instructions" + Q + " to obtain a printed copy of " +
                            "the instructions that you can refer to when changing the DPI setting.";
@@ -174,7 +180,8 @@ std::vector<std::string> DPIInstructionLines(int version) {
         l.push_back("");
     } else {
         l.push_back("2. In the window that appears, click the choice that says " + Q + "Make text");
-        l.push_back("   and other items larger or smaller" + Q + ".  Then, click the choice " + Q + "Smaller" + Q + ",");
+        l.push_back("   and other items larger or smaller" + Q + ".  Then, click the choice " + Q + "Smaller" + Q +
+                    ",");
         l.push_back("   and then click " + Q + "Apply" + Q + ".  You should then re-start your PC.");
         l.push_back("");
     }

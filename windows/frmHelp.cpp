@@ -58,8 +58,8 @@ frmHelp::frmHelp(QWidget* owner) : AuxWindow(owner, false) {
     lblLesson[2] = onPage(2, 400, 1750, 7095, 975,
                           "The EXAMPLES section works problems out step by step.  The PRACTICE PROBLEMS section gives "
                           "you as many problems as you want to try, with an explanation of each one.");
-    lblLesson[3] = onPage(2, 400, 2900, 7140, 555,
-                          "The LESSON TEST is a 5-problem test on the material of the lesson.");
+    lblLesson[3] =
+        onPage(2, 400, 2900, 7140, 555, "The LESSON TEST is a 5-problem test on the material of the lesson.");
     Line1 = new QFrame(page[2]);
     setTwipsGeometry(Line1, 240, 3480 - tabs, 7200, 30);
     setBackColor(Line1, colors::Black);

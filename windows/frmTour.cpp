@@ -55,9 +55,7 @@ void frmTour::cmdNav_Click(int index) {
             ++step_;
             ShowTourStep();
             break;
-        case 3:
-            close();
-            break;
+        case 3: close(); break;
         default: break;
     }
 }

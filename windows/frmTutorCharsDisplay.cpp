@@ -63,8 +63,8 @@ void frmTutorCharsDisplay::Form_Activate() {
             if (IsRaisedDigitCode(uchar(t.code))) {
                 // Drawn as the lesson window draws it, in the tutor font.
                 c.font = FontSpec{"Courier New", 20, true};
-                SpecialCharSurface s{c, [&c](double size) { c.font.size = size; }, [&c] { c.font.size = 20; },
-                                     [] {}, -2, 18, {}};
+                SpecialCharSurface s{
+                    c, [&c](double size) { c.font.size = size; }, [&c] { c.font.size = 20; }, [] {}, -2, 18, {}};
                 DrawSpecialChar(s, t.code, px, py);
             } else if (ch.size() == 2 && ch[1] == QChar(0x0305)) {
                 // A barred letter: the fonts cannot set the combining bar on

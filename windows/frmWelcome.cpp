@@ -37,7 +37,8 @@ void frmWelcome::Form_Load() {
     aux::setLabelText(Label2,
                       "Thank you for purchasing this program.  We sincerely hope you will enjoy using it." + gap +
                           "In order to keep records on students, you must add names to the student file (which is "
-                          "currently empty)." + gap +
+                          "currently empty)." +
+                          gap +
                           "The next screen that appears will allow you to add one or more names to the student file." +
                           gap + "When you are done adding student names, click RETURN TO MENU." + gap +
                           "Now, click OK below to proceed to the next screen.");

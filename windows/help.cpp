@@ -72,10 +72,9 @@ void ViewTables(QWidget* owner) {
     const QString path = readableTablesDocument();
     if (path.isEmpty()) return;
     const QString folder = QFileInfo(path).absolutePath();
-    const QString where =
-        (folder == QFileInfo(ProgramFolder()).absoluteFilePath() ? "It is in the program folder:\r\n"
-                                                                 : "It is in the folder:\r\n") +
-        QDir::toNativeSeparators(folder);
+    const QString where = (folder == QFileInfo(ProgramFolder()).absoluteFilePath() ? "It is in the program folder:\r\n"
+                                                                                   : "It is in the folder:\r\n") +
+                          QDir::toNativeSeparators(folder);
     const QString message =
         "No program of this computer could open the tables document " + kTablesDocumentName + ".\r\n\r\n" + where;
     if (!plat::openDocument(path, [message] { plat::MsgBoxUnicode(message, plat::vbExclamation); }))

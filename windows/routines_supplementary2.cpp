@@ -36,9 +36,11 @@ bool isSpecial(unsigned char c) { return picUtilityIsSpecialCode(c); }
 // The characters this box draws otherwise than the wiper box.
 bool drawUtilityChar(Canvas& c, int code, int x, int y) {
     switch (code) {
-        case 218: case 226: case 230: case 231: case 249:
-            BltSpecialChar(code, x, y, kGlyphBand, c);
-            return true;
+        case 218:
+        case 226:
+        case 230:
+        case 231:
+        case 249: BltSpecialChar(code, x, y, kGlyphBand, c); return true;
         case 248:  // the multiplication dot: a 4 x 4 square
             c.drawWidth = 1;
             for (int dy = 14; dy <= 17; ++dy) c.line(x + 5, y + dy, x + 9, y + dy);
@@ -57,17 +59,33 @@ std::string expandUtilityCodes(const std::string& s) {
 const int kNever = 0;
 
 const BoxTarget& target() {
-    static const BoxTarget t{
-        .box = &utilityBox, .curX = gpicUtilityCurX, .curY = gpicUtilityCurY, .curCol = gpicUtilityCurCol,
-        .curRow = gpicUtilityCurRow, .left = gpicUtilityLeft, .top = gpicUtilityTop, .firstRow = 1,
-        .cols = gpicUtilityCols, .maxPrintLines = 0, .foreColor = gpicUtilityForeColor,
-        .backColor = gpicUtilityBackColor, .dontErase = gpicUtilityDontEraseBackground, .suppressPrint = kNever,
-        .extraLineSpacing = gpicUtilityExtraLineSpacing, .isSpecial = &isSpecial, .glyphBand = kGlyphBand,
-        .infinityDy = 0, .infinitySize = 16, .drawOwn = &drawUtilityChar,
-        .setFontSize = [](double size) { picUtilitySetFontSize(int(size)); },
-        .restoreFontSize = &picUtilityRestoreFontSize, .restoreTutorFont = &picUtilityRestoreTutorFont,
-        .expandCodes = &expandUtilityCodes, .lowHighCodes = false, .wordWrapName = "picUtilityWordWrap",
-        .exponentName = "picUtilityisPrintExponent1"};
+    static const BoxTarget t{.box = &utilityBox,
+                             .curX = gpicUtilityCurX,
+                             .curY = gpicUtilityCurY,
+                             .curCol = gpicUtilityCurCol,
+                             .curRow = gpicUtilityCurRow,
+                             .left = gpicUtilityLeft,
+                             .top = gpicUtilityTop,
+                             .firstRow = 1,
+                             .cols = gpicUtilityCols,
+                             .maxPrintLines = 0,
+                             .foreColor = gpicUtilityForeColor,
+                             .backColor = gpicUtilityBackColor,
+                             .dontErase = gpicUtilityDontEraseBackground,
+                             .suppressPrint = kNever,
+                             .extraLineSpacing = gpicUtilityExtraLineSpacing,
+                             .isSpecial = &isSpecial,
+                             .glyphBand = kGlyphBand,
+                             .infinityDy = 0,
+                             .infinitySize = 16,
+                             .drawOwn = &drawUtilityChar,
+                             .setFontSize = [](double size) { picUtilitySetFontSize(int(size)); },
+                             .restoreFontSize = &picUtilityRestoreFontSize,
+                             .restoreTutorFont = &picUtilityRestoreTutorFont,
+                             .expandCodes = &expandUtilityCodes,
+                             .lowHighCodes = false,
+                             .wordWrapName = "picUtilityWordWrap",
+                             .exponentName = "picUtilityisPrintExponent1"};
     return t;
 }
 

@@ -52,8 +52,8 @@ QLabel* label(QWidget* parent, double left, double top, double width, double hei
     return l;
 }
 
-QPushButton* button(QWidget* parent, double left, double top, double width, double height,
-                    const std::string& caption, const plat::FontSpec& font) {
+QPushButton* button(QWidget* parent, double left, double top, double width, double height, const std::string& caption,
+                    const plat::FontSpec& font) {
     auto* b = new plat::CommandButton(parent);
     plat::setTwipsGeometry(b, left, top, width, height);
     plat::setFont(b, font);
@@ -62,8 +62,8 @@ QPushButton* button(QWidget* parent, double left, double top, double width, doub
     return b;
 }
 
-QRadioButton* option(QWidget* parent, double left, double top, double width, double height,
-                     const std::string& caption, const plat::FontSpec& font) {
+QRadioButton* option(QWidget* parent, double left, double top, double width, double height, const std::string& caption,
+                     const plat::FontSpec& font) {
     auto* o = new QRadioButton(parent);
     plat::setTwipsGeometry(o, left, top, width, height);
     plat::setFont(o, font);

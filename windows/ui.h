@@ -36,10 +36,10 @@ protected:
 // Labels word-wrap within their width and align to the top left unless told.
 QLabel* label(QWidget* parent, double left, double top, double width, double height, const std::string& text,
               const plat::FontSpec& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
-QPushButton* button(QWidget* parent, double left, double top, double width, double height,
-                    const std::string& caption, const plat::FontSpec& font);
-QRadioButton* option(QWidget* parent, double left, double top, double width, double height,
-                     const std::string& caption, const plat::FontSpec& font);
+QPushButton* button(QWidget* parent, double left, double top, double width, double height, const std::string& caption,
+                    const plat::FontSpec& font);
+QRadioButton* option(QWidget* parent, double left, double top, double width, double height, const std::string& caption,
+                     const plat::FontSpec& font);
 QGroupBox* frame(QWidget* parent, double left, double top, double width, double height, const std::string& caption,
                  const plat::FontSpec& font);
 

@@ -71,10 +71,22 @@ void stepBlock(plat::Canvas& c, Block& b, int dr, Mode m, int i, plat::Color era
     const bool vertical = dr == 1 || dr == 2;
     int x = b.left, y = b.top, sx = b.left, sy = b.top;
     switch (dr) {
-        case 1: y = b.top + b.h - 1; sy = b.top + b.h - i - 1; break;
-        case 2: y = b.top; sy = b.top + i; break;
-        case 3: x = b.left + b.w - 1; sx = b.left + b.w - i - 1; break;
-        default: x = b.left; sx = b.left + i; break;
+        case 1:
+            y = b.top + b.h - 1;
+            sy = b.top + b.h - i - 1;
+            break;
+        case 2:
+            y = b.top;
+            sy = b.top + i;
+            break;
+        case 3:
+            x = b.left + b.w - 1;
+            sx = b.left + b.w - i - 1;
+            break;
+        default:
+            x = b.left;
+            sx = b.left + i;
+            break;
     }
     const bool restore = m != Mode::Erase && i <= (vertical ? b.h : b.w);
     if (restore) {
@@ -122,8 +134,8 @@ void AnimCore(Block b, int n, int dr, int er, int sp, bool carries = true) {
     if (chooseMode(dr, er) != Mode::Erase || n <= 0) return;
     const int dx = dr == 3 ? -n : dr == 4 ? n : 0, dy = dr == 1 ? -n : dr == 2 ? n : 0;
     const QRect from(b.left, b.top, b.w, b.h);
-    RecordErase(panelBox().canvas(), from.united(from.translated(dx, dy)), gAnimEraseColor,
-                carries ? from : QRect(), carries ? QRect() : from);
+    RecordErase(panelBox().canvas(), from.united(from.translated(dx, dy)), gAnimEraseColor, carries ? from : QRect(),
+                carries ? QRect() : from);
 }
 
 }  // namespace
@@ -221,8 +233,8 @@ void wipeRows(double rp, double cp, double wd, double ht, int dir, double ds, in
 
 }  // namespace anim
 
-void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp2, double cp2, double wd2,
-           double ht2, double dr2, double ds, double sp, double er, std::optional<double> dsMult) {
+void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp2, double cp2, double wd2, double ht2,
+           double dr2, double ds, double sp, double er, std::optional<double> dsMult) {
     AnimLock lock;
     const int d1 = round16(dr1), d2 = round16(dr2);
     const auto vertical = [](int d) { return d == 1 || d == 2; };

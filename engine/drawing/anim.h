@@ -30,8 +30,8 @@ void Anim(double rp, double cp, double wd, double ht, double dr, double ds, doub
 void Anim2(double rp, double cp, double wd, double ht, double dr, double ds, double sp, double er);
 // Two blocks on one axis move in turns, one pixel each; box 2 makes dsMult
 // steps per step of box 1 when dsMult is given.
-void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp2, double cp2, double wd2,
-           double ht2, double dr2, double ds, double sp, double er, std::optional<double> dsMult = {});
+void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp2, double cp2, double wd2, double ht2,
+           double dr2, double ds, double sp, double er, std::optional<double> dsMult = {});
 
 namespace anim {
 

@@ -95,9 +95,8 @@ std::vector<Seg> specialLines(unsigned char code, int areaSize) {
                 case 141: return {{2, 8, 8, 14}, {2, 14, 8, 8}};
                 case 248: return {{4, 11, 7, 11}, {4, 12, 7, 12}, {4, 13, 7, 13}};
                 case 249:
-                    return {{0, 7, 12, 7},   {0, 8, 12, 8},   {2, 8, 2, 17},   {3, 8, 3, 17},
-                            {8, 8, 8, 17},   {9, 8, 9, 17},   {1, 16, 5, 16},  {1, 17, 5, 17},
-                            {7, 16, 11, 16}, {7, 17, 11, 17}};
+                    return {{0, 7, 12, 7}, {0, 8, 12, 8},  {2, 8, 2, 17},  {3, 8, 3, 17},   {8, 8, 8, 17},
+                            {9, 8, 9, 17}, {1, 16, 5, 16}, {1, 17, 5, 17}, {7, 16, 11, 16}, {7, 17, 11, 17}};
             }
             break;
         case 12:
@@ -150,8 +149,8 @@ void picCommentBoxPrepare2(int indx, double rp, double cp, double wd, double ht,
         wd = 40;
     } else {
         const double L = plat::leftTwips(Surfaces().pnlLesson), T = plat::topTwips(Surfaces().pnlLesson);
-        const double left = cp > 0 ? L + kTPPX * (gLeft + gCellWidth * (cp - 1))
-                                   : L + kTPPX * (gLeft + gCellWidth * (40 - wd) / 2);
+        const double left =
+            cp > 0 ? L + kTPPX * (gLeft + gCellWidth * (cp - 1)) : L + kTPPX * (gLeft + gCellWidth * (40 - wd) / 2);
         const double top = T + kTPPY * (gTop + gCellHeight * (rp - 2));
         t->setTwipsGeometry(left, top, kTPPX * gCellWidth * wd, kTPPY * gCellHeight * ht);
         c.setBackColor(backColor);
@@ -322,8 +321,7 @@ void picCommentBoxisTextOut(int indx, const std::string& text) {
             const int savedWidth = c.drawWidth;
             if (run.code == 141) c.drawWidth = 2;
             for (const Seg& s : segs)
-                c.line(c.fromPixelX(x + s.x1), c.fromPixelY(y + s.y1), c.fromPixelX(x + s.x2),
-                       c.fromPixelY(y + s.y2));
+                c.line(c.fromPixelX(x + s.x1), c.fromPixelY(y + s.y1), c.fromPixelX(x + s.x2), c.fromPixelY(y + s.y2));
             c.drawWidth = run.code == 141 ? 1 : savedWidth;
             if (gPrintLog) {
                 // Drawn, not a glyph: its rows are those of its lines (the

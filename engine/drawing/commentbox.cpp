@@ -52,10 +52,9 @@ void picCommentBoxHide(int indx) { box(indx)->hide(); }
 
 void picCommentBoxWithNiceHeadingPrepare(int indx, plat::Color backColor, std::string text, double rp, double cp,
                                          std::string fontName, bool bold, bool italic, double size,
-                                         plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
-                                         int hPad, int vPad, int dy) {
-    if (!(cp == -1 || (cp >= 0 && cp <= 40)))
-        plat::authoringError("", "picCommentBoxWithNiceHeadingPrepare: column");
+                                         plat::Color frontColor, plat::Color shadowColor, int shadowThickness, int hPad,
+                                         int vPad, int dy) {
+    if (!(cp == -1 || (cp >= 0 && cp <= 40))) plat::authoringError("", "picCommentBoxWithNiceHeadingPrepare: column");
     if (shadowThickness < 0 || shadowThickness > 3)
         plat::authoringError("", "picCommentBoxWithNiceHeadingPrepare: shadow thickness");
     plat::PictureBox* b = box(indx);

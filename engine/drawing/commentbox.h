@@ -14,8 +14,8 @@ void picCommentBoxShow(int indx);
 void picCommentBoxHide(int indx);
 void picCommentBoxWithNiceHeadingPrepare(int indx, plat::Color backColor, std::string text, double rp, double cp,
                                          std::string fontName, bool bold, bool italic, double size,
-                                         plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
-                                         int hPad, int vPad, int dy = 0);
+                                         plat::Color frontColor, plat::Color shadowColor, int shadowThickness, int hPad,
+                                         int vPad, int dy = 0);
 void picCommentBoxWithNiceHeadingShow(int indx);
 void picCommentBoxSetColor(int indx, plat::Color colr);
 void picCommentBoxMove(int indx, double rows, double cols, std::string& first, int speed);

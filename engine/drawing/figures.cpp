@@ -168,8 +168,8 @@ void isDrawRoundRectFilled(double rp1, double cp1, double rp2, double cp2, int d
     const RoundRectCorners k = roundRectCorners(rp1, cp1, rp2, cp2);
     c.foreColor = colr1;
     c.drawWidth = drawwid;
-    plat::gdi::RoundRect(c, {k.left, k.top, k.right, k.bottom}, corner, corner,
-                         plat::gdi::Pen{plat::colors::Red, 3}, plat::gdi::Brush{colr1});
+    plat::gdi::RoundRect(c, {k.left, k.top, k.right, k.bottom}, corner, corner, plat::gdi::Pen{plat::colors::Red, 3},
+                         plat::gdi::Brush{colr1});
     panelBox().Refresh();
     RestoreColor();
     c.drawWidth = 1;
@@ -225,8 +225,8 @@ void isDrawBullet(double rp, double cp, Color colr, double radius) {
     c.fillStyle = plat::fsTransparent;
 }
 
-void isDrawArrow1Segment(double rp1, double cp1, double rp2, double cp2, Color colr,
-                         const std::string& startPointArrow, const std::string& endPointArrow) {
+void isDrawArrow1Segment(double rp1, double cp1, double rp2, double cp2, Color colr, const std::string& startPointArrow,
+                         const std::string& endPointArrow) {
     rp1 = sng(rp1), cp1 = sng(cp1), rp2 = sng(rp2), cp2 = sng(cp2);
     std::string startFlag = startPointArrow, endFlag = endPointArrow;
     const bool horizontal = rp1 == rp2 && cp1 != cp2;
@@ -266,18 +266,16 @@ void isDrawArrow1Segment(double rp1, double cp1, double rp2, double cp2, Color c
     }
 }
 
-void isDrawArrow2Segment(double rp1, double cp1, double rp2, double cp2, Color colr,
-                         const std::string& startPointArrow, const std::string& endPointArrow,
-                         const std::string& direction) {
+void isDrawArrow2Segment(double rp1, double cp1, double rp2, double cp2, Color colr, const std::string& startPointArrow,
+                         const std::string& endPointArrow, const std::string& direction) {
     const bool verticalFirst = upper(direction) == "V";
     const double rc = verticalFirst ? rp2 : rp1, cc = verticalFirst ? cp1 : cp2;
     isDrawArrow1Segment(rp1, cp1, rc, cc, colr, upper(startPointArrow), "NA");
     isDrawArrow1Segment(rc, cc, rp2, cp2, colr, "NA", upper(endPointArrow));
 }
 
-void isDrawArrow3Segment(double rp1, double cp1, double rp2, double cp2, double rp3, double cp3, double rp4,
-                         double cp4, Color colr, const std::string& startPointArrow,
-                         const std::string& endPointArrow) {
+void isDrawArrow3Segment(double rp1, double cp1, double rp2, double cp2, double rp3, double cp3, double rp4, double cp4,
+                         Color colr, const std::string& startPointArrow, const std::string& endPointArrow) {
     isDrawArrow1Segment(rp1, cp1, rp2, cp2, colr, upper(startPointArrow), "NA");
     isDrawArrow1Segment(rp2, cp2, rp3, cp3, colr, "NA", "NA");
     isDrawArrow1Segment(rp3, cp3, rp4, cp4, colr, "NA", upper(endPointArrow));
@@ -285,7 +283,8 @@ void isDrawArrow3Segment(double rp1, double cp1, double rp2, double cp2, double 
 
 void isDrawTriangleFilled(Color colr, plat::PictureBox* target) {
     plat::PictureBox& box = target ? *target : panelBox();
-    const std::vector<QPoint> pts{{gTriangle.x1, gTriangle.y1}, {gTriangle.x2, gTriangle.y2},
+    const std::vector<QPoint> pts{{gTriangle.x1, gTriangle.y1},
+                                  {gTriangle.x2, gTriangle.y2},
                                   {gTriangle.x3, gTriangle.y3}};
     plat::gdi::Polygon(box.canvas(), pts, plat::gdi::Pen{colr, 1}, plat::gdi::Brush{colr});
     box.Refresh();

@@ -66,9 +66,8 @@ void isDrawArrow1Segment(double rp1, double cp1, double rp2, double cp2, plat::C
 void isDrawArrow2Segment(double rp1, double cp1, double rp2, double cp2, plat::Color colr,
                          const std::string& startPointArrow, const std::string& endPointArrow,
                          const std::string& direction);
-void isDrawArrow3Segment(double rp1, double cp1, double rp2, double cp2, double rp3, double cp3, double rp4,
-                         double cp4, plat::Color colr, const std::string& startPointArrow,
-                         const std::string& endPointArrow);
+void isDrawArrow3Segment(double rp1, double cp1, double rp2, double cp2, double rp3, double cp3, double rp4, double cp4,
+                         plat::Color colr, const std::string& startPointArrow, const std::string& endPointArrow);
 
 // The triangle of gTriangle, outline and inside in colr, on the target
 // (the lesson panel when none is given).

@@ -38,12 +38,14 @@ auto at(const Array& a, int indx, int lo, const char* who) {
 
 // ---- headings ----------------------------------------------------------------
 
-void PrintNiceHeading(int indx, std::string& text, double rp, double cp, std::string fontName, bool bold,
-                      bool italic, int size, plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
+void PrintNiceHeading(int indx, std::string& text, double rp, double cp, std::string fontName, bool bold, bool italic,
+                      int size, plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
                       int restoreAsBox) {
     std::replace(text.begin(), text.end(), '~', '"');
     const EngineSurfaces& f = Surfaces();
-    plat::PictureBox* target = indx == 0 ? f.pnlLesson : indx < 0 ? f.picWiperBox : at(f.picCommentBox, indx, 1, "PrintNiceHeading");
+    plat::PictureBox* target = indx == 0  ? f.pnlLesson
+                               : indx < 0 ? f.picWiperBox
+                                          : at(f.picCommentBox, indx, 1, "PrintNiceHeading");
     if (!(cp == -1 || (cp >= 1 && cp <= 40))) plat::authoringError("", "PrintNiceHeading: column");
     if (shadowThickness < 0 || shadowThickness > 3) plat::authoringError("", "PrintNiceHeading: shadow thickness");
 
@@ -120,8 +122,8 @@ void PrintNiceHeading(int indx, const std::string& text, double rp, double cp, s
                       bool italic, int size, plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
                       int restoreAsBox) {
     std::string t = text;
-    PrintNiceHeading(indx, t, rp, cp, std::move(fontName), bold, italic, size, frontColor, shadowColor,
-                     shadowThickness, restoreAsBox);
+    PrintNiceHeading(indx, t, rp, cp, std::move(fontName), bold, italic, size, frontColor, shadowColor, shadowThickness,
+                     restoreAsBox);
 }
 
 // ---- note labels -------------------------------------------------------------
@@ -195,8 +197,7 @@ void picGalleryImagePrepare(int imgFrmPR, int imgHidden, double rp, double cp, i
                             plat::Color coverColor) {
     plat::PictureBox* G = galleryPrepare(imgFrmPR, imgHidden, rp, cp, border);
     plat::Canvas& c = G->canvas();
-    c.line(0, c.scaleHeight() * keepPct / 100, c.scaleWidth(), c.scaleHeight(), coverColor,
-           plat::LineKind::FilledBox);
+    c.line(0, c.scaleHeight() * keepPct / 100, c.scaleWidth(), c.scaleHeight(), coverColor, plat::LineKind::FilledBox);
     galleryPlace(G, rp, cp);
 }
 
@@ -220,8 +221,6 @@ void lstDrawingSubsLocate(double rp, double cp, double wd, double ht) {
     l->update();
 }
 
-void lstDrawingSubsShow() {
-    Surfaces().lstDrawingSubs->show();
-}
+void lstDrawingSubsShow() { Surfaces().lstDrawingSubs->show(); }
 
 void lstDrawingSubsHide() { Surfaces().lstDrawingSubs->hide(); }

@@ -11,9 +11,8 @@ constexpr int NOBORDER = 0;
 
 // indx 0 the lesson panel, 1..5 a comment box, negative the wiper box.
 // Every "~" in text becomes a double quote, in the caller's variable too.
-void PrintNiceHeading(int indx, std::string& text, double rp, double cp, std::string fontName, bool bold,
-                      bool italic, int size, plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
-                      int restoreAsBox);
+void PrintNiceHeading(int indx, std::string& text, double rp, double cp, std::string fontName, bool bold, bool italic,
+                      int size, plat::Color frontColor, plat::Color shadowColor, int shadowThickness, int restoreAsBox);
 void PrintNiceHeading(int indx, const std::string& text, double rp, double cp, std::string fontName, bool bold,
                       bool italic, int size, plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
                       int restoreAsBox);

@@ -14,8 +14,21 @@ namespace gdi = plat::gdi;
 namespace {
 
 // The course's everyday things, drawn with the drawing layer on white.
-enum Motif { Coins, PriceTag, Calendar, BarChart, House, Car, Bank, Bill, Calculator, PieChart, Pointer, Receipt,
-             kMotifs };
+enum Motif {
+    Coins,
+    PriceTag,
+    Calendar,
+    BarChart,
+    House,
+    Car,
+    Bank,
+    Bill,
+    Calculator,
+    PieChart,
+    Pointer,
+    Receipt,
+    kMotifs
+};
 
 struct Palette {
     Color main, accent, dark;
@@ -64,8 +77,10 @@ void draw(Canvas& c, Motif m, const Palette& p) {
             // what lies under it show through.
             box(c, 6, 10, w - 6, h - 6, plat::colors::White, black);
             box(c, 6, 10, w - 6, 30, p.main, black);
-            for (int k = 1; k < 7; ++k) c.line(6 + k * (w - 12) / 7.0, 30, 6 + k * (w - 12) / 7.0, h - 6, RGB(180, 180, 180));
-            for (int k = 1; k < 5; ++k) c.line(6, 30 + k * (h - 36) / 5.0, w - 6, 30 + k * (h - 36) / 5.0, RGB(180, 180, 180));
+            for (int k = 1; k < 7; ++k)
+                c.line(6 + k * (w - 12) / 7.0, 30, 6 + k * (w - 12) / 7.0, h - 6, RGB(180, 180, 180));
+            for (int k = 1; k < 5; ++k)
+                c.line(6, 30 + k * (h - 36) / 5.0, w - 6, 30 + k * (h - 36) / 5.0, RGB(180, 180, 180));
             text(c, w / 2 - 14, h / 2 - 4, "30", p.dark, 20);
             break;
         case BarChart:
@@ -73,8 +88,8 @@ void draw(Canvas& c, Motif m, const Palette& p) {
             c.line(10, h - 10, w - 6, h - 10, black);
             for (int k = 0; k < 4; ++k) {
                 const int top = h - 16 - (k + 1) * (h - 30) / 5;
-                box(c, 18 + k * (w - 30) / 4, top, 18 + k * (w - 30) / 4 + (w - 30) / 6, h - 10, k % 2 ? p.accent : p.main,
-                    p.dark);
+                box(c, 18 + k * (w - 30) / 4, top, 18 + k * (w - 30) / 4 + (w - 30) / 6, h - 10,
+                    k % 2 ? p.accent : p.main, p.dark);
             }
             break;
         case House: {
@@ -95,7 +110,8 @@ void draw(Canvas& c, Motif m, const Palette& p) {
         case Bank: {
             std::vector<QPoint> pediment{{4, 26}, {w / 2, 4}, {w - 4, 26}};
             gdi::Polygon(c, pediment, gdi::Pen{black, 1}, gdi::Brush{RGB(220, 220, 210)});
-            for (int k = 0; k < 4; ++k) box(c, 12 + k * (w - 24) / 4, 30, 12 + k * (w - 24) / 4 + 8, h - 14, RGB(235, 235, 225), black);
+            for (int k = 0; k < 4; ++k)
+                box(c, 12 + k * (w - 24) / 4, 30, 12 + k * (w - 24) / 4 + 8, h - 14, RGB(235, 235, 225), black);
             box(c, 4, h - 14, w - 4, h - 4, p.main, black);
             text(c, w / 2 - 5, 8, "$", p.dark, 11);
             break;
@@ -113,8 +129,8 @@ void draw(Canvas& c, Motif m, const Palette& p) {
             for (int j = 0; j < 4; ++j)
                 for (int i = 0; i < 4; ++i) {
                     const int kx = 16 + i * (w - 32) / 4, ky = 34 + j * (h - 42) / 4;
-                    box(c, kx + 1, ky + 1, kx + (w - 32) / 4 - 1, ky + (h - 42) / 4 - 1, i == 3 ? p.main : RGB(220, 220, 220),
-                        black);
+                    box(c, kx + 1, ky + 1, kx + (w - 32) / 4 - 1, ky + (h - 42) / 4 - 1,
+                        i == 3 ? p.main : RGB(220, 220, 220), black);
                 }
             break;
         case PieChart:
@@ -128,7 +144,7 @@ void draw(Canvas& c, Motif m, const Palette& p) {
             c.fillStyle = plat::fsTransparent;
             break;
         case Pointer: {
-            std::vector<QPoint> arrow{{4, h / 2}, {w / 2, 4}, {w / 2, h / 3}, {w - 4, h / 3},
+            std::vector<QPoint> arrow{{4, h / 2},         {w / 2, 4},         {w / 2, h / 3}, {w - 4, h / 3},
                                       {w - 4, h * 2 / 3}, {w / 2, h * 2 / 3}, {w / 2, h - 4}};
             gdi::Polygon(c, arrow, gdi::Pen{p.dark, 1}, gdi::Brush{p.main});
             break;

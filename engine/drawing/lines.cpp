@@ -89,9 +89,7 @@ int ColToPixelX(int mode, int c) {
     }
 }
 
-int ColCenterPixel(double c) {
-    return int(std::floor(gLeft + double(gCellWidth) * (sng(c) - 1) + gCellWidth / 2.0));
-}
+int ColCenterPixel(double c) { return int(std::floor(gLeft + double(gCellWidth) * (sng(c) - 1) + gCellWidth / 2.0)); }
 
 int RowCenterPixel(double r) {
     return int(std::floor(gTop + double(gCellHeight) * (sng(r) - 2) + 4 + gCellHeight / 2.0));
@@ -119,9 +117,7 @@ void isDrawHorizLineWithColor(double rp, double col1, double col2, int thickness
     const double cw = gCellWidth, ch = gCellHeight;
     rp = sng(rp), col1 = sng(col1), col2 = sng(col2);
     switch (kind) {
-        case Target::Panel:
-            horizLinePanel(rp, col1, col2, thickness, colr);
-            break;
+        case Target::Panel: horizLinePanel(rp, col1, col2, thickness, colr); break;
         case Target::Wiper: {
             const int y = rnd(gwbTop + ch * (rp - 1) + ch / 2);
             const int x1 = rnd(gLeft + cw * (col1 - 1)), x2 = rnd(gLeft + cw * (col2 - 1) + cw - 1);

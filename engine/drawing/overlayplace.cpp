@@ -12,9 +12,7 @@
 
 double OverlayLeft(double cp) { return plat::leftTwips(Surfaces().pnlLesson) + (cp + 1) * gCellWidth * kTPPX; }
 
-double OverlayTop(double rp) {
-    return plat::topTwips(Surfaces().pnlLesson) + (gTop + (rp - 2) * gCellHeight) * kTPPY;
-}
+double OverlayTop(double rp) { return plat::topTwips(Surfaces().pnlLesson) + (gTop + (rp - 2) * gCellHeight) * kTPPY; }
 
 void MoveOverlay(QWidget* w, double rows, double cols, std::string& first, int speed, const char* who) {
     if (rows == 0 && cols == 0) plat::authoringError("", std::string(who) + ": nothing to move");

@@ -33,8 +33,8 @@ void BltTransparent(plat::Canvas& destDC, plat::Canvas& srcDC, const InclusiveRe
     gdi::BitBlt(mask, 0, 0, w, h, srcDC, srcRect.left, srcRect.top, gdi::SRCCOPY);  // transparent -> 1
     srcDC.gdiBkColor = savedBk;
     gdi::BitBlt(inverseMask, 0, 0, w, h, mask, 0, 0, gdi::NOTSRCCOPY);
-    gdi::BitBlt(result, 0, 0, w, h, destDC, x, y, gdi::SRCCOPY);     // the background under the image
-    gdi::BitBlt(result, 0, 0, w, h, mask, 0, 0, gdi::SRCAND);        // cleared where the image is opaque
+    gdi::BitBlt(result, 0, 0, w, h, destDC, x, y, gdi::SRCCOPY);  // the background under the image
+    gdi::BitBlt(result, 0, 0, w, h, mask, 0, 0, gdi::SRCAND);     // cleared where the image is opaque
     gdi::BitBlt(sprite, 0, 0, w, h, srcDC, srcRect.left, srcRect.top, gdi::SRCCOPY);
     gdi::BitBlt(sprite, 0, 0, w, h, inverseMask, 0, 0, gdi::SRCAND);  // transparent pixels black
     gdi::BitBlt(result, 0, 0, w, h, sprite, 0, 0, gdi::SRCINVERT);
@@ -60,15 +60,13 @@ void DisplayTransparentImage(int img, double rp, double cp) {
     if (img < 0 || img > 35) plat::authoringError("", "DisplayTransparentImage: no picture with this number");
     SavepnlLesson();
     const EngineSurfaces& f = Surfaces();
-    layTransparent(f.picGalleryImage[0], HoldPictures().picGallery[size_t(img)]->canvas().image(), f.pnlLesson, rp,
-                   cp);
+    layTransparent(f.picGalleryImage[0], HoldPictures().picGallery[size_t(img)]->canvas().image(), f.pnlLesson, rp, cp);
 }
 
 void DisplayTransparentImageInCtrl(plat::PictureBox* srcPic, plat::PictureBox* destPic, int refIndex, double rp,
                                    double cp) {
     if (refIndex < 0 || refIndex > 3) plat::authoringError("", "DisplayTransparentImageInCtrl: staging box");
-    layTransparent(HoldPictures().picTransparentReference[size_t(refIndex)], srcPic->canvas().image(), destPic, rp,
-                   cp);
+    layTransparent(HoldPictures().picTransparentReference[size_t(refIndex)], srcPic->canvas().image(), destPic, rp, cp);
 }
 
 void SavepnlLesson() {

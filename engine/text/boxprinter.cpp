@@ -42,8 +42,8 @@ void wrapSegment(const BoxTarget& tg, std::string t, double wid) {
         for (size_t k = 0; k < pieces.size(); ++k) {
             gWordWrapSegment = pieces[k].text;
             gExponentRun = pieces[k].raised ? 1 : 0;
-            gWordWrapJoinNext = k + 1 < pieces.size() ? (joinsNext(pieces[k + 1].text) ? -1 : 0)
-                                                       : gWordWrapJoinNextSaved;
+            gWordWrapJoinNext =
+                k + 1 < pieces.size() ? (joinsNext(pieces[k + 1].text) ? -1 : 0) : gWordWrapJoinNextSaved;
             BoxWordWraps(tg, gWordWrapSegment);
         }
         gExponentRun = 0;
@@ -277,29 +277,63 @@ const int kNever = 0;
 }  // namespace
 
 const BoxTarget& WiperBoxTarget() {
-    static const BoxTarget t{
-        .box = &wiperBox, .curX = gwbCurX, .curY = gwbCurY, .curCol = gwbCurCol, .curRow = gwbCurRow,
-        .left = gwbLeft, .top = gwbTop, .firstRow = 1, .cols = gwbCols, .maxPrintLines = 10,
-        .foreColor = gwbForeColor, .backColor = gwbBackColor, .dontErase = gwbDontEraseBackground,
-        .suppressPrint = kNever, .extraLineSpacing = gwbExtraLineSpacing,
-        .isSpecial = &IsTutorDrawnCode, .glyphBand = 2, .infinityDy = 0, .infinitySize = 16,
-        .setFontSize = &wbSetFontSize, .restoreFontSize = &wbRestoreFontSize,
-        .restoreTutorFont = &wbRestoreTutorFont, .expandCodes = &ExpandTextCodes, .lowHighCodes = true,
-        .wordWrapName = "wbWordWrap", .exponentName = "wbisPrintExponent1"};
+    static const BoxTarget t{.box = &wiperBox,
+                             .curX = gwbCurX,
+                             .curY = gwbCurY,
+                             .curCol = gwbCurCol,
+                             .curRow = gwbCurRow,
+                             .left = gwbLeft,
+                             .top = gwbTop,
+                             .firstRow = 1,
+                             .cols = gwbCols,
+                             .maxPrintLines = 10,
+                             .foreColor = gwbForeColor,
+                             .backColor = gwbBackColor,
+                             .dontErase = gwbDontEraseBackground,
+                             .suppressPrint = kNever,
+                             .extraLineSpacing = gwbExtraLineSpacing,
+                             .isSpecial = &IsTutorDrawnCode,
+                             .glyphBand = 2,
+                             .infinityDy = 0,
+                             .infinitySize = 16,
+                             .setFontSize = &wbSetFontSize,
+                             .restoreFontSize = &wbRestoreFontSize,
+                             .restoreTutorFont = &wbRestoreTutorFont,
+                             .expandCodes = &ExpandTextCodes,
+                             .lowHighCodes = true,
+                             .wordWrapName = "wbWordWrap",
+                             .exponentName = "wbisPrintExponent1"};
     return t;
 }
 
 // The lesson panel's line printer and text out; its word wrap and raised
 // text are its own.
 const BoxTarget& LessonPanelTarget() {
-    static const BoxTarget t{
-        .box = &lessonPanel, .curX = gCurX, .curY = gCurY, .curCol = gCurCol, .curRow = gCurRow,
-        .left = gLeft, .top = gTop, .firstRow = 2, .cols = gRightMargin, .maxPrintLines = 10,
-        .foreColor = gForeColor, .backColor = kPanelBackColor, .dontErase = gDontEraseBackground,
-        .suppressPrint = gSuppressPrint, .extraLineSpacing = gExtraLineSpacing,
-        .isSpecial = &IsTutorDrawnCode, .glyphBand = 1, .infinityDy = -2, .infinitySize = 18,
-        .setFontSize = &SetFontSize, .restoreFontSize = &RestoreFontSize,
-        .restoreTutorFont = &RestoreTutorFont, .expandCodes = &ExpandTextCodes, .lowHighCodes = false,
-        .wordWrapName = "WordWrap", .exponentName = "isPrintExponent1"};
+    static const BoxTarget t{.box = &lessonPanel,
+                             .curX = gCurX,
+                             .curY = gCurY,
+                             .curCol = gCurCol,
+                             .curRow = gCurRow,
+                             .left = gLeft,
+                             .top = gTop,
+                             .firstRow = 2,
+                             .cols = gRightMargin,
+                             .maxPrintLines = 10,
+                             .foreColor = gForeColor,
+                             .backColor = kPanelBackColor,
+                             .dontErase = gDontEraseBackground,
+                             .suppressPrint = gSuppressPrint,
+                             .extraLineSpacing = gExtraLineSpacing,
+                             .isSpecial = &IsTutorDrawnCode,
+                             .glyphBand = 1,
+                             .infinityDy = -2,
+                             .infinitySize = 18,
+                             .setFontSize = &SetFontSize,
+                             .restoreFontSize = &RestoreFontSize,
+                             .restoreTutorFont = &RestoreTutorFont,
+                             .expandCodes = &ExpandTextCodes,
+                             .lowHighCodes = false,
+                             .wordWrapName = "WordWrap",
+                             .exponentName = "isPrintExponent1"};
     return t;
 }

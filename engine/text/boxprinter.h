@@ -17,21 +17,21 @@ class PictureBox;
 }  // namespace plat
 
 struct BoxTarget {
-    plat::PictureBox& (*box)();        // drawn in, refreshed after every run
-    int& curX;                         // print position in pixels
+    plat::PictureBox& (*box)();  // drawn in, refreshed after every run
+    int& curX;                   // print position in pixels
     int& curY;
-    float& curCol;                     // filled by BoxUpdateRowCol
+    float& curCol;  // filled by BoxUpdateRowCol
     float& curRow;
-    const int& left;                   // pixel of column 1
-    const int& top;                    // pixel of row firstRow
+    const int& left;  // pixel of column 1
+    const int& top;   // pixel of row firstRow
     int firstRow;
-    const int& cols;                   // line width in columns
-    size_t maxPrintLines;              // lines of one BoxPrint call kept; 0: all
-    plat::Color& foreColor;            // colour code \z, restored after a word wrap
-    const plat::Color& backColor;      // fill behind printed cells
-    const int& dontErase;              // 1: cells are not filled first
-    const int& suppressPrint;          // 1: text out draws nothing (unless don't-erase)
-    const int& extraLineSpacing;       // added to every word-wrap line advance
+    const int& cols;               // line width in columns
+    size_t maxPrintLines;          // lines of one BoxPrint call kept; 0: all
+    plat::Color& foreColor;        // colour code \z, restored after a word wrap
+    const plat::Color& backColor;  // fill behind printed cells
+    const int& dontErase;          // 1: cells are not filled first
+    const int& suppressPrint;      // 1: text out draws nothing (unless don't-erase)
+    const int& extraLineSpacing;   // added to every word-wrap line advance
     // Special characters: which codes the printer draws itself, the
     // glyph-sheet band, the infinity sign's offset and "Symbol" size, and an
     // optional drawing of its own that takes precedence (true: drawn).
@@ -48,7 +48,7 @@ struct BoxTarget {
     // Raised text at size 14: a code above 128 stands for the one 128 lower,
     // printed low.
     bool lowHighCodes;
-    const char* wordWrapName;          // named by authoring errors
+    const char* wordWrapName;  // named by authoring errors
     const char* exponentName;
 };
 

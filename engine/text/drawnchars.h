@@ -12,10 +12,10 @@ struct SpecialCharSurface {
     std::function<void(double)> setFontSize;
     std::function<void()> restoreFontSize;
     std::function<void()> restoreTutorFont;
-    int infinityDy = -2;         // infinity sign: offset and "Symbol" size
+    int infinityDy = -2;  // infinity sign: offset and "Symbol" size
     double infinitySize = 18;
     std::function<void(int code, int x, int y)> fromSheet;  // 135, 226, 230, 231
-    int piDy = -1;               // pi: offset and "Symbol" size
+    int piDy = -1;                                          // pi: offset and "Symbol" size
     double piSize = 18;
     // The right arrow (136) and the infinity sign (218) copied from the
     // sheet as well, in place of their "Symbol" glyphs.

@@ -57,8 +57,11 @@ struct ChosenFont {
     bool bold;
     ChosenFont(plat::Canvas& canvas, plat::Color colr, const std::string& fontName, double fontSize, bool b,
                bool wholeSize)
-        : c(canvas), fore(canvas.foreColor), name(canvas.font.name),
-          size(wholeSize ? double(roundHalfEven(canvas.font.size)) : canvas.font.size), bold(canvas.font.bold) {
+        : c(canvas),
+          fore(canvas.foreColor),
+          name(canvas.font.name),
+          size(wholeSize ? double(roundHalfEven(canvas.font.size)) : canvas.font.size),
+          bold(canvas.font.bold) {
         c.foreColor = colr;
         c.font.name = fontName;
         c.font.size = fontSize;
@@ -170,14 +173,13 @@ void PrintFractionInFont(const std::string& num, const std::string& den, plat::C
     fontFraction(num, den, colr, fontName, bold, fontSize, minWidth, barOffset, squeeze, false);
 }
 
-void PrintFractionInFont2(const std::string& num, const std::string& den, plat::Color colr,
-                          const std::string& fontName, bool bold, int fontSize, std::optional<float> minWidth,
-                          float barOffset, float squeeze) {
+void PrintFractionInFont2(const std::string& num, const std::string& den, plat::Color colr, const std::string& fontName,
+                          bool bold, int fontSize, std::optional<float> minWidth, float barOffset, float squeeze) {
     fontFraction(num, den, colr, fontName, bold, fontSize, minWidth, barOffset, squeeze, true);
 }
 
-void PrintTextInFont(const std::string& s, float rp, float cp, float dy, plat::Color colr,
-                     const std::string& fontName, bool bold, int fontSize) {
+void PrintTextInFont(const std::string& s, float rp, float cp, float dy, plat::Color colr, const std::string& fontName,
+                     bool bold, int fontSize) {
     plat::Canvas& c = target();
     ChosenFont chosen(c, colr, fontName, fontSize, bold, true);
     const std::string t = mapQuotesAndCodes(s);

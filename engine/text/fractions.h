@@ -23,15 +23,14 @@ void isPrintFractionNoBar(const std::string& num, const std::string& den, std::o
 void PrintFractionInFont(const std::string& num, const std::string& den, plat::Color colr, const std::string& fontName,
                          bool bold, int fontSize, std::optional<float> minWidth = {}, float barOffset = 0,
                          float squeeze = 0);
-void PrintFractionInFont2(const std::string& num, const std::string& den, plat::Color colr,
-                          const std::string& fontName, bool bold, int fontSize, std::optional<float> minWidth = {},
-                          float barOffset = 0, float squeeze = 0);
+void PrintFractionInFont2(const std::string& num, const std::string& den, plat::Color colr, const std::string& fontName,
+                          bool bold, int fontSize, std::optional<float> minWidth = {}, float barOffset = 0,
+                          float squeeze = 0);
 
 // One line in a chosen font: at row rp, column cp (cp 0: centred on the
 // row; rp or cp below 1 as -1: at the print position), dy pixels lower.
-void PrintTextInFont(const std::string& s, float rp, float cp, float dy, plat::Color colr,
-                     const std::string& fontName, bool bold, int fontSize);
+void PrintTextInFont(const std::string& s, float rp, float cp, float dy, plat::Color colr, const std::string& fontName,
+                     bool bold, int fontSize);
 // One line ending at the right edge of column rightCol, then trail if given.
 void PrintTextInFont2(const std::string& s, float rp, float rightCol, float dy, plat::Color colr,
-                      const std::string& fontName, bool bold, int fontSize,
-                      std::optional<std::string> trail = {});
+                      const std::string& fontName, bool bold, int fontSize, std::optional<std::string> trail = {});

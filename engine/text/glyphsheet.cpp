@@ -62,7 +62,9 @@ Canvas drawCell(int code, const Band& band) {
                              cell.font = kTutorFont;
                              cell.foreColor = band.fore;
                          },
-                         -2, 18, nullptr};
+                         -2,
+                         18,
+                         nullptr};
     DrawSpecialChar(s, code, 0, -4);
     return cell;
 }
@@ -114,9 +116,12 @@ void BltSpecialChar(int code, int x, int y, int target, int index) {
     if (target < 1 || target > 3 || code < 127 || code > 255) plat::authoringError("", "BltSpecialChar");
     const EngineSurfaces& w = Surfaces();
     plat::PictureBox* box = nullptr;
-    if (target == 1) box = w.pnlLesson;
-    else if (target == 2) box = w.picWiperBox;
-    else if (index >= 1 && index <= 5) box = w.picAnswer[size_t(index)];
+    if (target == 1)
+        box = w.pnlLesson;
+    else if (target == 2)
+        box = w.picWiperBox;
+    else if (index >= 1 && index <= 5)
+        box = w.picAnswer[size_t(index)];
     if (!box) plat::authoringError("", "BltSpecialChar");
     BltSpecialChar(code, x, y, target, box->canvas());
 }

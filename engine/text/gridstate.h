@@ -15,8 +15,8 @@ class Canvas;
 // Grid metrics, set by InitLessonMetrics.
 inline int gCellWidth = 16;
 inline int gCellHeight = 25;
-inline int gLeft = 16, gTop = 5;          // lesson panel: x of column 1, y of row 2
-inline int gwbLeft = 16, gwbTop = 5;      // wiper box: x of column 1, y of row 1
+inline int gLeft = 16, gTop = 5;      // lesson panel: x of column 1, y of row 2
+inline int gwbLeft = 16, gwbTop = 5;  // wiper box: x of column 1, y of row 1
 inline int gpicUtilityLeft = 16, gpicUtilityTop = 5;
 
 // Print positions (pixels of the top-left corner of the next cell).

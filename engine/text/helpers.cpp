@@ -46,7 +46,8 @@ bool hundredthsText(double x, std::string& text) {
     if (!(std::fabs(x) < 1e13)) return false;
     const long long c = RoundHalfAway(x * 100);
     if (double(c) / 100.0 != x) return false;
-    const unsigned long long units = c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
+    const unsigned long long units =
+        c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
     char out[32];
     char* end = out;
     if (c < 0) *end++ = '-';
@@ -129,8 +130,10 @@ std::string money(double amount, bool cents) {
     }
     out.append(t, n, std::string::npos);
     const int places = dot == std::string::npos ? 0 : int(t.size() - dot - 1);
-    if (places == 1) out += '0';
-    else if (cents && places == 0) out += ".00";
+    if (places == 1)
+        out += '0';
+    else if (cents && places == 0)
+        out += ".00";
     return out;
 }
 
@@ -166,7 +169,6 @@ int DecimalPlaces(const std::string& s) {
     const size_t dot = s.find('.');
     return dot == std::string::npos ? 0 : int(s.size() - dot - 1);
 }
-
 
 int DaysBetween(double month1, double day1, double month2, double day2) {
     // Months and days past their ends roll over, as a date built from them does.
@@ -231,12 +233,16 @@ bool appendPlainDigits(std::string& key, const std::string& s, const NumberToken
             continue;
         }
         if (++count > 15) return false;
-        if (afterPoint) part[np++] = c;
-        else if (nw > 0 || c != '0') whole[nw++] = c;
+        if (afterPoint)
+            part[np++] = c;
+        else if (nw > 0 || c != '0')
+            whole[nw++] = c;
     }
     while (np > 0 && part[np - 1] == '0') --np;
-    if (nw == 0) key += '0';
-    else key.append(whole, size_t(nw));
+    if (nw == 0)
+        key += '0';
+    else
+        key.append(whole, size_t(nw));
     if (np > 0) {
         key += '.';
         key.append(part, size_t(np));
@@ -271,8 +277,8 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
         while (k < s.size()) {
             if (isDigit(s[k])) {
                 digits += s[k++];
-            } else if (s[k] == ',' && !digits.empty() && k + 3 < s.size() && isDigit(s[k + 1]) &&
-                       isDigit(s[k + 2]) && isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
+            } else if (s[k] == ',' && !digits.empty() && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
+                       isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
                 t.commas = true;
                 ++k;
             } else {
@@ -331,7 +337,6 @@ std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToke
     if (!text.empty() && text.front() != ' ' && text.back() != ' ') return valueKey(text, numbers, how);
     return ChoiceValueKey(text, how);
 }
-
 
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how) {
     const int last = std::min<int>(n, int(list.size()) - 1);
@@ -398,7 +403,6 @@ std::string UnscrambleString(const std::string& s) {
     const size_t last = s.find_last_not_of(' ');
     const int shift = PasswordScrambleShift();
     std::string out;
-    for (size_t i = first; i <= last; ++i)
-        out.insert(out.begin(), char(static_cast<unsigned char>(s[i]) - shift));
+    for (size_t i = first; i <= last; ++i) out.insert(out.begin(), char(static_cast<unsigned char>(s[i]) - shift));
     return out;
 }

@@ -72,8 +72,11 @@ struct SavedFont {
     double size;
     bool bold;
     explicit SavedFont(plat::Canvas& canvas)
-        : c(canvas), fore(canvas.foreColor), name(canvas.font.name),
-          size(double(roundHalfEven(canvas.font.size))), bold(canvas.font.bold) {}
+        : c(canvas),
+          fore(canvas.foreColor),
+          name(canvas.font.name),
+          size(double(roundHalfEven(canvas.font.size))),
+          bold(canvas.font.bold) {}
     ~SavedFont() {
         c.foreColor = fore;
         c.font.name = name;
@@ -124,8 +127,7 @@ void PrintMarkupInControl(plat::PictureBox* ctrl, const std::string& s, double x
     for (size_t k = 0; k < segs.size(); ++k) {
         const bool first = k == 0;
         WordWrapInControl(ctrl, segs[k].text, first ? x : -1, first ? y : -1, rightMargin, leftX, lineHeight,
-                          centreVert, centreOffset, segs[k].isDefault ? colr : segs[k].color, fontName, bold,
-                          fontSize);
+                          centreVert, centreOffset, segs[k].isDefault ? colr : segs[k].color, fontName, bold, fontSize);
     }
 }
 

@@ -83,15 +83,24 @@ std::string ExpandTextCodes(const std::string& s) {
 
 plat::Color ColorCodeValue(char letter, plat::Color current, const char* where) {
     switch (letter) {
-        case 'b': case 'B': return plat::colors::Blue;
-        case 'c': case 'C': return plat::colors::Cyan;
-        case 'g': case 'G': return plat::colors::Green;
-        case 'k': case 'K': return plat::colors::Black;
-        case 'm': case 'M': return plat::colors::Magenta;
-        case 'r': case 'R': return plat::colors::Red;
-        case 'w': case 'W': return plat::colors::White;
-        case 'y': case 'Y': return plat::colors::Yellow;
-        case 'z': case 'Z': return current;
+        case 'b':
+        case 'B': return plat::colors::Blue;
+        case 'c':
+        case 'C': return plat::colors::Cyan;
+        case 'g':
+        case 'G': return plat::colors::Green;
+        case 'k':
+        case 'K': return plat::colors::Black;
+        case 'm':
+        case 'M': return plat::colors::Magenta;
+        case 'r':
+        case 'R': return plat::colors::Red;
+        case 'w':
+        case 'W': return plat::colors::White;
+        case 'y':
+        case 'Y': return plat::colors::Yellow;
+        case 'z':
+        case 'Z': return current;
         default: plat::authoringError("", where);
     }
 }
@@ -197,9 +206,9 @@ std::string ExponentCharsToCarets(const std::string& s) {
     std::string t = s;
     for (int code = 143; code <= 152; ++code)
         t = replaceAll(t, std::string(1, char(code)), std::string("^") + char('0' + code - 143) + "^");
-    static const std::pair<int, const char*> more[] = {{153, "^m^"}, {154, "^n^"}, {155, "^p^"}, {156, "^.^"},
-                                                       {157, "^+^"}, {130, "^-^"}, {179, "^(^"}, {180, "^)^"},
-                                                       {220, "^x^"}};
+    static const std::pair<int, const char*> more[] = {{153, "^m^"}, {154, "^n^"}, {155, "^p^"},
+                                                       {156, "^.^"}, {157, "^+^"}, {130, "^-^"},
+                                                       {179, "^(^"}, {180, "^)^"}, {220, "^x^"}};
     for (const auto& [code, rep] : more) t = replaceAll(t, std::string(1, char(code)), rep);
     return replaceAll(t, "^^", "");
 }

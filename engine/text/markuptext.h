@@ -20,9 +20,12 @@ struct ExponentRuns {
     // Reads one character: a mark opens or closes its run and gives true
     // (marks take no room); any other character gives false.
     bool take(char ch) {
-        if (ch == '^') raised = !raised;
-        else if (ch == kLoweredMark) lowered = !lowered;
-        else return false;
+        if (ch == '^')
+            raised = !raised;
+        else if (ch == kLoweredMark)
+            lowered = !lowered;
+        else
+            return false;
         return true;
     }
     bool inside() const { return raised || lowered; }

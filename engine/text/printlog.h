@@ -38,8 +38,8 @@ struct PrintedPiece {
     int width = 0;     // pixels
     double size = 0;   // points
     plat::Color color = 0;
-    double row = 0, col = 0;  // grid position of (x, y) on a tutor-font surface
-    int raised = 0;           // 1 raised, -1 lowered, 0 plain
+    double row = 0, col = 0;        // grid position of (x, y) on a tutor-font surface
+    int raised = 0;                 // 1 raised, -1 lowered, 0 plain
     int inkTop = 0, inkBottom = 0;  // pixel rows its characters paint (bottom exclusive)
 };
 

@@ -99,7 +99,6 @@ void lessonSegment(std::string t, int wid) {
 
 }  // namespace
 
-
 int WordWrapFindBreak(int col, int wid, const std::string& s) {
     if (col > wid) return -2;
     int d = 0;

@@ -6,11 +6,11 @@
 #include <exception>
 #include <string>
 
-inline int gIndentOn = 0;       // 1: continuation lines start at gIndentCol
+inline int gIndentOn = 0;  // 1: continuation lines start at gIndentCol
 inline double gIndentCol = 1;
-inline int gNarrowOn = 0;       // 1: the right limit is gNarrowCol
+inline int gNarrowOn = 0;  // 1: the right limit is gNarrowCol
 inline double gNarrowCol = 40;
-inline int gWordWrapInSegment = 0;  // 1 while the segments of one outer call print
+inline int gWordWrapInSegment = 0;    // 1 while the segments of one outer call print
 inline std::string gWordWrapSegment;  // the piece being printed
 inline int gExponentRun = 0;          // 1 while a raised piece prints
 inline int gWordWrapJoinNext = 0;     // -1: the last word runs on into what follows

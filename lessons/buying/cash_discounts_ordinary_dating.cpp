@@ -94,7 +94,8 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         PoolChoices(dates, dateOf(p.day), pool->second, 2);
         DateAmountChoices(c, dates[1], dates[2], p.totalDue, TotalDueWithDiscount(OtherCashDiscountPercent(p.d)));
     } else {
-        SpreadMoneyChoices(c, p.totalDue, [](double x) { return FormatMoney(x); }, 1.25, true);
+        SpreadMoneyChoices(
+            c, p.totalDue, [](double x) { return FormatMoney(x); }, 1.25, true);
     }
     v.CorrectChoice = 1;
 }
@@ -106,8 +107,8 @@ void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {
     const int size = v.ProblemType == 1 ? 14 : 13;
     for (int i = 1; i <= 4; ++i) {
         Locate(4 + i, 23);
-        PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0, plat::colors::Blue,
-                             "Courier New", true, size);
+        PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0,
+                             plat::colors::Blue, "Courier New", true, size);
     }
 }
 
@@ -138,85 +139,94 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
         sol.steps.push_back({solution::Line(15.5, 1, "Amount due = Invoice amount - Discount")});
         sol.steps.push_back({solution::Line(16.5, 12, "= " + FormatMoneyCents(p.amountDue))});
         sol.steps.push_back(
-            {solution::WiperText("Next we can calculate the total amount due by adding shipping and insurance.", size)});
+            {solution::WiperText("Next we can calculate the total amount due by adding shipping and insurance.",
+                                 size)});
         sol.steps.push_back({solution::Line(18, 1, "Total due = Amount due + Shipping/Ins")});
         sol.steps.push_back({solution::Line(19, 11, "= " + FormatMoneyCents(p.totalDue))});
     };
     if (problemType == 1) {
         sol.steps.push_back({solution::WiperText("The invoice terms are ~" + p.oneDiscountTerms +
-                                           "~.  This means that a discount of " + NumberText(p.d) +
-                                           "% may be taken if the invoice is paid within 10 days of the "
-                                           "date of the invoice.  Let's determine that date.",
-                                       size)});
+                                                     "~.  This means that a discount of " + NumberText(p.d) +
+                                                     "% may be taken if the invoice is paid within 10 days of the "
+                                                     "date of the invoice.  Let's determine that date.",
+                                                 size)});
         if (p.dateStyle == 1) {
             sol.steps.push_back({solution::WiperText("The invoice date is " + p.invoiceDateText +
-                                               ".  The discount date is 10 days later.  Since " + NumberText(p.day) +
-                                               " + 10 = " + NumberText(p.day + 10) + ", the discount date is " + firstDate + ".",
-                                           size)});
+                                                         ".  The discount date is 10 days later.  Since " +
+                                                         NumberText(p.day) + " + 10 = " + NumberText(p.day + 10) +
+                                                         ", the discount date is " + firstDate + ".",
+                                                     size)});
         } else {
             const int remaining = DaysInMonth()[size_t(p.month)] - p.day, into = 10 - remaining;
-            sol.steps.push_back({solution::WiperText("The invoice date is " + p.invoiceDateText +
-                                               ".  The discount date is 10 days later.  However, there are only " +
-                                               NumberText(remaining) + " days remaining in " + full[size_t(p.month)] +
-                                               ".  Subtracting " + NumberText(remaining) + " from 10 we get " + NumberText(into) +
-                                               ".  The discount date is " + full[size_t(p.month + 1)] + " " + NumberText(into) +
-                                               ".",
-                                           size)});
+            sol.steps.push_back(
+                {solution::WiperText("The invoice date is " + p.invoiceDateText +
+                                         ".  The discount date is 10 days later.  However, there are only " +
+                                         NumberText(remaining) + " days remaining in " + full[size_t(p.month)] +
+                                         ".  Subtracting " + NumberText(remaining) + " from 10 we get " +
+                                         NumberText(into) + ".  The discount date is " + full[size_t(p.month + 1)] +
+                                         " " + NumberText(into) + ".",
+                                     size)});
         }
         sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.d) + box + firstDate));
         sol.steps.push_back(DiscountCalcStep(p.d, p.invoiceAmount, p.discount, size, 18, 32));
         amountSteps();
-        sol.steps.push_back({solution::WiperText("If the invoice is paid by " + firstDate + " " + WithIndefiniteArticle(NumberText(p.d)) +
-                                           "% discount may be taken.  The total due is " + FormatMoneyCents(p.totalDue) +
-                                           ".",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("If the invoice is paid by " + firstDate + " " +
+                                     WithIndefiniteArticle(NumberText(p.d)) +
+                                     "% discount may be taken.  The total due is " + FormatMoneyCents(p.totalDue) + ".",
+                                 size)});
         return sol;
     }
     const int p1 = p.discountPercent[1], p2 = p.discountPercent[2];
     const int pw = p.discountPercent[size_t(p.paymentWindow)];
     const std::string secondDate = DateAfterDays(p.month, p.day, 20);
-    sol.steps.push_back({solution::WiperText("The invoice terms are ~" + p.twoDiscountTerms + "~.  This means that a discount of " +
-                                       NumberText(p1) +
-                                       "% may be taken if the invoice is paid within 10 days of the date of the "
-                                       "invoice, and " +
-                                       NumberText(p2) + "% if payment is made from the 11th to 20th day.  "
-                                               "Let's determine the discount dates.",
-                                   size)});
+    sol.steps.push_back(
+        {solution::WiperText("The invoice terms are ~" + p.twoDiscountTerms + "~.  This means that a discount of " +
+                                 NumberText(p1) +
+                                 "% may be taken if the invoice is paid within 10 days of the date of the "
+                                 "invoice, and " +
+                                 NumberText(p2) +
+                                 "% if payment is made from the 11th to 20th day.  "
+                                 "Let's determine the discount dates.",
+                             size)});
     sol.steps.push_back({solution::WiperText("The invoice date is " + p.invoiceDateText +
-                                       ".  The first discount date is 10 days later.  Since " + NumberText(p.day) + " + 10 = " +
-                                       NumberText(p.day + 10) + ", the first discount date is " + firstDate + ".",
-                                   size)});
+                                                 ".  The first discount date is 10 days later.  Since " +
+                                                 NumberText(p.day) + " + 10 = " + NumberText(p.day + 10) +
+                                                 ", the first discount date is " + firstDate + ".",
+                                             size)});
     sol.steps.push_back(DiscountBoxStep(13.2, NumberText(p1) + box + firstDate));
     if (p.day < 10) {
-        sol.steps.push_back({solution::WiperText("The second discount date is 10 days after the first discount date (" +
-                                           firstDate + ").  Since " + NumberText(p.day + 10) + " + 10 = " + NumberText(p.day + 20) +
-                                           ", the second discount date is " + secondDate + ".",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("The second discount date is 10 days after the first discount date (" + firstDate +
+                                     ").  Since " + NumberText(p.day + 10) + " + 10 = " + NumberText(p.day + 20) +
+                                     ", the second discount date is " + secondDate + ".",
+                                 size)});
     } else {
         const int remaining = DaysInMonth()[size_t(p.month)] - (p.day + 10), into = 10 - remaining;
-        sol.steps.push_back({solution::WiperText("The second discount date is 10 days after the first discount date (" +
-                                           firstDate + ").  However, there are only " + NumberText(remaining) +
-                                           " days remaining in " + full[size_t(p.month)] + ".  Subtracting " +
-                                           NumberText(remaining) + " from 10 we get " + NumberText(into) +
-                                           ".  The second discount date is " + full[size_t(p.month + 1)] + " " +
-                                           NumberText(into) + ".",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("The second discount date is 10 days after the first discount date (" + firstDate +
+                                     ").  However, there are only " + NumberText(remaining) + " days remaining in " +
+                                     full[size_t(p.month)] + ".  Subtracting " + NumberText(remaining) +
+                                     " from 10 we get " + NumberText(into) + ".  The second discount date is " +
+                                     full[size_t(p.month + 1)] + " " + NumberText(into) + ".",
+                                 size)});
     }
     sol.steps.push_back({DiscountLine(13, NumberText(p2) + box + secondDate)});
     if (p.paymentWindow == 3) {
         sol.steps.push_back({solution::WiperText("The customer paid the invoice on " + p.paymentDateText +
-                                           " and was not eligible for a cash discount.  "
-                                           "Let's calculate the amount the customer paid.",
-                                       size)});
+                                                     " and was not eligible for a cash discount.  "
+                                                     "Let's calculate the amount the customer paid.",
+                                                 size)});
         sol.steps.push_back(
-            {solution::WiperText("The total amount due is equal to the invoice amount plus shipping and insurance.", size)});
+            {solution::WiperText("The total amount due is equal to the invoice amount plus shipping and insurance.",
+                                 size)});
         sol.steps.push_back({solution::Line(16.5, 1, "Total due = Invoice amt + Shipping/Ins")});
         sol.steps.push_back({solution::Line(17.5, 11, "= " + FormatMoneyCents(p.totalDue))});
     } else {
         sol.steps.push_back({solution::WiperText("The customer paid the invoice on " + p.paymentDateText +
-                                           " and was able to take " + WithIndefiniteArticle(NumberText(pw)) +
-                                           "% discount.  Let's calculate the amount the customer paid.",
-                                       size)});
+                                                     " and was able to take " + WithIndefiniteArticle(NumberText(pw)) +
+                                                     "% discount.  Let's calculate the amount the customer paid.",
+                                                 size)});
         sol.steps.push_back(DiscountCalcStep(pw, p.invoiceAmount, p.discount, size, 15, 32));
         amountSteps();
     }

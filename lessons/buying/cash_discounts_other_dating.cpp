@@ -30,55 +30,55 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
     const auto& abbrev = MonthAbbrev();
     p.percent = int(Rand(2, 3));
     switch (v.ProblemType) {
-    case 1: {
-        p.discountDays = NextRandom() < 0.6 ? 10 : 12;
-        const std::string suffix = NextRandom() < 0.7 ? " EOM" : " prox";
-        p.terms = NumberText(p.percent) + "/" + NumberText(p.discountDays) + suffix;
-        p.month = int(Rand(3, 9));
-        if (NextRandom() < 0.6) {
-            p.beforeThe26th = 1;
-            p.day = int(Rand(2, 20));
-            p.discountMonth = p.month + 1;
-            p.otherMonth = p.month + 2;
-        } else {
-            p.beforeThe26th = 2;
-            p.day = int(Rand(26, 29));
-            p.discountMonth = p.month + 2;
-            p.otherMonth = p.month + 1;
+        case 1: {
+            p.discountDays = NextRandom() < 0.6 ? 10 : 12;
+            const std::string suffix = NextRandom() < 0.7 ? " EOM" : " prox";
+            p.terms = NumberText(p.percent) + "/" + NumberText(p.discountDays) + suffix;
+            p.month = int(Rand(3, 9));
+            if (NextRandom() < 0.6) {
+                p.beforeThe26th = 1;
+                p.day = int(Rand(2, 20));
+                p.discountMonth = p.month + 1;
+                p.otherMonth = p.month + 2;
+            } else {
+                p.beforeThe26th = 2;
+                p.day = int(Rand(26, 29));
+                p.discountMonth = p.month + 2;
+                p.otherMonth = p.month + 1;
+            }
+            p.invoiceAmount = Rand(150, 400);
+            p.invoiceDate = abbrev[size_t(p.month)] + " " + NumberText(p.day);
+            p.discountDate = abbrev[size_t(p.discountMonth)] + " " + NumberText(p.discountDays);
+            p.otherDate = abbrev[size_t(p.otherMonth)] + " " + NumberText(p.discountDays);
+            break;
         }
-        p.invoiceAmount = Rand(150, 400);
-        p.invoiceDate = abbrev[size_t(p.month)] + " " + NumberText(p.day);
-        p.discountDate = abbrev[size_t(p.discountMonth)] + " " + NumberText(p.discountDays);
-        p.otherDate = abbrev[size_t(p.otherMonth)] + " " + NumberText(p.discountDays);
-        break;
-    }
-    case 2:
-        p.discountDays = 10;
-        p.terms = NumberText(p.percent) + "/10 ROG";
-        p.month = int(Rand(3, 9));
-        p.day = int(Rand(2, 25));
-        p.receiptDays = int(Rand(10, 20));
-        p.invoiceAmount = Rand(150, 400);
-        p.invoiceDate = DateAfterDays(p.month, p.day, 0);
-        p.receiptDate = DateAfterDays(p.month, p.day, p.receiptDays);
-        p.discountDate = DateAfterDays(p.month, p.day, p.receiptDays + 10);
-        p.netPaymentDate = DateAfterDays(p.month, p.day, p.receiptDays + 10 + 20);
-        break;
-    default: {
-        p.discountDays = 10;
-        p.extraDays = 10 * int(Rand(2, 4));
-        const std::string suffix = NextRandom() < 0.7 ? " extra" : " ex.";
-        p.terms = NumberText(p.percent) + "/10-" + NumberText(p.extraDays) + suffix;
-        p.month = int(Rand(3, 9));
-        p.day = int(Rand(2, 25));
-        p.invoiceAmount = Rand(150, 400);
-        p.invoiceDate = DateAfterDays(p.month, p.day, 0);
-        p.discountDate = DateAfterDays(p.month, p.day, 10 + p.extraDays);
-        p.invoiceLine[1] = PadToColumn("Invoice Date", p.invoiceDate, 25);
-        p.invoiceLine[2] = PadToColumn("Invoice Amt", FormatMoneyCents(p.invoiceAmount), 25);
-        p.invoiceLine[3] = PadToColumn("Terms", p.terms, 25);
-        break;
-    }
+        case 2:
+            p.discountDays = 10;
+            p.terms = NumberText(p.percent) + "/10 ROG";
+            p.month = int(Rand(3, 9));
+            p.day = int(Rand(2, 25));
+            p.receiptDays = int(Rand(10, 20));
+            p.invoiceAmount = Rand(150, 400);
+            p.invoiceDate = DateAfterDays(p.month, p.day, 0);
+            p.receiptDate = DateAfterDays(p.month, p.day, p.receiptDays);
+            p.discountDate = DateAfterDays(p.month, p.day, p.receiptDays + 10);
+            p.netPaymentDate = DateAfterDays(p.month, p.day, p.receiptDays + 10 + 20);
+            break;
+        default: {
+            p.discountDays = 10;
+            p.extraDays = 10 * int(Rand(2, 4));
+            const std::string suffix = NextRandom() < 0.7 ? " extra" : " ex.";
+            p.terms = NumberText(p.percent) + "/10-" + NumberText(p.extraDays) + suffix;
+            p.month = int(Rand(3, 9));
+            p.day = int(Rand(2, 25));
+            p.invoiceAmount = Rand(150, 400);
+            p.invoiceDate = DateAfterDays(p.month, p.day, 0);
+            p.discountDate = DateAfterDays(p.month, p.day, 10 + p.extraDays);
+            p.invoiceLine[1] = PadToColumn("Invoice Date", p.invoiceDate, 25);
+            p.invoiceLine[2] = PadToColumn("Invoice Amt", FormatMoneyCents(p.invoiceAmount), 25);
+            p.invoiceLine[3] = PadToColumn("Terms", p.terms, 25);
+            break;
+        }
     }
     if (v.ProblemType != 2) {
         p.discount = RoundCents(p.invoiceAmount * (p.percent / 100.0));
@@ -97,32 +97,33 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     const double wrongAmount = RoundCents(p.invoiceAmount * (1 - OtherCashDiscountPercent(p.percent) / 100.0));
     switch (v.ProblemType) {
-    case 1:
-        DateAmountChoices(c, p.discountDate, p.otherDate, p.amountDue, wrongAmount);
-        break;
-    case 2: {
-        // The dates of each invoice date written out once.
-        static std::map<std::pair<int, int>, ChoicePool> datePools;
-        auto datesOf = [&](double days) {
-            return DateAfterDays(p.month, p.day, int(days) + 10) + ",  " + DateAfterDays(p.month, p.day, int(days) + 30);
-        };
-        auto pool = datePools.find({p.month, p.day});
-        if (pool == datePools.end()) {
-            std::vector<std::pair<double, double>> receipt;
-            for (int days = 10; days <= 20; ++days) receipt.push_back({days, 1});
-            pool = datePools.emplace(std::pair{p.month, p.day}, MakeChoicePool(receipt, datesOf)).first;
+        case 1: DateAmountChoices(c, p.discountDate, p.otherDate, p.amountDue, wrongAmount); break;
+        case 2: {
+            // The dates of each invoice date written out once.
+            static std::map<std::pair<int, int>, ChoicePool> datePools;
+            auto datesOf = [&](double days) {
+                return DateAfterDays(p.month, p.day, int(days) + 10) + ",  " +
+                       DateAfterDays(p.month, p.day, int(days) + 30);
+            };
+            auto pool = datePools.find({p.month, p.day});
+            if (pool == datePools.end()) {
+                std::vector<std::pair<double, double>> receipt;
+                for (int days = 10; days <= 20; ++days) receipt.push_back({days, 1});
+                pool = datePools.emplace(std::pair{p.month, p.day}, MakeChoicePool(receipt, datesOf)).first;
+            }
+            PoolChoices(c, datesOf(p.receiptDays), pool->second);
+            v.requestedAnswerMode = 1;
+            break;
         }
-        PoolChoices(c, datesOf(p.receiptDays), pool->second);
-        v.requestedAnswerMode = 1;
-        break;
-    }
-    default: {
-        std::vector<std::pair<double, double>> extra{{20, 1}, {30, 1}, {40, 1}};
-        std::array<std::string, 6> dates{};
-        PoolChoices(dates, p.extraDays, extra, [&](double days) { return DateAfterDays(p.month, p.day, 10 + int(days)); }, 2);
-        DateAmountChoices(c, dates[1], dates[2], p.amountDue, wrongAmount);
-        break;
-    }
+        default: {
+            std::vector<std::pair<double, double>> extra{{20, 1}, {30, 1}, {40, 1}};
+            std::array<std::string, 6> dates{};
+            PoolChoices(
+                dates, p.extraDays, extra, [&](double days) { return DateAfterDays(p.month, p.day, 10 + int(days)); },
+                2);
+            DateAmountChoices(c, dates[1], dates[2], p.amountDue, wrongAmount);
+            break;
+        }
     }
     v.CorrectChoice = 1;
 }
@@ -144,21 +145,19 @@ std::string CashDiscountsOtherDating::StatementText(int problemType) const {
     const std::string head = p.companyName + " received an invoice dated " + p.invoiceDate + " for " +
                              FormatMoneyCents(p.invoiceAmount) + " with terms of " + p.terms + ".";
     switch (problemType) {
-    case 1:
-        return head + " Find the date by which it must be paid to receive the discount, and the total amount to be "
-                      "paid.";
-    case 2:
-        return head + " The goods were received on " + p.receiptDate +
-               ".  Find the date on which the cash discount may be taken, and the net payment date.";
-    default:
-        return "An invoice is shown to the right.  The customer wishes to take the cash discount.  "
-               "Find the date by which it must be paid, and the total amount to be paid.";
+        case 1:
+            return head + " Find the date by which it must be paid to receive the discount, and the total amount to be "
+                          "paid.";
+        case 2:
+            return head + " The goods were received on " + p.receiptDate +
+                   ".  Find the date on which the cash discount may be taken, and the net payment date.";
+        default:
+            return "An invoice is shown to the right.  The customer wishes to take the cash discount.  "
+                   "Find the date by which it must be paid, and the total amount to be paid.";
     }
 }
 
-AnswerBoxParams CashDiscountsOtherDating::answerBoxParams(const Visit&) const {
-    return AnswerBoxParams::SmallType(19);
-}
+AnswerBoxParams CashDiscountsOtherDating::answerBoxParams(const Visit&) const { return AnswerBoxParams::SmallType(19); }
 
 Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
     constexpr int size = 15;
@@ -167,39 +166,43 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
     const std::string terms = "The invoice terms are ~" + p.terms + "~.  This means that a discount of " +
                               NumberText(p.percent) + "% may be taken if the invoice is paid within ";
     if (problemType == 2) {
-        sol.steps.push_back({solution::WiperText(terms + "10 days of the receipt of the goods.  The goods were received " +
-                                           p.receiptDate + ".  The discount date is " + p.discountDate + " (" +
-                                           p.receiptDate + " plus 10 days).",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText(terms + "10 days of the receipt of the goods.  The goods were received " +
+                                     p.receiptDate + ".  The discount date is " + p.discountDate + " (" +
+                                     p.receiptDate + " plus 10 days).",
+                                 size)});
         sol.steps.push_back({solution::Line(14, 7, "Discount date:    " + p.discountDate)});
-        sol.steps.push_back({solution::WiperText("The net payment date is 20 days after the discount date.  The net payment date "
-                                       "is " +
-                                           p.netPaymentDate + ", which is 20 days after " + p.discountDate + ".",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("The net payment date is 20 days after the discount date.  The net payment date "
+                                 "is " +
+                                     p.netPaymentDate + ", which is 20 days after " + p.discountDate + ".",
+                                 size)});
         sol.steps.push_back({solution::Line(15, 7, "Net Payment date: " + p.netPaymentDate)});
         return sol;
     }
     const auto& full = MonthFullName();
     if (problemType == 1) {
-        sol.steps.push_back({solution::WiperText(terms + NumberText(p.discountDays) +
-                                           " days of the end of the month in which the invoice is dated.  If the "
-                                           "invoice date is the 26th or later, an extra month is added.",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText(terms + NumberText(p.discountDays) +
+                                     " days of the end of the month in which the invoice is dated.  If the "
+                                     "invoice date is the 26th or later, an extra month is added.",
+                                 size)});
         const bool before = p.day <= 20;
         sol.steps.push_back(
             {solution::WiperText("The invoice date is " + p.invoiceDate +
-                           (before ? ".  Since this is before the 26th of the month, "
-                                   : ".  Since this is after the 25th of the month, ") +
-                           "the discount date is " + NumberText(p.discountDays) + " days after the last day of " +
-                           full[size_t(before ? p.month : p.month + 1)] + ".  So the discount date is " +
-                           p.discountDate + ".",
-                       size)});
+                                     (before ? ".  Since this is before the 26th of the month, "
+                                             : ".  Since this is after the 25th of the month, ") +
+                                     "the discount date is " + NumberText(p.discountDays) +
+                                     " days after the last day of " + full[size_t(before ? p.month : p.month + 1)] +
+                                     ".  So the discount date is " + p.discountDate + ".",
+                                 size)});
     } else {
         const int total = 10 + p.extraDays;
-        sol.steps.push_back({solution::WiperText(terms + "10\\255\\+\\255\\" + NumberText(p.extraDays) + "\\255\\=\\255\\" + NumberText(total) +
-                                           "\\255\\days of the invoice date.  The discount date is " + p.discountDate +
-                                           " (" + p.invoiceDate + " plus " + NumberText(total) + " days).",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText(terms + "10\\255\\+\\255\\" + NumberText(p.extraDays) + "\\255\\=\\255\\" +
+                                     NumberText(total) + "\\255\\days of the invoice date.  The discount date is " +
+                                     p.discountDate + " (" + p.invoiceDate + " plus " + NumberText(total) + " days).",
+                                 size)});
     }
     sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.percent) + "%   if paid by " + p.discountDate));
     sol.steps.push_back(DiscountCalcStep(p.percent, p.invoiceAmount, p.discount, size, 15, 0));
@@ -211,8 +214,8 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
         {solution::Line(16.5, 12, "= " + FormatMoneyCents(p.invoiceAmount) + " - " + FormatMoneyCents(p.discount))});
     sol.steps.push_back({solution::Line(17.5, 12, "= " + FormatMoneyCents(p.amountDue))});
     sol.steps.push_back({solution::WiperText("If the invoice is paid by " + p.discountDate + " the amount due is " +
-                                       FormatMoneyCents(p.amountDue) + ".",
-                                   size)});
+                                                 FormatMoneyCents(p.amountDue) + ".",
+                                             size)});
     return sol;
 }
 

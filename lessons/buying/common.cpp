@@ -79,8 +79,10 @@ KeyPool::KeyPool(const std::vector<std::pair<std::string, double>>& keys, const 
     for (const auto& [text, share] : keys) {
         if (share <= 0) continue;
         auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.text == text; });
-        if (same == entries.end()) entries.push_back({text, share, share, DecimalPlaces(text), false});
-        else same->weight = same->keyShare += share;
+        if (same == entries.end())
+            entries.push_back({text, share, share, DecimalPlaces(text), false});
+        else
+            same->weight = same->keyShare += share;
     }
     const size_t real = entries.size();
     for (const std::string& f : fillers) entries.push_back({f, 0, 0, DecimalPlaces(f), true});
@@ -135,7 +137,8 @@ void KeyPool::listDraws() {
 void KeyPool::Choose(std::array<std::string, 6>& choices) const {
     const auto found = keyIndex.find(ChoiceValueKey(choices[1]));
     const size_t key = found == keyIndex.end() ? entries.size() : found->second;
-    if (key == entries.size() || draws[key].empty()) authoringError(choices[1] + " is no value of the key pool", "KeyPool");
+    if (key == entries.size() || draws[key].empty())
+        authoringError(choices[1] + " is no value of the key pool", "KeyPool");
     const std::vector<Draw>& list = draws[key];
     const double r = NextRandom() * list.back().upTo;
     const auto it = std::upper_bound(list.begin(), list.end(), r, [](double x, const Draw& d) { return x < d.upTo; });
@@ -159,7 +162,7 @@ const std::array<std::string, 13>& MonthAbbrev() {
 }
 
 const std::array<std::string, 13>& MonthFullName() {
-    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May", "June",
+    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May",     "June",
                                                "July", "August",  "September", "October", "November", "December"};
     return t;
 }
@@ -181,7 +184,8 @@ std::string DateAfterDays(int month, int day, int days) {
 }
 
 void PrintStatement(const std::string& text, double rightMargin) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White,
+                         "Arial", true, 18);
 }
 
 std::string PercentText(int discount) { return NumberText(discount) + "%"; }
@@ -192,24 +196,26 @@ void AppendComplementSteps(Solution& sol, const SeriesDiscount& s, const std::ar
     static const char* const sentence[4] = {"", "The first discount is ", "The second discount is ",
                                             "The third discount is "};
     static const char* const label[4] = {"", "First Discount:  ", "Second Discount: ", "Third Discount:  "};
-    sol.steps.push_back({solution::WiperText("To find the net cost equivalent, we first find the \\rcomplement\\z (with respect to 1) "
-                                   "of each single discount.  We find the complement by subtracting the discount (as a "
-                                   "decimal) from 1.",
-                                   size)});
+    sol.steps.push_back(
+        {solution::WiperText("To find the net cost equivalent, we first find the \\rcomplement\\z (with respect to 1) "
+                             "of each single discount.  We find the complement by subtracting the discount (as a "
+                             "decimal) from 1.",
+                             size)});
     for (int k = 1; k <= s.count; ++k) {
         const int dk = s.d[size_t(k)];
         const std::string p = PercentText(dk), e = DecimalText(dk), c = ComplementText(dk);
         sol.steps.push_back({solution::WiperText(sentence[k] + p + ".", size)});
         sol.steps.push_back({solution::Line(rows[size_t(k)], 1, label[k] + p)});
-        sol.steps.push_back({solution::WiperText(p + " as a decimal is " + e + ".  The complement of " + p + " is " + c +
-                                           " since " + e + " + " + c + " = 1.",
-                                       size)});
+        sol.steps.push_back({solution::WiperText(p + " as a decimal is " + e + ".  The complement of " + p + " is " +
+                                                     c + " since " + e + " + " + c + " = 1.",
+                                                 size)});
         sol.steps.push_back({solution::Line(rows[size_t(k)], 23, "Complement: " + c)});
     }
 }
 
 void AppendProductSteps(Solution& sol, const SeriesDiscount& s, double a, int size) {
-    sol.steps.push_back({solution::WiperText("We can find the net cost equivalent by multiplying the complements.", size)});
+    sol.steps.push_back(
+        {solution::WiperText("We can find the net cost equivalent by multiplying the complements.", size)});
     std::string e = "Net Cost Equivalent = " + ComplementText(s.d[1]) + " \\141\\ " + ComplementText(s.d[2]);
     if (s.count == 3) e += " \\141\\ " + ComplementText(s.d[3]);
     sol.steps.push_back({solution::Line(a, 1, e)});
@@ -226,12 +232,12 @@ solution::Action DiscountLine(double row, const std::string& text) {
 }
 
 solution::Step DiscountCalcStep(int percent, double invoiceAmount, double discount, int textSize, int formulaSize,
-                              double rightMargin) {
+                                double rightMargin) {
     return {solution::WiperText("We can calculate the discount as follows:", textSize),
             solution::WiperMarkup(3, 5,
-                         "Discount = " + NumberText(percent / 100.0) + " " + std::string(1, char(215)) + " " +
-                             FormatMoneyCents(invoiceAmount) + " = " + FormatMoneyCents(discount),
-                         plat::colors::Black, formulaSize, rightMargin)};
+                                  "Discount = " + NumberText(percent / 100.0) + " " + std::string(1, char(215)) + " " +
+                                      FormatMoneyCents(invoiceAmount) + " = " + FormatMoneyCents(discount),
+                                  plat::colors::Black, formulaSize, rightMargin)};
 }
 
 }  // namespace buying

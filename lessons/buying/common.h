@@ -80,7 +80,6 @@ private:
     void listDraws();
 };
 
-
 // Choices of a date and an amount: the key (date, amount), the key's date
 // with the wrong amount, the wrong date with the key's amount, and both
 // wrong, so that each date and each amount is in two choices.
@@ -131,6 +130,6 @@ solution::Action DiscountLine(double row, const std::string& text);
 // "We can calculate the discount as follows:" and the formula at wiper row 3,
 // column 5.
 solution::Step DiscountCalcStep(int percent, double invoiceAmount, double discount, int textSize, int formulaSize,
-                              double rightMargin);
+                                double rightMargin);
 
 }  // namespace buying

@@ -93,7 +93,8 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         c[1] = NumberText(p.netCostEquivalent);
         pool.Choose(c);
     } else {
-        SpreadMoneyChoices(c, p.netCost, [](double x) { return FormatMoney(x); }, 1.25, true);
+        SpreadMoneyChoices(
+            c, p.netCost, [](double x) { return FormatMoney(x); }, 1.25, true);
     }
     v.CorrectChoice = 1;
 }
@@ -121,24 +122,28 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
     Solution sol;
     sol.wiperRow = 19.5;
     if (problemType == 2)
-        sol.steps.push_back({solution::WiperText("To find the net cost let's first examine the discount being offered.", size)});
-    sol.steps.push_back(
-        {solution::WiperText("~" + S + "~ is a \\rseries discount\\z.  A series discount is a way of combining two or more discounts.",
-                   size)});
+        sol.steps.push_back(
+            {solution::WiperText("To find the net cost let's first examine the discount being offered.", size)});
+    sol.steps.push_back({solution::WiperText(
+        "~" + S + "~ is a \\rseries discount\\z.  A series discount is a way of combining two or more discounts.",
+        size)});
     if (s.count == 2)
-        sol.steps.push_back({solution::WiperText("The series discount ~" + S + "~ means that " + WithIndefiniteArticle(NumberText(s.d[1])) +
-                                           "% discount is subtracted from the list price, and from this new price an "
-                                           "additional " +
-                                           NumberText(s.d[2]) + "% discount is subtracted.",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("The series discount ~" + S + "~ means that " +
+                                     WithIndefiniteArticle(NumberText(s.d[1])) +
+                                     "% discount is subtracted from the list price, and from this new price an "
+                                     "additional " +
+                                     NumberText(s.d[2]) + "% discount is subtracted.",
+                                 size)});
     else
-        sol.steps.push_back({solution::WiperText("The series discount ~" + S + "~ means that three discounts are applied.  First, " +
-                                           WithIndefiniteArticle(NumberText(s.d[1])) +
-                                           "% discount is subtracted from the list price.  From this new price an "
-                                           "additional " +
-                                           NumberText(s.d[2]) + "% discount is subtracted.  Last,  " + WithIndefiniteArticle(NumberText(s.d[3])) +
-                                           "% discount is subtracted.",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("The series discount ~" + S + "~ means that three discounts are applied.  First, " +
+                                     WithIndefiniteArticle(NumberText(s.d[1])) +
+                                     "% discount is subtracted from the list price.  From this new price an "
+                                     "additional " +
+                                     NumberText(s.d[2]) + "% discount is subtracted.  Last,  " +
+                                     WithIndefiniteArticle(NumberText(s.d[3])) + "% discount is subtracted.",
+                                 size)});
     sol.steps.push_back({solution::WiperText(
         "The \\rnet cost equivalent\\z of a series discount is the percent of the original cost that is actually paid.",
         size)});
@@ -151,9 +156,10 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
         {solution::WiperText("The net cost equivalent of the series discount ~" + S + "~ is " + N + ".", size)});
     if (problemType == 2) {
         const std::string L = FormatMoney(p.listPrice), C = FormatMoneyCents(p.netCost);
-        sol.steps.push_back({solution::WiperText("To find the net cost of the item being sold, multiply the net cost equivalent (" +
-                                           N + ") by the list price of " + L + ".",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("To find the net cost of the item being sold, multiply the net cost equivalent (" + N +
+                                     ") by the list price of " + L + ".",
+                                 size)});
         sol.steps.push_back({solution::LineStay(17, 1, "  Net Cost = " + N + " \\141\\ " + L)});
         sol.steps.push_back({solution::Tutor(solution::Action::WrapStay, " = " + C)});
         sol.steps.push_back({solution::WiperText("The net cost is: \\r" + C + "\\z", size)});

@@ -13,7 +13,7 @@ public:
         double listPrice = 0;  // whole dollars
         double netCost = 0;    // cents, never whole dollars
         std::string listText;
-        int attempts = 0;          // passes of the problem draw
+        int attempts = 0;  // passes of the problem draw
     };
     Problem p;
 

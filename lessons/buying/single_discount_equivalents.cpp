@@ -70,7 +70,8 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         c[1] = NumberText(p.singleDiscountEquivalent);
         pool.Choose(c);
     } else {
-        SpreadMoneyChoices(c, p.listPrice, [](double x) { return FormatMoney(x); }, 1.25, true);
+        SpreadMoneyChoices(
+            c, p.listPrice, [](double x) { return FormatMoney(x); }, 1.25, true);
     }
     v.CorrectChoice = 1;
 }
@@ -101,32 +102,38 @@ Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
     sol.wiperRow = 20.5;
     if (problemType == 1) {
         sol.steps.push_back(
-            {solution::WiperText("The \\rsingle discount equivalent\\z can be found using the following formula:", size),
+            {solution::WiperText("The \\rsingle discount equivalent\\z can be found using the following formula:",
+                                 size),
              solution::WiperMarkup(3.5, 1, formula, plat::colors::Black, 18, 16)});
-        sol.steps.push_back({solution::WiperText("Let's first calculate the net cost equivalent of the series discount above.", size)});
+        sol.steps.push_back(
+            {solution::WiperText("Let's first calculate the net cost equivalent of the series discount above.", size)});
         AppendComplementSteps(sol, s, {0, 11, 12, 13}, size);
         const double a = s.count == 2 ? 14.5 : 15.5, b = s.count == 2 ? 17 : 18;
         AppendProductSteps(sol, s, a, size);
         sol.steps.push_back(
-            {solution::WiperText("We can now calculate the single discount equivalent using the formula given earlier:", size),
+            {solution::WiperText("We can now calculate the single discount equivalent using the formula given earlier:",
+                                 size),
              solution::WiperMarkup(3.5, 1, formula, plat::colors::Black, 18, 16)});
         sol.steps.push_back({solution::Line(b, 1, "Single discount equivalent = 1 - " + NCE)});
         sol.steps.push_back({solution::Line(b + 1, 28, "= " + SDE)});
         sol.steps.push_back({solution::WiperText("The single discount equivalent is " + SDE + ", or " +
-                                           NumberText(100 * p.singleDiscountEquivalent) + "%.",
-                                       size)});
+                                                     NumberText(100 * p.singleDiscountEquivalent) + "%.",
+                                                 size)});
     } else {
         const std::string NET = FormatMoney(p.netCost), LIST = FormatMoney(p.listPrice);
-        sol.steps.push_back({solution::WiperText("To find the list price let's first examine the discount being offered.", size)});
-        sol.steps.push_back({solution::WiperText("~" + p.seriesText +
-                                           "~ is a series discount.  Let's calculate the net cost equivalent of the "
-                                           "discount.",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("To find the list price let's first examine the discount being offered.", size)});
+        sol.steps.push_back(
+            {solution::WiperText("~" + p.seriesText +
+                                     "~ is a series discount.  Let's calculate the net cost equivalent of the "
+                                     "discount.",
+                                 size)});
         AppendComplementSteps(sol, s, {0, 10, 11, 12}, size);
         AppendProductSteps(sol, s, 14.5, size);
-        sol.steps.push_back({solution::WiperText("The net cost equivalent is " + NCE + ".  This means that " + NCE + ", or " +
-                                           NumberText(100 * p.netCostEquivalent) + "%, of the list price was paid.",
-                                       size)});
+        sol.steps.push_back(
+            {solution::WiperText("The net cost equivalent is " + NCE + ".  This means that " + NCE + ", or " +
+                                     NumberText(100 * p.netCostEquivalent) + "%, of the list price was paid.",
+                                 size)});
         const std::string line = "List price = " + NET + " / " + NCE;
         sol.steps.push_back({solution::WiperText("We can find the list price using the following formula:", size),
                              solution::WiperMarkup(3.5, 5, line, plat::colors::Black, 18, 16)});

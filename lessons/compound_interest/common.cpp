@@ -155,11 +155,13 @@ void WrongInputChoices(Visit& v, const std::vector<double>& answers, int key, co
 void PrintStatement(Visit& v, const std::string& text, int size) {
     v.LocateRpCp(5, 1);
     Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true, size);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
+                         size);
 }
 
 solution::Step Formula(double row, double col, const std::string& head, const std::string& rest, int size) {
-    return {solution::ThenMark(solution::Text(head, row, col, plat::colors::Yellow, size)), solution::TextBelowMark(rest, 0, plat::colors::Yellow, size)};
+    return {solution::ThenMark(solution::Text(head, row, col, plat::colors::Yellow, size)),
+            solution::TextBelowMark(rest, 0, plat::colors::Yellow, size)};
 }
 
 std::string Percent(double x) { return NumberText(x) + "%"; }

@@ -59,10 +59,10 @@ const std::array<std::string, 7>& FirstNames();  // 1..6: three men, then three 
 const std::array<std::string, 7>& LastNames();   // 1..6
 
 struct Person {
-    std::string name;            // "Susan Lopez"
-    std::string he = "he";       // "he" / "she"
-    std::string his = "his";     // "his" / "her"
-    std::string He = "He";       // "He" / "She"
+    std::string name;         // "Susan Lopez"
+    std::string he = "he";    // "he" / "she"
+    std::string his = "his";  // "his" / "her"
+    std::string He = "He";    // "He" / "She"
 };
 // Draws the first name, then the last name (two draws).
 Person PickPerson();

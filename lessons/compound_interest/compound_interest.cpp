@@ -86,9 +86,9 @@ void CompoundInterest::MakeChoices(Visit& v) {
 
 std::string CompoundInterest::StatementText() const {
     if (p.type == 1)
-        return "A savings account at " + p.name + " pays " + NumberText(p.R) + "% interest " +
-               "per year compounded " + "semiannually" + ".  Given an initial deposit of " + FormatMoney(p.P) +
-               " find the " + "compound interest" + " after " + NumberText(p.Y) + " years.";
+        return "A savings account at " + p.name + " pays " + NumberText(p.R) + "% interest " + "per year compounded " +
+               "semiannually" + ".  Given an initial deposit of " + FormatMoney(p.P) + " find the " +
+               "compound interest" + " after " + NumberText(p.Y) + " years.";
     return p.name + " deposited " + FormatMoney(p.P) + " in a bank account paying interest of " + NumberText(p.R) +
            "% per year, compounded " + "semiannually" + ", for " + NumberText(p.Y) + " years.  Find the " +
            "compound interest" + ".";
@@ -101,29 +101,37 @@ Solution CompoundInterest::BuildSolution() const {
                       F = NumberText(p.F);
     const std::string P = FormatMoney(p.P), A = FormatMoneyCents(p.A), I = FormatMoneyCents(p.I);
     auto label = [](double row, const std::string& text, const std::string& value) {
-        return solution::Step{solution::Text(text, row, 6, plat::colors::White, 16), solution::Text(value, row, 27, plat::colors::White, 16)};
+        return solution::Step{solution::Text(text, row, 6, plat::colors::White, 16),
+                              solution::Text(value, row, 27, plat::colors::White, 16)};
     };
     Solution s;
-    s.steps.push_back({solution::WiperText("In this problem the interest is calculated semiannually or 2 times a year.  "
+    s.steps.push_back(
+        {solution::WiperText("In this problem the interest is calculated semiannually or 2 times a year.  "
                              "The interest rate for a semiannual period is " +
-                             R + "%/2 or " + r + "%.", 15)});
+                                 R + "%/2 or " + r + "%.",
+                             15)});
     solution::Step rates = label(9.5, "Interest rate: ", R + "%");
     for (const auto& a : label(10.5, "Interest rate per period: ", r + "%")) rates.push_back(a);
     s.steps.push_back(rates);
     s.steps.push_back({solution::WiperText("The funds are deposited for " + Y + " years.  Since there are " +
-                             "2 semiannual periods per year, the funds will be compounded for " +
-                             "2\\255\\\\215\\\\255\\" + Y + ", or " + N + ", periods.", 15)});
+                                               "2 semiannual periods per year, the funds will be compounded for " +
+                                               "2\\255\\\\215\\\\255\\" + Y + ", or " + N + ", periods.",
+                                           15)});
     s.steps.push_back(label(11.5, "Number of periods: ", N));
     s.steps.push_back({solution::WiperText("We can refer to the Compound Interest Table to find the number we will use "
-                             "to calculate the compound amount.  Since the interest rate per period is " +
-                             r + "%, look in the table in the column labeled ~" + r + "%~.  " +
-                             "Then find the row corresponding to " + N + " periods.", 15)});
-    s.steps.push_back({solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.", 15)});
+                                           "to calculate the compound amount.  Since the interest rate per period is " +
+                                               r + "%, look in the table in the column labeled ~" + r + "%~.  " +
+                                               "Then find the row corresponding to " + N + " periods.",
+                                           15)});
+    s.steps.push_back(
+        {solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.", 15)});
     s.steps.push_back(label(12.5, "Comp. Interest Table number: ", F));
-    solution::Step amount{solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
-                              "To find the compound amount in this problem, let's use the formula shown above.  "
-                              "The principal is equal to " +
-                              P + ".", 15)};
+    solution::Step amount{
+        solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
+                            "To find the compound amount in this problem, let's use the formula shown above.  "
+                            "The principal is equal to " +
+                                P + ".",
+                            15)};
     for (const auto& a : Formula(14, 4, "Compound amount", "  =  Principal \\215\\ Number from table", 16))
         amount.push_back(a);
     s.steps.push_back(amount);
@@ -133,7 +141,8 @@ Solution CompoundInterest::BuildSolution() const {
     s.steps.push_back(interest);
     // A little less than a row below: a full row would take its commas and
     // brackets into the wiper box's top edge at row 19.
-    s.steps.push_back({solution::TextBelowMark("  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, kLastLineBelow, plat::colors::White, 16)});
+    s.steps.push_back({solution::TextBelowMark("  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I,
+                                               kLastLineBelow, plat::colors::White, 16)});
     s.steps.push_back({solution::WiperText("The interest earned is " + I + ".", 15)});
     return s;
 }

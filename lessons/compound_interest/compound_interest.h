@@ -7,17 +7,17 @@
 class CompoundInterest : public WideBoxLesson {
 public:
     struct Problem {
-        int type = 1;     // 1 names a bank, 2 a depositor
-        double R = 0;     // yearly rate, percent: 6, 8, 10
-        double Y = 0;     // years: 3, 5
-        double r = 0;     // rate per half-year, percent
-        double N = 0;     // periods
-        double P = 0;     // deposit, whole dollars
+        int type = 1;      // 1 names a bank, 2 a depositor
+        double R = 0;      // yearly rate, percent: 6, 8, 10
+        double Y = 0;      // years: 3, 5
+        double r = 0;      // rate per half-year, percent
+        double N = 0;      // periods
+        double P = 0;      // deposit, whole dollars
         std::string name;  // the bank or the depositor
-        int k = 0;        // table column of r
-        double F = 0;     // number from the table
-        double A = 0;     // compound amount
-        double I = 0;     // compound interest: the answer
+        int k = 0;         // table column of r
+        double F = 0;      // number from the table
+        double A = 0;      // compound amount
+        double I = 0;      // compound interest: the answer
     };
     Problem p;
     compound::RateTable table;

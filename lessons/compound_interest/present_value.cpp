@@ -16,7 +16,8 @@ void PresentValue::InitData() {
 }
 
 std::vector<plat::RefTable> PresentValue::referenceTables() const {
-    return {RateTableSheet(compoundTable, kCompoundInterestTitle), RateTableSheet(presentValueTable, kPresentValueTitle)};
+    return {RateTableSheet(compoundTable, kCompoundInterestTitle),
+            RateTableSheet(presentValueTable, kPresentValueTitle)};
 }
 
 std::vector<plat::TableLookup> PresentValue::tableLookups(const Visit&) const {
@@ -37,8 +38,8 @@ std::vector<std::string> PresentValue::conceptParagraphs() const {
 }
 
 std::string PresentValue::PurposeText(int n) const {
-    static const char* const stored[6] = {"", "start a new business", "", "purchase a sailboat", "purchase land",
-                                          "invest in fine art"};
+    static const char* const stored[6] = {
+        "", "start a new business", "", "purchase a sailboat", "purchase land", "invest in fine art"};
     if (n == 2) return "remodel " + p.person.his + " kitchen";
     return stored[n];
 }
@@ -130,60 +131,84 @@ Solution PresentValue::BuildSolution() const {
     s.wiperRows = kWiperRows;  // three added lines fit under a three-line text
     if (p.type == 2) {
         const std::string FV = FormatMoneyCents(p.FV), PV = FormatMoney(p.PV);
-        solution::Step first{solution::WiperText("Let's first determine the future value of the business based on " + p.person.name +
-                                 "'s expectations.  We can use the formula for calculating a compound amount that we "
-                                 "learned in a previous lesson.  The formula is shown above.", 15)};
+        solution::Step first{solution::WiperText(
+            "Let's first determine the future value of the business based on " + p.person.name +
+                "'s expectations.  We can use the formula for calculating a compound amount that we "
+                "learned in a previous lesson.  The formula is shown above.",
+            15)};
         append(first, Formula(14, 4, "Compound amount", "  =  Initial amount \\215\\ Number from table", 14));
         s.steps.push_back(first);
-        s.steps.push_back({solution::WiperText("The initial amount is " + FormatMoney(p.V) + ".  The annual growth rate is " +
-                                 NumberText(p.G) + "%.  Since we are compounding semiannually, the growth rate " +
-                                 "per period is " + NumberText(p.g) + "%.  The number of periods is " +
-                                 NumberText(p.N1) + " (2 \\215\\ " + Y + ").", 15)});
+        s.steps.push_back(
+            {solution::WiperText("The initial amount is " + FormatMoney(p.V) + ".  The annual growth rate is " +
+                                     NumberText(p.G) + "%.  Since we are compounding semiannually, the growth rate " +
+                                     "per period is " + NumberText(p.g) + "%.  The number of periods is " +
+                                     NumberText(p.N1) + " (2 \\215\\ " + Y + ").",
+                                 15)});
         s.steps.push_back({solution::WiperAt(kAddedRow, 1,
-                                   "In the Compound Interest table we find the number for " + NumberText(p.g) +
-                                       "% and " + NumberText(p.N1) + " periods is \\r" + NumberText(p.CN) +
-                                       "\\z.  We can now calculate the future value.", 15)});
-        s.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.V) + " \\215\\ " + NumberText(p.CN) + " = " + FV, 1, plat::colors::White,
-                                    16)});
+                                             "In the Compound Interest table we find the number for " +
+                                                 NumberText(p.g) + "% and " + NumberText(p.N1) + " periods is \\r" +
+                                                 NumberText(p.CN) + "\\z.  We can now calculate the future value.",
+                                             15)});
+        s.steps.push_back(
+            {solution::TextBelowMark("  =  " + FormatMoney(p.V) + " \\215\\ " + NumberText(p.CN) + " = " + FV, 1,
+                                     plat::colors::White, 16)});
         s.steps.push_back({solution::WiperText("Now we want to determine the amount we would need to deposit today, "
-                                 "in an account with an interest rate of " +
-                                 R + "% compounded quarterly, " + "in order to have " + FV + " in " + Y + " years.  " +
-                                 "This amount is called the \\rpresent value\\z.", 15)});
-        solution::Step second{solution::WiperText("We will use the formula shown above to find the present value of " + FV +
-                                  ".  We will also need to refer to a Present Value table.", 15)};
+                                               "in an account with an interest rate of " +
+                                                   R + "% compounded quarterly, " + "in order to have " + FV + " in " +
+                                                   Y + " years.  " + "This amount is called the \\rpresent value\\z.",
+                                               15)});
+        solution::Step second{solution::WiperText("We will use the formula shown above to find the present value of " +
+                                                      FV + ".  We will also need to refer to a Present Value table.",
+                                                  15)};
         append(second, Formula(17, 4, "Present value", "  =  Future value \\215\\ Number from table", 16));
         s.steps.push_back(second);
-        s.steps.push_back({solution::WiperText("The interest will be compounded quarterly or 4 times a year.  "
+        s.steps.push_back(
+            {solution::WiperText("The interest will be compounded quarterly or 4 times a year.  "
                                  "The interest rate for each period is " +
-                                 R + "%/4 or " + r + "%, and the number of compounding periods is 4 \\215\\ " + Y +
-                                 " = " + N + ".", 15)});
-        s.steps.push_back({solution::WiperAt(kAddedRow, 1,
-                                   "In the Present Value table we find the number for " + r + "% and " + N +
-                                       " periods is \\r" + F + "\\z.  We can now calculate the present value.", 15)});
-        s.steps.push_back({solution::TextBelowMark("  =  " + FV + " \\215\\ " + F + " = " + PV, kLastLineBelow, plat::colors::White, 16)});
-        s.steps.push_back({solution::WiperText("The selling price that " + p.person.name + " should request is " + PV + ".", 15)});
+                                     R + "%/4 or " + r + "%, and the number of compounding periods is 4 \\215\\ " + Y +
+                                     " = " + N + ".",
+                                 15)});
+        s.steps.push_back(
+            {solution::WiperAt(kAddedRow, 1,
+                               "In the Present Value table we find the number for " + r + "% and " + N +
+                                   " periods is \\r" + F + "\\z.  We can now calculate the present value.",
+                               15)});
+        s.steps.push_back({solution::TextBelowMark("  =  " + FV + " \\215\\ " + F + " = " + PV, kLastLineBelow,
+                                                   plat::colors::White, 16)});
+        s.steps.push_back(
+            {solution::WiperText("The selling price that " + p.person.name + " should request is " + PV + ".", 15)});
         return s;
     }
     const std::string FV = FormatMoney(p.FV), PV = FormatMoneyCents(p.PV);
-    s.steps.push_back({solution::WiperText("In this problem we want to determine the amount we would need to deposit today, "
+    s.steps.push_back(
+        {solution::WiperText("In this problem we want to determine the amount we would need to deposit today, "
                              "in an account with an interest rate of " +
-                             R + "% compounded semiannually, " + "in order to have " + FV + " in " + Y + " years.  " +
-                             "This amount is called the \\rpresent value\\z.", 15)});
-    solution::Step formula{solution::WiperText("We will use the formula shown above to find the present value.  We will also need to "
-                               "refer to a Present Value table.", 15)};
+                                 R + "% compounded semiannually, " + "in order to have " + FV + " in " + Y +
+                                 " years.  " + "This amount is called the \\rpresent value\\z.",
+                             15)});
+    solution::Step formula{
+        solution::WiperText("We will use the formula shown above to find the present value.  We will also need to "
+                            "refer to a Present Value table.",
+                            15)};
     append(formula, Formula(12, 3, "Present value", "  =  Future value \\215\\ Number from table", 16));
     s.steps.push_back(formula);
     s.steps.push_back({solution::WiperText("The interest is compounded semiannually or 2 times a year.  "
-                             "The interest rate for each period is " +
-                             R + "%/2 or " + r + "%. \\13\\ \\13\\ The interest is compounded 2 times a year, so the " +
-                             "number of compounding periods is 2 \\215\\ " + Y + " = " + N + ".", 15)});
+                                           "The interest rate for each period is " +
+                                               R + "%/2 or " + r +
+                                               "%. \\13\\ \\13\\ The interest is compounded 2 times a year, so the " +
+                                               "number of compounding periods is 2 \\215\\ " + Y + " = " + N + ".",
+                                           15)});
     s.steps.push_back({solution::WiperText("We can refer to a Present Value Table to find the number we will use "
-                             "to calculate the present value.  Since the interest rate per period is " +
-                             r + "%, look in the table in the column labeled ~" + r + "%~.  " +
-                             "Then find the row corresponding to " + N + " periods.", 15)});
-    s.steps.push_back({solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F +
-                             "\\z. \\13\\ \\13\\ We can now use the formula above to find the present value.", 15)});
-    s.steps.push_back({solution::TextBelowMark("  =  " + FV + " \\215\\ " + F + " = " + PV, 2, plat::colors::White, 16)});
+                                           "to calculate the present value.  Since the interest rate per period is " +
+                                               r + "%, look in the table in the column labeled ~" + r + "%~.  " +
+                                               "Then find the row corresponding to " + N + " periods.",
+                                           15)});
+    s.steps.push_back(
+        {solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F +
+                                 "\\z. \\13\\ \\13\\ We can now use the formula above to find the present value.",
+                             15)});
+    s.steps.push_back(
+        {solution::TextBelowMark("  =  " + FV + " \\215\\ " + F + " = " + PV, 2, plat::colors::White, 16)});
     s.steps.push_back({solution::WiperText("The amount that needs to be deposited is " + PV + ".", 15)});
     return s;
 }

@@ -11,17 +11,17 @@ public:
     struct Problem {
         int type = 1;  // 1 saving for a purchase, 2 selling a business
         compound::Person person;
-        double R = 0;       // account rate, percent a year: 6, 8
-        double Y = 0;       // years
-        double FV = 0;      // future cost (type 1) or future value of the business (type 2)
-        std::string purpose;   // type 1
-        std::string business;  // type 2
-        double V = 0;       // type 2: value today
-        double G = 0, g = 0;  // type 2: yearly growth rate, per half-year
+        double R = 0;           // account rate, percent a year: 6, 8
+        double Y = 0;           // years
+        double FV = 0;          // future cost (type 1) or future value of the business (type 2)
+        std::string purpose;    // type 1
+        std::string business;   // type 2
+        double V = 0;           // type 2: value today
+        double G = 0, g = 0;    // type 2: yearly growth rate, per half-year
         double N1 = 0, CN = 0;  // type 2: half-years, compound table number
-        double r = 0, N = 0;  // account rate per period, periods
-        double F = 0;       // present value table number
-        double PV = 0;      // the answer
+        double r = 0, N = 0;    // account rate per period, periods
+        double F = 0;           // present value table number
+        double PV = 0;          // the answer
     };
     Problem p;
     compound::RateTable compoundTable, presentValueTable;

@@ -8,7 +8,7 @@ using namespace compound;
 
 namespace {
 const std::array<std::string, 13>& MonthNames() {
-    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May", "June",
+    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May",     "June",
                                                "July", "August",  "September", "October", "November", "December"};
     return t;
 }
@@ -81,7 +81,9 @@ void SavingsDailyInterest::Compute() {
     }
 }
 
-double SavingsDailyInterest::InterestAfter(int days) const { return RoundCents(RoundCents(table.at(days) * p.P) - p.P); }
+double SavingsDailyInterest::InterestAfter(int days) const {
+    return RoundCents(RoundCents(table.at(days) * p.P) - p.P);
+}
 
 // Interest (type 1): the distractors are the interest for other counts of
 // days between the dates the problems are drawn with, each drawn as often as
@@ -110,7 +112,8 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
         return w;
     }();
     std::vector<double> answers;
-    for (int days = 0; days <= kMostDays; ++days) answers.push_back(weights[size_t(days)] > 0 ? InterestAfter(days) : 0);
+    for (int days = 0; days <= kMostDays; ++days)
+        answers.push_back(weights[size_t(days)] > 0 ? InterestAfter(days) : 0);
     WrongInputChoices(v, answers, p.days, weights);
 }
 
@@ -120,7 +123,8 @@ std::string SavingsDailyInterest::StatementText() const {
     if (p.type == 2)
         return name + " deposited " + FormatMoney(p.P1) + " in a savings account on " + p.date1 +
                " and deposited an additional " + FormatMoney(p.P2) + " in the account on " + p.date2 + ".  " +
-               "Find the balance in the account on " + p.date3 + " assuming an interest rate of 5 1/4% compounded daily.";
+               "Find the balance in the account on " + p.date3 +
+               " assuming an interest rate of 5 1/4% compounded daily.";
     return name + " deposited " + FormatMoney(p.P) + " on " + p.date1 + " and withdrew the money on " + p.date2 +
            ".  Find the amount of interest " + he + " earned, assuming " + he +
            " earns 5 1/4% interest, compounded daily.";
@@ -150,12 +154,14 @@ std::string DepositAmountText(const std::string& which) {
 solution::Step DepositFormula(int k, double P, double t, double A) {
     return {solution::WiperText("\\rDeposit " + std::to_string(k) + ".\\z ", 15),
             solution::WiperAt(3, 3, "Compound Amount = Principal \\215\\ Number from table", 15),
-            solution::WiperAt(4, 14.8, "= " + FormatMoney(P) + " \\215\\ " + NumberText(t) + " = " + FormatMoneyCents(A), 15)};
+            solution::WiperAt(4, 14.8,
+                              "= " + FormatMoney(P) + " \\215\\ " + NumberText(t) + " = " + FormatMoneyCents(A), 15)};
 }
 
 // A label and its value inside a deposit box.
 solution::Step BoxLine(double row, double labelCol, const std::string& label, const std::string& value) {
-    return {solution::Text(label, row, labelCol, plat::colors::Black, 11), solution::Text(value, row, labelCol + 9, plat::colors::Black, 11)};
+    return {solution::Text(label, row, labelCol, plat::colors::Black, 11),
+            solution::Text(value, row, labelCol + 9, plat::colors::Black, 11)};
 }
 
 void append(solution::Step& to, const solution::Step& from) { to.insert(to.end(), from.begin(), from.end()); }
@@ -164,10 +170,14 @@ void append(solution::Step& to, const solution::Step& from) { to.insert(to.end()
 Solution SavingsDailyInterest::BuildSolution() const {
     Solution s;
     if (p.type == 2) {
-        s.steps.push_back({solution::WiperText("In this problem there are two deposits.  We will treat each of the deposits "
-                                 "separately.", 15)});
-        s.steps.push_back({solution::SunkenBox(10.5, 2, 15.2, 18, plat::colors::PaleCyan), solution::SunkenBox(10.5, 20, 15.2, 36, plat::colors::PaleCyan),
-                           solution::Text("Deposit 1", 10.6, 8, plat::colors::Black, 14), solution::Text("Deposit 2", 10.6, 26, plat::colors::Black, 14)});
+        s.steps.push_back(
+            {solution::WiperText("In this problem there are two deposits.  We will treat each of the deposits "
+                                 "separately.",
+                                 15)});
+        s.steps.push_back({solution::SunkenBox(10.5, 2, 15.2, 18, plat::colors::PaleCyan),
+                           solution::SunkenBox(10.5, 20, 15.2, 36, plat::colors::PaleCyan),
+                           solution::Text("Deposit 1", 10.6, 8, plat::colors::Black, 14),
+                           solution::Text("Deposit 2", 10.6, 26, plat::colors::Black, 14)});
         const struct {
             int k;
             double col;
@@ -178,53 +188,64 @@ Solution SavingsDailyInterest::BuildSolution() const {
         } deposits[2] = {{1, 3, p.date1, p.days1, p.P1, p.t1, p.A1, "first"},
                          {2, 21, p.date2, p.days2, p.P2, p.t2, p.A2, "second"}};
         for (const auto& d : deposits) {
-            s.steps.push_back({solution::WiperText(OnDepositText(d.k == 1 ? "First let's calculate the compound amount of the first "
+            s.steps.push_back(
+                {solution::WiperText(OnDepositText(d.k == 1 ? "First let's calculate the compound amount of the first "
                                                               "deposit.  "
                                                             : "Now let's calculate the compound amount of the second "
                                                               "deposit.  ",
-                                                   d.date, p.date3, d.days), 15)});
+                                                   d.date, p.date3, d.days),
+                                     15)});
             solution::Step lines = BoxLine(11.8, d.col, "Deposit date: ", d.date);
             append(lines, BoxLine(12.6, d.col, "End of period: ", p.date3));
             append(lines, BoxLine(13.4, d.col, "Days on deposit: ", DaysText(d.days)));
             s.steps.push_back(lines);
-            s.steps.push_back({solution::WiperText(TableValueText(d.k == 1 ? "When interest is compounded daily, tables are "
+            s.steps.push_back(
+                {solution::WiperText(TableValueText(d.k == 1 ? "When interest is compounded daily, tables are "
                                                                "generally used.  In this problem we will refer to "
                                                              : "Now let's refer to ",
-                                                    d.days, d.t), 15)});
+                                                    d.days, d.t),
+                                     15)});
             s.steps.push_back(BoxLine(14.2, d.col, "Number from table: ", NumberText(d.t)));
             s.steps.push_back({solution::WiperText(DepositAmountText(d.which), 15)});
             s.steps.push_back(DepositFormula(d.k, d.P, d.t, d.A));
             s.steps.push_back(BoxLine(15, d.col, "Compound amount: ", FormatMoneyCents(d.A)));
         }
-        s.steps.push_back({solution::WiperText("The balance in the account is equal to the sum of the two compound amounts.", 15)});
-        s.steps.push_back({solution::Text("Account balance = " + FormatMoneyCents(p.A1) + " + " + FormatMoneyCents(p.A2) +
-                                         " = " + FormatMoneyCents(p.B), 17,
-                                     3,
-                                     plat::colors::White, 16)});
+        s.steps.push_back(
+            {solution::WiperText("The balance in the account is equal to the sum of the two compound amounts.", 15)});
+        s.steps.push_back({solution::Text("Account balance = " + FormatMoneyCents(p.A1) + " + " +
+                                              FormatMoneyCents(p.A2) + " = " + FormatMoneyCents(p.B),
+                                          17, 3, plat::colors::White, 16)});
         s.steps.push_back({solution::WiperText("The balance in the account is " + FormatMoneyCents(p.B) + ".", 15)});
         return s;
     }
     const std::string P = FormatMoney(p.P), A = FormatMoneyCents(p.A), I = FormatMoneyCents(p.I), t = NumberText(p.t);
     auto line = [](double row, const std::string& label, const std::string& value) {
-        return solution::Step{solution::Text(label, row, 9, plat::colors::White, 16), solution::Text(value, row, 23, plat::colors::White, 16)};
+        return solution::Step{solution::Text(label, row, 9, plat::colors::White, 16),
+                              solution::Text(value, row, 23, plat::colors::White, 16)};
     };
-    s.steps.push_back({solution::WiperText("To find the interest earned, we need to know the number of days the money was earning "
+    s.steps.push_back(
+        {solution::WiperText("To find the interest earned, we need to know the number of days the money was earning "
                              "interest.  The money was deposited on " +
-                             p.date1 + " and withdrawn on " + p.date2 +
-                             ".  Using a calendar, we find that the money was on deposit for " +
-                             std::to_string(p.days) + " days.", 15)});
+                                 p.date1 + " and withdrawn on " + p.date2 +
+                                 ".  Using a calendar, we find that the money was on deposit for " +
+                                 std::to_string(p.days) + " days.",
+                             15)});
     solution::Step dates = line(9.5, "Deposit Date: ", p.date1);
     append(dates, line(10.5, "Withdrawn Date: ", p.date2));
     append(dates, line(11.5, "Length of period: ", DaysText(p.days)));
     s.steps.push_back(dates);
-    s.steps.push_back({solution::WiperText(TableValueText(
-        "When interest is compounded daily, tables are generally used.  In this problem we will refer to ", p.days,
-        p.t), 15)});
+    s.steps.push_back({solution::WiperText(
+        TableValueText(
+            "When interest is compounded daily, tables are generally used.  In this problem we will refer to ", p.days,
+            p.t),
+        15)});
     s.steps.push_back(line(12.5, "Number from table: ", t));
-    solution::Step amount{solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
-                              "To find the compound amount in this problem, let's use the formula shown above.  "
-                              "The principal is equal to " +
-                              P + ".", 15)};
+    solution::Step amount{
+        solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
+                            "To find the compound amount in this problem, let's use the formula shown above.  "
+                            "The principal is equal to " +
+                                P + ".",
+                            15)};
     append(amount, Formula(14, 4, "Compound Amount", "  =  Principal \\215\\ Number from table", 16));
     s.steps.push_back(amount);
     s.steps.push_back({solution::TextBelowMark("  =  " + P + " \\215\\ " + t + " = " + A, 1, plat::colors::White, 16)});
@@ -232,7 +253,8 @@ Solution SavingsDailyInterest::BuildSolution() const {
     solution::Step interest{solution::WiperText("We can now find the interest earned using the formula above.", 15)};
     append(interest, Formula(16.5, 7, "Interest", "  =  Compound amount - Principal", 16));
     s.steps.push_back(interest);
-    s.steps.push_back({solution::TextBelowMark("  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, 1, plat::colors::White, 16)});
+    s.steps.push_back({solution::TextBelowMark("  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, 1,
+                                               plat::colors::White, 16)});
     s.steps.push_back({solution::WiperText("The interest earned is " + I + ".", 15)});
     return s;
 }

@@ -14,14 +14,14 @@ public:
         int m1 = 0, m2 = 0, m3 = 0;  // months
         int d1 = 0, d2 = 0, d3 = 0;  // days
         std::string date1, date2, date3;
-        int days = 0;               // type 1
-        int days1 = 0, days2 = 0;   // type 2
-        double P = 0;               // type 1 deposit
-        double P1 = 0, P2 = 0;      // type 2 deposits
+        int days = 0;                  // type 1
+        int days1 = 0, days2 = 0;      // type 2
+        double P = 0;                  // type 1 deposit
+        double P1 = 0, P2 = 0;         // type 2 deposits
         double t = 0, t1 = 0, t2 = 0;  // numbers from the table
         double A = 0, A1 = 0, A2 = 0;  // compound amounts
-        double I = 0;               // type 1: interest earned
-        double B = 0;               // type 2: balance
+        double I = 0;                  // type 1: interest earned
+        double B = 0;                  // type 2: balance
         double answer() const { return type == 2 ? B : I; }
     };
     Problem p;

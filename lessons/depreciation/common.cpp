@@ -31,7 +31,7 @@ const std::array<int, 7>& UsefulLives() {
 }
 
 const std::string& OrdinalWord(int k) {
-    static const std::array<std::string, 10> t{"",      "",       "second",  "third",  "fourth",
+    static const std::array<std::string, 10> t{"",      "",      "second",  "third",  "fourth",
                                                "fifth", "sixth", "seventh", "eighth", "ninth"};
     return t[size_t(k)];
 }
@@ -100,18 +100,19 @@ void FewValueChoices(Visit& v, const std::string& key, const std::vector<std::pa
         if (values[i].first == key) keyIndex = double(i);
     }
     if (keyIndex < 0) plat::authoringError("", "FewValueChoices: the key is not one of the values");
-    PoolChoices(c, keyIndex, pool, [&](double i) { return values[size_t(i)].first; }, 4, {}, how);
+    PoolChoices(
+        c, keyIndex, pool, [&](double i) { return values[size_t(i)].first; }, 4, {}, how);
 }
 
-std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost,
-                            const std::string& life, const std::string& salvageWord, double salvage) {
+std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost, const std::string& life,
+                            const std::string& salvageWord, double salvage) {
     return company + " bought a " + asset + " for " + FormatMoney(cost) + "." + "  It has a useful life of " + life +
            " and a " + salvageWord + " value of " + FormatMoney(salvage) + ".";
 }
 
 std::string YearEndQuestion(bool bookValue, int k, const std::string& method) {
-    return std::string("  Find the ") + (bookValue ? "book value" : "accumulated depreciation") + " at the end of the " +
-           OrdinalWord(k) + " year." + " Use " + method + ".";
+    return std::string("  Find the ") + (bookValue ? "book value" : "accumulated depreciation") +
+           " at the end of the " + OrdinalWord(k) + " year." + " Use " + method + ".";
 }
 
 std::string YearEndAnswer(bool bookValue, int k, double amount) {
@@ -143,8 +144,8 @@ void ContinueFormula(const std::string& text, float dy, plat::Color colour, int 
 }
 
 void PrintStatement(const std::string& text, int lineHeight, int fontSize) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, plat::colors::White, "Arial", true,
-                         fontSize);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, plat::colors::White, "Arial",
+                         true, fontSize);
 }
 
 void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& explanation,

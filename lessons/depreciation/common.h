@@ -31,9 +31,9 @@ void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts
 // Upper bound of the lessons' own redraw loops.
 constexpr int kMaxRedraws = 1000;
 
-const std::string& AssetName(int company, int which);             // company 1..6, which 1..2
-const std::array<int, 7>& UsefulLives();                          // 1..6: 5, 6, 8, 10, 15, 20
-const std::string& OrdinalWord(int k);                            // 2..9: "second" ..
+const std::string& AssetName(int company, int which);  // company 1..6, which 1..2
+const std::array<int, 7>& UsefulLives();               // 1..6: 5, 6, 8, 10, 15, 20
+const std::string& OrdinalWord(int k);                 // 2..9: "second" ..
 
 // "5" & hard blank & "years".
 std::string YearsText(int n);
@@ -82,8 +82,10 @@ double AnswerForCost(Lesson& lesson, double cost) {
     if constexpr (requires { p.perUnit; }) p.perUnit = Round3(p.depreciable / p.life);
     lesson.Schedule();
     double a = 0;
-    if constexpr (requires { lesson.Answer(); }) a = lesson.Answer();
-    else a = p.answer();
+    if constexpr (requires { lesson.Answer(); })
+        a = lesson.Answer();
+    else
+        a = p.answer();
     p = drawn;
     return a;
 }
@@ -98,8 +100,8 @@ void FewValueChoices(Visit& v, const std::string& key, const std::vector<std::pa
 
 // The opening of a problem about a bought asset: "<company> bought a <asset>
 // for $cost.  It has a useful life of <life> and a <word> value of $salvage."
-std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost,
-                            const std::string& life, const std::string& salvageWord, double salvage);
+std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost, const std::string& life,
+                            const std::string& salvageWord, double salvage);
 
 // "  Find the book value (or the accumulated depreciation) at the end of the
 // <k-th> year. Use <method>."

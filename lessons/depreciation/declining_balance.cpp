@@ -192,8 +192,9 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
                    : "\\rYear " + NumberText(double(i)) +
                          ".\\z  The depreciation is equal to the declining balance rate times the "
                          "book value at the end of the previous year.";
-        ScheduleYearStep(v, box, int(i), explanation, NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]),
-                         p.yearDepreciation[i], p.accumDepreciation[i], p.bookValue[i]);
+        ScheduleYearStep(v, box, int(i), explanation,
+                         NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]), p.yearDepreciation[i],
+                         p.accumDepreciation[i], p.bookValue[i]);
     }
     Wiper(AnswerSentence());
     v.Continue();

@@ -22,7 +22,7 @@ public:
         double rate = 0;  // 0.4, 0.3333 ...
         // By year 0..10; book value 0 is the cost.
         std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
-        int wording = 1;  // types 1 and 2: 1 or 2
+        int wording = 1;        // types 1 and 2: 1 or 2
         bool fallback = false;  // the redraw bound was reached
         double formulaRow = 10.5;
         double answer() const {

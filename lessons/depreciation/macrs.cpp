@@ -18,12 +18,15 @@ using namespace depreciation;
 namespace {
 const std::string kX(1, char(215));
 
-void Text(const std::string& s, float row, float col) { PrintTextInFont(s, row, col, 3, plat::colors::White, "Arial", true, 16); }
+void Text(const std::string& s, float row, float col) {
+    PrintTextInFont(s, row, col, 3, plat::colors::White, "Arial", true, 16);
+}
 
 // "Depreciation = MACRS depreciation rate x Cost" in its yellow frame.
 void FormulaBox() {
     Locate(10, 5);
-    PrintTextInFont("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1, 0, plat::colors::Yellow, "Arial", true, 16);
+    PrintTextInFont("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1, 0, plat::colors::Yellow, "Arial",
+                    true, 16);
     isDrawBox(9.7, 4, 10.3, 35, plat::colors::Yellow, 2);
 }
 }  // namespace
@@ -122,9 +125,8 @@ void MacrsDepreciation::GenerateProblem(Visit& v) {
 }
 
 void MacrsDepreciation::Schedule() {
-    FillSchedule(p.cost, p.k, p.yearDepreciation, p.accumDepreciation, p.bookValue, [this](int y, double start) {
-        return y == p.closingYear() ? start : RoundWhole(p.cost * Rate(y));
-    });
+    FillSchedule(p.cost, p.k, p.yearDepreciation, p.accumDepreciation, p.bookValue,
+                 [this](int y, double start) { return y == p.closingYear() ? start : RoundWhole(p.cost * Rate(y)); });
 }
 
 void MacrsDepreciation::MakeChoices(Visit& v) {
@@ -151,10 +153,11 @@ std::string MacrsDepreciation::StatementText() const {
     if (p.type < 2 || p.type > 4)
         return "Find the rate of depreciation in the " + kth + " year " + "if " + WithIndefiniteArticle(period) +
                "-year asset is depreciated using the " + "MACRS method of depreciation.";
-    const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." +
-                                "  It has " + WithIndefiniteArticle(period) + "-year recovery period.  ";
+    const std::string opening = p.company + " bought a " + p.asset + " for " + FormatMoney(p.cost) + "." + "  It has " +
+                                WithIndefiniteArticle(period) + "-year recovery period.  ";
     switch (p.type) {
-        case 2: return opening + "Find the depreciation in the " + kth + " year using the MACRS method of depreciation.";
+        case 2:
+            return opening + "Find the depreciation in the " + kth + " year using the MACRS method of depreciation.";
         case 3:
             return opening + "Find the book value at the end of the " + kth +
                    " year using the MACRS method of depreciation.";
@@ -164,15 +167,14 @@ std::string MacrsDepreciation::StatementText() const {
     }
 }
 
-void MacrsDepreciation::ShowProblem(Visit& v) {
-    ShowStatement(v, StatementText(), 25, 17, 4.5);
-}
+void MacrsDepreciation::ShowProblem(Visit& v) { ShowStatement(v, StatementText(), 25, 17, 4.5); }
 
 std::string MacrsDepreciation::RateSentence() const {
     return "To find the depreciation rate in this problem, refer to the column in the MACRS table for "
            "assets with " +
-           WithIndefiniteArticle(NumberText(p.period)) + "-year recovery period.  You will find that the rate for the " +
-           OrdinalWord(p.k) + " year is " + RateText(p.period, p.k) + "%.";
+           WithIndefiniteArticle(NumberText(p.period)) +
+           "-year recovery period.  You will find that the rate for the " + OrdinalWord(p.k) + " year is " +
+           RateText(p.period, p.k) + "%.";
 }
 
 std::string MacrsDepreciation::AnswerSentence() const {
@@ -222,7 +224,8 @@ void MacrsDepreciation::WorkedSolution(Visit& v) {
             v.Continue();
         } else {
             // The closing year: the book value that the years before leave.
-            Wiper("The " + kth + " year is the last year of the recovery period.  Its depreciation is the book "
+            Wiper("The " + kth +
+                  " year is the last year of the recovery period.  Its depreciation is the book "
                   "value that remains: the cost less the depreciation of the years before.");
             v.Continue();
             std::string less;
@@ -249,7 +252,7 @@ void MacrsDepreciation::WorkedSolution(Visit& v) {
     // Types 3 and 4: the schedule, year by year.
     const std::string yearList = p.k == 2 ? "1 and 2." : p.k == 3 ? "1, 2, and 3." : "1, 2, 3, and 4.";
     Wiper(std::string(p.type == 3 ? "In order to find the book value at the end of the "
-                                   : "In order to find the accumulated depreciation at the end of the ") +
+                                  : "In order to find the accumulated depreciation at the end of the ") +
           kth + " year " + "we will use the MACRS method to find the depreciation for years " + yearList);
     v.Continue();
     Wiper("We will use the formula above to find the depreciation in each year.");
@@ -260,8 +263,8 @@ void MacrsDepreciation::WorkedSolution(Visit& v) {
     box.Show(p.k == 2 ? 13 : 12, 2, p.k);
     v.Continue();
     Wiper("Let's fill in the depreciation rates for each of the " + K + " years.  " +
-          "We will find the rates in the MACRS table in the column for " + "assets with " + WithIndefiniteArticle(NumberText(p.period)) +
-          "-year recovery period.");
+          "We will find the rates in the MACRS table in the column for " + "assets with " +
+          WithIndefiniteArticle(NumberText(p.period)) + "-year recovery period.");
     v.Continue();
     for (int y = 1; y <= p.k; ++y) box.PrintRow(y, RateText(p.period, y) + "%", -1, -1, -1);
     v.Continue();

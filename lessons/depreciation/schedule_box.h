@@ -16,14 +16,14 @@ class Canvas;
 }
 
 struct ScheduleBoxLayout {
-    std::string header;        // printed at (1, 0.5)
-    double boxWidth = 35.2;    // lesson columns
-    double scaleWidth = 51;    // box units across
+    std::string header;                                 // printed at (1, 0.5)
+    double boxWidth = 35.2;                             // lesson columns
+    double scaleWidth = 51;                             // box units across
     std::vector<std::pair<double, double>> underlines;  // at y = 1.6, from x to x
-    double labelEdge = 0;      // right edge of the label column (0: no label column)
-    std::array<double, 3> amountEdges{25, 36, 48};  // right edges of the three amounts
-    bool yearAfterBlanks = false;  // year text "  1" (true) or "1  " (false)
-    bool printNegative = false;    // print negative amounts (else leave the cell empty)
+    double labelEdge = 0;                               // right edge of the label column (0: no label column)
+    std::array<double, 3> amountEdges{25, 36, 48};      // right edges of the three amounts
+    bool yearAfterBlanks = false;                       // year text "  1" (true) or "1  " (false)
+    bool printNegative = false;                         // print negative amounts (else leave the cell empty)
 
     // Year, Depreciation, Accum Dep, Book Value (the declining-balance lesson).
     static ScheduleBoxLayout DecliningBalance();

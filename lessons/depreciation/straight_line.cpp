@@ -24,7 +24,8 @@ const std::array<std::string, 7>& RateChoiceTexts() {
 const std::string kTimes = std::string("  ") + char(215) + "  ";
 
 void Paragraph(const std::string& text) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true, 16);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
+                         16);
 }
 
 void Text(const std::string& s, float row, float col, plat::Color colour) {
@@ -135,9 +136,7 @@ std::string StraightLineDepreciation::StatementText() const {
     }
 }
 
-void StraightLineDepreciation::ShowProblem(Visit& v) {
-    ShowStatement(v, StatementText(), 28);
-}
+void StraightLineDepreciation::ShowProblem(Visit& v) { ShowStatement(v, StatementText(), 28); }
 
 std::string StraightLineDepreciation::AnswerSentence() const {
     const std::string k = NumberText(p.k);
@@ -196,7 +195,8 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
         SetColor(plat::colors::Yellow);
         std::tie(R, C) = LabelAt(16, 7, "Annual", "depreciation");
         Text(" = ", -1, -1, plat::colors::Yellow);
-        PrintFractionInFont("Depreciable amount", "Years of life", plat::colors::Yellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+        PrintFractionInFont("Depreciable amount", "Years of life", plat::colors::Yellow, "Arial", true, 16, 0.0f, -0.1f,
+                            0.3f);
         v.Continue();
         Text(" = " + FormatMoney(p.cost - p.salvage) + " / " + life, R + 2, C, plat::colors::White);
         v.Continue();
@@ -232,7 +232,8 @@ void StraightLineDepreciation::WorkedSolution(Visit& v) {
           k + " years.");
     v.Continue();
     Text("  =  ", R + 3, C, plat::colors::White);
-    PrintFractionInFont(cost + " - " + salvage, life + " years", plat::colors::White, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
+    PrintFractionInFont(cost + " - " + salvage, life + " years", plat::colors::White, "Arial", true, 16, 0.0f, -0.1f,
+                        0.3f);
     Text(kTimes + k, -1, -1, plat::colors::White);
     v.Continue();
     if (p.type == 3) {

@@ -20,7 +20,7 @@ public:
         int k = 0;
         double accumulated = 0;
         double bookValue = 0;
-        int wording = 1;  // type 1: 1 or 2
+        int wording = 1;        // type 1: 1 or 2
         bool fallback = false;  // the redraw bound was reached
         double answer() const { return type == 2 ? annual : type == 3 ? bookValue : accumulated; }
     };

@@ -130,18 +130,16 @@ std::string SumOfYearsDigitsDepreciation::StatementText() const {
     const std::string opening =
         PurchaseOpening(p.company, p.asset, p.cost, YearsText(p.life), p.salvageWord, p.salvage);
     switch (p.type) {
-        case 2: return opening + "  Use sum-of-the-years digits depreciation to find the depreciation " + "in the " + kth + " year.";
+        case 2:
+            return opening + "  Use sum-of-the-years digits depreciation to find the depreciation " + "in the " + kth +
+                   " year.";
         default: return opening + YearEndQuestion(p.type == 3, p.k, "sum-of-the-years digits depreciation");
     }
 }
 
-void SumOfYearsDigitsDepreciation::ShowProblem(Visit& v) {
-    ShowStatement(v, StatementText(), 25, 17, 4.5);
-}
+void SumOfYearsDigitsDepreciation::ShowProblem(Visit& v) { ShowStatement(v, StatementText(), 25, 17, 4.5); }
 
-std::string SumOfYearsDigitsDepreciation::AnswerSentence() const {
-    return ScheduleAnswer(p);
-}
+std::string SumOfYearsDigitsDepreciation::AnswerSentence() const { return ScheduleAnswer(p); }
 
 void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
     wbPrepare(19.5, 38, 0, plat::colors::White, 0);
@@ -166,12 +164,13 @@ void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
         Locate(11.5, 8);
         Text("Sum of digits: " + DigitSumText(L), 16);
         v.Continue();
-        Wiper("The denominator of the depreciation fraction is " + S + ", which is the sum of the digits.  "
+        Wiper("The denominator of the depreciation fraction is " + S +
+              ", which is the sum of the digits.  "
               "The numerator of the fraction changes each year.  It is equal to the number of years of life "
               "remaining at the beginning of the year.");
         v.Continue();
-        Wiper("In this problem we want to find the depreciation fraction for the " + kth + " year.  At the start of the " +
-              kth + " year there are " + NumberText(N) +
+        Wiper("In this problem we want to find the depreciation fraction for the " + kth +
+              " year.  At the start of the " + kth + " year there are " + NumberText(N) +
               " years of life remaining.  This is the numerator of the fraction.  The denominator is the "
               "sum of the years digits, which is " +
               S + ".  So the fraction is " + DepFraction(L, k) + ".");
@@ -206,11 +205,12 @@ void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
           "asset in years.  " +
           sumSentence);
     v.Continue();
-    std::string numerators = "The numerator of the fraction changes each year.  It is equal to the number of years of life "
-                             "remaining at the beginning of the year.  ";
+    std::string numerators =
+        "The numerator of the fraction changes each year.  It is equal to the number of years of life "
+        "remaining at the beginning of the year.  ";
     for (int y = 1; y <= k; ++y)
-        numerators += "In year " + NumberText(y) + " the numerator is " + NumberText(L - y + 1) + ", so the fraction is " +
-                      DepFraction(L, y) + ".  ";
+        numerators += "In year " + NumberText(y) + " the numerator is " + NumberText(L - y + 1) +
+                      ", so the fraction is " + DepFraction(L, y) + ".  ";
     Wiper(numerators);
     v.Continue();
     for (int y = 1; y <= k; ++y) box.PrintRow(y, DepFraction(L, y), -1, -1, -1);
@@ -218,8 +218,9 @@ void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
     for (int y = 1; y <= k; ++y) {
         const size_t i = size_t(y);
         ScheduleYearStep(v, box, y,
-                         "\\rYear " + NumberText(y) + ".\\z  The depreciation is equal to the depreciation fraction times the "
-                         "depreciable amount.",
+                         "\\rYear " + NumberText(y) +
+                             ".\\z  The depreciation is equal to the depreciation fraction times the "
+                             "depreciable amount.",
                          DepFraction(L, y) + " " + kTimes + " " + D, p.yearDepreciation[i], p.accumDepreciation[i],
                          p.bookValue[i]);
     }

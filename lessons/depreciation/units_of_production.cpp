@@ -32,9 +32,24 @@ struct Equipment {
 
 const Equipment kEquipment[6] = {
     {},
-    {"Johnson Farms", {"lettuce packer", "cabbage packer"}, 30000, 50000, 50000, 80000, "units", "machine", " packages "},
+    {"Johnson Farms",
+     {"lettuce packer", "cabbage packer"},
+     30000,
+     50000,
+     50000,
+     80000,
+     "units",
+     "machine",
+     " packages "},
     {"A&R Trucking", {"new truck", "diesel truck"}, 80000, 100000, 200000, 300000, "miles", "truck", " is driven "},
-    {"Garman Printing", {"printing machine", "cutting machine"}, 80000, 100000, 20000, 30000, "hours", "machine",
+    {"Garman Printing",
+     {"printing machine", "cutting machine"},
+     80000,
+     100000,
+     20000,
+     30000,
+     "hours",
+     "machine",
      " is operated for "},
     {"Gina's Bakery", {"deep fryer", "deep fryer"}, 30000, 50000, 20000, 30000, "hours", "fryer", " is operated for "},
     {"Stone & Sons", {"punch press", "steel press"}, 80000, 100000, 50000, 80000, "units", "press", " produces "},
@@ -169,9 +184,11 @@ std::string UnitsOfProductionDepreciation::StatementText() const {
                                   "; year" + kHard + "2:" + kHard + NumberText(p.yearUsage[2]) + " " + p.unitWord + ".";
     switch (p.type) {
         case 1: return opening + "  Find the depreciation per unit.  Round to the nearest thousandth of a dollar.";
-        case 2: return opening + "  Find the depreciation for a year in which " + UsageText(p.kind, p.yearUsage[1]) + ".";
+        case 2:
+            return opening + "  Find the depreciation for a year in which " + UsageText(p.kind, p.yearUsage[1]) + ".";
         case 3:
-            return opening + "  Use the units-of-production method of depreciation to find the book value at the end of the " +
+            return opening +
+                   "  Use the units-of-production method of depreciation to find the book value at the end of the " +
                    OrdinalWord(p.k) + " year, given the following information: " + usageList;
         default:
             return opening + "  Use the units-of-production method to find the accumulated depreciation at the end " +
@@ -236,8 +253,8 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         wbLocate(4.5, 1);
         wbArialPrint("The formula for depreciation per unit is shown above.", size);
         Locate(11, 7);
-        PrintMarkupInControl(LessonWindow().pnlLesson, "Depreciation per unit = ", -1, -1, 32, 0, 25, 0, 0, plat::colors::Yellow,
-                             "Arial", true, 16);
+        PrintMarkupInControl(LessonWindow().pnlLesson, "Depreciation per unit = ", -1, -1, 32, 0, 25, 0, 0,
+                             plat::colors::Yellow, "Arial", true, 16);
         Fraction("Depreciable amount", "Units of life", plat::colors::Yellow, 16);
         isDrawBox(10, 6, 12, 34.5, plat::colors::Yellow, 2);
         v.Continue();
@@ -286,7 +303,8 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
         Text("Depreciation", -1, -1, 3, plat::colors::White);
         r0 = gFractionEndRow;
         c0 = gFractionEndCol;
-        Text(" = " + rate + " " + kTimes + " " + NumberText(p.yearUsage[1]) + " " + p.unitWord, -1, -1, 3, plat::colors::White);
+        Text(" = " + rate + " " + kTimes + " " + NumberText(p.yearUsage[1]) + " " + p.unitWord, -1, -1, 3,
+             plat::colors::White);
         v.Continue();
         Text(" = " + FormatMoney(p.yearDepreciation[1]), r0 + 1.5f, c0, 3, plat::colors::White);
         v.Continue();
@@ -312,9 +330,11 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     for (int i = 1; i <= p.k; ++i) {
         const size_t y = size_t(i);
         ScheduleYearStep(v, box, i,
-                         "\\rYear " + NumberText(i) + ".\\z  The depreciation is equal to the depreciation per unit times the " +
-                             p.unitWord + " for the year.",
-                         DollarsToThousandths(p.perUnit) + " " + kTimes + " " + NumberText(p.yearUsage[y]) + " " + p.unitWord,
+                         "\\rYear " + NumberText(i) +
+                             ".\\z  The depreciation is equal to the depreciation per unit times the " + p.unitWord +
+                             " for the year.",
+                         DollarsToThousandths(p.perUnit) + " " + kTimes + " " + NumberText(p.yearUsage[y]) + " " +
+                             p.unitWord,
                          p.yearDepreciation[y], p.accumDepreciation[y], p.bookValue[y], size);
     }
     wiper(AnswerSentence());

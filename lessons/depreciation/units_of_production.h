@@ -19,13 +19,13 @@ public:
         int kind = 1;  // the kind of equipment, 1..5
         std::string company, asset;
         double cost = 0;
-        double life = 0;  // units of life
+        double life = 0;       // units of life
         std::string unitWord;  // "units", "miles" or "hours"
         std::string scrapWord;
         double salvage = 0;
         double depreciable = 0;
-        double perUnit = 0;  // dollars, three decimals
-        int k = 0;  // years of usage drawn; the year asked about (types 3 and 4: 2)
+        double perUnit = 0;                 // dollars, three decimals
+        int k = 0;                          // years of usage drawn; the year asked about (types 3 and 4: 2)
         std::array<double, 6> yearUsage{};  // 1..5
         // By year 0..10; book value 0 is the cost.
         std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};

@@ -19,7 +19,8 @@ namespace loans {
 
 void PrintStatement(const std::string& text, int size) {
     Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true, size);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
+                         size);
 }
 
 bool KeyFormShared(const ChoiceTexts& choices) {

@@ -22,13 +22,14 @@ void EarlyPayoffs::InitData() {
 }
 
 std::vector<std::string> EarlyPayoffs::conceptParagraphs() const {
-    return {"It sometimes happens that a borrower may be able to pay off all or part of a loan before it "
-            "matures.  If a partial payment is made, the payment is applied first to accrued interest, "
-            "and then to the principal.",
-            "In this lesson we will learn to calculate the amount due on maturity when a partial payment has been made.",
-            "Another situation arises when someone with an installment loan decides to pay off the loan "
-            "several months in advance.  We will learn to calculate the amount needed to pay off the loan.",
-            "Now let's look at some examples."};
+    return {
+        "It sometimes happens that a borrower may be able to pay off all or part of a loan before it "
+        "matures.  If a partial payment is made, the payment is applied first to accrued interest, "
+        "and then to the principal.",
+        "In this lesson we will learn to calculate the amount due on maturity when a partial payment has been made.",
+        "Another situation arises when someone with an installment loan decides to pay off the loan "
+        "several months in advance.  We will learn to calculate the amount needed to pay off the loan.",
+        "Now let's look at some examples."};
 }
 
 std::string EarlyPayoffs::DateText(int month, int day, std::optional<int> days) const {
@@ -145,39 +146,53 @@ Solution EarlyPayoffs::BuildSolution(int problemType) const {
         const std::string& date = p.paymentDate;
         const std::string rate = NumberText(p.rate / 100);
         sol.wiperRow = 20.5;
-        sol.steps.push_back({solution::WiperText("The borrower makes a partial payment of " + FormatMoney(p.pay) + " on " + date +
-                                       ".  This payment will be used to pay the interest that has accrued to date.  "
-                                       "The remainder " + "of the payment will be applied to the principal owed.", 15)});
-        sol.steps.push_back({solution::WiperText("On " + date + ", " + NumberText(p.t1) + " days have elapsed since the start of " +
-                                       "the loan.  Let's use the formula above to calculate that interest that has "
-                                       "accrued.", 15),
-                             solution::Locate(10.5, 9), solution::Text("Interest", -1, -1, plat::colors::Yellow, 16), solution::Mark(),
-                             solution::Text("  =  Principal " + kTimes + " Rate " + kTimes + " Time", -1, -1, plat::colors::Yellow, 16)});
-        sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.P) + " " + kTimes + " " + rate + " " + kTimes + " (" +
-                                              NumberText(p.t1) + "/360)",
-                                          1, plat::colors::White, 16),
+        sol.steps.push_back(
+            {solution::WiperText("The borrower makes a partial payment of " + FormatMoney(p.pay) + " on " + date +
+                                     ".  This payment will be used to pay the interest that has accrued to date.  "
+                                     "The remainder " +
+                                     "of the payment will be applied to the principal owed.",
+                                 15)});
+        sol.steps.push_back(
+            {solution::WiperText("On " + date + ", " + NumberText(p.t1) + " days have elapsed since the start of " +
+                                     "the loan.  Let's use the formula above to calculate that interest that has "
+                                     "accrued.",
+                                 15),
+             solution::Locate(10.5, 9), solution::Text("Interest", -1, -1, plat::colors::Yellow, 16), solution::Mark(),
+             solution::Text("  =  Principal " + kTimes + " Rate " + kTimes + " Time", -1, -1, plat::colors::Yellow,
+                            16)});
+        sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.P) + " " + kTimes + " " + rate + " " +
+                                                         kTimes + " (" + NumberText(p.t1) + "/360)",
+                                                     1, plat::colors::White, 16),
                              solution::TextBelowMark("  =  " + FormatMoneyCents(p.I1), 2, plat::colors::White, 16)});
-        sol.steps.push_back({solution::WiperText(FormatMoneyCents(p.I1) + " of the " + FormatMoney(p.pay) +
-                                       " payment will be used to " + "pay the interest.  The balance of the payment is " +
-                                       FormatMoneyCents(p.red) + " (" + FormatMoney(p.pay) + " - " +
-                                       FormatMoneyCents(p.I1) + ").  It will be applied to reduce the principal.", 15)});
-        sol.steps.push_back({solution::Locate(14.5, 1),
-                             white("Principal on " + date + "  =  " + FormatMoney(p.P) + " - " + FormatMoneyCents(p.red) +
-                                   " = " + FormatMoneyCents(p.P2))});
-        sol.steps.push_back({solution::WiperText("We want to find the amount due when the note matures.  Let's calculate the "
-                                       "interest that will accrue after " + date + ".  There are " +
-                                       NumberText(p.t2) + " days between " + date +
-                                       " and the maturity date of the note.", 15)});
-        sol.steps.push_back({solution::Locate(16.5, 3), solution::Stacked("Interest accruing", "after " + date, plat::colors::White, 16, 0.5f),
+        sol.steps.push_back(
+            {solution::WiperText(FormatMoneyCents(p.I1) + " of the " + FormatMoney(p.pay) +
+                                     " payment will be used to " + "pay the interest.  The balance of the payment is " +
+                                     FormatMoneyCents(p.red) + " (" + FormatMoney(p.pay) + " - " +
+                                     FormatMoneyCents(p.I1) + ").  It will be applied to reduce the principal.",
+                                 15)});
+        sol.steps.push_back(
+            {solution::Locate(14.5, 1), white("Principal on " + date + "  =  " + FormatMoney(p.P) + " - " +
+                                              FormatMoneyCents(p.red) + " = " + FormatMoneyCents(p.P2))});
+        sol.steps.push_back(
+            {solution::WiperText("We want to find the amount due when the note matures.  Let's calculate the "
+                                 "interest that will accrue after " +
+                                     date + ".  There are " + NumberText(p.t2) + " days between " + date +
+                                     " and the maturity date of the note.",
+                                 15)});
+        sol.steps.push_back({solution::Locate(16.5, 3),
+                             solution::Stacked("Interest accruing", "after " + date, plat::colors::White, 16, 0.5f),
                              solution::Mark(),
                              white("  =  " + FormatMoney(p.P2) + " " + kTimes + " " + rate + " " + kTimes + " (" +
                                    NumberText(p.t2) + "/360)"),
                              solution::TextBelowMark("  =  " + FormatMoneyCents(p.I2), 1, plat::colors::White, 16)});
-        sol.steps.push_back({solution::WiperText("The amount due on maturity is equal to the principal of " +
-                                       FormatMoneyCents(p.P2) + " plus the interest that accrued after " + date + ".", 15)});
+        sol.steps.push_back(
+            {solution::WiperText("The amount due on maturity is equal to the principal of " + FormatMoneyCents(p.P2) +
+                                     " plus the interest that accrued after " + date + ".",
+                                 15)});
         sol.steps.push_back({solution::Locate(19, 4), white("Due on maturity  =  " + FormatMoneyCents(p.P2) + " + " +
-                                                        FormatMoneyCents(p.I2) + " = " + FormatMoneyCents(p.due))});
-        sol.steps.push_back({solution::WiperText("The amount due on maturity is " + FormatMoneyCents(p.due) + ".", 15)});
+                                                            FormatMoneyCents(p.I2) + " = " + FormatMoneyCents(p.due))});
+        sol.steps.push_back(
+            {solution::WiperText("The amount due on maturity is " + FormatMoneyCents(p.due) + ".", 15)});
     } else {
         const std::string n = NumberText(p.n), k = NumberText(p.k);
         const std::string F = FormatMoneyCents(p.F), R = FormatMoneyCents(p.R), M = FormatMoneyCents(p.M);
@@ -185,38 +200,57 @@ Solution EarlyPayoffs::BuildSolution(int problemType) const {
         sol.wiperRow = 19;
         // The rule of 78, in yellow, its second factor on the row below.
         sol.steps.push_back(
-            {solution::WiperText("When an installment loan is paid off early, there will be a reduction in the finance charge.  " +
-                       std::string("The reduction is called \\runearned interest\\z, and it is calculated using a "
-                                   "formula based on ") +
-                       "the ~Rule of 78~.  The formula is shown above.", 15),
-             solution::Locate(11, 3), solution::Stacked("Unearned", "interest", plat::colors::Yellow, 14, 0.5f), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 14),
-             solution::Fraction("Finance charge " + kTimes + " # of payments remaining", "Total # of payments", plat::colors::Yellow, 14,
-                      -0.1f, 0.3f),
+            {solution::WiperText(
+                 "When an installment loan is paid off early, there will be a reduction in the finance charge.  " +
+                     std::string("The reduction is called \\runearned interest\\z, and it is calculated using a "
+                                 "formula based on ") +
+                     "the ~Rule of 78~.  The formula is shown above.",
+                 15),
+             solution::Locate(11, 3), solution::Stacked("Unearned", "interest", plat::colors::Yellow, 14, 0.5f),
+             solution::Text("  =  ", -1, -1, plat::colors::Yellow, 14),
+             solution::Fraction("Finance charge " + kTimes + " # of payments remaining", "Total # of payments",
+                                plat::colors::Yellow, 14, -0.1f, 0.3f),
              solution::Text(kTimes + "  ", 14, 13, plat::colors::Yellow, 18),
-             solution::Fraction("(1 + # of payments remaining)", "(1 + Total # of payments)", plat::colors::Yellow, 14, -0.1f, 0.3f)});
-        sol.steps.push_back({solution::WiperText("First, let's calculate the finance charge on the loan.  The total repayment was "
-                                       "to be " + n + " payments " + kTimes + " " + M + ", or " + T + "." +
-                                       "  The finance charge is the total repayment less the amount financed, or " + F +
-                                       " (" + T + " - " + A + ").", 15)});
-        sol.steps.push_back({solution::SunkenBox(15, 1, 17, 5, plat::colors::PaleCyan), solution::Text("Finance", 15.2, 2, plat::colors::Black, 10),
-                             solution::Text("charge", 16, 2, plat::colors::Black, 10), solution::Text(F, 16.8, 2, plat::colors::Black, 10)});
-        sol.steps.push_back({solution::WiperText("The original number of payments is " + n + ".  When the loan is paid off " + k +
-                                       " payments remain.  \\13\\ \\13\\ Let's substitute the known values into the "
-                                       "equation " + "to find the unearned interest (refund).", 15)});
-        sol.steps.push_back({solution::Locate(17, 10), solution::Stacked("Unearned", "interest", plat::colors::White, 12, 0.6f),
-                             white("  =  ", -1, -1, 12), solution::Fraction(F + " " + kTimes + " " + k, n, plat::colors::White, 12, -0.2f, 0.3f),
+             solution::Fraction("(1 + # of payments remaining)", "(1 + Total # of payments)", plat::colors::Yellow, 14,
+                                -0.1f, 0.3f)});
+        sol.steps.push_back(
+            {solution::WiperText("First, let's calculate the finance charge on the loan.  The total repayment was "
+                                 "to be " +
+                                     n + " payments " + kTimes + " " + M + ", or " + T + "." +
+                                     "  The finance charge is the total repayment less the amount financed, or " + F +
+                                     " (" + T + " - " + A + ").",
+                                 15)});
+        sol.steps.push_back({solution::SunkenBox(15, 1, 17, 5, plat::colors::PaleCyan),
+                             solution::Text("Finance", 15.2, 2, plat::colors::Black, 10),
+                             solution::Text("charge", 16, 2, plat::colors::Black, 10),
+                             solution::Text(F, 16.8, 2, plat::colors::Black, 10)});
+        sol.steps.push_back(
+            {solution::WiperText("The original number of payments is " + n + ".  When the loan is paid off " + k +
+                                     " payments remain.  \\13\\ \\13\\ Let's substitute the known values into the "
+                                     "equation " +
+                                     "to find the unearned interest (refund).",
+                                 15)});
+        sol.steps.push_back({solution::Locate(17, 10),
+                             solution::Stacked("Unearned", "interest", plat::colors::White, 12, 0.6f),
+                             white("  =  ", -1, -1, 12),
+                             solution::Fraction(F + " " + kTimes + " " + k, n, plat::colors::White, 12, -0.2f, 0.3f),
                              white(" " + kTimes + " ", -1, -1, 12),
-                             solution::Fraction("1 + " + k, "1 + " + n, plat::colors::White, 12, -0.2f, 0.3f), white("  =  " + R, -1, -1, 12)});
-        sol.steps.push_back({solution::SunkenBox(15, 35.8, 17, 39.8, plat::colors::PaleCyan), solution::Text("Refund", 15.2, 37, plat::colors::Black, 10),
+                             solution::Fraction("1 + " + k, "1 + " + n, plat::colors::White, 12, -0.2f, 0.3f),
+                             white("  =  " + R, -1, -1, 12)});
+        sol.steps.push_back({solution::SunkenBox(15, 35.8, 17, 39.8, plat::colors::PaleCyan),
+                             solution::Text("Refund", 15.2, 37, plat::colors::Black, 10),
                              solution::Text(R, 16, 37, plat::colors::Black, 10)});
         // The formulas go; the two boxes stay.
-        sol.steps.push_back({solution::SweepDown(9.5, 0, 0, kSweepRows, 50, 0.2), solution::SweepDown(14, 6, 26, kSweepRows, 50, 0.2),
-                             solution::WiperText("When the loan is paid off, " + k + " payments remain.  The total of these " +
-                                       "payments is " + Rem + " (" + k + " " + kTimes + " " + M +
-                                       ").  This amount will be reduced by the amount of the unearned interest "
-                                       "(refund).", 15)});
-        sol.steps.push_back({solution::Locate(11, 9), white("Payoff amount"), solution::Mark(), white(" = " + Rem + " - " + R),
-                             solution::TextBelowMark(" = " + FormatMoneyCents(p.payoff), 1.5, plat::colors::White, 16)});
+        sol.steps.push_back(
+            {solution::SweepDown(9.5, 0, 0, kSweepRows, 50, 0.2), solution::SweepDown(14, 6, 26, kSweepRows, 50, 0.2),
+             solution::WiperText("When the loan is paid off, " + k + " payments remain.  The total of these " +
+                                     "payments is " + Rem + " (" + k + " " + kTimes + " " + M +
+                                     ").  This amount will be reduced by the amount of the unearned interest "
+                                     "(refund).",
+                                 15)});
+        sol.steps.push_back(
+            {solution::Locate(11, 9), white("Payoff amount"), solution::Mark(), white(" = " + Rem + " - " + R),
+             solution::TextBelowMark(" = " + FormatMoneyCents(p.payoff), 1.5, plat::colors::White, 16)});
         sol.steps.push_back({solution::WiperText("The payoff amount is " + FormatMoneyCents(p.payoff) + ".", 15)});
     }
     return sol;

@@ -10,36 +10,36 @@
 
 class EarlyPayoffs : public LessonContent {
 public:
-    std::array<std::string, 5> BusinessItem{};                  // 1..4
+    std::array<std::string, 5> BusinessItem{};                 // 1..4
     std::array<std::array<double, 3>, 5> BusinessItemPrice{};  // (item, 1 lowest / 2 highest)
-    std::array<std::string, 13> MonthNames{};                   // 1..12
-    std::array<int, 13> DaysInMonth{};                          // 1..12, February 28
+    std::array<std::string, 13> MonthNames{};                  // 1..12
+    std::array<int, 13> DaysInMonth{};                         // 1..12, February 28
 
     struct Problem {
         // Type 1: the note.
-        double P = 0;                 // face value (type 1); cash price financed (type 2)
-        int month = 0, day = 0;       // the day the note is made
+        double P = 0;            // face value (type 1); cash price financed (type 2)
+        int month = 0, day = 0;  // the day the note is made
         std::string startDate, paymentDate;
-        int term = 0;                 // days of the note
-        int t1 = 0, t2 = 0;           // days before and after the partial payment
-        double pay = 0;               // the partial payment
-        double rate = 0;              // percent a year (both types)
-        double I1 = 0;                // interest accrued to the payment
-        double red = 0;               // the part of the payment that reduces the principal
-        double P2 = 0;                // principal after the payment
-        double I2 = 0;                // interest from the payment to maturity
-        double due = 0;               // amount due at maturity: the type 1 answer
+        int term = 0;        // days of the note
+        int t1 = 0, t2 = 0;  // days before and after the partial payment
+        double pay = 0;      // the partial payment
+        double rate = 0;     // percent a year (both types)
+        double I1 = 0;       // interest accrued to the payment
+        double red = 0;      // the part of the payment that reduces the principal
+        double P2 = 0;       // principal after the payment
+        double I2 = 0;       // interest from the payment to maturity
+        double due = 0;      // amount due at maturity: the type 1 answer
         // Type 2: the installment loan.
         std::string name, item;
-        double down = 0, A = 0;       // down payment (always none), amount financed
-        int n = 0;                    // monthly payments
-        double F0 = 0;                // the first estimate of the finance charge
-        double M = 0, T = 0;          // monthly payment, total of the payments
-        double F = 0;                 // finance charge, T - A
-        int k = 0;                    // payments left at the payoff
-        double R = 0;                 // unearned interest (refund)
-        double Rem = 0;               // total of the remaining payments
-        double payoff = 0;            // the payoff amount
+        double down = 0, A = 0;  // down payment (always none), amount financed
+        int n = 0;               // monthly payments
+        double F0 = 0;           // the first estimate of the finance charge
+        double M = 0, T = 0;     // monthly payment, total of the payments
+        double F = 0;            // finance charge, T - A
+        int k = 0;               // payments left at the payoff
+        double R = 0;            // unearned interest (refund)
+        double Rem = 0;          // total of the remaining payments
+        double payoff = 0;       // the payoff amount
     };
     Problem p;
 

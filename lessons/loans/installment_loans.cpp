@@ -16,18 +16,12 @@ namespace {
 // Finance charge per $100 financed, one line per number of payments (36 to
 // 48), one value per rate column (10% to 12% in quarter points).
 const char* const kAprRows[13] = {
-    "16.16,16.58,17.01,17.43,17.86,18.29,18.71,19.14,19.57,",
-    "16.62,17.06,17.49,17.93,18.37,18.81,19.25,19.69,20.13,",
-    "17.08,17.53,17.98,18.43,18.88,19.33,19.78,20.24,20.69,",
-    "17.54,18.00,18.46,18.93,19.39,19.86,20.32,20.79,21.26,",
-    "18.00,18.48,18.95,19.43,19.90,20.38,20.86,21.34,21.82,",
-    "18.47,18.95,19.44,19.93,20.42,20.91,21.40,21.89,22.39,",
-    "18.93,19.43,19.93,20.43,20.93,21.44,21.94,22.45,22.96,",
-    "19.40,19.91,20.42,20.94,21.45,21.97,22.49,23.01,23.53,",
-    "19.86,20.39,20.91,21.44,21.97,22.50,23.03,23.57,24.10,",
-    "20.33,20.87,21.41,21.95,22.49,23.03,23.58,24.12,24.67,",
-    "20.80,21.35,21.90,22.46,23.01,23.57,24.13,24.69,25.25,",
-    "21.27,21.83,22.40,22.97,23.53,24.10,24.68,25.25,25.82,",
+    "16.16,16.58,17.01,17.43,17.86,18.29,18.71,19.14,19.57,", "16.62,17.06,17.49,17.93,18.37,18.81,19.25,19.69,20.13,",
+    "17.08,17.53,17.98,18.43,18.88,19.33,19.78,20.24,20.69,", "17.54,18.00,18.46,18.93,19.39,19.86,20.32,20.79,21.26,",
+    "18.00,18.48,18.95,19.43,19.90,20.38,20.86,21.34,21.82,", "18.47,18.95,19.44,19.93,20.42,20.91,21.40,21.89,22.39,",
+    "18.93,19.43,19.93,20.43,20.93,21.44,21.94,22.45,22.96,", "19.40,19.91,20.42,20.94,21.45,21.97,22.49,23.01,23.53,",
+    "19.86,20.39,20.91,21.44,21.97,22.50,23.03,23.57,24.10,", "20.33,20.87,21.41,21.95,22.49,23.03,23.58,24.12,24.67,",
+    "20.80,21.35,21.90,22.46,23.01,23.57,24.13,24.69,25.25,", "21.27,21.83,22.40,22.97,23.53,24.10,24.68,25.25,25.82,",
     "21.74,22.32,22.90,23.48,24.06,24.64,25.23,25.81,26.40",
 };
 
@@ -68,7 +62,8 @@ void InstallmentLoans::InitData() {
     BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
     BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
     StoreName = {"", "Best Buy", "Dave's Electronics", "Sears", "Miller's Clothing", "J&J Audio"};
-    StoreItems = {{{0, 0, 0, 0, 0}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 1, 4, 0, 0}, {0, 1, 1, 0, 0}}};
+    StoreItems = {
+        {{0, 0, 0, 0, 0}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 1, 4, 0, 0}, {0, 1, 1, 0, 0}}};
     StoreItem = {"", "a home entertainment system", "a washer and dryer", "a security system", "a men's suit"};
     StoreItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 700, 900}, {0, 3000, 4000}, {0, 300, 500}}};
 
@@ -228,7 +223,8 @@ std::string InstallmentLoans::StatementText(int problemType) const {
                " monthly payments of " + FormatMoneyCents(p.payment) + ", find the total finance charge.";
     return p.name + " wants to include financing terms in their advertising.  If the price of " + p.item + " is " +
            FormatMoney(p.price) + " and the finance charge with no down payment " + "is " + FormatMoneyCents(p.charge) +
-           " over " + WithIndefiniteArticle(NumberText(p.payments)) + "-month period, " + "find the annual percentage rate.";
+           " over " + WithIndefiniteArticle(NumberText(p.payments)) + "-month period, " +
+           "find the annual percentage rate.";
 }
 
 void InstallmentLoans::ShowProblem(Visit& v) {
@@ -241,49 +237,73 @@ Solution InstallmentLoans::BuildSolution(int problemType) const {
     const std::string n = NumberText(p.payments);
     if (problemType == 1) {
         sol.wiperRow = 19.5;
-        sol.steps.push_back({solution::WiperText("In order to find the total finance charge, we should first find the "
-                                       "total amount paid by the customer, also called the \\rtotal installment cost\\z.  "
-                                       "The formula for total installment cost is shown above.", 15),
-                             solution::Locate(11, 3), solution::Stacked("Total", "installment cost", plat::colors::Yellow, 16, 0.5f), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
-                             solution::Stacked("Down", "payment", plat::colors::Yellow, 16, 0.5f), solution::Text("  +  ", -1, -1, plat::colors::Yellow, 16), solution::Stacked("Total of", "monthly payments", plat::colors::Yellow, 16, 0.5f)});
-        sol.steps.push_back({solution::WiperText("The down payment is " + FormatMoney(p.down) +
-                                       ".  The total of the monthly payments is " + n + " " + kTimes + " " +
-                                       FormatMoneyCents(p.payment) + ", or " + FormatMoneyCents(p.totalPayments) +
-                                       ". \\13\\ \\13\\ Let's substitute these values into the formula above.", 15)});
-        sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.down) + " + " + FormatMoneyCents(p.totalPayments) +
-                                              " = " + FormatMoneyCents(p.installmentCost),
-                                          2, plat::colors::White, 16)});
+        sol.steps.push_back(
+            {solution::WiperText("In order to find the total finance charge, we should first find the "
+                                 "total amount paid by the customer, also called the \\rtotal installment cost\\z.  "
+                                 "The formula for total installment cost is shown above.",
+                                 15),
+             solution::Locate(11, 3), solution::Stacked("Total", "installment cost", plat::colors::Yellow, 16, 0.5f),
+             solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+             solution::Stacked("Down", "payment", plat::colors::Yellow, 16, 0.5f),
+             solution::Text("  +  ", -1, -1, plat::colors::Yellow, 16),
+             solution::Stacked("Total of", "monthly payments", plat::colors::Yellow, 16, 0.5f)});
+        sol.steps.push_back(
+            {solution::WiperText("The down payment is " + FormatMoney(p.down) +
+                                     ".  The total of the monthly payments is " + n + " " + kTimes + " " +
+                                     FormatMoneyCents(p.payment) + ", or " + FormatMoneyCents(p.totalPayments) +
+                                     ". \\13\\ \\13\\ Let's substitute these values into the formula above.",
+                                 15)});
+        sol.steps.push_back(
+            {solution::TextBelowMark("  =  " + FormatMoney(p.down) + " + " + FormatMoneyCents(p.totalPayments) + " = " +
+                                         FormatMoneyCents(p.installmentCost),
+                                     2, plat::colors::White, 16)});
         sol.steps.push_back({solution::WiperText("We can now find the finance charge using the formula above.", 15),
-                             solution::Text("Finance charge", 15.5, 4, plat::colors::Yellow, 16), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
-                             solution::Stacked("Total", "installment cost", plat::colors::Yellow, 16, 0.5f), solution::Text("  -  ", -1, -1, plat::colors::Yellow, 16), solution::Text("Cash price", -1, -1, plat::colors::Yellow, 16)});
-        sol.steps.push_back({solution::WiperText("Let's substitute in the values for total installment cost and cash price.", 15)});
+                             solution::Text("Finance charge", 15.5, 4, plat::colors::Yellow, 16), solution::Mark(),
+                             solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+                             solution::Stacked("Total", "installment cost", plat::colors::Yellow, 16, 0.5f),
+                             solution::Text("  -  ", -1, -1, plat::colors::Yellow, 16),
+                             solution::Text("Cash price", -1, -1, plat::colors::Yellow, 16)});
+        sol.steps.push_back(
+            {solution::WiperText("Let's substitute in the values for total installment cost and cash price.", 15)});
         sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoneyCents(p.installmentCost) + " - " +
-                                              FormatMoneyCents(p.price) + " = " + FormatMoneyCents(p.charge),
-                                          2, plat::colors::White, 16)});
+                                                         FormatMoneyCents(p.price) + " = " + FormatMoneyCents(p.charge),
+                                                     2, plat::colors::White, 16)});
         sol.steps.push_back({solution::WiperText("The finance charge is " + FormatMoneyCents(p.charge) + ".", 15)});
     } else {
         sol.wiperRow = 19;
-        sol.steps.push_back({solution::WiperText("We cannot use a simple formula to calculate the annual percentage rate for "
-                                       "installment loans with monthly payments.  Instead we must refer to an annual "
-                                       "percentage rate table.", 15)});
-        sol.steps.push_back({solution::WiperText("First, find the finance charge per $100 of the amount financed.  The formula is "
-                                       "shown above.", 15),
-                             solution::Locate(12, 3), solution::Stacked("Finance charge per $100", "of the amount financed", plat::colors::Yellow, 16, 0.5f),
-                             solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
-                             solution::Fraction("Finance charge " + kTimes + " $100", "Amount financed", plat::colors::Yellow, 16)});
-        sol.steps.push_back({solution::WiperText("Since there was no down payment the amount financed is the full price, or " +
-                                       FormatMoney(p.price) + ".  The finance charge is " + FormatMoneyCents(p.charge) +
-                                       ". \\13\\ \\13\\ Let's substitute these values into the formula.", 15)});
-        sol.steps.push_back({solution::TextBelowMark("  =  ", 2.5, plat::colors::White, 16),
-                             solution::Fraction(FormatMoneyCents(p.charge) + " " + kTimes + " $100", FormatMoney(p.price), plat::colors::White, 16),
-                             solution::TextBelowMark("  =  " + FormatMoneyCents(p.per100), 4.5, plat::colors::White, 16)});
-        sol.steps.push_back({solution::WiperText("We can now refer to the annual percentage rate table.  First, locate the row "
-                                       "corresponding to " +
-                                       n + " payments.  Look across to find the number closest to " +
-                                       NumberText(p.per100) + ".  Then look to the top of the column to find the "
-                                       "annual percentage rate.", 15),
-                             // Row 5.4: lower, the line would run past the wiper box's bottom.
-                             solution::WiperAt(5.4, 1, "The annual percentage rate is \\r" + PercentText(p.apr) + "\\z.", 15)});
+        sol.steps.push_back(
+            {solution::WiperText("We cannot use a simple formula to calculate the annual percentage rate for "
+                                 "installment loans with monthly payments.  Instead we must refer to an annual "
+                                 "percentage rate table.",
+                                 15)});
+        sol.steps.push_back(
+            {solution::WiperText("First, find the finance charge per $100 of the amount financed.  The formula is "
+                                 "shown above.",
+                                 15),
+             solution::Locate(12, 3),
+             solution::Stacked("Finance charge per $100", "of the amount financed", plat::colors::Yellow, 16, 0.5f),
+             solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+             solution::Fraction("Finance charge " + kTimes + " $100", "Amount financed", plat::colors::Yellow, 16)});
+        sol.steps.push_back(
+            {solution::WiperText("Since there was no down payment the amount financed is the full price, or " +
+                                     FormatMoney(p.price) + ".  The finance charge is " + FormatMoneyCents(p.charge) +
+                                     ". \\13\\ \\13\\ Let's substitute these values into the formula.",
+                                 15)});
+        sol.steps.push_back(
+            {solution::TextBelowMark("  =  ", 2.5, plat::colors::White, 16),
+             solution::Fraction(FormatMoneyCents(p.charge) + " " + kTimes + " $100", FormatMoney(p.price),
+                                plat::colors::White, 16),
+             solution::TextBelowMark("  =  " + FormatMoneyCents(p.per100), 4.5, plat::colors::White, 16)});
+        sol.steps.push_back(
+            {solution::WiperText("We can now refer to the annual percentage rate table.  First, locate the row "
+                                 "corresponding to " +
+                                     n + " payments.  Look across to find the number closest to " +
+                                     NumberText(p.per100) +
+                                     ".  Then look to the top of the column to find the "
+                                     "annual percentage rate.",
+                                 15),
+             // Row 5.4: lower, the line would run past the wiper box's bottom.
+             solution::WiperAt(5.4, 1, "The annual percentage rate is \\r" + PercentText(p.apr) + "\\z.", 15)});
     }
     return sol;
 }

@@ -8,11 +8,11 @@
 
 class InstallmentLoans : public LessonContent {
 public:
-    std::array<std::string, 5> BusinessItem{};          // 1..4
+    std::array<std::string, 5> BusinessItem{};                 // 1..4
     std::array<std::array<double, 3>, 5> BusinessItemPrice{};  // (item, 1 lowest / 2 highest)
-    std::array<std::string, 6> StoreName{};             // 1..5
-    std::array<std::array<int, 5>, 6> StoreItems{};     // (store, 1 count / 2..4 item numbers)
-    std::array<std::string, 5> StoreItem{};             // 1..4
+    std::array<std::string, 6> StoreName{};                    // 1..5
+    std::array<std::array<int, 5>, 6> StoreItems{};            // (store, 1 count / 2..4 item numbers)
+    std::array<std::string, 5> StoreItem{};                    // 1..4
     std::array<std::array<double, 3>, 5> StoreItemPrice{};
     // Finance charge per $100 financed, (payments 36..48, column 1..9); row 0
     // holds the columns' annual percentage rates.
@@ -20,19 +20,19 @@ public:
 
     struct Problem {
         std::string name, item;
-        double price = 0;       // cash price P
-        double down = 0;        // down payment D
-        int payments = 0;       // n
-        double rate = 0;        // type 1: annual rate in percent
-        int column = 0;         // type 2: the table column drawn
-        double entry = 0;       // type 2: the table entry
-        double financed = 0;    // A = P - D
-        double payment = 0;     // M
+        double price = 0;            // cash price P
+        double down = 0;             // down payment D
+        int payments = 0;            // n
+        double rate = 0;             // type 1: annual rate in percent
+        int column = 0;              // type 2: the table column drawn
+        double entry = 0;            // type 2: the table entry
+        double financed = 0;         // A = P - D
+        double payment = 0;          // M
         double totalPayments = 0;    // T
         double installmentCost = 0;  // TC
-        double charge = 0;      // F
-        double per100 = 0;      // F100
-        double apr = 0;         // type 2: the answer
+        double charge = 0;           // F
+        double per100 = 0;           // F100
+        double apr = 0;              // type 2: the answer
     };
     Problem p;
 

@@ -61,14 +61,19 @@ void OpenEndCredit::ShowProblem(Visit& v) {
 Solution OpenEndCredit::BuildSolution(int) const {
     Solution sol;
     sol.wiperRow = 19;
-    sol.steps.push_back({solution::WiperText("We can find the monthly finance charge by multiplying the average daily balance "
-                                   "by the monthly interest rate.", 15)});
-    sol.steps.push_back({solution::Locate(10, 3), solution::Stacked("Monthly finance", "charge", plat::colors::Yellow, 16, 0.5f), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
-                         solution::Stacked("Average daily", "balance", plat::colors::Yellow, 16, 0.5f), solution::Text("  " + kTimes + "  ", -1, -1, plat::colors::Yellow, 16),
+    sol.steps.push_back(
+        {solution::WiperText("We can find the monthly finance charge by multiplying the average daily balance "
+                             "by the monthly interest rate.",
+                             15)});
+    sol.steps.push_back({solution::Locate(10, 3),
+                         solution::Stacked("Monthly finance", "charge", plat::colors::Yellow, 16, 0.5f),
+                         solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+                         solution::Stacked("Average daily", "balance", plat::colors::Yellow, 16, 0.5f),
+                         solution::Text("  " + kTimes + "  ", -1, -1, plat::colors::Yellow, 16),
                          solution::Stacked("Monthly", "interest rate", plat::colors::Yellow, 16, 0.5f)});
-    sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoneyCents(p.balance) + " " + kTimes + " " +
-                                          NumberText(p.rate / 100),
-                                      2, plat::colors::White, 16)});
+    sol.steps.push_back(
+        {solution::TextBelowMark("  =  " + FormatMoneyCents(p.balance) + " " + kTimes + " " + NumberText(p.rate / 100),
+                                 2, plat::colors::White, 16)});
     sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoneyCents(p.charge), 3.5, plat::colors::White, 16)});
     sol.steps.push_back({solution::WiperText("The monthly finance charge is " + FormatMoneyCents(p.charge) + ".", 15)});
     return sol;

@@ -118,11 +118,14 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
 std::string PersonalPropertyLoans::StatementText(int problemType) const {
     if (problemType == 1)
         return "A " + FormatMoney(p.LoanAmount) + " loan is paid off with " + NumberText(p.AnnualRate) +
-               "% interest in " + NumberText(p.Periods) + " semiannual payments.  What is the amount of each payment "
-               "necessary to " + "amortize the loan?";
+               "% interest in " + NumberText(p.Periods) +
+               " semiannual payments.  What is the amount of each payment "
+               "necessary to " +
+               "amortize the loan?";
     return p.BusinessName + " has its building remodeled for " + FormatMoney(p.RemodelCost) + ".  They pay " +
-           FormatMoney(p.DownPayment) + " down and pay off the balance in payments made at the end of each quarter for " +
-           NumberText(p.Years) + " years.  Interest is " + NumberText(p.AnnualRate) + "% compounded quarterly.  " +
+           FormatMoney(p.DownPayment) +
+           " down and pay off the balance in payments made at the end of each quarter for " + NumberText(p.Years) +
+           " years.  Interest is " + NumberText(p.AnnualRate) + "% compounded quarterly.  " +
            "Find the amount of each payment so that the loan is amortized.";
 }
 
@@ -136,11 +139,14 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
     const double first = problemType == 1 ? 10 : 11;  // row of the first label
     const std::string rate = NumberText(p.AnnualRate / double(perYear)) + "%";
     const std::string periods = NumberText(p.Periods), number = NumberText(p.AmortNumber);
-    const solution::Action introduction =
-        solution::WiperText("We will be using an \\ramortization table\\z to determine the amount of each payment.  "
-                  "In order to use an amortization table we need to know the interest rate per period and the "
-                  "number of periods.", 15);
-    auto white14 = [](const std::string& text, double row, double col) { return solution::Text(text, row, col, plat::colors::White, 14); };
+    const solution::Action introduction = solution::WiperText(
+        "We will be using an \\ramortization table\\z to determine the amount of each payment.  "
+        "In order to use an amortization table we need to know the interest rate per period and the "
+        "number of periods.",
+        15);
+    auto white14 = [](const std::string& text, double row, double col) {
+        return solution::Text(text, row, col, plat::colors::White, 14);
+    };
 
     Solution sol;
     if (problemType == 1) {
@@ -148,9 +154,11 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
         sol.steps.push_back({introduction});
     } else {
         sol.wiperRow = 20;
-        sol.steps.push_back({solution::WiperText("The borrower makes a down payment of " + FormatMoney(p.DownPayment) +
-                                       ", so the amount that is " + "borrowed is " + FormatMoney(p.RemodelCost) + " - " +
-                                       FormatMoney(p.DownPayment) + " or " + FormatMoney(p.LoanAmount) + ".", 15)});
+        sol.steps.push_back(
+            {solution::WiperText("The borrower makes a down payment of " + FormatMoney(p.DownPayment) +
+                                     ", so the amount that is " + "borrowed is " + FormatMoney(p.RemodelCost) + " - " +
+                                     FormatMoney(p.DownPayment) + " or " + FormatMoney(p.LoanAmount) + ".",
+                                 15)});
         sol.steps.push_back({white14("Amount borrowed:", 10, 4), white14(FormatMoney(p.LoanAmount), 10, 24)});
         sol.steps.push_back({introduction});
     }
@@ -158,22 +166,33 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
                          white14("Number from amortization table:", first + 2, 4)});
     if (problemType == 1)
         sol.steps.push_back({solution::WiperText("The payments are semiannual, so the interest rate per period is " +
-                                       NumberText(p.AnnualRate) + "%/2 or " + rate + ".  The number of periods is " +
-                                       periods + ".", 15)});
+                                                     NumberText(p.AnnualRate) + "%/2 or " + rate +
+                                                     ".  The number of periods is " + periods + ".",
+                                                 15)});
     else
         sol.steps.push_back({solution::WiperText("The payments are quarterly, so the interest rate per period is " +
-                                       NumberText(p.AnnualRate) + "%/4 or " + rate + ".  There are 4 periods per year "
-                                       "so the " + "number of payments is 4 " + kTimes + " " + NumberText(p.Years) +
-                                       " or " + periods + ".", 15)});
+                                                     NumberText(p.AnnualRate) + "%/4 or " + rate +
+                                                     ".  There are 4 periods per year "
+                                                     "so the " +
+                                                     "number of payments is 4 " + kTimes + " " + NumberText(p.Years) +
+                                                     " or " + periods + ".",
+                                                 15)});
     sol.steps.push_back({white14(rate, first, 24), white14(periods, first + 1, 24)});
-    sol.steps.push_back({solution::WiperText("If we refer to an amortization table, we find that the number corresponding to " +
-                                   WithIndefiniteArticle(rate) + " interest rate and " + periods + " payments is \\r" + number + "\\z.", 15)});
+    sol.steps.push_back(
+        {solution::WiperText("If we refer to an amortization table, we find that the number corresponding to " +
+                                 WithIndefiniteArticle(rate) + " interest rate and " + periods + " payments is \\r" +
+                                 number + "\\z.",
+                             15)});
     sol.steps.push_back({white14(number, first + 2, 24)});
-    sol.steps.push_back({solution::WiperText("We can now find the payment per period using the formula shown above.", 15),
-                         solution::Locate(first + 4.5, 5), solution::Stacked("Payment", "per period", plat::colors::Yellow, 16, 0.5f), solution::Mark(),
-                         solution::Text("  =  Loan amount " + kTimes + " Number from table", -1, -1, plat::colors::Yellow, 16)});
-    sol.steps.push_back({solution::WiperText("Let's substitute in the loan amount and the number from the table.", 15)});
-    sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.LoanAmount) + " " + kTimes + " " + number, 1.5, plat::colors::White, 16),
+    sol.steps.push_back(
+        {solution::WiperText("We can now find the payment per period using the formula shown above.", 15),
+         solution::Locate(first + 4.5, 5), solution::Stacked("Payment", "per period", plat::colors::Yellow, 16, 0.5f),
+         solution::Mark(),
+         solution::Text("  =  Loan amount " + kTimes + " Number from table", -1, -1, plat::colors::Yellow, 16)});
+    sol.steps.push_back(
+        {solution::WiperText("Let's substitute in the loan amount and the number from the table.", 15)});
+    sol.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.LoanAmount) + " " + kTimes + " " + number, 1.5,
+                                                 plat::colors::White, 16),
                          solution::TextBelowMark("  =  " + FormatMoneyCents(p.Payment), 2.5, plat::colors::White, 16)});
     sol.steps.push_back({solution::WiperText("The payment per period is " + FormatMoneyCents(p.Payment) + ".", 15)});
     return sol;

@@ -9,7 +9,6 @@
 
 class PersonalPropertyLoans : public LessonContent {
 public:
-
     struct Problem {
         double LoanAmount = 0;
         std::string BusinessName;  // type 2
@@ -17,10 +16,10 @@ public:
         double DownPayment = 0;    // type 2
         int Years = 0;             // type 2
         int Periods = 0;
-        int AnnualRate = 0;        // percent
-        double PeriodRate = 0;     // a fraction
-        double AmortNumber = 0;    // five decimals
-        double Payment = 0;        // the answer
+        int AnnualRate = 0;      // percent
+        double PeriodRate = 0;   // a fraction
+        double AmortNumber = 0;  // five decimals
+        double Payment = 0;      // the answer
     };
     Problem p;
 

@@ -155,12 +155,16 @@ void RealEstateLoans::ShowProblem(Visit& v) {
 Solution RealEstateLoans::BuildSolution(int problemType) const {
     const std::string number = FormatMoneyCents(p.TableNumber), payment = FormatMoneyCents(p.MonthlyPayment);
     const std::string thousands = NumberText(p.LoanThousands);
-    const solution::Action tableNumber = solution::WiperText(
-        "We will use a \\rreal estate amortization table\\z to determine the amount of each " +
-        std::string("monthly payment.  Looking in the table, the number corresponding to ") + NumberText(p.Years) +
-        " years and an interest rate of " + NumberText(p.AnnualRate) + "% is \\r" + number + "\\z.", 15);
+    const solution::Action tableNumber =
+        solution::WiperText("We will use a \\rreal estate amortization table\\z to determine the amount of each " +
+                                std::string("monthly payment.  Looking in the table, the number corresponding to ") +
+                                NumberText(p.Years) + " years and an interest rate of " + NumberText(p.AnnualRate) +
+                                "% is \\r" + number + "\\z.",
+                            15);
     // A label at column 9 and its value flush right at column 29.
-    auto label = [](const std::string& text, double row, int size) { return solution::Text(text, row, 9, plat::colors::White, size); };
+    auto label = [](const std::string& text, double row, int size) {
+        return solution::Text(text, row, 9, plat::colors::White, size);
+    };
     auto value = [](const std::string& text, double row, int size, const std::string& tail = "") {
         return solution::TextRight(text, row, 29, plat::colors::White, size, tail);
     };
@@ -170,44 +174,63 @@ Solution RealEstateLoans::BuildSolution(int problemType) const {
         sol.wiperRow = 19;
         sol.steps.push_back({tableNumber});
         sol.steps.push_back({label("Number from table", 11.6, 18), value(number, 11.6, 18)});
-        sol.steps.push_back({solution::WiperText(number + " is the monthly payment per thousand dollars. \\13\\ \\13\\ To find "
-                                                "the monthly " + "payment we will use the formula above.", 15),
-                             solution::Locate(14.5, 4), solution::Stacked("Monthly", "payment", plat::colors::Yellow, 16, 0.5f), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
-                             solution::Stacked("Loan amount", "in thousands", plat::colors::Yellow, 16, 0.5f), solution::Text(" " + kTimes + "  Number from table", -1, -1, plat::colors::Yellow, 16)});
-        sol.steps.push_back({solution::WiperText("The loan amount in thousands is " + thousands + ". \\13\\ \\13\\ Let's " +
-                                       "substitute into the formula to find the monthly payment.", 15)});
-        sol.steps.push_back({solution::TextBelowMark("  =  " + thousands + " " + kTimes + " " + number, 1.5, plat::colors::White, 16),
-                             solution::TextBelowMark("  =  " + payment, 2.5, plat::colors::White, 16)});
+        sol.steps.push_back(
+            {solution::WiperText(number +
+                                     " is the monthly payment per thousand dollars. \\13\\ \\13\\ To find "
+                                     "the monthly " +
+                                     "payment we will use the formula above.",
+                                 15),
+             solution::Locate(14.5, 4), solution::Stacked("Monthly", "payment", plat::colors::Yellow, 16, 0.5f),
+             solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+             solution::Stacked("Loan amount", "in thousands", plat::colors::Yellow, 16, 0.5f),
+             solution::Text(" " + kTimes + "  Number from table", -1, -1, plat::colors::Yellow, 16)});
+        sol.steps.push_back(
+            {solution::WiperText("The loan amount in thousands is " + thousands + ". \\13\\ \\13\\ Let's " +
+                                     "substitute into the formula to find the monthly payment.",
+                                 15)});
+        sol.steps.push_back(
+            {solution::TextBelowMark("  =  " + thousands + " " + kTimes + " " + number, 1.5, plat::colors::White, 16),
+             solution::TextBelowMark("  =  " + payment, 2.5, plat::colors::White, 16)});
         sol.steps.push_back({solution::WiperText("The monthly payment is " + payment + ".", 15)});
         return sol;
     }
     const std::string escrow = FormatMoneyCents(p.MonthlyEscrow);
     sol.wiperRow = 20;
-    sol.steps.push_back({solution::WiperText("The borrower makes a down payment of " + FormatMoney(p.DownPayment) + " (" +
-                                   NumberText(p.DownPercent) + "% of " + FormatMoney(p.HomePrice) +
-                                   ").  So the amount that is borrowed is " + FormatMoney(p.HomePrice) + " - " +
-                                   FormatMoney(p.DownPayment) + " or " + FormatMoney(p.LoanAmount) + ".", 15)});
+    sol.steps.push_back(
+        {solution::WiperText("The borrower makes a down payment of " + FormatMoney(p.DownPayment) + " (" +
+                                 NumberText(p.DownPercent) + "% of " + FormatMoney(p.HomePrice) +
+                                 ").  So the amount that is borrowed is " + FormatMoney(p.HomePrice) + " - " +
+                                 FormatMoney(p.DownPayment) + " or " + FormatMoney(p.LoanAmount) + ".",
+                             15)});
     sol.steps.push_back({label("Amount borrowed:", 10, 16), value(FormatMoney(p.LoanAmount), 10, 16)});
     sol.steps.push_back({tableNumber});
     sol.steps.push_back({label("Interest Rate:", 11, 16), value(NumberText(p.AnnualRate), 11, 16, "%"),
                          label("Years:", 12, 16), value(NumberText(p.Years), 12, 16),
                          label("Number from table:", 13, 16), value(number, 13, 16)});
-    sol.steps.push_back({solution::WiperText("The annual cost of taxes is " + FormatMoney(p.AnnualTaxes) +
-                                   ", and the annual cost of " + "fire insurance is " + FormatMoney(p.AnnualInsurance) +
-                                   ".  If we add these together and divide by 12 " +
-                                   "we find the monthly cost of taxes and insurance.", 15)});
+    sol.steps.push_back(
+        {solution::WiperText("The annual cost of taxes is " + FormatMoney(p.AnnualTaxes) + ", and the annual cost of " +
+                                 "fire insurance is " + FormatMoney(p.AnnualInsurance) +
+                                 ".  If we add these together and divide by 12 " +
+                                 "we find the monthly cost of taxes and insurance.",
+                             15)});
     sol.steps.push_back({label("Taxes and insurance:", 14, 16), value(escrow, 14, 16, " per month")});
-    sol.steps.push_back({solution::WiperText("We can now find the monthly payment.", 15),
-                         solution::WiperAt(2.5, 1, "The number from the table, " + number +
-                                                 ", is the monthly payment per thousand " +
-                                                 "dollars. Let's find the total monthly payment, including taxes and "
-                                                 "insurance, using the formula above.", 15),
-                         solution::Locate(16.4, 2.5), solution::Stacked("Monthly", "payment", plat::colors::Yellow, 16, 0.5f), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
-                         solution::Stacked("Loan amount", "in thousands", plat::colors::Yellow, 16, 0.5f), solution::Text(" " + kTimes + "  ", -1, -1, plat::colors::Yellow, 16),
-                         solution::Stacked("Number", "from table", plat::colors::Yellow, 16, 0.5f), solution::Text("  +  ", -1, -1, plat::colors::Yellow, 16), solution::Stacked("Taxes and", "insurance", plat::colors::Yellow, 16, 0.5f)});
-    sol.steps.push_back({solution::TextBelowMark("  =  " + thousands + " " + kTimes + " " + number + " + " + escrow + " = " +
-                                          payment,
-                                      1.8, plat::colors::White, 16)});
+    sol.steps.push_back(
+        {solution::WiperText("We can now find the monthly payment.", 15),
+         solution::WiperAt(2.5, 1,
+                           "The number from the table, " + number + ", is the monthly payment per thousand " +
+                               "dollars. Let's find the total monthly payment, including taxes and "
+                               "insurance, using the formula above.",
+                           15),
+         solution::Locate(16.4, 2.5), solution::Stacked("Monthly", "payment", plat::colors::Yellow, 16, 0.5f),
+         solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+         solution::Stacked("Loan amount", "in thousands", plat::colors::Yellow, 16, 0.5f),
+         solution::Text(" " + kTimes + "  ", -1, -1, plat::colors::Yellow, 16),
+         solution::Stacked("Number", "from table", plat::colors::Yellow, 16, 0.5f),
+         solution::Text("  +  ", -1, -1, plat::colors::Yellow, 16),
+         solution::Stacked("Taxes and", "insurance", plat::colors::Yellow, 16, 0.5f)});
+    sol.steps.push_back(
+        {solution::TextBelowMark("  =  " + thousands + " " + kTimes + " " + number + " + " + escrow + " = " + payment,
+                                 1.8, plat::colors::White, 16)});
     sol.steps.push_back({solution::WiperText("The monthly payment is " + payment + ".", 15)});
     return sol;
 }

@@ -14,23 +14,23 @@ public:
     // The amortization table as text, one line per term (10, 15, 20, 25 and
     // 30 years), one value per rate (7.00% to 9.75% in quarter points): the
     // monthly payment per $1000 borrowed.
-    std::array<std::string_view, 6> RealEstateTableRows{};      // 1..5
-    std::array<std::array<double, 13>, 6> RealEstateTable{};    // (1..5, 1..12)
+    std::array<std::string_view, 6> RealEstateTableRows{};    // 1..5
+    std::array<std::array<double, 13>, 6> RealEstateTable{};  // (1..5, 1..12)
 
     struct Problem {
-        std::string Buyers;         // type 2
-        double HomePrice = 0;       // type 2
-        double DownPercent = 0;     // type 2
-        double DownPayment = 0;     // type 2
+        std::string Buyers;      // type 2
+        double HomePrice = 0;    // type 2
+        double DownPercent = 0;  // type 2
+        double DownPayment = 0;  // type 2
         double LoanAmount = 0;
         double Years = 0;
-        double AnnualRate = 0;      // percent
-        double TableNumber = 0;     // monthly payment per $1000
+        double AnnualRate = 0;   // percent
+        double TableNumber = 0;  // monthly payment per $1000
         double LoanThousands = 0;
-        double AnnualTaxes = 0;     // type 2
-        double AnnualInsurance = 0; // type 2
-        double MonthlyEscrow = 0;   // type 2
-        double MonthlyPayment = 0;  // the answer
+        double AnnualTaxes = 0;      // type 2
+        double AnnualInsurance = 0;  // type 2
+        double MonthlyEscrow = 0;    // type 2
+        double MonthlyPayment = 0;   // the answer
     };
     Problem p;
 

@@ -42,7 +42,8 @@ std::string Pad7Money(double amount) {
 
 void PrintStatement(const std::string& text) {
     Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true,
+                         18);
 }
 
 void ShowTable(const std::array<std::string, 4>& rows) {
@@ -55,7 +56,8 @@ void ShowTable(const std::array<std::string, 4>& rows) {
 }
 
 void ConceptParagraph(const std::string& text) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
+                         18);
 }
 
 void ConceptFormula(double row) {
@@ -119,6 +121,8 @@ solution::Action RedFormula(double row) {
     return solution::WiperMarkup(row, 10, "Selling Price = Cost + Markup", plat::colors::Red, 15);
 }
 
-solution::Action YellowAmount(double row, const std::string& text) { return solution::PrintAt(row, 29 - double(text.size()), text, plat::colors::Yellow); }
+solution::Action YellowAmount(double row, const std::string& text) {
+    return solution::PrintAt(row, 29 - double(text.size()), text, plat::colors::Yellow);
+}
 
 }  // namespace selling

@@ -74,8 +74,8 @@ void Markdown::GenerateProblem(Visit& v) {
 }
 
 std::string Markdown::LossText(double operatingLoss, double absoluteLoss) {
-    return "Oper. Loss: " + FormatMoneyCents(operatingLoss) + "   Absolute Loss: " +
-           (absoluteLoss == 0 ? std::string("None") : FormatMoneyCents(absoluteLoss));
+    return "Oper. Loss: " + FormatMoneyCents(operatingLoss) +
+           "   Absolute Loss: " + (absoluteLoss == 0 ? std::string("None") : FormatMoneyCents(absoluteLoss));
 }
 
 void Markdown::MakeChoices(Visit& v) {
@@ -165,40 +165,58 @@ Solution Markdown::BuildSolution(int type) const {
     const std::string P = FormatMoneyCents(p.original), R = FormatMoneyCents(p.reduced);
     const std::string m = NumberText(p.percent), rest = NumberText(100 - p.percent);
     const std::string reducedIs = "The reduced price is " + WithIndefiniteArticle(m) + "% markdown.  Therefore, the " +
-                                  "reduced price is " + rest + "% of the original price " + "(100% - " + m + "% = " +
-                                  rest + "%).";
+                                  "reduced price is " + rest + "% of the original price " + "(100% - " + m +
+                                  "% = " + rest + "%).";
     Solution sol;
     auto& st = sol.steps;
     if (type == 1) {
         const std::string M = FormatMoneyCents(p.markdown);
         sol.wiperRow = 19;
-        st.push_back({solution::WiperText("In order to find the markdown as a percent of the original price, we must first find "
-                            "the dollar amount of the markdown.  We can use the basic formula relating original "
-                            "price, markdown, and reduced price:", 15),
-                      solution::WiperMarkup(5.3, 6, "Reduced Price = Original Price - Markdown", plat::colors::Red, 15)});
-        st.push_back({solution::Locate(9, 5), solution::TutorStacked("Reduced", "Price", 0.5f), solution::Tutor(solution::Action::Prints, " = "), solution::TutorStacked("Original", "Price", 0.5f),
+        st.push_back(
+            {solution::WiperText("In order to find the markdown as a percent of the original price, we must first find "
+                                 "the dollar amount of the markdown.  We can use the basic formula relating original "
+                                 "price, markdown, and reduced price:",
+                                 15),
+             solution::WiperMarkup(5.3, 6, "Reduced Price = Original Price - Markdown", plat::colors::Red, 15)});
+        st.push_back({solution::Locate(9, 5), solution::TutorStacked("Reduced", "Price", 0.5f),
+                      solution::Tutor(solution::Action::Prints, " = "),
+                      solution::TutorStacked("Original", "Price", 0.5f),
                       solution::Tutor(solution::Action::Print, " - Markdown")});
         st.push_back({solution::WiperText("Let's rewrite the formula to find markdown.", 15)});
-        st.push_back({solution::Locate(12, 4), solution::Tutor(solution::Action::Prints, "Markdown = "), solution::TutorStacked("Original", "Price", 0.5f), solution::Tutor(solution::Action::Prints, " - "), solution::TutorStacked("Reduced", "Price", 0.5f)});
+        st.push_back({solution::Locate(12, 4), solution::Tutor(solution::Action::Prints, "Markdown = "),
+                      solution::TutorStacked("Original", "Price", 0.5f),
+                      solution::Tutor(solution::Action::Prints, " - "),
+                      solution::TutorStacked("Reduced", "Price", 0.5f)});
         st.push_back({solution::Line(14, 13, "= " + P + " - " + R)});
         st.push_back({solution::Line(15.5, 13, "= " + M)});
-        st.push_back({solution::WiperText("The dollar amount of the markdown is " + M + ". \\13\\ \\13\\ To find " +
-                            "markdown as a percent of the original price, let's divide markdown by the original "
-                            "price.", 15),
-                      solution::FilledBox(8, 1, 19, 40, plat::colors::Blue), solution::PrintAt(9, 11, "Markdown = " + M, plat::colors::Yellow)});
-        st.push_back({solution::Locate(12.5, 2), solution::TutorStacked("Markdown as % of", "Original price", 0.5f), solution::Tutor(solution::Action::Prints, " = "),
+        st.push_back({solution::WiperText(
+                          "The dollar amount of the markdown is " + M + ". \\13\\ \\13\\ To find " +
+                              "markdown as a percent of the original price, let's divide markdown by the original "
+                              "price.",
+                          15),
+                      solution::FilledBox(8, 1, 19, 40, plat::colors::Blue),
+                      solution::PrintAt(9, 11, "Markdown = " + M, plat::colors::Yellow)});
+        st.push_back({solution::Locate(12.5, 2), solution::TutorStacked("Markdown as % of", "Original price", 0.5f),
+                      solution::Tutor(solution::Action::Prints, " = "),
                       solution::TutorFraction("Markdown", "Original price", 0.3f)});
-        st.push_back({solution::Locate(15.5, 18), solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(M, P, 0.3f)});
-        st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, RateText(p.percent))});
-        st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, m + "%")});
+        st.push_back({solution::Locate(15.5, 18), solution::Tutor(solution::Action::Prints, " = "),
+                      solution::TutorFraction(M, P, 0.3f)});
+        st.push_back({solution::Tutor(solution::Action::Prints, " = "),
+                      solution::Tutor(solution::Action::Prints, RateText(p.percent))});
+        st.push_back(
+            {solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, m + "%")});
         st.push_back({solution::WiperText("The markdown is " + m + "% of the original price.", 15)});
     } else if (type == 2) {
         st.push_back({solution::WiperText(reducedIs, 15)});
-        st.push_back({solution::WiperText("We can find the original price with the percent equation.  In it ~Base~ is the "
-                            "original price, ~Part~ is the reduced price, and ~Rate~ is the reduced price as a "
-                            "percent of the original price.", 15),
-                      solution::Locate(11, 6), solution::Tutor(solution::Action::Prints, "Base = "), solution::TutorFraction("Part", "Rate", 0.3f)});
-        st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(R, RateText(100 - p.percent), 0.3f)});
+        st.push_back(
+            {solution::WiperText("We can find the original price with the percent equation.  In it ~Base~ is the "
+                                 "original price, ~Part~ is the reduced price, and ~Rate~ is the reduced price as a "
+                                 "percent of the original price.",
+                                 15),
+             solution::Locate(11, 6), solution::Tutor(solution::Action::Prints, "Base = "),
+             solution::TutorFraction("Part", "Rate", 0.3f)});
+        st.push_back({solution::Tutor(solution::Action::Prints, " = "),
+                      solution::TutorFraction(R, RateText(100 - p.percent), 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = " + P)});
         st.push_back({solution::WiperText("The original price is " + P + ".", 15)});
     } else {
@@ -210,41 +228,54 @@ Solution Markdown::BuildSolution(int type) const {
         };
         const std::string hard30(30, char(255)), hard39(39, char(255));
         sol.wiperRow = 19;
-        st.push_back({solution::WiperText("In order to determine the operating loss and absolute loss, if any, we need to "
-                            "determine the following things:", 15),
-                      solution::WiperMarkup(3.5, 3, "Reduced price, cost, operating expenses, breakeven point", plat::colors::Red, 15)});
-        st.push_back({solution::PrintAt(10, 5, "Reduced price:", plat::colors::Yellow), solution::PrintAt(11, 5, "Cost:", plat::colors::Yellow), solution::PrintAt(12, 5, "Operating expenses:", plat::colors::Yellow),
+        st.push_back(
+            {solution::WiperText("In order to determine the operating loss and absolute loss, if any, we need to "
+                                 "determine the following things:",
+                                 15),
+             solution::WiperMarkup(3.5, 3, "Reduced price, cost, operating expenses, breakeven point",
+                                   plat::colors::Red, 15)});
+        st.push_back({solution::PrintAt(10, 5, "Reduced price:", plat::colors::Yellow),
+                      solution::PrintAt(11, 5, "Cost:", plat::colors::Yellow),
+                      solution::PrintAt(12, 5, "Operating expenses:", plat::colors::Yellow),
                       solution::PrintAt(13, 5, "Breakeven point:", plat::colors::Yellow)});
         st.push_back({solution::WiperText(reducedIs, 15)});
         st.push_back({solution::Line(15, 5, "Reduced price = " + RateText(100 - p.percent) + " \\141\\ " + P)});
         st.push_back({solution::Line(16, 19, "= " + R)});
         st.push_back({column31(10, R)});
-        st.push_back({solution::WiperText("The cost is " + K + ".", 15), solution::FilledBox(14, 1, 19, 40, plat::colors::Blue)});
+        st.push_back({solution::WiperText("The cost is " + K + ".", 15),
+                      solution::FilledBox(14, 1, 19, 40, plat::colors::Blue)});
         st.push_back({column31(11, K)});
-        st.push_back({solution::WiperText("The operating expenses are " + NumberText(p.expensePercent) + "% of cost.", 15)});
+        st.push_back(
+            {solution::WiperText("The operating expenses are " + NumberText(p.expensePercent) + "% of cost.", 15)});
         st.push_back({solution::Line(15, 3, "Operating expenses = " + RateText(p.expensePercent) + " \\141\\ " + K)});
         st.push_back({solution::Line(16, 22, "= " + E)});
         st.push_back({column31(12, E)});
-        st.push_back({solution::WiperText("The breakeven point is equal to cost plus operating expenses.", 15), solution::FilledBox(14, 1, 19, 40, plat::colors::Blue)});
+        st.push_back({solution::WiperText("The breakeven point is equal to cost plus operating expenses.", 15),
+                      solution::FilledBox(14, 1, 19, 40, plat::colors::Blue)});
         st.push_back({solution::Line(15, 3, "Breakeven point = " + K + " + " + E)});
         st.push_back({solution::Line(16, 19, "= " + B)});
         st.push_back({column31(13, B)});
-        st.push_back({solution::WiperText("Is there an operating loss?  Yes.  The reduced price is lower than the breakeven point:", 15),
-                      solution::FilledBox(14, 1, 19, 40, plat::colors::Blue),
-                      solution::WiperMarkup(3.5, 3,
-                                 "Operating loss = Breakeven point - Reduced price \\13\\ " + hard30 + "= " + B + " - " +
-                                     R + " \\13\\ " + hard30 + "= " + L,
-                                 plat::colors::Black, 15)});
-        st.push_back({solution::LineStay(16, 7, "Operating loss:"), solution::Line(16, 30 - double(L.size()), L), solution::Frame(15.5, 6, 17.5, 32, plat::colors::White)});
+        st.push_back(
+            {solution::WiperText(
+                 "Is there an operating loss?  Yes.  The reduced price is lower than the breakeven point:", 15),
+             solution::FilledBox(14, 1, 19, 40, plat::colors::Blue),
+             solution::WiperMarkup(3.5, 3,
+                                   "Operating loss = Breakeven point - Reduced price \\13\\ " + hard30 + "= " + B +
+                                       " - " + R + " \\13\\ " + hard30 + "= " + L,
+                                   plat::colors::Black, 15)});
+        st.push_back({solution::LineStay(16, 7, "Operating loss:"), solution::Line(16, 30 - double(L.size()), L),
+                      solution::Frame(15.5, 6, 17.5, 32, plat::colors::White)});
         if (p.reduced < p.cost) {
-            st.push_back({solution::WiperText("Is there an absolute loss?  Yes.  The reduced price is lower than the cost:", 15),
-                          solution::WiperMarkup(3.5, 7,
-                                     "Absolute loss = Cost - Reduced price \\13\\ " + hard39 + "= " + K + " - " + R +
-                                         " \\13\\ " + hard39 + "= " + A,
-                                     plat::colors::Black, 15)});
+            st.push_back(
+                {solution::WiperText("Is there an absolute loss?  Yes.  The reduced price is lower than the cost:", 15),
+                 solution::WiperMarkup(3.5, 7,
+                                       "Absolute loss = Cost - Reduced price \\13\\ " + hard39 + "= " + K + " - " + R +
+                                           " \\13\\ " + hard39 + "= " + A,
+                                       plat::colors::Black, 15)});
             st.push_back({solution::LineStay(17, 7, "Absolute loss:"), solution::Line(17, 30 - double(A.size()), A)});
         } else {
-            st.push_back({solution::WiperText("Is there an absolute loss?  No.  The reduced price is not below the cost.", 15)});
+            st.push_back(
+                {solution::WiperText("Is there an absolute loss?  No.  The reduced price is not below the cost.", 15)});
             st.push_back({solution::LineStay(17, 7, "Absolute loss:    None")});
         }
     }

@@ -110,14 +110,12 @@ std::string MarkupLesson::Statement(int type) const {
     const std::string& store = storeName[size_t(p.store)];
     const std::string& item = itemName[size_t(p.store)][size_t(p.item)];
     switch (type) {
-        case 2:
-            return base_.amountStatement(p, store, item);
-        case 3:
-            return "Refer to the cost-markup-selling price table below, and solve for (a), (b), and (c).";
+        case 2: return base_.amountStatement(p, store, item);
+        case 3: return "Refer to the cost-markup-selling price table below, and solve for (a), (b), and (c).";
         default:
             return store + " sells a " + item + " for " + FormatMoneyCents(p.price) + ".  " + "The cost of the " +
-                   item + " is " + FormatMoneyCents(p.cost) + ".  What is the markup as a percent of " +
-                   base_.name + "?";
+                   item + " is " + FormatMoneyCents(p.cost) + ".  What is the markup as a percent of " + base_.name +
+                   "?";
     }
 }
 
@@ -154,19 +152,26 @@ Solution MarkupLesson::BuildSolution(int type) const {
     const std::string name = b.name;
     const std::string C = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
     const std::string P = NumberText(p.percent);
-    st.push_back({solution::WiperText("In order to find the markup as a percent of " + name + ", we must first find " +
-                        "the dollar amount of the markup.  We can use the basic formula relating cost, markup, " +
-                        "and selling price:", 15),
+    st.push_back({solution::WiperText(
+                      "In order to find the markup as a percent of " + name + ", we must first find " +
+                          "the dollar amount of the markup.  We can use the basic formula relating cost, markup, " +
+                          "and selling price:",
+                      15),
                   RedFormula(4.4)});
     st.push_back({solution::Line(9, 5, "Selling Price = Cost + Markup")});
     st.push_back({solution::WiperText("Let's rewrite the formula to find markup.", 15)});
     AddMarkupLines(st, 10.5, S, C, M);
     st.push_back({solution::WiperText("The dollar amount of the markup is " + M + ". \\13\\ \\13\\ To find " +
-                        "markup as a percent of " + name + ", let's divide markup by " + name + ".", 15)});
-    st.push_back({solution::Locate(15, 2), solution::TutorStacked(b.stackedTop, b.stackedBottom, 0.5f), solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction("Markup", b.label, 0.3f)});
-    st.push_back({solution::Locate(17.9, b.divisionCol), solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(M, FormatMoneyCents(p.*b.amount), 0.3f)});
-    st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, RateText(p.percent))});
-    st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, P + "%")});
+                                          "markup as a percent of " + name + ", let's divide markup by " + name + ".",
+                                      15)});
+    st.push_back({solution::Locate(15, 2), solution::TutorStacked(b.stackedTop, b.stackedBottom, 0.5f),
+                  solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction("Markup", b.label, 0.3f)});
+    st.push_back({solution::Locate(17.9, b.divisionCol), solution::Tutor(solution::Action::Prints, " = "),
+                  solution::TutorFraction(M, FormatMoneyCents(p.*b.amount), 0.3f)});
+    st.push_back({solution::Tutor(solution::Action::Prints, " = "),
+                  solution::Tutor(solution::Action::Prints, RateText(p.percent))});
+    st.push_back(
+        {solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, P + "%")});
     st.push_back({solution::WiperText("The markup is " + P + "% of " + name + ".", 15)});
     return sol;
 }
@@ -191,8 +196,9 @@ void AddMarkupInDollars(std::vector<solution::Step>& st, const std::string& lead
                         const std::string& S, const std::string& C, const std::string& M) {
     const std::string blank = std::string("(") + letter + ")";
     solution::Step first{solution::WiperText(lead + " solve for " + blank + " in the right column.  " + blank +
-                             " represents the markup in dollars.  "
-                             "We can find markup by subtracting cost from selling price.", 15)};
+                                                 " represents the markup in dollars.  "
+                                                 "We can find markup by subtracting cost from selling price.",
+                                             15)};
     if (clear) first.push_back(solution::FilledBox(13, 1, 19, 40, plat::colors::Blue));
     st.push_back(first);
     AddMarkupLines(st, 15, S, C, M);
@@ -202,8 +208,10 @@ void AddMarkupInDollars(std::vector<solution::Step>& st, const std::string& lead
 solution::Action PercentSumLine() { return solution::Line(14.5, 2, "Selling Price % = Cost % + Markup %"); }
 
 solution::Step PercentEquation(char letter, const std::vector<solution::Action>& labels, const std::string& unknown,
-                             const std::string& over, const std::string& under) {
-    solution::Step step{solution::WiperText(std::string("We can find (") + letter + ") using a basic percent equation, shown above.", 15)};
+                               const std::string& over, const std::string& under) {
+    solution::Step step{
+        solution::WiperText(std::string("We can find (") + letter + ") using a basic percent equation, shown above.",
+                            15)};
     step.insert(step.end(), labels.begin(), labels.end());
     step.push_back(solution::Locate(15, 8));
     step.push_back(solution::Tutor(solution::Action::Prints, unknown + " = "));
@@ -212,14 +220,15 @@ solution::Step PercentEquation(char letter, const std::vector<solution::Action>&
 }
 
 void AddBaseWorked(std::vector<solution::Step>& st, char letter, const std::vector<solution::Action>& labels,
-                   const std::string& what, const std::string& part, const std::string& rate,
-                   const std::string& result, double row) {
+                   const std::string& what, const std::string& part, const std::string& rate, const std::string& result,
+                   double row) {
     st.push_back(PercentEquation(letter, labels, "Base", "Part", "Rate"));
-    st.push_back({solution::WiperText("In the equation ~Base~ refers to the " + what + " as a dollar amount.  Let's solve for " +
-                        what + ".", 15)});
+    st.push_back({solution::WiperText(
+        "In the equation ~Base~ refers to the " + what + " as a dollar amount.  Let's solve for " + what + ".", 15)});
     st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(part, rate, 0.3f)});
     st.push_back({solution::Tutor(solution::Action::Print, " = " + result)});
-    st.push_back({solution::WiperText(std::string("(") + letter + ") is equal to " + result + ".", 15), YellowAmount(row, result)});
+    st.push_back({solution::WiperText(std::string("(") + letter + ") is equal to " + result + ".", 15),
+                  YellowAmount(row, result)});
 }
 
 }  // namespace selling

@@ -43,11 +43,11 @@ struct MarkupProblem {
 // ranges, and what its problems of types 2 and 3 make of the amounts.
 struct MarkupBase {
     const char* title;
-    const char* name;           // "cost": "the markup as a percent of cost"
-    const char* label;          // "Cost": the divisor's label in the worked division
-    const char* stackedTop;     // "Markup as" ...
-    const char* stackedBottom;  // ... over "% of cost"
-    double divisionCol;         // the column the worked division goes on from
+    const char* name;               // "cost": "the markup as a percent of cost"
+    const char* label;              // "Cost": the divisor's label in the worked division
+    const char* stackedTop;         // "Markup as" ...
+    const char* stackedBottom;      // ... over "% of cost"
+    double divisionCol;             // the column the worked division goes on from
     double MarkupProblem::*amount;  // the base amount among the problem's amounts
 
     // The concept screen: its first paragraph, the formula on formulaRow
@@ -129,12 +129,12 @@ solution::Action PercentSumLine();
 // Rate, Part) on the table: "<unknown> = <over> / <under>" from row 15,
 // column 8.
 solution::Step PercentEquation(char letter, const std::vector<solution::Action>& labels, const std::string& unknown,
-                             const std::string& over, const std::string& under);
+                               const std::string& over, const std::string& under);
 // The base of the percent equation worked out: its equation with the
 // labels, then `what` ("cost") as a dollar amount, part over rate, goes
 // into blank `letter`, its last character in column 28 of table row `row`.
 void AddBaseWorked(std::vector<solution::Step>& st, char letter, const std::vector<solution::Action>& labels,
-                   const std::string& what, const std::string& part, const std::string& rate,
-                   const std::string& result, double row);
+                   const std::string& what, const std::string& part, const std::string& rate, const std::string& result,
+                   double row);
 
 }  // namespace selling

@@ -66,15 +66,19 @@ std::string AmountStatement(const MarkupProblem& p, const std::string& store, co
 void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string C = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
     const std::string P = NumberText(p.percent), r = RateText(p.percent);
-    st.push_back({solution::WiperText("We are told that markup is " + P + "% of cost.  Let's write this as an equation.", 15)});
+    st.push_back(
+        {solution::WiperText("We are told that markup is " + P + "% of cost.  Let's write this as an equation.", 15)});
     st.push_back({solution::Line(9, 10, "Markup = " + r + " \\141\\ Cost")});
-    st.push_back({solution::WiperText("The amount of the markup is " + M + ".  Let's insert that in the equation.", 15)});
+    st.push_back(
+        {solution::WiperText("The amount of the markup is " + M + ".  Let's insert that in the equation.", 15)});
     st.push_back({solution::Line(10, 16 - double(M.size()), M + " = " + r + " \\141\\ Cost")});
     st.push_back({solution::WiperText("Let's rewrite the equation to solve for cost.", 15)});
-    st.push_back({solution::Locate(13, 12), solution::Tutor(solution::Action::Prints, "Cost = "), solution::TutorFraction(M, r, 0.3f)});
+    st.push_back({solution::Locate(13, 12), solution::Tutor(solution::Action::Prints, "Cost = "),
+                  solution::TutorFraction(M, r, 0.3f)});
     st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Wrap, C)});
     st.push_back({solution::WiperText("To find the selling price we can use the basic formula relating cost, markup, "
-                        "and selling price:", 15),
+                                      "and selling price:",
+                                      15),
                   RedFormula(3.6)});
     AddPriceLines(st, 16, C, M, S);
     st.push_back({solution::WiperText("The selling price is " + S + ".", 15)});
@@ -85,8 +89,10 @@ void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
 // dollars).
 void AddPercentSum(std::vector<solution::Step>& st, const std::string& lead, char letter, bool clear, int percent) {
     const std::string P = NumberText(percent), sum = PercentText(100 + percent);
-    solution::Step first{solution::WiperText(lead + " solve for (" + letter + ") in the left column.  We can add the percents given for "
-                             "cost and markup to find selling price.", 15)};
+    solution::Step first{solution::WiperText(lead + " solve for (" + letter +
+                                                 ") in the left column.  We can add the percents given for "
+                                                 "cost and markup to find selling price.",
+                                             15)};
     if (clear) first.push_back(solution::FilledBox(13, 1, 19, 40, plat::colors::Blue));
     st.push_back(first);
     st.push_back({PercentSumLine()});
@@ -101,26 +107,39 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     st.push_back({solution::WiperText(kTableRule, 15)});
     if (p.layout == 1) {
         AddMarkupInDollars(st, "Let's first", 'c', false, S, C, M);
-        st.push_back({solution::WiperText("Next let's solve for (a) in the left column.  (a) represents the markup as a percent of "
-                            "cost.", 15),
+        st.push_back({solution::WiperText(
+                          "Next let's solve for (a) in the left column.  (a) represents the markup as a percent of "
+                          "cost.",
+                          15),
                       solution::FilledBox(13, 1, 19, 40, plat::colors::Blue)});
-        st.push_back(PercentEquation('a', {solution::PanelMarkup(8.5, 31, "Base", plat::colors::Cyan, 16), solution::PanelMarkup(10, 6.5, "Rate", plat::colors::Cyan, 16), solution::PanelMarkup(10, 31, "Part", plat::colors::Cyan, 16)},
+        st.push_back(PercentEquation('a',
+                                     {solution::PanelMarkup(8.5, 31, "Base", plat::colors::Cyan, 16),
+                                      solution::PanelMarkup(10, 6.5, "Rate", plat::colors::Cyan, 16),
+                                      solution::PanelMarkup(10, 31, "Part", plat::colors::Cyan, 16)},
                                      "Rate", "Part", "Base"));
         st.push_back({solution::WiperText("Let's solve for markup as a percent of cost.", 15)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(M, C, 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Print, " = " + r)});
-        st.push_back({solution::WiperText("(a) is equal to " + r + ", or " + P + "%.", 15), solution::PrintAt(10, 12, P + "%", plat::colors::Yellow)});
+        st.push_back({solution::WiperText("(a) is equal to " + r + ", or " + P + "%.", 15),
+                      solution::PrintAt(10, 12, P + "%", plat::colors::Yellow)});
         AddPercentSum(st, "Next let's", 'b', true, p.percent);
     } else {
         AddPercentSum(st, "Let's first", 'a', false, p.percent);
-        st.push_back({solution::FilledBox(13, 1, 19, 40, plat::colors::Blue), solution::WiperText("Next let's solve for (b) in the right column.  (b) represents the cost as a "
-                                         "dollar amount.", 15)});
-        AddBaseWorked(st, 'b', {solution::PanelMarkup(8.5, 31, "Base", plat::colors::Cyan, 16), solution::PanelMarkup(10, 31, "Part", plat::colors::Cyan, 16), solution::PanelMarkup(10, 6.5, "Rate", plat::colors::Cyan, 16)}, "cost", M, r,
-                      C, 8.5);
         st.push_back({solution::FilledBox(13, 1, 19, 40, plat::colors::Blue),
-                      solution::WiperText("Next let's solve for (c) in the right column.  (c) represents the selling price.  "
-                            "We can use the basic formula relating cost, markup, and selling price:", 15),
-                      RedFormula(4.4)});
+                      solution::WiperText("Next let's solve for (b) in the right column.  (b) represents the cost as a "
+                                          "dollar amount.",
+                                          15)});
+        AddBaseWorked(st, 'b',
+                      {solution::PanelMarkup(8.5, 31, "Base", plat::colors::Cyan, 16),
+                       solution::PanelMarkup(10, 31, "Part", plat::colors::Cyan, 16),
+                       solution::PanelMarkup(10, 6.5, "Rate", plat::colors::Cyan, 16)},
+                      "cost", M, r, C, 8.5);
+        st.push_back(
+            {solution::FilledBox(13, 1, 19, 40, plat::colors::Blue),
+             solution::WiperText("Next let's solve for (c) in the right column.  (c) represents the selling price.  "
+                                 "We can use the basic formula relating cost, markup, and selling price:",
+                                 15),
+             RedFormula(4.4)});
         AddPriceLines(st, 15, C, M, S);
         st.push_back({solution::WiperText("The selling price is " + S + ".", 15), YellowAmount(12, S)});
     }
@@ -152,9 +171,15 @@ const MarkupBase kCost{
                 {{{}, {0, 30, 40}, {0, 30, 40}}},
                 {{{}, {0, 40, 50}, {0, 80, 100}}},
                 {{{}, {0, 30, 40}, {0, 40, 50}}}}},
-    .amounts = Amounts, .tableRows = TableRows, .tableSet = TableSet, .tableSolution = TableSolution,
-    .amountStatement = AmountStatement, .answerAmounts = AnswerAmounts, .amountChoice = AmountChoice,
-    .amountBoxes = AmountBoxes(), .amountSolution = AmountSolution,
+    .amounts = Amounts,
+    .tableRows = TableRows,
+    .tableSet = TableSet,
+    .tableSolution = TableSolution,
+    .amountStatement = AmountStatement,
+    .answerAmounts = AnswerAmounts,
+    .amountChoice = AmountChoice,
+    .amountBoxes = AmountBoxes(),
+    .amountSolution = AmountSolution,
 };
 
 }  // namespace

@@ -26,8 +26,10 @@ void Amounts(MarkupProblem& p, int type) {
     p.cost = RoundCents(p.drawn - p.markup);
     // Where the student is shown the cost (or the markup) and the percent,
     // the selling price is the one those rounded amounts give.
-    if (type == 2 || (type == 3 && p.layout == 1)) FromCost(p, percent);
-    else if (type == 3) FromMarkup(p, percent);
+    if (type == 2 || (type == 3 && p.layout == 1))
+        FromCost(p, percent);
+    else if (type == 3)
+        FromMarkup(p, percent);
 }
 
 void TableRows(MarkupProblem& p) {
@@ -68,16 +70,19 @@ void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string K = FormatMoneyCents(p.cost), S = FormatMoneyCents(p.price);
     const int q = 100 - p.percent;  // cost as a percent of selling price
     const std::string P = NumberText(p.percent), Q = NumberText(q), r = RateText(q);
-    st.push_back({solution::WiperText("We are told that markup is " + P + "% of selling price.  Markup as " +
-                        "a percent and cost as a percent add to 100% of selling price.  We can see, then, that " +
-                        "cost is " + Q + "% of selling price (100% - " + P + "% = " + Q + "%).", 15)});
-    st.push_back({solution::WiperText("We just found that cost is " + Q + "% of selling price.  Let's write " +
-                        "this as an equation.", 15)});
+    st.push_back({solution::WiperText(
+        "We are told that markup is " + P + "% of selling price.  Markup as " +
+            "a percent and cost as a percent add to 100% of selling price.  We can see, then, that " + "cost is " + Q +
+            "% of selling price (100% - " + P + "% = " + Q + "%).",
+        15)});
+    st.push_back({solution::WiperText(
+        "We just found that cost is " + Q + "% of selling price.  Let's write " + "this as an equation.", 15)});
     st.push_back({solution::Line(9, 7, "Cost = " + r + " \\141\\ Selling price")});
     st.push_back({solution::WiperText("The cost is " + K + ".  Let's insert that in the equation.", 15)});
     st.push_back({solution::Line(10, 11 - double(K.size()), K + " = " + r + " \\141\\ Selling price")});
     st.push_back({solution::WiperText("Let's rewrite the equation to solve for selling price.", 15)});
-    st.push_back({solution::Locate(13, 5), solution::Tutor(solution::Action::Prints, "Selling price = "), solution::TutorFraction(K, r, 0.3f)});
+    st.push_back({solution::Locate(13, 5), solution::Tutor(solution::Action::Prints, "Selling price = "),
+                  solution::TutorFraction(K, r, 0.3f)});
     st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Wrap, S)});
     st.push_back({solution::WiperText("The selling price is " + S + ".", 15)});
 }
@@ -91,7 +96,8 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const bool one = p.layout != 2;
     st.push_back({solution::WiperText(kTableRule, 15)});
     st.push_back({solution::WiperText("Let's first solve for (a) in the left column.  The percents given for "
-                        "cost and markup add to 100%, which is selling price.", 15)});
+                                      "cost and markup add to 100%, which is selling price.",
+                                      15)});
     st.push_back({PercentSumLine()});
     if (one) {
         st.push_back({solution::WiperText("Let's rewrite the equation to find the cost percent, which is (a).", 15)});
@@ -106,18 +112,25 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
         st.push_back({solution::Line(17.5, 11, "= " + P + "%")});
         st.push_back({solution::PrintAt(10, 12, P + "%", plat::colors::Yellow)});
     }
-    st.push_back({solution::WiperText("Next let's solve for (c) in the right column.  (c) represents the selling price as a "
-                        "dollar amount.", 15),
-                  solution::FilledBox(13, 1, 19, 40, plat::colors::Blue)});
+    st.push_back(
+        {solution::WiperText("Next let's solve for (c) in the right column.  (c) represents the selling price as a "
+                             "dollar amount.",
+                             15),
+         solution::FilledBox(13, 1, 19, 40, plat::colors::Blue)});
     const double rateRow = one ? 8.5 : 10;
-    AddBaseWorked(st, 'c', {solution::PanelMarkup(rateRow, 6.5, "Rate", plat::colors::Cyan, 16), solution::PanelMarkup(rateRow, 31, "Part", plat::colors::Cyan, 16), solution::PanelMarkup(12, 31, "Base", plat::colors::Cyan, 16)},
+    AddBaseWorked(st, 'c',
+                  {solution::PanelMarkup(rateRow, 6.5, "Rate", plat::colors::Cyan, 16),
+                   solution::PanelMarkup(rateRow, 31, "Part", plat::colors::Cyan, 16),
+                   solution::PanelMarkup(12, 31, "Base", plat::colors::Cyan, 16)},
                   "selling price", one ? K : M, RateText(one ? q : p.percent), S, 12);
     if (one) {
         AddMarkupInDollars(st, "Next let's", 'b', true, S, K, M);
     } else {
-        st.push_back({solution::WiperText("Next let's solve for (b) in the right column.  (b) represents the cost in dollars.  "
-                            "We can find cost by subtracting markup from selling price.", 15),
-                      solution::FilledBox(13, 1, 19, 40, plat::colors::Blue)});
+        st.push_back(
+            {solution::WiperText("Next let's solve for (b) in the right column.  (b) represents the cost in dollars.  "
+                                 "We can find cost by subtracting markup from selling price.",
+                                 15),
+             solution::FilledBox(13, 1, 19, 40, plat::colors::Blue)});
         st.push_back({solution::Line(15, 5, "Cost = Selling Price - Markup")});
         st.push_back({solution::Line(16, 10, "= " + S + " - " + M)});
         st.push_back({solution::Line(17, 10, "= " + K)});
@@ -147,9 +160,15 @@ const MarkupBase kSellingPrice{
                 {{{}, {0, 40, 50}, {0, 40, 50}}},
                 {{{}, {0, 50, 60}, {0, 90, 110}}},
                 {{{}, {0, 40, 50}, {0, 50, 60}}}}},
-    .amounts = Amounts, .tableRows = TableRows, .tableSet = TableSet, .tableSolution = TableSolution,
-    .amountStatement = AmountStatement, .answerAmounts = AnswerAmounts, .amountChoice = AmountChoice,
-    .amountBoxes = AnswerBoxParams::Wide(), .amountSolution = AmountSolution,
+    .amounts = Amounts,
+    .tableRows = TableRows,
+    .tableSet = TableSet,
+    .tableSolution = TableSolution,
+    .amountStatement = AmountStatement,
+    .answerAmounts = AnswerAmounts,
+    .amountChoice = AmountChoice,
+    .amountBoxes = AnswerBoxParams::Wide(),
+    .amountSolution = AmountSolution,
 };
 
 }  // namespace

@@ -15,15 +15,16 @@ using namespace selling;
 
 void TurnoverAndValuationOfInventory::InitData() {
     storeName = StoreNames();
-    itemName = {{{},
-                 {{{}, {"", "car tire", "car tires", "tires"}, {"", "car battery", "car batteries", "batteries"}}},
-                 {{{}, {"", "table lamp", "table lamps", "lamps"}, {"", "rocking chair", "rocking chairs", "chairs"}}},
-                 {{{},
-                   {"", "printer cartridge", "printer cartridges", "cartridges"},
-                   {"", "paper shredder", "paper shredders", "shredders"}}},
-                 {{{}, {"", "baseball mitt", "baseball mitts", "mitts"}, {"", "baseball bat", "baseball bats", "bats"}}},
-                 {{{}, {"", "coffee maker", "coffee makers", "makers"}, {"", "microwave", "microwaves", "microwaves"}}},
-                 {{{}, {"", "men's shirt", "men's shirts", "shirts"}, {"", "lady's blouse", "lady's blouses", "blouses"}}}}};
+    itemName = {
+        {{},
+         {{{}, {"", "car tire", "car tires", "tires"}, {"", "car battery", "car batteries", "batteries"}}},
+         {{{}, {"", "table lamp", "table lamps", "lamps"}, {"", "rocking chair", "rocking chairs", "chairs"}}},
+         {{{},
+           {"", "printer cartridge", "printer cartridges", "cartridges"},
+           {"", "paper shredder", "paper shredders", "shredders"}}},
+         {{{}, {"", "baseball mitt", "baseball mitts", "mitts"}, {"", "baseball bat", "baseball bats", "bats"}}},
+         {{{}, {"", "coffee maker", "coffee makers", "makers"}, {"", "microwave", "microwaves", "microwaves"}}},
+         {{{}, {"", "men's shirt", "men's shirts", "shirts"}, {"", "lady's blouse", "lady's blouses", "blouses"}}}}};
     priceRange = {{{},
                    {{{}, {0, 60, 90}, {0, 60, 90}}},
                    {{{}, {0, 50, 80}, {0, 120, 160}}},
@@ -50,8 +51,10 @@ void TurnoverAndValuationOfInventory::GenerateProblem(Visit& v) {
     p.store = int(Rand(1, 6));
     p.item = int(Rand(1, 2));
     if (v.ProblemType == 1) {
-        if (NextRandom() > 0.5) p.date = {"", "January 1", "April 1", "July 1"};
-        else p.date = {"", "April 1", "July 1", "September 1"};
+        if (NextRandom() > 0.5)
+            p.date = {"", "January 1", "April 1", "July 1"};
+        else
+            p.date = {"", "April 1", "July 1", "September 1"};
         int sum = 0;
         do {
             ++p.draws;
@@ -124,7 +127,8 @@ std::string TurnoverAndValuationOfInventory::Statement(int type) const {
 namespace {
 void tableLine(double row, double col, const std::string& text) {
     Locate(row, col);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 10, 16, 25, 0, 0, plat::colors::Blue, "Courier New", true, 14);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 10, 16, 25, 0, 0, plat::colors::Blue, "Courier New",
+                         true, 14);
 }
 }  // namespace
 
@@ -132,18 +136,20 @@ void TurnoverAndValuationOfInventory::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     const std::string hb(1, char(255));
     if (v.ProblemType == 1) {
-        PrintMarkupInControl(LessonWindow().pnlLesson, Statement(1), -1, -1, -20, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
+        PrintMarkupInControl(LessonWindow().pnlLesson, Statement(1), -1, -1, -20, 16, 25, 0, 0, plat::colors::White,
+                             "Arial", true, 18);
         isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
         for (int i = 1; i <= 3; ++i) tableLine(5.2 + 1.25 * (i - 1), 23, p.line[size_t(i)]);
         return;
     }
-    PrintMarkupInControl(LessonWindow().pnlLesson, Statement(2), -1, -1, -16, 16, 25, 0, 0, plat::colors::White, "Arial", true, 16);
+    PrintMarkupInControl(LessonWindow().pnlLesson, Statement(2), -1, -1, -16, 16, 25, 0, 0, plat::colors::White,
+                         "Arial", true, 16);
     isDrawBoxFilled(4.5, 28, 10, 39, plat::colors::White);
     tableLine(5, 29, hb + "Qty" + hb + "Price Each");
     tableLine(5.8, 29, hb + "---" + hb + "----------");
     for (int i = 1; i <= 4; ++i)
-        tableLine(6 + i, 29, hb + hb + NumberText(p.qty[size_t(i)]) + std::string(4, char(255)) +
-                                 FormatMoney(p.price[size_t(i)]));
+        tableLine(6 + i, 29,
+                  hb + hb + NumberText(p.qty[size_t(i)]) + std::string(4, char(255)) + FormatMoney(p.price[size_t(i)]));
 }
 
 AnswerBoxParams TurnoverAndValuationOfInventory::answerBoxParams(const Visit&) const {
@@ -156,12 +162,15 @@ Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
     auto& st = sol.steps;
     if (type == 1) {
         const std::string A = FormatMoney(p.average);
-        st.push_back({solution::WiperText("We are given the inventory value at three dates.  To find the average inventory, "
-                            "add the three values and divide by 3.", 15)});
-        st.push_back({solution::Locate(12, 1), solution::TutorStacked("Average", "Inventory", 0.5f), solution::Tutor(solution::Action::Prints, " = "),
+        st.push_back(
+            {solution::WiperText("We are given the inventory value at three dates.  To find the average inventory, "
+                                 "add the three values and divide by 3.",
+                                 15)});
+        st.push_back({solution::Locate(12, 1), solution::TutorStacked("Average", "Inventory", 0.5f),
+                      solution::Tutor(solution::Action::Prints, " = "),
                       solution::TutorFraction(FormatMoney(p.value[1]) + " + " + FormatMoney(p.value[2]) + " + " +
-                                   FormatMoney(p.value[3]),
-                               "3", 0.3f)});
+                                                  FormatMoney(p.value[3]),
+                                              "3", 0.3f)});
         st.push_back({solution::Locate(14.5, 10), solution::Tutor(solution::Action::Prints, " = " + A)});
         st.push_back({solution::WiperText("The average inventory is " + A + ".", 15)});
         return sol;
@@ -185,11 +194,14 @@ Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
     purchases.push_back(solution::Rule(16.7, double(last) - 5, double(last)));
     purchases.push_back(solution::Line(17.5, double(last + 1) - double(T.size()), T));
     st.push_back(purchases);
-    st.push_back({solution::WiperText("The number of items bought was " + Q + " (" + NumberText(p.qty[1]) + "+" +
-                        NumberText(p.qty[2]) + "+" + NumberText(p.qty[3]) + "+" + NumberText(p.qty[4]) + "=" + Q +
-                        "). \\13\\ The average cost of each " + names[1] + " is " + T + "/" + Q + " = " + u +
-                        ". \\13\\ Since " + r + " " + names[2] + " remain in inventory, the inventory value is " + r +
-                        " " + std::string(1, char(215)) + " " + u + " = " + FormatMoney(InventoryValue()) + ".", 15)});
+    st.push_back(
+        {solution::WiperText("The number of items bought was " + Q + " (" + NumberText(p.qty[1]) + "+" +
+                                 NumberText(p.qty[2]) + "+" + NumberText(p.qty[3]) + "+" + NumberText(p.qty[4]) + "=" +
+                                 Q + "). \\13\\ The average cost of each " + names[1] + " is " + T + "/" + Q + " = " +
+                                 u + ". \\13\\ Since " + r + " " + names[2] +
+                                 " remain in inventory, the inventory value is " + r + " " + std::string(1, char(215)) +
+                                 " " + u + " = " + FormatMoney(InventoryValue()) + ".",
+                             15)});
     return sol;
 }
 

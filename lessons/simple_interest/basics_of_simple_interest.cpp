@@ -10,12 +10,12 @@
 using namespace simple_interest;
 
 void BasicsOfSimpleInterest::conceptScreen(Visit& v) {
-    ConceptParagraph(v,
-                     "When a bank lends money, it usually charges the borrower a fee.  This fee is called "
-                     "\\yinterest\\z and it is generally expressed as a percentage of the amount borrowed.");
+    ConceptParagraph(v, "When a bank lends money, it usually charges the borrower a fee.  This fee is called "
+                        "\\yinterest\\z and it is generally expressed as a percentage of the amount borrowed.");
     SkipLines(2);
     PrintStatement("Problems involving interest can be solved with the following formula:");
-    PrintTextInFont("Interest = Principal \\215\\ Rate \\215\\ Time", 11, 0, 3, plat::colors::Yellow, "Arial", true, 20);
+    PrintTextInFont("Interest = Principal \\215\\ Rate \\215\\ Time", 11, 0, 3, plat::colors::Yellow, "Arial", true,
+                    20);
     v.Continue();
     Locate(13.5, 1);
     ConceptParagraph(v, "The amount due when a loan is repaid is called the \\ymaturity value\\z.");
@@ -89,8 +89,8 @@ std::string BasicsOfSimpleInterest::StatementText(int problemType) const {
         if (p.timeKind == 2) s += p.basis == 1 ? "  Use exact interest." : "  Use ordinary interest.";
         return s;
     }
-    return StoreNames()[size_t(p.store)] + " borrowed " + FormatMoney(p.principal) + ".  The loan was repaid " +
-           "in " + NumberText(p.time) + " months, with interest at " + NumberText(p.rate) + "%.  " +
+    return StoreNames()[size_t(p.store)] + " borrowed " + FormatMoney(p.principal) + ".  The loan was repaid " + "in " +
+           NumberText(p.time) + " months, with interest at " + NumberText(p.rate) + "%.  " +
            "Find the total amount of the repayment.";
 }
 
@@ -124,16 +124,17 @@ Solution BasicsOfSimpleInterest::BuildSolution(int problemType) const {
     sol.wiperRow = 19;
     auto substitute = [&](double row, double col) {
         return solution::Step{solution::LineStay(row, col, substitution),
-                            solution::TutorFraction(NumberText(p.time), NumberText(p.yearLength), 0.3f)};
+                              solution::TutorFraction(NumberText(p.time), NumberText(p.yearLength), 0.3f)};
     };
     if (problemType == 1) {
         const bool days = p.timeKind == 2;
         const double dr = days ? 0.5 : 0;
         if (days) {
             const std::string note =
-                p.basis == 1 ? "NOTE: Since we are using exact interest, we will use 365 as the number of days in a year."
-                             : "NOTE: Since we are using ordinary interest, we will use 360 as the number of days in a "
-                               "year.";
+                p.basis == 1
+                    ? "NOTE: Since we are using exact interest, we will use 365 as the number of days in a year."
+                    : "NOTE: Since we are using ordinary interest, we will use 360 as the number of days in a "
+                      "year.";
             sol.steps.push_back({solution::WiperText(formulaText, size), solution::WiperAt(4.5, 1, note, size),
                                  solution::PrintAt(12.5, 8, "I = PRT", plat::colors::Yellow)});
         } else {
@@ -146,13 +147,15 @@ Solution BasicsOfSimpleInterest::BuildSolution(int problemType) const {
     } else {
         const std::string M = FormatMoneyCents(p.maturity);
         sol.steps.push_back(
-            {solution::WiperText("The repayment amount is also called the ~maturity value~.  It includes the loan amount "
-                       "(principal) and the interest.",
-                       size),
-             solution::WiperAt(3.5, 1,
-                     "Let's first calculate the interest using the formula I=PRT, shown above.  I is interest, P is "
-                     "principal (or loan amount), R is the interest rate as a decimal, and T is years.",
-                     size),
+            {solution::WiperText(
+                 "The repayment amount is also called the ~maturity value~.  It includes the loan amount "
+                 "(principal) and the interest.",
+                 size),
+             solution::WiperAt(
+                 3.5, 1,
+                 "Let's first calculate the interest using the formula I=PRT, shown above.  I is interest, P is "
+                 "principal (or loan amount), R is the interest rate as a decimal, and T is years.",
+                 size),
              solution::PrintAt(9, 5, "I = PRT", plat::colors::Yellow)});
         sol.steps.push_back({solution::WiperText("Let's substitute the given values into the formula.", size)});
         sol.steps.push_back(substitute(11, 7));

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-
 #include "engine/drawing/headings.h"
 #include "engine/text/anybox.h"
 #include "engine/text/fractions.h"
@@ -21,8 +20,8 @@
 namespace simple_interest {
 
 const std::array<std::string, 13>& MonthNames() {
-    static const std::array<std::string, 13> names = {"",     "January", "February",  "March",   "April",
-                                                      "May",  "June",    "July",      "August",  "September",
+    static const std::array<std::string, 13> names = {"",        "January",  "February", "March",  "April",
+                                                      "May",     "June",     "July",     "August", "September",
                                                       "October", "November", "December"};
     return names;
 }
@@ -175,7 +174,8 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
     }
     if (in->high > in->low) {
         int inRange = 0;
-        for (double x = in->low; x <= in->high + in->grid / 2; x += in->grid) inRange += x != in->value && table.alike(x);
+        for (double x = in->low; x <= in->high + in->grid / 2; x += in->grid)
+            inRange += x != in->value && table.alike(x);
         if (inRange >= 8) {
             s.low = in->low;
             s.high = in->high;
@@ -187,11 +187,13 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
         const double chance = table.share(x);
         return chance >= 1 || NextRandom() < chance;
     };
-    SpreadChoices(choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
+    SpreadChoices(
+        choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
 }
 
 void PrintStatement(const std::string& text, double rightMargin) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White, "Arial", true, 18);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White,
+                         "Arial", true, 18);
 }
 
 void ConceptParagraph(Visit& v, const std::string& text) {

@@ -85,43 +85,50 @@ Solution DiscountingNoteBeforeMaturity::BuildSolution(int) const {
     const std::string periodWord = p.period == 1 ? "month" : "months";
     Solution sol;
     sol.wiperRow = 19;
-    sol.steps.push_back({solution::WiperText("Before we can find the proceeds, let's find the maturity value of the interest "
-                                   "note.  We can use the formula shown above.",
-                                   size),
-                         solution::WiperAt(4.5, 1, "In the formula M is maturity value.", size),
-                         solution::Text("M", 10, 13, plat::colors::Yellow, 16), solution::Mark(),
-                         solution::Text("  =  Principal + Interest", -1, -1, plat::colors::Yellow, 16)});
-    sol.steps.push_back({solution::WiperText("Let's calculate the interest using the formula \\rI = PRT\\z.  The principal is " +
-                                       F + ", the interest rate is " + r + "%, and the time is " + n + " months, or (" +
-                                       n + "/12 years).",
-                                   size)});
-    sol.steps.push_back({solution::WiperAt(4.5, 8, "I = PRT", size),
-                         solution::WiperAt(5.5, 8.6,
-                                 "= (" + F + ")(" + NumberText(p.rate / 100.0) + ")(" + n + "/12)" + " = " + I,
-                                 size)});
+    sol.steps.push_back(
+        {solution::WiperText("Before we can find the proceeds, let's find the maturity value of the interest "
+                             "note.  We can use the formula shown above.",
+                             size),
+         solution::WiperAt(4.5, 1, "In the formula M is maturity value.", size),
+         solution::Text("M", 10, 13, plat::colors::Yellow, 16), solution::Mark(),
+         solution::Text("  =  Principal + Interest", -1, -1, plat::colors::Yellow, 16)});
+    sol.steps.push_back(
+        {solution::WiperText("Let's calculate the interest using the formula \\rI = PRT\\z.  The principal is " + F +
+                                 ", the interest rate is " + r + "%, and the time is " + n + " months, or (" + n +
+                                 "/12 years).",
+                             size)});
+    sol.steps.push_back(
+        {solution::WiperAt(4.5, 8, "I = PRT", size),
+         solution::WiperAt(5.5, 8.6, "= (" + F + ")(" + NumberText(p.rate / 100.0) + ")(" + n + "/12)" + " = " + I,
+                           size)});
     sol.steps.push_back({solution::TextBelowMark("  =  " + F + " + " + I + " = " + M, 1.3, plat::colors::White, 16)});
-    sol.steps.push_back({solution::WiperText("The bank will issue the discount note on " + discountDate +
-                                       ", and the interest note matures on " + maturityMonth +
-                                       "\\255\\1.  The discount period is therefore " + k + " " + periodWord +
-                                       " (the period between " + discountDate + " and " + maturityMonth + "\\255\\1).",
-                                   size)});
-    sol.steps.push_back({solution::WiperText("Let's calculate the bank discount, B, using the formula \\rB\\255\\=\\255\\MDT\\z.  "
-                                   "M is equal to " +
-                                       M + ", D (the discount rate) is " + d + "%, and T is equal to " + k + " " +
-                                       periodWord + ", or (" + k + "/12 years).",
-                                   size),
-                         solution::Text("B", 12.7, 13, plat::colors::Yellow, 16), solution::Mark(), solution::Text("  =  MDT", -1, -1, plat::colors::Yellow, 16)});
-    sol.steps.push_back({solution::WiperAt(4.5, 8, "B = MDT", size),
-                         solution::WiperAt(5.5, 9.25,
-                                 "= (" + M + ")(" + NumberText(p.discountRate / 100.0) + ")(" + k + "/12)" + " = " + B,
-                                 size)});
+    sol.steps.push_back(
+        {solution::WiperText("The bank will issue the discount note on " + discountDate +
+                                 ", and the interest note matures on " + maturityMonth +
+                                 "\\255\\1.  The discount period is therefore " + k + " " + periodWord +
+                                 " (the period between " + discountDate + " and " + maturityMonth + "\\255\\1).",
+                             size)});
+    sol.steps.push_back(
+        {solution::WiperText("Let's calculate the bank discount, B, using the formula \\rB\\255\\=\\255\\MDT\\z.  "
+                             "M is equal to " +
+                                 M + ", D (the discount rate) is " + d + "%, and T is equal to " + k + " " +
+                                 periodWord + ", or (" + k + "/12 years).",
+                             size),
+         solution::Text("B", 12.7, 13, plat::colors::Yellow, 16), solution::Mark(),
+         solution::Text("  =  MDT", -1, -1, plat::colors::Yellow, 16)});
+    sol.steps.push_back(
+        {solution::WiperAt(4.5, 8, "B = MDT", size),
+         solution::WiperAt(5.5, 9.25,
+                           "= (" + M + ")(" + NumberText(p.discountRate / 100.0) + ")(" + k + "/12)" + " = " + B,
+                           size)});
     sol.steps.push_back({solution::TextBelowMark("  =  " + B, 1.3, plat::colors::White, 16)});
     sol.steps.push_back({solution::WiperText("We can find the proceeds, P, of the discount note using "
-                                   "the\\255\\formula\\255\\P\\255\\=\\255\\M\\255\\-\\255\\B.",
-                                   size),
-                         solution::Text("P", 15.4, 13, plat::colors::Yellow, 16), solution::Mark(), solution::Text("  =  M - B", -1, -1, plat::colors::Yellow, 16)});
-    sol.steps.push_back(
-        {solution::WiperAt(3.5, 8, "P = M - B", size), solution::WiperAt(4.5, 9.2, "= " + M + " - " + B + " = " + P, size)});
+                                             "the\\255\\formula\\255\\P\\255\\=\\255\\M\\255\\-\\255\\B.",
+                                             size),
+                         solution::Text("P", 15.4, 13, plat::colors::Yellow, 16), solution::Mark(),
+                         solution::Text("  =  M - B", -1, -1, plat::colors::Yellow, 16)});
+    sol.steps.push_back({solution::WiperAt(3.5, 8, "P = M - B", size),
+                         solution::WiperAt(4.5, 9.2, "= " + M + " - " + B + " = " + P, size)});
     sol.steps.push_back({solution::TextBelowMark("  =  " + P, 1.3, plat::colors::White, 16)});
     sol.steps.push_back({solution::WiperText("The proceeds of the discount note are " + P + ".", 15)});
     return sol;

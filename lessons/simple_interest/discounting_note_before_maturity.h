@@ -8,13 +8,13 @@ class DiscountingNoteBeforeMaturity : public LessonContent {
 public:
     struct Problem {
         int firm = 1;
-        int term = 4;          // months
-        int noteMonth = 3;     // the note is dated the 1st of this month
-        int discountMonth = 4; // and discounted on the 1st of this one
-        int period = 1;        // months from the discount to maturity
-        double faceValue = 0;  // whole dollars
-        int rate = 0;          // percent
-        int discountRate = 0;  // percent
+        int term = 4;                                                   // months
+        int noteMonth = 3;                                              // the note is dated the 1st of this month
+        int discountMonth = 4;                                          // and discounted on the 1st of this one
+        int period = 1;                                                 // months from the discount to maturity
+        double faceValue = 0;                                           // whole dollars
+        int rate = 0;                                                   // percent
+        int discountRate = 0;                                           // percent
         double interest = 0, maturity = 0, discount = 0, proceeds = 0;  // cents
     };
     Problem p;

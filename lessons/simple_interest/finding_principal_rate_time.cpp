@@ -99,8 +99,8 @@ std::string FindingPrincipalRateAndTime::StatementText(int problemType) const {
     const std::string& store = StoreNames()[size_t(p.store)];
     switch (problemType) {
         case 1:
-            return store + " borrows funds at " + NumberText(p.rate) + "% for " + NumberText(p.months) +
-                   " months.  " + "Find the principal that results in interest of " + FormatMoney(p.interest) + ".";
+            return store + " borrows funds at " + NumberText(p.rate) + "% for " + NumberText(p.months) + " months.  " +
+                   "Find the principal that results in interest of " + FormatMoney(p.interest) + ".";
         case 2:
             return store + " invests " + FormatMoney(p.principal) + " for " + NumberText(p.months) +
                    " months and earns " + FormatMoney(p.interest) + " in interest.  Find the interest rate.";
@@ -131,12 +131,13 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
     Solution sol;
     sol.wiperRow = 19;
     sol.steps.push_back({solution::WiperText("The formula for interest, I=PRT, can be rewritten to solve for "
-                                   "principal (P), rate (R), or time (T).",
-                                   size)});
-    solution::Step formulas{solution::WiperText("The formulas shown above can be used to solve for principal, rate, and time.  "
-                                    "We will use the formula for \\r" +
-                                        std::string(sought[t]) + "\\z.",
-                                    size)};
+                                             "principal (P), rate (R), or time (T).",
+                                             size)});
+    solution::Step formulas{
+        solution::WiperText("The formulas shown above can be used to solve for principal, rate, and time.  "
+                            "We will use the formula for \\r" +
+                                std::string(sought[t]) + "\\z.",
+                            size)};
     static const double labelCol[4] = {0, 2, 15, 26};
     static const char* const label[4] = {"", " To solve for principal ", " To solve for rate ", " To solve for time "};
     static const double formulaCol[4] = {0, 5, 17, 28};
@@ -150,12 +151,15 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
         formulas.push_back(solution::TutorFraction("I", below[k], squeeze));
     }
     sol.steps.push_back(formulas);
-    sol.steps.push_back({solution::WiperText("Let's substitute in the given values for " + std::string(given[t]) + ".", size),
-                         solution::HideNote(1), solution::HideNote(2), solution::HideNote(3),
-                         solution::FilledBox(8, 1, 19, 40, plat::colors::Blue),
-                         solution::At(10, 10, solution::Tutor(solution::Action::Prints, letter[t])), solution::TutorFraction("I", below[t], squeeze)});
+    sol.steps.push_back(
+        {solution::WiperText("Let's substitute in the given values for " + std::string(given[t]) + ".", size),
+         solution::HideNote(1), solution::HideNote(2), solution::HideNote(3),
+         solution::FilledBox(8, 1, 19, 40, plat::colors::Blue),
+         solution::At(10, 10, solution::Tutor(solution::Action::Prints, letter[t])),
+         solution::TutorFraction("I", below[t], squeeze)});
     const std::string den = t == 1 ? rateText + timeText : t == 2 ? principalText + timeText : principalText + rateText;
-    sol.steps.push_back({solution::At(13, 12, solution::Tutor(solution::Action::Prints, "= ")), solution::TutorFraction(FormatMoney(p.interest), den, squeeze)});
+    sol.steps.push_back({solution::At(13, 12, solution::Tutor(solution::Action::Prints, "= ")),
+                         solution::TutorFraction(FormatMoney(p.interest), den, squeeze)});
     const std::string result = t == 1   ? FormatMoney(p.principal)
                                : t == 2 ? NumberText(p.rate / 100)
                                         : NumberText(p.months / 12);
@@ -165,11 +169,12 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
     } else if (t == 2) {
         sol.steps.push_back({solution::WiperText("The interest rate is " + NumberText(p.rate) + "%.", size)});
     } else {
-        sol.steps.push_back({solution::WiperText("The time is given in years.  To find the time in months multiply by 12:", size),
-                             solution::WiperAt(3.5, 5,
-                                     NumberText(p.months / 12) + " " + std::string(1, char(215)) + " 12 = " +
-                                         NumberText(p.months) + " months",
-                                     size)});
+        sol.steps.push_back(
+            {solution::WiperText("The time is given in years.  To find the time in months multiply by 12:", size),
+             solution::WiperAt(3.5, 5,
+                               NumberText(p.months / 12) + " " + std::string(1, char(215)) +
+                                   " 12 = " + NumberText(p.months) + " months",
+                               size)});
     }
     return sol;
 }

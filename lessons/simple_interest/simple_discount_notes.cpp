@@ -116,10 +116,10 @@ std::string SimpleDiscountNotes::StatementText(int problemType) const {
     if (problemType == 1)
         return name + " needs " + FormatMoney(p.proceeds) + " for " + kPurpose[p.purpose] +
                ".  Find the face value of a discount note that will provide the " + FormatMoney(p.proceeds) +
-               " in proceeds if they plan to repay the note in " + time + " and the bank charges " + WithIndefiniteArticle(D) +
-               "% discount rate.";
-    return name + " borrowed " + FormatMoney(p.faceValue) + " at " + WithIndefiniteArticle(D) + "% discount rate for " + time +
-           ".  Find the effective rate of interest rounded to the nearest hundredth.";
+               " in proceeds if they plan to repay the note in " + time + " and the bank charges " +
+               WithIndefiniteArticle(D) + "% discount rate.";
+    return name + " borrowed " + FormatMoney(p.faceValue) + " at " + WithIndefiniteArticle(D) + "% discount rate for " +
+           time + ".  Find the effective rate of interest rounded to the nearest hundredth.";
 }
 
 void SimpleDiscountNotes::ShowProblem(Visit& v) {
@@ -141,18 +141,24 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
     if (problemType == 1) {
         sol.wiperRow = 19;
         sol.steps.push_back(
-            {solution::WiperText("The formula shown above can be used to find the face value (maturity value) of a discount "
-                       "note when we are given the proceeds.",
-                       size),
-             solution::WiperAt(4.5, 1, "In the formula M is maturity value, P is proceeds, D is discount rate, and T is time in "
-                             "years.",
-                     size),
-             solution::Text("M", 11.5, 13, plat::colors::Yellow, 16), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+            {solution::WiperText(
+                 "The formula shown above can be used to find the face value (maturity value) of a discount "
+                 "note when we are given the proceeds.",
+                 size),
+             solution::WiperAt(
+                 4.5, 1,
+                 "In the formula M is maturity value, P is proceeds, D is discount rate, and T is time in "
+                 "years.",
+                 size),
+             solution::Text("M", 11.5, 13, plat::colors::Yellow, 16),
+             solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
              solution::Fraction("P", "1 - DT", plat::colors::Yellow, 16),
              solution::Frame(10.5, 12, 12.3, 21.2, plat::colors::Yellow, 2)});
         sol.steps.push_back(
-            {solution::WiperText("In this problem P = " + P + ", D = " + D + "%, and T = " + longTime + substitute, size)});
-        sol.steps.push_back({solution::Text("M", 14.5, 13, plat::colors::White, 16), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::White, 16),
+            {solution::WiperText("In this problem P = " + P + ", D = " + D + "%, and T = " + longTime + substitute,
+                                 size)});
+        sol.steps.push_back({solution::Text("M", 14.5, 13, plat::colors::White, 16), solution::Mark(),
+                             solution::Text("  =  ", -1, -1, plat::colors::White, 16),
                              solution::Fraction(P, "1 - (" + D100 + ")" + shortTime, plat::colors::White, 15)});
         sol.steps.push_back({solution::TextBelowMark("  =  " + M, 2, plat::colors::White, 15)});
         sol.steps.push_back({solution::WiperText("The face value of the discount note is " + M + ".", 15)});
@@ -161,33 +167,42 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
         const std::string I = FormatMoney(p.interest);
         const std::string R = NumberText(p.effectiveRate);
         const std::string times = " \\215\\ ";
-        sol.steps.push_back({solution::WiperText("The discount rate of a discount note is not a true rate of interest.  That is "
-                                       "because it applies to the face value of the note and not the proceeds.",
-                                       size)});
-        sol.steps.push_back({solution::WiperText("In this problem the face value of the discount note is " + M +
-                                           ".  The proceeds received by the borrower are less, because interest (or "
-                                           "discount) is first deducted from the face value.",
-                                       size)});
-        sol.steps.push_back({solution::WiperText("Let's calculate the interest and the proceeds.", size),
-                             solution::WiperAt(2.5, 5, "Interest = Face value" + times + "Discount rate" + times + "Time", size),
-                             solution::WiperAt(3.5, 9.8, "= (" + M + ")(" + D100 + ")" + shortTime + " = \\r" + I + "\\z ", size),
-                             solution::WiperAt(5, 5, "Proceeds = Face value - Interest", size),
-                             solution::WiperAt(6, 11, "= " + M + " - " + I + " = \\r" + P + "\\z ", size)});
+        sol.steps.push_back(
+            {solution::WiperText("The discount rate of a discount note is not a true rate of interest.  That is "
+                                 "because it applies to the face value of the note and not the proceeds.",
+                                 size)});
+        sol.steps.push_back(
+            {solution::WiperText("In this problem the face value of the discount note is " + M +
+                                     ".  The proceeds received by the borrower are less, because interest (or "
+                                     "discount) is first deducted from the face value.",
+                                 size)});
+        sol.steps.push_back(
+            {solution::WiperText("Let's calculate the interest and the proceeds.", size),
+             solution::WiperAt(2.5, 5, "Interest = Face value" + times + "Discount rate" + times + "Time", size),
+             solution::WiperAt(3.5, 9.8, "= (" + M + ")(" + D100 + ")" + shortTime + " = \\r" + I + "\\z ", size),
+             solution::WiperAt(5, 5, "Proceeds = Face value - Interest", size),
+             solution::WiperAt(6, 11, "= " + M + " - " + I + " = \\r" + P + "\\z ", size)});
         sol.steps.push_back({solution::Text("Interest = " + I + ", Proceeds = " + P, 9, 0, plat::colors::White, 16)});
         sol.steps.push_back(
-            {solution::WiperText("The formula shown above can be used to find the effective rate of interest of a discount "
-                       "note. \\13\\ \\13\\ In the formula R is the effective rate of interest, I is the discount in "
-                       "dollars, P is proceeds, and T is time in years.",
-                       size),
-             solution::Text("R", 11.5, 16, plat::colors::Yellow, 16), solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
-             solution::Fraction("I", "PT", plat::colors::Yellow, 16), solution::Frame(10.5, 15, 12.3, 23, plat::colors::Yellow, 2)});
+            {solution::WiperText(
+                 "The formula shown above can be used to find the effective rate of interest of a discount "
+                 "note. \\13\\ \\13\\ In the formula R is the effective rate of interest, I is the discount in "
+                 "dollars, P is proceeds, and T is time in years.",
+                 size),
+             solution::Text("R", 11.5, 16, plat::colors::Yellow, 16),
+             solution::Text("  =  ", -1, -1, plat::colors::Yellow, 16),
+             solution::Fraction("I", "PT", plat::colors::Yellow, 16),
+             solution::Frame(10.5, 15, 12.3, 23, plat::colors::Yellow, 2)});
         sol.steps.push_back(
-            {solution::WiperText("In this problem I = " + I + ", P = " + P + ", and T = " + longTime + substitute, size)});
-        sol.steps.push_back({solution::Text("R", 14.5, 16, plat::colors::White, 16), solution::Mark(), solution::Text("  =  ", -1, -1, plat::colors::White, 16),
+            {solution::WiperText("In this problem I = " + I + ", P = " + P + ", and T = " + longTime + substitute,
+                                 size)});
+        sol.steps.push_back({solution::Text("R", 14.5, 16, plat::colors::White, 16), solution::Mark(),
+                             solution::Text("  =  ", -1, -1, plat::colors::White, 16),
                              solution::Fraction(I, "(" + P + ")" + shortTime, plat::colors::White, 15)});
+        sol.steps.push_back({solution::TextBelowMark("  =  " + NumberText(p.effectiveRate4) + " = " + R + "%", 2,
+                                                     plat::colors::White, 15)});
         sol.steps.push_back(
-            {solution::TextBelowMark("  =  " + NumberText(p.effectiveRate4) + " = " + R + "%", 2, plat::colors::White, 15)});
-        sol.steps.push_back({solution::WiperText("The effective rate of interest of the discount note is " + R + "%.", 15)});
+            {solution::WiperText("The effective rate of interest of the discount note is " + R + "%.", 15)});
     }
     return sol;
 }

@@ -14,11 +14,11 @@ public:
         double years = 0;     // the time in years
         double discount = 0;  // the discount rate in percent
         int purpose = 1;
-        double proceeds = 0;       // type 1 drawn, type 2 computed
-        double faceValue = 0;      // type 1 computed, type 2 drawn
-        double interest = 0;       // type 2: the discount in dollars
-        double effectiveRate = 0;  // type 2: percent, hundredths
-        double effectiveRate4 = 0; // type 2: decimal, four places
+        double proceeds = 0;        // type 1 drawn, type 2 computed
+        double faceValue = 0;       // type 1 computed, type 2 drawn
+        double interest = 0;        // type 2: the discount in dollars
+        double effectiveRate = 0;   // type 2: percent, hundredths
+        double effectiveRate4 = 0;  // type 2: decimal, four places
     };
     Problem p;
 

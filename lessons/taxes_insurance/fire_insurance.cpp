@@ -22,8 +22,10 @@ const std::string kHardBlank = "\\255\\";
 struct CompanyColumns {
     double boxLeft, boxRight, label, amountEnd, heading;
 };
-constexpr CompanyColumns kCompanyColumns[4] = {
-    {0, 0, 0, 0, 0}, {1, 12.5, 1.5, 12, 5}, {14, 25.5, 14.5, 25, 18}, {27, 38.5, 27.5, 38, 31}};
+constexpr CompanyColumns kCompanyColumns[4] = {{0, 0, 0, 0, 0},
+                                               {1, 12.5, 1.5, 12, 5},
+                                               {14, 25.5, 14.5, 25, 18},
+                                               {27, 38.5, 27.5, 38, 31}};
 const char* const kCompanyLetters = " ABC";
 
 std::string companyName(int j) { return std::string("Company ") + kCompanyLetters[j]; }
@@ -39,7 +41,9 @@ double draw(const Drawn& d) { return RoundToMultiple(Rand(d.low, d.high), d.unit
 // A coinsurance problem's policy and fire loss: a whole percent of the
 // property's value (61 to 71 and 15 to 20), to the nearest $5000 and $500.
 constexpr int kFacePercentLow = 61, kFacePercentHigh = 71, kLossPercentLow = 15, kLossPercentHigh = 20;
-double faceValue(double propertyValue, double percent) { return RoundToMultiple(propertyValue * (percent / 100), 5000); }
+double faceValue(double propertyValue, double percent) {
+    return RoundToMultiple(propertyValue * (percent / 100), 5000);
+}
 double fireLoss(double propertyValue, double percent) { return RoundToMultiple(propertyValue * (percent / 100), 500); }
 }  // namespace
 
@@ -213,7 +217,8 @@ std::string FireInsurance::StatementText() const {
         case 1:
             return p.business + " owns a Class " + p.classLetter + " building worth " + FormatMoney(p.buildingValue) +
                    ".  " + "Its contents are valued at " + FormatMoney(p.contentsValue) +
-                   ".  The territorial rating is " + NumberText(p.rating) + ".  Find the annual fire insurance premium.";
+                   ".  The territorial rating is " + NumberText(p.rating) +
+                   ".  Find the annual fire insurance premium.";
         case 2:
             return p.business + " owns a building valued at " + FormatMoney(p.propertyValue) + ".  " +
                    "Their fire insurance policy (with an 80% coinsurance clause) has a face value of " +
@@ -239,7 +244,8 @@ void FireInsurance::ShowProblem(Visit& v) {
 
 std::map<int, AnswerBoxParams> FireInsurance::answerBoxesByType() const {
     // The companies' amounts in one column of four wide boxes.
-    return {{1, AnswerBoxParams::Wide()}, {2, AnswerBoxParams::Wide()},
+    return {{1, AnswerBoxParams::Wide()},
+            {2, AnswerBoxParams::Wide()},
             {3, AnswerBoxParams::Column(14, 1, 39, 20, "TNR", 14)}};
 }
 
@@ -253,86 +259,99 @@ Solution FireInsurance::BuildSolution() const {
         // One line of both boxes: a label and a value in each.
         const auto line = [](double row, const std::string& label, const std::string& building,
                              const std::string& contents) {
-            return solution::Step{solution::Text(label, row, 3, plat::colors::Black, size), solution::Text(building, row, 14, plat::colors::Black, size),
-                        solution::Text(label, row, 21, plat::colors::Black, size), solution::Text(contents, row, 32, plat::colors::Black, size)};
+            return solution::Step{solution::Text(label, row, 3, plat::colors::Black, size),
+                                  solution::Text(building, row, 14, plat::colors::Black, size),
+                                  solution::Text(label, row, 21, plat::colors::Black, size),
+                                  solution::Text(contents, row, 32, plat::colors::Black, size)};
         };
         s.wiperRow = 19.5;
-        s.steps.push_back({solution::WiperText("We will calculate the fire insurance premium for the building and its contents "
-                                     "separately.",
-                                     wiper)});
-        s.steps.push_back({solution::SunkenBox(10.5, 2, 15.2, 18, plat::colors::PaleCyan), solution::SunkenBox(10.5, 20, 15.2, 36, plat::colors::PaleCyan),
-                           solution::Text("Building", 10.6, 8, plat::colors::Black, 14), solution::Text("Contents", 10.6, 26, plat::colors::Black, 14)});
-        s.steps.push_back({solution::WiperText("Let's fill in the value of both the building and its contents.", wiper)});
+        s.steps.push_back(
+            {solution::WiperText("We will calculate the fire insurance premium for the building and its contents "
+                                 "separately.",
+                                 wiper)});
+        s.steps.push_back({solution::SunkenBox(10.5, 2, 15.2, 18, plat::colors::PaleCyan),
+                           solution::SunkenBox(10.5, 20, 15.2, 36, plat::colors::PaleCyan),
+                           solution::Text("Building", 10.6, 8, plat::colors::Black, 14),
+                           solution::Text("Contents", 10.6, 26, plat::colors::Black, 14)});
+        s.steps.push_back(
+            {solution::WiperText("Let's fill in the value of both the building and its contents.", wiper)});
         solution::Step values = line(11.8, "Value: ", FormatMoney(p.buildingValue), FormatMoney(p.contentsValue));
         const solution::Step hundreds = line(12.8, "Value in hundreds: ", buildingHundreds, contentsHundreds);
         values.insert(values.end(), hundreds.begin(), hundreds.end());
         s.steps.push_back(values);
-        s.steps.push_back({solution::WiperText("The building class is " + p.classLetter + " and the territorial rating is " +
-                                         NumberText(p.rating) +
-                                         ".  Let's refer to a table to find the fire insurance rates " +
-                                         "for the building and its contents.",
-                                     wiper)});
+        s.steps.push_back({solution::WiperText("The building class is " + p.classLetter +
+                                                   " and the territorial rating is " + NumberText(p.rating) +
+                                                   ".  Let's refer to a table to find the fire insurance rates " +
+                                                   "for the building and its contents.",
+                                               wiper)});
         s.steps.push_back(line(13.8, "Rate: ", FormatMoneyCents(p.buildingRate), FormatMoneyCents(p.contentsRate)));
         s.steps.push_back(
-            {solution::WiperText("The premium for the building and its contents are found by multiplying the value in hundreds "
-                       "by the rate, as follows:",
-                       wiper),
+            {solution::WiperText(
+                 "The premium for the building and its contents are found by multiplying the value in hundreds "
+                 "by the rate, as follows:",
+                 wiper),
              solution::WiperAt(3.5, 3,
-                         "Premium for building = " + buildingHundreds + kTimes + FormatMoneyCents(p.buildingRate) +
-                             " = " + FormatMoneyCents(p.buildingPremium),
-                         wiper),
+                               "Premium for building = " + buildingHundreds + kTimes +
+                                   FormatMoneyCents(p.buildingRate) + " = " + FormatMoneyCents(p.buildingPremium),
+                               wiper),
              solution::WiperAt(4.5, 3,
-                         "Premium for contents = " + contentsHundreds + kTimes + FormatMoneyCents(p.contentsRate) +
-                             " = " + FormatMoneyCents(p.contentsPremium),
-                         wiper)});
+                               "Premium for contents = " + contentsHundreds + kTimes +
+                                   FormatMoneyCents(p.contentsRate) + " = " + FormatMoneyCents(p.contentsPremium),
+                               wiper)});
         s.steps.push_back(
             line(14.8, "Premium: ", FormatMoneyCents(p.buildingPremium), FormatMoneyCents(p.contentsPremium)));
         s.steps.push_back({solution::WiperText(
             "We can find the total premium by adding the premiums for the building and its contents.", wiper)});
-        s.steps.push_back({solution::Text("Total premium = " + FormatMoneyCents(p.buildingPremium) + " + " +
-                                         FormatMoneyCents(p.contentsPremium) + " = " +
-                                         FormatMoneyCents(p.totalPremium),
-                                     17, 4, plat::colors::White, 16)});
         s.steps.push_back(
-            {solution::WiperText("The annual fire insurance premium is " + FormatMoneyCents(p.totalPremium) + ".", wiper)});
+            {solution::Text("Total premium = " + FormatMoneyCents(p.buildingPremium) + " + " +
+                                FormatMoneyCents(p.contentsPremium) + " = " + FormatMoneyCents(p.totalPremium),
+                            17, 4, plat::colors::White, 16)});
+        s.steps.push_back(
+            {solution::WiperText("The annual fire insurance premium is " + FormatMoneyCents(p.totalPremium) + ".",
+                                 wiper)});
         return s;
     }
 
     if (p.type == 2) {
         constexpr int size = 16;
         s.wiperRow = 19.5;
-        s.steps.push_back({solution::WiperText(p.business +
-                                         " has a fire insurance policy with an 80% coinsurance clause.  This means "
-                                         "that if the face value of the policy is less than 80% of the value of the "
-                                         "property, the insurance company would pay only a portion of the loss from "
-                                         "fire.",
-                                     wiper)});
-        s.steps.push_back({solution::WiperText("Is the face value of the policy less than 80% of the value of the property?  "
-                                     "Yes.  80% of the value of the property is .8" +
-                                         kHardBlank + "\\215\\" + kHardBlank + FormatMoney(p.propertyValue) +
-                                         kHardBlank + "=" + kHardBlank + FormatMoney(p.eightyPercentValue) +
-                                         " while the face value of the policy is only " + FormatMoney(p.faceValue) +
-                                         ".",
-                                     wiper)});
+        s.steps.push_back(
+            {solution::WiperText(p.business +
+                                     " has a fire insurance policy with an 80% coinsurance clause.  This means "
+                                     "that if the face value of the policy is less than 80% of the value of the "
+                                     "property, the insurance company would pay only a portion of the loss from "
+                                     "fire.",
+                                 wiper)});
+        s.steps.push_back(
+            {solution::WiperText("Is the face value of the policy less than 80% of the value of the property?  "
+                                 "Yes.  80% of the value of the property is .8" +
+                                     kHardBlank + "\\215\\" + kHardBlank + FormatMoney(p.propertyValue) + kHardBlank +
+                                     "=" + kHardBlank + FormatMoney(p.eightyPercentValue) +
+                                     " while the face value of the policy is only " + FormatMoney(p.faceValue) + ".",
+                                 wiper)});
         s.steps.push_back({solution::Text("Face value of policy", 11, 8, plat::colors::White, size),
                            solution::TextRight(FormatMoney(p.faceValue), 11, 30, plat::colors::White, size),
                            solution::Text("80% of property value", 12, 8, plat::colors::White, size),
                            solution::TextRight(FormatMoney(p.eightyPercentValue), 12, 30, plat::colors::White, size)});
-        s.steps.push_back({solution::WiperText("Let's use the formula above to find the amount the insurance company will pay "
-                                     "of the " +
-                                         FormatMoney(p.fireLoss) + " fire loss.",
-                                     wiper),
-                           solution::At(14.5, 2, solution::Stacked("Amount insurance", "will pay", plat::colors::Yellow, size, 0.5f)), solution::Mark(),
-                           solution::Text("  =  Fire loss" + kTimes, -1, -1, plat::colors::Yellow, size),
-                           solution::Fraction("Face value of policy", "80% of property value", plat::colors::Yellow, size)});
-        s.steps.push_back({solution::WiperText("Let's substitute the known values to find the amount the insurance company will "
-                                     "pay.",
-                                     wiper)});
-        s.steps.push_back({solution::TextBelowMark("  =  " + FormatMoney(p.fireLoss) + kTimes, 2.8, plat::colors::White, size),
-                           solution::Fraction(FormatMoney(p.faceValue), FormatMoney(p.eightyPercentValue), plat::colors::White, size),
-                           solution::Text("  =  " + FormatMoneyCents(p.payment), -1, -1, plat::colors::White, size)});
         s.steps.push_back(
-            {solution::WiperText("The insurance company will pay " + FormatMoneyCents(p.payment) + " of the fire loss.", wiper)});
+            {solution::WiperText("Let's use the formula above to find the amount the insurance company will pay "
+                                 "of the " +
+                                     FormatMoney(p.fireLoss) + " fire loss.",
+                                 wiper),
+             solution::At(14.5, 2, solution::Stacked("Amount insurance", "will pay", plat::colors::Yellow, size, 0.5f)),
+             solution::Mark(), solution::Text("  =  Fire loss" + kTimes, -1, -1, plat::colors::Yellow, size),
+             solution::Fraction("Face value of policy", "80% of property value", plat::colors::Yellow, size)});
+        s.steps.push_back(
+            {solution::WiperText("Let's substitute the known values to find the amount the insurance company will "
+                                 "pay.",
+                                 wiper)});
+        s.steps.push_back(
+            {solution::TextBelowMark("  =  " + FormatMoney(p.fireLoss) + kTimes, 2.8, plat::colors::White, size),
+             solution::Fraction(FormatMoney(p.faceValue), FormatMoney(p.eightyPercentValue), plat::colors::White, size),
+             solution::Text("  =  " + FormatMoneyCents(p.payment), -1, -1, plat::colors::White, size)});
+        s.steps.push_back(
+            {solution::WiperText("The insurance company will pay " + FormatMoneyCents(p.payment) + " of the fire loss.",
+                                 wiper)});
         return s;
     }
 
@@ -348,11 +367,12 @@ Solution FireInsurance::BuildSolution() const {
     }
     const auto column = [](int j) -> const CompanyColumns& { return kCompanyColumns[j]; };
     s.wiperRow = 19.3;
-    s.steps.push_back({solution::WiperText("The three insurance companies will share the loss of " + loss +
-                                     ".  The percent each pays will equal the percent of coverage each provides of "
-                                     "the total face value of the policies.",
-                                 wiper),
-                       solution::WiperAt(5, 1, "Let's determine how much each company will pay.", wiper)});
+    s.steps.push_back(
+        {solution::WiperText("The three insurance companies will share the loss of " + loss +
+                                 ".  The percent each pays will equal the percent of coverage each provides of "
+                                 "the total face value of the policies.",
+                             wiper),
+         solution::WiperAt(5, 1, "Let's determine how much each company will pay.", wiper)});
     solution::Step boxes;
     for (int j = 1; j <= 3; ++j) {
         boxes.push_back(solution::SunkenBox(11, column(j).boxLeft, 15.4, column(j).boxRight, plat::colors::PaleCyan));
@@ -366,31 +386,36 @@ Solution FireInsurance::BuildSolution() const {
         faces.push_back(solution::TextRight(face[size_t(j)], 12.5, column(j).amountEnd, plat::colors::Black, size));
     }
     s.steps.push_back(std::move(faces));
-    s.steps.push_back({solution::WiperText("The total face value of the three policies is " + total +
-                                     ".  The calculation is shown above.",
-                                 wiper),
-                       solution::Text("Total of policies = " + face[1] + " + " + face[2] + " + " + face[3] + " = " + total,
-                                 17.1, 1.5, plat::colors::White, 16)});
-    solution::Step percents{solution::WiperText("The percent of the total coverage each company provides is as follows:", wiper)};
+    s.steps.push_back(
+        {solution::WiperText(
+             "The total face value of the three policies is " + total + ".  The calculation is shown above.", wiper),
+         solution::Text("Total of policies = " + face[1] + " + " + face[2] + " + " + face[3] + " = " + total, 17.1, 1.5,
+                        plat::colors::White, 16)});
+    solution::Step percents{
+        solution::WiperText("The percent of the total coverage each company provides is as follows:", wiper)};
     for (int j = 1; j <= 3; ++j)
-        percents.push_back(solution::WiperAt(
-            2.3 + j, 7, companyName(j) + ": " + face[size_t(j)] + "/" + total + " = " + percent[size_t(j)] + "%", wiper));
+        percents.push_back(
+            solution::WiperAt(2.3 + j, 7,
+                              companyName(j) + ": " + face[size_t(j)] + "/" + total + " = " + percent[size_t(j)] + "%",
+                              wiper));
     s.steps.push_back(std::move(percents));
     solution::Step coverage;
     for (int j = 1; j <= 3; ++j) {
         coverage.push_back(solution::Text("Percent of", 13.5, column(j).label, plat::colors::Black, size));
         coverage.push_back(solution::Text("total coverage", 14.1, column(j).label, plat::colors::Black, size));
-        coverage.push_back(solution::TextRight(percent[size_t(j)] + "%", 14.1, column(j).amountEnd, plat::colors::Red, size));
+        coverage.push_back(
+            solution::TextRight(percent[size_t(j)] + "%", 14.1, column(j).amountEnd, plat::colors::Red, size));
     }
     s.steps.push_back(std::move(coverage));
-    solution::Step shares{solution::WiperText("Company A will pay " + percent[1] + "% of the loss, Company B will pay " + percent[2] +
-                              "%, and Company C will pay " + percent[3] + "%.",
-                          wiper)};
+    solution::Step shares{solution::WiperText("Company A will pay " + percent[1] +
+                                                  "% of the loss, Company B will pay " + percent[2] +
+                                                  "%, and Company C will pay " + percent[3] + "%.",
+                                              wiper)};
     for (int j = 1; j <= 3; ++j)
         shares.push_back(solution::WiperAt(2.3 + j, 7,
-                                     companyName(j) + ": " + NumberText(CompanyPercent[size_t(j)] / 100) + kTimes +
-                                         loss + " = " + share[size_t(j)],
-                                     wiper));
+                                           companyName(j) + ": " + NumberText(CompanyPercent[size_t(j)] / 100) +
+                                               kTimes + loss + " = " + share[size_t(j)],
+                                           wiper));
     s.steps.push_back(std::move(shares));
     solution::Step paid;
     for (int j = 1; j <= 3; ++j) {
@@ -398,8 +423,8 @@ Solution FireInsurance::BuildSolution() const {
         paid.push_back(solution::TextRight(share[size_t(j)], 15.1, column(j).amountEnd, plat::colors::Black, size));
     }
     s.steps.push_back(std::move(paid));
-    s.steps.push_back(
-        {solution::WiperText("The payments by the three companies are equal to the total insurable loss of " + loss + ".", wiper)});
+    s.steps.push_back({solution::WiperText(
+        "The payments by the three companies are equal to the total insurable loss of " + loss + ".", wiper)});
     return s;
 }
 

@@ -87,8 +87,8 @@ std::vector<plat::TableLookup> LifeInsurance::tableLookups(const Visit&) const {
     std::vector<plat::TableLookup> cells = {
         {kRatesTitle, NumberText(p.tableAge), p.policyName, FormatMoneyCents(p.rate)}};
     if (p.frequency != 1)
-        cells.push_back({kFactorsTitle, CapitalizeFirst(p.adjective), kFactor,
-                         NumberText(PremiumFactors[size_t(p.frequency)])});
+        cells.push_back(
+            {kFactorsTitle, CapitalizeFirst(p.adjective), kFactor, NumberText(PremiumFactors[size_t(p.frequency)])});
     return cells;
 }
 
@@ -101,8 +101,7 @@ std::vector<std::string> LifeInsurance::conceptParagraphs() const {
             "well as cash value.",
             "Life insurance premiums depend on factors such as type of policy, face value, age and sex of the "
             "policyholder, and the payment frequency (monthly, quarterly, semiannually, or annually).",
-            "In this lesson we will learn to calculate life insurance premiums.",
-            "Now let's look at some examples."};
+            "In this lesson we will learn to calculate life insurance premiums.", "Now let's look at some examples."};
 }
 
 void LifeInsurance::GenerateProblem(Visit& v) {
@@ -166,13 +165,13 @@ Solution LifeInsurance::BuildSolution() const {
     Solution s;
     s.wiperRow = 18.5;
     s.steps.push_back({solution::WiperText("Let's find the annual premium for the policy using the formula above.", 14),
-                       solution::At(11, 6, solution::Stacked("Annual", "premium", plat::colors::Yellow, size, 0.5f)), solution::Mark(),
-                       solution::TextAtLastEnd("  =  ", plat::colors::Yellow, size),
+                       solution::At(11, 6, solution::Stacked("Annual", "premium", plat::colors::Yellow, size, 0.5f)),
+                       solution::Mark(), solution::TextAtLastEnd("  =  ", plat::colors::Yellow, size),
                        solution::Stacked("Number of", "thousands", plat::colors::Yellow, size, 0.5f),
                        solution::TextAtLastEnd("  \\215\\  Rate per $1000", plat::colors::Yellow, size)});
     s.steps.push_back({solution::WiperText("The face value of the policy is " + FormatMoney(p.faceValue) +
-                                     ", so the number of thousands is \\r" + thousands + "\\z.",
-                                 14)});
+                                               ", so the number of thousands is \\r" + thousands + "\\z.",
+                                           14)});
     s.steps.push_back({solution::TextBelowMark("  =  " + thousands + "  \\215\\  ", 1.5, plat::colors::White, size)});
     const bool woman = p.person == 3 || p.person == 4;
     const std::string table =
@@ -182,10 +181,10 @@ Solution LifeInsurance::BuildSolution() const {
                           : "");
     s.steps.push_back({solution::WiperText(table, 14),
                        solution::WiperAt(woman ? 5 : 4, 1,
-                                   "The annual rate per $1000 for " + p.article + " " + lowerCase(p.policyName) +
-                                       " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) + " year old, is \\r" +
-                                       NumberText(p.rate) + "\\z.",
-                                   14)});
+                                         "The annual rate per $1000 for " + p.article + " " + lowerCase(p.policyName) +
+                                             " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) +
+                                             " year old, is \\r" + NumberText(p.rate) + "\\z.",
+                                         14)});
     s.steps.push_back({solution::TextAtLastEnd(FormatMoneyCents(p.rate), plat::colors::White, size)});
     s.steps.push_back({solution::WiperText("We can now calculate the annual premium.", 15)});
     s.steps.push_back({solution::TextBelowMark("  =  " + annual, 2.8, plat::colors::White, size, 2.5)});
@@ -193,12 +192,14 @@ Solution LifeInsurance::BuildSolution() const {
         s.steps.push_back({solution::WiperText("The annual premium is " + annual + ".", 15)});
         return s;
     }
-    s.steps.push_back({solution::WiperText("To find the " + p.adjective + " premium we multiply the annual premium by a "
-                                     "\\rpremium factor\\z of \\r" + factor + "\\z.",
-                                 15)});
+    s.steps.push_back({solution::WiperText("To find the " + p.adjective +
+                                               " premium we multiply the annual premium by a "
+                                               "\\rpremium factor\\z of \\r" +
+                                               factor + "\\z.",
+                                           15)});
     s.steps.push_back({solution::Text(CapitalizeFirst(p.adjective) + " premium  =  " + annual + " \\215\\ " + factor +
-                                     " = " + premium,
-                                 16, 0, plat::colors::White, size, 2.5)});
+                                          " = " + premium,
+                                      16, 0, plat::colors::White, size, 2.5)});
     s.steps.push_back({solution::WiperText("The " + p.adjective + " premium is " + premium + ".", 15)});
     return s;
 }

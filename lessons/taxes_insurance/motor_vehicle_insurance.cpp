@@ -99,7 +99,8 @@ plat::RefTable symbolSheet(const std::string& title, const MotorVehicleInsurance
         for (size_t group = 1; group <= 6; ++group) {
             t.rows.push_back(groupRow(int(territory), int(group)));
             auto& row = t.cells.emplace_back();
-            for (size_t symbol = 6; symbol <= 8; ++symbol) row.push_back(TableMoney(premiums[territory][group][symbol]));
+            for (size_t symbol = 6; symbol <= 8; ++symbol)
+                row.push_back(TableMoney(premiums[territory][group][symbol]));
         }
     t.notes = {"Annual premium by territory, age group and symbol of the vehicle."};
     t.groupRows = 6;  // one territory
@@ -140,19 +141,24 @@ std::vector<plat::RefTable> MotorVehicleInsurance::referenceTables() const {
             row.push_back(FixedDecimals(YouthfulOperatorFactors[size_t(ageClass)][training], 2));
     }
     youthful.notes = {"For a driver under 26 the sum of the premiums is multiplied by the factor."};
-    return {liability, damage, symbolSheet(kComprehensiveTitle, ComprehensivePremiums),
-            symbolSheet(kCollisionTitle, CollisionPremiums), uninsured, youthful};
+    return {liability,
+            damage,
+            symbolSheet(kComprehensiveTitle, ComprehensivePremiums),
+            symbolSheet(kCollisionTitle, CollisionPremiums),
+            uninsured,
+            youthful};
 }
 
 std::vector<plat::TableLookup> MotorVehicleInsurance::tableLookups(const Visit& v) const {
     const std::string territory = NumberText(p.territory), group = groupRow(p.territory, p.ageGroup);
     const std::string symbol = symbolColumn(p.symbol);
-    std::vector<plat::TableLookup> cells = {
-        {kLiabilityTitle, territory, LiabilityLimits[size_t(p.limits)], FormatMoney(p.liability)},
-        {kDamageTitle, territory, PropertyDamageLimits[size_t(p.damageLimit)], FormatMoney(p.propertyDamage)},
-        {kComprehensiveTitle, group, symbol, FormatMoney(p.comprehensive)},
-        {kCollisionTitle, group, symbol, FormatMoney(p.collision)},
-        {kUninsuredTitle, territory, kAnnualPremium, FormatMoney(p.uninsured)}};
+    std::vector<plat::TableLookup> cells = {{kLiabilityTitle, territory, LiabilityLimits[size_t(p.limits)],
+                                             FormatMoney(p.liability)},
+                                            {kDamageTitle, territory, PropertyDamageLimits[size_t(p.damageLimit)],
+                                             FormatMoney(p.propertyDamage)},
+                                            {kComprehensiveTitle, group, symbol, FormatMoney(p.comprehensive)},
+                                            {kCollisionTitle, group, symbol, FormatMoney(p.collision)},
+                                            {kUninsuredTitle, territory, kAnnualPremium, FormatMoney(p.uninsured)}};
     if (v.ProblemType == 2)
         cells.push_back({kYouthfulTitle, ageClassRow(p.ageClass), trainingColumn(p.training), NumberText(p.factor)});
     return cells;
@@ -278,8 +284,12 @@ void MotorVehicleInsurance::ShowProblem(Visit& v) {
 Solution MotorVehicleInsurance::BuildSolution(int type) const {
     constexpr int wiper = 15, size = 12;
     const bool young = type == 2;
-    const auto label = [](double row, const std::string& text) { return solution::Text(text, row, 9, plat::colors::Black, size); };
-    const auto amount = [](double row, const std::string& text) { return solution::TextRight(text, row, 31, plat::colors::Black, size); };
+    const auto label = [](double row, const std::string& text) {
+        return solution::Text(text, row, 9, plat::colors::Black, size);
+    };
+    const auto amount = [](double row, const std::string& text) {
+        return solution::TextRight(text, row, 31, plat::colors::Black, size);
+    };
     const std::string territory = NumberText(p.territory), age = NumberText(p.age);
     const std::string group = NumberText(p.ageGroup), symbol = NumberText(p.symbol);
     const std::string limits = LiabilityLimits[size_t(p.limits)];
@@ -298,75 +308,83 @@ Solution MotorVehicleInsurance::BuildSolution(int type) const {
     Solution s;
     s.wiperRow = 19.5;
     // 1. Who, and the summary box with the name line.
-    s.steps.push_back({solution::WiperText("Let's calculate the motor vehicle insurance premium for " + p.name + ", who is " +
-                                     age + " years old and lives in territory " + territory + ".",
-                                 wiper),
-                       solution::SunkenBox(11.5, 8, boxBottom, 32, plat::colors::PaleCyan),
-                       solution::Text("Name: " + p.name + "   Age: " + age + "   Territory: " + territory, 11.7, 11.5,
-                                 plat::colors::Black, size)});
+    s.steps.push_back(
+        {solution::WiperText("Let's calculate the motor vehicle insurance premium for " + p.name + ", who is " + age +
+                                 " years old and lives in territory " + territory + ".",
+                             wiper),
+         solution::SunkenBox(11.5, 8, boxBottom, 32, plat::colors::PaleCyan),
+         solution::Text("Name: " + p.name + "   Age: " + age + "   Territory: " + territory, 11.7, 11.5,
+                        plat::colors::Black, size)});
     // 2, 3. Liability.
     s.steps.push_back({solution::WiperText(p.name + " would like liability coverage of " + limits + refer +
-                                     "liability coverage, we find that the annual premium for territory " + territory +
-                                     " is " + FormatMoney(p.liability) + ".",
-                                 wiper)});
+                                               "liability coverage, we find that the annual premium for territory " +
+                                               territory + " is " + FormatMoney(p.liability) + ".",
+                                           wiper)});
     s.steps.push_back({label(12.7, "Liability:  " + limits), amount(12.7, FormatMoney(p.liability))});
     // 4, 5. Property damage.
-    s.steps.push_back({solution::WiperText((young ? pronoun : p.name) + " also wants property damage coverage of " +
-                                     damageLimit + refer +
-                                     "property damage coverage, we find that the annual premium for territory " +
-                                     territory + " is " + FormatMoney(p.propertyDamage) + ".",
-                                 wiper)});
-    s.steps.push_back({label(rowDamage, "Property damage:  " + damageLimit),
-                       amount(rowDamage, FormatMoney(p.propertyDamage))});
+    s.steps.push_back(
+        {solution::WiperText((young ? pronoun : p.name) + " also wants property damage coverage of " + damageLimit +
+                                 refer + "property damage coverage, we find that the annual premium for territory " +
+                                 territory + " is " + FormatMoney(p.propertyDamage) + ".",
+                             wiper)});
+    s.steps.push_back(
+        {label(rowDamage, "Property damage:  " + damageLimit), amount(rowDamage, FormatMoney(p.propertyDamage))});
     // 6, 7. Comprehensive and collision.
-    s.steps.push_back({solution::WiperText(pronoun + " also wants comprehensive-collision coverage.  " +
-                                     CapitalizeFirst(p.possessive) + " vehicle is age group " + group + ", symbol " +
-                                     symbol + refer +
-                                     "comprehensive-collision coverage, we find that the annual premium for "
-                                     "comprehensive coverage is " +
-                                     FormatMoney(p.comprehensive) + " and the premium for collision coverage is " +
-                                     FormatMoney(p.collision) + ".",
-                                 wiper)});
+    s.steps.push_back(
+        {solution::WiperText(pronoun + " also wants comprehensive-collision coverage.  " +
+                                 CapitalizeFirst(p.possessive) + " vehicle is age group " + group + ", symbol " +
+                                 symbol + refer +
+                                 "comprehensive-collision coverage, we find that the annual premium for "
+                                 "comprehensive coverage is " +
+                                 FormatMoney(p.comprehensive) + " and the premium for collision coverage is " +
+                                 FormatMoney(p.collision) + ".",
+                             wiper)});
     const std::string groupAndSymbol = "Age group " + group + ", symbol " + symbol;
     s.steps.push_back({label(rowComprehensive, "Comprehensive:  " + groupAndSymbol),
                        amount(rowComprehensive, FormatMoney(p.comprehensive)),
                        label(rowCollision, "Collision:  " + groupAndSymbol),
                        amount(rowCollision, FormatMoney(p.collision))});
     // 8, 9. Uninsured motorist.
-    s.steps.push_back({solution::WiperText(pronoun + " also wants uninsured motorist coverage" + refer +
-                                     "uninsured motorist coverage, we find that the annual premium for territory " +
-                                     territory + " is " + FormatMoney(p.uninsured) + ".",
-                                 wiper)});
+    s.steps.push_back(
+        {solution::WiperText(pronoun + " also wants uninsured motorist coverage" + refer +
+                                 "uninsured motorist coverage, we find that the annual premium for territory " +
+                                 territory + " is " + FormatMoney(p.uninsured) + ".",
+                             wiper)});
     s.steps.push_back({label(rowUninsured, "Uninsured motorist:"), amount(rowUninsured, FormatMoney(p.uninsured))});
     // 10, 11. The sum.
     if (!young) {
         s.steps.push_back({solution::WiperText("Let's add the premiums to find the total.", wiper)});
-        s.steps.push_back({solution::ColourRule(rowRule, 29, 31, 2, plat::colors::Black), label(rowTotal, "Total premium:"),
-                           amount(rowTotal, FormatMoney(p.total))});
+        s.steps.push_back({solution::ColourRule(rowRule, 29, 31, 2, plat::colors::Black),
+                           label(rowTotal, "Total premium:"), amount(rowTotal, FormatMoney(p.total))});
         // 12. The answer.
         s.steps.push_back(
-            {solution::WiperText("The annual motor vehicle insurance premium is " + FormatMoney(p.total) + ".", wiper)});
+            {solution::WiperText("The annual motor vehicle insurance premium is " + FormatMoney(p.total) + ".",
+                                 wiper)});
         return s;
     }
-    s.steps.push_back({solution::WiperText("Since " + p.name +
-                                     " is under age 26, the total of the premiums above will be multiplied by a "
-                                     "youthful operator factor to find the total premium.  Let's first find the sum "
-                                     "of the premiums above.",
-                                 wiper)});
+    s.steps.push_back(
+        {solution::WiperText("Since " + p.name +
+                                 " is under age 26, the total of the premiums above will be multiplied by a "
+                                 "youthful operator factor to find the total premium.  Let's first find the sum "
+                                 "of the premiums above.",
+                             wiper)});
     s.steps.push_back({solution::ColourRule(rowRule, 29, 31, 2, plat::colors::Black), label(rowTotal, "Subtotal:"),
                        amount(rowTotal, FormatMoney(p.total))});
     // 12, 13. The youthful operator factor.
-    s.steps.push_back({solution::WiperText(p.name + " is age " + age + " and " + p.trainingPhrase +
-                                     ".  If we refer to a table for youthful operators, we find that the youthful "
-                                     "operator factor is \\r" +
-                                     factor + "\\z.  We will multiply the subtotal by this factor to find the total "
-                                              "premium.",
-                                 wiper)});
+    s.steps.push_back(
+        {solution::WiperText(p.name + " is age " + age + " and " + p.trainingPhrase +
+                                 ".  If we refer to a table for youthful operators, we find that the youthful "
+                                 "operator factor is \\r" +
+                                 factor +
+                                 "\\z.  We will multiply the subtotal by this factor to find the total "
+                                 "premium.",
+                             wiper)});
     s.steps.push_back({label(rowPremium, "Total Premium (Subtotal \\215\\ " + factor + ")"),
                        amount(rowPremium, FormatMoneyCents(p.premium))});
     // 14. The answer.
     s.steps.push_back(
-        {solution::WiperText("The annual motor vehicle insurance premium is " + FormatMoneyCents(p.premium) + ".", wiper)});
+        {solution::WiperText("The annual motor vehicle insurance premium is " + FormatMoneyCents(p.premium) + ".",
+                             wiper)});
     return s;
 }
 

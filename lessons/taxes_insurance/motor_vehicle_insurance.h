@@ -13,7 +13,7 @@ class MotorVehicleInsurance : public WideBoxLesson {
 public:
     // 1..5 x 1..3: first name, pronoun, possessive.
     std::array<std::array<std::string, 4>, 6> Drivers{};
-    std::array<std::string, 6> LiabilityLimits{};      // 1..5
+    std::array<std::string, 6> LiabilityLimits{};       // 1..5
     std::array<std::string, 5> PropertyDamageLimits{};  // 1..4
     // Territory 1..4 x limits 1..5.
     std::array<std::array<double, 6>, 5> LiabilityPremiums{};

@@ -221,8 +221,12 @@ void PersonalIncomeTax::ShowProblem(Visit& v) {
 Solution PersonalIncomeTax::BuildSolution(int type) const {
     constexpr int wiper = 15, size = 12;
     const bool single = type == 1;
-    const auto label = [](double row, const std::string& text) { return solution::Text(text, row, 6, plat::colors::Black, size); };
-    const auto amount = [](double row, const std::string& text) { return solution::TextRight(text, row, 34, plat::colors::Black, size); };
+    const auto label = [](double row, const std::string& text) {
+        return solution::Text(text, row, 6, plat::colors::Black, size);
+    };
+    const auto amount = [](double row, const std::string& text) {
+        return solution::TextRight(text, row, 34, plat::colors::Black, size);
+    };
     const std::string standard = FormatMoney(p.standardDeduction);
     const std::string exemptionAmount = FormatMoney(kExemption * p.exemptions);
     const std::string ex = NumberText(p.exemptions);
@@ -242,49 +246,54 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
                            label(11.6, "Exemptions: " + ex)});
     }
     // 2, 3. Income and deductions.
-    s.steps.push_back({solution::WiperText((single ? CapitalizeFirst(p.possessive) : std::string("Their")) +
-                                     " adjusted gross income was " + FormatMoney(p.adjustedGrossIncome) +
-                                     ".  The total of the deductions for state income tax, property tax, mortgage "
-                                     "interest and contributions is " +
-                                     FormatMoney(p.TotalDeductions) + ".",
-                                 wiper)});
+    s.steps.push_back(
+        {solution::WiperText((single ? CapitalizeFirst(p.possessive) : std::string("Their")) +
+                                 " adjusted gross income was " + FormatMoney(p.adjustedGrossIncome) +
+                                 ".  The total of the deductions for state income tax, property tax, mortgage "
+                                 "interest and contributions is " +
+                                 FormatMoney(p.TotalDeductions) + ".",
+                             wiper)});
     s.steps.push_back({label(12.8, "Adjusted gross income:"), amount(12.8, FormatMoney(p.adjustedGrossIncome)),
                        label(13.7, "Total of deductions:"), amount(13.7, FormatMoney(p.TotalDeductions))});
     // 4, 5. The standard deduction or the itemised total.
     const std::string who = single ? "someone filing as single" : "~married filing jointly~";
     s.steps.push_back(
-        {solution::WiperText("The standard deduction for " + who + " is " + standard + ".  Since the total deductions " +
-                       (itemised ? "are greater than " + standard + ", the total deductions will be used."
-                                 : "are less than " + standard + ", the standard deduction will be used."),
-                   wiper)});
+        {solution::WiperText("The standard deduction for " + who + " is " + standard +
+                                 ".  Since the total deductions " +
+                                 (itemised ? "are greater than " + standard + ", the total deductions will be used."
+                                           : "are less than " + standard + ", the standard deduction will be used."),
+                             wiper)});
     s.steps.push_back({label(14.6, "Standard deduction:"), amount(14.6, standard),
                        label(15.5, "Larger of standard or total deductions:"),
                        amount(15.5, FormatMoney(p.deductionUsed))});
     // 6, 7. Exemptions.
     if (single)
         s.steps.push_back({solution::WiperText(CapitalizeFirst(p.pronoun) +
-                                         " claims one exemption.  The total exemptions is therefore 1" + kTimes +
-                                         "$2450, or $2450.",
-                                     wiper)});
+                                                   " claims one exemption.  The total exemptions is therefore 1" +
+                                                   kTimes + "$2450, or $2450.",
+                                               wiper)});
     else
-        s.steps.push_back({solution::WiperText(p.name + " claim " + ex + " exemptions.  The total exemptions is therefore " + ex +
-                                         kTimes + "$2450, or " + exemptionAmount + ".",
-                                     wiper)});
+        s.steps.push_back(
+            {solution::WiperText(p.name + " claim " + ex + " exemptions.  The total exemptions is therefore " + ex +
+                                     kTimes + "$2450, or " + exemptionAmount + ".",
+                                 wiper)});
     s.steps.push_back({label(16.4, "Total exemptions (" + ex + kTimes + "$2450):"), amount(16.4, exemptionAmount)});
     // 8, 9. Taxable income.
     s.steps.push_back(
-        {solution::WiperText("The taxable income is equal to adjusted gross income less deductions less exemptions.", wiper)});
+        {solution::WiperText("The taxable income is equal to adjusted gross income less deductions less exemptions.",
+                             wiper)});
     s.steps.push_back({label(17.3, "Taxable income (" + FormatMoney(p.adjustedGrossIncome) + " - " +
                                        FormatMoney(p.deductionUsed) + " - " + exemptionAmount + "):"),
                        amount(17.3, FormatMoney(p.taxableIncome))});
     // 10, 11, 12. The tax from the schedule.
-    s.steps.push_back({solution::WiperText("Let's refer to the tax rate schedules to find the personal income tax for " +
-                                     (single ? p.name : "the " + p.lastNameText + "s") + ".  In the section for " +
-                                     (single ? "~Single~" : "~Married filing jointly~") +
-                                     " we can find the rates to use to calculate the tax when taxable income is "
-                                     "equal to " +
-                                     FormatMoney(p.taxableIncome) + ".",
-                                 wiper)});
+    s.steps.push_back(
+        {solution::WiperText("Let's refer to the tax rate schedules to find the personal income tax for " +
+                                 (single ? p.name : "the " + p.lastNameText + "s") + ".  In the section for " +
+                                 (single ? "~Single~" : "~Married filing jointly~") +
+                                 " we can find the rates to use to calculate the tax when taxable income is "
+                                 "equal to " +
+                                 FormatMoney(p.taxableIncome) + ".",
+                             wiper)});
     s.steps.push_back({label(18.2, "Tax:"), amount(18.2, FormatMoneyCents(p.tax))});
     s.steps.push_back({solution::WiperText("The tax is " + FormatMoneyCents(p.tax) + ".", wiper)});
     return s;

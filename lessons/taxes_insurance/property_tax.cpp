@@ -106,25 +106,32 @@ Solution PropertyTax::BuildSolution() const {
     const std::string times = " \\215\\ ";
     Solution s;
     s.wiperRow = 19.5;
-    s.steps.push_back({solution::WiperText("In order to find the \\rproperty tax\\z we must first find the \\rassessed valuation\\z of "
-                                 "the property.  Let's use the formula above.",
-                                 wiper),
-                       solution::At(10, 3, solution::Stacked("Assessed", "valuation", plat::colors::Yellow, size, 0.5f)), solution::Mark(),
-                       solution::TextAtLastEnd("  =  Fair market value" + times + "Assessment rate", plat::colors::Yellow, size)});
-    s.steps.push_back({solution::WiperText("Let's substitute the given values for fair market value and assessment rate to find "
-                                 "the assessed valuation.",
-                                 wiper)});
     s.steps.push_back(
-        {solution::TextBelowMark("  =  " + FormatMoney(p.marketValue) + times + NumberText(p.assessmentRate / 100), 1.5, plat::colors::White, size),
+        {solution::WiperText(
+             "In order to find the \\rproperty tax\\z we must first find the \\rassessed valuation\\z of "
+             "the property.  Let's use the formula above.",
+             wiper),
+         solution::At(10, 3, solution::Stacked("Assessed", "valuation", plat::colors::Yellow, size, 0.5f)),
+         solution::Mark(),
+         solution::TextAtLastEnd("  =  Fair market value" + times + "Assessment rate", plat::colors::Yellow, size)});
+    s.steps.push_back(
+        {solution::WiperText("Let's substitute the given values for fair market value and assessment rate to find "
+                             "the assessed valuation.",
+                             wiper)});
+    s.steps.push_back(
+        {solution::TextBelowMark("  =  " + FormatMoney(p.marketValue) + times + NumberText(p.assessmentRate / 100), 1.5,
+                                 plat::colors::White, size),
          solution::TextBelowMark("  =  " + FormatMoney(p.assessedValuation), 2.5, plat::colors::White, size)});
-    s.steps.push_back({solution::WiperText("We can now calculate the property tax using the formula above.", wiper),
-                       solution::Text("Property tax", 15, 3, plat::colors::Yellow, size), solution::Mark(),
-                       solution::TextAtLastEnd("  =  Assessed valuation" + times + "Tax rate", plat::colors::Yellow, size)});
-    s.steps.push_back({solution::WiperText("Let's substitute the values for assessed valuation and tax rate to find "
-                                 "the property tax.",
-                                 wiper)});
     s.steps.push_back(
-        {solution::TextBelowMark("  =  " + FormatMoney(p.assessedValuation) + times + NumberText(p.taxRate / 100), 1.5, plat::colors::White, size),
+        {solution::WiperText("We can now calculate the property tax using the formula above.", wiper),
+         solution::Text("Property tax", 15, 3, plat::colors::Yellow, size), solution::Mark(),
+         solution::TextAtLastEnd("  =  Assessed valuation" + times + "Tax rate", plat::colors::Yellow, size)});
+    s.steps.push_back({solution::WiperText("Let's substitute the values for assessed valuation and tax rate to find "
+                                           "the property tax.",
+                                           wiper)});
+    s.steps.push_back(
+        {solution::TextBelowMark("  =  " + FormatMoney(p.assessedValuation) + times + NumberText(p.taxRate / 100), 1.5,
+                                 plat::colors::White, size),
          solution::TextBelowMark("  =  " + FormatMoneyCents(p.tax), 2.5, plat::colors::White, size)});
     s.steps.push_back({solution::WiperText("The property tax is " + FormatMoneyCents(p.tax) + ".", wiper)});
     return s;

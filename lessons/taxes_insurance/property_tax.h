@@ -9,7 +9,6 @@
 
 class PropertyTax : public WideBoxLesson {
 public:
-
     struct Problem {
         std::string business;
         double marketValue = 0;     // whole dollars, a multiple of 5000

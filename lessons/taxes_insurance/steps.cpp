@@ -57,7 +57,8 @@ void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, co
     std::int64_t distinct[3];
     int shown = 0;
     for (size_t j = 0; j < left.size() && shown < 3; ++j)
-        if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown) distinct[shown++] = left[j].second;
+        if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown)
+            distinct[shown++] = left[j].second;
     if (shown < 3) {
         SpreadMoneyChoices(v.Choices, answer, format);
         return;
@@ -83,7 +84,8 @@ std::string CapitalizeFirst(const std::string& s) {
 }
 
 void PrintParagraph(const std::string& text, int size) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true, size);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
+                         size);
 }
 
 }  // namespace taxins

@@ -107,8 +107,11 @@ private slots:
         QVERIFY(menu->text().contains(" 16. Leave lesson"));
         QRect box = d.dialog()->frameGeometry();
         QVERIFY2(!box.intersects(numbers), qPrintable(QString("box (%1, %2) %3 x %4, numbers up to x %5")
-                                                           .arg(box.x()).arg(box.y()).arg(box.width())
-                                                           .arg(box.height()).arg(numbers.right())));
+                                                          .arg(box.x())
+                                                          .arg(box.y())
+                                                          .arg(box.width())
+                                                          .arg(box.height())
+                                                          .arg(numbers.right())));
         QVERIFY(d.lesson().frameGeometry().contains(box.topLeft()));
 
         const QPoint shift(-40, 30);

@@ -71,7 +71,8 @@ private slots:
     // demonstrates; topic 2 has none of its own but is walked twice.
     void galleryImagesTwiceInARow() {
         walk(2, 4,
-             {{{3, 6}, [] {
+             {{{3, 6},
+               [] {
                    QVERIFY(S().picGalleryImage[1]->isVisible());
                    QVERIFY(S().picGalleryImage[2]->isVisible());
                }}},
@@ -96,13 +97,13 @@ private slots:
     // to the label.
     void multiLineLabelSizesItself() {
         int oneLine = 0;
-        walk(1, 8,
-             {{{3, 1}, [&] { oneLine = S().lblNotes[1]->height(); }},
-              {{6, 1}, [&] {
-                   QVERIFY(S().picNotes[1]->isVisible());
-                   QVERIFY(S().lblNotes[1]->height() > 3 * oneLine);
-                   QCOMPARE(S().picNotes[1]->size(), S().lblNotes[1]->size());
-               }}});
+        walk(1, 8, {{{3, 1}, [&] { oneLine = S().lblNotes[1]->height(); }}, {{6, 1}, [&] {
+                                                                                 QVERIFY(S().picNotes[1]->isVisible());
+                                                                                 QVERIFY(S().lblNotes[1]->height() >
+                                                                                         3 * oneLine);
+                                                                                 QCOMPARE(S().picNotes[1]->size(),
+                                                                                          S().lblNotes[1]->size());
+                                                                             }}});
     }
 
     // The transparent picture lies over the text printed before it: the text
@@ -119,7 +120,8 @@ private slots:
         const QRect hello = Cells(14, 14, 15, 19);
         walk(3, 2,
              {{{1, 1}, [&] { before = Panel(); }},
-              {{1, 2}, [&] {
+              {{1, 2},
+               [&] {
                    const QRect rect = pictureRect();
                    QVERIFY(!rect.isEmpty());
                    QVERIFY(Panel().copy(rect) != before.copy(rect));
@@ -140,9 +142,11 @@ private slots:
                        }
                    QVERIFY(text > 0);
                    QCOMPARE(shown, underWhite);
-                   QVERIFY2(shown * 4 >= text * 3, qPrintable(QString("%1 of %2 text pixels show").arg(shown).arg(text)));
+                   QVERIFY2(shown * 4 >= text * 3,
+                            qPrintable(QString("%1 of %2 text pixels show").arg(shown).arg(text)));
                }},
-              {{1, 8}, [&] {
+              {{1, 8},
+               [&] {
                    QVERIFY(Panel().copy(hello) != before.copy(hello));
                    QVERIFY(pictureRect().contains(hello));
                }},

@@ -78,8 +78,8 @@ QInputDialog* inputBox(ProgramDriver& d, const char* prompt) {
 // Opens the reference lesson at Turbo speed and enters the topic; true at
 // the topic's first pause.
 bool atTopic(ProgramDriver& d, int topic) {
-    return d.openMenu() && d.chooseSpeed(3) && openReferenceLesson(d) &&
-           answerTopicBox(d, QString::number(topic)) && d.waiting() == Waiting::Pause;
+    return d.openMenu() && d.chooseSpeed(3) && openReferenceLesson(d) && answerTopicBox(d, QString::number(topic)) &&
+           d.waiting() == Waiting::Pause;
 }
 
 constexpr const char* kCounterPrompt = "Enter testing counter (e.g., 25)";
@@ -405,8 +405,7 @@ private slots:
                                }
                                QVERIFY(oldRow > 0);
                                QVERIFY(!blank(cells(d, oldRow, 10, 16)));
-                               QCOMPARE(newRow, Docs::Chr(130) + Docs::Chr(141) + Docs::Chr(248) +
-                                                    Docs::Chr(249));
+                               QCOMPARE(newRow, Docs::Chr(130) + Docs::Chr(141) + Docs::Chr(248) + Docs::Chr(249));
                                checked = true;
                            }),
                  4);

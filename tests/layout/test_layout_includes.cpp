@@ -52,7 +52,10 @@ private slots:
                     const auto target = rank.find(m.captured(1));
                     if (target == rank.end() || target->first == folder) continue;
                     if (target->second >= level)
-                        faults << QString("%1:%2 includes %3/").arg(path.mid(root.size() + 1)).arg(line).arg(target->first);
+                        faults << QString("%1:%2 includes %3/")
+                                      .arg(path.mid(root.size() + 1))
+                                      .arg(line)
+                                      .arg(target->first);
                 }
             }
         }

@@ -25,8 +25,8 @@ struct Boxes {
     bool twoBox = false;
     auto key() const {
         return std::make_tuple(p.layout, p.row, p.col1, p.col2, p.col3, p.width, p.height, p.gap,
-                               p.fontName.value_or("Courier New"), p.fontSize.value_or(20), p.offset.value_or(0),
-                               mode, twoBox);
+                               p.fontName.value_or("Courier New"), p.fontSize.value_or(20), p.offset.value_or(0), mode,
+                               twoBox);
     }
     bool operator<(const Boxes& o) const { return key() < o.key(); }
 };

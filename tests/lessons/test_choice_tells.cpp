@@ -94,16 +94,17 @@ private slots:
                 const int choices = int(problems.front().choices.size());
                 const auto rates = choicetells::Rates(problems);
                 const choicetells::Rate best = choicetells::Best(rates);
-                const double limit = std::max(choicetells::Limit(choices, best.problems),
-                                              choicetells::KeyShareFloor(problems) + 0.01);
-                const QString line = QString("%1 earlier problems, type %2 (%3 problems, %4 choices): best %5 %6% (limit %7%)")
-                                         .arg(earlier)
-                                         .arg(type)
-                                         .arg(problems.size())
-                                         .arg(choices)
-                                         .arg(QString::fromStdString(best.strategy))
-                                         .arg(100 * best.rate, 0, 'f', 1)
-                                         .arg(100 * limit, 0, 'f', 1);
+                const double limit =
+                    std::max(choicetells::Limit(choices, best.problems), choicetells::KeyShareFloor(problems) + 0.01);
+                const QString line =
+                    QString("%1 earlier problems, type %2 (%3 problems, %4 choices): best %5 %6% (limit %7%)")
+                        .arg(earlier)
+                        .arg(type)
+                        .arg(problems.size())
+                        .arg(choices)
+                        .arg(QString::fromStdString(best.strategy))
+                        .arg(100 * best.rate, 0, 'f', 1)
+                        .arg(100 * limit, 0, 'f', 1);
                 qInfo().noquote() << line;
                 if (best.rate > limit) failures << line;
             }

@@ -91,17 +91,35 @@ private slots:
             isDrawBoxFilled(5.1, 1, 5, 10, plat::colors::Blue);
         };
         QTest::newRow("fill leaves the tops") << Steps(cutTops) << true;
-        QTest::newRow("a second fill takes them")
-            << Steps([=] { cutTops(); isDrawBoxFilled(5, 1, 5, 10, plat::colors::Blue); }) << false;
-        QTest::newRow("printing elsewhere after the fill") << Steps([=] { cutTops(); print(12, "World"); }) << true;
-        QTest::newRow("printing over the tops") << Steps([=] { cutTops(); print(4.5, "World"); }) << false;
-        QTest::newRow("a move carries the lower half")
-            << Steps([=] { word(); Anim2(5.3, 1, 5, 1, 2, 0.5, 300, 1); }) << false;
-        QTest::newRow("a wipe from the word's row") << Steps([=] { word(); WipeAndErase("D", 5, 3, 100); }) << true;
+        QTest::newRow("a second fill takes them") << Steps([=] {
+            cutTops();
+            isDrawBoxFilled(5, 1, 5, 10, plat::colors::Blue);
+        }) << false;
+        QTest::newRow("printing elsewhere after the fill") << Steps([=] {
+            cutTops();
+            print(12, "World");
+        }) << true;
+        QTest::newRow("printing over the tops") << Steps([=] {
+            cutTops();
+            print(4.5, "World");
+        }) << false;
+        QTest::newRow("a move carries the lower half") << Steps([=] {
+            word();
+            Anim2(5.3, 1, 5, 1, 2, 0.5, 300, 1);
+        }) << false;
+        QTest::newRow("a wipe from the word's row") << Steps([=] {
+            word();
+            WipeAndErase("D", 5, 3, 100);
+        }) << true;
         // A wipe's strip ends where the ink of the row below it begins.
-        QTest::newRow("a wipe down from the row above")
-            << Steps([=] { word(); WipeAndErase("D", 4, 3, 100); }) << false;
-        QTest::newRow("a wipe up to the row below") << Steps([=] { word(); WipeAndErase("U", 8, 2, 100); }) << false;
+        QTest::newRow("a wipe down from the row above") << Steps([=] {
+            word();
+            WipeAndErase("D", 4, 3, 100);
+        }) << false;
+        QTest::newRow("a wipe up to the row below") << Steps([=] {
+            word();
+            WipeAndErase("U", 8, 2, 100);
+        }) << false;
         QTest::newRow("a strip with the word's tops") << Steps([=] {
             word();
             const QRect strip(0, GridY(4) + 4, 672, 25);

@@ -330,8 +330,8 @@ std::vector<double> ruledHeights(const QString& pdf, int page, double length) {
     QTemporaryDir dir;
     const QString out = dir.filePath("page");
     QProcess p;
-    p.start("pdftoppm", {"-singlefile", "-gray", "-r", "144", "-f", QString::number(page), "-l", QString::number(page),
-                         pdf, out});
+    p.start("pdftoppm",
+            {"-singlefile", "-gray", "-r", "144", "-f", QString::number(page), "-l", QString::number(page), pdf, out});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
     const QImage img(out + ".pgm");
     std::vector<double> heights;
@@ -362,7 +362,7 @@ Run runProgram(const QStringList& args, const QString& fault = {}, bool sizeLimi
     if (sizeLimit)
         p.setChildProcessModifier([] {
             ::signal(SIGXFSZ, SIG_IGN);
-            const struct rlimit limit {4096, 4096};
+            const struct rlimit limit { 4096, 4096 };
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
     QElapsedTimer clock;
@@ -455,8 +455,8 @@ private slots:
                     const auto& cells = doc.at(l.table).cells;
                     const auto it = cells.find({l.row, l.column});
                     QVERIFY2(it != cells.end(), where);
-                    QVERIFY2(sameValue(it->second, l.value), where + " shows " +
-                                                                 QByteArray::fromStdString(it->second + ", not " + l.value));
+                    QVERIFY2(sameValue(it->second, l.value),
+                             where + " shows " + QByteArray::fromStdString(it->second + ", not " + l.value));
                 }
             }
             QVERIFY2(!types.empty(), key.c_str());
@@ -576,9 +576,8 @@ private slots:
         const std::vector<double> rules = ruledHeights(pdf, rows[0].page, 150);
         QVERIFY(!rules.empty());
         for (size_t i = 0; i + 1 < rows.size(); ++i) {
-            const bool between = std::any_of(rules.begin(), rules.end(), [&](double y) {
-                return y > rows[i].yMax && y < rows[i + 1].yMin;
-            });
+            const bool between = std::any_of(rules.begin(), rules.end(),
+                                             [&](double y) { return y > rows[i].yMax && y < rows[i + 1].yMin; });
             QVERIFY2(between == ((i + 1) % 6 == 0), rows[i][0].text.c_str());
         }
     }
@@ -620,7 +619,8 @@ private slots:
         QTemporaryDir dir;
         QProcess p;
         p.setWorkingDirectory(dir.path());
-        p.start(QDir(QCoreApplication::applicationDirPath()).filePath("tessivar"), QStringList{"--write-tables"} + args);
+        p.start(QDir(QCoreApplication::applicationDirPath()).filePath("tessivar"),
+                QStringList{"--write-tables"} + args);
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 2);
         QVERIFY(QString::fromLocal8Bit(p.readAllStandardError()).contains("Usage: "));
@@ -637,12 +637,18 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("full disk") << "" << QString("write=%1").arg(ENOSPC) << false << "the disk is full";
         QTest::newRow("full disk at sync") << "" << QString("fsync=%1").arg(ENOSPC) << false << "the disk is full";
-        QTest::newRow("file-size limit") << "" << "" << true << "the file would be larger than this program may write";
-        QTest::newRow("read-only file") << "read-only" << "" << false << "the file is read-only";
-        QTest::newRow("missing folder") << "no such folder/tables.pdf" << "" << false << "there is no folder ";
-        QTest::newRow("a folder") << "folder" << "" << false << "this name belongs to a folder, not to a file";
-        QTest::newRow("a pipe") << "pipe" << "" << false << "this name belongs to a pipe, not to a file";
-        QTest::newRow("a device") << "/dev/null" << "" << false << "this name belongs to a device, not to a file";
+        QTest::newRow("file-size limit") << ""
+                                         << "" << true << "the file would be larger than this program may write";
+        QTest::newRow("read-only file") << "read-only"
+                                        << "" << false << "the file is read-only";
+        QTest::newRow("missing folder") << "no such folder/tables.pdf"
+                                        << "" << false << "there is no folder ";
+        QTest::newRow("a folder") << "folder"
+                                  << "" << false << "this name belongs to a folder, not to a file";
+        QTest::newRow("a pipe") << "pipe"
+                                << "" << false << "this name belongs to a pipe, not to a file";
+        QTest::newRow("a device") << "/dev/null"
+                                  << "" << false << "this name belongs to a device, not to a file";
     }
     void writeFailures() {
         QFETCH(QString, target);

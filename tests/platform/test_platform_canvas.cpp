@@ -302,8 +302,8 @@ private slots:
     void missingFontsNameTheirPackage() {
         QFETCH(QStringList, missing);
         QFETCH(QString, message);
-        const std::string got = missingFontMessage(
-            [&](const QString& family, const QString&) { return !missing.contains(family); });
+        const std::string got =
+            missingFontMessage([&](const QString& family, const QString&) { return !missing.contains(family); });
         QCOMPARE(QString::fromStdString(got), message);
     }
 

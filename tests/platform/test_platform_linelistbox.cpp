@@ -42,7 +42,9 @@ private slots:
     void showsWhatListBoxShows() {
         QFETCH(bool, formatted);
         const std::vector<std::string> lines = someLines(60);
-        const auto shownOf = [&](std::string_view line) { return formatted ? "<" + std::string(line) + ">" : std::string(line); };
+        const auto shownOf = [&](std::string_view line) {
+            return formatted ? "<" + std::string(line) + ">" : std::string(line);
+        };
         QWidget window;
         window.resize(520, 240);
         ListBox reference(&window);

@@ -171,11 +171,10 @@ class TestRecordFile : public QObject {
         }
         return true;
     }
-#define REQUIRE_OTHER_USERS()                                                                       \
-    do {                                                                                            \
-        if (::geteuid() != 0)                                                                       \
-            QSKIP("needs root: other users are played by child processes with other user ids"); \
-        if (!prepareReachableProgram()) QSKIP(qPrintable(reachError_));                             \
+#define REQUIRE_OTHER_USERS()                                                                                     \
+    do {                                                                                                          \
+        if (::geteuid() != 0) QSKIP("needs root: other users are played by child processes with other user ids"); \
+        if (!prepareReachableProgram()) QSKIP(qPrintable(reachError_));                                           \
     } while (0)
 
     // This test program as another user: user id `uid`, its group `uid`,
@@ -228,7 +227,7 @@ class TestRecordFile : public QObject {
         qToLittleEndian(quint32(2), acl.data());
         for (const QString& item : text.split(',')) {
             const QStringList f = item.split(':');
-            const quint16 tag = f[0] == "u" ? (f[1].isEmpty() ? 0x01 : 0x02)
+            const quint16 tag = f[0] == "u"   ? (f[1].isEmpty() ? 0x01 : 0x02)
                                 : f[0] == "g" ? (f[1].isEmpty() ? 0x04 : 0x08)
                                 : f[0] == "m" ? 0x10
                                               : 0x20;
@@ -250,9 +249,12 @@ class TestRecordFile : public QObject {
             const quint16 tag = qFromLittleEndian<quint16>(b.constData() + at);
             const quint16 perm = qFromLittleEndian<quint16>(b.constData() + at + 2);
             const quint32 id = qFromLittleEndian<quint32>(b.constData() + at + 4);
-            const QString who = tag == 0x01 ? "u:" : tag == 0x02 ? "u:" + QString::number(id)
-                              : tag == 0x04 ? "g:" : tag == 0x08 ? "g:" + QString::number(id)
-                              : tag == 0x10 ? "m:" : "o:";
+            const QString who = tag == 0x01   ? "u:"
+                                : tag == 0x02 ? "u:" + QString::number(id)
+                                : tag == 0x04 ? "g:"
+                                : tag == 0x08 ? "g:" + QString::number(id)
+                                : tag == 0x10 ? "m:"
+                                              : "o:";
             QString rights;
             if (perm & 4) rights += 'r';
             if (perm & 2) rights += 'w';
@@ -286,8 +288,7 @@ private slots:
         QTemporaryDir memory(memoryFolderTemplate());
         const QString file = memory.filePath("RECORDS.DAT");
         std::vector<QProcess*> children;
-        for (int id = 0; id < 8; ++id)
-            children.push_back(startChild({"--append", file, QString::number(id), "500"}));
+        for (int id = 0; id < 8; ++id) children.push_back(startChild({"--append", file, QString::number(id), "500"}));
         for (QProcess* p : children) {
             QVERIFY(p->waitForFinished(300000));
             QCOMPARE(p->exitStatus(), QProcess::NormalExit);
@@ -317,8 +318,7 @@ private slots:
         QVERIFY(file.append(childRecord(50, 0)).ok());
         std::vector<QProcess*> children;
         children.push_back(startChild({"--rewrite-loop", path, "150"}));
-        for (int id = 0; id < 3; ++id)
-            children.push_back(startChild({"--append", path, QString::number(id), "200"}));
+        for (int id = 0; id < 3; ++id) children.push_back(startChild({"--append", path, QString::number(id), "200"}));
         for (QProcess* p : children) {
             QVERIFY(p->waitForFinished(300000));
             QCOMPARE(p->exitCode(), 0);
@@ -338,7 +338,8 @@ private slots:
         auto replaceOnce = [&] {
             if (replacements++ > 0) return;
             writeBytes(path("other.tmp"), replaced);
-            QCOMPARE(::rename(QFile::encodeName(path("other.tmp")).constData(), QFile::encodeName(path()).constData()), 0);
+            QCOMPARE(::rename(QFile::encodeName(path("other.tmp")).constData(), QFile::encodeName(path()).constData()),
+                     0);
         };
         plat::RecordFile file(path(), kLen);
         plat::setAfterOpenHook(replaceOnce);
@@ -381,7 +382,8 @@ private slots:
         std::vector<QProcess*> children;
         for (int n = 1; n <= kChildren; ++n) {
             writeBytes(path(QString("R%1.DAT").arg(n)), old);
-            children.push_back(startChild({"--rewrite-killed-after", path(QString("R%1.DAT").arg(n)), QString::number(n)}));
+            children.push_back(
+                startChild({"--rewrite-killed-after", path(QString("R%1.DAT").arg(n)), QString::number(n)}));
         }
         int leftOld = 0, leftNew = 0, finished = 0;
         for (int n = 1; n <= kChildren; ++n) {
@@ -546,11 +548,11 @@ private slots:
         QTest::addColumn<QString>("acl");
         QTest::addColumn<bool>("annInClass");
         QTest::addColumn<QString>("aclAfter");
-        QTest::newRow("Bob named in the list") << 0644 << "u::rw,u:40001:rw,g::r,m::rw,o::r" << true
-                                               << "u::rw,u:40000:rw,u:40001:rw,g::r,m::rw,o::r";
+        QTest::newRow("Bob named in the list")
+            << 0644 << "u::rw,u:40001:rw,g::r,m::rw,o::r" << true << "u::rw,u:40000:rw,u:40001:rw,g::r,m::rw,o::r";
         QTest::newRow("Bob in the group, Ann not") << 0664 << "" << false << "u::rw,u:40000:rw,g::rw,m::rw,o::r";
-        QTest::newRow("mask below the owner's rights") << 0760 << "u::rwx,u:40001:rw,g::r,m::rw,o::" << true
-                                                       << "u::rwx,u:40000:rwx,u:40001:rw,g::r,m::rwx,o::";
+        QTest::newRow("mask below the owner's rights")
+            << 0760 << "u::rwx,u:40001:rw,g::r,m::rw,o::" << true << "u::rwx,u:40000:rwx,u:40001:rw,g::r,m::rwx,o::";
     }
     void ownerKeepsTheRightToWriteAfterAnotherUsersRewrite() {
         QFETCH(int, mode);
@@ -621,9 +623,8 @@ private slots:
             }
             plat::RecordFile file(path(), kLen);
             std::vector<std::string> records;
-            const QList<plat::RecordResult> results{
-                file.readAll(records), file.append(childRecord(1, 1)),
-                file.rewrite(dropAll)};
+            const QList<plat::RecordResult> results{file.readAll(records), file.append(childRecord(1, 1)),
+                                                    file.rewrite(dropAll)};
             for (const plat::RecordResult& r : results) {
                 QCOMPARE(r.status, plat::RecordStatus::Failed);
                 QVERIFY2(QString::fromStdString(r.error).contains(kind), r.error.c_str());
@@ -643,7 +644,8 @@ private slots:
         QVERIFY(file.append(childRecord(2, 2)).ok());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"records.dat"});
         QCOMPARE(QFileInfo(file.workPath()).fileName(), QString("records.tmp"));
-        QCOMPARE(QFileInfo(plat::RecordFile(path("STUDENTS.DAT"), kLen).workPath()).fileName(), QString("STUDENTS.TMP"));
+        QCOMPARE(QFileInfo(plat::RecordFile(path("STUDENTS.DAT"), kLen).workPath()).fileName(),
+                 QString("STUDENTS.TMP"));
     }
 
     void bytesThatMakeNoWholeRecord() {
@@ -663,7 +665,8 @@ private slots:
         QCOMPARE(readBytes(path()), torn);
         // The next record goes right after the last whole one.
         QVERIFY(file.append(childRecord(3, 3)).ok());
-        QCOMPARE(readBytes(path()), QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2) + childRecord(3, 3)));
+        QCOMPARE(readBytes(path()),
+                 QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2) + childRecord(3, 3)));
         QCOMPARE(file.append("short").status, plat::RecordStatus::Failed);
 
         // A rewrite keeps the torn bytes, filled up to a whole record.
@@ -759,7 +762,8 @@ private slots:
                                                     file.rewrite(dropAll)};
             for (const plat::RecordResult& r : results) {
                 QCOMPARE(r.status, plat::RecordStatus::Failed);
-                QVERIFY2(QString::fromStdString(r.error).startsWith("RECORDS.DAT is a symbolic link to \"" + to + "\"."),
+                QVERIFY2(QString::fromStdString(r.error).startsWith("RECORDS.DAT is a symbolic link to \"" + to +
+                                                                    "\"."),
                          r.error.c_str());
             }
             QVERIFY(QFileInfo(path()).isSymLink());

@@ -125,8 +125,14 @@ private slots:
 
     void launchingAndOpening() {
         QStringList started, opened;
-        setLaunchRecorder({[&](const QString& p, const QStringList&) { started << p; return true; },
-                           [&](const QString& p) { opened << p; return false; }});
+        setLaunchRecorder({[&](const QString& p, const QStringList&) {
+                               started << p;
+                               return true;
+                           },
+                           [&](const QString& p) {
+                               opened << p;
+                               return false;
+                           }});
         QTemporaryDir dir;
         const QString script = dir.filePath("menu-program");
         QFile f(script);

@@ -162,7 +162,8 @@ private slots:
                 })
             .on("frmDiagnostics", [](QWidget* w) { diagnostics(w)->cmdSelected[2]->click(); })
             .on("QMessageBox",
-                answer("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\ngail park", "Yes"))
+                answer("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\ngail park",
+                       "Yes"))
             .on("frmDiagnostics",
                 [this](QWidget* w) {
                     auto* f = diagnostics(w);
@@ -211,13 +212,12 @@ private slots:
         QCOMPARE(report[40], QString(24, ' ') + "RECOMMENDED PLAN OF STUDY");
         const QString fractions = QString("UNIT 3 - FRACTIONS").leftJustified(30) + "LESSON - ";
         const QString decimals = QString("UNIT 4 - DECIMALS").leftJustified(30) + "LESSON - ";
-        QCOMPARE(report.mid(42), (QStringList{" ", "Lessons of the arithmetic review course:", " ",
-                                              fractions + "REDUCING FRACTIONS", fractions + "MIXED NUMBERS",
-                                              fractions + "ADDING FRACTIONS", fractions + "SUBTRACTING FRACTIONS", " ",
-                                              decimals + "DECIMAL PLACE VALUE",
-                                              decimals + "ADDING AND SUBTRACTING DECIMALS", " ",
-                                              QString("UNIT 6 - PERCENTS").leftJustified(30) +
-                                                  "LESSON - DECIMALS AS PERCENTS"}));
+        QCOMPARE(report.mid(42),
+                 (QStringList{" ", "Lessons of the arithmetic review course:", " ", fractions + "REDUCING FRACTIONS",
+                              fractions + "MIXED NUMBERS", fractions + "ADDING FRACTIONS",
+                              fractions + "SUBTRACTING FRACTIONS", " ", decimals + "DECIMAL PLACE VALUE",
+                              decimals + "ADDING AND SUBTRACTING DECIMALS", " ",
+                              QString("UNIT 6 - PERCENTS").leftJustified(30) + "LESSON - DECIMALS AS PERCENTS"}));
 
         // All students: Ann (all right, empty plan), a separator, gail.
         QCOMPARE(all.size(), 42 + 4 + 54);
@@ -250,7 +250,8 @@ private slots:
                     f->cmdSelected[2]->click();
                 })
             .on("QMessageBox",
-                answer("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\nMaria Ortiz", "Yes"))
+                answer("Are you sure you want to erase this student's Diagnostic Test results?\r\n\r\nMaria Ortiz",
+                       "Yes"))
             .on("frmDiagnostics", [](QWidget* w) {
                 QCOMPARE(diagnostics(w)->lstStudents->ListCount(), 1);
                 clickButton(w, "Return to Menu");
@@ -322,12 +323,14 @@ private slots:
         // Words in order; the layout's spacing is the reader's guess.
         QStringList pages = testsupport::pdfLayoutText(pdf).split('\f');
         for (QString& p : pages) p = p.simplified();
-        QVERIFY(pages[0].startsWith("TESSIVAR DIAGNOSTIC TEST: ARITHMETIC SKILLS Page 1 of 2 Student: gail park Date: 02/11/26"));
+        QVERIFY(pages[0].startsWith(
+            "TESSIVAR DIAGNOSTIC TEST: ARITHMETIC SKILLS Page 1 of 2 Student: gail park Date: 02/11/26"));
         QVERIFY(pages[0].contains("11 E A No 26 A A Yes"));
         QVERIFY(pages[0].contains("# OF PROBLEMS: 30 # CORRECT: 23 PERCENT CORRECT: 77%"));
         QVERIFY(pages[0].endsWith("Percents 7 6 Good"));
         QVERIFY(!pages[0].contains("RECOMMENDED PLAN OF STUDY"));
-        QVERIFY(pages[1].startsWith("TESSIVAR DIAGNOSTIC TEST: ARITHMETIC SKILLS Page 2 of 2 Student: gail park Date: 02/11/26"));
+        QVERIFY(pages[1].startsWith(
+            "TESSIVAR DIAGNOSTIC TEST: ARITHMETIC SKILLS Page 2 of 2 Student: gail park Date: 02/11/26"));
         QVERIFY(pages[1].contains("RECOMMENDED PLAN OF STUDY"));
         QVERIFY(pages[1].contains("LESSON - DECIMALS AS PERCENTS"));
         QCOMPARE(plat::printer().orientation(), plat::kPortrait);

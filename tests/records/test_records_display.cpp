@@ -74,8 +74,8 @@ class TestRecordsDisplay : public QObject {
     QString data() const { return dir.filePath("data"); }
 
     void students() {
-        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(MakeStudentRecord("gail park", 7) +
-                                                                        MakeStudentRecord("Ann Lee", 3)));
+        writeBytes(data() + "/STUDENTS.DAT",
+                   QByteArray::fromStdString(MakeStudentRecord("gail park", 7) + MakeStudentRecord("Ann Lee", 3)));
     }
 
 private slots:
@@ -223,7 +223,8 @@ private slots:
                     clickButton(w, "Close");
                 })
             .on("QMessageBox", answer("Are you sure you want to erase this student's records?\r\n\r\ngail park", "No"))
-            .on("QMessageBox", answer("Are you sure you want to erase this student's records?\r\n\r\ngail park", "Yes"));
+            .on("QMessageBox",
+                answer("Are you sure you want to erase this student's records?\r\n\r\ngail park", "Yes"));
         ShowRecords();
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
@@ -256,7 +257,7 @@ private slots:
     void headingsStandOverTheirColumns() {
         students();
         writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(rec(7, "030526", 1, 2, 'P', 5, 4, 7) +
-                                                                       rec(7, "030526", 1, 2, 'T', 5, 3, 12)));
+                                                                      rec(7, "030526", 1, 2, 'T', 5, 3, 12)));
         frmDisplay d;
         FillRecordsDisplay(-1);
         d.Form_Load();
@@ -325,9 +326,9 @@ private slots:
     // many displays it opens or re-sorts; the next opening tells again. The
     // files stay as they were.
     void damagedRecordsAreLeftOutAndCounted() {
-        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(MakeStudentRecord("gail park", 7) +
-                                                                        MakeStudentRecord("Ann Lee", 3)) +
-                                                 QByteArray(25, '\0'));
+        writeBytes(data() + "/STUDENTS.DAT",
+                   QByteArray::fromStdString(MakeStudentRecord("gail park", 7) + MakeStudentRecord("Ann Lee", 3)) +
+                       QByteArray(25, '\0'));
         QByteArray garbage;
         for (int i = 0; i < 50; ++i) garbage += char((i * 37 + 11) & 0xFF);
         const std::string impossible = rec(7, "030126", 1, 2, 'P', 1, 999) + rec(7, "030126", 1, 2, 'T', 5, 9) +
@@ -345,7 +346,8 @@ private slots:
                                 QDir::toNativeSeparators(data() + "/STUDENTS.DAT");
         QStringList shown, resorted;
         DialogDriver driver;
-        driver.on("QMessageBox", answer(student, "OK"))  // the student list of the records window
+        driver
+            .on("QMessageBox", answer(student, "OK"))  // the student list of the records window
             .on("frmRecords",
                 [&](QWidget* w) {
                     clickButton(w, "Display Records for All Students");
@@ -446,8 +448,8 @@ private slots:
         const char* codes[] = {"C9", "B4", "Q2", "C9"};
         for (int i = 0; i < 96; ++i) {
             const char kind = "PTUP"[i % 4];
-            records += rec(1 + (i * 5) % 9, dates[i % 6], 1 + i % 3, 1 + i % 4, kind, (i * 7) % 6, (i * 3) % 4 % ((i * 7) % 6 + 1),
-                           7, codes[(i / 4) % 4]);
+            records += rec(1 + (i * 5) % 9, dates[i % 6], 1 + i % 3, 1 + i % 4, kind, (i * 7) % 6,
+                           (i * 3) % 4 % ((i * 7) % 6 + 1), 7, codes[(i / 4) % 4]);
         }
         writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(records));
         gSortKey = key;

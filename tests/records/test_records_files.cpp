@@ -33,12 +33,14 @@ QByteArray fixture(const char* name) {
 QString codesOf(int unit) {
     QString s;
     for (int l = 1; l <= ProgressUnitEntries(unit); ++l)
-        s += QString::fromStdString(gProgressCode[size_t(unit)][size_t(l)][1].empty() ? "." : gProgressCode[size_t(unit)][size_t(l)][1]);
+        s += QString::fromStdString(
+            gProgressCode[size_t(unit)][size_t(l)][1].empty() ? "." : gProgressCode[size_t(unit)][size_t(l)][1]);
     return s;
 }
 QString percentsOf(int unit) {
     QStringList s;
-    for (int l = 1; l <= ProgressUnitEntries(unit); ++l) s << QString::fromStdString(gProgressCode[size_t(unit)][size_t(l)][2]);
+    for (int l = 1; l <= ProgressUnitEntries(unit); ++l)
+        s << QString::fromStdString(gProgressCode[size_t(unit)][size_t(l)][2]);
     return s.join(',');
 }
 
@@ -67,7 +69,8 @@ class TestRecordsFiles : public QObject {
 private slots:
     void init() {
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-            QDir(dir.filePath(f)).exists() ? void(QDir(dir.filePath(f)).removeRecursively()) : void(QFile::remove(dir.filePath(f)));
+            QDir(dir.filePath(f)).exists() ? void(QDir(dir.filePath(f)).removeRecursively())
+                                           : void(QFile::remove(dir.filePath(f)));
         gDataPath = dir.path().toStdString() + "/";
         InitPackageData();
         gInstallation = Installation::SingleUser;
@@ -102,11 +105,16 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("unit");
         QTest::addColumn<int>("lesson");
-        QTest::newRow("lesson test 2/3") << 0 << "C9" << 99 << 7 << "030305" << 2 << 53 << 5 << 4 << 3 << "lesson test" << 2 << 3;
-        QTest::newRow("unit test of unit 2") << 1 << "C9" << 99 << 7 << "030305" << 52 << 5 << 10 << 8 << 12 << "unit test" << 2 << 5;
-        QTest::newRow("practice 1/2") << 2 << "C9" << 99 << 3 << "121524" << 1 << 2 << 7 << 5 << 2 << "practice" << 1 << 2;
-        QTest::newRow("another product") << 3 << "B4" << 12 << 7 << "010224" << 3 << 1 << 4 << 2 << 10 << "practice" << 3 << 1;
-        QTest::newRow("number then blank") << 4 << "C9" << 99 << 5 << "010124" << 4 << 1 << 3 << 3 << 0 << "practice" << 4 << 1;
+        QTest::newRow("lesson test 2/3") << 0 << "C9" << 99 << 7 << "030305" << 2 << 53 << 5 << 4 << 3 << "lesson test"
+                                         << 2 << 3;
+        QTest::newRow("unit test of unit 2")
+            << 1 << "C9" << 99 << 7 << "030305" << 52 << 5 << 10 << 8 << 12 << "unit test" << 2 << 5;
+        QTest::newRow("practice 1/2") << 2 << "C9" << 99 << 3 << "121524" << 1 << 2 << 7 << 5 << 2 << "practice" << 1
+                                      << 2;
+        QTest::newRow("another product") << 3 << "B4" << 12 << 7 << "010224" << 3 << 1 << 4 << 2 << 10 << "practice"
+                                         << 3 << 1;
+        QTest::newRow("number then blank")
+            << 4 << "C9" << 99 << 5 << "010124" << 4 << 1 << 3 << 3 << 0 << "practice" << 4 << 1;
     }
     void lessonRecordLayout() {
         QFETCH(int, index);
@@ -228,7 +236,15 @@ private slots:
         gPracticeCorrect = 5;
         gLessonStartNs = plat::monotonicNs() - 90'000'000'000LL;
         SavePracticeRecord();
-        const std::string expected = "C9" "99" "03" "030305" "01" "02" "007" "005" "002";
+        const std::string expected = "C9"
+                                     "99"
+                                     "03"
+                                     "030305"
+                                     "01"
+                                     "02"
+                                     "007"
+                                     "005"
+                                     "002";
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), expected);
         QCOMPARE(int(gSessionRecords.size()), 1);
         QCOMPARE(gSessionRecords[0], expected + "P" + "50709");  // 14:05:09 is second 50709
@@ -254,15 +270,31 @@ private slots:
         QTest::addColumn<QString>("fields");  // unit and lesson fields
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("percent");
-        QTest::newRow("lesson test 4/1") << 0 << 1 << 4 << 1 << 5 << 3 << 60.0 << "0451" << "C" << "60";
-        QTest::newRow("unit test 4") << 1 << 0 << 4 << 4 << 20 << 19 << 60.0 << "5404" << "C" << "95";
-        QTest::newRow("7 of 10 at 70") << 0 << 1 << 2 << 1 << 10 << 7 << 70.0 << "0251" << "C" << "70";
-        QTest::newRow("6 of 10 at 70") << 0 << 1 << 2 << 1 << 10 << 6 << 70.0 << "0251" << "T" << "60";
-        QTest::newRow("2 of 5 at 60") << 0 << 1 << 1 << 3 << 5 << 2 << 60.0 << "0153" << "T" << "40";
-        QTest::newRow("2 of 3 rounds") << 0 << 1 << 1 << 3 << 3 << 2 << 60.0 << "0153" << "C" << "67";
+        QTest::newRow("lesson test 4/1") << 0 << 1 << 4 << 1 << 5 << 3 << 60.0 << "0451"
+                                         << "C"
+                                         << "60";
+        QTest::newRow("unit test 4") << 1 << 0 << 4 << 4 << 20 << 19 << 60.0 << "5404"
+                                     << "C"
+                                     << "95";
+        QTest::newRow("7 of 10 at 70") << 0 << 1 << 2 << 1 << 10 << 7 << 70.0 << "0251"
+                                       << "C"
+                                       << "70";
+        QTest::newRow("6 of 10 at 70") << 0 << 1 << 2 << 1 << 10 << 6 << 70.0 << "0251"
+                                       << "T"
+                                       << "60";
+        QTest::newRow("2 of 5 at 60") << 0 << 1 << 1 << 3 << 5 << 2 << 60.0 << "0153"
+                                      << "T"
+                                      << "40";
+        QTest::newRow("2 of 3 rounds") << 0 << 1 << 1 << 3 << 3 << 2 << 60.0 << "0153"
+                                       << "C"
+                                       << "67";
         // The verdict the records display shows: 59.5% shows as 60 and passes.
-        QTest::newRow("119 of 200 at 60") << 0 << 1 << 1 << 2 << 200 << 119 << 60.0 << "0152" << "C" << "60";
-        QTest::newRow("118 of 200 at 60") << 1 << 0 << 1 << 5 << 200 << 118 << 60.0 << "5105" << "T" << "59";
+        QTest::newRow("119 of 200 at 60") << 0 << 1 << 1 << 2 << 200 << 119 << 60.0 << "0152"
+                                          << "C"
+                                          << "60";
+        QTest::newRow("118 of 200 at 60") << 1 << 0 << 1 << 5 << 200 << 118 << 60.0 << "5105"
+                                          << "T"
+                                          << "59";
     }
     void testRecords() {
         QFETCH(int, unit);
@@ -383,7 +415,8 @@ private slots:
             message = e.what();
         }
         ::close(fd);
-        QVERIFY2(message.startsWith("We have tried to save your data, \r\nbut after 45 seconds it is still not possible."),
+        QVERIFY2(message.startsWith(
+                     "We have tried to save your data, \r\nbut after 45 seconds it is still not possible."),
                  qPrintable(message));
         QVERIFY(message.contains("RECORDS.DAT"));
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")).size(), 25);
@@ -402,35 +435,50 @@ private slots:
             for (const std::string& r : rs) b += QByteArray::fromStdString(r);
             return b;
         };
-        QTest::newRow("no records") << QByteArray() << 99 << "....." << ",,,," << "";
+        QTest::newRow("no records") << QByteArray() << 99 << "....."
+                                    << ",,,,"
+                                    << "";
         QTest::newRow("practice after a pass keeps C")
-            << join({rec("C9", 99, 7, 1, 51, 5, 3), rec("C9", 99, 7, 1, 1, 4, 4)}) << 99 << "C...." << "60,,,," << "W";
+            << join({rec("C9", 99, 7, 1, 51, 5, 3), rec("C9", 99, 7, 1, 1, 4, 4)}) << 99 << "C...."
+            << "60,,,,"
+            << "W";
         QTest::newRow("a failed test after a pass")
-            << join({rec("C9", 99, 7, 1, 51, 5, 5), rec("C9", 99, 7, 1, 51, 5, 2)}) << 99 << "T...." << "40,,,," << "W";
+            << join({rec("C9", 99, 7, 1, 51, 5, 5), rec("C9", 99, 7, 1, 51, 5, 2)}) << 99 << "T...."
+            << "40,,,,"
+            << "W";
         QTest::newRow("all lessons passed, no unit test")
             << join({rec("C9", 99, 7, 1, 51, 5, 5), rec("C9", 99, 7, 1, 52, 5, 5), rec("C9", 99, 7, 1, 53, 5, 5),
                      rec("C9", 99, 7, 1, 54, 5, 5)})
-            << 99 << "CCCC." << "100,100,100,100," << "W";
+            << 99 << "CCCC."
+            << "100,100,100,100,"
+            << "W";
         QTest::newRow("everything passed")
             << join({rec("C9", 99, 7, 1, 51, 5, 5), rec("C9", 99, 7, 1, 52, 5, 5), rec("C9", 99, 7, 1, 53, 5, 5),
                      rec("C9", 99, 7, 1, 54, 5, 5), rec("C9", 99, 7, 51, 5, 16, 12)})
-            << 99 << "CCCCC" << "100,100,100,100,75" << "C";
+            << 99 << "CCCCC"
+            << "100,100,100,100,75"
+            << "C";
         QTest::newRow("single-user: every class and product")
             << join({rec("C9", 3, 7, 1, 1, 1, 1), rec("B4", 12, 7, 1, 2, 1, 1), rec("C9", 99, 8, 1, 3, 1, 1)}) << 99
-            << "WW..." << ",,,," << "W";
+            << "WW..."
+            << ",,,,"
+            << "W";
         QTest::newRow("network: own class and product only")
             << join({rec("C9", 3, 7, 1, 1, 1, 1), rec("B4", 3, 7, 1, 2, 1, 1), rec("C9", 4, 7, 1, 3, 1, 1)}) << 3
-            << "W...." << ",,,," << "W";
+            << "W...."
+            << ",,,,"
+            << "W";
         QTest::newRow("damaged records are skipped")
-            << join({rec("C9", 99, 7, 9, 1, 1, 1),      // unit beyond the course
-                     rec("C9", 99, 7, 1, 6, 1, 1),      // entry beyond unit 1
-                     rec("C9", 99, 7, 1, 50, 5, 5),     // lesson 0 as a test
-                     rec("C9", 99, 7, 1, 52, 0, 0),     // a test with nothing attempted
-                     rec("C9", 99, 7, 1, 53, 5, 6),     // more right than attempted
-                     rec("C9", 99, 7, 1, 2, 1, 999),    // the same in practice
-                     std::string("C99907\x01\xff\x80garbage!!!123456"),
-                     rec("C9", 99, 7, 1, 54, 5, 1)})
-            << 99 << "...T." << ",,,20," << "W";
+            << join({rec("C9", 99, 7, 9, 1, 1, 1),    // unit beyond the course
+                     rec("C9", 99, 7, 1, 6, 1, 1),    // entry beyond unit 1
+                     rec("C9", 99, 7, 1, 50, 5, 5),   // lesson 0 as a test
+                     rec("C9", 99, 7, 1, 52, 0, 0),   // a test with nothing attempted
+                     rec("C9", 99, 7, 1, 53, 5, 6),   // more right than attempted
+                     rec("C9", 99, 7, 1, 2, 1, 999),  // the same in practice
+                     std::string("C99907\x01\xff\x80garbage!!!123456"), rec("C9", 99, 7, 1, 54, 5, 1)})
+            << 99 << "...T."
+            << ",,,20,"
+            << "W";
     }
     void progressCodes() {
         QFETCH(QByteArray, file);
@@ -455,14 +503,24 @@ private slots:
         const QByteArray good = QByteArray::fromStdString(rec("C9", 99, 7, 1, 51, 5, 4));
         QByteArray garbage;
         for (int i = 0; i < 100; ++i) garbage += char((i * 37 + 11) & 0xFF);
-        QTest::newRow("shorter than a record") << QByteArray("C9990701") << "....." << "";
-        QTest::newRow("torn last record") << good + "C99907010" << "C...." << "";
-        QTest::newRow("foreign product codes") << QByteArray("ZZ9907010101XX0030030010 ") + "ZZ" + good.mid(2) << "C...." << "";
-        QTest::newRow("garbage bytes") << garbage + good << "C...." << "";
-        QTest::newRow("a folder in its place") << QByteArray("<folder>") << "" << "Failed in attempt to read file RECORDS.DAT";
-        QTest::newRow("a pipe in its place") << QByteArray("<pipe>") << "" << "Failed in attempt to read file RECORDS.DAT";
-        QTest::newRow("a link in its place") << QByteArray("<link>") + good << "" << "Failed in attempt to read file RECORDS.DAT";
-        QTest::newRow("locked by a writer") << QByteArray("<locked>") + good << "" << "Failed in attempt to read file RECORDS.DAT";
+        QTest::newRow("shorter than a record") << QByteArray("C9990701") << "....."
+                                               << "";
+        QTest::newRow("torn last record") << good + "C99907010"
+                                          << "C...."
+                                          << "";
+        QTest::newRow("foreign product codes")
+            << QByteArray("ZZ9907010101XX0030030010 ") + "ZZ" + good.mid(2) << "C...."
+            << "";
+        QTest::newRow("garbage bytes") << garbage + good << "C...."
+                                       << "";
+        QTest::newRow("a folder in its place") << QByteArray("<folder>") << ""
+                                               << "Failed in attempt to read file RECORDS.DAT";
+        QTest::newRow("a pipe in its place") << QByteArray("<pipe>") << ""
+                                             << "Failed in attempt to read file RECORDS.DAT";
+        QTest::newRow("a link in its place") << QByteArray("<link>") + good << ""
+                                             << "Failed in attempt to read file RECORDS.DAT";
+        QTest::newRow("locked by a writer") << QByteArray("<locked>") + good << ""
+                                            << "Failed in attempt to read file RECORDS.DAT";
     }
     void badRecordsFiles() {
         QFETCH(QByteArray, bytes);
@@ -504,8 +562,9 @@ private slots:
         } else {
             QVERIFY2(got.startsWith(message), qPrintable(got));
             QVERIFY(got.contains(dir.path()));  // where the file is
-            if (link)  // and where the link leads
-                QVERIFY2(got.contains("RECORDS.DAT is a symbolic link to \"" + dataFile("elsewhere.dat") + "\""), qPrintable(got));
+            if (link)                           // and where the link leads
+                QVERIFY2(got.contains("RECORDS.DAT is a symbolic link to \"" + dataFile("elsewhere.dat") + "\""),
+                         qPrintable(got));
         }
         if (bytes == "<pipe>") QVERIFY2(got.contains("pipe"), qPrintable(got));
         if (bytes != "<folder>" && bytes != "<pipe>") QCOMPARE(readBytes(dataFile("RECORDS.DAT")), bytes);
@@ -530,7 +589,9 @@ private slots:
             [&](std::string_view) {
                 // Past the first block of the reading, the file loses its second half.
                 if (++taken == 2700 && starts == 1)
-                    QCOMPARE(::truncate(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), 3000 * kLessonRecordLength), 0);
+                    QCOMPARE(::truncate(QFile::encodeName(dataFile("RECORDS.DAT")).constData(),
+                                        3000 * kLessonRecordLength),
+                             0);
             });
         QCOMPARE(starts, 2);
         QCOMPARE(taken, 2700);
@@ -574,12 +635,12 @@ private slots:
             return false;
         };
         const plat::Color blue = plat::RGB(0, 0, 255), red = plat::RGB(255, 0, 0);
-        QVERIFY(rowHas(p2.canvas(), 0, 20, blue));   // tick of entry 1
-        QVERIFY(rowHas(p2.canvas(), 20, 40, red));   // T of entry 2
+        QVERIFY(rowHas(p2.canvas(), 0, 20, blue));  // tick of entry 1
+        QVERIFY(rowHas(p2.canvas(), 20, 40, red));  // T of entry 2
         QVERIFY(!rowHas(p2.canvas(), 40, 60, red) && !rowHas(p2.canvas(), 40, 60, blue));
-        QVERIFY(rowHas(p2.canvas(), 60, 80, red));   // W of entry 4
-        QVERIFY(rowHas(p1.canvas(), 0, 20, blue));   // unit 1 summary tick
-        QVERIFY(rowHas(p1.canvas(), 61, 81, red));   // unit 4 W
+        QVERIFY(rowHas(p2.canvas(), 60, 80, red));  // W of entry 4
+        QVERIFY(rowHas(p1.canvas(), 0, 20, blue));  // unit 1 summary tick
+        QVERIFY(rowHas(p1.canvas(), 61, 81, red));  // unit 4 W
         QVERIFY(!rowHas(p1.canvas(), 21, 60, red) && !rowHas(p1.canvas(), 21, 60, blue));
         // Another unit: the lesson column clears.
         ShowProgressMarks(2);
@@ -617,7 +678,7 @@ private slots:
             return false;
         };
         const plat::Color blue = plat::RGB(0, 0, 255), red = plat::RGB(255, 0, 0);
-        QVERIFY(rowHas(0, 20, blue) && !rowHas(0, 20, red));   // the tick of entry 1
+        QVERIFY(rowHas(0, 20, blue) && !rowHas(0, 20, red));    // the tick of entry 1
         QVERIFY(rowHas(20, 40, red) && !rowHas(20, 40, blue));  // the T of entry 2
     }
 };

@@ -22,8 +22,8 @@ using testsupport::clickButton;
 using testsupport::DialogDriver;
 
 using testsupport::readBytes;
-using testsupport::writeBytes;
 using testsupport::shownItems;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -79,7 +79,8 @@ private slots:
             auto* login = qobject_cast<frmLogin*>(w);
             QCOMPARE(login->windowTitle(), QString("Student Login"));
             QCOMPARE(plat::caption(login->lblInstructions),
-                     std::string("In order to keep records for a student, select the student's name and click \"Login\"."));
+                     std::string(
+                         "In order to keep records for a student, select the student's name and click \"Login\"."));
             // By name without regard to case; the numbers are out of sight.
             QCOMPARE(shownItems(login->lstStudents),
                      (QStringList{"Ann Lee              ", "gail park            ", "Robert Fitzgerald-Lon"}));
@@ -116,9 +117,9 @@ private slots:
     // Names kept by an older copy that show nothing (no-break spaces, a
     // soft hyphen) are rows no one can log in as.
     void aNameThatShowsNothingLogsNoOneIn() {
-        writeBytes(dataFile("STUDENTS.DAT"), QByteArray::fromStdString(MakeStudentRecord("\xA0\xA0", 1) +
-                                                                       MakeStudentRecord("\xAD", 2) +
-                                                                       MakeStudentRecord("Ann", 3)));
+        writeBytes(dataFile("STUDENTS.DAT"),
+                   QByteArray::fromStdString(MakeStudentRecord("\xA0\xA0", 1) + MakeStudentRecord("\xAD", 2) +
+                                             MakeStudentRecord("Ann", 3)));
         DialogDriver driver;
         driver.on("frmLogo", continueLogo).on("frmLogin", [](QWidget* w) {
             auto* login = qobject_cast<frmLogin*>(w);
@@ -140,13 +141,15 @@ private slots:
         DialogDriver driver;
         driver.on("frmLogo", continueLogo)
             .on("frmLogin", [](QWidget* w) { qobject_cast<frmLogin*>(w)->cmdLogin_Click(); })
-            .on("QMessageBox", [](QWidget* w) {
-                QCOMPARE(testsupport::messageText(w), QString("Be sure to select a student before clicking the LOGIN button"));
-                QCOMPARE(w->windowTitle(), QString("Login Warning"));
-                clickButton(w, "OK");
-            })
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QCOMPARE(testsupport::messageText(w),
+                             QString("Be sure to select a student before clicking the LOGIN button"));
+                    QCOMPARE(w->windowTitle(), QString("Login Warning"));
+                    clickButton(w, "OK");
+                })
             .on("frmLogin", [](QWidget* w) {
-                QVERIFY(w->isVisible());  // still open after the warning
+                QVERIFY(w->isVisible());             // still open after the warning
                 QTest::keyClick(w, Qt::Key_Escape);  // Skip Login is the cancel button
             });
         ShowLogin();
@@ -160,22 +163,25 @@ private slots:
     void firstRunAddsAStudent() {
         DialogDriver driver;
         driver.on("frmLogo", continueLogo)
-            .on("frmWelcome", [](QWidget* w) {
-                auto* welcome = qobject_cast<frmWelcome*>(w);
-                QCOMPARE(welcome->windowTitle(), QString("Welcome"));
-                QCOMPARE(plat::caption(welcome->Label1), std::string("Welcome to TESSIVAR"));
-                QVERIFY(plat::caption(welcome->Label2).find("(which is currently empty)") != std::string::npos);
-                QTest::keyClick(welcome->cmdOK, Qt::Key_Return);  // OK is the default button
-            })
+            .on("frmWelcome",
+                [](QWidget* w) {
+                    auto* welcome = qobject_cast<frmWelcome*>(w);
+                    QCOMPARE(welcome->windowTitle(), QString("Welcome"));
+                    QCOMPARE(plat::caption(welcome->Label1), std::string("Welcome to TESSIVAR"));
+                    QVERIFY(plat::caption(welcome->Label2).find("(which is currently empty)") != std::string::npos);
+                    QTest::keyClick(welcome->cmdOK, Qt::Key_Return);  // OK is the default button
+                })
             .on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
-            .on("frmAddStudent", [](QWidget* w) {
-                QTest::keyClicks(w->findChild<QLineEdit*>(), "Dana Smith");
-                clickButton(w, "OK");
-            })
-            .on("frmStudents", [](QWidget* w) {
-                QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 1);
-                clickButton(w, "Return to Menu");
-            })
+            .on("frmAddStudent",
+                [](QWidget* w) {
+                    QTest::keyClicks(w->findChild<QLineEdit*>(), "Dana Smith");
+                    clickButton(w, "OK");
+                })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 1);
+                    clickButton(w, "Return to Menu");
+                })
             .on("frmLogin", [](QWidget* w) {
                 auto* login = qobject_cast<frmLogin*>(w);
                 clickItem(login->lstStudents, "Dana Smith");
@@ -211,16 +217,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("unreadable");  // what the window says first
         QByteArray hundred;
-        for (int i = 1; i <= 99; ++i) hundred += QByteArray::fromStdString(MakeStudentRecord("S" + std::to_string(i), i));
+        for (int i = 1; i <= 99; ++i)
+            hundred += QByteArray::fromStdString(MakeStudentRecord("S" + std::to_string(i), i));
         const QByteArray ninetyNine = hundred;
         hundred += QByteArray::fromStdString(MakeStudentRecord("S100", 10));
-        QTest::newRow("99 students") << ninetyNine << QStringList() << "" << "";
-        QTest::newRow("100 records") << hundred << QStringList() << "Failed in attempt to read file STUDENTS.DAT" << "";
+        QTest::newRow("99 students") << ninetyNine << QStringList() << ""
+                                     << "";
+        QTest::newRow("100 records") << hundred << QStringList() << "Failed in attempt to read file STUDENTS.DAT"
+                                     << "";
         // 45 bytes: a count rounded to 2 would read half a record as a student.
-        QTest::newRow("torn last record") << QByteArray::fromStdString(MakeStudentRecord("Eve", 4)) + "Frank Torn          "
-                                          << QStringList{"Eve"} << ""
-                                          << "1 record of STUDENTS.DAT could not be read. It is left out here, and "
-                                             "it stays in the file as it is.";
+        QTest::newRow("torn last record")
+            << QByteArray::fromStdString(MakeStudentRecord("Eve", 4)) + "Frank Torn          " << QStringList{"Eve"}
+            << ""
+            << "1 record of STUDENTS.DAT could not be read. It is left out here, and "
+               "it stays in the file as it is.";
         QTest::newRow("damaged numbers and bytes kept out of the list")
             << QByteArray::fromStdString(MakeStudentRecord("Eve", 4)) + "Xavier               ab99" +
                    "Yolanda              0 99" + QByteArray(25, '\0')

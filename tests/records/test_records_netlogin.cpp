@@ -29,8 +29,8 @@ using testsupport::clickButton;
 using testsupport::DialogDriver;
 
 using testsupport::readBytes;
-using testsupport::writeBytes;
 using testsupport::shownItems;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -116,8 +116,10 @@ private slots:
         QTest::addColumn<int>("shift");
         QTest::addColumn<QString>("clear");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("default shift") << 0 << "KEY7" << "<^JP";
-        QTest::newRow("shift 3") << 3 << "AB12" << "54ED";
+        QTest::newRow("default shift") << 0 << "KEY7"
+                                       << "<^JP";
+        QTest::newRow("shift 3") << 3 << "AB12"
+                                 << "54ED";
     }
     void scrambleIsTheToolsForm() {
         QFETCH(int, shift);
@@ -169,13 +171,12 @@ private slots:
                     clickButton(w, "OK");
                 })
             .on("QMessageBox", expectMessage("Password is incorrect.", "Password"))
-            .on("frmPassword",
-                [](QWidget* w) {
-                    auto* p = qobject_cast<frmPassword*>(w);
-                    QCOMPARE(p->txtPassword->text(), QString());  // emptied for the next try
-                    QTest::keyClicks(p->txtPassword, "key7");
-                    clickButton(w, "OK");
-                });
+            .on("frmPassword", [](QWidget* w) {
+                auto* p = qobject_cast<frmPassword*>(w);
+                QCOMPARE(p->txtPassword->text(), QString());  // emptied for the next try
+                QTest::keyClicks(p->txtPassword, "key7");
+                clickButton(w, "OK");
+            });
         ShowNetworkLogin();
         QCOMPARE(driver.pending(), 0);
         QVERIFY(driver.unexpected.isEmpty());
@@ -199,15 +200,16 @@ private slots:
             driver.on("QMessageBox", i < 3 ? expectMessage("Password is incorrect.", "Password")
                                            : expectMessage("3 Password attempts have failed.", "Password"));
         }
-        driver.on("frmNetworkLogin",
-                  [](QWidget* w) {
-                      auto* l = login(w);
-                      // Class and student stay chosen; a new dialog counts afresh.
-                      QCOMPARE(QString::fromStdString(l->lstStudents->List(l->lstStudents->ListIndex())).left(11),
-                               QString("Maria Ortiz"));
-                      QCOMPARE(gStudentNum, 0);
-                      clickButton(w, "Login");
-                  })
+        driver
+            .on("frmNetworkLogin",
+                [](QWidget* w) {
+                    auto* l = login(w);
+                    // Class and student stay chosen; a new dialog counts afresh.
+                    QCOMPARE(QString::fromStdString(l->lstStudents->List(l->lstStudents->ListIndex())).left(11),
+                             QString("Maria Ortiz"));
+                    QCOMPARE(gStudentNum, 0);
+                    clickButton(w, "Login");
+                })
             .on("frmPassword", typePassword("BAD"))
             .on("QMessageBox", expectMessage("Password is incorrect.", "Password"))
             .on("frmPassword", [](QWidget* w) { clickButton(w, "Cancel"); })
@@ -282,7 +284,7 @@ private slots:
     // reader and for the login: a number, else 60.
     void passingPercentOfAClass() {
         const QList<QPair<QByteArray, double>> cases{{" 75", 75}, {"75 ", 75}, {"100", 100}, {"8.5", 8.5},
-                                                    {"7x", 60},  {"abc", 60}, {"   ", 60}, {"1..", 60}};
+                                                     {"7x", 60},  {"abc", 60}, {"   ", 60},  {"1..", 60}};
         QByteArray file;
         for (int i = 0; i < cases.size(); ++i)
             file += QByteArray("Class ") + char('A' + i) + QByteArray(18, ' ') + "xx" +

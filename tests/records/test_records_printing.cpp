@@ -38,7 +38,8 @@ std::string rec(int student, int day, int unit, int lesson, char kind, int att, 
 QByteArray records(std::initializer_list<int> studentNos, int n) {
     std::string all;
     for (int s : studentNos)
-        for (int i = 0; i < n; ++i) all += rec(s, i, 1 + i % 4, 1 + i % 3, i % 7 == 0 ? 'T' : 'P', 5 + i % 6, 3 + i % 3);
+        for (int i = 0; i < n; ++i)
+            all += rec(s, i, 1 + i % 4, 1 + i % 3, i % 7 == 0 ? 'T' : 'P', 5 + i % 6, 3 + i % 3);
     return QByteArray::fromStdString(all);
 }
 
@@ -95,9 +96,9 @@ private slots:
         gSortDirection = 1;
         gStudentName.clear();
         gSessionRecords.clear();
-        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(MakeStudentRecord("gail park", 7) +
-                                                                        MakeStudentRecord("Ann Lee", 3) +
-                                                                        MakeStudentRecord("Bo Chen", 5)));
+        writeBytes(data() + "/STUDENTS.DAT",
+                   QByteArray::fromStdString(MakeStudentRecord("gail park", 7) + MakeStudentRecord("Ann Lee", 3) +
+                                             MakeStudentRecord("Bo Chen", 5)));
         pdf = testsupport::artifactPath("records_printout.pdf");
         plat::setPrinterOutputFile(pdf);
     }
@@ -206,10 +207,12 @@ private slots:
         writeBytes(data() + "/RECORDS.DAT", damaged);
         QFile::remove(pdf);
         DialogDriver driver;
-        driver.on("QMessageBox", [](QWidget* w) {
-                  QVERIFY(testsupport::messageText(w).startsWith("4 records of RECORDS.DAT could not be read."));
-                  clickButton(w, "OK");
-              })
+        driver
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QVERIFY(testsupport::messageText(w).startsWith("4 records of RECORDS.DAT could not be read."));
+                    clickButton(w, "OK");
+                })
             .on("QMessageBox", answer(kTurnOn, "OK"));
         PrintStudentRecords(-1);
         QCOMPARE(driver.pending(), 0);
@@ -220,7 +223,8 @@ private slots:
 
     void sessionDisplayAndPrintout() {
         gStudentName = PadRight("gail park", 21);
-        for (const std::string& r : {rec(0, 1, 1, 2, 'P', 0, 0), rec(0, 1, 1, 3, 'T', 5, 4), rec(0, 1, 2, 0, 'U', 10, 7)})
+        for (const std::string& r :
+             {rec(0, 1, 1, 2, 'P', 0, 0), rec(0, 1, 1, 3, 'T', 5, 4), rec(0, 1, 2, 0, 'U', 10, 7)})
             gSessionRecords.push_back(r + "      ");
         QStringList shown;
         DialogDriver driver;
@@ -251,8 +255,9 @@ private slots:
 
         const QString text = testsupport::pdfLayoutText(pdf).simplified();
         const QString date = plat::today().toString("MM/dd/yy");
-        QVERIFY2(text.startsWith("Tessivar - Session Records - gail park - " + date + " Page 1 Lesson Activity "
-                                                                                           "Attempted Correct Pct Correct"),
+        QVERIFY2(text.startsWith("Tessivar - Session Records - gail park - " + date +
+                                 " Page 1 Lesson Activity "
+                                 "Attempted Correct Pct Correct"),
                  qPrintable(text));
         QVERIFY(text.contains(lesson + " Practice 0 0 100"));
         QVERIFY(text.contains(unit2.left(40).trimmed() + " Unit Test 10 7 70"));
@@ -264,7 +269,8 @@ private slots:
         shown.clear();
         driver.on("frmDisplaySession", [&](QWidget* w) {
             auto* f = qobject_cast<frmDisplaySession*>(w);
-            for (int i = 0; i < f->lstRecords->ListCount(); ++i) shown << QString::fromStdString(f->lstRecords->List(i));
+            for (int i = 0; i < f->lstRecords->ListCount(); ++i)
+                shown << QString::fromStdString(f->lstRecords->List(i));
             clickButton(w, "Close");
         });
         ShowDisplaySession();

@@ -95,25 +95,28 @@ private slots:
         writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann", 1}, {"Bob", 2}, {"Dan", 4}}));
         DialogDriver driver;
         driver
-            .on("frmStudents", [](QWidget* w) {
-                auto* f = qobject_cast<frmStudents*>(w);
-                QCOMPARE(w->windowTitle(), QString("Managing Student Names"));
-                QCOMPARE(buttons(f), QString("1001"));
-                clickItem(f->lstStudents, "Bob");
-                QCOMPARE(buttons(f), QString("1111"));
-                clickButton(w, "Add a Student");
-            })
-            .on("frmAddStudent", [](QWidget* w) {
-                auto* d = qobject_cast<frmAddStudent*>(w);
-                QCOMPARE(w->windowTitle(), QString("Add Student"));
-                QCOMPARE(plat::caption(d->Label2), std::string("In the box below, enter name of student to add"));
-                QCOMPARE(plat::caption(d->Label1), std::string("(Max 21 characters)"));
-                typeName("Zoe")(w);
-            })
-            .on("frmStudents", [](QWidget* w) {
-                QCOMPARE(buttons(qobject_cast<frmStudents*>(w)), QString("1001"));
-                clickButton(w, "Add a Student");
-            })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    auto* f = qobject_cast<frmStudents*>(w);
+                    QCOMPARE(w->windowTitle(), QString("Managing Student Names"));
+                    QCOMPARE(buttons(f), QString("1001"));
+                    clickItem(f->lstStudents, "Bob");
+                    QCOMPARE(buttons(f), QString("1111"));
+                    clickButton(w, "Add a Student");
+                })
+            .on("frmAddStudent",
+                [](QWidget* w) {
+                    auto* d = qobject_cast<frmAddStudent*>(w);
+                    QCOMPARE(w->windowTitle(), QString("Add Student"));
+                    QCOMPARE(plat::caption(d->Label2), std::string("In the box below, enter name of student to add"));
+                    QCOMPARE(plat::caption(d->Label1), std::string("(Max 21 characters)"));
+                    typeName("Zoe")(w);
+                })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    QCOMPARE(buttons(qobject_cast<frmStudents*>(w)), QString("1001"));
+                    clickButton(w, "Add a Student");
+                })
             .on("frmAddStudent", typeName("A name longer than twenty-one"))
             .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
         runWindow(driver);
@@ -129,29 +132,35 @@ private slots:
         driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
             .on("frmAddStudent", typeName("   "))
             .on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
-            .on("frmAddStudent", [](QWidget* w) {
-                QTest::keyClicks(w->findChild<QLineEdit*>(), "Someone");
-                clickButton(w, "Cancel");
-            })
+            .on("frmAddStudent",
+                [](QWidget* w) {
+                    QTest::keyClicks(w->findChild<QLineEdit*>(), "Someone");
+                    clickButton(w, "Cancel");
+                })
             .on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
             .on("frmAddStudent", typeName("  aNN lee "))
-            .on("QMessageBox", [](QWidget* w) {
-                QCOMPARE(messageText(w), QString("Another student already has the name \"aNN lee\".\r\n\r\nPlease try another name."));
-                QCOMPARE(w->windowTitle(), QString("Tessivar"));
-                clickButton(w, "OK");
-            })
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QCOMPARE(messageText(w),
+                             QString(
+                                 "Another student already has the name \"aNN lee\".\r\n\r\nPlease try another name."));
+                    QCOMPARE(w->windowTitle(), QString("Tessivar"));
+                    clickButton(w, "OK");
+                })
             .on("frmAddStudent", [](QWidget* w) { clickButton(w, "Cancel"); })  // still open for another try
-            .on("frmStudents", [](QWidget* w) {
-                // Renaming to the same name in other capitals is refused too.
-                clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
-                clickButton(w, "Edit Selected Student's Name");
-            })
-            .on("frmAddStudent", [](QWidget* w) {
-                QCOMPARE(w->windowTitle(), QString("Edit Student Name"));
-                QCOMPARE(plat::caption(qobject_cast<frmAddStudent*>(w)->Label2),
-                         std::string("In the box below, enter new name of student: Ann Lee"));
-                typeName("ANN LEE")(w);
-            })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    // Renaming to the same name in other capitals is refused too.
+                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
+                    clickButton(w, "Edit Selected Student's Name");
+                })
+            .on("frmAddStudent",
+                [](QWidget* w) {
+                    QCOMPARE(w->windowTitle(), QString("Edit Student Name"));
+                    QCOMPARE(plat::caption(qobject_cast<frmAddStudent*>(w)->Label2),
+                             std::string("In the box below, enter new name of student: Ann Lee"));
+                    typeName("ANN LEE")(w);
+                })
             .on("QMessageBox", [](QWidget* w) { clickButton(w, "OK"); })
             .on("frmAddStudent", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); })
             .on("frmStudents", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
@@ -213,8 +222,7 @@ private slots:
             .on("frmAddStudent", paste("Ann\tLee"))
             .on("QMessageBox", refused("This character cannot be stored in a student's name: Tab"))
             .on("frmAddStudent", paste(QString::fromUtf8("Ann\r\nLee\x1B")))
-            .on("QMessageBox",
-                refused("These characters cannot be stored in a student's name: line break  U+001B"))
+            .on("QMessageBox", refused("These characters cannot be stored in a student's name: line break  U+001B"))
             .on("frmAddStudent", paste(QString::fromUtf8("Jo q\xCC\x81")))  // q has no accented form
             .on("QMessageBox", refused(QString::fromUtf8("This character cannot be stored in a student's name: "
                                                          "\xE2\x97\x8C\xCC\x81")))
@@ -232,8 +240,8 @@ private slots:
     // never cut in two.
     void namesThatLookAlikeOrShowNothing_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("pasted");  // else typed key by key
-        QTest::addColumn<QString>("message");  // "" when none
+        QTest::addColumn<bool>("pasted");       // else typed key by key
+        QTest::addColumn<QString>("message");   // "" when none
         QTest::addColumn<QByteArray>("added");  // the new record's name, "" when none
         const auto u = [](const char* utf8) { return QString::fromUtf8(utf8); };
         const auto refusal = [](const QString& shown) {
@@ -246,7 +254,8 @@ private slots:
         QTest::newRow("Anna and a no-break space") << u("Anna\u00A0") << false << anna << QByteArray();
         QTest::newRow("Anna and a soft hyphen") << u("Anna\u00AD") << true << refusal("U+00AD") << QByteArray();
         QTest::newRow("byte order mark inside") << u("Lou\uFEFFise") << true << refusal("U+FEFF") << QByteArray();
-        QTest::newRow("byte order mark first") << QChar(0xFEFF) + u("Louise") << true << refusal("U+FEFF") << QByteArray();
+        QTest::newRow("byte order mark first")
+            << QChar(0xFEFF) + u("Louise") << true << refusal("U+FEFF") << QByteArray();
         QTest::newRow("zero-width space") << u("An\u200Bna") << true << refusal("U+200B") << QByteArray();
         QTest::newRow("DEL") << u("Ann\u007FLee") << true << refusal("U+007F") << QByteArray();
         QTest::newRow("like a name with a soft hyphen in the file")
@@ -317,10 +326,11 @@ private slots:
         writeBytes(dataFile("STUDENTS.DAT"), students({{"Ann Lee", 5}, {"Bob", 12}, {"Cy", 7}}));
         DialogDriver driver;
         driver
-            .on("frmStudents", [](QWidget* w) {
-                clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Bob");
-                clickButton(w, "Edit Selected Student's Name");
-            })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Bob");
+                    clickButton(w, "Edit Selected Student's Name");
+                })
             .on("frmAddStudent", typeName("Robert"))
             .on("frmStudents", [](QWidget* w) {
                 auto* f = qobject_cast<frmStudents*>(w);
@@ -358,8 +368,7 @@ private slots:
                 clickButton(w, "Return to Menu");
             });
         runWindow(driver);
-        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")),
-                 bytes + QByteArray(5, ' ') + students({{"Zoe", 2}}));
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), bytes + QByteArray(5, ' ') + students({{"Zoe", 2}}));
     }
 
     void selectFirstMessages() {
@@ -395,21 +404,25 @@ private slots:
 
         DialogDriver driver;
         driver
-            .on("frmStudents", [](QWidget* w) {
-                clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
-                clickButton(w, "Delete Selected Student");
-            })
-            .on("QMessageBox", [](QWidget* w) {
-                QCOMPARE(messageText(w), QString("Are you sure you want to delete this student?\r\n\r\nAnn Lee              "));
-                clickButton(w, "No");
-            })
-            .on("frmStudents", [](QWidget* w) {
-                auto* f = qobject_cast<frmStudents*>(w);
-                QCOMPARE(f->lstStudents->ListIndex(), -1);
-                QCOMPARE(buttons(f), QString("1001"));
-                clickItem(f->lstStudents, "Ann Lee");
-                clickButton(w, "Delete Selected Student");
-            })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
+                    clickButton(w, "Delete Selected Student");
+                })
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QCOMPARE(messageText(w),
+                             QString("Are you sure you want to delete this student?\r\n\r\nAnn Lee              "));
+                    clickButton(w, "No");
+                })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    auto* f = qobject_cast<frmStudents*>(w);
+                    QCOMPARE(f->lstStudents->ListIndex(), -1);
+                    QCOMPARE(buttons(f), QString("1001"));
+                    clickItem(f->lstStudents, "Ann Lee");
+                    clickButton(w, "Delete Selected Student");
+                })
             .on("QMessageBox", [](QWidget* w) { clickButton(w, "Yes"); })
             .on("frmStudents", [](QWidget* w) {
                 auto* f = qobject_cast<frmStudents*>(w);
@@ -420,8 +433,8 @@ private slots:
         gMenuDisplayLessonData = nullptr;
         QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), students({{"Bob", 12}, {"Cy", 7}}));
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")), QByteArray("C999120303050102007005002"
-                                                               "C999070303050153005005004"
-                                                               "C999120303050153005002004"));
+                                                                "C999070303050153005005004"
+                                                                "C999120303050153005002004"));
         QCOMPARE(gProgressCode[1][3][1], std::string());
         QCOMPARE(menuRedraws, 1);
         QVERIFY(!QFile::exists(dataFile("STUDENTS.TMP")) && !QFile::exists(dataFile("RECORDS.TMP")));
@@ -432,10 +445,11 @@ private slots:
         writeBytes(dataFile("RECORDS.DAT"), "C999010303050102007005002");
         DialogDriver driver;
         driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Clear List of Student Names"); })
-            .on("QMessageBox", [](QWidget* w) {
-                QCOMPARE(messageText(w), QString("Are you sure you want to clear ALL student names?"));
-                clickButton(w, "Yes");
-            })
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QCOMPARE(messageText(w), QString("Are you sure you want to clear ALL student names?"));
+                    clickButton(w, "Yes");
+                })
             .on("frmStudents", [](QWidget* w) {
                 auto* f = qobject_cast<frmStudents*>(w);
                 QCOMPARE(f->lstStudents->ListCount(), 0);
@@ -455,14 +469,16 @@ private slots:
         driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
             .on("frmAddStudent", typeName("Last One"))
             .on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
-            .on("QMessageBox", [](QWidget* w) {
-                QCOMPARE(messageText(w), QString(kStudentListFullMessage));
-                clickButton(w, "OK");
-            })
-            .on("frmStudents", [](QWidget* w) {
-                // Should a 100th record slip in between, the file step refuses too.
-                QVERIFY(!qobject_cast<frmStudents*>(w)->FileAddStudent("Too Many"));
-            })
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QCOMPARE(messageText(w), QString(kStudentListFullMessage));
+                    clickButton(w, "OK");
+                })
+            .on("frmStudents",
+                [](QWidget* w) {
+                    // Should a 100th record slip in between, the file step refuses too.
+                    QVERIFY(!qobject_cast<frmStudents*>(w)->FileAddStudent("Too Many"));
+                })
             .on("QMessageBox", [](QWidget* w) { clickButton(w, "OK"); })
             .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
         runWindow(driver);
@@ -478,11 +494,12 @@ private slots:
         DialogDriver driver;
         driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
             .on("frmAddStudent", typeName("Bea"))
-            .on("QMessageBox", [](QWidget* w) {
-                QVERIFY(messageText(w).startsWith("Failed in attempt to write file STUDENTS.DAT"));
-                QVERIFY(messageText(w).contains("STUDENTS.DAT"));
-                clickButton(w, "OK");
-            })
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QVERIFY(messageText(w).startsWith("Failed in attempt to write file STUDENTS.DAT"));
+                    QVERIFY(messageText(w).contains("STUDENTS.DAT"));
+                    clickButton(w, "OK");
+                })
             .on("frmStudents", [](QWidget* w) {
                 QCOMPARE(qobject_cast<frmStudents*>(w)->lstStudents->ListCount(), 1);
                 clickButton(w, "Return to Menu");

@@ -292,9 +292,18 @@ private slots:
                 case 0: picAnswerisPrintExponentExpression(1, "x^2^^3", 14); break;
                 case 1: picAnswerisPrintExponent1(1, "2", 16); break;
                 case 2: RowOrColumnInTwips("X", 3); break;
-                case 3: picAnswerSetParameters(5, 18, 1, 21, 0, 16, 50, 27); picAnswerLayout(); break;
-                case 4: gChoiceCount = 0; picAnswerLayout(); break;
-                case 5: Header("Boxes"); picAnswerShowChoices(-1, choices, order, 1); break;
+                case 3:
+                    picAnswerSetParameters(5, 18, 1, 21, 0, 16, 50, 27);
+                    picAnswerLayout();
+                    break;
+                case 4:
+                    gChoiceCount = 0;
+                    picAnswerLayout();
+                    break;
+                case 5:
+                    Header("Boxes");
+                    picAnswerShowChoices(-1, choices, order, 1);
+                    break;
             }
             QFAIL("no authoring error");
         } catch (const AuthoringError& e) {

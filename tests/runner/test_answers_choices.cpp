@@ -45,13 +45,12 @@ private slots:
         QTest::addColumn<QList<int>>("order");
         QTest::addColumn<int>("boxes");
         QTest::newRow("1, first of each pool") << 1 << QList<float>{0, 0, 0, 0} << QList<int>{1, 2, 3, 4, 5} << 4;
-        QTest::newRow("1, last of each pool") << 1 << QList<float>{0.99f, 0.99f, 0.99f, 0.99f}
-                                              << QList<int>{4, 3, 2, 1, 5} << 4;
+        QTest::newRow("1, last of each pool")
+            << 1 << QList<float>{0.99f, 0.99f, 0.99f, 0.99f} << QList<int>{4, 3, 2, 1, 5} << 4;
         QTest::newRow("1, mixed") << 1 << QList<float>{0.5f, 0.0f, 0.6f, 0.2f} << QList<int>{3, 1, 4, 2, 5} << 4;
         QTest::newRow("-1, no draw") << -1 << QList<float>{} << QList<int>{1, 2, 3, 4, 5} << 4;
         QTest::newRow("2, four shuffled") << 2 << QList<float>{0.99f, 0, 0, 0} << QList<int>{4, 1, 2, 3, 5} << 5;
-        QTest::newRow("3, five shuffled") << 3 << QList<float>{0.99f, 0.99f, 0, 0, 0}
-                                          << QList<int>{5, 4, 1, 2, 3} << 5;
+        QTest::newRow("3, five shuffled") << 3 << QList<float>{0.99f, 0.99f, 0, 0, 0} << QList<int>{5, 4, 1, 2, 3} << 5;
         QTest::newRow("-3, no draw") << -3 << QList<float>{} << QList<int>{1, 2, 3, 4, 5} << 5;
     }
     void shuffleDraws() {
@@ -165,16 +164,24 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("cents or not") << "$45.00" << "$45" << true;
-        QTest::newRow("thousands comma") << "$12,345.60" << "$12345.6" << true;
-        QTest::newRow("leading zero") << "0.60" << ".6" << true;
-        QTest::newRow("two amounts") << "Cost = $45.00, Selling Price = $50" << "Cost = $45, Selling Price = $50.00"
-                                     << true;
-        QTest::newRow("dates") << "March 5,  April 4" << "March 05,  April 4" << true;
-        QTest::newRow("a cent apart") << "$45.01" << "$45" << false;
-        QTest::newRow("percent and number") << "25%" << "25" << false;
-        QTest::newRow("different words") << "March 5" << "April 5" << false;
-        QTest::newRow("list, not thousands") << "1,5" << "15" << false;
+        QTest::newRow("cents or not") << "$45.00"
+                                      << "$45" << true;
+        QTest::newRow("thousands comma") << "$12,345.60"
+                                         << "$12345.6" << true;
+        QTest::newRow("leading zero") << "0.60"
+                                      << ".6" << true;
+        QTest::newRow("two amounts") << "Cost = $45.00, Selling Price = $50"
+                                     << "Cost = $45, Selling Price = $50.00" << true;
+        QTest::newRow("dates") << "March 5,  April 4"
+                               << "March 05,  April 4" << true;
+        QTest::newRow("a cent apart") << "$45.01"
+                                      << "$45" << false;
+        QTest::newRow("percent and number") << "25%"
+                                            << "25" << false;
+        QTest::newRow("different words") << "March 5"
+                                         << "April 5" << false;
+        QTest::newRow("list, not thousands") << "1,5"
+                                             << "15" << false;
     }
     void choicesComparedByValue() {
         QFETCH(QString, a);
@@ -195,13 +202,20 @@ private slots:
         // As a distractor beside the key a, b is redrawn (a decimal beside a
         // whole key is first written whole: "0.2" shows 0).
         QTest::addColumn<bool>("redrawn");
-        QTest::newRow("2/10 and 3/15") << "2/10" << "3/15" << false << true << true;
-        QTest::newRow("3/21 and 4/28") << "3/21" << "4/28" << false << true << true;
-        QTest::newRow("fraction and decimal") << "1/5" << "0.2" << false << true << false;
-        QTest::newRow("same text") << "6/28" << "6/28" << true << true << true;
-        QTest::newRow("different values") << "2/10" << "2/15" << false << false << false;
-        QTest::newRow("terms") << "2/10, n/30" << "3/15, n/30" << false << true << true;
-        QTest::newRow("slash with blanks") << "2 / 10" << "3 / 15" << false << false << false;
+        QTest::newRow("2/10 and 3/15") << "2/10"
+                                       << "3/15" << false << true << true;
+        QTest::newRow("3/21 and 4/28") << "3/21"
+                                       << "4/28" << false << true << true;
+        QTest::newRow("fraction and decimal") << "1/5"
+                                              << "0.2" << false << true << false;
+        QTest::newRow("same text") << "6/28"
+                                   << "6/28" << true << true << true;
+        QTest::newRow("different values") << "2/10"
+                                          << "2/15" << false << false << false;
+        QTest::newRow("terms") << "2/10, n/30"
+                               << "3/15, n/30" << false << true << true;
+        QTest::newRow("slash with blanks") << "2 / 10"
+                                           << "3 / 15" << false << false << false;
     }
     void fractionsComparedByValue() {
         QFETCH(QString, a);
@@ -232,29 +246,60 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("drawn");
         QTest::addColumn<QString>("shown");  // a pattern of the whole text
-        QTest::newRow("whole key with .00") << "$2850.00" << "$2858.39" << "\\$2858\\.00";
-        QTest::newRow("whole key without cents") << "$14,322" << "$13,284.02" << "\\$13,284";
-        QTest::newRow("rate with zero decimals") << "32.00%" << "30.88%" << "31\\.00%";
-        QTest::newRow("rounded half up") << "$120" << "$118.50" << "\\$119";
-        QTest::newRow("cents against whole below") << "$2858.39" << "$2850" << "\\$2850\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("cents against whole above") << "$2858.39" << "$2870.00" << "\\$2869\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("thousandths move less than a tenth") << "$0.893" << "$1.000" << "\\$0\\.9\\d\\d";
-        QTest::newRow("rate to hundredths") << "8.61%" << "8.6%" << "8\\.60%";
-        QTest::newRow("more places rounded") << "0.675" << "0.7204" << "0\\.720";
-        QTest::newRow("one place from whole") << "0.7" << "1" << "0\\.9";
-        QTest::newRow("one place from zero") << "0.7" << "0" << "0\\.1";
+        QTest::newRow("whole key with .00") << "$2850.00"
+                                            << "$2858.39"
+                                            << "\\$2858\\.00";
+        QTest::newRow("whole key without cents") << "$14,322"
+                                                 << "$13,284.02"
+                                                 << "\\$13,284";
+        QTest::newRow("rate with zero decimals") << "32.00%"
+                                                 << "30.88%"
+                                                 << "31\\.00%";
+        QTest::newRow("rounded half up") << "$120"
+                                         << "$118.50"
+                                         << "\\$119";
+        QTest::newRow("cents against whole below") << "$2858.39"
+                                                   << "$2850"
+                                                   << "\\$2850\\.(0[1-9]|[1-9]\\d)";
+        QTest::newRow("cents against whole above") << "$2858.39"
+                                                   << "$2870.00"
+                                                   << "\\$2869\\.(0[1-9]|[1-9]\\d)";
+        QTest::newRow("thousandths move less than a tenth") << "$0.893"
+                                                            << "$1.000"
+                                                            << "\\$0\\.9\\d\\d";
+        QTest::newRow("rate to hundredths") << "8.61%"
+                                            << "8.6%"
+                                            << "8\\.60%";
+        QTest::newRow("more places rounded") << "0.675"
+                                             << "0.7204"
+                                             << "0\\.720";
+        QTest::newRow("one place from whole") << "0.7"
+                                              << "1"
+                                              << "0\\.9";
+        QTest::newRow("one place from zero") << "0.7"
+                                             << "0"
+                                             << "0\\.1";
         QTest::newRow("each number of a pair") << "Cost = $12.00, Selling Price = $15.50"
-                                              << "Cost = $12.57, Selling Price = $17"
-                                              << "Cost = \\$13\\.00, Selling Price = \\$16\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("dates kept") << "Mar. 5  $1,234.56" << "Apr. 14  $1,200.00"
+                                               << "Cost = $12.57, Selling Price = $17"
+                                               << "Cost = \\$13\\.00, Selling Price = \\$16\\.(0[1-9]|[1-9]\\d)";
+        QTest::newRow("dates kept") << "Mar. 5  $1,234.56"
+                                    << "Apr. 14  $1,200.00"
                                     << "Apr\\. 14  \\$1,200\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("grouping kept") << "$9875.40" << "$10,512" << "\\$10,511\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("grouped like the key") << "$10,500.25" << "$12345" << "\\$12,344\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("ungrouped below") << "$10,500.25" << "$9000" << "\\$9000\\.(0[1-9]|[1-9]\\d)";
+        QTest::newRow("grouping kept") << "$9875.40"
+                                       << "$10,512"
+                                       << "\\$10,511\\.(0[1-9]|[1-9]\\d)";
+        QTest::newRow("grouped like the key") << "$10,500.25"
+                                              << "$12345"
+                                              << "\\$12,344\\.(0[1-9]|[1-9]\\d)";
+        QTest::newRow("ungrouped below") << "$10,500.25"
+                                         << "$9000"
+                                         << "\\$9000\\.(0[1-9]|[1-9]\\d)";
         QTest::newRow("other count of numbers") << "Operating loss $5.25, absolute loss $1.10"
                                                 << "Operating loss $6, absolute loss None"
                                                 << "Operating loss \\$5\\.(0[1-9]|[1-9]\\d), absolute loss None";
-        QTest::newRow("words only") << "$5.25" << "None" << "None";
+        QTest::newRow("words only") << "$5.25"
+                                    << "None"
+                                    << "None";
     }
     void distractorsInKeyForm() {
         QFETCH(QString, key);

@@ -130,7 +130,8 @@ private slots:
           })
             .atModal<QMessageBox>([](QMessageBox& box) {
                 QCOMPARE(box.text(),
-                         QString("You must select the number of problems from each lesson\nthat will appear on the test."));
+                         QString(
+                             "You must select the number of problems from each lesson\nthat will appear on the test."));
                 QCOMPARE(box.icon(), QMessageBox::Warning);
                 QCOMPARE(box.windowTitle(), QString("Tessivar"));
                 click(box.buttons().at(0));
@@ -327,16 +328,15 @@ private slots:
               QVERIFY(box.text().endsWith("\n\nWould you like to begin the test?"));
               QCOMPARE(box.icon(), QMessageBox::Information);
               click(box.buttons().at(0));  // Yes
-          })
-            .atModal<QMessageBox>([](QMessageBox& box) {
-                QCOMPARE(gDiagnosticMode, 1);
-                QCOMPARE(gDiagState, 1);
-                QCOMPARE(gLessonChoice, gDiagList[1][kDiagTitle]);
-                QCOMPARE(gDiagList[1][kDiagSeed], std::string("18757"));
-                QCOMPARE(gDiagList[2][kDiagSeed], std::string("1"));
-                QVERIFY(box.text().startsWith("You have completed the Tessivar Diagnostic Test."));
-                click(box.buttons().at(0));
-            });
+          }).atModal<QMessageBox>([](QMessageBox& box) {
+            QCOMPARE(gDiagnosticMode, 1);
+            QCOMPARE(gDiagState, 1);
+            QCOMPARE(gLessonChoice, gDiagList[1][kDiagTitle]);
+            QCOMPARE(gDiagList[1][kDiagSeed], std::string("18757"));
+            QCOMPARE(gDiagList[2][kDiagSeed], std::string("1"));
+            QVERIFY(box.text().startsWith("You have completed the Tessivar Diagnostic Test."));
+            click(box.buttons().at(0));
+        });
         DiagnosticTestCommand();
         QVERIFY(st.done());
         QCOMPARE(gDiagnosticMode, 0);
@@ -355,12 +355,13 @@ private slots:
         f.write(QByteArray("C99904").append(QByteArray(66, ' ')));
         f.close();
         Student st;
-        st.atModal<QMessageBox>([](QMessageBox& box) { click(box.buttons().at(0)); })
-            .atModal<QMessageBox>([](QMessageBox& box) {
-                QVERIFY(box.text().startsWith("You have already taken a Tessivar Diagnostic Test."));
-                QCOMPARE(box.icon(), QMessageBox::Warning);
-                click(box.buttons().at(1));  // No
-            });
+        st.atModal<QMessageBox>([](QMessageBox& box) {
+              click(box.buttons().at(0));
+          }).atModal<QMessageBox>([](QMessageBox& box) {
+            QVERIFY(box.text().startsWith("You have already taken a Tessivar Diagnostic Test."));
+            QCOMPARE(box.icon(), QMessageBox::Warning);
+            click(box.buttons().at(1));  // No
+        });
         DiagnosticTestCommand();
         QVERIFY(st.done());
         QCOMPARE(gDiagRecord, 2);

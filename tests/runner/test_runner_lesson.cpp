@@ -238,7 +238,8 @@ private slots:
     void driverFailsARunAtAnotherSpeed() {
         HandshakeLesson lesson;
         ProgramDriver d;
-        QTest::ignoreMessage(QtWarningMsg, "ProgramDriver: choose the speed after openMenu(): the menu's load sets \"Slower\"");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ProgramDriver: choose the speed after openMenu(): the menu's load sets \"Slower\"");
         QVERIFY(!d.chooseSpeed(3));
         QVERIFY(d.openMenu());
         QVERIFY(d.chooseSpeed(3));
@@ -317,7 +318,8 @@ private slots:
         QCOMPARE(gLessonTestMode, 1);
         bool allDifferent = true;
         for (int i = 1; i <= 5; ++i)
-            for (int j = i + 1; j <= 5; ++j) allDifferent = allDifferent && gTestSeeds[size_t(i)] != gTestSeeds[size_t(j)];
+            for (int j = i + 1; j <= 5; ++j)
+                allDifferent = allDifferent && gTestSeeds[size_t(i)] != gTestSeeds[size_t(j)];
         QVERIFY(allDifferent);
         QVERIFY(gTestSeeds != seeds);
         // File > Return to Menu leaves without a question.

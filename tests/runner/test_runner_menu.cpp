@@ -126,9 +126,12 @@ private slots:
                            << QStringList{"Compound Interest", "Savings Accounts: Daily Interest", "Present Value",
                                           "Unit Test"};
         QTest::newRow("7") << 7
-                           << QStringList{"Straight Line Depreciation", "Declining-Balance Method",
-                                          "Sum-Of-The-Years Digits Method", "Units-of-Production Method",
-                                          "MACRS Method", "Unit Test"};
+                           << QStringList{"Straight Line Depreciation",
+                                          "Declining-Balance Method",
+                                          "Sum-Of-The-Years Digits Method",
+                                          "Units-of-Production Method",
+                                          "MACRS Method",
+                                          "Unit Test"};
     }
     void unitLists() {
         QFETCH(int, unit);
@@ -173,8 +176,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SetLessonProcedure("DIAGNOSTIC TEST", LessonProcedure()));
         // More units or lessons than the menu's tables hold; the course stays.
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SetCourse(std::vector<CourseUnit>(21)));
-        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError,
-                                 SetCourse({CourseUnit{"Unit", std::vector<CourseLesson>(20)}}));
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, SetCourse({CourseUnit{"Unit", std::vector<CourseLesson>(20)}}));
         QCOMPARE(DispatchKeys().size(), CourseLessons().size() + 2);
         QCOMPARE(DispatchKeys().front(), std::string("UNIT TEST"));
     }
@@ -272,8 +274,10 @@ private slots:
                                            calls.push_back(key + " " + std::to_string(gUnitTestProblem) + "/" +
                                                            std::to_string(gUnitTestReview));
                                            ++passes;
-                                           if (passes == 1) gUnitTestReview = 7;
-                                           else if (passes == 2) gUnitTestReview = 0, gChapterTestStatus = 3;
+                                           if (passes == 1)
+                                               gUnitTestReview = 7;
+                                           else if (passes == 2)
+                                               gUnitTestReview = 0, gChapterTestStatus = 3;
                                            gGoFlag = 1;
                                        }));
         }
@@ -551,8 +555,8 @@ private slots:
         viewerOpens = false;
         QVERIFY(viewTables());
         QCOMPARE(d.waiting(), Waiting::Dialog);
-        QCOMPARE(d.dialogText(), noViewer + "It is in the folder:\r\n" +
-                                     QDir::toNativeSeparators(QFileInfo(userCopy).absolutePath()));
+        QCOMPARE(d.dialogText(),
+                 noViewer + "It is in the folder:\r\n" + QDir::toNativeSeparators(QFileInfo(userCopy).absolutePath()));
         QVERIFY(d.answerDialog("OK"));
 
         // Neither folder: the message says why, for each file.
@@ -564,8 +568,8 @@ private slots:
         QCOMPARE(d.dialogText(),
                  "The tables document 1-MATH-TABLES-COMPLETE.pdf is missing or damaged, and it could not be "
                  "written again.\r\n\r\nThe tables document could not be written to " +
-                     tables + ": permission denied.\r\n\r\nThe tables document could not be written to " +
-                     userCopy + ": permission denied.");
+                     tables + ": permission denied.\r\n\r\nThe tables document could not be written to " + userCopy +
+                     ": permission denied.");
         QVERIFY(d.answerDialog("OK"));
         QVERIFY(opened.isEmpty());
 
@@ -573,7 +577,8 @@ private slots:
         programReadOnly = userReadOnly = false;
         QVERIFY(viewTables());
         QCOMPARE(d.waiting(), Waiting::Dialog);
-        QCOMPARE(d.dialogText(), noViewer + "It is in the program folder:\r\n" + QDir::toNativeSeparators(program.path()));
+        QCOMPARE(d.dialogText(),
+                 noViewer + "It is in the program folder:\r\n" + QDir::toNativeSeparators(program.path()));
         QVERIFY(d.answerDialog("OK"));
         QCOMPARE(opened, QStringList{tables});
     }
@@ -594,10 +599,7 @@ private slots:
         const QString asked = bin.filePath("asked");
         QFile script(bin.filePath("xdg-open"));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QString("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n")
-                         .arg(asked)
-                         .arg(exitCode)
-                         .toUtf8());
+        script.write(QString("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n").arg(asked).arg(exitCode).toUtf8());
         script.close();
         QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
         const QByteArray path = qgetenv("PATH");

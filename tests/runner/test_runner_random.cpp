@@ -183,8 +183,7 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         for (int i = 1; i <= 4; ++i)
-            for (int j = i + 1; j <= 5; ++j)
-                QTest::addRow("problems %d and %d", i, j) << i << j;
+            for (int j = i + 1; j <= 5; ++j) QTest::addRow("problems %d and %d", i, j) << i << j;
     }
     void makeTestSeedsRedrawsAllFiveOnATie() {
         // The first five hold one tie; the next five are all different.

@@ -46,7 +46,8 @@ private slots:
         HandshakeLesson markup("MARKUP ON COST");
         LessonProcedure problemLesson;
         if (ending == 1) problemLesson = [] { throw std::runtime_error("no room for the problem"); };
-        if (ending == 2) problemLesson = [] { plat::authoringError("A Call to SUB Anim used non-integer values", "Anim"); };
+        if (ending == 2)
+            problemLesson = [] { plat::authoringError("A Call to SUB Anim used non-integer values", "Anim"); };
         if (ending == 3) problemLesson = [&markup] { markup.RunLesson(); };
         Replace unit2("MARKUP ON COST", problemLesson);
 

@@ -63,27 +63,42 @@ private slots:
         QTest::addColumn<bool>("freshSeed");
         QTest::addColumn<QString>("practiceLabel");  // "" hidden
         QTest::addColumn<int>("saved");
-        QTest::newRow("first start") << 0 << "" << "attempted" << 9 << -1 << false << "" << 0;
-        QTest::newRow("example") << 2 << "1" << "" << 4 << 16383 << true << "" << 0;
-        QTest::newRow("same example") << 2 << "2" << "same" << 4 << 77 << false << "" << 0;
-        QTest::newRow("practice entered") << 3 << "2" << "attempted" << 2 << 16383 << true
-                                          << " Practice Probs Attempted: 0  Correct: 0 " << 0;
-        QTest::newRow("practice again") << 3 << "3" << "attempted" << 2 << 16383 << true
+        QTest::newRow("first start") << 0 << ""
+                                     << "attempted" << 9 << -1 << false << "" << 0;
+        QTest::newRow("example") << 2 << "1"
+                                 << "" << 4 << 16383 << true << "" << 0;
+        QTest::newRow("same example") << 2 << "2"
+                                      << "same" << 4 << 77 << false << "" << 0;
+        QTest::newRow("practice entered")
+            << 3 << "2"
+            << "attempted" << 2 << 16383 << true << " Practice Probs Attempted: 0  Correct: 0 " << 0;
+        QTest::newRow("practice again") << 3 << "3"
+                                        << "attempted" << 2 << 16383 << true
                                         << " Practice Probs Attempted: 2  Correct: 1 " << 0;
-        QTest::newRow("repeat") << 3 << "3" << "repeat" << 1 << 77 << false << " Practice Probs Attempted: 0  Correct: 0 "
-                                << 0;
-        QTest::newRow("explain") << 3 << "3" << "explain" << 3 << 77 << false << "" << 0;
-        QTest::newRow("practice to test") << 4 << "3" << "attempted" << 6 << 101 << false << "" << 1;
-        QTest::newRow("practice to examples") << 2 << "3" << "attempted" << 4 << 16383 << true << "" << 1;
-        QTest::newRow("test problem 3") << 4 << "4" << "problem3" << 6 << 103 << false << "" << 0;
-        QTest::newRow("test review 2") << 4 << "4" << "review2" << 7 << 102 << false << "" << 0;
-        QTest::newRow("test review 4 explained") << 4 << "4" << "review4explain" << 8 << 104 << false << "" << 0;
-        QTest::newRow("unit test problem 3") << 5 << "5" << "unit3" << 10 << 1234 << false << "" << 0;
-        QTest::newRow("unit review 4") << 5 << "5" << "unitreview4" << 11 << 4321 << false << "" << 0;
-        QTest::newRow("unit review 4 explained") << 5 << "5" << "unitreview4explain" << 12 << 4321 << false << ""
-                                                 << 0;
-        QTest::newRow("diagnostic") << 6 << "" << "diag2" << 13 << 55 << false << "" << 0;
-        QTest::newRow("repeat waits for practice") << 2 << "2" << "repeat" << 4 << 16383 << true << "" << 0;
+        QTest::newRow("repeat") << 3 << "3"
+                                << "repeat" << 1 << 77 << false << " Practice Probs Attempted: 0  Correct: 0 " << 0;
+        QTest::newRow("explain") << 3 << "3"
+                                 << "explain" << 3 << 77 << false << "" << 0;
+        QTest::newRow("practice to test") << 4 << "3"
+                                          << "attempted" << 6 << 101 << false << "" << 1;
+        QTest::newRow("practice to examples") << 2 << "3"
+                                              << "attempted" << 4 << 16383 << true << "" << 1;
+        QTest::newRow("test problem 3") << 4 << "4"
+                                        << "problem3" << 6 << 103 << false << "" << 0;
+        QTest::newRow("test review 2") << 4 << "4"
+                                       << "review2" << 7 << 102 << false << "" << 0;
+        QTest::newRow("test review 4 explained") << 4 << "4"
+                                                 << "review4explain" << 8 << 104 << false << "" << 0;
+        QTest::newRow("unit test problem 3") << 5 << "5"
+                                             << "unit3" << 10 << 1234 << false << "" << 0;
+        QTest::newRow("unit review 4") << 5 << "5"
+                                       << "unitreview4" << 11 << 4321 << false << "" << 0;
+        QTest::newRow("unit review 4 explained") << 5 << "5"
+                                                 << "unitreview4explain" << 12 << 4321 << false << "" << 0;
+        QTest::newRow("diagnostic") << 6 << ""
+                                    << "diag2" << 13 << 55 << false << "" << 0;
+        QTest::newRow("repeat waits for practice") << 2 << "2"
+                                                   << "repeat" << 4 << 16383 << true << "" << 0;
     }
     void startSection() {
         QFETCH(int, section);
@@ -127,7 +142,8 @@ private slots:
         QCOMPARE(int(gSessionRecords.size()), saved);
         if (saved) QCOMPARE(gPracticeAttempted, 0);
         if (section == 1 || section == 0) QCOMPARE(gScreenNumber, 1);
-        if (section == 4) QCOMPARE(pr.lblTestProbNo2->text().toInt(), gLessonTestReview > 0 ? gLessonTestReview : gLessonTestProblem);
+        if (section == 4)
+            QCOMPARE(pr.lblTestProbNo2->text().toInt(), gLessonTestReview > 0 ? gLessonTestReview : gLessonTestProblem);
         QVERIFY(pr.lblTestProbNo1->isHidden());
         QVERIFY(pr.lblTestProbNo2->isHidden());
         // One-shot requests are consumed by their own section only.
@@ -292,7 +308,8 @@ private slots:
         QCOMPARE(pr.picScreenNum[1]->canvas().pixel(0, 0), plat::colors::Red);
         bool white = false;
         for (int y = 0; y < 26 && !white; ++y)
-            for (int x = 0; x < 26 && !white; ++x) white = pr.picScreenNum[1]->canvas().pixel(x, y) == plat::colors::White;
+            for (int x = 0; x < 26 && !white; ++x)
+                white = pr.picScreenNum[1]->canvas().pixel(x, y) == plat::colors::White;
         QVERIFY(white);  // the digit
         for (int i = 2; i <= 9; ++i) QVERIFY(pr.picScreenNum[size_t(i)]->isHidden());
         // Nine screens: boxes 30 pixels apart from 13.
@@ -342,7 +359,7 @@ private slots:
             DisplayProblemHeading(dy);
             const plat::Canvas& c = pr.pnlLesson->canvas();
             const int mid = 28 + int(25 * dy);
-            QCOMPARE(c.pixel(17, mid), plat::colors::Red);     // outline
+            QCOMPARE(c.pixel(17, mid), plat::colors::Red);        // outline
             QCOMPARE(c.pixel(17, mid - 25), plat::colors::Blue);  // above: the panel
             bool cyan = false;
             for (int x = 20; x < 400 && !cyan; ++x) cyan = c.pixel(x, mid - 8) == plat::RGB(128, 255, 255);

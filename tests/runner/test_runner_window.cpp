@@ -29,7 +29,9 @@ namespace {
 // columns to the right, a second pause.
 class MovingLesson {
 public:
-    MovingLesson() { previous_ = SetLessonProcedure(kKey, [this] { visit(); }); }
+    MovingLesson() {
+        previous_ = SetLessonProcedure(kKey, [this] { visit(); });
+    }
     ~MovingLesson() { SetLessonProcedure(kKey, previous_); }
     int moves = 0;
 
@@ -97,8 +99,10 @@ private slots:
         QCOMPARE(d.waiting(), Waiting::Pause);
         frmPR& pr = d.lesson();
         DuringAMove leave([&pr, closeBox] {
-            if (closeBox) pr.close();
-            else QTest::keyClick(pr.pnlLesson, Qt::Key_Escape);
+            if (closeBox)
+                pr.close();
+            else
+                QTest::keyClick(pr.pnlLesson, Qt::Key_Escape);
         });
         QVERIFY(d.clickPanel());
         QVERIFY(leave.ran);
@@ -179,7 +183,8 @@ private slots:
         QVERIFY(start);
         QCOMPARE(start->windowTitle(), QString("Unit Test"));
         QVERIFY(d.click(start->cmdStart));
-        QCOMPARE(d.dialogText(), QString("You must select the number of problems from each lesson\nthat will appear on the test."));
+        QCOMPARE(d.dialogText(),
+                 QString("You must select the number of problems from each lesson\nthat will appear on the test."));
         QCOMPARE(d.dialogTitle(), QString("Tessivar"));
         QVERIFY(d.answerDialog("OK"));
         QVERIFY(d.click(start->optNumProbs[1]));

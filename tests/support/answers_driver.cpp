@@ -66,7 +66,8 @@ void MakeChoices(Problem& p) {
 }
 
 std::string statement(const Problem& p) {
-    return "What is " + std::to_string(p.a) + (gLessonTitle == gSampleSumsTitle ? " + " : " x ") + std::to_string(p.b) + "?";
+    return "What is " + std::to_string(p.a) + (gLessonTitle == gSampleSumsTitle ? " + " : " x ") + std::to_string(p.b) +
+           "?";
 }
 
 void ShowProblem(const Problem& p) {
@@ -86,8 +87,14 @@ void ToPractice() { LessonWindow().picNav_Click(3); }
 
 void AfterPracticeAnswer() {
     switch (int(gModeCode)) {
-        case 1: gRepeatProblem = 1; ToPractice(); break;
-        case 3: gExplainProblem = 1; ToPractice(); break;
+        case 1:
+            gRepeatProblem = 1;
+            ToPractice();
+            break;
+        case 3:
+            gExplainProblem = 1;
+            ToPractice();
+            break;
         case 5: LessonWindow().cmdNavigate_Click(3); break;
         default: ToPractice(); break;
     }
@@ -213,8 +220,17 @@ void SampleLessonVisit() {
     plat::rng().reseedFromClock();
     StartSection();
     switch (int(gModeCode)) {
-        case 1: case 2: case 6: case 7: case 10: case 11: case 13: ProblemPath(); break;
-        case 3: case 4: case 8: case 12: ExamplePath(); break;
+        case 1:
+        case 2:
+        case 6:
+        case 7:
+        case 10:
+        case 11:
+        case 13: ProblemPath(); break;
+        case 3:
+        case 4:
+        case 8:
+        case 12: ExamplePath(); break;
         default: ToPractice(); break;  // no concept screen in the sample lessons
     }
 }

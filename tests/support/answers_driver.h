@@ -26,13 +26,13 @@ inline const std::string kSums = "Sample Sums";
 
 // What the sample lesson showed in its last question.
 struct Shown {
-    std::string problem;       // the problem's statement
-    double mode = 0;           // mode code of the visit
+    std::string problem;  // the problem's statement
+    double mode = 0;      // mode code of the visit
     ChoiceTexts choices{};
     ChoiceOrder order{};
-    int correctBox = 0;        // box holding choice 1
-    std::vector<QImage> boxes; // boxes A..D as drawn
-    std::string lesson;        // gLessonTitle
+    int correctBox = 0;         // box holding choice 1
+    std::vector<QImage> boxes;  // boxes A..D as drawn
+    std::string lesson;         // gLessonTitle
 };
 inline std::vector<Shown> gShown;
 // Called by the sample lesson while it draws a problem (before the answer

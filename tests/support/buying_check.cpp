@@ -122,8 +122,9 @@ std::vector<std::int64_t> ChoiceValues(const std::string& s) {
         if (matched) continue;
         if (s[i] == '$') {
             size_t j = i + 1;
-            while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.' ||
-                                    (s[j] == ',' && j + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[j + 1])))))
+            while (j < s.size() &&
+                   (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.' ||
+                    (s[j] == ',' && j + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[j + 1])))))
                 ++j;
             out.push_back(ParseCents(s.substr(i, j - i)));
             i = j;
@@ -187,8 +188,10 @@ std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std:
         const size_t dot = c.find('.');
         ++forms[dot == std::string::npos ? 0 : c.size() - dot - 1];
         if (k == 1) continue;
-        if (fillers.count(c)) ++taken;
-        else if (!pool.count(c)) return c + " is no value of the pool";
+        if (fillers.count(c))
+            ++taken;
+        else if (!pool.count(c))
+            return c + " is no value of the pool";
     }
     if (taken > 1) return "more than one filler";
     for (const auto& [places, count] : forms)

@@ -39,9 +39,12 @@ Form FormOf(const std::string& s) {
             continue;
         }
         Number n;
-        while (i < s.size() && (digit(s[i]) || (s[i] == ',' && i + 1 < s.size() && digit(s[i + 1]) && n.wholeDigits > 0))) {
-            if (s[i] == ',') n.commas = true;
-            else ++n.wholeDigits;
+        while (i < s.size() &&
+               (digit(s[i]) || (s[i] == ',' && i + 1 < s.size() && digit(s[i + 1]) && n.wholeDigits > 0))) {
+            if (s[i] == ',')
+                n.commas = true;
+            else
+                ++n.wholeDigits;
             ++i;
         }
         if (i + 1 < s.size() && s[i] == '.' && digit(s[i + 1])) {
@@ -112,7 +115,8 @@ std::string KeyStandsOut(const std::array<std::string, 6>& choices, int key) {
             const Form &fa = forms[size_t(a)], &fb = forms[size_t(b)];
             if (fa.skeleton != fb.skeleton) continue;
             for (size_t i = 0; i < fa.numbers.size(); ++i)
-                if (fa.numbers[i].commas && !fb.numbers[i].commas && fb.numbers[i].wholeDigits >= fa.numbers[i].wholeDigits)
+                if (fa.numbers[i].commas && !fb.numbers[i].commas &&
+                    fb.numbers[i].wholeDigits >= fa.numbers[i].wholeDigits)
                     return choices[size_t(a)] + " and " + choices[size_t(b)] + " group thousands by different rules";
         }
     return {};

@@ -61,9 +61,7 @@ struct Problem {
     int key = 0;
     int size() const { return int(texts.size()); }
     // The number at place p of choice c, or nullptr.
-    const Number* at(int c, size_t p) const {
-        return p < numbers[size_t(c)].size() ? &numbers[size_t(c)][p] : nullptr;
-    }
+    const Number* at(int c, size_t p) const { return p < numbers[size_t(c)].size() ? &numbers[size_t(c)][p] : nullptr; }
 };
 
 using Scores = std::vector<double>;
@@ -197,7 +195,8 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places) {
                                    for (int c = 0; c < q.size(); ++c)
                                        for (int x = 0; x < q.size(); ++x) {
                                            const Number *a = q.at(c, p), *b = q.at(x, p);
-                                           if (x != c && a && b && (fromIt ? PercentChange(*a, *b, per) : PercentChange(*b, *a, per)))
+                                           if (x != c && a && b &&
+                                               (fromIt ? PercentChange(*a, *b, per) : PercentChange(*b, *a, per)))
                                                s[size_t(c)] += 1;
                                        }
                                    return s;
@@ -232,14 +231,14 @@ std::vector<std::pair<std::string, Feature>> Features(size_t places) {
     std::vector<std::pair<std::string, Feature>> out;
     // A student remembers the values earlier keys took most often, not
     // thousands of them.
-    out.push_back({"one of the " + std::to_string(kRemembered) + " commonest keys", [](const Problem& q, int c) {
-                       return q.texts[size_t(c)];
-                   }});
+    out.push_back({"one of the " + std::to_string(kRemembered) + " commonest keys",
+                   [](const Problem& q, int c) { return q.texts[size_t(c)]; }});
     for (int last : {1, 2}) {
         out.push_back({"last " + std::to_string(last) + " digit(s) of every number", [last](const Problem& q, int c) {
                            std::vector<std::string> parts;
                            for (const Number& n : q.numbers[size_t(c)])
-                               parts.push_back(n.digits.substr(n.digits.size() - std::min<size_t>(n.digits.size(), size_t(last))));
+                               parts.push_back(
+                                   n.digits.substr(n.digits.size() - std::min<size_t>(n.digits.size(), size_t(last))));
                            return Joined(parts);
                        }});
     }
@@ -249,17 +248,17 @@ std::vector<std::pair<std::string, Feature>> Features(size_t places) {
                            parts.push_back(std::to_string(n.decimals) + ":" + std::to_string(n.digits.size()));
                        return Joined(parts);
                    }});
-    out.push_back({"which relations its numbers satisfy", [](const Problem& q, int c) {
-                       return std::to_string(Agreements(q.numbers[size_t(c)]));
-                   }});
+    out.push_back({"which relations its numbers satisfy",
+                   [](const Problem& q, int c) { return std::to_string(Agreements(q.numbers[size_t(c)])); }});
     for (size_t p = 0; p < places; ++p) {
-        out.push_back({"last digits of number " + std::to_string(p + 1) + " with its rank", [p](const Problem& q, int c) {
-                           const auto v = ValuesAt(q, p);
-                           const Number* n = q.at(c, p);
-                           if (v.empty() || !n) return std::string();
-                           return n->digits.substr(n->digits.size() - std::min<size_t>(n->digits.size(), 2)) + "@" +
-                                  std::to_string(RanksOf(v)[size_t(c)]);
-                       }});
+        out.push_back(
+            {"last digits of number " + std::to_string(p + 1) + " with its rank", [p](const Problem& q, int c) {
+                 const auto v = ValuesAt(q, p);
+                 const Number* n = q.at(c, p);
+                 if (v.empty() || !n) return std::string();
+                 return n->digits.substr(n->digits.size() - std::min<size_t>(n->digits.size(), 2)) + "@" +
+                        std::to_string(RanksOf(v)[size_t(c)]);
+             }});
     }
     return out;
 }

@@ -61,13 +61,15 @@ std::int64_t roundedRatio(const Big& num, const Big& den, std::uint64_t scale) {
     std::int64_t lo = 0, hi = std::int64_t(1) << 40;
     while (lo < hi) {
         const std::int64_t mid = lo + (hi - lo + 1) / 2;
-        if (lessOrEqual(mul(twoDen, std::uint64_t(mid)), rhs)) lo = mid;
-        else hi = mid - 1;
+        if (lessOrEqual(mul(twoDen, std::uint64_t(mid)), rhs))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return lo;
 }
 
-const char* const kMonths[13] = {"",     "January", "February",  "March",   "April",    "May", "June",
+const char* const kMonths[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
                                  "July", "August",  "September", "October", "November", "December"};
 }  // namespace
 
@@ -108,7 +110,8 @@ std::string NotAnotherInputsAnswer(const std::array<std::string, 6>& choices, st
     }
     const std::set<std::int64_t>& shown = whole && alike.size() < 3 ? rounded : alike;
     for (int k = 2; k <= 4; ++k)
-        if (!shown.count(buyingcheck::ParseCents(choices[size_t(k)]))) return choices[size_t(k)] + " is no other inputs' answer";
+        if (!shown.count(buyingcheck::ParseCents(choices[size_t(k)])))
+            return choices[size_t(k)] + " is no other inputs' answer";
     return "";
 }
 

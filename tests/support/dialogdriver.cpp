@@ -48,8 +48,10 @@ void DialogDriver::poll() {
         if (auto* box = qobject_cast<QMessageBox*>(w)) what += ": " + box->text();
         unexpected << what;
         stuck_ = nullptr;
-        if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
-        else w->close();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
     }
 }
 

@@ -17,10 +17,10 @@
 #include "support/testmain.h"
 
 // Runs a hook, and stops the run where the hook failed.
-#define RUN_HOOK(hook, ...)                              \
-    do {                                                 \
-        if (hook) hook(__VA_ARGS__);                     \
-        if (QTest::currentTestFailed()) return;          \
+#define RUN_HOOK(hook, ...)                     \
+    do {                                        \
+        if (hook) hook(__VA_ARGS__);            \
+        if (QTest::currentTestFailed()) return; \
     } while (0)
 
 namespace testsupport {
@@ -33,8 +33,10 @@ Drawn DrawProblem(const LessonFactory& make, int seed) {
     lesson->GenerateProblem(v);
     lesson->MakeChoices(v);
     ChoiceOrder order{};
-    if (v.TwoBoxAnswer) DrawTwoBoxOrder(order);
-    else RandomChoiceOrder(4, 4, order);
+    if (v.TwoBoxAnswer)
+        DrawTwoBoxOrder(order);
+    else
+        RandomChoiceOrder(4, 4, order);
     Drawn d{v.ProblemType, 0};
     for (int b = 1; b <= 4; ++b)
         if (order[size_t(b)] == v.CorrectChoice) d.box = b;

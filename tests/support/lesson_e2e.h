@@ -47,15 +47,15 @@ int StepThrough(ProgramDriver& d);
 
 struct LessonRun {
     int unit = 0, lesson = 0;
-    QString title;        // the lesson window's caption
-    LessonFactory make;   // a fresh lesson of the kind the menu starts
-    int paragraphs = 0;   // pauses of the concept screen
-    QString artifacts;    // name prefix of the screenshots
-    int speed = 3;        // the speed chosen on the menu ("Turbo"); 0 leaves it
+    QString title;       // the lesson window's caption
+    LessonFactory make;  // a fresh lesson of the kind the menu starts
+    int paragraphs = 0;  // pauses of the concept screen
+    QString artifacts;   // name prefix of the screenshots
+    int speed = 3;       // the speed chosen on the menu ("Turbo"); 0 leaves it
 
     using Hook = std::function<void(ProgramDriver&)>;
     using Pauses = std::function<bool(int seed, int pauses)>;
-    Hook beforeStart;                                       // on the menu, before the lesson starts
+    Hook beforeStart;                                           // on the menu, before the lesson starts
     std::function<void(ProgramDriver&, int k)> atConceptPause;  // at the k-th (0-based) concept pause
     // Steps through a worked solution of the problem of `seed`; the number of
     // pauses (StepThrough when empty).
@@ -69,9 +69,9 @@ struct LessonRun {
     std::function<void(ProgramDriver&, const Drawn&, int n)> atNewProblem;
     std::function<void(ProgramDriver&, int n)> afterNewProblem;
     std::function<bool()> morePractice;
-    bool leaveBeforeTest = false;  // Leave Lesson after practice, then back for the test
-    Hook beforeTest;               // practice done, waiting for an answer
-    int reviewed = 3;              // the test problem reviewed...
+    bool leaveBeforeTest = false;     // Leave Lesson after practice, then back for the test
+    Hook beforeTest;                  // practice done, waiting for an answer
+    int reviewed = 3;                 // the test problem reviewed...
     std::function<int()> pickReview;  // ...or the one this picks once the test is answered
     std::function<void(ProgramDriver&, int k)> atReview;
     bool reviewExplained = false;  // the review's explanation worked through

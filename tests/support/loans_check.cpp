@@ -8,13 +8,14 @@ std::string NotMovedInWindow(std::int64_t key, const std::vector<std::int64_t>& 
                              double width) {
     std::vector<std::int64_t> all{key};
     for (std::int64_t d : distractors) {
-        if (d <= 0 || d == key || (d - key) % 100 != 0) return std::to_string(d) + " is not the key moved by whole dollars";
+        if (d <= 0 || d == key || (d - key) % 100 != 0)
+            return std::to_string(d) + " is not the key moved by whole dollars";
         if (std::count(all.begin(), all.end(), d) > 0) return std::to_string(d) + " shown twice";
         all.push_back(d);
     }
     const auto [lo, hi] = std::minmax_element(all.begin(), all.end());
-    const bool inside = window == Window::Ratio ? double(*hi - 50) <= double(*lo + 50) * width
-                                                : double(*hi - *lo) <= width + 100;
+    const bool inside =
+        window == Window::Ratio ? double(*hi - 50) <= double(*lo + 50) * width : double(*hi - *lo) <= width + 100;
     if (!inside) return std::to_string(*lo) + " to " + std::to_string(*hi) + " is wider than the window";
     return {};
 }

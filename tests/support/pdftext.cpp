@@ -39,8 +39,6 @@ std::vector<PdfWord> pdfWords(const QString& pdfPath) {
     return words;
 }
 
-int pdfPageCount(const QString& pdfPath) {
-    return int(run({"-bbox", pdfPath, "-"}).count("<page "));
-}
+int pdfPageCount(const QString& pdfPath) { return int(run({"-bbox", pdfPath, "-"}).count("<page ")); }
 
 }  // namespace testsupport

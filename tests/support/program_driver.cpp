@@ -145,7 +145,8 @@ ProgramDriver::ProgramDriver(Delays delays) : f_(std::make_unique<Fiber>()), del
         plat::pumpEvents();
         f_->yield(kind == ScriptWait::Answer ? Waiting::Answer : Waiting::Pause);
     });
-    plat::setLaunchRecorder({[](const QString&, const QStringList&) { return true; }, [](const QString&) { return true; }});
+    plat::setLaunchRecorder(
+        {[](const QString&, const QStringList&) { return true; }, [](const QString&) { return true; }});
 
     f_->stack = static_cast<char*>(std::malloc(kStackSize));
     getcontext(&f_->progCtx);
@@ -182,7 +183,8 @@ ProgramDriver::~ProgramDriver() {
             });
         }
     }
-    if (waiting_ != Waiting::Idle && waiting_ != Waiting::Ended) qFatal("ProgramDriver: the program did not come back to the menu");
+    if (waiting_ != Waiting::Idle && waiting_ != Waiting::Ended)
+        qFatal("ProgramDriver: the program did not come back to the menu");
     f_->stop = true;
     f_->resume({});
     if (!f_->done) qFatal("ProgramDriver: the program's stack did not finish");
@@ -225,7 +227,8 @@ bool ProgramDriver::speedKept() {
     if (speedHeld && gNoStepDelays == noDelays) return true;
     speedFailed_ = true;
     QString msg = "ProgramDriver: the program no longer runs as the driver was told:";
-    if (gNoStepDelays != noDelays) msg += noDelays ? " the steps wait out their delays" : " the steps run without delays";
+    if (gNoStepDelays != noDelays)
+        msg += noDelays ? " the steps wait out their delays" : " the steps run without delays";
     if (!speedHeld) {
         const int now = gAnimSpeedOption;
         msg += QString(" the speed was to be \"%1\", it is option %2 (\"%3\", %4 s a delay unit)")

@@ -44,9 +44,8 @@ int walkTopic(ProgramDriver& d, int topic, const std::function<void(int, int)>& 
     const int before = Docs::ScreensStarted();
     if (!answerTopicBox(d, QString::number(topic))) return -1;
     auto save = [topic](const QImage& shot, int screen) {
-        shot.save(artifactPath(QString("reference_topic%1_screen%2.png")
-                                   .arg(topic, 2, 10, QChar('0'))
-                                   .arg(screen, 2, 10, QChar('0'))));
+        shot.save(artifactPath(
+            QString("reference_topic%1_screen%2.png").arg(topic, 2, 10, QChar('0')).arg(screen, 2, 10, QChar('0'))));
     };
     int screen = 0, pause = 0;
     QImage last;

@@ -137,9 +137,8 @@ void ScreenGeometryCheck::judgeCut() {
                 if (c.erased.contains(QPoint(x, y))) continue;
                 if (std::any_of(since.begin(), since.end(), [&](const QRect& r) { return r.contains(x, y); })) continue;
                 const plat::Color px = p.surface->pixel(x, y) & 0xFFFFFF;
-                const bool background = px == back || std::any_of(c.colors.begin(), c.colors.end(), [&](plat::Color k) {
-                                            return px == (k & 0xFFFFFF);
-                                        });
+                const bool background = px == back || std::any_of(c.colors.begin(), c.colors.end(),
+                                                                  [&](plat::Color k) { return px == (k & 0xFFFFFF); });
                 if (!background && left++ == 0) first = {x, y};
             }
         if (left > 0) {
@@ -163,7 +162,7 @@ void ScreenGeometryCheck::judgeNoteLabels() {
         if (!label || !s.picNotes[k] || s.picNotes[k]->isHidden()) continue;
         const QFont font = label->font();
         const plat::FontSpec drawn{font.family().toStdString(), QFontInfo(font).pixelSize() * 72.0 / 96.0, font.bold(),
-                                  font.italic()};
+                                   font.italic()};
         const QFontMetrics fm(font);
         const int baseline = fm.ascent() - QFontMetrics(plat::canvasFont(drawn)).ascent();
         const QRect inside = label->contentsRect();
@@ -174,11 +173,10 @@ void ScreenGeometryCheck::judgeNoteLabels() {
             if (ink.bottom <= ink.top) continue;
             const int top = block.top() + i * fm.lineSpacing() + baseline;
             if (top + ink.top >= inside.top() && top + ink.bottom <= inside.bottom() + 1) continue;
-            failures_.push_back(where_ + ": note label " + std::to_string(k) + " line \"" +
-                                lines[i].toStdString() + "\" paints rows " + std::to_string(top + ink.top) + ".." +
-                                std::to_string(top + ink.bottom - 1) + " of a box with rows " +
-                                std::to_string(inside.top()) + ".." + std::to_string(inside.bottom()) +
-                                " inside its frame");
+            failures_.push_back(
+                where_ + ": note label " + std::to_string(k) + " line \"" + lines[i].toStdString() + "\" paints rows " +
+                std::to_string(top + ink.top) + ".." + std::to_string(top + ink.bottom - 1) + " of a box with rows " +
+                std::to_string(inside.top()) + ".." + std::to_string(inside.bottom()) + " inside its frame");
         }
     }
 }

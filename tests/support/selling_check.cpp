@@ -66,7 +66,11 @@ void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function
         ++count;
         const auto& p = lesson.p;
         const selling::Solution sol = lesson.BuildSolution(type);
-        MarkupCase c{v, p, lesson.Statement(type), sol, sol.Texts(solution::Action::WiperText),
+        MarkupCase c{v,
+                     p,
+                     lesson.Statement(type),
+                     sol,
+                     sol.Texts(solution::Action::WiperText),
                      "seed " + QByteArray::number(seed)};
         const QByteArray& where = c.where;
         QCOMPARE(v.CorrectChoice, 1);

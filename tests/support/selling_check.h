@@ -56,8 +56,7 @@ struct MarkupCase {
 // does not stand out by its form. Then: more than 10000 problems of the
 // type, more than 4000 of each table layout. `count` is the number of
 // problems of the type.
-void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function<void(MarkupCase&)>& check,
-                    int& count);
+void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function<void(MarkupCase&)>& check, int& count);
 // The same seed gives the same problem with or without the choices drawn.
 void CheckSameSeedSameProblem(const std::function<std::unique_ptr<selling::MarkupLesson>()>& make);
 

@@ -15,7 +15,8 @@ std::string WrongInputFault(const std::array<std::string, 6>& choices, std::int6
     std::int64_t low = key, high = key;
     for (size_t k = 2; k <= 4; ++k) {
         const std::int64_t c = buyingcheck::ParseCents(choices[k]);
-        if (spread ? c % 100 != key % 100 : alike.count(c) == 0) return choices[k] + " is no distractor of " + choices[1];
+        if (spread ? c % 100 != key % 100 : alike.count(c) == 0)
+            return choices[k] + " is no distractor of " + choices[1];
         low = std::min(low, c);
         high = std::max(high, c);
     }

@@ -39,7 +39,8 @@ std::pair<int, int> testPart() {
     bool okK = false, okN = false;
     const int k = part.left(slash).toInt(&okK);
     const int n = part.mid(slash + 1).toInt(&okN);
-    if (!okK || !okN || n < 1 || k < 0 || k >= n) qFatal("TESSIVAR_TEST_PART must be k/n with 0 <= k < n: %s", part.constData());
+    if (!okK || !okN || n < 1 || k < 0 || k >= n)
+        qFatal("TESSIVAR_TEST_PART must be k/n with 0 <= k < n: %s", part.constData());
     return {k, n};
 }
 }  // namespace

@@ -20,11 +20,11 @@ int TestPartCount();
 
 }  // namespace testsupport
 
-#define TESS_TEST_MAIN(TestObject)                 \
-    int main(int argc, char** argv) {              \
-        QApplication app(argc, argv);              \
-        testsupport::initTestEnvironment();        \
-        TestObject tc;                             \
-        QTEST_SET_MAIN_SOURCE_PATH                 \
-        return QTest::qExec(&tc, argc, argv);      \
+#define TESS_TEST_MAIN(TestObject)            \
+    int main(int argc, char** argv) {         \
+        QApplication app(argc, argv);         \
+        testsupport::initTestEnvironment();   \
+        TestObject tc;                        \
+        QTEST_SET_MAIN_SOURCE_PATH            \
+        return QTest::qExec(&tc, argc, argv); \
     }

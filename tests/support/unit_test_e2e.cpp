@@ -126,7 +126,8 @@ void RunUnitTestThrough(const UnitTestRun& run) {
         QCOMPARE(gUnitTestReview, k);
         QVERIFY(plat::caption(review->lblCorrectAns2).find(letter(a.box)) != std::string::npos);
         QVERIFY(plat::caption(review->lblYourAns2).find(letter(a.chosen)) != std::string::npos);
-        QVERIFY2(AnswerBoxes(d.lesson()) == a.boxes, qPrintable(QString("problem %1 (type %2, seed %3)").arg(k).arg(a.type).arg(a.seed)));
+        QVERIFY2(AnswerBoxes(d.lesson()) == a.boxes,
+                 qPrintable(QString("problem %1 (type %2, seed %3)").arg(k).arg(a.type).arg(a.seed)));
         QVERIFY2(statementArea(d.lesson()) == a.statement, QByteArray::number(k));
         const bool first = k % run.perLesson == 1, last = k % run.perLesson == 0;
         if (first || last) {

@@ -12,6 +12,5 @@
 // then call the lesson's WorkedSolution). The speed and the delay mode are
 // restored afterwards. atPause, when given, is called at every pause with
 // what has been printed so far.
-std::vector<PrintedPiece> RunWorkedSolution(
-    const std::function<void(Visit&)>& solve,
-    const std::function<void(const std::vector<PrintedPiece>&)>& atPause = {});
+std::vector<PrintedPiece> RunWorkedSolution(const std::function<void(Visit&)>& solve,
+                                            const std::function<void(const std::vector<PrintedPiece>&)>& atPause = {});

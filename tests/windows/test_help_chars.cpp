@@ -113,21 +113,36 @@ private slots:
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("info");  // "" when refused
-        QTest::newRow("tour screen 1") << 2 << "1" << "866, 667";
-        QTest::newRow("rounded to 2") << 2 << "2.4" << "866, 667";
-        QTest::newRow("empty holder") << 2 << "3" << "0, 0";
-        QTest::newRow("arrow 2") << 3 << "2" << "63, 47";
-        QTest::newRow("text 1") << 4 << "1" << "289, 289";
-        QTest::newRow("text 0 is empty") << 4 << "0" << "0, 0";
-        QTest::newRow("glyph sheet") << 1 << "19" << "920, 454";
-        QTest::newRow("screen 0") << 2 << "0" << "";
-        QTest::newRow("screen 11") << 2 << "11" << "";
-        QTest::newRow("arrow 5") << 3 << "5" << "";
-        QTest::newRow("gallery 35 is empty") << 1 << "35" << "0, 0";
-        QTest::newRow("gallery 36") << 1 << "36" << "";
-        QTest::newRow("gallery -1") << 1 << "-1" << "";
-        QTest::newRow("not a number") << 1 << "abc" << "";
-        QTest::newRow("nothing") << 4 << "" << "";
+        QTest::newRow("tour screen 1") << 2 << "1"
+                                       << "866, 667";
+        QTest::newRow("rounded to 2") << 2 << "2.4"
+                                      << "866, 667";
+        QTest::newRow("empty holder") << 2 << "3"
+                                      << "0, 0";
+        QTest::newRow("arrow 2") << 3 << "2"
+                                 << "63, 47";
+        QTest::newRow("text 1") << 4 << "1"
+                                << "289, 289";
+        QTest::newRow("text 0 is empty") << 4 << "0"
+                                         << "0, 0";
+        QTest::newRow("glyph sheet") << 1 << "19"
+                                     << "920, 454";
+        QTest::newRow("screen 0") << 2 << "0"
+                                  << "";
+        QTest::newRow("screen 11") << 2 << "11"
+                                   << "";
+        QTest::newRow("arrow 5") << 3 << "5"
+                                 << "";
+        QTest::newRow("gallery 35 is empty") << 1 << "35"
+                                             << "0, 0";
+        QTest::newRow("gallery 36") << 1 << "36"
+                                    << "";
+        QTest::newRow("gallery -1") << 1 << "-1"
+                                    << "";
+        QTest::newRow("not a number") << 1 << "abc"
+                                      << "";
+        QTest::newRow("nothing") << 4 << ""
+                                 << "";
     }
     void viewer() {
         QFETCH(int, source);

@@ -28,8 +28,8 @@ QString shown(const QLabel* l) { return l->text().remove(QChar(0x200B)); }
 // Every line of a label fits its width and the lines fit its height.
 bool fits(const QLabel* l) {
     const QFontMetrics fm(l->font());
-    const QRect need = fm.boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap | int(l->alignment()),
-                                       l->text());
+    const QRect need =
+        fm.boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap | int(l->alignment()), l->text());
     return need.width() <= l->width() && need.height() <= l->height();
 }
 }  // namespace

@@ -80,17 +80,23 @@ private slots:
         QTest::newRow("long word at the start of the text")
             << QString::fromStdString(x40 + " cd")
             << QString::fromStdString("1,1 k:" + x30 + " | 2,1 k:" + x10 + " cd");
-        QTest::newRow("colour code, then back to the default")
-            << "\\rBecause\\z the sum" << "1,1 r:Because | 1,8 k: the sum";
-        QTest::newRow("trailing backslash prints nothing") << "abc\\" << "1,1 k:abc";
-        QTest::newRow("colour code as the last two characters") << "abc\\g" << "1,1 k:abc";
+        QTest::newRow("colour code, then back to the default") << "\\rBecause\\z the sum"
+                                                               << "1,1 r:Because | 1,8 k: the sum";
+        QTest::newRow("trailing backslash prints nothing") << "abc\\"
+                                                           << "1,1 k:abc";
+        QTest::newRow("colour code as the last two characters") << "abc\\g"
+                                                                << "1,1 k:abc";
         QTest::newRow("segment ending at the last column, word continued")
             << QString::fromStdString("xxxxxxxxx xxxxxxxxx " + x10 + "\\gyy")
             << QString::fromStdString("1,1 k:xxxxxxxxx xxxxxxxxx | 2,1 k:" + x10 + " | 2,11 g:yy");
-        QTest::newRow("raised digit in the next column") << "x^2^ + 1" << "1,1 k:x | 1,2 k^14:2 | 1,3 k: + 1";
-        QTest::newRow("every raised character a run of its own") << "a^12^" << "1,1 k:a | 1,2 k^14:1 | 1,3 k^14:2";
-        QTest::newRow("line break and double quote") << "ab\r~cd~" << "1,1 k:ab | 2,1 k:\"cd\"";
-        QTest::newRow("special code placed in the text") << QString::fromLatin1("a\x8D" "b")
+        QTest::newRow("raised digit in the next column") << "x^2^ + 1"
+                                                         << "1,1 k:x | 1,2 k^14:2 | 1,3 k: + 1";
+        QTest::newRow("every raised character a run of its own") << "a^12^"
+                                                                 << "1,1 k:a | 1,2 k^14:1 | 1,3 k^14:2";
+        QTest::newRow("line break and double quote") << "ab\r~cd~"
+                                                     << "1,1 k:ab | 2,1 k:\"cd\"";
+        QTest::newRow("special code placed in the text") << QString::fromLatin1("a\x8D"
+                                                                                "b")
                                                          << QString::fromLatin1("1,1 k:a | 1,2 k:\x8D | 1,3 k:b");
     }
     void wordWrap() {
@@ -188,8 +194,8 @@ private slots:
         std::vector<PrintedPiece> log;
         PrintLogScope scope(log);
         picUtilityLocate(2, 1);
-        const std::string s = "a" + ch(218) + ch(226) + ch(230) + ch(231) + ch(249) + ch(135) + ch(136) + "b" +
-                              ch(248) + ch(141);
+        const std::string s =
+            "a" + ch(218) + ch(226) + ch(230) + ch(231) + ch(249) + ch(135) + ch(136) + "b" + ch(248) + ch(141);
         picUtilityisTextOut(s);
         QCOMPARE(LessonWindow().picWiperBox->canvas().image(), wiperBefore);
         QCOMPARE(LessonWindow().pnlLesson->canvas().image(), panelBefore);
@@ -223,17 +229,17 @@ private slots:
         QCOMPARE(log.size(), size_t(2));
         QCOMPARE(log[0].size, 10.0);
         QCOMPARE(log[0].raised, 1);
-        QCOMPARE(log[0].x, 16 + 32 + 1);        // 0.05 column right
-        QCOMPARE(log[0].y, 30 + 1);             // 0.05 row lower
-        QCOMPARE(log[1].x, 16 + 48 + 4);        // "p" 0.25 column right
+        QCOMPARE(log[0].x, 16 + 32 + 1);  // 0.05 column right
+        QCOMPARE(log[0].y, 30 + 1);       // 0.05 row lower
+        QCOMPARE(log[1].x, 16 + 48 + 4);  // "p" 0.25 column right
         QCOMPARE(utility().font.size, 20.0);
-        QCOMPARE(gpicUtilityCurX, 16 + 64);     // after the text, same row
+        QCOMPARE(gpicUtilityCurX, 16 + 64);  // after the text, same row
         QCOMPARE(gpicUtilityCurY, 30);
         log.clear();
         picUtilityisPrintExponent1("3", 12);
         // 0.3 row higher: row 1.7 held in single precision, y 22.5000012.
         QCOMPARE(log[0].y, 23);
-        picUtilityisPrintExponent1("", 14);     // nothing
+        picUtilityisPrintExponent1("", 14);  // nothing
         QVERIFY_THROWS_EXCEPTION(AuthoringError, picUtilityisPrintExponent1("3", 16));
         QVERIFY_THROWS_EXCEPTION(AuthoringError, picUtilityisPrintExponent1("3", 9));
     }

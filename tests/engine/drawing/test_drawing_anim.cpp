@@ -270,10 +270,12 @@ private slots:
         // stops: the tops of that row's letters.
         if (dy < 0)
             for (int y = strip.top() + dy - 2; y < strip.top() + dy; ++y)
-                for (int x = strip.left(); x <= strip.right(); ++x) want.setPixel(x, y, plat::toQRgb(plat::colors::Blue));
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    want.setPixel(x, y, plat::toQRgb(plat::colors::Blue));
         if (dy > 0 && strip.height() == 23)
             for (int y = strip.bottom() + 1 + dy; y < strip.bottom() + 3 + dy; ++y)
-                for (int x = strip.left(); x <= strip.right(); ++x) want.setPixel(x, y, plat::toQRgb(plat::colors::Blue));
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    want.setPixel(x, y, plat::toQRgb(plat::colors::Blue));
         const QString diff = firstDifference(panel().image(), want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }

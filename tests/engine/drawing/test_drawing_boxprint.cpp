@@ -118,7 +118,7 @@ private slots:
         const int x = LessonWindow().pnlLesson->x();
         picCommentBoxPrepare2(0, 9, 9, 3, 3, colors::Red, colors::Yellow, 20);
         QCOMPARE(LessonWindow().pnlLesson->x(), x);  // not moved
-        QCOMPARE(pnl.pixel(10, 10), colors::Blue);    // cleared to its own background
+        QCOMPARE(pnl.pixel(10, 10), colors::Blue);   // cleared to its own background
         QCOMPARE(info(0)[4], 39.0);
         QCOMPARE(info(0)[11], 16.0);
         picCommentBoxLocate(0, 2, 1);
@@ -151,7 +151,8 @@ private slots:
                 case 5: picCommentBoxWordWrap(1, "ab\\qcd"); break;
                 case 6:
                     picCommentBoxPrepare2(1, 5, 25, 15, 6, colors::White, colors::Black, 9);
-                    picCommentBoxisPrint(1, "a\xF8" "b");
+                    picCommentBoxisPrint(1, "a\xF8"
+                                            "b");
                     break;
                 case 7: picCommentBoxWordWrap0(0, "text"); break;
             }
@@ -319,7 +320,8 @@ private slots:
 
         // Character 255 prints as a blank but takes its cell.
         picCommentBoxPrepare2(1, 5, 25, 15, 6, colors::White, colors::Black, 12);
-        picCommentBoxisPrints(1, "\xFF" "a");
+        picCommentBoxisPrints(1, "\xFF"
+                                 "a");
         QCOMPARE(info(1)[5], 24.0);
         QCOMPARE(countColour(box1(), QRect(4, 2, 10, 14), colors::Black), 0);
         QVERIFY(countColour(box1(), QRect(14, 2, 10, 14), colors::Black) > 0);

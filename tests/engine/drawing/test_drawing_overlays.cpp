@@ -403,8 +403,8 @@ private slots:
         picCommentBoxPrepare2(1, 5, 2, 17, 4, kLightYellow, colors::Blue, 12);
         picCommentBoxWordWrap(1, "\\rRule:\\z amount of acid = percent \x8D quantity, with x^2^ raised.");
         picCommentBoxShow(1);
-        picCommentBoxWithNiceHeadingPrepare(2, RGB(0, 0, 128), "Step 1", 5, 28, "Arial", true, false, 18,
-                                            colors::White, colors::Red, 2, 8, 6);
+        picCommentBoxWithNiceHeadingPrepare(2, RGB(0, 0, 128), "Step 1", 5, 28, "Arial", true, false, 18, colors::White,
+                                            colors::Red, 2, 8, 6);
         picCommentBoxWithNiceHeadingShow(2);
         lblNotesPrepare(1, 9, 29, "List\rprice", colors::White, colors::Red, "", true, false, 9.75, "C");
         lblNotesShow(1);

@@ -35,8 +35,15 @@ const std::vector<Figure>& figures() {
     static const std::vector<Figure> f = {
         {"isDrawBox corners",
          [] { isDrawBox(19.5, 22, 21.5, 28, C, 1); },
-         {{352, 442, C}, {463, 442, C}, {352, 516, C}, {463, 516, C}, {351, 442, B}, {352, 441, B}, {464, 516, B},
-          {352, 517, B}, {353, 443, B}}},
+         {{352, 442, C},
+          {463, 442, C},
+          {352, 516, C},
+          {463, 516, C},
+          {351, 442, B},
+          {352, 441, B},
+          {464, 516, B},
+          {352, 517, B},
+          {353, 443, B}}},
         {"isDrawBox 2 pixels thick grows inward",
          [] { isDrawBox(19.5, 22, 21.5, 28, C, 2); },
          {{352, 442, C}, {353, 443, C}, {462, 515, C}, {354, 444, B}, {351, 441, B}}},
@@ -49,8 +56,18 @@ const std::vector<Figure>& figures() {
              isDrawHorizLine(20, 1, 2, 1);
              isDrawHorizLine(21, 1, 2, 3);
          },
-         {{16, 442, W}, {47, 442, W}, {48, 442, B}, {16, 441, B}, {16, 443, B}, {16, 468, W}, {16, 467, B},
-          {16, 469, B}, {16, 492, W}, {16, 494, W}, {16, 491, B}, {16, 495, B}}},
+         {{16, 442, W},
+          {47, 442, W},
+          {48, 442, B},
+          {16, 441, B},
+          {16, 443, B},
+          {16, 468, W},
+          {16, 467, B},
+          {16, 469, B},
+          {16, 492, W},
+          {16, 494, W},
+          {16, 491, B},
+          {16, 495, B}}},
         {"isDrawVertLine from the column's middle",
          [] { isDrawVertLineWithColor(5, 10, 11, 2, Y); },
          {{88, 205, Y}, {89, 251, Y}, {88, 204, B}, {88, 252, B}, {87, 230, B}, {90, 230, B}}},
@@ -68,8 +85,19 @@ const std::vector<Figure>& figures() {
          {{33, 35, W}, {49, 60, W}, {33, 34, B}, {49, 61, B}}},
         {"isDrawSunkenBox rings",
          [] { isDrawSunkenBox(5, 3, 5, 8, Y); },
-         {{48, 80, Grey}, {100, 80, Grey}, {48, 90, Grey}, {48, 104, W}, {143, 104, W}, {143, 80, W}, {143, 105, B},
-          {144, 104, B}, {49, 81, K}, {100, 81, K}, {49, 103, Light}, {142, 103, Light}, {142, 81, Light},
+         {{48, 80, Grey},
+          {100, 80, Grey},
+          {48, 90, Grey},
+          {48, 104, W},
+          {143, 104, W},
+          {143, 80, W},
+          {143, 105, B},
+          {144, 104, B},
+          {49, 81, K},
+          {100, 81, K},
+          {49, 103, Light},
+          {142, 103, Light},
+          {142, 81, Light},
           {60, 90, Y}}},
         {"Paint2 fills inside a drawn box",
          [] {
@@ -85,23 +113,58 @@ const std::vector<Figure>& figures() {
          {{568, 466, G}, {606, 503, G}, {608, 467, B}}},
         {"Bracket pointing down",
          [] { Bracket(19, 28, 5, 2, 2); },
-         {{448, 434, W}, {449, 437, W}, {447, 434, B}, {450, 434, B}, {526, 434, W}, {527, 437, W}, {528, 437, B},
-          {484, 437, W}, {484, 438, W}, {492, 437, W}, {527, 438, W}, {486, 437, B}, {488, 437, B}, {490, 437, B},
-          {448, 439, B}, {488, 441, W}, {488, 442, W}, {488, 443, B}}},
+         {{448, 434, W},
+          {449, 437, W},
+          {447, 434, B},
+          {450, 434, B},
+          {526, 434, W},
+          {527, 437, W},
+          {528, 437, B},
+          {484, 437, W},
+          {484, 438, W},
+          {492, 437, W},
+          {527, 438, W},
+          {486, 437, B},
+          {488, 437, B},
+          {490, 437, B},
+          {448, 439, B},
+          {488, 441, W},
+          {488, 442, W},
+          {488, 443, B}}},
         {"Bracket pointing up hangs its ticks below the bar",
          [] { Bracket(19, 28, 5, 2, 1); },
-         {{448, 434, W}, {448, 431, W}, {448, 430, W}, {448, 429, B}, {492, 430, W}, {488, 427, W}, {488, 426, W},
+         {{448, 434, W},
+          {448, 431, W},
+          {448, 430, W},
+          {448, 429, B},
+          {492, 430, W},
+          {488, 427, W},
+          {488, 426, W},
           {488, 425, B}}},
         {"Bracket2 opening",
          [] { Bracket2(21, 28, 3, 0.4, "L"); },
-         {{452, 455, W}, {454, 530, W}, {455, 500, B}, {451, 500, B}, {458, 455, W}, {459, 455, B},
-          {458, 457, W}, {458, 458, B}, {458, 532, W}, {458, 533, B}}},
+         {{452, 455, W},
+          {454, 530, W},
+          {455, 500, B},
+          {451, 500, B},
+          {458, 455, W},
+          {459, 455, B},
+          {458, 457, W},
+          {458, 458, B},
+          {458, 532, W},
+          {458, 533, B}}},
         {"Bracket2 closing (lower-case l too)",
          [] {
              Bracket2(21, 28, 3, 0.4, "R", Y);
              Bracket2(10, 28, 1, 0.4, "l", Y);
          },
-         {{458, 500, Y}, {460, 500, Y}, {461, 500, B}, {457, 500, B}, {454, 455, Y}, {453, 455, B}, {460, 210, Y},
+         {{458, 500, Y},
+          {460, 500, Y},
+          {461, 500, B},
+          {457, 500, B},
+          {454, 455, Y},
+          {453, 455, B},
+          {460, 210, Y},
           {454, 205, Y}}},
         {"right arrow tail",
          [] { isDrawArrowPointingRightWithColor(21, 36, C); },
@@ -121,9 +184,7 @@ const std::vector<Figure>& figures() {
         {"isIntegralSign stem and hooks",
          [] { isIntegralSign(20, 25, 1); },
          {{408, 453, W}, {409, 482, W}, {408, 470, W}, {410, 470, B}, {407, 470, B}, {413, 453, W}, {403, 482, W}}},
-        {"isDrawArcLabel over 2 letters",
-         [] { isDrawArcLabel(10, 5, 2); },
-         {{96, 200, W}, {96, 222, B}, {96, 205, B}}},
+        {"isDrawArcLabel over 2 letters", [] { isDrawArcLabel(10, 5, 2); }, {{96, 200, W}, {96, 222, B}, {96, 205, B}}},
         {"isDrawBullet default radius",
          [] { isDrawBullet(20, 30, C); },
          {{488, 469, C}, {488, 465, C}, {488, 474, C}, {484, 469, C}, {488, 478, B}, {496, 469, B}, {488, 461, B}}},
@@ -132,12 +193,30 @@ const std::vector<Figure>& figures() {
          {{488, 465, C}, {488, 474, C}, {488, 478, B}}},
         {"arrow down: head at the far end",
          [] { isDrawArrow1Segment(18, 25, 23, 25, Y, "NA", "A"); },
-         {{408, 546, Y}, {408, 547, B}, {400, 522, Y}, {416, 522, Y}, {399, 522, B}, {407, 421, Y}, {409, 421, Y},
-          {408, 420, B}, {406, 450, B}, {410, 450, B}}},
+         {{408, 546, Y},
+          {408, 547, B},
+          {400, 522, Y},
+          {416, 522, Y},
+          {399, 522, B},
+          {407, 421, Y},
+          {409, 421, Y},
+          {408, 420, B},
+          {406, 450, B},
+          {410, 450, B}}},
         {"arrow right with both heads, flags in lower case",
          [] { isDrawArrow1Segment(10, 5, 10, 15, G, "a", "A"); },
-         {{88, 221, G}, {248, 221, G}, {87, 221, B}, {249, 221, B}, {111, 213, G}, {111, 229, G}, {111, 212, B},
-          {120, 220, G}, {120, 222, G}, {120, 219, B}, {120, 223, B}, {225, 213, G}}},
+         {{88, 221, G},
+          {248, 221, G},
+          {87, 221, B},
+          {249, 221, B},
+          {111, 213, G},
+          {111, 229, G},
+          {111, 212, B},
+          {120, 220, G},
+          {120, 222, G},
+          {120, 219, B},
+          {120, 223, B},
+          {225, 213, G}}},
         {"small arrow heads",
          [] {
              gSmallArrowHeads = -1;
@@ -175,8 +254,16 @@ const std::vector<Figure>& figures() {
          {{16, 5, Y}, {31, 29, Y}, {32, 5, B}, {48, 5, Y}, {16, 529, Y}, {16, 530, B}, {639, 529, Y}, {640, 5, B}}},
         {"ShowGrid marks",
          [] { ShowGrid(1); },
-         {{16, 1, Y}, {16, 2, Y}, {16, 401, Y}, {16, 402, Y}, {32, 1, C}, {32, 2, B}, {32, 402, C}, {176, 2, Y},
-          {0, 30, W}, {7, 30, W}}},
+         {{16, 1, Y},
+          {16, 2, Y},
+          {16, 401, Y},
+          {16, 402, Y},
+          {32, 1, C},
+          {32, 2, B},
+          {32, 402, C},
+          {176, 2, Y},
+          {0, 30, W},
+          {7, 30, W}}},
     };
     return f;
 }
@@ -246,12 +333,11 @@ private slots:
         const Figure& f = figures()[size_t(which)];
         f.draw();
         for (const Pin& p : f.pins)
-            QVERIFY2(panel().pixel(p.x, p.y) == p.color,
-                     qPrintable(QString("(%1, %2) is %3, want %4")
-                                    .arg(p.x)
-                                    .arg(p.y)
-                                    .arg(panel().pixel(p.x, p.y), 6, 16, QChar('0'))
-                                    .arg(p.color, 6, 16, QChar('0'))));
+            QVERIFY2(panel().pixel(p.x, p.y) == p.color, qPrintable(QString("(%1, %2) is %3, want %4")
+                                                                        .arg(p.x)
+                                                                        .arg(p.y)
+                                                                        .arg(panel().pixel(p.x, p.y), 6, 16, QChar('0'))
+                                                                        .arg(p.color, 6, 16, QChar('0'))));
     }
 
     void drawingStateLeftAsFound() {
@@ -288,7 +374,8 @@ private slots:
         isDrawBoxInverse(18, 25, 19, 38);
         QVERIFY(!firstDifference(panel().image(), before).isEmpty());
         isDrawBoxInverse(18, 25, 19, 38);
-        QVERIFY2(firstDifference(panel().image(), before).isEmpty(), qPrintable(firstDifference(panel().image(), before)));
+        QVERIFY2(firstDifference(panel().image(), before).isEmpty(),
+                 qPrintable(firstDifference(panel().image(), before)));
         isDrawFineBox(0, 8, 70, 24, 1);
         QCOMPARE(panel().pixel(20, 10), W);
         isDrawFineBox(0, 8, 70, 24, 1);
@@ -321,7 +408,7 @@ private slots:
         wb.cls();
         gDrawTarget = -1;
         isDrawBoxFilled(1, 1, 1, 1, col::Red);  // wiper rows count from 1
-        QCOMPARE(wb.pixel(16, 7), col::Red);  // the text band reaches 2 below the row's top
+        QCOMPARE(wb.pixel(16, 7), col::Red);    // the text band reaches 2 below the row's top
         QCOMPARE(wb.pixel(31, 33), col::Red);
         QCOMPARE(wb.pixel(16, 6), W);
         QCOMPARE(gDrawTarget, 0);

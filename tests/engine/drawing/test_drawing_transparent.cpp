@@ -54,7 +54,7 @@ private slots:
                     want = src.pixel(sx, sy);
                 QCOMPARE(dst.pixel(x, y), want);
             }
-        QCOMPARE(dst.pixel(4, 5), kNearWhite);  // near-white is drawn
+        QCOMPARE(dst.pixel(4, 5), kNearWhite);    // near-white is drawn
         QCOMPARE(src.gdiBkColor, colors::White);  // the source's background colour is put back
 
         // A source rectangle that is part of the picture.

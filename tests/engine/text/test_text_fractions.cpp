@@ -75,10 +75,14 @@ private slots:
         QTest::addColumn<QString>("den");
         QTest::addColumn<float>("minWidth");
         QTest::addColumn<int>("columns");
-        QTest::newRow("I over PT") << "I" << "PT" << 0.f << 2;
-        QTest::newRow("carets not counted") << "x^2^" << "y" << 0.f << 2;
-        QTest::newRow("least width") << "a" << "b" << 4.f << 4;
-        QTest::newRow("least width smaller") << "abc" << "b" << 2.f << 3;
+        QTest::newRow("I over PT") << "I"
+                                   << "PT" << 0.f << 2;
+        QTest::newRow("carets not counted") << "x^2^"
+                                            << "y" << 0.f << 2;
+        QTest::newRow("least width") << "a"
+                                     << "b" << 4.f << 4;
+        QTest::newRow("least width smaller") << "abc"
+                                             << "b" << 2.f << 3;
     }
     void tutorFractionWidth() {
         QFETCH(QString, num);

@@ -82,9 +82,8 @@ private slots:
     }
 
     void lineBreakQuotesAndTimes() {
-        PrintMarkupInControl(pr().pnlLesson,
-                             "In this lesson we will continue to use the \\13\\ formula \\yI = PRT\\z.", -1, -1, 32,
-                             16, 25, 0, 0, colors::White, "Arial", true, 18);
+        PrintMarkupInControl(pr().pnlLesson, "In this lesson we will continue to use the \\13\\ formula \\yI = PRT\\z.",
+                             -1, -1, 32, 16, 25, 0, 0, colors::White, "Arial", true, 18);
         const auto ls = lines();
         QCOMPARE(ls.size(), size_t(2));
         QCOMPARE(ls[0].second, std::string("In this lesson we will continue to use the "));
@@ -104,8 +103,7 @@ private slots:
         Locate(2, 1);
         ArialPrint("In the equation ~Base~ refers to Compound \\215\\ table", 16);
         QCOMPARE(lines().size(), size_t(1));
-        QCOMPARE(lines()[0].second,
-                 std::string("In the equation \"Base\" refers to Compound ") + char(215) + " table");
+        QCOMPARE(lines()[0].second, std::string("In the equation \"Base\" refers to Compound ") + char(215) + " table");
     }
 
     void wrapsAtTheRightLimit_data() {
@@ -162,8 +160,7 @@ private slots:
         // Too wide for any line: moves down once and runs past the limit.
         log.clear();
         PictureBox narrow(nullptr, 100, 100);
-        PrintMarkupInControl(&narrow, "Supercalifragilistic", 16, 5, 0, 16, 25, 0, 0, colors::Black, "Arial", true,
-                             16);
+        PrintMarkupInControl(&narrow, "Supercalifragilistic", 16, 5, 0, 16, 25, 0, 0, colors::Black, "Arial", true, 16);
         QCOMPARE(log.size(), size_t(1));
         QCOMPARE(log[0].y, 30);
         QVERIFY(log[0].x + log[0].width > 100);
@@ -210,8 +207,8 @@ private slots:
         QFETCH(bool, otherBox);
         PictureBox other(nullptr, 300, 100);
         PictureBox* ctrl = otherBox ? &other : pr().pnlLesson;
-        QVERIFY_THROWS_EXCEPTION(AuthoringError, PrintMarkupInControl(ctrl, text.toStdString(), -1, -1, 0, 16, 25, 0,
-                                                                      0, colors::White, "Arial", true, 18));
+        QVERIFY_THROWS_EXCEPTION(AuthoringError, PrintMarkupInControl(ctrl, text.toStdString(), -1, -1, 0, 16, 25, 0, 0,
+                                                                      colors::White, "Arial", true, 18));
         // Nine segments ending in a closed run are fine.
         PrintMarkupInControl(pr().pnlLesson, "0\\r1\\z2\\r3\\z4\\r5\\z6\\r7\\z8", -1, -1, 0, 16, 25, 0, 0,
                              colors::White, "Arial", true, 18);

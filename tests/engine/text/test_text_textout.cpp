@@ -171,8 +171,7 @@ private slots:
         BltSpecialChar(230, 0, 0, 3, answer);
         QVERIFY(sameAsSheet(answer, 0, 1, GlyphCell(230, 3).x(), GlyphCell(230, 3).y()));
         BltSpecialChar(218, 5, 5, 3, 2);
-        QVERIFY(sameAsSheet(LessonWindow().picAnswer[2]->canvas(), 5, 6, GlyphCell(218, 3).x(),
-                            GlyphCell(218, 3).y()));
+        QVERIFY(sameAsSheet(LessonWindow().picAnswer[2]->canvas(), 5, 6, GlyphCell(218, 3).x(), GlyphCell(218, 3).y()));
         QVERIFY_THROWS_EXCEPTION(AuthoringError, BltSpecialChar(126, 0, 0, 1, 0));
         QVERIFY_THROWS_EXCEPTION(AuthoringError, BltSpecialChar(135, 0, 0, 4, 0));
         QVERIFY_THROWS_EXCEPTION(AuthoringError, BltSpecialChar(135, 0, 0, 3, 6));

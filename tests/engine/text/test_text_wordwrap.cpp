@@ -94,18 +94,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("rest");
         QTest::addColumn<int>("result");
-        QTest::newRow("fits") << 1 << "hello world" << "" << -1;
-        QTest::newRow("fits to the margin") << 31 << "0123456789" << "" << -1;
-        QTest::newRow("word ends at the margin before a blank") << 31 << "0123456789 abc" << "" << 10;
-        QTest::newRow("ends with a blank at the margin") << 38 << "x^a^ " << "" << -1;
-        QTest::newRow("continued word does not fit") << 31 << "Power Rule" << ": x^a^" << 5;
-        QTest::newRow("ends with a blank past the margin") << 39 << "x^a^ " << "" << -3;
-        QTest::newRow("past the margin") << 41 << "x" << "" << -2;
-        QTest::newRow("no blank early enough") << 30 << "abcdefghijklmn op" << "" << -2;
-        QTest::newRow("leading blank only") << 35 << " abcdefghijk" << "" << 0;
-        QTest::newRow("blank inside a raised run") << 35 << "ab^c d^efghi" << "" << -2;
-        QTest::newRow("break after a raised run") << 35 << "ab^c d^ efgh" << "" << 7;
-        QTest::newRow("marks take no room") << 33 << "x^2^ + y^2^ = z" << "" << 11;
+        QTest::newRow("fits") << 1 << "hello world"
+                              << "" << -1;
+        QTest::newRow("fits to the margin") << 31 << "0123456789"
+                                            << "" << -1;
+        QTest::newRow("word ends at the margin before a blank") << 31 << "0123456789 abc"
+                                                                << "" << 10;
+        QTest::newRow("ends with a blank at the margin") << 38 << "x^a^ "
+                                                         << "" << -1;
+        QTest::newRow("continued word does not fit") << 31 << "Power Rule"
+                                                     << ": x^a^" << 5;
+        QTest::newRow("ends with a blank past the margin") << 39 << "x^a^ "
+                                                           << "" << -3;
+        QTest::newRow("past the margin") << 41 << "x"
+                                         << "" << -2;
+        QTest::newRow("no blank early enough") << 30 << "abcdefghijklmn op"
+                                               << "" << -2;
+        QTest::newRow("leading blank only") << 35 << " abcdefghijk"
+                                            << "" << 0;
+        QTest::newRow("blank inside a raised run") << 35 << "ab^c d^efghi"
+                                                   << "" << -2;
+        QTest::newRow("break after a raised run") << 35 << "ab^c d^ efgh"
+                                                  << "" << 7;
+        QTest::newRow("marks take no room") << 33 << "x^2^ + y^2^ = z"
+                                            << "" << 11;
     }
     void breakSearch() {
         QFETCH(int, col);
@@ -187,8 +199,7 @@ private slots:
         log.clear();
         Locate(2, 35);
         WordWrap("ab " + std::string(42, 'v') + " cd");
-        QCOMPARE(describe(log),
-                 QString("2,35w:ab | 3,1w:%1 | 4,1w:vv cd").arg(QString(40, 'v')));
+        QCOMPARE(describe(log), QString("2,35w:ab | 3,1w:%1 | 4,1w:vv cd").arg(QString(40, 'v')));
         log.clear();
         // A raised run cut at the margin is closed and reopened.
         Locate(2, 1);
@@ -288,10 +299,14 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("layout");
-        QTest::newRow("fits to the margin") << 1 << "abcd efghi" << "1,1k:abcd efghi";
-        QTest::newRow("fits to the margin from column 5") << 5 << "efg ij" << "1,5k:efg ij";
-        QTest::newRow("word ends at the margin before a blank") << 1 << "abcd efghi jk" << "1,1k:abcd efghi | 2,1k:jk";
-        QTest::newRow("one past the margin") << 1 << "abcd efghij" << "1,1k:abcd | 2,1k:efghij";
+        QTest::newRow("fits to the margin") << 1 << "abcd efghi"
+                                            << "1,1k:abcd efghi";
+        QTest::newRow("fits to the margin from column 5") << 5 << "efg ij"
+                                                          << "1,5k:efg ij";
+        QTest::newRow("word ends at the margin before a blank") << 1 << "abcd efghi jk"
+                                                                << "1,1k:abcd efghi | 2,1k:jk";
+        QTest::newRow("one past the margin") << 1 << "abcd efghij"
+                                             << "1,1k:abcd | 2,1k:efghij";
     }
     void boxLines() {
         QFETCH(int, col);
@@ -335,14 +350,16 @@ private slots:
         WordWrap("The \\cnet price\\z is the list price less the \\rtrade discount\\z: "
                  "N = L \\141\\ (1 - d). With L = $1,250 and d = 20%, N = $1,000.");
         SkipLines(0.5);
-        WordWrapIndent("\\g" + ch(253) + "\\z Chain discounts: 100% \\141\\ 0.8 \\141\\ 0.9 = 72%, so the single "
-                       "equivalent is 28%.", 3);
+        WordWrapIndent("\\g" + ch(253) +
+                           "\\z Chain discounts: 100% \\141\\ 0.8 \\141\\ 0.9 = 72%, so the single "
+                           "equivalent is 28%.",
+                       3);
         SkipLines(0.5);
         WordWrap("Powers and indices: x^2^ + y^2^ = r^2^, a`1` + a`2` = 2a`0`; "
                  "\\T1MS2T\\ = cos^2^\\129\\; \\249\\r^2^ \\216\\");
         SkipLines(0.5);
-        isPrint(std::string("Signs: ") + ch(127) + " " + ch(131) + " " + ch(132) + " " + ch(133) + " " + ch(134) +
-                " " + ch(135) + " " + ch(136) + " " + ch(161) + " " + ch(162) + " " + ch(168) + " " + ch(169) + " " +
+        isPrint(std::string("Signs: ") + ch(127) + " " + ch(131) + " " + ch(132) + " " + ch(133) + " " + ch(134) + " " +
+                ch(135) + " " + ch(136) + " " + ch(161) + " " + ch(162) + " " + ch(168) + " " + ch(169) + " " +
                 ch(171) + " " + ch(173) + " " + ch(174));
         isPrint(std::string("       ") + ch(176) + " " + ch(177) + " " + ch(191) + " " + ch(217) + " " + ch(218) + " " +
                 ch(219) + " " + ch(221) + " " + ch(226) + " " + ch(230) + " " + ch(231) + " " + ch(248) + " " +

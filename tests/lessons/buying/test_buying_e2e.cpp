@@ -25,14 +25,15 @@ private slots:
         QTest::newRow("single discount") << 2 << "Single Discount Equivalents" << Make<SingleDiscountEquivalents>();
         QTest::newRow("ordinary dating") << 3 << "Cash Discounts: Ordinary Dating Method"
                                          << Make<CashDiscountsOrdinaryDating>();
-        QTest::newRow("other dating") << 4 << "Cash Discounts: Other Dating Methods" << Make<CashDiscountsOtherDating>();
+        QTest::newRow("other dating") << 4 << "Cash Discounts: Other Dating Methods"
+                                      << Make<CashDiscountsOtherDating>();
     }
     void lesson() {
         QFETCH(int, lesson);
         QFETCH(QString, title);
         QFETCH(LessonFactory, make);
-        testsupport::LessonRun run{1, lesson, title, make, int(make()->conceptParagraphs().size()),
-                                   QString("buying_%1").arg(lesson)};
+        testsupport::LessonRun run{
+            1, lesson, title, make, int(make()->conceptParagraphs().size()), QString("buying_%1").arg(lesson)};
         run.examplePauses = [](int, int steps) { return steps >= 3; };
         testsupport::RunLessonThrough(run);
     }

@@ -55,8 +55,10 @@ private slots:
             QVERIFY2(d.size() == 2 || d.size() == 3, where);
             if (d.size() == 3) ++threeDiscounts;
             QVERIFY2(d[0] >= 15 && d[0] <= 25 && d[0] % 5 == 0, where);
-            if (d.size() == 2) QVERIFY2(d[1] >= 5 && d[1] <= d[0] && d[1] % 5 == 0, where);
-            else QVERIFY2(d[1] >= 5 && d[1] <= 15 && d[2] >= 5 && d[2] <= 15, where);
+            if (d.size() == 2)
+                QVERIFY2(d[1] >= 5 && d[1] <= d[0] && d[1] % 5 == 0, where);
+            else
+                QVERIFY2(d[1] >= 5 && d[1] <= 15 && d[2] >= 5 && d[2] <= 15, where);
             std::int64_t prod = 1, denom = 1;
             for (int dk : d) {
                 prod *= 100 - dk;
@@ -75,9 +77,11 @@ private slots:
             QVERIFY2(net % 100 != 0, where);
 
             const std::string expected = type == 1 ? nce : MoneyText(net, false);
-            QVERIFY2(v.Choices[1] == expected, where + ": " + QByteArray(v.Choices[1].c_str()) + " vs " + expected.c_str());
+            QVERIFY2(v.Choices[1] == expected,
+                     where + ": " + QByteArray(v.Choices[1].c_str()) + " vs " + expected.c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(v.CorrectChoice, 1);
             // Type 1: the equivalents of other series the lesson draws;
             // type 2: whole dollars around the net cost.
@@ -171,7 +175,8 @@ private slots:
         QCOMPARE(lines[0].row, firstRow);
         QCOMPARE(lines[size_t(2 * count)].row, productRow);
         QCOMPARE(lines[size_t(2 * count + 1)].row, productRow + 1);
-        if (count == 3) QCOMPARE(lines[size_t(2 * count)].text, std::string("Net Cost Equivalent = 0.8 \\141\\ 0.9 \\141\\ 0.85"));
+        if (count == 3)
+            QCOMPARE(lines[size_t(2 * count)].text, std::string("Net Cost Equivalent = 0.8 \\141\\ 0.9 \\141\\ 0.85"));
     }
 
     // The net cost equivalents of the twelve two-discount series.
@@ -179,9 +184,12 @@ private slots:
         QTest::addColumn<int>("d1");
         QTest::addColumn<int>("d2");
         QTest::addColumn<QString>("text");
-        const struct { int a, b; const char* t; } rows[] = {
-            {15, 5, "0.8075"}, {15, 10, "0.765"}, {15, 15, "0.7225"}, {20, 5, "0.76"}, {20, 10, "0.72"}, {20, 15, "0.68"},
-            {20, 20, "0.64"}, {25, 5, "0.7125"}, {25, 10, "0.675"}, {25, 15, "0.6375"}, {25, 20, "0.6"}, {25, 25, "0.5625"}};
+        const struct {
+            int a, b;
+            const char* t;
+        } rows[] = {{15, 5, "0.8075"}, {15, 10, "0.765"},  {15, 15, "0.7225"}, {20, 5, "0.76"},
+                    {20, 10, "0.72"},  {20, 15, "0.68"},   {20, 20, "0.64"},   {25, 5, "0.7125"},
+                    {25, 10, "0.675"}, {25, 15, "0.6375"}, {25, 20, "0.6"},    {25, 25, "0.5625"}};
         for (const auto& r : rows) QTest::addRow("%d/%d", r.a, r.b) << r.a << r.b << QString(r.t);
     }
     void netCostEquivalents() {

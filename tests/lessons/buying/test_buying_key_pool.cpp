@@ -14,8 +14,8 @@
 
 namespace {
 // Shares as uneven as the lessons' (0.76 twice as often as the rest).
-const std::vector<std::pair<std::string, double>> kKeys{{"0.6", 1},   {"0.72", 1},   {"0.76", 2},    {"0.68", 1},
-                                                        {"0.675", 1}, {"0.765", 1},  {"0.612", 1},   {"0.5625", 1},
+const std::vector<std::pair<std::string, double>> kKeys{{"0.6", 1},    {"0.72", 1},  {"0.76", 2},  {"0.68", 1},
+                                                        {"0.675", 1},  {"0.765", 1}, {"0.612", 1}, {"0.5625", 1},
                                                         {"0.8075", 1}, {"0.7125", 1}};
 }  // namespace
 
@@ -61,7 +61,8 @@ private slots:
                 if (t == "0.7" || t == "0.8") continue;
                 const auto it = keys.find(t);
                 const double count = it == keys.end() ? 0 : it->second;
-                QVERIFY2(std::fabs(count - mean) < 5 * sd, (t + " in a set seen " + std::to_string(n) + " times").c_str());
+                QVERIFY2(std::fabs(count - mean) < 5 * sd,
+                         (t + " in a set seen " + std::to_string(n) + " times").c_str());
             }
         }
         QVERIFY(tried > 20);

@@ -112,7 +112,8 @@ private slots:
                          "The customer paid " + MoneyText(total, true) + ".");
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QVERIFY(count > 10000);
         if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);
@@ -172,10 +173,10 @@ private slots:
                              "only 6 days remaining in March.  Subtracting 6 from 10 we get 4.  The discount date is "
                              "April 4."));
         QCOMPARE(sol.steps[2].back().text, std::string("2%   if paid by Apr. 4"));
-        QCOMPARE(sol.steps[3].back().text,
-                 std::string("Discount = 0.02 ") + char(215) + " $250.00 = $5.00");
+        QCOMPARE(sol.steps[3].back().text, std::string("Discount = 0.02 ") + char(215) + " $250.00 = $5.00");
         QCOMPARE(sol.steps.back().back().text,
-                 std::string("If the invoice is paid by Apr. 4 a 2% discount may be taken.  The total due is $252.50."));
+                 std::string(
+                     "If the invoice is paid by Apr. 4 a 2% discount may be taken.  The total due is $252.50."));
     }
 
     // Payment-date problems: the second discount date with and without a

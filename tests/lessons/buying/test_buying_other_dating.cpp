@@ -126,7 +126,8 @@ private slots:
             }
             QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             if (type != 2) QVERIFY(!v.requestedAnswerMode.has_value());
         }
         QVERIFY(count > 8000);
@@ -162,8 +163,8 @@ private slots:
         p.invoiceDate = "Mar. 27";
         p.discountDate = "May 12";
         QVERIFY(lesson.BuildSolution(1).steps[1].front().text.find("after the 25th of the month, the discount date is "
-                                                                    "12 days after the last day of April.  So the "
-                                                                    "discount date is May 12.") != std::string::npos);
+                                                                   "12 days after the last day of April.  So the "
+                                                                   "discount date is May 12.") != std::string::npos);
     }
 
     void workedExtraAndReceipt() {

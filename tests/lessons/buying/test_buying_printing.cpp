@@ -44,7 +44,7 @@ private slots:
         LessonWindow().pnlLesson->canvas().cls();
         RestoreTutorFont();
         gRightMargin = 40;
-        gAnimSpeedUnit = 0;  // "Turbo"
+        gAnimSpeedUnit = 0;    // "Turbo"
         gNoStepDelays = true;  // and the wipes' steps without their delays
         log.clear();
         // The student clicks on at every pause of a worked solution.
@@ -154,8 +154,10 @@ private slots:
             int statementRight = 0;
             for (const PrintedPiece& p : log) {
                 if (p.surface != panel) continue;
-                if (p.color == plat::RGB(0, 0, 255)) blue[p.y] += p.text;
-                else statementRight = std::max(statementRight, p.x + p.width);
+                if (p.color == plat::RGB(0, 0, 255))
+                    blue[p.y] += p.text;
+                else
+                    statementRight = std::max(statementRight, p.x + p.width);
             }
             QCOMPARE(int(blue.size()), 4);
             int i = 1;
@@ -169,7 +171,8 @@ private slots:
             }
             // Words (with their trailing blank) end left of the invoice box.
             const int limit = GridX(22.5);
-            QVERIFY2(statementRight > 0 && statementRight <= limit, QByteArray::number(statementRight) + " " + QByteArray::number(limit));
+            QVERIFY2(statementRight > 0 && statementRight <= limit,
+                     QByteArray::number(statementRight) + " " + QByteArray::number(limit));
         }
     }
 

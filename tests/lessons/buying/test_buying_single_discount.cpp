@@ -102,7 +102,8 @@ private slots:
                 QVERIFY2(fault.empty(), where + ": " + fault.c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const buying::Solution sol = lesson.BuildSolution(type);
             const std::string last = sol.steps.back().back().text;
@@ -128,10 +129,14 @@ private slots:
         QTest::addColumn<int>("d3");
         QTest::addColumn<QString>("nce");
         QTest::addColumn<QString>("sde");
-        QTest::newRow("20/10") << 2 << 20 << 10 << 0 << "0.72" << "0.28";
-        QTest::newRow("20/10/15") << 3 << 20 << 10 << 15 << "0.612" << "0.388";
-        QTest::newRow("25/20") << 2 << 25 << 20 << 0 << "0.6" << "0.4";
-        QTest::newRow("25/15/15") << 3 << 25 << 15 << 15 << "0.541875" << "0.458125";
+        QTest::newRow("20/10") << 2 << 20 << 10 << 0 << "0.72"
+                               << "0.28";
+        QTest::newRow("20/10/15") << 3 << 20 << 10 << 15 << "0.612"
+                                  << "0.388";
+        QTest::newRow("25/20") << 2 << 25 << 20 << 0 << "0.6"
+                               << "0.4";
+        QTest::newRow("25/15/15") << 3 << 25 << 15 << 15 << "0.541875"
+                                  << "0.458125";
     }
     void partNumbers() {
         QFETCH(int, count);
@@ -180,7 +185,8 @@ private slots:
         QCOMPARE(b.col, a.col + 11);
         QCOMPARE(sol.steps.back().back().text, std::string("The list price is: $2125"));
         QCOMPARE(sol.steps[1].front().text,
-                 std::string("~20/10~ is a series discount.  Let's calculate the net cost equivalent of the discount."));
+                 std::string(
+                     "~20/10~ is a series discount.  Let's calculate the net cost equivalent of the discount."));
         // Three discounts move the list-price lines half a row down.
         setSeries(lesson, {0, 20, 10, 15}, 3, 1530);
         const auto lines3 = lessonLines(lesson.BuildSolution(2));

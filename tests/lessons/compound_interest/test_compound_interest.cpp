@@ -114,7 +114,8 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(interest, false), where + ": " + QByteArray(v.Choices[1].c_str()));
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // The distractors: the interest on the deposit at another rate
             // or term of the problems.
             std::vector<std::int64_t> others;
@@ -127,8 +128,8 @@ private slots:
             const compound::Solution sol = lesson.BuildSolution();
             QCOMPARE(int(sol.steps.size()), 12);
             QCOMPARE(sol.LastText(), "The interest earned is " + MoneyText(interest, true) + ".");
-            QCOMPARE(sol.steps[8].back().text, "  =  " + P + " \\215\\ " + DecimalText(factor, 5) + " = " +
-                                                   MoneyText(amount, true));
+            QCOMPARE(sol.steps[8].back().text,
+                     "  =  " + P + " \\215\\ " + DecimalText(factor, 5) + " = " + MoneyText(amount, true));
         }
         QVERIFY(count > 15000);
         QCOMPARE(int(rates.size()), 3);
@@ -169,7 +170,8 @@ private slots:
         const Run formula = run(14, 4);
         QCOMPARE(formula.text, "Compound amount   =  Principal " + times + " Number from table ");
         QVERIFY(formula.xOf("  =") > GridX(5));
-        QCOMPARE(RunAt(runs, formula.xOf("  ="), GridY(15) + 3).text, "  =  $10,000 " + times + " 1.48024 = $14,802.40 ");
+        QCOMPARE(RunAt(runs, formula.xOf("  ="), GridY(15) + 3).text,
+                 "  =  $10,000 " + times + " 1.48024 = $14,802.40 ");
         const Run interest = run(17, 7);
         QCOMPARE(interest.text, std::string("Interest   =  Compound amount - Principal "));
         QCOMPARE(RunAt(runs, interest.xOf("  ="), GridY(17 + compound::kLastLineBelow) + 3).text,
@@ -179,7 +181,8 @@ private slots:
             if (p.surface == &LessonWindow().picWiperBox->canvas()) wiper += p.text;
         QVERIFY(wiper.find("2" + std::string(1, char(255)) + times) != std::string::npos ||
                 wiper.find("2 " + times + " 5, or 10, periods.") != std::string::npos);
-        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("compound_interest_panel.png")));
+        QVERIFY(
+            LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("compound_interest_panel.png")));
     }
 };
 

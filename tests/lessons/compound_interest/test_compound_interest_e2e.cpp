@@ -35,8 +35,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(LessonFactory, make);
         int& count = gSessionCount[4][size_t(lesson)];
-        testsupport::LessonRun run{4, lesson, title, make, int(make()->conceptParagraphs().size()),
-                                   QString("compound_%1").arg(lesson)};
+        testsupport::LessonRun run{
+            4, lesson, title, make, int(make()->conceptParagraphs().size()), QString("compound_%1").arg(lesson)};
         run.beforeStart = [&](ProgramDriver&) { count = 0; };
         // The example is the lesson's first new problem (of type 1 where the
         // lesson starts with it): the pause after the statement, then the

@@ -32,7 +32,9 @@ const std::set<std::string> kBusinesses{"Johnson Farms", "A&R Trucking", "Garman
 // The deposit in cents that grows to a future cost FV at R% a year
 // compounded semiannually in Y years: half the rate (in thousandths 5 R)
 // for 2 Y periods.
-std::int64_t depositCents(std::int64_t FV, int R, int Y) { return DivRound(ExactPresentValue(5 * R, 2 * Y) * FV, 100000); }
+std::int64_t depositCents(std::int64_t FV, int R, int Y) {
+    return DivRound(ExactPresentValue(5 * R, 2 * Y) * FV, 100000);
+}
 
 // The selling price in whole dollars (in cents) of a business worth V that
 // grows at G% a year compounded semiannually for Y years, against an account
@@ -58,7 +60,8 @@ private slots:
             for (int n = 1; n <= 50; ++n) {
                 QCOMPARE(NumberText(lesson.presentValueTable.at(n, k)),
                          DecimalText(ExactPresentValue(RateThousandths(k), n), 5));
-                QCOMPARE(NumberText(lesson.compoundTable.at(n, k)), DecimalText(ExactCompound(RateThousandths(k), n), 5));
+                QCOMPARE(NumberText(lesson.compoundTable.at(n, k)),
+                         DecimalText(ExactCompound(RateThousandths(k), n), 5));
             }
         }
         QCOMPARE(NumberText(lesson.presentValueTable.at(10, 6)), std::string("0.67556"));
@@ -122,8 +125,7 @@ private slots:
                     for (int y : {4, 5, 6})
                         if (r != R || y != Y) others.push_back(depositCents(FV, r, y));
                 QCOMPARE(int(sol.steps.size()), 7);
-                QCOMPARE(sol.LastText(),
-                         "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
+                QCOMPARE(sol.LastText(), "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
             } else {
                 const std::string name = Between(s, "", " owns ", at);
                 first = name.substr(0, name.find(' '));
@@ -159,14 +161,15 @@ private slots:
                                                        " = " + MoneyText(FV, true));
                 QCOMPARE(sol.steps[8].back().text, "  =  " + MoneyText(FV, true) + " \\215\\ " + DecimalText(F, 5) +
                                                        " = " + MoneyText(answer, false));
-                QCOMPARE(sol.LastText(), "The selling price that " + name + " should request is " +
-                                                      MoneyText(answer, false) + ".");
+                QCOMPARE(sol.LastText(),
+                         "The selling price that " + name + " should request is " + MoneyText(answer, false) + ".");
             }
             QVERIFY2(kMen.count(first) || kWomen.count(first), where);
             QVERIFY2(v.Choices[1] == MoneyText(answer, false), where + ": " + QByteArray(v.Choices[1].c_str()));
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // The distractors: the answer at another rate, term or growth
             // rate of the problems.
             const std::string wrong = NotAnotherInputsAnswer(v.Choices, answer, others);

@@ -71,9 +71,9 @@ private slots:
                 types.insert(v.ProblemType);
                 if (count < 3) {
                     const std::string name = lesson.p.depositor.name;
-                    QCOMPARE(name.substr(0, name.find(' ')), std::string(std::array<const char*, 7>{
-                                                                 "", "Thomas", "Richard", "Earnest", "Susan", "Janet",
-                                                                 "Mary"}[size_t(first)]));
+                    QCOMPARE(name.substr(0, name.find(' ')),
+                             std::string(std::array<const char*, 7>{"", "Thomas", "Richard", "Earnest", "Susan",
+                                                                    "Janet", "Mary"}[size_t(first)]));
                 }
             }
             QCOMPARE(int(types.size()), count < 3 ? 1 : 2);
@@ -183,7 +183,8 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(answer, false), where + ": " + QByteArray(v.Choices[1].c_str()));
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QVERIFY(found > (count < 3 ? 32000 : 15000));
         QCOMPARE(int(months.size()), 5);

@@ -40,7 +40,8 @@ struct Shown {
 bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
     size_t pos = 0;
     if (type == 1 &&
-        s.rfind("Find the annual double-declining balance depreciation rate if the estimated life of an asset is ", 0) == 0) {
+        s.rfind("Find the annual double-declining balance depreciation rate if the estimated life of an asset is ",
+                0) == 0) {
         out.life = std::stoll(Between(s, "asset is ", kHardYears + ".", pos));
         return pos == s.size() || (why = "tail", false);
     }
@@ -51,16 +52,19 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
     out.life = std::stoll(o.life);
     out.salvage = o.salvage;
     const std::string& tail = o.tail;
-    if (type == 1) return tail == "  Find the annual double-declining balance rate of depreciation." || (why = tail, false);
+    if (type == 1)
+        return tail == "  Find the annual double-declining balance rate of depreciation." || (why = tail, false);
     for (int k = 2; k <= 4; ++k) {
         const std::string kth = kOrdinals[k];
-        const std::string want[3] = {
-            kHard2 + "Use the double-declining balance method to find the depreciation in the " + kth + " year.",
-            "  Find the book value at the end of the " + kth + " year. Use the double-declining balance method of depreciation.",
-            "  Find the accumulated depreciation at the end of the " + kth +
-                " year. Use the double-declining balance method of depreciation."};
+        const std::string want[3] = {kHard2 +
+                                         "Use the double-declining balance method to find the depreciation in the " +
+                                         kth + " year.",
+                                     "  Find the book value at the end of the " + kth +
+                                         " year. Use the double-declining balance method of depreciation.",
+                                     "  Find the accumulated depreciation at the end of the " + kth +
+                                         " year. Use the double-declining balance method of depreciation."};
         const bool ok = type == 2 ? tail == want[0] || tail == kHard2 + "Find the depreciation in the " + kth +
-                                                              " year using the double-declining balance method."
+                                                                   " year using the double-declining balance method."
                                   : tail == want[type - 2];
         if (ok) {
             out.k = k;
@@ -124,9 +128,12 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         };
         const std::int64_t answer = answerFor(s.cost, true);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                 where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, s.salvage,
-                                      [&](std::int64_t cost) { return MoneyText(answerFor(cost, false) * 100, false); }),
+                                      [&](std::int64_t cost) {
+                                          return MoneyText(answerFor(cost, false) * 100, false);
+                                      }),
                  where);
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
@@ -190,16 +197,16 @@ private slots:
         const Worked out = RunWorked(l);
         const auto& cells = out.cells;
         const std::string& wiper = out.wiper;
-        const std::map<std::pair<double, double>, std::string> want{
-            {{0.5, 1}, "Year  Depreciation  Accum Dep  Book Value"},
-            {{2, 1}, "  1"},
-            {{3, 1}, "  2"},
-            {{2, 11}, "$4000"},
-            {{2, 24}, "$4000"},
-            {{2, 36}, "$8000"},
-            {{3, 11}, "$2666"},
-            {{3, 24}, "$6666"},
-            {{3, 36}, "$5334"}};
+        const std::map<std::pair<double, double>, std::string> want{{{0.5, 1},
+                                                                     "Year  Depreciation  Accum Dep  Book Value"},
+                                                                    {{2, 1}, "  1"},
+                                                                    {{3, 1}, "  2"},
+                                                                    {{2, 11}, "$4000"},
+                                                                    {{2, 24}, "$4000"},
+                                                                    {{2, 36}, "$8000"},
+                                                                    {{3, 11}, "$2666"},
+                                                                    {{3, 24}, "$6666"},
+                                                                    {{3, 36}, "$5334"}};
         QCOMPARE(cells, want);
         const std::string w = Squeezed(wiper, " ");
         QVERIFY2(Contains(wiper, "Depreciation = 0.3333 \327 $12,000 = $4000", " "), wiper.c_str());

@@ -64,7 +64,8 @@ private slots:
         plat::setRandomSource(&draws);
         std::string company, asset, macrsCompany, macrsAsset;
         const int number = depreciation::DrawCompanyAndAsset(company, asset);
-        const int macrsNumber = depreciation::DrawCompanyAndAsset(macrsCompany, macrsAsset, MacrsDepreciation::AssetName);
+        const int macrsNumber =
+            depreciation::DrawCompanyAndAsset(macrsCompany, macrsAsset, MacrsDepreciation::AssetName);
         plat::setRandomSource(nullptr);
         QCOMPARE(number, 1);
         QCOMPARE(company, std::string("Johnson Farms"));

@@ -24,12 +24,12 @@ private slots:
         QTest::addColumn<int>("paragraphs");
         QTest::newRow("straight line") << 1 << "Depreciation: Straight Line Method" << Make<StraightLineDepreciation>()
                                        << 5;
-        QTest::newRow("declining balance") << 2 << "Depreciation: Declining-Balance Method"
-                                           << Make<DecliningBalanceDepreciation>() << 3;
-        QTest::newRow("sum-of-the-years digits") << 3 << "Depreciation: Sum-of-the-Years Digits Method"
-                                                 << Make<SumOfYearsDigitsDepreciation>() << 3;
-        QTest::newRow("units of production") << 4 << "Depreciation: Units of Production"
-                                             << Make<UnitsOfProductionDepreciation>() << 4;
+        QTest::newRow("declining balance")
+            << 2 << "Depreciation: Declining-Balance Method" << Make<DecliningBalanceDepreciation>() << 3;
+        QTest::newRow("sum-of-the-years digits")
+            << 3 << "Depreciation: Sum-of-the-Years Digits Method" << Make<SumOfYearsDigitsDepreciation>() << 3;
+        QTest::newRow("units of production")
+            << 4 << "Depreciation: Units of Production" << Make<UnitsOfProductionDepreciation>() << 4;
     }
     void lesson() {
         QFETCH(int, lesson);

@@ -35,20 +35,18 @@ using namespace deprcheck;
 namespace {
 // The MACRS percentages (half-year convention) as the table prints them.
 const std::map<int, std::array<const char*, 4>> kTable{
-    {3, {"33.33", "44.45", "14.81", "7.41"}},   {5, {"20.00", "32.00", "19.20", "11.52"}},
-    {7, {"14.29", "24.49", "17.49", "12.49"}},  {10, {"10.00", "18.00", "14.40", "11.52"}},
-    {15, {"5.00", "9.50", "8.55", "7.70"}},     {20, {"3.750", "7.219", "6.677", "6.177"}},
+    {3, {"33.33", "44.45", "14.81", "7.41"}},  {5, {"20.00", "32.00", "19.20", "11.52"}},
+    {7, {"14.29", "24.49", "17.49", "12.49"}}, {10, {"10.00", "18.00", "14.40", "11.52"}},
+    {15, {"5.00", "9.50", "8.55", "7.70"}},    {20, {"3.750", "7.219", "6.677", "6.177"}},
 };
 // The same rates of the periods that problems use, in hundredths of a percent.
-const std::map<int, std::array<std::int64_t, 5>> kBp{{3, {0, 3333, 4445, 1481, 741}},
-                                                     {5, {0, 2000, 3200, 1920, 1152}}};
-const std::map<std::string, std::set<std::string>> kAssets{
-    {"Johnson Farms", {"tractor"}},
-    {"A&R Trucking", {"fork lift", "diesel truck"}},
-    {"Garman Printing", {"printing machine", "cutting machine"}},
-    {"Gina's Bakery", {"dough roller", "refrigeration unit"}},
-    {"Thain's Carpeting", {"computer system"}},
-    {"A company", {"heating system", "new machinery"}}};
+const std::map<int, std::array<std::int64_t, 5>> kBp{{3, {0, 3333, 4445, 1481, 741}}, {5, {0, 2000, 3200, 1920, 1152}}};
+const std::map<std::string, std::set<std::string>> kAssets{{"Johnson Farms", {"tractor"}},
+                                                           {"A&R Trucking", {"fork lift", "diesel truck"}},
+                                                           {"Garman Printing", {"printing machine", "cutting machine"}},
+                                                           {"Gina's Bakery", {"dough roller", "refrigeration unit"}},
+                                                           {"Thain's Carpeting", {"computer system"}},
+                                                           {"A company", {"heating system", "new machinery"}}};
 const char* const kOrdinals[5] = {"", "", "second", "third", "fourth"};
 const std::string kTail = " using the MACRS method of depreciation.";
 
@@ -72,9 +70,10 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
                 }
                 continue;
             }
-            const std::string ask = type == 2   ? "Find the depreciation in the " + kth + " year" + kTail
-                                    : type == 3 ? "Find the book value at the end of the " + kth + " year" + kTail
-                                                : "Find the accumulated depreciation at the end of the " + kth + " year" + kTail;
+            const std::string ask =
+                type == 2   ? "Find the depreciation in the " + kth + " year" + kTail
+                : type == 3 ? "Find the book value at the end of the " + kth + " year" + kTail
+                            : "Find the accumulated depreciation at the end of the " + kth + " year" + kTail;
             const std::string end = ".  It has a " + P + "-year recovery period.  " + ask;
             if (s.size() <= end.size() || s.compare(s.size() - end.size(), end.size(), end) != 0) continue;
             const std::string head = s.substr(0, s.size() - end.size());
@@ -146,7 +145,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing) {
         // A rate's choices are rates keys have, "32.00%" among them: one
         // written unlike the rest is no more often the key than another.
         if (type != 1)
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         const auto& bp = kBp.at(int(s.period));
         if (type == 1) {
             // All four in one form, the key the table's text, every
@@ -249,7 +249,8 @@ private slots:
         for (int period = 0; period <= 21; ++period)
             for (int year = 0; year <= 5; ++year) {
                 const auto it = kTable.find(period);
-                const std::string want = it != kTable.end() && year >= 1 && year <= 4 ? it->second[size_t(year - 1)] : "";
+                const std::string want =
+                    it != kTable.end() && year >= 1 && year <= 4 ? it->second[size_t(year - 1)] : "";
                 QCOMPARE(MacrsDepreciation::RateText(period, year), want);
             }
     }
@@ -272,11 +273,21 @@ private slots:
         const Printed out = RunSolution(l);
         const std::map<std::pair<double, double>, std::string> want{
             {{0.5, 1}, "Year  Dep Rate  Deprec Amt  Accum Dep  Book Value"},
-            {{2, 1}, "1  "},     {{3, 1}, "2  "},      {{4, 1}, "3  "},
-            {{2, 8}, "20.00%"},  {{3, 8}, "32.00%"},   {{4, 8}, "19.20%"},
-            {{2, 20}, "$4000"},  {{2, 31}, "$4000"},   {{2, 41}, "$16,000"},
-            {{3, 20}, "$6400"},  {{3, 29}, "$10,400"}, {{3, 43}, "$9600"},
-            {{4, 20}, "$3840"},  {{4, 29}, "$14,240"}, {{4, 43}, "$5760"}};
+            {{2, 1}, "1  "},
+            {{3, 1}, "2  "},
+            {{4, 1}, "3  "},
+            {{2, 8}, "20.00%"},
+            {{3, 8}, "32.00%"},
+            {{4, 8}, "19.20%"},
+            {{2, 20}, "$4000"},
+            {{2, 31}, "$4000"},
+            {{2, 41}, "$16,000"},
+            {{3, 20}, "$6400"},
+            {{3, 29}, "$10,400"},
+            {{3, 43}, "$9600"},
+            {{4, 20}, "$3840"},
+            {{4, 29}, "$14,240"},
+            {{4, 43}, "$5760"}};
         QCOMPARE(out.box, want);
         // Every rate before the first amount.
         const auto at = [&out](const std::string& t) {
@@ -310,7 +321,8 @@ private slots:
         QCOMPARE(out.box.at({5, 46}), std::string("$0"));
         QVERIFY2(contains(out.wiper, "Depreciation = 0.3333 \327 $15,500 = $5166"), out.wiper.c_str());
         QVERIFY2(contains(out.wiper, "Depreciation = $15,500 - $14,352 = $1148"), out.wiper.c_str());
-        QVERIFY2(endsWith(out.wiper, "The accumulated depreciation at the end of year\3774 is $15,500."), out.wiper.c_str());
+        QVERIFY2(endsWith(out.wiper, "The accumulated depreciation at the end of year\3774 is $15,500."),
+                 out.wiper.c_str());
     }
 
     void depreciationOfAYear_data() {
@@ -344,7 +356,8 @@ private slots:
         for (const QString& line : lines) {
             const std::string want = line.toLatin1().toStdString();
             bool found = false;
-            for (const auto& [y, printed] : out.panel) found = found || Squeezed(printed.text, kBlanks) == Squeezed(want, kBlanks);
+            for (const auto& [y, printed] : out.panel)
+                found = found || Squeezed(printed.text, kBlanks) == Squeezed(want, kBlanks);
             QVERIFY2(found, (want + " in\n" + panel).c_str());
         }
         QVERIFY2(endsWith(out.wiper, last.toStdString()), out.wiper.c_str());

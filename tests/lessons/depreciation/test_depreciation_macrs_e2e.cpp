@@ -47,7 +47,8 @@ private slots:
             QVERIFY(schedule);
         };
         run.afterNewProblem = [](ProgramDriver& d, int) {
-            QCOMPARE(plat::caption(d.lesson().lblPracticeResults), std::string(" Practice Probs Attempted: 2  Correct: 1 "));
+            QCOMPARE(plat::caption(d.lesson().lblPracticeResults),
+                     std::string(" Practice Probs Attempted: 2  Correct: 1 "));
         };
         run.reviewed = 5;
         run.reviewExplained = true;

@@ -83,7 +83,8 @@ private slots:
         QTest::addColumn<int>("seed");
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("straight line type 3") << make<StraightLineDepreciation>() << 0 << 3
+        QTest::newRow("straight line type 3")
+            << make<StraightLineDepreciation>() << 0 << 3
             << QStringList{"W[The book value of an asset is the cost less",
                            "W[Let's first find the accumulated && P[Accumulateddepreciation=",
                            "W[The annual depreciation is equal to the",
@@ -93,7 +94,8 @@ private slots:
                            "P[Bookvalue=Cost-Accumulat",
                            "P[=$24,000-$9600",
                            "W[The book value after 2 years is $14,400. && P[=$14,400"};
-        QTest::newRow("straight line type 2") << make<StraightLineDepreciation>() << 1 << 2
+        QTest::newRow("straight line type 2")
+            << make<StraightLineDepreciation>() << 1 << 2
             << QStringList{"W[The amount to be depreciated over the life",
                            "W[Let's find the depreciable amount for the && P[Depreciableamount=Cost-S",
                            "P[=$9500-$1500",
@@ -103,19 +105,20 @@ private slots:
                            "P[=$8000/8",
                            "P[=$1000",
                            "W[The annual depreciation is $1000."};
-        QTest::newRow("straight line type 4") << make<StraightLineDepreciation>() << 3 << 4
+        QTest::newRow("straight line type 4")
+            << make<StraightLineDepreciation>() << 3 << 4
             << QStringList{"W[The accumulated depreciation is the",
                            "W[We can use the formula above to find the && P[Accumulateddepreciation=",
                            "W[The annual depreciation is equal to the",
                            "P[=$12,500-$200015years",
                            "P[=$700",
                            "W[The accumulated depreciation after 5 years && P[=$3500"};
-        QTest::newRow("straight line type 1") << make<StraightLineDepreciation>() << 5 << 1
-            << QStringList{"W[With straight-line depreciation the",
-                           "P[AnnualRateofDepreciation",
-                           "P[=5%",
+        QTest::newRow("straight line type 1")
+            << make<StraightLineDepreciation>() << 5 << 1
+            << QStringList{"W[With straight-line depreciation the", "P[AnnualRateofDepreciation", "P[=5%",
                            "W[The annual straight-line depreciation rate"};
-        QTest::newRow("declining balance type 3") << make<DecliningBalanceDepreciation>() << 0 << 3
+        QTest::newRow("declining balance type 3")
+            << make<DecliningBalanceDepreciation>() << 0 << 3
             << QStringList{"W[When using the double declining balance",
                            "W[Let's first find the declining balance rate.",
                            "P[Decliningbalancerateofde",
@@ -125,7 +128,8 @@ private slots:
                            "W[Year 2. The depreciation is equal to the",
                            "B[$5760$15,360$8640",
                            "W[We have found our answer. The book value at"};
-        QTest::newRow("declining balance type 2") << make<DecliningBalanceDepreciation>() << 1 << 2
+        QTest::newRow("declining balance type 2")
+            << make<DecliningBalanceDepreciation>() << 1 << 2
             << QStringList{"W[When using the double declining balance",
                            "W[Let's first find the declining balance rate.",
                            "P[Decliningbalancerateofde",
@@ -137,7 +141,8 @@ private slots:
                            "W[Year 3. The depreciation is equal to the",
                            "B[$1336$5492$4008",
                            "W[We have found our answer. The depreciation"};
-        QTest::newRow("declining balance type 4") << make<DecliningBalanceDepreciation>() << 3 << 4
+        QTest::newRow("declining balance type 4")
+            << make<DecliningBalanceDepreciation>() << 3 << 4
             << QStringList{"W[When using the double declining balance",
                            "W[Let's first find the declining balance rate.",
                            "P[Decliningbalancerateofde",
@@ -149,7 +154,8 @@ private slots:
                            "W[Year 3. The depreciation is equal to the",
                            "B[$1252$4362$8138",
                            "W[We have found our answer. The accumulated"};
-        QTest::newRow("declining balance type 1") << make<DecliningBalanceDepreciation>() << 5 << 1
+        QTest::newRow("declining balance type 1")
+            << make<DecliningBalanceDepreciation>() << 5 << 1
             << QStringList{"W[The rate of depreciation when using the",
                            "W[Let's find the straight line depreciation && P[Straightlinerateofdeprec",
                            "P[=100%/20",
@@ -158,7 +164,8 @@ private slots:
                            "P[=2",
                            "P[=10%",
                            "W[The declining balance rate of depreciation"};
-        QTest::newRow("years digits type 3") << make<SumOfYearsDigitsDepreciation>() << 0 << 3
+        QTest::newRow("years digits type 3")
+            << make<SumOfYearsDigitsDepreciation>() << 0 << 3
             << QStringList{"W[In this problem we will be using the two && P[Depreciation=Depreciatio",
                            "W[Now let's find the depreciable amount.",
                            "P[Depreciableamount=$24,00",
@@ -172,7 +179,8 @@ private slots:
                            "W[Year 2. The depreciation is equal to the",
                            "B[$7200$16,800$7200",
                            "W[We have found our answer. The book value at"};
-        QTest::newRow("years digits type 2") << make<SumOfYearsDigitsDepreciation>() << 1 << 2
+        QTest::newRow("years digits type 2")
+            << make<SumOfYearsDigitsDepreciation>() << 1 << 2
             << QStringList{"W[In this problem we will be using the two && P[Depreciation=Depreciatio",
                            "W[Now let's find the depreciable amount.",
                            "P[Depreciableamount=$9500-",
@@ -188,7 +196,8 @@ private slots:
                            "W[Year 3. The depreciation is equal to the",
                            "B[$1600$6400$3100",
                            "W[We have found our answer. The depreciation"};
-        QTest::newRow("years digits type 4") << make<SumOfYearsDigitsDepreciation>() << 3 << 4
+        QTest::newRow("years digits type 4")
+            << make<SumOfYearsDigitsDepreciation>() << 3 << 4
             << QStringList{"W[In this problem we will be using the two && P[Depreciation=Depreciatio",
                            "W[Now let's find the depreciable amount.",
                            "P[Depreciableamount=$12,50",
@@ -203,13 +212,14 @@ private slots:
                            "B[$2500$5500$7000",
                            "W[We have found our answer. The accumulated"};
         QTest::newRow("years digits type 1") << make<SumOfYearsDigitsDepreciation>() << 5 << 1
-            << QStringList{"W[The sum-of-the-years-digits method uses a",
-                           "W[The depreciation fraction is different for",
-                           "P[Usefullife:7yearsSumofdi",
-                           "W[The denominator of the depreciation fraction",
-                           "W[In this problem we want to find the",
-                           "P[Depreciationfraction:628"};
-        QTest::newRow("units of production type 3") << make<UnitsOfProductionDepreciation>() << 0 << 3
+                                             << QStringList{"W[The sum-of-the-years-digits method uses a",
+                                                            "W[The depreciation fraction is different for",
+                                                            "P[Usefullife:7yearsSumofdi",
+                                                            "W[The denominator of the depreciation fraction",
+                                                            "W[In this problem we want to find the",
+                                                            "P[Depreciationfraction:628"};
+        QTest::newRow("units of production type 3")
+            << make<UnitsOfProductionDepreciation>() << 0 << 3
             << QStringList{"W[In this problem we will be using the formula && P[Depreciation=Depreciatio",
                            "W[The depreciation per unit is equal to the",
                            "P[Depreciableamount=$44,00",
@@ -224,7 +234,8 @@ private slots:
                            "W[Year 2. The depreciation is equal to the",
                            "B[$7920$19,360$24,640",
                            "W[We have found our answer. The book value at"};
-        QTest::newRow("units of production type 2") << make<UnitsOfProductionDepreciation>() << 1 << 2
+        QTest::newRow("units of production type 2")
+            << make<UnitsOfProductionDepreciation>() << 1 << 2
             << QStringList{"W[When the units-of-production method of && P[Depreciation=Depreciatio",
                            "W[The depreciation per unit is equal to the",
                            "P[Depreciationperunit=$69,",
@@ -233,7 +244,8 @@ private slots:
                            "P[Depreciation=$1.150perun",
                            "P[=$12,650",
                            "W[The depreciation is $12,650."};
-        QTest::newRow("units of production type 4") << make<UnitsOfProductionDepreciation>() << 3 << 4
+        QTest::newRow("units of production type 4")
+            << make<UnitsOfProductionDepreciation>() << 3 << 4
             << QStringList{"W[In this problem we will be using the formula && P[Depreciation=Depreciatio",
                            "W[The depreciation per unit is equal to the",
                            "P[Depreciableamount=$84,00",
@@ -248,7 +260,8 @@ private slots:
                            "W[Year 2. The depreciation is equal to the",
                            "B[$11,051$27,756$56,244",
                            "W[We have found our answer. The accumulated"};
-        QTest::newRow("units of production type 1") << make<UnitsOfProductionDepreciation>() << 5 << 1
+        QTest::newRow("units of production type 1")
+            << make<UnitsOfProductionDepreciation>() << 5 << 1
             << QStringList{"W[When the units-of-production method of",
                            "W[When the units-of-production method of && P[Depreciationperunit=Depr",
                            "W[Now let's find the depreciable amount.",
@@ -258,7 +271,8 @@ private slots:
                            "P[Depreciationperunit=$78,",
                            "P[=$0.271permile",
                            "W[The depreciation per unit is $0.271 per"};
-        QTest::newRow("macrs type 3") << make<MacrsDepreciation>() << 0 << 3
+        QTest::newRow("macrs type 3")
+            << make<MacrsDepreciation>() << 0 << 3
             << QStringList{"W[In order to find the book value at the end",
                            "W[We will use the formula above to find the && P[Depreciation=MACRSdeprec",
                            "W[We'll fill in the table above as we step && B[YearDepRateDeprecAmtAccu",
@@ -269,14 +283,16 @@ private slots:
                            "W[Year 2. The depreciation is equal to the",
                            "B[$10,668$18,667$5333",
                            "W[We have found our answer. The book value at"};
-        QTest::newRow("macrs type 2") << make<MacrsDepreciation>() << 1 << 2
+        QTest::newRow("macrs type 2")
+            << make<MacrsDepreciation>() << 1 << 2
             << QStringList{"W[When using the MACRS method of depreciation, && P[Depreciation=MACRSdeprec",
                            "W[To find the depreciation rate in this && the rate for the third year is 19.20%.",
                            "W[Now let's find the depreciation in the third",
                            "P[Depreciation=0.192",
                            "P[=$1824",
                            "W[The depreciation is $1824."};
-        QTest::newRow("macrs type 4") << make<MacrsDepreciation>() << 3 << 4
+        QTest::newRow("macrs type 4")
+            << make<MacrsDepreciation>() << 3 << 4
             << QStringList{"W[In order to find the accumulated",
                            "W[We will use the formula above to find the && P[Depreciation=MACRSdeprec",
                            "W[We'll fill in the table above as we step && B[YearDepRateDeprecAmtAccu",
@@ -292,9 +308,10 @@ private slots:
                            "B[$1440$10,340$2160",
                            "W[We have found our answer. The accumulated"};
         QTest::newRow("macrs type 1") << make<MacrsDepreciation>() << 5 << 1
-            << QStringList{"W[Depreciation rates for the MACRS method of",
-                           "W[To find the depreciation rate in this"};
-        QTest::newRow("macrs type 2 closing year") << make<MacrsDepreciation>() << 109 << 2
+                                      << QStringList{"W[Depreciation rates for the MACRS method of",
+                                                     "W[To find the depreciation rate in this"};
+        QTest::newRow("macrs type 2 closing year")
+            << make<MacrsDepreciation>() << 109 << 2
             << QStringList{"W[When using the MACRS method of depreciation, && P[Depreciation=MACRSdeprec",
                            "W[To find the depreciation rate in this && the rate for the fourth year is 7.41%.",
                            "W[Now let's find the depreciation in the fourth year.",
@@ -321,7 +338,8 @@ private slots:
         for (size_t i = 0; i < pauses.size(); ++i)
             for (const QString& part : shown[int(i)].split(" && "))
                 QVERIFY2(Contains(pauses[i], part.toLatin1().toStdString()),
-                         "pause " + QByteArray::number(qulonglong(i + 1)) + " lacks \"" + part.toLatin1() + "\":" + all);
+                         "pause " + QByteArray::number(qulonglong(i + 1)) + " lacks \"" + part.toLatin1() +
+                             "\":" + all);
     }
 };
 

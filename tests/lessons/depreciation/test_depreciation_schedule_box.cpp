@@ -37,7 +37,8 @@ private slots:
         PrintLogScope scope(log);
         ScheduleBox box(ScheduleBoxLayout::DecliningBalance());
         box.Show(13, 5, 3);
-        QCOMPARE(rowPieces(log, 0.5), (std::map<double, std::string>{{1, "Year  Depreciation  Accum Dep  Book Value"}}));
+        QCOMPARE(rowPieces(log, 0.5),
+                 (std::map<double, std::string>{{1, "Year  Depreciation  Accum Dep  Book Value"}}));
         QCOMPARE(rowPieces(log, 2), (std::map<double, std::string>{{1, "  1"}}));
         QCOMPARE(rowPieces(log, 4), (std::map<double, std::string>{{1, "  3"}}));
         log.clear();
@@ -86,7 +87,7 @@ private slots:
 
         const Canvas& c = s.set().picCommentBox[1]->canvas();
         QCOMPARE(c.scaleWidth(), 51.0);
-        QCOMPARE(c.scaleHeight(), 6.0);  // 4 years: 6 rows
+        QCOMPARE(c.scaleHeight(), 6.0);       // 4 years: 6 rows
         QVERIFY(inkIn(c, 13, 2, 14, 3) > 0);  // the label's last character
         QCOMPARE(inkIn(c, 14.2, 2, 15, 3), 0);
     }

@@ -42,7 +42,8 @@ struct Shown {
 // Reads the statement back; fails the test on a statement of another shape.
 bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
     size_t pos = 0;
-    if (type == 1 && s.rfind("Find the annual straight-line depreciation rate if the estimated life of an asset is ", 0) == 0) {
+    if (type == 1 &&
+        s.rfind("Find the annual straight-line depreciation rate if the estimated life of an asset is ", 0) == 0) {
         out.life = std::stoll(Between(s, "asset is ", kHardYears + ".", pos));
         return pos == s.size() || (why = "tail", false);
     }
@@ -54,8 +55,10 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
     out.salvage = o.salvage;
     const std::string tail = o.tail.substr(2);
     if (type == 1) return tail == "Find the annual straight-line rate of depreciation." || (why = tail, false);
-    if (type == 2) return tail == "Use straight-line depreciation to find the annual depreciation." || (why = tail, false);
-    const std::string head = type == 3 ? "Find the book value at the end of the " : "Find the accumulated depreciation at the end of the ";
+    if (type == 2)
+        return tail == "Use straight-line depreciation to find the annual depreciation." || (why = tail, false);
+    const std::string head =
+        type == 3 ? "Find the book value at the end of the " : "Find the accumulated depreciation at the end of the ";
     if (tail.rfind(head, 0) != 0) return (why = tail, false);
     const std::string rest = tail.substr(head.size());
     for (int k = 2; k <= 9; ++k)
@@ -105,7 +108,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
             answer = type == 3 ? s.cost - s.k * annual : s.k * annual;
         }
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                 where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         // Costs the life divides into whole dollars a year.
         const auto answerFor = [&](std::int64_t cost) {
             if ((cost - s.salvage) % s.life != 0) return std::string("none");
@@ -192,10 +196,15 @@ private slots:
         QTest::addColumn<QByteArray>("panel");
         QTest::addColumn<QByteArray>("last");
         // Cost $12,000, salvage value $1,500, 6 years: $1,750 a year; year 4.
-        QTest::newRow("rate") << 1 << QByteArray("=16.67%") << QByteArray("The annual straight-line depreciation rate is 16.67%.");
-        QTest::newRow("annual") << 2 << QByteArray("=$12,000-$1500|=$10,500|") << QByteArray("The annual depreciation is $1750.");
-        QTest::newRow("book value") << 3 << QByteArray("=$12,000-$7000|=$5000|") << QByteArray("The book value after 4 years is $5000.");
-        QTest::newRow("accumulated") << 4 << QByteArray("=$1750\327" "4|=$7000|")
+        QTest::newRow("rate") << 1 << QByteArray("=16.67%")
+                              << QByteArray("The annual straight-line depreciation rate is 16.67%.");
+        QTest::newRow("annual") << 2 << QByteArray("=$12,000-$1500|=$10,500|")
+                                << QByteArray("The annual depreciation is $1750.");
+        QTest::newRow("book value") << 3 << QByteArray("=$12,000-$7000|=$5000|")
+                                    << QByteArray("The book value after 4 years is $5000.");
+        QTest::newRow("accumulated") << 4
+                                     << QByteArray("=$1750\327"
+                                                   "4|=$7000|")
                                      << QByteArray("The accumulated depreciation after 4 years is $7000.");
     }
     void workedSolutions() {
@@ -206,7 +215,8 @@ private slots:
         const Worked out = RunWorked(l);
         QVERIFY2(Contains(out.panel, panel.toStdString(), " |"), out.panel.c_str());
         const std::string w = last.toStdString();
-        QVERIFY2(out.wiper.size() >= w.size() && squeezed(out.wiper).find(squeezed(w)) == squeezed(out.wiper).size() - squeezed(w).size(),
+        QVERIFY2(out.wiper.size() >= w.size() &&
+                     squeezed(out.wiper).find(squeezed(w)) == squeezed(out.wiper).size() - squeezed(w).size(),
                  out.wiper.c_str());
     }
 };

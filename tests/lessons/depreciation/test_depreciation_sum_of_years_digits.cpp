@@ -28,8 +28,8 @@ using namespace deprcheck;
 namespace {
 const std::string kHardYears = std::string(1, char(255)) + "years";
 const char* const kOrdinals[4] = {"", "", "second", "third"};
-const std::set<std::string> kCompanies{"Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting",
-                                       "A company"};
+const std::set<std::string> kCompanies{"Johnson Farms", "A&R Trucking",      "Garman Printing",
+                                       "Gina's Bakery", "Thain's Carpeting", "A company"};
 
 struct Shown {
     std::int64_t cost = 0, salvage = 0, life = 0, k = 0;
@@ -59,10 +59,12 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
     const std::string& tail = o.tail;
     for (int k = 2; k <= 3; ++k) {
         const std::string kth = kOrdinals[k];
-        const std::string want[3] = {
-            "  Use sum-of-the-years digits depreciation to find the depreciation in the " + kth + " year.",
-            "  Find the book value at the end of the " + kth + " year. Use sum-of-the-years digits depreciation.",
-            "  Find the accumulated depreciation at the end of the " + kth + " year. Use sum-of-the-years digits depreciation."};
+        const std::string want[3] = {"  Use sum-of-the-years digits depreciation to find the depreciation in the " +
+                                         kth + " year.",
+                                     "  Find the book value at the end of the " + kth +
+                                         " year. Use sum-of-the-years digits depreciation.",
+                                     "  Find the accumulated depreciation at the end of the " + kth +
+                                         " year. Use sum-of-the-years digits depreciation."};
         if (tail == want[type - 2]) {
             out.k = k;
             return true;
@@ -115,8 +117,9 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
             // Unreduced: the years of life left at the start of year k over
             // the sum of the years' digits.
             QCOMPARE(v.Choices[1], std::to_string(s.life - s.k + 1) + "/" + std::to_string(sum));
-            QVERIFY2(FourDistinctFractions(v.Choices), where + ": " + v.Choices[1].c_str() + " " + v.Choices[2].c_str() +
-                                                           " " + v.Choices[3].c_str() + " " + v.Choices[4].c_str());
+            QVERIFY2(FourDistinctFractions(v.Choices), where + ": " + v.Choices[1].c_str() + " " +
+                                                           v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " +
+                                                           v.Choices[4].c_str());
             // Every distractor is the fraction of another life from 4 to 7
             // years and year 2 or 3, as a key can be.
             for (int i = 2; i <= 4; ++i) {
@@ -135,7 +138,8 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
                                     s.salvage * 100 <= s.cost * 20 + 25000),
                  where);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                 where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         // The schedule, each year rounded by itself.
         const auto answerFor = [&](std::int64_t cost) {
             const std::int64_t D = cost - s.salvage;
@@ -240,10 +244,14 @@ private slots:
     void workedSchedule_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("last");
-        QTest::newRow("depreciation") << 2 << QByteArray("We have found our answer.  The depreciation in year 3 is $1161.");
-        QTest::newRow("book value") << 3 << QByteArray("We have found our answer.  The book value at the end of year 3 is $3821.");
-        QTest::newRow("accumulated") << 4
-                                     << QByteArray("We have found our answer.  The accumulated depreciation at the end of year 3 is $4179.");
+        QTest::newRow("depreciation") << 2
+                                      << QByteArray("We have found our answer.  The depreciation in year 3 is $1161.");
+        QTest::newRow("book value") << 3
+                                    << QByteArray(
+                                           "We have found our answer.  The book value at the end of year 3 is $3821.");
+        QTest::newRow("accumulated")
+            << 4
+            << QByteArray("We have found our answer.  The accumulated depreciation at the end of year 3 is $4179.");
     }
     void workedSchedule() {
         QFETCH(int, type);
@@ -253,11 +261,21 @@ private slots:
         const Worked out = RunWorked(l);
         const std::map<std::pair<double, double>, std::string> want{
             {{0.5, 1}, "Year  Fraction  Deprec Amt  Accum Dep  Book Value"},
-            {{2, 1}, "1  "}, {{3, 1}, "2  "}, {{4, 1}, "3  "},
-            {{2, 9}, "7/28"}, {{3, 9}, "6/28"}, {{4, 9}, "5/28"},
-            {{2, 20}, "$1625"}, {{2, 31}, "$1625"}, {{2, 43}, "$6375"},
-            {{3, 20}, "$1393"}, {{3, 31}, "$3018"}, {{3, 43}, "$4982"},
-            {{4, 20}, "$1161"}, {{4, 31}, "$4179"}, {{4, 43}, "$3821"}};
+            {{2, 1}, "1  "},
+            {{3, 1}, "2  "},
+            {{4, 1}, "3  "},
+            {{2, 9}, "7/28"},
+            {{3, 9}, "6/28"},
+            {{4, 9}, "5/28"},
+            {{2, 20}, "$1625"},
+            {{2, 31}, "$1625"},
+            {{2, 43}, "$6375"},
+            {{3, 20}, "$1393"},
+            {{3, 31}, "$3018"},
+            {{3, 43}, "$4982"},
+            {{4, 20}, "$1161"},
+            {{4, 31}, "$4179"},
+            {{4, 43}, "$3821"}};
         QCOMPARE(out.cells, want);
         QVERIFY2(Contains(out.panel, "Depreciable amount = $8000 - $1500| = $6500|"), out.panel.c_str());
         QVERIFY2(Contains(out.wiper, "Depreciation = 6/28 \327 $6500 = $1393"), out.wiper.c_str());

@@ -45,7 +45,8 @@ using testsupport::WrongBox;
 Factory lessonTitled(const std::string& title) {
     if (title == "Straight Line Depreciation") return [] { return std::make_unique<StraightLineDepreciation>(); };
     if (title == "Declining-Balance Method") return [] { return std::make_unique<DecliningBalanceDepreciation>(); };
-    if (title == "Sum-Of-The-Years Digits Method") return [] { return std::make_unique<SumOfYearsDigitsDepreciation>(); };
+    if (title == "Sum-Of-The-Years Digits Method")
+        return [] { return std::make_unique<SumOfYearsDigitsDepreciation>(); };
     if (title == "Units-of-Production Method") return [] { return std::make_unique<UnitsOfProductionDepreciation>(); };
     if (title == "MACRS Method") return [] { return std::make_unique<MacrsDepreciation>(); };
     return {};
@@ -148,7 +149,8 @@ private slots:
             QCOMPARE(plat::caption(review->lblCorrectAns2), letter(b));
             QCOMPARE(plat::caption(review->lblYourAns2), letter(WrongBox(b)));
             QCOMPARE(QString::fromStdString(statement(log, d.lesson())), QString::fromStdString(statements[size_t(k)]));
-            QVERIFY2(testsupport::AnswerBoxes(d.lesson()) == boxes[size_t(k)], qPrintable(QString("problem %1").arg(k)));
+            QVERIFY2(testsupport::AnswerBoxes(d.lesson()) == boxes[size_t(k)],
+                     qPrintable(QString("problem %1").arg(k)));
             log.clear();
             QVERIFY(d.click(review->cmdExplanation));
             QCOMPARE(int(gModeCode), modeUnitTestExplain);

@@ -37,9 +37,22 @@ struct Kind {
     std::string units, usagePhrase;  // "the truck is driven "
 };
 const Kind kKinds[5] = {
-    {"Johnson Farms", {"lettuce packer", "cabbage packer"}, 30000, 50000, 50000, 80000, "units", "the machine packages "},
+    {"Johnson Farms",
+     {"lettuce packer", "cabbage packer"},
+     30000,
+     50000,
+     50000,
+     80000,
+     "units",
+     "the machine packages "},
     {"A&R Trucking", {"new truck", "diesel truck"}, 80000, 100000, 200000, 300000, "miles", "the truck is driven "},
-    {"Garman Printing", {"printing machine", "cutting machine"}, 80000, 100000, 20000, 30000, "hours",
+    {"Garman Printing",
+     {"printing machine", "cutting machine"},
+     80000,
+     100000,
+     20000,
+     30000,
+     "hours",
      "the machine is operated for "},
     {"Gina's Bakery", {"deep fryer"}, 30000, 50000, 20000, 30000, "hours", "the fryer is operated for "},
     {"Stone & Sons", {"punch press", "steel press"}, 80000, 100000, 50000, 80000, "units", "the press produces "},
@@ -49,8 +62,10 @@ const Kind kKinds[5] = {
 std::int64_t Count(const std::string& s) {
     std::string d;
     for (char c : s)
-        if (c >= '0' && c <= '9') d += c;
-        else if (c != ',') return -1;
+        if (c >= '0' && c <= '9')
+            d += c;
+        else if (c != ',')
+            return -1;
     return d.empty() ? -1 : std::stoll(d);
 }
 
@@ -82,7 +97,9 @@ bool ReadStatement(const std::string& markup, int type, Shown& out, std::string&
     out.life = Count(out.lifeText);
     out.salvage = o.salvage;
     const std::string& tail = o.tail;
-    if (type == 1) return tail == "  Find the depreciation per unit.  Round to the nearest thousandth of a dollar." || (why = tail, false);
+    if (type == 1)
+        return tail == "  Find the depreciation per unit.  Round to the nearest thousandth of a dollar." ||
+               (why = tail, false);
     if (type == 2) {
         const std::string head = "  Find the depreciation for a year in which " + kind.usagePhrase;
         const std::string end = " " + kind.units + ".";
@@ -93,10 +110,11 @@ bool ReadStatement(const std::string& markup, int type, Shown& out, std::string&
         out.usage[1] = Count(out.usageText[1]);
         return out.usage[1] > 0 || (why = tail, false);
     }
-    const std::string head = type == 3 ? "  Use the units-of-production method of depreciation to find the book value at "
-                                         "the end of the second year, given the following information: "
-                                       : "  Use the units-of-production method to find the accumulated depreciation at the "
-                                         "end of the second year, given the following information: ";
+    const std::string head = type == 3
+                                 ? "  Use the units-of-production method of depreciation to find the book value at "
+                                   "the end of the second year, given the following information: "
+                                 : "  Use the units-of-production method to find the accumulated depreciation at the "
+                                   "end of the second year, given the following information: ";
     if (tail.rfind(head, 0) != 0) return (why = tail, false);
     size_t p = head.size();
     out.usageText[1] = Between(tail, "year" + kHard + "1:" + kHard, " " + kind.units + "; ", p);
@@ -131,7 +149,9 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         // none in the usage list.
         QVERIFY2((s.lifeText.find(',') != std::string::npos) == (s.life >= 10000), where);
         if (type == 2) QVERIFY2((s.usageText[1].find(',') != std::string::npos) == (s.usage[1] >= 10000), where);
-        if (type >= 3) QVERIFY2(s.usageText[1].find(',') == std::string::npos && s.usageText[2].find(',') == std::string::npos, where);
+        if (type >= 3)
+            QVERIFY2(s.usageText[1].find(',') == std::string::npos && s.usageText[2].find(',') == std::string::npos,
+                     where);
         QCOMPARE(v.CorrectChoice, 1);
         const QByteArray shown = where + ": " + v.Choices[1].c_str() + " " + v.Choices[2].c_str() + " " +
                                  v.Choices[3].c_str() + " " + v.Choices[4].c_str();
@@ -162,21 +182,25 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
                 QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
                                               [&](std::int64_t cost) { return rateText(rateFor(cost)); }),
                          shown);
-            QCOMPARE(lesson.AnswerSentence(), "The depreciation per unit is " + v.Choices[1] + " per " + kind.units.substr(0, 4) + ".");
+            QCOMPARE(lesson.AnswerSentence(),
+                     "The depreciation per unit is " + v.Choices[1] + " per " + kind.units.substr(0, 4) + ".");
             continue;
         }
         // Each year: the shown rate times the year's units, whole dollars
         // (the units are whole thousands, so the product is exact).
         const int years = type == 2 ? 1 : 2;
         for (int y = 1; y <= years; ++y)
-            QVERIFY2(s.usage[y] % 1000 == 0 && s.usage[y] * 50 >= s.life * 7 - 25000 && s.usage[y] * 50 <= s.life * 13 + 25000, where);
+            QVERIFY2(s.usage[y] % 1000 == 0 && s.usage[y] * 50 >= s.life * 7 - 25000 &&
+                         s.usage[y] * 50 <= s.life * 13 + 25000,
+                     where);
         const auto answerFor = [&](std::int64_t cost) {
             std::int64_t book = cost;
             for (int y = 1; y <= years; ++y) book -= rateFor(cost) * s.usage[y] / 1000;
             return type == 3 ? book : cost - book;
         };
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), shown);
-        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), shown + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+        QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                 shown + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         const std::int64_t answer = answerFor(s.cost);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
@@ -307,10 +331,12 @@ private slots:
         QTest::newRow("a year") << 2 << 13944.0
                                 << QByteArray("Depreciation = $1.162 per unit \327 12000 units = $13,944")
                                 << QByteArray("The depreciation is $13,944.");
-        QTest::newRow("book value") << 3 << 67598.0 << QByteArray("Depreciable amount = $92,000 - $16,500| | = $75,500|")
-                                    << QByteArray("We have found our answer.  The book value at the end of year 2 is $67,598.");
-        QTest::newRow("accumulated") << 4 << 24402.0 << QByteArray("= $1.162 per unit|")
-                                     << QByteArray("We have found our answer.  The accumulated depreciation at the end of year 2 is $24,402.");
+        QTest::newRow("book value")
+            << 3 << 67598.0 << QByteArray("Depreciable amount = $92,000 - $16,500| | = $75,500|")
+            << QByteArray("We have found our answer.  The book value at the end of year 2 is $67,598.");
+        QTest::newRow("accumulated")
+            << 4 << 24402.0 << QByteArray("= $1.162 per unit|")
+            << QByteArray("We have found our answer.  The accumulated depreciation at the end of year 2 is $24,402.");
     }
     void workedPunchPress() {
         QFETCH(int, type);
@@ -325,10 +351,16 @@ private slots:
         if (type < 3) return;
         const std::map<std::pair<double, double>, std::string> want{
             {{0.5, 1}, "Year    Units   Deprec Amt  Accum Dep  Book Value"},
-            {{2, 1}, "1  "}, {{3, 1}, "2  "},
-            {{2, 8}, "12,000"}, {{3, 9}, "9,000"},
-            {{2, 18}, "$13,944"}, {{2, 29}, "$13,944"}, {{2, 41}, "$78,056"},
-            {{3, 18}, "$10,458"}, {{3, 29}, "$24,402"}, {{3, 41}, "$67,598"}};
+            {{2, 1}, "1  "},
+            {{3, 1}, "2  "},
+            {{2, 8}, "12,000"},
+            {{3, 9}, "9,000"},
+            {{2, 18}, "$13,944"},
+            {{2, 29}, "$13,944"},
+            {{2, 41}, "$78,056"},
+            {{3, 18}, "$10,458"},
+            {{3, 29}, "$24,402"},
+            {{3, 41}, "$67,598"}};
         QCOMPARE(out.cells, want);
         // Every year's equation holds with the rate as shown.
         QVERIFY2(Contains(out.wiper, "Depreciation = $1.162 \327 12000 units = $13,944"), out.wiper.c_str());

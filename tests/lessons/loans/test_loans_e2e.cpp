@@ -42,10 +42,10 @@ private slots:
         QTest::newRow("open-end credit") << 1 << "Open End Credit and Charge Cards" << Make<OpenEndCredit>() << 4
                                          << QList<int>{};
         QTest::newRow("installment loans") << 2 << "Installment Loans" << Make<InstallmentLoans>() << 4 << QList<int>{};
-        QTest::newRow("personal property loans") << 4 << "Personal Property Loans" << Make<PersonalPropertyLoans>() << 4
-                                                 << QList<int>{};
-        QTest::newRow("real estate loans") << 5 << "Real Estate Loans" << Make<RealEstateLoans>() << 5
-                                           << QList<int>{1 + 6, 1 + 9};
+        QTest::newRow("personal property loans")
+            << 4 << "Personal Property Loans" << Make<PersonalPropertyLoans>() << 4 << QList<int>{};
+        QTest::newRow("real estate loans")
+            << 5 << "Real Estate Loans" << Make<RealEstateLoans>() << 5 << QList<int>{1 + 6, 1 + 9};
     }
     void lesson() {
         QFETCH(int, lesson);

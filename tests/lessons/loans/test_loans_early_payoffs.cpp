@@ -84,7 +84,8 @@ private slots:
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             const std::vector<std::string> wiper = wiperTexts(sol);
             size_t at = 0;
             if (type == 1) {
@@ -93,7 +94,8 @@ private slots:
                 const int term = std::stoi(between(text, "", " days and carries interest of ", at));
                 const std::int64_t rate = basisPoints(between(text, "", "%.  A partial payment of ", at));
                 const std::int64_t pay = ParseCents(between(text, "", " is made on ", at));
-                const std::string payDay = between(text, "", ".  Find the amount due on the maturity date of the note.", at);
+                const std::string payDay =
+                    between(text, "", ".  Find the amount due on the maturity date of the note.", at);
                 const QDate paid = parseDay(payDay);
                 QVERIFY2(start.isValid() && paid.isValid(), where + ": " + text.c_str());
                 QVERIFY2(P >= 1100000 && P <= 2200000 && P % 100000 == 0, where);
@@ -128,8 +130,10 @@ private slots:
             } else {
                 const std::int64_t A = ParseCents(between(text, " and financed ", " with ", at));
                 const std::int64_t n = std::stoll(between(text, "", " monthly payments of ", at));
-                const std::int64_t M = ParseCents(between(text, "", " each.  Suppose the firm pays the loan off with ", at));
-                const std::int64_t k = std::stoll(between(text, "", kHardBlank + "months left.  Find the amount of ", at));
+                const std::int64_t M =
+                    ParseCents(between(text, "", " each.  Suppose the firm pays the loan off with ", at));
+                const std::int64_t k =
+                    std::stoll(between(text, "", kHardBlank + "months left.  Find the amount of ", at));
                 QVERIFY2(A >= 200000 && A <= 400000 && A % 10000 == 0, where + ": " + text.c_str());
                 QVERIFY2(n == 24 || n == 36 || n == 48, where);
                 QVERIFY2(k >= 6 && k <= 11, where);
@@ -176,8 +180,9 @@ private slots:
                         const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
                         QVERIFY2(o - payoff == r - R, where + ": " + v.Choices[size_t(j)].c_str());
                     }
-                    const std::string why = loanscheck::NotMovedInWindow(R, refunds, loanscheck::Window::Amount,
-                                                                         double(std::max<std::int64_t>(500, R * 4 / 10)));
+                    const std::string why =
+                        loanscheck::NotMovedInWindow(R, refunds, loanscheck::Window::Amount,
+                                                     double(std::max<std::int64_t>(500, R * 4 / 10)));
                     QVERIFY2(why.empty(), where + ": " + why.c_str());
                 }
                 QCOMPARE(sol.steps.size(), size_t(9));
@@ -252,11 +257,13 @@ private slots:
         QCOMPARE(lesson.StatementText(1),
                  "A note with a face value of $15,000 is made on March" + kHardBlank +
                      "20.  The note is for 90 days and carries interest of 12%.  A partial payment of $5000 is made "
-                     "on " + april14 + ".  Find the amount due on the maturity date of the note.");
+                     "on " +
+                     april14 + ".  Find the amount due on the maturity date of the note.");
         const loans::Solution sol = lesson.BuildSolution(1);
-        QCOMPARE(sol.steps[1][0].text, "On " + april14 + ", 25 days have elapsed since the start of the loan.  "
-                                                         "Let's use the formula above to calculate that interest that "
-                                                         "has accrued.");
+        QCOMPARE(sol.steps[1][0].text, "On " + april14 +
+                                           ", 25 days have elapsed since the start of the loan.  "
+                                           "Let's use the formula above to calculate that interest that "
+                                           "has accrued.");
         QCOMPARE(sol.steps[2][0].text, std::string("  =  $15,000 \\215\\ 0.12 \\215\\ (25/360)"));
         QCOMPARE(sol.steps[2][1].text, std::string("  =  $125.00"));
         QCOMPARE(sol.steps[3][0].text, std::string("$125.00 of the $5000 payment will be used to pay the interest.  "
@@ -296,7 +303,8 @@ private slots:
         QCOMPARE(EarlyPayoffs::PayoffChoice(p.R, p.payoff), std::string("Refund = $43.93, Payoff Amount = $1003.40"));
         QCOMPARE(lesson.StatementText(2),
                  "Gina's Bakery bought a computer system and financed $2500 with 24 monthly payments of $116.37 "
-                 "each.  Suppose the firm pays the loan off with 9" + kHardBlank +
+                 "each.  Suppose the firm pays the loan off with 9" +
+                     kHardBlank +
                      "months left.  Find the amount of unearned interest (refund) and the amount necessary to pay "
                      "off the loan.");
         const loans::Solution sol = lesson.BuildSolution(2);

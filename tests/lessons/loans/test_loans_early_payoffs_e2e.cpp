@@ -66,9 +66,7 @@ private slots:
         // Concept: one screen, a pause after every paragraph, then examples.
         testsupport::LessonRun run{5, 3, "Early Payoffs of Loans", kMake, 4, "loans_3"};
         run.stepThrough = [](ProgramDriver& d, int seed) { return stepThrough(d, typeOf(seed)); };
-        run.examplePauses = run.explanationPauses = [](int seed, int steps) {
-            return steps == pausesOf(typeOf(seed));
-        };
+        run.examplePauses = run.explanationPauses = [](int seed, int steps) { return steps == pausesOf(typeOf(seed)); };
         // Examples until both problem types have been worked.
         bool seen[3] = {false, false, false};
         int firstType = 0;

@@ -62,7 +62,8 @@ private slots:
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             size_t at = 0;
             if (type == 1) {
                 const std::int64_t price = ParseCents(between(text, " having a cash price of ", ".  ", at));
@@ -81,10 +82,10 @@ private slots:
                     loanscheck::NotMovedInWindow(charge, distractors, loanscheck::Window::Ratio, 1.25);
                 QVERIFY2(why.empty(), where + ": " + why.c_str());
                 QCOMPARE(sol.steps.size(), size_t(7));
-                QCOMPARE(sol.steps[2][0].text,
-                         "  =  " + MoneyText(down, false) + " + " + MoneyText(total, true) + " = " + MoneyText(cost, true));
-                QCOMPARE(sol.steps[5][0].text, "  =  " + MoneyText(cost, true) + " - " + MoneyText(price, true) + " = " +
-                                                   MoneyText(charge, true));
+                QCOMPARE(sol.steps[2][0].text, "  =  " + MoneyText(down, false) + " + " + MoneyText(total, true) +
+                                                   " = " + MoneyText(cost, true));
+                QCOMPARE(sol.steps[5][0].text, "  =  " + MoneyText(cost, true) + " - " + MoneyText(price, true) +
+                                                   " = " + MoneyText(charge, true));
                 QCOMPARE(sol.LastWiperText(), "The finance charge is " + MoneyText(charge, true) + ".");
             } else {
                 const std::int64_t price = ParseCents(between(text, " is ", " and the finance charge", at));

@@ -47,7 +47,8 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(charge, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             std::vector<std::int64_t> distractors;
             for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
             // The charges of the same balance at other rates of the lesson;
@@ -59,13 +60,15 @@ private slots:
                 someUnlike = someUnlike || (DivRound(balance * t, 1000) % 100 == 0) != (charge % 100 == 0);
             for (std::int64_t x : distractors) {
                 bool otherRate = false;
-                for (std::int64_t t = 11; t <= 15; ++t) otherRate = otherRate || (t != tenths && x == DivRound(balance * t, 1000));
+                for (std::int64_t t = 11; t <= 15; ++t)
+                    otherRate = otherRate || (t != tenths && x == DivRound(balance * t, 1000));
                 atOtherRates = atOtherRates && otherRate;
             }
             if (!atOtherRates) {
                 QVERIFY2(someUnlike, where + ": " + v.Choices[1].c_str());
-                const std::string why = loanscheck::NotMovedInWindow(
-                    charge, distractors, loanscheck::Window::Amount, double(std::max<std::int64_t>(500, charge * 4 / 10)));
+                const std::string why =
+                    loanscheck::NotMovedInWindow(charge, distractors, loanscheck::Window::Amount,
+                                                 double(std::max<std::int64_t>(500, charge * 4 / 10)));
                 QVERIFY2(why.empty(), where + ": " + why.c_str());
             }
             ++byRate[tenths - 11][0];
@@ -93,10 +96,14 @@ private slots:
         QTest::addColumn<double>("rate");
         QTest::addColumn<QString>("charge");
         QTest::addColumn<QString>("product");
-        QTest::newRow("half a cent up") << 601.25 << 1.2 << "$7.22" << "  =  $601.25 \\215\\ 0.012";
-        QTest::newRow("smallest") << 600.0 << 1.1 << "$6.60" << "  =  $600.00 \\215\\ 0.011";
-        QTest::newRow("largest") << 900.0 << 1.5 << "$13.50" << "  =  $900.00 \\215\\ 0.015";
-        QTest::newRow("statement example") << 745.2 << 1.3 << "$9.69" << "  =  $745.20 \\215\\ 0.013";
+        QTest::newRow("half a cent up") << 601.25 << 1.2 << "$7.22"
+                                        << "  =  $601.25 \\215\\ 0.012";
+        QTest::newRow("smallest") << 600.0 << 1.1 << "$6.60"
+                                  << "  =  $600.00 \\215\\ 0.011";
+        QTest::newRow("largest") << 900.0 << 1.5 << "$13.50"
+                                 << "  =  $900.00 \\215\\ 0.015";
+        QTest::newRow("statement example") << 745.2 << 1.3 << "$9.69"
+                                           << "  =  $745.20 \\215\\ 0.013";
     }
     void workedNumbers() {
         QFETCH(double, balance);

@@ -18,10 +18,10 @@ struct Amort {
     int annualRate, perYear, periods;
     std::int64_t number;
 };
-const Amort kNumbers[15] = {
-    {8, 2, 18, 7899},   {8, 2, 24, 6559},   {8, 2, 30, 5783},   {10, 2, 18, 8555},  {10, 2, 24, 7247},
-    {10, 2, 30, 6505},  {12, 2, 18, 9236},  {12, 2, 24, 7968},  {12, 2, 30, 7265},  {10, 4, 20, 6415},
-    {10, 4, 24, 5591},  {10, 4, 28, 5009},  {12, 4, 20, 6722},  {12, 4, 24, 5905},  {12, 4, 28, 5329}};
+const Amort kNumbers[15] = {{8, 2, 18, 7899},  {8, 2, 24, 6559},  {8, 2, 30, 5783},  {10, 2, 18, 8555},
+                            {10, 2, 24, 7247}, {10, 2, 30, 6505}, {12, 2, 18, 9236}, {12, 2, 24, 7968},
+                            {12, 2, 30, 7265}, {10, 4, 20, 6415}, {10, 4, 24, 5591}, {10, 4, 28, 5009},
+                            {12, 4, 20, 6722}, {12, 4, 24, 5905}, {12, 4, 28, 5329}};
 
 std::int64_t amortNumber(int annualRate, int perYear, int periods) {
     for (const Amort& a : kNumbers)
@@ -67,21 +67,25 @@ private slots:
             if (type == 1) {
                 loan = ParseCents(between(text, "A ", " loan is paid off with ", at));
                 rate = std::stoi(between(text, "", "% interest in ", at));
-                periods = std::stoi(between(text, "", " semiannual payments.  What is the amount of each payment "
-                                                      "necessary to amortize the loan?",
+                periods = std::stoi(between(text, "",
+                                            " semiannual payments.  What is the amount of each payment "
+                                            "necessary to amortize the loan?",
                                             at));
                 QVERIFY2(loan >= 5000000 && loan <= 7000000 && loan % 50000 == 0, where + ": " + text.c_str());
             } else {
                 cost = ParseCents(between(text, " has its building remodeled for ", ".  They pay ", at));
-                down = ParseCents(between(text, "", " down and pay off the balance in payments made at the end of "
-                                                    "each quarter for ",
+                down = ParseCents(between(text, "",
+                                          " down and pay off the balance in payments made at the end of "
+                                          "each quarter for ",
                                           at));
                 years = std::stoi(between(text, "", " years.  Interest is ", at));
-                rate = std::stoi(between(text, "", "% compounded quarterly.  Find the amount of each payment so that "
-                                                   "the loan is amortized.",
+                rate = std::stoi(between(text, "",
+                                         "% compounded quarterly.  Find the amount of each payment so that "
+                                         "the loan is amortized.",
                                          at));
                 QVERIFY2(cost >= 5000000 && cost <= 7000000 && cost % 50000 == 0, where + ": " + text.c_str());
-                QVERIFY2(down % 50000 == 0 && down * 100 >= cost * 15 - 2500000 && down * 100 <= cost * 20 + 2500000, where);
+                QVERIFY2(down % 50000 == 0 && down * 100 >= cost * 15 - 2500000 && down * 100 <= cost * 20 + 2500000,
+                         where);
                 QVERIFY2(years >= 5 && years <= 7, where);
                 loan = cost - down;
                 periods = 4 * years;
@@ -93,7 +97,8 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(payment, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             std::vector<std::int64_t> distractors;
             for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
             // The payment on another amount the problems borrow ($500 steps;

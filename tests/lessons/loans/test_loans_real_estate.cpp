@@ -88,8 +88,10 @@ Shown ShowAndRead(RealEstateLoans& lesson, Visit& v, std::vector<PrintedPiece>& 
     std::map<int, std::vector<const PrintedPiece*>> lines;
     for (const PrintedPiece& p : log) {
         if (p.surface != panel) continue;
-        if (v.ProblemType != 1 || p.y < GridY(8)) out.paragraph += p.text;
-        else lines[p.y].push_back(&p);
+        if (v.ProblemType != 1 || p.y < GridY(8))
+            out.paragraph += p.text;
+        else
+            lines[p.y].push_back(&p);
     }
     out.paragraph = simplified(out.paragraph);
     for (const auto& [y, pieces] : lines) {
@@ -170,8 +172,9 @@ bool ReadStatement(const Shown& s, int type, Drawn& d, std::string& why) {
         rate = between(t, "", "% for ", pos);
         years = between(t, "", " years. The taxes are ", pos);
         d.taxes = ParseCents(between(t, "", " per year, with fire insurance costing ", pos)) / 100;
-        d.insurance = ParseCents(between(t, "", " per year. Find the monthly payment (including taxes and insurance).",
-                                         pos)) / 100;
+        d.insurance =
+            ParseCents(between(t, "", " per year. Find the monthly payment (including taxes and insurance).", pos)) /
+            100;
         if (pos != t.size()) return (why = "tail", false);
         d.loan = d.home - d.home * d.percent / 100;
         if (d.home * d.percent % 100 != 0) return (why = "down payment in cents", false);
@@ -328,7 +331,8 @@ private slots:
             if (seed % 32 == 0) {
                 const Shown printed = ShowAndRead(lesson, v, log);
                 Drawn e;
-                QVERIFY2(ReadStatement(printed, type, e, why), where + ": " + printed.paragraph.c_str() + " / " + why.c_str());
+                QVERIFY2(ReadStatement(printed, type, e, why),
+                         where + ": " + printed.paragraph.c_str() + " / " + why.c_str());
                 QVERIFY2(e.loan == d.loan && e.home == d.home && e.percent == d.percent && e.taxes == d.taxes &&
                              e.insurance == d.insurance && e.quarters == d.quarters && e.years == d.years,
                          where);
@@ -349,10 +353,12 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(a.payment, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             std::vector<std::int64_t> distractors;
             for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
-            const std::string moved = loanscheck::NotMovedInWindow(a.payment, distractors, loanscheck::Window::Ratio, 1.25);
+            const std::string moved =
+                loanscheck::NotMovedInWindow(a.payment, distractors, loanscheck::Window::Ratio, 1.25);
             QVERIFY2(moved.empty(), where + ": " + moved.c_str());
 
             const loans::Solution sol = lesson.BuildSolution(type);
@@ -397,8 +403,8 @@ private slots:
         QCOMPARE(lesson.p.AnnualRate, 8.25);
         QCOMPARE(FormatMoneyCents(lesson.p.MonthlyPayment), std::string("$1023.60"));
         {
-            plat::ScriptedRandom script{0.9f,  4.5f / 6,         500.5f / 49001,   5.5f / 21,
-                                        0.95f, 0.5f / 11,        100.5f / 1001,    30.5f / 201};
+            plat::ScriptedRandom script{0.9f,  4.5f / 6,  500.5f / 49001, 5.5f / 21,
+                                        0.95f, 0.5f / 11, 100.5f / 1001,  30.5f / 201};
             plat::setRandomSource(&script);
             lesson.GenerateProblem(v);
             plat::setRandomSource(nullptr);
@@ -486,8 +492,7 @@ private slots:
                                      "insurance)."
                                   << "The borrower makes a down payment of $15,225 (15% of $101,500). So the amount "
                                      "that is borrowed is $101,500 - $15,225 or $86,275."
-                                  << QByteArray("=  86.275 \327 $10.60 + $285.83 = $1200.35")
-                                  << "$285.83";
+                                  << QByteArray("=  86.275 \327 $10.60 + $285.83 = $1200.35") << "$285.83";
         QTest::newRow("$997.00") << 120000.0 << 20.0 << 7.5 << 30.0 << 3500.0 << 400.0
                                  << "Mr. and Mrs. Lopez plan to buy a $120,000 home, paying 20% down and financing "
                                     "the balance at 7.5% for 30 years. The taxes are $3500 per year, with fire "
@@ -495,8 +500,7 @@ private slots:
                                     "insurance)."
                                  << "The borrower makes a down payment of $24,000 (20% of $120,000). So the amount "
                                     "that is borrowed is $120,000 - $24,000 or $96,000."
-                                 << QByteArray("=  96 \327 $7.00 + $325.00 = $997.00")
-                                 << "$325.00";
+                                 << QByteArray("=  96 \327 $7.00 + $325.00 = $997.00") << "$325.00";
     }
     void workedNumbersType2() {
         QFETCH(double, home);
@@ -538,7 +542,8 @@ private slots:
         const std::string last = "The monthly payment is " + sub.substr(sub.rfind(' ') + 1) + ".";
         QVERIFY2(wiper.ends_with(last), wiper.c_str());
         QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("real_estate_2_panel.png")));
-        QVERIFY(LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("real_estate_2_wiper.png")));
+        QVERIFY(
+            LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("real_estate_2_wiper.png")));
     }
 };
 

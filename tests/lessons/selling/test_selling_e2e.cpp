@@ -43,8 +43,8 @@ private slots:
         QTest::addColumn<bool>("tables");
         QTest::addColumn<LessonFactory>("make");
         QTest::newRow("markup on cost") << 1 << "Markup on Cost" << 4 << true << Make<MarkupOnCost>();
-        QTest::newRow("markup on selling price") << 2 << "Markup on Selling Price" << 3 << true
-                                                 << Make<MarkupOnSellingPrice>();
+        QTest::newRow("markup on selling price")
+            << 2 << "Markup on Selling Price" << 3 << true << Make<MarkupOnSellingPrice>();
         QTest::newRow("markdown") << 3 << "Markdown" << 5 << false << Make<Markdown>();
         QTest::newRow("inventory") << 4 << "Turnover and Valuation of Inventory" << 4 << false
                                    << Make<TurnoverAndValuationOfInventory>();

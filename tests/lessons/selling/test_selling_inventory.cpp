@@ -38,7 +38,8 @@ private slots:
             const QByteArray where = "seed " + QByteArray::number(seed);
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             const selling::Solution sol = lesson.BuildSolution(type);
             const std::vector<std::string> wiper = sol.Texts(solution::Action::WiperText);
             std::int64_t answer = 0;
@@ -75,8 +76,8 @@ private slots:
                 QVERIFY2(at != std::string::npos, where);
                 const std::int64_t left = std::stoi(statement.substr(at + 11));
                 QVERIFY2(left >= 25 && left <= 45, where);
-                const std::int64_t unit = DivRound(total, q);              // cents, as shown
-                answer = DivRound(left * unit, 100) * 100;                 // whole dollars
+                const std::int64_t unit = DivRound(total, q);  // cents, as shown
+                answer = DivRound(left * unit, 100) * 100;     // whole dollars
                 // Worked with the unit cost unrounded: never a wrong choice.
                 const std::int64_t unrounded = DivRound(left * total, q * 100) * 100;
                 // The others: whole dollars within 30 % of the key.
@@ -85,13 +86,14 @@ private slots:
                     QVERIFY2(x != unrounded, where + ": " + v.Choices[size_t(k)].c_str());
                     QVERIFY2(x % 100 == 0 && InSpread(x, answer, 1.3), where);
                 }
-                if (seed == 351) QCOMPARE(std::make_pair(answer, unrounded), std::make_pair(std::int64_t(247500), std::int64_t(247400)));
+                if (seed == 351)
+                    QCOMPARE(std::make_pair(answer, unrounded),
+                             std::make_pair(std::int64_t(247500), std::int64_t(247400)));
                 QVERIFY2(answer >= 125000 && answer <= 720000, where);
                 QVERIFY2(wiper.back().find(" = " + buyingcheck::MoneyText(unit, false) + ". ") != std::string::npos,
                          where);
-                QVERIFY2(wiper.back().size() > 2 &&
-                             wiper.back().substr(wiper.back().rfind(" = ") + 3) ==
-                                 buyingcheck::MoneyText(answer, false) + ".",
+                QVERIFY2(wiper.back().size() > 2 && wiper.back().substr(wiper.back().rfind(" = ") + 3) ==
+                                                        buyingcheck::MoneyText(answer, false) + ".",
                          where);
             }
             QCOMPARE(v.Choices[1], buyingcheck::MoneyText(answer, false));

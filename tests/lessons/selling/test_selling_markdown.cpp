@@ -106,7 +106,8 @@ private slots:
                         worked = breakevenOf(reduced + l.second) == shownBreakeven;
                     } else {
                         const std::int64_t c = DivRound(100 * shownBreakeven, 100 + e);
-                        for (std::int64_t x = c - 2; x <= c + 2; ++x) worked = worked || (x <= reduced && breakevenOf(x) == shownBreakeven);
+                        for (std::int64_t x = c - 2; x <= c + 2; ++x)
+                            worked = worked || (x <= reduced && breakevenOf(x) == shownBreakeven);
                     }
                     QVERIFY2(worked, where + " " + v.Choices[size_t(k)].c_str());
                     // Where the key's operating loss lies, unless the key shows
@@ -120,13 +121,16 @@ private slots:
                 const auto lines = sol.Texts(solution::Action::Wrap, true);
                 const std::string L = Money(oper);
                 QVERIFY2(std::find(lines.begin(), lines.end(), L) != lines.end(), where);
-                if (absolute >= 0) QCOMPARE(lines.back(), Money(absolute));
-                else QCOMPARE(sol.steps.back().back().text, std::string("Absolute loss:    None"));
+                if (absolute >= 0)
+                    QCOMPARE(lines.back(), Money(absolute));
+                else
+                    QCOMPARE(sol.steps.back().back().text, std::string("Absolute loss:    None"));
                 QCOMPARE(int(sol.steps.size()), 20);
             }
             if (type != 3)
                 QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-                QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QVERIFY(count > 10000);
         if (type == 1) QCOMPARE(percents, (std::set<int>{25, 30, 35, 40}));
@@ -144,8 +148,9 @@ private slots:
         lesson.p.percent = 30;
         lesson.p.reduced = 50.40;
         lesson.p.markdown = 21.60;
-        QCOMPARE(lesson.Statement(1), std::string("Dave's Automotive has marked down a car tire from $72.00 to $50.40.  "
-                                                  "Find the percent of markdown on the original price."));
+        QCOMPARE(lesson.Statement(1),
+                 std::string("Dave's Automotive has marked down a car tire from $72.00 to $50.40.  "
+                             "Find the percent of markdown on the original price."));
         const selling::Solution sol = lesson.BuildSolution(1);
         QCOMPARE(int(sol.steps.size()), 12);
         QCOMPARE(sol.wiperRow, 19.0);

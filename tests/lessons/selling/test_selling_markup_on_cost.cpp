@@ -25,74 +25,77 @@ private slots:
         MarkupOnCost lesson;
         int count = 0, keptTheDrawnCost = 0;
         std::set<int> percents;
-        CheckEverySeed(lesson, type, [&](MarkupCase& c) {
-            const Visit& v = c.v;
-            const auto& p = c.p;
-            const QByteArray& where = c.where;
-            if (type == 1) {
-                // Shown: the selling price and the cost.
-                const auto a = AmountsIn(c.statement);
-                QVERIFY2(a.size() == 2, where);
-                const std::int64_t S = a[0], C = a[1];
-                const std::int64_t percent = DivRound(100 * (S - C), C);
-                percents.insert(int(percent));
-                QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
-                // The others are other percents the lesson draws.
-                for (int k = 2; k <= 4; ++k) QVERIFY2(IsOtherPercent(v.Choices[size_t(k)], int(percent)), where);
-                QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
-            } else if (type == 2) {
-                // Shown: the markup and its percent of cost.
-                const auto a = AmountsIn(c.statement);
-                const auto pc = PercentsIn(c.statement);
-                QVERIFY2(a.size() == 1 && pc.size() == 1, where);
-                const std::int64_t M = a[0], C = DivRound(100 * M, pc[0]), S = C + M;
-                keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
-                QCOMPARE(v.Choices[1], "Cost = " + Money(C) + ", Selling Price = " + Money(S));
-                // The others are worked from other costs at the same
-                // percent: each selling price is its cost marked up by the
-                // percent shown. Their costs lie near the key's, but where
-                // the key shows a whole-dollar amount: few costs give amounts
-                // written alike, some further away.
-                for (int k = 2; k <= 4; ++k) {
-                    const auto d = AmountsIn(v.Choices[size_t(k)]);
-                    QVERIFY2(d.size() == 2 && d[1] == d[0] + DivRound(d[0] * pc[0], 100), where);
-                    QVERIFY2(InSpread(d[0], C, 1.36) || C % 100 == 0 || S % 100 == 0, where);
-                }
-                QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(C));
-                QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
-            } else {
-                // The set worked from the table taking the markup percent as
-                // `percent`: the key at the percent shown or worked out, the
-                // other box at another percent the lesson draws.
-                std::function<std::array<std::string, 4>(int)> setAt;
-                int percent = 0, otherPercent = 0;
-                if (p.layout == 1) {
-                    // Shown: the cost and the selling price.
-                    const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
-                    percent = int(DivRound(100 * (S - C), C));
-                    setAt = [C](int x) {
-                        return std::array<std::string, 4>{"", "(a) " + std::to_string(x) + "%",
-                                                          "(b) " + std::to_string(100 + x) + "%",
-                                                          "(c) " + Money(DivRound(C * x, 100))};
-                    };
-                    otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
+        CheckEverySeed(
+            lesson, type,
+            [&](MarkupCase& c) {
+                const Visit& v = c.v;
+                const auto& p = c.p;
+                const QByteArray& where = c.where;
+                if (type == 1) {
+                    // Shown: the selling price and the cost.
+                    const auto a = AmountsIn(c.statement);
+                    QVERIFY2(a.size() == 2, where);
+                    const std::int64_t S = a[0], C = a[1];
+                    const std::int64_t percent = DivRound(100 * (S - C), C);
+                    percents.insert(int(percent));
+                    QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
+                    // The others are other percents the lesson draws.
+                    for (int k = 2; k <= 4; ++k) QVERIFY2(IsOtherPercent(v.Choices[size_t(k)], int(percent)), where);
+                    QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
+                } else if (type == 2) {
+                    // Shown: the markup and its percent of cost.
+                    const auto a = AmountsIn(c.statement);
+                    const auto pc = PercentsIn(c.statement);
+                    QVERIFY2(a.size() == 1 && pc.size() == 1, where);
+                    const std::int64_t M = a[0], C = DivRound(100 * M, pc[0]), S = C + M;
+                    keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
+                    QCOMPARE(v.Choices[1], "Cost = " + Money(C) + ", Selling Price = " + Money(S));
+                    // The others are worked from other costs at the same
+                    // percent: each selling price is its cost marked up by the
+                    // percent shown. Their costs lie near the key's, but where
+                    // the key shows a whole-dollar amount: few costs give amounts
+                    // written alike, some further away.
+                    for (int k = 2; k <= 4; ++k) {
+                        const auto d = AmountsIn(v.Choices[size_t(k)]);
+                        QVERIFY2(d.size() == 2 && d[1] == d[0] + DivRound(d[0] * pc[0], 100), where);
+                        QVERIFY2(InSpread(d[0], C, 1.36) || C % 100 == 0 || S % 100 == 0, where);
+                    }
+                    QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(C));
+                    QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
                 } else {
-                    // Shown: the markup percent and the markup.
-                    percent = PercentsIn(p.tableRow[2]).at(0);
-                    const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
-                    keptTheDrawnCost += (std::llround(p.drawn * 100) == DivRound(100 * M, percent));
-                    setAt = [M](int x) {
-                        const std::int64_t C = DivRound(100 * M, x);
-                        return std::array<std::string, 4>{"", "(a) " + std::to_string(100 + x) + "%",
-                                                          "(b) " + Money(C), "(c) " + Money(C + M)};
-                    };
-                    otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0) - 100;
+                    // The set worked from the table taking the markup percent as
+                    // `percent`: the key at the percent shown or worked out, the
+                    // other box at another percent the lesson draws.
+                    std::function<std::array<std::string, 4>(int)> setAt;
+                    int percent = 0, otherPercent = 0;
+                    if (p.layout == 1) {
+                        // Shown: the cost and the selling price.
+                        const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
+                        percent = int(DivRound(100 * (S - C), C));
+                        setAt = [C](int x) {
+                            return std::array<std::string, 4>{"", "(a) " + std::to_string(x) + "%",
+                                                              "(b) " + std::to_string(100 + x) + "%",
+                                                              "(c) " + Money(DivRound(C * x, 100))};
+                        };
+                        otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
+                    } else {
+                        // Shown: the markup percent and the markup.
+                        percent = PercentsIn(p.tableRow[2]).at(0);
+                        const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
+                        keptTheDrawnCost += (std::llround(p.drawn * 100) == DivRound(100 * M, percent));
+                        setAt = [M](int x) {
+                            const std::int64_t C = DivRound(100 * M, x);
+                            return std::array<std::string, 4>{"", "(a) " + std::to_string(100 + x) + "%",
+                                                              "(b) " + Money(C), "(c) " + Money(C + M)};
+                        };
+                        otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0) - 100;
+                    }
+                    c.key = setAt(percent);
+                    QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
+                    QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
                 }
-                c.key = setAt(percent);
-                QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
-                QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
-            }
-        }, count);
+            },
+            count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
         // The drawn cost differs from the one the shown markup gives in most
         // problems that show the markup: the key follows the markup shown.
@@ -152,7 +155,8 @@ private slots:
         // Dollar amounts end in column 28.
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind == solution::Action::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
+                if (a.kind == solution::Action::ColourPrint && a.text[0] == '$')
+                    QCOMPARE(a.col + double(a.text.size()), 29.0);
         QCOMPARE(lesson.BuildSolution(1).steps.size(), size_t(12));
         QCOMPARE(lesson.BuildSolution(2).steps.size(), size_t(12));
     }

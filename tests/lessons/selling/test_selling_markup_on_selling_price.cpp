@@ -25,73 +25,76 @@ private slots:
         MarkupOnSellingPrice lesson;
         int count = 0, keptTheDrawnPrice = 0;
         std::set<int> percents;
-        CheckEverySeed(lesson, type, [&](MarkupCase& c) {
-            const Visit& v = c.v;
-            const auto& p = c.p;
-            const QByteArray& where = c.where;
-            if (type == 1) {
-                // Shown: the selling price and the cost.
-                const auto a = AmountsIn(c.statement);
-                QVERIFY2(a.size() == 2, where);
-                const std::int64_t S = a[0], K = a[1];
-                const std::int64_t percent = DivRound(100 * (S - K), S);
-                percents.insert(int(percent));
-                QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
-                // The others are other percents the lesson draws.
-                for (int k = 2; k <= 4; ++k) QVERIFY2(IsOtherPercent(v.Choices[size_t(k)], int(percent)), where);
-                QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
-            } else if (type == 2) {
-                // Shown: the markup percent and the cost.
-                const auto a = AmountsIn(c.statement);
-                const auto pc = PercentsIn(c.statement);
-                QVERIFY2(a.size() == 1 && pc.size() == 1, where);
-                const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
-                keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
-                QCOMPARE(v.Choices[1], Money(S));
-                // The others are worked from other costs at the same percent:
-                // each is the selling price of a cost in cents (not every
-                // amount is), near the key's.
-                for (int k = 2; k <= 4; ++k) {
-                    const auto d = AmountsIn(v.Choices[size_t(k)]);
-                    QVERIFY2(d.size() == 1 && InSpread(d[0], S, 1.36), where);
-                    const std::int64_t cost = DivRound(d[0] * (100 - pc[0]), 100);
-                    QVERIFY2(DivRound(100 * cost, 100 - pc[0]) == d[0], where + " " + v.Choices[size_t(k)].c_str());
-                }
-                QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(S));
-                QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
-            } else {
-                // The set worked from the table taking the markup percent as
-                // `percent`: the key at the percent shown or worked out, the
-                // other box at another percent the lesson draws.
-                std::function<std::array<std::string, 4>(int)> setAt;
-                int percent = 0, otherPercent = 0;
-                if (p.layout == 1) {
-                    // Shown: the cost and the markup percent.
-                    const std::int64_t K = AmountsIn(p.tableRow[1]).at(0);
-                    percent = PercentsIn(p.tableRow[2]).at(0);
-                    setAt = [K](int x) {
-                        const std::int64_t S = DivRound(100 * K, 100 - x);
-                        return std::array<std::string, 4>{"", "(a) " + std::to_string(100 - x) + "%",
-                                                          "(b) " + Money(S - K), "(c) " + Money(S)};
-                    };
-                    otherPercent = 100 - PercentsIn(v.AnswerLines[2][1]).at(0);
+        CheckEverySeed(
+            lesson, type,
+            [&](MarkupCase& c) {
+                const Visit& v = c.v;
+                const auto& p = c.p;
+                const QByteArray& where = c.where;
+                if (type == 1) {
+                    // Shown: the selling price and the cost.
+                    const auto a = AmountsIn(c.statement);
+                    QVERIFY2(a.size() == 2, where);
+                    const std::int64_t S = a[0], K = a[1];
+                    const std::int64_t percent = DivRound(100 * (S - K), S);
+                    percents.insert(int(percent));
+                    QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
+                    // The others are other percents the lesson draws.
+                    for (int k = 2; k <= 4; ++k) QVERIFY2(IsOtherPercent(v.Choices[size_t(k)], int(percent)), where);
+                    QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
+                } else if (type == 2) {
+                    // Shown: the markup percent and the cost.
+                    const auto a = AmountsIn(c.statement);
+                    const auto pc = PercentsIn(c.statement);
+                    QVERIFY2(a.size() == 1 && pc.size() == 1, where);
+                    const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
+                    keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
+                    QCOMPARE(v.Choices[1], Money(S));
+                    // The others are worked from other costs at the same percent:
+                    // each is the selling price of a cost in cents (not every
+                    // amount is), near the key's.
+                    for (int k = 2; k <= 4; ++k) {
+                        const auto d = AmountsIn(v.Choices[size_t(k)]);
+                        QVERIFY2(d.size() == 1 && InSpread(d[0], S, 1.36), where);
+                        const std::int64_t cost = DivRound(d[0] * (100 - pc[0]), 100);
+                        QVERIFY2(DivRound(100 * cost, 100 - pc[0]) == d[0], where + " " + v.Choices[size_t(k)].c_str());
+                    }
+                    QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(S));
+                    QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
                 } else {
-                    // Shown: the cost percent and the markup.
-                    percent = 100 - PercentsIn(p.tableRow[1]).at(0);
-                    const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
-                    setAt = [M](int x) {
-                        const std::int64_t S = DivRound(100 * M, x);
-                        return std::array<std::string, 4>{"", "(a) " + std::to_string(x) + "%", "(b) " + Money(S - M),
-                                                          "(c) " + Money(S)};
-                    };
-                    otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
+                    // The set worked from the table taking the markup percent as
+                    // `percent`: the key at the percent shown or worked out, the
+                    // other box at another percent the lesson draws.
+                    std::function<std::array<std::string, 4>(int)> setAt;
+                    int percent = 0, otherPercent = 0;
+                    if (p.layout == 1) {
+                        // Shown: the cost and the markup percent.
+                        const std::int64_t K = AmountsIn(p.tableRow[1]).at(0);
+                        percent = PercentsIn(p.tableRow[2]).at(0);
+                        setAt = [K](int x) {
+                            const std::int64_t S = DivRound(100 * K, 100 - x);
+                            return std::array<std::string, 4>{"", "(a) " + std::to_string(100 - x) + "%",
+                                                              "(b) " + Money(S - K), "(c) " + Money(S)};
+                        };
+                        otherPercent = 100 - PercentsIn(v.AnswerLines[2][1]).at(0);
+                    } else {
+                        // Shown: the cost percent and the markup.
+                        percent = 100 - PercentsIn(p.tableRow[1]).at(0);
+                        const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
+                        setAt = [M](int x) {
+                            const std::int64_t S = DivRound(100 * M, x);
+                            return std::array<std::string, 4>{"", "(a) " + std::to_string(x) + "%",
+                                                              "(b) " + Money(S - M), "(c) " + Money(S)};
+                        };
+                        otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
+                    }
+                    c.key = setAt(percent);
+                    keptTheDrawnPrice += (std::llround(p.drawn * 100) == AmountsIn(c.key[3]).at(0));
+                    QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
+                    QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
                 }
-                c.key = setAt(percent);
-                keptTheDrawnPrice += (std::llround(p.drawn * 100) == AmountsIn(c.key[3]).at(0));
-                QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
-                QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
-            }
-        }, count);
+            },
+            count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
         if (type != 1) QVERIFY(keptTheDrawnPrice < count);
     }
@@ -122,8 +125,9 @@ private slots:
         lesson.p.store = 4;
         lesson.p.item = 2;
         lesson.SetAmounts(1, 1, 45, 30);
-        QCOMPARE(lesson.Statement(1), std::string("A&T Sports sells a baseball bat for $45.00.  The cost of the baseball "
-                                                  "bat is $31.50.  What is the markup as a percent of selling price?"));
+        QCOMPARE(lesson.Statement(1),
+                 std::string("A&T Sports sells a baseball bat for $45.00.  The cost of the baseball "
+                             "bat is $31.50.  What is the markup as a percent of selling price?"));
         const selling::Solution sol = lesson.BuildSolution(1);
         QCOMPARE(int(sol.steps.size()), 12);
         const auto& s9 = sol.steps[8];
@@ -156,7 +160,8 @@ private slots:
         QCOMPARE(sol.steps[11].back().text2, std::string("0.25"));
         for (const auto& step : sol.steps)
             for (const auto& a : step)
-                if (a.kind == solution::Action::ColourPrint && a.text[0] == '$') QCOMPARE(a.col + double(a.text.size()), 29.0);
+                if (a.kind == solution::Action::ColourPrint && a.text[0] == '$')
+                    QCOMPARE(a.col + double(a.text.size()), 29.0);
     }
 
     void sameSeedSameProblem() {

@@ -108,7 +108,8 @@ private slots:
                 QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const auto sol = lesson.BuildSolution(type);
             QCOMPARE(sol.LastText(), std::string(type == 1 ? "The interest for the loan is "
@@ -135,13 +136,15 @@ private slots:
                                         << QStringList{"I = PRT", "= $5000 \\141\\ 0.0625 \\141\\ ", "120/365",
                                                        "= $102.74"}
                                         << "The interest for the loan is $102.74.";
-        QTest::newRow("120 days ordinary") << 1 << 5000.0 << 6.25 << 120 << 360
-                                           << QStringList{"I = PRT", "= $5000 \\141\\ 0.0625 \\141\\ ", "120/360",
-                                                          "= $104.17"}
-                                           << "The interest for the loan is $104.17.";
+        QTest::newRow("120 days ordinary")
+            << 1 << 5000.0 << 6.25 << 120 << 360
+            << QStringList{"I = PRT", "= $5000 \\141\\ 0.0625 \\141\\ ", "120/360", "= $104.17"}
+            << "The interest for the loan is $104.17.";
         QTest::newRow("repayment") << 2 << 6000.0 << 9.5 << 9 << 12
-                                   << QStringList{"I = PRT", "= $6000 \\141\\ 0.095 \\141\\ ", "9/12", "= $427.50",
-                                                  "M = P + I", "= $6000 + $427.50", " = $6427.50"}
+                                   << QStringList{"I = PRT",    "= $6000 \\141\\ 0.095 \\141\\ ",
+                                                  "9/12",       "= $427.50",
+                                                  "M = P + I",  "= $6000 + $427.50",
+                                                  " = $6427.50"}
                                    << "The loan repayment amount (maturity value) is $6427.50.";
     }
     void workedNumbers() {

@@ -77,7 +77,8 @@ private slots:
                 QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(lesson.BuildSolution().LastText(), "The proceeds of the discount note are " + key + ".");
         }
     }

@@ -93,7 +93,8 @@ private slots:
                 key = DecimalText(rateKey, 2) + "%";
                 // Worked with the discount unrounded, R = D / (1 - DT): a
                 // student who does so is not offered it as a wrong choice.
-                const std::int64_t unrounded = roundRule(__int128(rate) * 10000 * year, __int128(10000 * year - rate * n));
+                const std::int64_t unrounded =
+                    roundRule(__int128(rate) * 10000 * year, __int128(10000 * year - rate * n));
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     QVERIFY2(ParseScaled(c.substr(0, c.size() - 1), 2) != unrounded, where + ": " + c.c_str());
@@ -118,12 +119,14 @@ private slots:
                 QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const auto sol = lesson.BuildSolution(type);
-            QCOMPARE(sol.LastText(), std::string(type == 1 ? "The face value of the discount note is "
-                                                           : "The effective rate of interest of the discount note is ") +
-                                         key + ".");
+            QCOMPARE(sol.LastText(),
+                     std::string(type == 1 ? "The face value of the discount note is "
+                                           : "The effective rate of interest of the discount note is ") +
+                         key + ".");
         }
         QVERIFY(count > 15000);
     }

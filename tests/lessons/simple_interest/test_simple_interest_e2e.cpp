@@ -24,7 +24,8 @@ private slots:
         QTest::addColumn<int>("conceptPauses");
         QTest::addColumn<LessonFactory>("make");
         QTest::newRow("basics") << 1 << "Basics of Simple Interest" << 5 << Make<BasicsOfSimpleInterest>();
-        QTest::newRow("finding") << 2 << "Finding Principal, Rate, and Time" << 3 << Make<FindingPrincipalRateAndTime>();
+        QTest::newRow("finding") << 2 << "Finding Principal, Rate, and Time" << 3
+                                 << Make<FindingPrincipalRateAndTime>();
         QTest::newRow("discount notes") << 3 << "Simple Discount Notes" << 5 << Make<SimpleDiscountNotes>();
         QTest::newRow("before maturity") << 4 << "Discounting a Note Before Maturity" << 4
                                          << Make<DiscountingNoteBeforeMaturity>();

@@ -111,7 +111,8 @@ private slots:
                 QVERIFY2(shown == (std::set<std::string>{"6 months", "9 months", "15 months", "18 months"}), where);
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
 
             const auto sol = lesson.BuildSolution(type);
             const auto panel = sol.PanelTexts();
@@ -137,10 +138,17 @@ private slots:
         QTest::addColumn<QString>("substitution");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("last");
-        QTest::newRow("principal") << 1 << "I/RT" << "$765/(0.085)(9/12)" << "= $12,000" << "The principal is $12,000.";
-        QTest::newRow("rate") << 2 << "I/PT" << "$765/($12,000)(9/12)" << "= 0.085" << "The interest rate is 8.5%.";
-        QTest::newRow("time") << 3 << "I/PR" << "$765/($12,000)(0.085)" << "= 0.75"
-                              << QString("0.75 ") + QChar(0xD7) + " 12 = 9 months";
+        QTest::newRow("principal") << 1 << "I/RT"
+                                   << "$765/(0.085)(9/12)"
+                                   << "= $12,000"
+                                   << "The principal is $12,000.";
+        QTest::newRow("rate") << 2 << "I/PT"
+                              << "$765/($12,000)(9/12)"
+                              << "= 0.085"
+                              << "The interest rate is 8.5%.";
+        QTest::newRow("time") << 3 << "I/PR"
+                              << "$765/($12,000)(0.085)"
+                              << "= 0.75" << QString("0.75 ") + QChar(0xD7) + " 12 = 9 months";
     }
     void workedNumbers() {
         QFETCH(int, type);
@@ -190,7 +198,10 @@ private slots:
                             blues += px == blue;
                         }
                     if (whites * 2 < img.width() * img.height() || blues == 0)
-                        seen << QString("\"%1\": %2 white, %3 blue of %4").arg(label->text()).arg(whites).arg(blues)
+                        seen << QString("\"%1\": %2 white, %3 blue of %4")
+                                    .arg(label->text())
+                                    .arg(whites)
+                                    .arg(blues)
                                     .arg(img.width() * img.height());
                     else
                         seen << "ok";

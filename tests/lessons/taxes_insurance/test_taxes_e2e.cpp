@@ -34,8 +34,8 @@ private slots:
         QFETCH(int, lesson);
         QFETCH(QString, title);
         QFETCH(LessonFactory, make);
-        testsupport::LessonRun run{6, lesson, title, make, int(make()->conceptParagraphs().size()),
-                                   QString("taxes_%1").arg(lesson)};
+        testsupport::LessonRun run{
+            6, lesson, title, make, int(make()->conceptParagraphs().size()), QString("taxes_%1").arg(lesson)};
         run.atConceptPause = [&](ProgramDriver& d, int k) {
             if (lesson != 1 || k != 1) return;
             // The tax formula under the second paragraph, centred on the panel.
@@ -50,8 +50,10 @@ private slots:
             QVERIFY(right > left + 200);
             // The engine's centring stands a line up to a column and a half
             // left of the exact middle (it counts whole columns).
-            QVERIFY2(std::abs((left + right) / 2 - panel.width() / 2) <= 24,
-                     qPrintable(QString("formula from x %1 to %2 on a panel %3 wide").arg(left).arg(right).arg(panel.width())));
+            QVERIFY2(
+                std::abs((left + right) / 2 - panel.width() / 2) <= 24,
+                qPrintable(
+                    QString("formula from x %1 to %2 on a panel %3 wide").arg(left).arg(right).arg(panel.width())));
         };
         run.examplePauses = [](int, int steps) { return steps >= 3; };
         testsupport::RunLessonThrough(run);

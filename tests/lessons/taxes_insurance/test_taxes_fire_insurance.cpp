@@ -30,8 +30,8 @@ using testsupport::LinesByY;
 using testsupport::LineStarting;
 
 namespace {
-const char* const kBusinesses[6] = {"", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing",
-                                    "Vega Carpeting"};
+const char* const kBusinesses[6] = {
+    "", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
 // Cents per $100 of value, by territorial rating 1..5: class A building and
 // contents, class B building and contents, class C building and contents.
 const int kRates[5][6] = {{25, 32, 36, 49, 45, 60},
@@ -149,7 +149,8 @@ private slots:
             for (int cls = 1; cls <= 3; ++cls)
                 for (int kind = 1; kind <= 2; ++kind) {
                     const double rate = lesson.FireRates[size_t(rating)][size_t(cls)][size_t(kind)];
-                    QCOMPARE(ParseScaled(NumberText(rate), 2), std::int64_t(kRates[rating - 1][2 * (cls - 1) + kind - 1]));
+                    QCOMPARE(ParseScaled(NumberText(rate), 2),
+                             std::int64_t(kRates[rating - 1][2 * (cls - 1) + kind - 1]));
                 }
         for (int row = 1; row <= 3; ++row)
             for (int j = 1; j <= 3; ++j)
@@ -212,7 +213,8 @@ private slots:
                 for (int k = 2; k <= 4; ++k) {
                     const std::int64_t d = ParseCents(v.Choices[size_t(k)]) - cPremium;
                     const std::int64_t other = d / bRate * 100;
-                    QVERIFY2(d % bRate == 0 && other % 500 == 0 && other >= 110000 && other <= 180000 && other != building,
+                    QVERIFY2(d % bRate == 0 && other % 500 == 0 && other >= 110000 && other <= 180000 &&
+                                 other != building,
                              where + ": " + v.Choices[size_t(k)].c_str());
                     low = std::min(low, other);
                     high = std::max(high, other);
@@ -222,8 +224,10 @@ private slots:
                 QCOMPARE(int(sol.steps.size()), 7);
                 const std::string business = between(s, "", " owns a building valued at ", pos);
                 QVERIFY2(knownBusiness(business), where);
-                const std::int64_t property = dollars(between(
-                    s, "", ".  Their fire insurance policy (with an 80% coinsurance clause) has a face value of ", pos));
+                const std::int64_t property = dollars(
+                    between(s, "",
+                            ".  Their fire insurance policy (with an 80% coinsurance clause) has a face value of ",
+                            pos));
                 const std::int64_t face = dollars(between(s, "", ".  If the building suffers a fire loss of ", pos));
                 const std::int64_t loss =
                     dollars(between(s, "", ", find the amount of the loss that the insurance company will pay.", pos));
@@ -243,7 +247,8 @@ private slots:
                                        " while the face value of the policy is only " + MoneyText(face * 100, false) +
                                        ".") != std::string::npos,
                          where + ": " + wiper[1].c_str());
-                QCOMPARE(wiper.back(), "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
+                QCOMPARE(wiper.back(),
+                         "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
                 const auto panel = sol.ArialTexts();
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
                 // The distractors are payments of other policies and losses
@@ -264,18 +269,21 @@ private slots:
             } else {
                 QCOMPARE(type, 3);
                 ++sharedProblems;
-                QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+                QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                         where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
                 QCOMPARE(int(sol.steps.size()), 10);
                 const std::string business = between(s, "", " has an insurable loss of ", pos);
                 QVERIFY2(knownBusiness(business), where);
-                const std::int64_t loss = dollars(between(s, "", ".  Their insurance coverage is beyond the coinsurance "
-                                                                 "requirements.  The insurance is divided between "
-                                                                 "Company A with ",
+                const std::int64_t loss = dollars(between(s, "",
+                                                          ".  Their insurance coverage is beyond the coinsurance "
+                                                          "requirements.  The insurance is divided between "
+                                                          "Company A with ",
                                                           pos));
                 std::int64_t face[3];
                 face[0] = dollars(between(s, "", " coverage, Company B with ", pos));
                 face[1] = dollars(between(s, "", " coverage, and Company C with ", pos));
-                face[2] = dollars(between(s, "", " coverage.  Find the amount of the loss paid by each of the companies.", pos));
+                face[2] = dollars(
+                    between(s, "", " coverage.  Find the amount of the loss paid by each of the companies.", pos));
                 QVERIFY2(pos == s.size(), where + ": " + s.c_str());
                 QVERIFY2(loss >= 120000 && loss <= 190000 && loss % 1000 == 0, where);
                 const std::int64_t total = face[0] + face[1] + face[2];
@@ -301,8 +309,10 @@ private slots:
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& text = v.Choices[size_t(k)];
                     size_t at = 0;
-                    const std::int64_t other = dollars(between(text, "Company A: ", ", Company B", at)) * 100 / kSplits[row][0];
-                    QVERIFY2(other % 1000 == 0 && other >= 120000 && other <= 190000 && other != loss, where + ": " + text.c_str());
+                    const std::int64_t other =
+                        dollars(between(text, "Company A: ", ", Company B", at)) * 100 / kSplits[row][0];
+                    QVERIFY2(other % 1000 == 0 && other >= 120000 && other <= 190000 && other != loss,
+                             where + ": " + text.c_str());
                     QCOMPARE(text, sharesText(other * kSplits[row][0] / 100, other * kSplits[row][1] / 100,
                                               other * kSplits[row][2] / 100));
                     below += other < loss ? 1 : 0;
@@ -314,17 +324,20 @@ private slots:
                 std::vector<std::string> paid;
                 for (size_t i = 0; i + 1 < panel.size(); ++i)
                     if (panel[i]->text == "Amt to pay") paid.push_back(panel[i + 1]->text);
-                QCOMPARE(paid, (std::vector<std::string>{MoneyText(share[0] * 100, false), MoneyText(share[1] * 100, false),
-                                                         MoneyText(share[2] * 100, false)}));
+                QCOMPARE(paid,
+                         (std::vector<std::string>{MoneyText(share[0] * 100, false), MoneyText(share[1] * 100, false),
+                                                   MoneyText(share[2] * 100, false)}));
                 QCOMPARE(wiper.back(), "The payments by the three companies are equal to the total insurable loss of " +
                                            MoneyText(loss * 100, false) + ".");
                 continue;
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
-        for (int rank : lossRanks) QVERIFY2(rank > sharedProblems / 5 && rank < sharedProblems * 3 / 10, QByteArray::number(rank));
+        for (int rank : lossRanks)
+            QVERIFY2(rank > sharedProblems / 5 && rank < sharedProblems * 3 / 10, QByteArray::number(rank));
         // Spread payments stay the exception.
         QVERIFY2(spreadPayments < payments / 100, QByteArray::number(spreadPayments));
     }
@@ -397,7 +410,8 @@ private slots:
         }
         QVERIFY(fractionRight > values->x);
         QVERIFY(paymentX >= fractionRight);
-        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("fire_coinsurance_panel.png")));
+        QVERIFY(
+            LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("fire_coinsurance_panel.png")));
     }
 
     // A payment on an exact half cent rounds up: $30,500 x $120,000 /
@@ -477,8 +491,8 @@ private slots:
     // The statement on the panel is the statement text, word for word, in
     // its type's size.
     void statementOnThePanel() {
-        for (FireInsurance lesson : {premiumSample(), coinsuranceSample("Artemio Bakery", 230000, 155000, 39000),
-                                     sharedLossSample()}) {
+        for (FireInsurance lesson :
+             {premiumSample(), coinsuranceSample("Artemio Bakery", 230000, 155000, 39000), sharedLossSample()}) {
             LessonWindow().pnlLesson->canvas().cls();
             std::vector<PrintedPiece> log;
             Visit v;

@@ -52,8 +52,14 @@ const char* const kMarried[5][4] = {{"0", "38000", "0", "15"},
                                     {"91850", "140000", "20778", "31"},
                                     {"140000", "250000", "35704.5", "36"},
                                     {"250000", "999999", "75304.5", "39.6"}};
-const int kRangesSingle[4][4] = {{1000, 1200, 1700, 1900}, {500, 600, 1100, 1300}, {1000, 1200, 1600, 1800}, {300, 500, 400, 600}};
-const int kRangesMarried[4][4] = {{1600, 1900, 2000, 2400}, {1200, 1500, 1700, 1800}, {1600, 1900, 2000, 2400}, {700, 800, 700, 900}};
+const int kRangesSingle[4][4] = {{1000, 1200, 1700, 1900},
+                                 {500, 600, 1100, 1300},
+                                 {1000, 1200, 1600, 1800},
+                                 {300, 500, 400, 600}};
+const int kRangesMarried[4][4] = {{1600, 1900, 2000, 2400},
+                                  {1200, 1500, 1700, 1800},
+                                  {1600, 1900, 2000, 2400},
+                                  {700, 800, 700, 900}};
 
 std::string cut(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
     const size_t a = s.find(before, pos);
@@ -87,8 +93,10 @@ private slots:
         }
         for (int b = 1; b <= 5; ++b)
             for (int c = 1; c <= 4; ++c) {
-                QCOMPARE(NumberText(lesson.TaxScheduleSingle[size_t(b)][size_t(c)]), std::string(kSingle[b - 1][c - 1]));
-                QCOMPARE(NumberText(lesson.TaxScheduleMarried[size_t(b)][size_t(c)]), std::string(kMarried[b - 1][c - 1]));
+                QCOMPARE(NumberText(lesson.TaxScheduleSingle[size_t(b)][size_t(c)]),
+                         std::string(kSingle[b - 1][c - 1]));
+                QCOMPARE(NumberText(lesson.TaxScheduleMarried[size_t(b)][size_t(c)]),
+                         std::string(kMarried[b - 1][c - 1]));
             }
         for (int k = 1; k <= 4; ++k)
             for (int c = 1; c <= 4; ++c) {
@@ -150,12 +158,14 @@ private slots:
             d[1] = dollars(cut(s, "", " for property tax, ", pos));
             d[2] = dollars(cut(s, "", " in mortgage interest, and ", pos));
             d[3] = dollars(cut(s, "", " in contributions.", pos));
-            if (single) QCOMPARE(s.substr(pos), "  " + pronoun + " claims one exemption and files as a single person.");
-            else QCOMPARE(pos, s.size());
+            if (single)
+                QCOMPARE(s.substr(pos), "  " + pronoun + " claims one exemption and files as a single person.");
+            else
+                QCOMPARE(pos, s.size());
             QVERIFY2(single ? agi >= 25000 && agi <= 50000 : agi >= 45000 && agi <= 75000, where);
 
             // Each deduction in its range, all four from the same column pair.
-            const int (*r)[4] = single ? kRangesSingle : kRangesMarried;
+            const int(*r)[4] = single ? kRangesSingle : kRangesMarried;
             const bool above = d[0] >= r[0][2];
             std::int64_t total = 0;
             for (int k = 0; k < 4; ++k) {
@@ -173,7 +183,8 @@ private slots:
 
             QVERIFY2(v.Choices[1] == MoneyText(tax, true), where + ": " + v.Choices[1].c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // Each distractor is the tax on another adjusted gross income of
             // the filing status's range, with the same deductions and
             // exemptions; the four incomes lie within a window whose top is
@@ -185,8 +196,10 @@ private slots:
                 std::int64_t a = lowest, b = highest;  // the tax grows with the income
                 while (a < b) {
                     const std::int64_t m = (a + b) / 2;
-                    if (taxCents(m - used - 2450 * exemptions, single) < shown) a = m + 1;
-                    else b = m;
+                    if (taxCents(m - used - 2450 * exemptions, single) < shown)
+                        a = m + 1;
+                    else
+                        b = m;
                 }
                 QVERIFY2(taxCents(a - used - 2450 * exemptions, single) == shown && a != agi,
                          where + ": " + v.Choices[size_t(k)].c_str());
@@ -215,14 +228,22 @@ private slots:
         QTest::addColumn<double>("income");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("tax");
-        QTest::newRow("single, $30,000") << 30000.0 << "S" << "$5442.50";
-        QTest::newRow("married, $40,000") << 40000.0 << "M" << "$6260.00";
-        QTest::newRow("single, at the first ceiling") << 22750.0 << "S" << "$3412.50";
-        QTest::newRow("married, at the first ceiling") << 38000.0 << "M" << "$5700.00";
-        QTest::newRow("single, first bracket") << 16950.0 << "S" << "$2542.50";
-        QTest::newRow("married, a dollar over the ceiling") << 38001.0 << "M" << "$5700.28";
-        QTest::newRow("single, third bracket") << 60000.0 << "S" << "$13,989.50";
-        QTest::newRow("above the top ceiling: the top bracket") << 1000999.0 << "M" << "$372,700.10";
+        QTest::newRow("single, $30,000") << 30000.0 << "S"
+                                         << "$5442.50";
+        QTest::newRow("married, $40,000") << 40000.0 << "M"
+                                          << "$6260.00";
+        QTest::newRow("single, at the first ceiling") << 22750.0 << "S"
+                                                      << "$3412.50";
+        QTest::newRow("married, at the first ceiling") << 38000.0 << "M"
+                                                       << "$5700.00";
+        QTest::newRow("single, first bracket") << 16950.0 << "S"
+                                               << "$2542.50";
+        QTest::newRow("married, a dollar over the ceiling") << 38001.0 << "M"
+                                                            << "$5700.28";
+        QTest::newRow("single, third bracket") << 60000.0 << "S"
+                                               << "$13,989.50";
+        QTest::newRow("above the top ceiling: the top bracket") << 1000999.0 << "M"
+                                                                << "$372,700.10";
     }
     void schedule() {
         QFETCH(double, income);

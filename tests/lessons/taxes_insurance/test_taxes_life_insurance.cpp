@@ -43,8 +43,11 @@ const char* const kRates[5][4] = {{"5.77", "13.36", "20.97", "34.11"},
                                   {"7.54", "17.44", "25.26", "35.22"},
                                   {"9.13", "20.34", "28.29", "36.42"},
                                   {"10.82", "23.95", "31.38", "38.44"}};
-const char* const kFrequencies[5][2] = {
-    {"", ""}, {"annually", "annual"}, {"semi-annually", "semi-annual"}, {"quarterly", "quarterly"}, {"monthly", "monthly"}};
+const char* const kFrequencies[5][2] = {{"", ""},
+                                        {"annually", "annual"},
+                                        {"semi-annually", "semi-annual"},
+                                        {"quarterly", "quarterly"},
+                                        {"monthly", "monthly"}};
 const char* const kFactors[5] = {"", "1", "0.51", "0.26", "0.0908"};
 
 std::string cut(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
@@ -83,8 +86,10 @@ private slots:
         for (int age = 25; age <= 45; ++age)
             for (int t = 1; t <= 4; ++t) {
                 const double rate = lesson.LifeRates[size_t(age)][size_t(t)];
-                if (age % 5 == 0) QCOMPARE(NumberText(rate), std::string(kRates[(age - 25) / 5][t - 1]));
-                else QCOMPARE(rate, 0.0);
+                if (age % 5 == 0)
+                    QCOMPARE(NumberText(rate), std::string(kRates[(age - 25) / 5][t - 1]));
+                else
+                    QCOMPARE(rate, 0.0);
             }
     }
 
@@ -133,12 +138,13 @@ private slots:
             const int tableAge = age - (woman ? 3 : 0);
             QVERIFY2(tableAge >= 25 && tableAge <= 45 && tableAge % 5 == 0, where);
             const std::int64_t rate = ParseScaled(kRates[(tableAge - 25) / 5][policy - 1], 2);  // cents per $1000
-            const std::int64_t annual = face / 1000 * rate;                                       // cents
+            const std::int64_t annual = face / 1000 * rate;                                     // cents
             const std::int64_t factor = ParseScaled(kFactors[frequency], 4);
             const std::int64_t premium = DivRound(annual * factor, 10000);
             QVERIFY2(v.Choices[1] == MoneyText(premium, true), where + ": " + v.Choices[1].c_str());
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // The distractors are premiums of the same policy and payments
             // for other face values and table ages.
             std::set<std::int64_t> others;
@@ -210,7 +216,8 @@ private slots:
         QVERIFY(std::abs(yAnnual - (GridY(13.8) + 2.5)) <= 1);
         QCOMPARE(trimmed(quarterly->text), "Quarterly premium  =  $1133.60 " + times + " 0.26 = $294.74");
         QVERIFY(std::abs(yQuarterly - (GridY(16) + 2.5)) <= 1);
-        QVERIFY(LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("life_insurance_wiper.png")));
+        QVERIFY(
+            LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("life_insurance_wiper.png")));
         QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("life_insurance_panel.png")));
     }
 };

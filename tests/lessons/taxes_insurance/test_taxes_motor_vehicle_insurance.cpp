@@ -29,14 +29,20 @@
 using namespace buyingcheck;
 
 namespace {
-const char* const kDrivers[6][3] = {{"", "", ""},           {"Jorge", "he", "his"},  {"Manny", "he", "his"},
-                                    {"Maria", "she", "her"}, {"Joanne", "she", "her"}, {"Stefan", "he", "his"}};
+const char* const kDrivers[6][3] = {{"", "", ""},
+                                    {"Jorge", "he", "his"},
+                                    {"Manny", "he", "his"},
+                                    {"Maria", "she", "her"},
+                                    {"Joanne", "she", "her"},
+                                    {"Stefan", "he", "his"}};
 const char* const kLimits[6] = {"", "15/30", "25/50", "50/100", "100/300", "250/500"};
 const char* const kDamageLimits[5] = {"", "$10,000", "$25,000", "$50,000", "$100,000"};
 
 // The premium tables as printed: rows territory 1..4.
-const int kLiability[4][5] = {
-    {147, 162, 183, 208, 225}, {87, 96, 108, 123, 133}, {236, 260, 294, 334, 360}, {154, 169, 191, 217, 234}};
+const int kLiability[4][5] = {{147, 162, 183, 208, 225},
+                              {87, 96, 108, 123, 133},
+                              {236, 260, 294, 334, 360},
+                              {154, 169, 191, 217, 234}};
 const int kDamage[4][4] = {{58, 63, 67, 73}, {34, 39, 46, 54}, {89, 104, 115, 128}, {56, 71, 82, 94}};
 // Territory x age group 1..6 x symbol 6, 7, 8.
 const int kComprehensive[4][6][3] = {
@@ -131,8 +137,8 @@ private slots:
                 QVERIFY2(lesson.PropertyDamagePremiums[size_t(t)][size_t(l)] == kDamage[t - 1][l - 1], where);
             for (int g = 1; g <= 6; ++g)
                 for (int s = 6; s <= 8; ++s) {
-                    const QByteArray cell = where + ", age group " + QByteArray::number(g) + ", symbol " +
-                                            QByteArray::number(s);
+                    const QByteArray cell =
+                        where + ", age group " + QByteArray::number(g) + ", symbol " + QByteArray::number(s);
                     QVERIFY2(lesson.ComprehensivePremiums[size_t(t)][size_t(g)][size_t(s)] ==
                                  kComprehensive[t - 1][g - 1][s - 6],
                              "comprehensive, " + cell);
@@ -193,7 +199,8 @@ private slots:
             }
             const int limits = indexOf(kLimits, 5, cut(s, "", ", with ", pos));
             const int damage =
-                indexOf(kDamageLimits, 4, cut(s, "", " in property damage coverage, is in comprehensive-collision age group ", pos));
+                indexOf(kDamageLimits, 4,
+                        cut(s, "", " in property damage coverage, is in comprehensive-collision age group ", pos));
             const int group = number(cut(s, "", ", symbol ", pos));
             const int symbol = number(cut(s, "", ", and wants uninsured motorist coverage.  ", pos));
             QCOMPARE(s.substr(pos), std::string("Find the annual motor vehicle insurance premium."));
@@ -217,7 +224,8 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(premium, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // The distractors are premiums of the same driver, vehicle and
             // territory with other limits (and under 26 another factor too).
             std::set<std::int64_t> others;
@@ -242,9 +250,11 @@ private slots:
             std::vector<std::string> amounts;
             for (const solution::Action* a : sol.ArialTexts())
                 if (a->kind == solution::Action::TextRight) amounts.push_back(a->text);
-            const std::int64_t shown[] = {kLiability[territory - 1][limits - 1], kDamage[territory - 1][damage - 1],
+            const std::int64_t shown[] = {kLiability[territory - 1][limits - 1],
+                                          kDamage[territory - 1][damage - 1],
                                           kComprehensive[territory - 1][group - 1][symbol - 6],
-                                          kCollision[territory - 1][group - 1][symbol - 6], kUninsured[territory - 1],
+                                          kCollision[territory - 1][group - 1][symbol - 6],
+                                          kUninsured[territory - 1],
                                           sum};
             QCOMPARE(int(amounts.size()), young ? 7 : 6);
             for (int k = 0; k < 6; ++k) QCOMPARE(amounts[size_t(k)], MoneyText(shown[k] * 100, false));
@@ -277,16 +287,24 @@ private slots:
         QTest::addColumn<QList<int>>("entries");  // territory, limits, damage limit, age group, symbol, age, training
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("worked");
-        QTest::newRow("Maria, 19, no training: 619 x 1.75")
-            << 2 << QList<int>{3, 3, 1, 1, 8, 19, 2} << "$1083.25" << "$1083.25";
-        QTest::newRow("subtotal 218 x 1.55") << 2 << QList<int>{2, 2, 2, 4, 7, 20, 1} << "$337.90" << "$337.90";
-        QTest::newRow("218 at 35: whole dollars") << 1 << QList<int>{2, 2, 2, 4, 7, 35, 0} << "$218.00" << "$218";
-        QTest::newRow("age 21 with training: 1.15") << 2 << QList<int>{2, 2, 2, 4, 7, 21, 1} << "$250.70" << "$250.70";
-        QTest::newRow("age 23 without training: 1.4") << 2 << QList<int>{2, 2, 2, 4, 7, 23, 2} << "$305.20" << "$305.20";
-        QTest::newRow("smallest total") << 1 << QList<int>{2, 1, 1, 6, 6, 40, 0} << "$183.00" << "$183";
-        QTest::newRow("largest total") << 1 << QList<int>{3, 5, 4, 1, 8, 36, 0} << "$724.00" << "$724";
-        QTest::newRow("smallest youthful premium") << 2 << QList<int>{2, 1, 1, 6, 6, 22, 1} << "$210.45" << "$210.45";
-        QTest::newRow("largest youthful premium") << 2 << QList<int>{3, 5, 4, 1, 8, 18, 2} << "$1267.00" << "$1267.00";
+        QTest::newRow("Maria, 19, no training: 619 x 1.75") << 2 << QList<int>{3, 3, 1, 1, 8, 19, 2} << "$1083.25"
+                                                            << "$1083.25";
+        QTest::newRow("subtotal 218 x 1.55") << 2 << QList<int>{2, 2, 2, 4, 7, 20, 1} << "$337.90"
+                                             << "$337.90";
+        QTest::newRow("218 at 35: whole dollars") << 1 << QList<int>{2, 2, 2, 4, 7, 35, 0} << "$218.00"
+                                                  << "$218";
+        QTest::newRow("age 21 with training: 1.15") << 2 << QList<int>{2, 2, 2, 4, 7, 21, 1} << "$250.70"
+                                                    << "$250.70";
+        QTest::newRow("age 23 without training: 1.4") << 2 << QList<int>{2, 2, 2, 4, 7, 23, 2} << "$305.20"
+                                                      << "$305.20";
+        QTest::newRow("smallest total") << 1 << QList<int>{2, 1, 1, 6, 6, 40, 0} << "$183.00"
+                                        << "$183";
+        QTest::newRow("largest total") << 1 << QList<int>{3, 5, 4, 1, 8, 36, 0} << "$724.00"
+                                       << "$724";
+        QTest::newRow("smallest youthful premium") << 2 << QList<int>{2, 1, 1, 6, 6, 22, 1} << "$210.45"
+                                                   << "$210.45";
+        QTest::newRow("largest youthful premium") << 2 << QList<int>{3, 5, 4, 1, 8, 18, 2} << "$1267.00"
+                                                  << "$1267.00";
     }
     void premiums() {
         QFETCH(int, type);
@@ -476,10 +494,12 @@ private slots:
             const PrintedPiece& piece = log[start];
             QCOMPARE(piece.surface, panel);
             const size_t word = piece.text.find_first_not_of(' ');
-            QVERIFY2(word != std::string::npos && piece.text.compare(word, std::strlen(firstWords[i]), firstWords[i]) == 0,
+            QVERIFY2(word != std::string::npos &&
+                         piece.text.compare(word, std::strlen(firstWords[i]), firstWords[i]) == 0,
                      piece.text.c_str());
             if (i == 0) offset = piece.y - GridY(float(rows[0]));
-            QVERIFY2(piece.y - GridY(float(rows[i])) == offset, firstWords[i] + QByteArray(" at y ") + QByteArray::number(piece.y));
+            QVERIFY2(piece.y - GridY(float(rows[i])) == offset,
+                     firstWords[i] + QByteArray(" at y ") + QByteArray::number(piece.y));
             QVERIFY(piece.x < GridX(2));
         }
         QVERIFY(std::abs(offset) <= 8);
@@ -487,7 +507,8 @@ private slots:
             QCOMPARE(piece.size, 16.0);
             QVERIFY(piece.color == plat::colors::White || piece.color == plat::Color(0x00FFFF));
         }
-        QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("motor_vehicle_concept.png")));
+        QVERIFY(
+            LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("motor_vehicle_concept.png")));
     }
 
     // The age group's redraw loop ends at its bound: one that keeps coming

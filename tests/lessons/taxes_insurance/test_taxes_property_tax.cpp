@@ -28,8 +28,8 @@ using testsupport::LinesByY;
 using testsupport::LineStarting;
 
 namespace {
-const char* const kBusinesses[6] = {"", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery",
-                                    "Thain's Carpeting"};
+const char* const kBusinesses[6] = {
+    "", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
 
 // The text between `before` and `after`, searched from pos; pos moves past it.
 std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
@@ -99,14 +99,15 @@ private slots:
             const std::int64_t r = ParseScaled(rate, 2);
             QVERIFY2(r >= 451 && r <= 649, where);
 
-            const std::int64_t assessed = market * a / 100;         // dollars, exact
+            const std::int64_t assessed = market * a / 100;        // dollars, exact
             const std::int64_t tax = DivRound(assessed * r, 100);  // cents
             QVERIFY2(market * a % 100 == 0 && assessed % 50 == 0, where);
             QVERIFY2(tax >= 225500 && tax <= 778800, where);
             QVERIFY2(v.Choices[1] == MoneyText(tax, true), where + ": " + v.Choices[1].c_str());
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(), where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // Each distractor is the tax at another rate the statement could
             // show, the four rates within a window whose top is 1.2 times
             // its bottom (one hundredth of rounding either way). A tax in
@@ -120,15 +121,19 @@ private slots:
                     QVERIFY2(d % 100 == 0, where + ": " + v.Choices[size_t(k)].c_str());
                 } else {
                     x = 0;
-                    for (std::int64_t other = DivRound(d * 100, assessed) - 1; other <= DivRound(d * 100, assessed) + 1; ++other)
+                    for (std::int64_t other = DivRound(d * 100, assessed) - 1; other <= DivRound(d * 100, assessed) + 1;
+                         ++other)
                         if (DivRound(assessed * other, 100) == d) x = other;
-                    QVERIFY2(x >= 451 && x <= 649 && x % 10 != 0 && x != r, where + ": " + v.Choices[size_t(k)].c_str());
+                    QVERIFY2(x >= 451 && x <= 649 && x % 10 != 0 && x != r,
+                             where + ": " + v.Choices[size_t(k)].c_str());
                 }
                 low = std::min(low, x);
                 high = std::max(high, x);
             }
-            if (whole) QVERIFY2((high - 100) * 100 <= (low + 100) * 125, where);
-            else QVERIFY2((high - 1) * 10 <= (low + 1) * 12, where);
+            if (whole)
+                QVERIFY2((high - 100) * 100 <= (low + 100) * 125, where);
+            else
+                QVERIFY2((high - 1) * 10 <= (low + 1) * 12, where);
 
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
