@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -53,8 +54,11 @@ double RandExcept(double lo, double hi, double except) {
     return v;
 }
 
-int RandWeighted(const std::string& list) {
-    // Single-precision table, like the draw it is compared with.
+namespace {
+
+// The cumulative single-precision table of a weight list ("0.5,.3,.2"):
+// 0, then the running sums, the last one 1.
+std::vector<float> weightTable(const std::string& list) {
     std::vector<float> c{0.0f};
     size_t start = 0;
     for (;;) {
@@ -68,8 +72,20 @@ int RandWeighted(const std::string& list) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
+    c.back() = 1.0f;
+    return c;
+}
+
+}  // namespace
+
+int RandWeighted(const std::string& list) {
+    // Single-precision table, like the draw it is compared with; the
+    // lessons draw from a few lists again and again, each read once.
+    static std::unordered_map<std::string, std::vector<float>> tables;
+    auto found = tables.find(list);
+    if (found == tables.end()) found = tables.emplace(list, weightTable(list)).first;
+    const std::vector<float>& c = found->second;
     const int n = int(c.size()) - 1;
-    c[size_t(n)] = 1.0f;
     const float r = plat::rng().next();
     for (int i = 1; i <= n; ++i)
         if (r <= c[size_t(i)]) return i;

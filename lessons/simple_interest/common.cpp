@@ -84,12 +84,18 @@ namespace {
 // is drawn) and whether it is kept and gives an amount of the key's form,
 // worked once each: the spacing, the range count and the draws all ask
 // about the same grid values.
+// An amount's form as `form` tells it; without one, whole dollars or not.
+int FormOf(const std::function<int(double)>& form, double amount) {
+    return form ? form(amount) : int(!IsNotWholeNumber(amount));
+}
+
 class AlikeTable {
 public:
     static constexpr int kSpan = 40;
 
-    AlikeTable(const WrongInput& in, const std::function<int(double)>& formOf, int keyForm)
-        : in_(in), formOf_(formOf), keyForm_(keyForm) {}
+    // `form` tells an amount's form; empty: whole dollars or not.
+    AlikeTable(const WrongInput& in, const std::function<int(double)>& form, int keyForm)
+        : in_(in), form_(form), keyForm_(keyForm) {}
 
     bool alike(double x) { return at(x).alike; }
     double share(double x) { return at(x).share; }
@@ -114,7 +120,7 @@ private:
         double share = 1;
     };
     const WrongInput& in_;
-    const std::function<int(double)>& formOf_;
+    const std::function<int(double)>& form_;
     int keyForm_;
     std::array<Value, 2 * kSpan + 1> known_{};
     Value other_;
@@ -123,7 +129,9 @@ private:
         Value v;
         v.worked = true;
         v.share = in_.share ? in_.share(x) : 1;
-        v.alike = (!in_.share || v.share > 0) && formOf_(in_.amount(x)) == keyForm_;
+        if (in_.share && !(v.share > 0)) return v;
+        const double amount = in_.amount(x);
+        v.alike = FormOf(form_, amount) == keyForm_;
         return v;
     }
     const Value& known(size_t i, double x) {
@@ -143,13 +151,10 @@ private:
 void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inputs,
                        const std::function<std::string(double)>& format, const std::vector<std::string>& avoid,
                        const std::function<int(double)>& form) {
-    const std::function<int(double)> formOf = [&](double amount) {
-        return form ? form(amount) : int(!IsNotWholeNumber(amount));
-    };
-    const int keyForm = formOf(inputs.at(0).amount(inputs.at(0).value));
+    const int keyForm = FormOf(form, inputs.at(0).amount(inputs.at(0).value));
     std::vector<AlikeTable> tables;
     tables.reserve(inputs.size());
-    for (const WrongInput& each : inputs) tables.emplace_back(each, formOf, keyForm);
+    for (const WrongInput& each : inputs) tables.emplace_back(each, form, keyForm);
     size_t chosen = 0;
     const WrongInput* in = &inputs[0];
     double spacing = tables[0].spacing();
