@@ -249,183 +249,205 @@ std::map<int, AnswerBoxParams> FireInsurance::answerBoxesByType() const {
             {3, AnswerBoxParams::Column(14, 1, 39, 20, "TNR", 14)}};
 }
 
-Solution FireInsurance::BuildSolution() const {
-    constexpr int wiper = 15;
+namespace {
+// The wiper's text size in the lesson's worked solutions.
+constexpr int kWiper = 15;
+
+// The premium: the building and its contents side by side, each value in
+// hundreds times its rate, then the two premiums added.
+Solution premiumSolution(const FireInsurance::Problem& p) {
+    constexpr int size = 12;
+    const std::string buildingHundreds = NumberText(p.buildingValue / 100);
+    const std::string contentsHundreds = NumberText(p.contentsValue / 100);
+    // One line of both boxes: a label and a value in each.
+    const auto line = [](double row, const std::string& label, const std::string& building,
+                         const std::string& contents) {
+        return solution::Step{solution::Text(label, row, 3, plat::colors::Black, size),
+                              solution::Text(building, row, 14, plat::colors::Black, size),
+                              solution::Text(label, row, 21, plat::colors::Black, size),
+                              solution::Text(contents, row, 32, plat::colors::Black, size)};
+    };
     Solution s;
-    if (p.type == 1) {
-        constexpr int size = 12;
-        const std::string buildingHundreds = NumberText(p.buildingValue / 100);
-        const std::string contentsHundreds = NumberText(p.contentsValue / 100);
-        // One line of both boxes: a label and a value in each.
-        const auto line = [](double row, const std::string& label, const std::string& building,
-                             const std::string& contents) {
-            return solution::Step{solution::Text(label, row, 3, plat::colors::Black, size),
-                                  solution::Text(building, row, 14, plat::colors::Black, size),
-                                  solution::Text(label, row, 21, plat::colors::Black, size),
-                                  solution::Text(contents, row, 32, plat::colors::Black, size)};
-        };
-        s.wiperRow = 19.5;
-        s.steps.push_back(
-            {solution::WiperText("We will calculate the fire insurance premium for the building and its contents "
-                                 "separately.",
-                                 wiper)});
-        s.steps.push_back({solution::SunkenBox(10.5, 2, 15.2, 18, plat::colors::PaleCyan),
-                           solution::SunkenBox(10.5, 20, 15.2, 36, plat::colors::PaleCyan),
-                           solution::Text("Building", 10.6, 8, plat::colors::Black, 14),
-                           solution::Text("Contents", 10.6, 26, plat::colors::Black, 14)});
-        s.steps.push_back(
-            {solution::WiperText("Let's fill in the value of both the building and its contents.", wiper)});
-        solution::Step values = line(11.8, "Value: ", FormatMoney(p.buildingValue), FormatMoney(p.contentsValue));
-        const solution::Step hundreds = line(12.8, "Value in hundreds: ", buildingHundreds, contentsHundreds);
-        values.insert(values.end(), hundreds.begin(), hundreds.end());
-        s.steps.push_back(values);
-        s.steps.push_back({solution::WiperText("The building class is " + p.classLetter +
-                                                   " and the territorial rating is " + NumberText(p.rating) +
-                                                   ".  Let's refer to a table to find the fire insurance rates " +
-                                                   "for the building and its contents.",
-                                               wiper)});
-        s.steps.push_back(line(13.8, "Rate: ", FormatMoneyCents(p.buildingRate), FormatMoneyCents(p.contentsRate)));
-        s.steps.push_back(
-            {solution::WiperText(
-                 "The premium for the building and its contents are found by multiplying the value in hundreds "
-                 "by the rate, as follows:",
-                 wiper),
-             solution::WiperAt(3.5, 3,
-                               "Premium for building = " + buildingHundreds + kTimes +
-                                   FormatMoneyCents(p.buildingRate) + " = " + FormatMoneyCents(p.buildingPremium),
-                               wiper),
-             solution::WiperAt(4.5, 3,
-                               "Premium for contents = " + contentsHundreds + kTimes +
-                                   FormatMoneyCents(p.contentsRate) + " = " + FormatMoneyCents(p.contentsPremium),
-                               wiper)});
-        s.steps.push_back(
-            line(14.8, "Premium: ", FormatMoneyCents(p.buildingPremium), FormatMoneyCents(p.contentsPremium)));
-        s.steps.push_back({solution::WiperText(
-            "We can find the total premium by adding the premiums for the building and its contents.", wiper)});
-        s.steps.push_back(
-            {solution::Text("Total premium = " + FormatMoneyCents(p.buildingPremium) + " + " +
-                                FormatMoneyCents(p.contentsPremium) + " = " + FormatMoneyCents(p.totalPremium),
-                            17, 4, plat::colors::White, 16)});
-        s.steps.push_back(
-            {solution::WiperText("The annual fire insurance premium is " + FormatMoneyCents(p.totalPremium) + ".",
-                                 wiper)});
-        return s;
-    }
-
-    if (p.type == 2) {
-        constexpr int size = 16;
-        s.wiperRow = 19.5;
-        s.steps.push_back(
-            {solution::WiperText(p.business +
-                                     " has a fire insurance policy with an 80% coinsurance clause.  This means "
-                                     "that if the face value of the policy is less than 80% of the value of the "
-                                     "property, the insurance company would pay only a portion of the loss from "
-                                     "fire.",
-                                 wiper)});
-        s.steps.push_back(
-            {solution::WiperText("Is the face value of the policy less than 80% of the value of the property?  "
-                                 "Yes.  80% of the value of the property is .8" +
-                                     kHardBlank + "\\215\\" + kHardBlank + FormatMoney(p.propertyValue) + kHardBlank +
-                                     "=" + kHardBlank + FormatMoney(p.eightyPercentValue) +
-                                     " while the face value of the policy is only " + FormatMoney(p.faceValue) + ".",
-                                 wiper)});
-        s.steps.push_back({solution::Text("Face value of policy", 11, 8, plat::colors::White, size),
-                           solution::TextRight(FormatMoney(p.faceValue), 11, 30, plat::colors::White, size),
-                           solution::Text("80% of property value", 12, 8, plat::colors::White, size),
-                           solution::TextRight(FormatMoney(p.eightyPercentValue), 12, 30, plat::colors::White, size)});
-        s.steps.push_back(
-            {solution::WiperText("Let's use the formula above to find the amount the insurance company will pay "
-                                 "of the " +
-                                     FormatMoney(p.fireLoss) + " fire loss.",
-                                 wiper),
-             solution::At(14.5, 2, solution::Stacked("Amount insurance", "will pay", plat::colors::Yellow, size, 0.5f)),
-             solution::Mark(), solution::Text("  =  Fire loss" + kTimes, -1, -1, plat::colors::Yellow, size),
-             solution::Fraction("Face value of policy", "80% of property value", plat::colors::Yellow, size)});
-        s.steps.push_back(
-            {solution::WiperText("Let's substitute the known values to find the amount the insurance company will "
-                                 "pay.",
-                                 wiper)});
-        s.steps.push_back(
-            {solution::TextBelowMark("  =  " + FormatMoney(p.fireLoss) + kTimes, 2.8, plat::colors::White, size),
-             solution::Fraction(FormatMoney(p.faceValue), FormatMoney(p.eightyPercentValue), plat::colors::White, size),
-             solution::Text("  =  " + FormatMoneyCents(p.payment), -1, -1, plat::colors::White, size)});
-        s.steps.push_back(
-            {solution::WiperText("The insurance company will pay " + FormatMoneyCents(p.payment) + " of the fire loss.",
-                                 wiper)});
-        return s;
-    }
-
-    // Shared loss: one box per company, filled line by line. The amounts'
-    // texts are written once.
-    constexpr int size = 13;
-    const std::string loss = FormatMoney(p.insurableLoss), total = FormatMoney(p.totalFaceValue);
-    std::array<std::string, 4> face, share, percent;
-    for (size_t j = 1; j <= 3; ++j) {
-        face[j] = FormatMoney(CompanyFaceValue[j]);
-        share[j] = FormatMoney(CompanyShare[j]);
-        percent[j] = NumberText(CompanyPercent[j]);
-    }
-    const auto column = [](int j) -> const CompanyColumns& { return kCompanyColumns[j]; };
-    s.wiperRow = 19.3;
+    s.wiperRow = 19.5;
     s.steps.push_back(
-        {solution::WiperText("The three insurance companies will share the loss of " + loss +
-                                 ".  The percent each pays will equal the percent of coverage each provides of "
-                                 "the total face value of the policies.",
-                             wiper),
-         solution::WiperAt(5, 1, "Let's determine how much each company will pay.", wiper)});
+        {solution::WiperText("We will calculate the fire insurance premium for the building and its contents "
+                             "separately.",
+                             kWiper)});
+    s.steps.push_back({solution::SunkenBox(10.5, 2, 15.2, 18, plat::colors::PaleCyan),
+                       solution::SunkenBox(10.5, 20, 15.2, 36, plat::colors::PaleCyan),
+                       solution::Text("Building", 10.6, 8, plat::colors::Black, 14),
+                       solution::Text("Contents", 10.6, 26, plat::colors::Black, 14)});
+    s.steps.push_back({solution::WiperText("Let's fill in the value of both the building and its contents.", kWiper)});
+    solution::Step values = line(11.8, "Value: ", FormatMoney(p.buildingValue), FormatMoney(p.contentsValue));
+    const solution::Step hundreds = line(12.8, "Value in hundreds: ", buildingHundreds, contentsHundreds);
+    values.insert(values.end(), hundreds.begin(), hundreds.end());
+    s.steps.push_back(values);
+    s.steps.push_back(
+        {solution::WiperText("The building class is " + p.classLetter + " and the territorial rating is " +
+                                 NumberText(p.rating) + ".  Let's refer to a table to find the fire insurance rates " +
+                                 "for the building and its contents.",
+                             kWiper)});
+    s.steps.push_back(line(13.8, "Rate: ", FormatMoneyCents(p.buildingRate), FormatMoneyCents(p.contentsRate)));
+    s.steps.push_back(
+        {solution::WiperText(
+             "The premium for the building and its contents are found by multiplying the value in hundreds "
+             "by the rate, as follows:",
+             kWiper),
+         solution::WiperAt(3.5, 3,
+                           "Premium for building = " + buildingHundreds + kTimes + FormatMoneyCents(p.buildingRate) +
+                               " = " + FormatMoneyCents(p.buildingPremium),
+                           kWiper),
+         solution::WiperAt(4.5, 3,
+                           "Premium for contents = " + contentsHundreds + kTimes + FormatMoneyCents(p.contentsRate) +
+                               " = " + FormatMoneyCents(p.contentsPremium),
+                           kWiper)});
+    s.steps.push_back(
+        line(14.8, "Premium: ", FormatMoneyCents(p.buildingPremium), FormatMoneyCents(p.contentsPremium)));
+    s.steps.push_back(
+        {solution::WiperText("We can find the total premium by adding the premiums for the building and its contents.",
+                             kWiper)});
+    s.steps.push_back(
+        {solution::Text("Total premium = " + FormatMoneyCents(p.buildingPremium) + " + " +
+                            FormatMoneyCents(p.contentsPremium) + " = " + FormatMoneyCents(p.totalPremium),
+                        17, 4, plat::colors::White, 16)});
+    s.steps.push_back(
+        {solution::WiperText("The annual fire insurance premium is " + FormatMoneyCents(p.totalPremium) + ".",
+                             kWiper)});
+    return s;
+}
+
+// The coinsurance payment: the policy against 80% of the property's value,
+// then the fire loss times their ratio.
+Solution coinsuranceSolution(const FireInsurance::Problem& p) {
+    constexpr int size = 16;
+    Solution s;
+    s.wiperRow = 19.5;
+    s.steps.push_back(
+        {solution::WiperText(p.business + " has a fire insurance policy with an 80% coinsurance clause.  This means "
+                                          "that if the face value of the policy is less than 80% of the value of the "
+                                          "property, the insurance company would pay only a portion of the loss from "
+                                          "fire.",
+                             kWiper)});
+    s.steps.push_back(
+        {solution::WiperText("Is the face value of the policy less than 80% of the value of the property?  "
+                             "Yes.  80% of the value of the property is .8" +
+                                 kHardBlank + "\\215\\" + kHardBlank + FormatMoney(p.propertyValue) + kHardBlank + "=" +
+                                 kHardBlank + FormatMoney(p.eightyPercentValue) +
+                                 " while the face value of the policy is only " + FormatMoney(p.faceValue) + ".",
+                             kWiper)});
+    s.steps.push_back({solution::Text("Face value of policy", 11, 8, plat::colors::White, size),
+                       solution::TextRight(FormatMoney(p.faceValue), 11, 30, plat::colors::White, size),
+                       solution::Text("80% of property value", 12, 8, plat::colors::White, size),
+                       solution::TextRight(FormatMoney(p.eightyPercentValue), 12, 30, plat::colors::White, size)});
+    s.steps.push_back(
+        {solution::WiperText("Let's use the formula above to find the amount the insurance company will pay "
+                             "of the " +
+                                 FormatMoney(p.fireLoss) + " fire loss.",
+                             kWiper),
+         solution::At(14.5, 2, solution::Stacked("Amount insurance", "will pay", plat::colors::Yellow, size, 0.5f)),
+         solution::Mark(), solution::Text("  =  Fire loss" + kTimes, -1, -1, plat::colors::Yellow, size),
+         solution::Fraction("Face value of policy", "80% of property value", plat::colors::Yellow, size)});
+    s.steps.push_back(
+        {solution::WiperText("Let's substitute the known values to find the amount the insurance company will "
+                             "pay.",
+                             kWiper)});
+    s.steps.push_back(
+        {solution::TextBelowMark("  =  " + FormatMoney(p.fireLoss) + kTimes, 2.8, plat::colors::White, size),
+         solution::Fraction(FormatMoney(p.faceValue), FormatMoney(p.eightyPercentValue), plat::colors::White, size),
+         solution::Text("  =  " + FormatMoneyCents(p.payment), -1, -1, plat::colors::White, size)});
+    s.steps.push_back(
+        {solution::WiperText("The insurance company will pay " + FormatMoneyCents(p.payment) + " of the fire loss.",
+                             kWiper)});
+    return s;
+}
+
+// The text size of the companies' boxes.
+constexpr int kBoxSize = 13;
+
+// A line of company j's box: `label` from its label column and `amount`
+// ending at its amount column.
+void addBoxLine(solution::Step& step, int j, double row, const std::string& label, const std::string& amount,
+                plat::Color amountColour = plat::colors::Black) {
+    const CompanyColumns& column = kCompanyColumns[j];
+    step.push_back(solution::Text(label, row, column.label, plat::colors::Black, kBoxSize));
+    step.push_back(solution::TextRight(amount, row, column.amountEnd, amountColour, kBoxSize));
+}
+
+// Under the wiper's first lines, a line a company: its name and its
+// working (`working[j]` for company j).
+void addWiperLines(solution::Step& step, const std::array<std::string, 4>& working) {
+    for (int j = 1; j <= 3; ++j)
+        step.push_back(solution::WiperAt(2.3 + j, 7, companyName(j) + ": " + working[size_t(j)], kWiper));
+}
+
+// The shared loss: one box per company, filled line by line (face value,
+// percent of the total coverage, amount to pay). The amounts' texts are
+// written once.
+Solution sharedLossSolution(const FireInsurance& lesson) {
+    const FireInsurance::Problem& p = lesson.p;
+    const std::string loss = FormatMoney(p.insurableLoss), total = FormatMoney(p.totalFaceValue);
+    std::array<std::string, 4> face, share, percent, percentOfTotal, shareOfLoss;
+    for (size_t j = 1; j <= 3; ++j) {
+        face[j] = FormatMoney(lesson.CompanyFaceValue[j]);
+        share[j] = FormatMoney(lesson.CompanyShare[j]);
+        percent[j] = NumberText(lesson.CompanyPercent[j]);
+        percentOfTotal[j] = face[j] + "/" + total + " = " + percent[j] + "%";
+        shareOfLoss[j] = NumberText(lesson.CompanyPercent[j] / 100) + kTimes + loss + " = " + share[j];
+    }
+    Solution s;
+    s.wiperRow = 19.3;
+    s.steps.push_back({solution::WiperText("The three insurance companies will share the loss of " + loss +
+                                               ".  The percent each pays will equal the percent of coverage each "
+                                               "provides of the total face value of the policies.",
+                                           kWiper),
+                       solution::WiperAt(5, 1, "Let's determine how much each company will pay.", kWiper)});
     solution::Step boxes;
     for (int j = 1; j <= 3; ++j) {
-        boxes.push_back(solution::SunkenBox(11, column(j).boxLeft, 15.4, column(j).boxRight, plat::colors::PaleCyan));
-        boxes.push_back(solution::Text(companyName(j), 11.2, column(j).heading, plat::colors::Black, size));
+        const CompanyColumns& column = kCompanyColumns[j];
+        boxes.push_back(solution::SunkenBox(11, column.boxLeft, 15.4, column.boxRight, plat::colors::PaleCyan));
+        boxes.push_back(solution::Text(companyName(j), 11.2, column.heading, plat::colors::Black, kBoxSize));
     }
     s.steps.push_back(std::move(boxes));
-    s.steps.push_back({solution::WiperText("Let's fill in the face value of each company's policy.", wiper)});
+    s.steps.push_back({solution::WiperText("Let's fill in the face value of each company's policy.", kWiper)});
     solution::Step faces;
-    for (int j = 1; j <= 3; ++j) {
-        faces.push_back(solution::Text("Face value:", 12.5, column(j).label, plat::colors::Black, size));
-        faces.push_back(solution::TextRight(face[size_t(j)], 12.5, column(j).amountEnd, plat::colors::Black, size));
-    }
+    for (int j = 1; j <= 3; ++j) addBoxLine(faces, j, 12.5, "Face value:", face[size_t(j)]);
     s.steps.push_back(std::move(faces));
     s.steps.push_back(
         {solution::WiperText(
-             "The total face value of the three policies is " + total + ".  The calculation is shown above.", wiper),
+             "The total face value of the three policies is " + total + ".  The calculation is shown above.", kWiper),
          solution::Text("Total of policies = " + face[1] + " + " + face[2] + " + " + face[3] + " = " + total, 17.1, 1.5,
                         plat::colors::White, 16)});
     solution::Step percents{
-        solution::WiperText("The percent of the total coverage each company provides is as follows:", wiper)};
-    for (int j = 1; j <= 3; ++j)
-        percents.push_back(
-            solution::WiperAt(2.3 + j, 7,
-                              companyName(j) + ": " + face[size_t(j)] + "/" + total + " = " + percent[size_t(j)] + "%",
-                              wiper));
+        solution::WiperText("The percent of the total coverage each company provides is as follows:", kWiper)};
+    addWiperLines(percents, percentOfTotal);
     s.steps.push_back(std::move(percents));
     solution::Step coverage;
     for (int j = 1; j <= 3; ++j) {
-        coverage.push_back(solution::Text("Percent of", 13.5, column(j).label, plat::colors::Black, size));
-        coverage.push_back(solution::Text("total coverage", 14.1, column(j).label, plat::colors::Black, size));
-        coverage.push_back(
-            solution::TextRight(percent[size_t(j)] + "%", 14.1, column(j).amountEnd, plat::colors::Red, size));
+        coverage.push_back(solution::Text("Percent of", 13.5, kCompanyColumns[j].label, plat::colors::Black, kBoxSize));
+        addBoxLine(coverage, j, 14.1, "total coverage", percent[size_t(j)] + "%", plat::colors::Red);
     }
     s.steps.push_back(std::move(coverage));
     solution::Step shares{solution::WiperText("Company A will pay " + percent[1] +
                                                   "% of the loss, Company B will pay " + percent[2] +
                                                   "%, and Company C will pay " + percent[3] + "%.",
-                                              wiper)};
-    for (int j = 1; j <= 3; ++j)
-        shares.push_back(solution::WiperAt(2.3 + j, 7,
-                                           companyName(j) + ": " + NumberText(CompanyPercent[size_t(j)] / 100) +
-                                               kTimes + loss + " = " + share[size_t(j)],
-                                           wiper));
+                                              kWiper)};
+    addWiperLines(shares, shareOfLoss);
     s.steps.push_back(std::move(shares));
     solution::Step paid;
-    for (int j = 1; j <= 3; ++j) {
-        paid.push_back(solution::Text("Amt to pay", 15.1, column(j).label, plat::colors::Black, size));
-        paid.push_back(solution::TextRight(share[size_t(j)], 15.1, column(j).amountEnd, plat::colors::Black, size));
-    }
+    for (int j = 1; j <= 3; ++j) addBoxLine(paid, j, 15.1, "Amt to pay", share[size_t(j)]);
     s.steps.push_back(std::move(paid));
     s.steps.push_back({solution::WiperText(
-        "The payments by the three companies are equal to the total insurable loss of " + loss + ".", wiper)});
+        "The payments by the three companies are equal to the total insurable loss of " + loss + ".", kWiper)});
     return s;
+}
+}  // namespace
+
+Solution FireInsurance::BuildSolution() const {
+    switch (p.type) {
+        case 1: return premiumSolution(p);
+        case 2: return coinsuranceSolution(p);
+        default: return sharedLossSolution(*this);
+    }
 }
 
 void FireInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
