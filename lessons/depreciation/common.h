@@ -114,6 +114,15 @@ std::string YearEndAnswer(bool bookValue, int k, double amount);
 // "We have found our answer.  The depreciation in year k is $amount."
 std::string YearDepreciationAnswer(int k, double amount);
 
+// The amount a question about year k of a lesson's schedule asks for:
+// type 2 the depreciation in the year, type 3 the book value at its end,
+// any other type the accumulated depreciation.
+template <class Problem>
+double ScheduleAmount(const Problem& p) {
+    const size_t k = size_t(p.k);
+    return p.type == 2 ? p.yearDepreciation[k] : p.type == 3 ? p.bookValue[k] : p.accumDepreciation[k];
+}
+
 // The answer sentence of a question about year k of a lesson's schedule:
 // type 2 the depreciation in the year, type 3 the book value at its end,
 // any other type the accumulated depreciation.

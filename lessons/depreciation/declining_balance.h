@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "lessons/depreciation/common.h"
 #include "lessons/frame.h"
 
 class DecliningBalanceDepreciation : public LessonContent {
@@ -25,10 +26,7 @@ public:
         int wording = 1;        // types 1 and 2: 1 or 2
         bool fallback = false;  // the redraw bound was reached
         double formulaRow = 10.5;
-        double answer() const {
-            const size_t i = size_t(k);
-            return type == 2 ? yearDepreciation[i] : type == 3 ? bookValue[i] : accumDepreciation[i];
-        }
+        double answer() const { return depreciation::ScheduleAmount(*this); }
     };
     Problem p;
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "lessons/depreciation/common.h"
 #include "lessons/frame.h"
 
 class MacrsDepreciation : public LessonContent {
@@ -35,10 +36,7 @@ public:
         int k = 0;
         // By year 0..10; book value 0 is the cost.
         std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
-        double answer() const {
-            const size_t i = size_t(k);
-            return type == 2 ? yearDepreciation[i] : type == 3 ? bookValue[i] : accumDepreciation[i];
-        }
+        double answer() const { return depreciation::ScheduleAmount(*this); }
         // The year that closes the schedule: the last of the recovery period.
         int closingYear() const { return period + 1; }
     };

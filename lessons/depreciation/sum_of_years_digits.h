@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "lessons/depreciation/common.h"
 #include "lessons/frame.h"
 
 class SumOfYearsDigitsDepreciation : public LessonContent {
@@ -24,10 +25,7 @@ public:
         int k = 0;  // the year asked about: 2 or 3
         // By year 0..10; book value 0 is the cost.
         std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
-        double answer() const {
-            const size_t i = size_t(k);
-            return type == 2 ? yearDepreciation[i] : type == 3 ? bookValue[i] : accumDepreciation[i];
-        }
+        double answer() const { return depreciation::ScheduleAmount(*this); }
     };
     Problem p;
 
