@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/authoring.h"
@@ -247,6 +248,9 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
     const double start = (ratio ? std::log(key) : key) - place * span;
 
     std::vector<long long> taken{keyIndex};
+    // Grid values `accept` refused stay refused (what it refuses a value
+    // for does not change while the choices fill), so each is asked once.
+    std::unordered_set<long long> refused;
     std::vector<double> values;
     auto usable = [&](long long i) {
         if (std::find(taken.begin(), taken.end(), i) != taken.end()) return false;
@@ -254,7 +258,11 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
         const double tolerance = step * 1e-6;
         if (v <= tolerance || v < s.low - tolerance || v > s.high + tolerance) return false;
         if (s.keyCanBe && !s.keyCanBe(v)) return false;
-        return !accept || accept(v);
+        if (!accept) return true;
+        if (refused.count(i) != 0) return false;
+        if (accept(v)) return true;
+        refused.insert(i);
+        return false;
     };
     for (int k = 0; k < count; ++k) {
         bool found = false;
