@@ -258,12 +258,17 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
         const double tolerance = step * 1e-6;
         if (v <= tolerance || v < s.low - tolerance || v > s.high + tolerance) return false;
         if (s.keyCanBe && !s.keyCanBe(v)) return false;
+        if (s.keepChance) {
+            const double chance = s.keepChance(v);
+            if (!(chance >= 1 || NextRandom() < chance)) return false;
+        }
         if (!accept) return true;
         if (refused.count(i) != 0) return false;
         if (accept(v)) return true;
         refused.insert(i);
         return false;
     };
+    long long walked = 1;
     for (int k = 0; k < count; ++k) {
         bool found = false;
         for (int draw = 0; draw < kDrawsPerValue && !found; ++draw) {
@@ -275,13 +280,16 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
                 found = true;
             }
         }
-        // Past the draws: the nearest free grid values beside the key.
-        for (long long d = 1; !found && d <= 100000; ++d)
+        // Past the draws: the nearest free grid values beside the key. What
+        // an earlier walk passed is refused still, unless values are kept by
+        // a chance drawn anew.
+        for (long long d = s.keepChance ? 1 : walked; !found && d <= 100000; ++d)
             for (long long i : {keyIndex + d, keyIndex - d})
                 if (!found && usable(i)) {
                     taken.push_back(i);
                     values.push_back(valueOf(i));
                     found = true;
+                    walked = d;
                 }
         if (!found) authoringError("", "SpreadValues: no distractor value");
     }
@@ -377,4 +385,30 @@ void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<d
                  ChoiceCompare how) {
     const std::string keyText = format(key);
     PoolChoices(choices, keyText, MakeChoicePool(pool, format, how), n, avoid, how);
+}
+
+void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
+                       const std::function<std::string(double)>& format, int n) {
+    choices[1] = format(key);
+    // Each amount once, with the weights of all its places in the pool; the
+    // key's left out.
+    std::vector<std::pair<double, double>> left;
+    left.reserve(pool.size());
+    for (const auto& [value, weight] : pool) {
+        auto same = std::find_if(left.begin(), left.end(), [&](const auto& e) { return e.first == value; });
+        if (same != left.end())
+            same->second += weight;
+        else if (weight > 0 && value != key)
+            left.push_back({value, weight});
+    }
+    if (int(left.size()) < n - 1) authoringError("", "PoolChoices: too few values");
+    for (int k = 2; k <= n; ++k) {
+        double total = 0;
+        for (const auto& e : left) total += e.second;
+        double r = NextRandom() * total;
+        size_t pick = 0;
+        while (pick + 1 < left.size() && r >= left[pick].second) r -= left[pick++].second;
+        choices[size_t(k)] = format(left[pick].first);
+        left.erase(left.begin() + std::ptrdiff_t(pick));
+    }
 }

@@ -43,8 +43,12 @@ struct ChoiceSpread {
     double high = 1e300;
     // The values a key of this type can take, where keys keep to a narrower
     // set than the grid (no 75 cents, only even cents, ...); a distractor
-    // keeps to it too. Empty: every grid value.
+    // keeps to it too. Empty: every grid value. It draws nothing: a value
+    // refused once is refused again.
     std::function<bool(double)> keyCanBe;
+    // Where keys take some values less often than others: the chance that a
+    // value is kept (1 or more: always), drawn each time it comes up.
+    std::function<double(double)> keepChance;
 };
 
 // `count` distractor values for `key`: one draw places the key in the
@@ -98,6 +102,13 @@ ChoicePool MakeChoicePool(const std::vector<std::pair<double, double>>& pool,
 // PoolChoices from a pool written out: the same choices and draws.
 void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoicePool& pool, int n = 4,
                  const std::vector<std::string>& avoid = {}, ChoiceCompare how = ChoiceCompare::Numbers);
+
+// PoolChoices for a pool of amounts that `format` writes each as a text of
+// its own showing its own value (sums of money rounded to the cent or the
+// dollar): the same choices and draws, the amounts compared as numbers and
+// only the ones shown written out.
+void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
+                       const std::function<std::string(double)>& format, int n = 4);
 
 // ---- Choices compared and written ----
 

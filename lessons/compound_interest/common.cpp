@@ -144,11 +144,13 @@ void WrongInputChoices(Visit& v, const std::vector<double>& answers, int key, co
         if (IsWholeNumber(answers[size_t(i)]) == whole) alike.push_back({double(i), weight});
     }
     const bool rounded = whole && alike.size() < 3;
-    auto format = [&](double i) {
+    auto shown = [&](double i) {
         const double a = answers[size_t(i)];
-        return FormatMoney(rounded ? RoundWhole(a) : a);
+        return rounded ? RoundWhole(a) : a;
     };
-    PoolChoices(v.Choices, double(key), alike.size() < 3 ? all : alike, format);
+    std::vector<std::pair<double, double>> amounts;
+    for (const auto& [i, weight] : alike.size() < 3 ? all : alike) amounts.push_back({shown(i), weight});
+    PoolAmountChoices(v.Choices, shown(key), amounts, [](double a) { return FormatMoney(a); });
     v.CorrectChoice = 1;
 }
 

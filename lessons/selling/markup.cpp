@@ -84,21 +84,15 @@ void MarkupLesson::MakeChoices(Visit& v) {
         base_.amounts(q, 2);
         return base_.answerAmounts(q);
     };
-    auto form = [](const std::vector<double>& a) {
-        std::vector<bool> whole;
-        for (double x : a) whole.push_back(CentsShape(x) == 2);
+    auto form = [](const ShownAmounts& a) {
+        std::array<bool, 2> whole{};
+        for (size_t i = 0; i < a.count; ++i) whole[i] = CentsShape(a.values[i]) == 2;
         return whole;
     };
     ChoiceSpread spread;
     spread.width = 1.35;
     spread.keepStep = true;
-    spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) {
-        const std::vector<double> a = amounts(drawn);
-        if (a.size() != keyForm.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if ((CentsShape(a[i]) == 2) != keyForm[i]) return false;
-        return true;
-    };
+    spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) { return form(amounts(drawn)) == keyForm; };
     SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) {
         std::vector<std::string> shown;
         for (double a : amounts(drawn)) shown.push_back(FormatMoneyCents(a));

@@ -41,6 +41,14 @@ struct MarkupProblem {
 
 // What a markup lesson supplies: its base and how its texts name it, its
 // ranges, and what its problems of types 2 and 3 make of the amounts.
+// The amounts a type 2 answer shows (one or two), in order.
+struct ShownAmounts {
+    std::array<double, 2> values{};
+    size_t count = 0;
+    const double* begin() const { return values.data(); }
+    const double* end() const { return values.data() + count; }
+};
+
 struct MarkupBase {
     const char* title;
     const char* name;               // "cost": "the markup as a percent of cost"
@@ -74,7 +82,7 @@ struct MarkupBase {
     // the choice that shows them (each written as a dollar amount), its
     // answer boxes and its worked solution.
     std::string (*amountStatement)(const MarkupProblem& p, const std::string& store, const std::string& item);
-    std::vector<double> (*answerAmounts)(const MarkupProblem& p);
+    ShownAmounts (*answerAmounts)(const MarkupProblem& p);
     std::string (*amountChoice)(const std::vector<std::string>& amounts);
     AnswerBoxParams amountBoxes;
     void (*amountSolution)(const MarkupProblem& p, std::vector<solution::Step>& st);

@@ -52,7 +52,7 @@ AnswerSet TableSet(const MarkupProblem& p, int percent) {
             "(c) " + FormatMoneyCents(q.price)};
 }
 
-std::vector<double> AnswerAmounts(const MarkupProblem& p) { return {p.cost, p.price}; }
+ShownAmounts AnswerAmounts(const MarkupProblem& p) { return {{p.cost, p.price}, 2}; }
 
 std::string AmountChoice(const std::vector<std::string>& amounts) {
     return "Cost = " + amounts.at(0) + ", Selling Price = " + amounts.at(1);

@@ -57,7 +57,7 @@ AnswerSet TableSet(const MarkupProblem& p, int percent) {
             "(c) " + FormatMoneyCents(q.price)};
 }
 
-std::vector<double> AnswerAmounts(const MarkupProblem& p) { return {p.price}; }
+ShownAmounts AnswerAmounts(const MarkupProblem& p) { return {{p.price}, 1}; }
 
 std::string AmountChoice(const std::vector<std::string>& amounts) { return amounts.at(0); }
 

@@ -187,11 +187,8 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
         }
     }
     // Only values of the key's form, each kept with its chance.
-    s.keyCanBe = [&](double x) {
-        if (!table.alike(x)) return false;
-        const double chance = table.share(x);
-        return chance >= 1 || NextRandom() < chance;
-    };
+    s.keyCanBe = [&](double x) { return table.alike(x); };
+    s.keepChance = [&](double x) { return table.share(x); };
     SpreadChoices(
         choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
 }
