@@ -4,18 +4,28 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/authoring.h"
 #include "platform/settings.h"
 #include "platform/units.h"
 
-double RoundTo(double x, int places) { return RoundToMultiple(x, std::pow(10.0, -places)); }
+double RoundTo(double x, int places) {
+    // The unit of each place worked once (the same value the library gives).
+    static const std::array<double, 16> units = [] {
+        std::array<double, 16> u{};
+        for (int d = 0; d < 16; ++d) u[size_t(d)] = std::pow(10.0, -d);
+        return u;
+    }();
+    return RoundToMultiple(x, places >= 0 && places < 16 ? units[size_t(places)] : std::pow(10.0, -places));
+}
 
 std::string IndefiniteArticle(const std::string& number) {
     // The whole part's digits; a number is read by groups of three from its
@@ -196,7 +206,7 @@ double exactPowerOfTen(int n) {
 // The value of digits with an optional point ("12.5", ".5"), as from_chars
 // reads it. Up to 15 digits the whole digits and the power of ten are both
 // exact doubles, so their quotient is the correctly rounded value itself.
-double decimalValue(const std::string& digits) {
+double decimalValue(std::string_view digits) {
     if (digits.size() <= 16) {
         std::int64_t whole = 0;
         int count = 0, decimals = -1;
@@ -272,12 +282,25 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
         }
         NumberToken t;
         t.pos = i;
-        std::string digits;
+        // The digits (and the point) in a buffer of their own; a longer
+        // number (rare) is read from a string.
+        char digits[40];
+        size_t nd = 0;
+        std::string longer;
+        auto add = [&](char c) {
+            if (nd < sizeof digits)
+                digits[nd] = c;
+            else if (nd == sizeof digits)
+                longer.assign(digits, nd).push_back(c);
+            else
+                longer.push_back(c);
+            ++nd;
+        };
         size_t k = i;
         while (k < s.size()) {
             if (isDigit(s[k])) {
-                digits += s[k++];
-            } else if (s[k] == ',' && !digits.empty() && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
+                add(s[k++]);
+            } else if (s[k] == ',' && nd != 0 && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
                        isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
                 t.commas = true;
                 ++k;
@@ -286,14 +309,14 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
             }
         }
         if (k < s.size() && s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1])) {
-            digits += s[k++];
+            add(s[k++]);
             while (k < s.size() && isDigit(s[k])) {
-                digits += s[k++];
+                add(s[k++]);
                 ++t.decimals;
             }
         }
         t.len = k - i;
-        t.value = decimalValue(digits);
+        t.value = nd <= sizeof digits ? decimalValue(std::string_view(digits, nd)) : decimalValue(longer);
         out.push_back(t);
         i = k;
     }

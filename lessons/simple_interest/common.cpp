@@ -70,8 +70,9 @@ WrongInput RateInput(double rate, const std::function<double(double)>& amount) {
     in.value = rate;
     in.grid = 0.25;
     in.share = [](double r) {
+        const double fraction = r - std::floor(r);
         for (const auto& [part, share] : kRateParts)
-            if (std::fabs(r - std::floor(r) - part) < 1e-9) return share / kRateParts[0].second;
+            if (std::fabs(fraction - part) < 1e-9) return share / kRateParts[0].second;
         return 0.0;
     };
     in.amount = amount;
