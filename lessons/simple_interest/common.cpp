@@ -189,7 +189,7 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
     }
     // Only values of the key's form, each kept with its chance.
     s.keyCanBe = [&](double x) { return table.alike(x); };
-    s.keepChance = [&](double x) { return table.share(x); };
+    if (in->share) s.keepChance = [&](double x) { return table.share(x); };
     SpreadChoices(
         choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
 }
