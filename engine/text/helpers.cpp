@@ -50,24 +50,31 @@ namespace {
 // Whole numbers and whole hundredths below 10^13, the amounts the lessons
 // mostly write, without the general conversion: the nearest double to a
 // decimal of at most 15 digits gives those digits back at 15 significant
-// digits, so the text is the decimal's own. False, and nothing written,
-// for any other value.
-bool hundredthsText(double x, std::string& text) {
-    if (!(std::fabs(x) < 1e13)) return false;
+// digits, so the text is the decimal's own. Written at `out` (room for 32
+// characters), the end returned; null, and nothing written, for any other
+// value.
+char* hundredthsChars(double x, char* out) {
+    if (!(std::fabs(x) < 1e13)) return nullptr;
     const long long c = RoundHalfAway(x * 100);
-    if (double(c) / 100.0 != x) return false;
+    if (double(c) / 100.0 != x) return nullptr;
     const unsigned long long units =
         c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
-    char out[32];
     char* end = out;
     if (c < 0) *end++ = '-';
-    end = std::to_chars(end, out + sizeof out, units / 100).ptr;
+    end = std::to_chars(end, out + 24, units / 100).ptr;
     const unsigned cents = unsigned(units % 100);
     if (cents != 0) {
         *end++ = '.';
         *end++ = char('0' + cents / 10);
         if (cents % 10 != 0) *end++ = char('0' + cents % 10);
     }
+    return end;
+}
+
+bool hundredthsText(double x, std::string& text) {
+    char out[32];
+    char* end = hundredthsChars(x, out);
+    if (end == nullptr) return false;
     text.assign(out, end);
     return true;
 }
@@ -115,7 +122,15 @@ namespace {
 // none. A minus sign counts as a character but never stands alone before a
 // comma.
 std::string money(double amount, bool cents) {
-    const std::string t = NumberText(amount);
+    char digits[32];
+    std::string general;
+    std::string_view t;
+    if (const char* end = hundredthsChars(amount, digits)) {
+        t = std::string_view(digits, size_t(end - digits));
+    } else {
+        general = NumberText(amount);
+        t = general;
+    }
     const size_t dot = t.find('.');
     const size_t n = dot == std::string::npos ? t.size() : dot;  // the whole part
     std::string out;

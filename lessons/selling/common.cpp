@@ -79,12 +79,14 @@ void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pa
     if (total > 0 && n * most <= total) {
         std::vector<size_t> order(shares.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::vector<double> set;
+        set.reserve(order.size());
         for (int tries = 0; tries < 200; ++tries) {
             for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(NextRandom() * double(i))]);
             // The values where the running sum of n times the shares passes
             // start, start + 1, ... start + n - 1.
             const double start = NextRandom();
-            std::vector<double> set;
+            set.clear();
             bool holdsKey = false;
             double sum = 0;
             for (size_t i : order) {

@@ -48,11 +48,14 @@ double DrawDays() { return RoundToMultiple(Rand(90, 210), 30); }
 
 double DrawAmount(double lo, double hi) { return RoundToMultiple(Rand(lo, hi), 500); }
 
-Shares RateShares() {
-    Shares shares;
-    for (int whole = 5; whole <= 12; ++whole)
-        for (const auto& [part, share] : kRateParts) shares.push_back({whole + part, share / 8});
-    std::sort(shares.begin(), shares.end());
+const Shares& RateShares() {
+    static const Shares shares = [] {
+        Shares all;
+        for (int whole = 5; whole <= 12; ++whole)
+            for (const auto& [part, share] : kRateParts) all.push_back({whole + part, share / 8});
+        std::sort(all.begin(), all.end());
+        return all;
+    }();
     return shares;
 }
 

@@ -38,7 +38,7 @@ double DrawAmount(double lo, double hi);
 // Each value DrawRate, DrawMonths(from) and DrawAmount(lo, hi) can give,
 // with its share of the draws.
 using Shares = std::vector<std::pair<double, double>>;
-Shares RateShares();
+const Shares& RateShares();
 Shares MonthShares(double from = 3);
 Shares AmountShares(double lo, double hi);
 
