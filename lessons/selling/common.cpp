@@ -64,11 +64,6 @@ void ConceptFormula(double row) {
     PrintTextInFont("Cost + Markup = Selling Price", float(row), 0, 3, plat::colors::Yellow, "Arial", true, 24);
 }
 
-int CentsShape(double amount) {
-    const long long cents = RoundHalfAway(std::fabs(amount) * 100);
-    return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
-}
-
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
                      const std::function<std::string(double)>& format, int n) {
     double total = 0, most = 0;

@@ -3,6 +3,7 @@
 // table and its answer lines, the statement and concept printers, and the
 // wiper box row and the two layouts of their worked solutions.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -51,7 +52,10 @@ void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pa
 // 2 in whole dollars, 1 in whole tens of cents, 0 otherwise. Choices whose
 // amounts differ in it are written unlike (a whole "$45.00" beside
 // "$44.87"; "8.7%" beside "8.73%").
-int CentsShape(double amount);
+inline int CentsShape(double amount) {
+    const long long cents = RoundHalfAway(std::fabs(amount) * 100);
+    return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
+}
 
 // ---- Drawing ----
 

@@ -93,11 +93,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
     spread.width = 1.35;
     spread.keepStep = true;
     spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) { return form(amounts(drawn)) == keyForm; };
-    SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) {
-        std::vector<std::string> shown;
-        for (double a : amounts(drawn)) shown.push_back(FormatMoneyCents(a));
-        return base_.amountChoice(shown);
-    });
+    SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) { return base_.amountChoice(amounts(drawn)); });
 }
 
 std::string MarkupLesson::Statement(int type) const {

@@ -83,7 +83,7 @@ struct MarkupBase {
     // answer boxes and its worked solution.
     std::string (*amountStatement)(const MarkupProblem& p, const std::string& store, const std::string& item);
     ShownAmounts (*answerAmounts)(const MarkupProblem& p);
-    std::string (*amountChoice)(const std::vector<std::string>& amounts);
+    std::string (*amountChoice)(const ShownAmounts& amounts);
     AnswerBoxParams amountBoxes;
     void (*amountSolution)(const MarkupProblem& p, std::vector<solution::Step>& st);
 };

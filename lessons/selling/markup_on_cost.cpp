@@ -54,8 +54,14 @@ AnswerSet TableSet(const MarkupProblem& p, int percent) {
 
 ShownAmounts AnswerAmounts(const MarkupProblem& p) { return {{p.cost, p.price}, 2}; }
 
-std::string AmountChoice(const std::vector<std::string>& amounts) {
-    return "Cost = " + amounts.at(0) + ", Selling Price = " + amounts.at(1);
+std::string AmountChoice(const ShownAmounts& amounts) {
+    std::string text;
+    text.reserve(48);
+    text += "Cost = ";
+    text += FormatMoneyCents(amounts.values[0]);
+    text += ", Selling Price = ";
+    text += FormatMoneyCents(amounts.values[1]);
+    return text;
 }
 
 std::string AmountStatement(const MarkupProblem& p, const std::string& store, const std::string& item) {

@@ -59,7 +59,7 @@ AnswerSet TableSet(const MarkupProblem& p, int percent) {
 
 ShownAmounts AnswerAmounts(const MarkupProblem& p) { return {{p.price}, 1}; }
 
-std::string AmountChoice(const std::vector<std::string>& amounts) { return amounts.at(0); }
+std::string AmountChoice(const ShownAmounts& amounts) { return FormatMoneyCents(amounts.values[0]); }
 
 std::string AmountStatement(const MarkupProblem& p, const std::string& store, const std::string& item) {
     return store + " sells a " + item + ".  The markup is " + NumberText(p.percent) + "% of the selling price " +
