@@ -206,8 +206,13 @@ void FireInsurance::MakeChoices(Visit& v) {
     }
     WrongInputChoices(v, key, losses, weights, [this](double loss) {
         std::string text;
-        for (size_t j = 1; j <= 3; ++j)
-            text += (j > 1 ? ", " : "") + companyName(int(j)) + ": " + FormatMoney(loss * CompanyPercent[j] / 100);
+        text.reserve(80);
+        for (size_t j = 1; j <= 3; ++j) {
+            if (j > 1) text += ", ";
+            text += companyName(int(j));
+            text += ": ";
+            text += FormatMoney(loss * CompanyPercent[j] / 100);
+        }
         return text;
     });
 }
