@@ -343,7 +343,8 @@ namespace {
 // The value key of s, its numbers already read.
 std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
     std::string key;
-    key.reserve(s.size() + 8);
+    // Short texts' keys fit in the string itself.
+    if (s.size() > 12) key.reserve(s.size() + 8);
     size_t at = 0;
     for (size_t i = 0; i < numbers.size(); ++i) {
         const NumberToken& t = numbers[i];
