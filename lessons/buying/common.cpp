@@ -146,6 +146,30 @@ void KeyPool::Choose(std::array<std::string, 6>& choices) const {
     for (int k = 0; k < 3; ++k) choices[size_t(k + 2)] = entries[d.values[size_t(k)]].text;
 }
 
+std::vector<std::pair<std::string, double>> EquivalentPool(double (*equivalent)(double netCostEquivalent),
+                                                           double (*kept)(double netCostEquivalent)) {
+    std::vector<std::pair<std::string, double>> out;
+    for (const SeriesShare& s : SeriesShares()) {
+        const double nce = s.series.NetCostEquivalent();
+        const std::string text = NumberText(equivalent(nce));
+        if (DecimalPlaces(text) > 4) continue;
+        out.push_back({text, s.share * kept(nce)});
+    }
+    return out;
+}
+
+void SeriesDiscountChoices(Visit& v, const KeyPool& (*pool)(), double equivalent, double amount) {
+    auto& c = v.Choices;
+    if (v.ProblemType == 1) {
+        c[1] = NumberText(equivalent);
+        pool().Choose(c);
+    } else {
+        SpreadMoneyChoices(
+            c, amount, [](double x) { return FormatMoney(x); }, 1.25, true);
+    }
+    v.CorrectChoice = 1;
+}
+
 void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& date, const std::string& wrongDate,
                        double amount, double wrongAmount) {
     const std::string a = FormatMoneyCents(amount), w = FormatMoneyCents(wrongAmount);

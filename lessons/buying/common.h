@@ -80,6 +80,20 @@ private:
     void listDraws();
 };
 
+// The equivalents of the series the problems are drawn with, for a KeyPool:
+// `equivalent` of each series' net cost equivalent, written as the key is,
+// with how often it is the key: the series' share of the draws times `kept`
+// of its net cost equivalent, the share of its problems that the draw keeps.
+// A problem with an equivalent of more than four decimal places is drawn
+// again, so such a value is none.
+std::vector<std::pair<std::string, double>> EquivalentPool(double (*equivalent)(double netCostEquivalent),
+                                                           double (*kept)(double netCostEquivalent));
+// The choices of a series-discount lesson. Type 1 asks for an equivalent of
+// the series: the distractors are other values of `pool` (built when first
+// asked for). Type 2 asks for an amount that varies from cent to cent over
+// the seeds: the distractors are spread around the answer's hidden place.
+void SeriesDiscountChoices(Visit& v, const KeyPool& (*pool)(), double equivalent, double amount);
+
 // Choices of a date and an amount: the key (date, amount), the key's date
 // with the wrong amount, the wrong date with the key's amount, and both
 // wrong, so that each date and each amount is in two choices.

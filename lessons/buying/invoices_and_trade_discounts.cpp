@@ -66,37 +66,21 @@ double WholeNetCostShare(double netCostEquivalent) {
     return double(whole) / count;
 }
 
-// The net cost equivalents of the problems, written as the key is, each with
-// how often it is the key.
-std::vector<std::pair<std::string, double>> NetCostEquivalentPool() {
-    std::vector<std::pair<std::string, double>> out;
-    for (const SeriesShare& s : SeriesShares()) {
-        const double nce = s.series.NetCostEquivalent();
-        const std::string text = NumberText(nce);
-        if (DecimalPlaces(text) > 4) continue;
-        const double share = s.share * (1 - WholeNetCostShare(nce));
-        out.push_back({text, share});
-    }
-    return out;
+// The net cost equivalents of the problems, each as often the key as its
+// series is drawn and kept.
+const KeyPool& NetCostEquivalentPool() {
+    static const KeyPool pool(EquivalentPool([](double nce) { return nce; },
+                                             [](double nce) { return 1 - WholeNetCostShare(nce); }),
+                              {"0.5", "0.7", "0.8"});
+    return pool;
 }
 
 }  // namespace
 
-// Net cost equivalent (type 1): the distractors are the equivalents of other
-// series the problems are drawn with. Net cost (type 2): the costs vary
-// from cent to cent over the seeds, and the distractors are spread around
-// the answer's hidden place.
+// The net cost equivalent (type 1) among the equivalents of other series,
+// or the net cost (type 2).
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    if (v.ProblemType == 1) {
-        static const KeyPool pool(NetCostEquivalentPool(), {"0.5", "0.7", "0.8"});
-        c[1] = NumberText(p.netCostEquivalent);
-        pool.Choose(c);
-    } else {
-        SpreadMoneyChoices(
-            c, p.netCost, [](double x) { return FormatMoney(x); }, 1.25, true);
-    }
-    v.CorrectChoice = 1;
+    SeriesDiscountChoices(v, NetCostEquivalentPool, p.netCostEquivalent, p.netCost);
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

@@ -45,35 +45,20 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
 
 namespace {
 
-// The single discount equivalents of the problems, written as the key is,
-// each with how often it is the key.
-std::vector<std::pair<std::string, double>> SingleDiscountPool() {
-    std::vector<std::pair<std::string, double>> out;
-    for (const SeriesShare& s : SeriesShares()) {
-        const std::string text = NumberText(1 - s.series.NetCostEquivalent());
-        if (DecimalPlaces(text) > 4) continue;
-        out.push_back({text, s.share});
-    }
-    return out;
+// The single discount equivalents of the problems, each as often the key as
+// its series is drawn.
+const KeyPool& SingleDiscountPool() {
+    static const KeyPool pool(EquivalentPool([](double nce) { return 1 - nce; }, [](double) { return 1.0; }),
+                              {"0.5", "0.3", "0.2"});
+    return pool;
 }
 
 }  // namespace
 
-// Single discount equivalent (type 1): the distractors are the equivalents
-// of other series the problems are drawn with. List price (type 2): the
-// prices vary from cent to cent over the seeds, and the distractors are
-// spread around the answer's hidden place.
+// The single discount equivalent (type 1) among the equivalents of other
+// series, or the list price (type 2).
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    if (v.ProblemType == 1) {
-        static const KeyPool pool(SingleDiscountPool(), {"0.5", "0.3", "0.2"});
-        c[1] = NumberText(p.singleDiscountEquivalent);
-        pool.Choose(c);
-    } else {
-        SpreadMoneyChoices(
-            c, p.listPrice, [](double x) { return FormatMoney(x); }, 1.25, true);
-    }
-    v.CorrectChoice = 1;
+    SeriesDiscountChoices(v, SingleDiscountPool, p.singleDiscountEquivalent, p.listPrice);
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {
