@@ -30,10 +30,7 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
     v.ProblemType = int(Rand(1, 2));
     bool accepted = false;
     while (!accepted && p.attempts < kMaxRedraws) {
-        ++p.attempts;
-        DrawSeriesDiscount(p.series);
-        p.seriesText = p.series.Text();
-        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.DrawSeries();
         p.listPrice = Rand(500, 5000);
         if (NextRandom() > 0.5) p.listPrice = RoundToMultiple(p.listPrice, 50);
         p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
@@ -41,10 +38,7 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
     }
     if (!accepted) {
         // The worked example of the lesson: 25/10 on $2350.
-        p.series.count = 2;
-        p.series.d = {0, 25, 10, 0};
-        p.seriesText = p.series.Text();
-        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.SetSeries(25, 10);
         p.listPrice = 2350;
         p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
     }
@@ -66,21 +60,13 @@ double WholeNetCostShare(double netCostEquivalent) {
     return double(whole) / count;
 }
 
-// The net cost equivalents of the problems, each as often the key as its
-// series is drawn and kept.
-const KeyPool& NetCostEquivalentPool() {
-    static const KeyPool pool(EquivalentPool([](double nce) { return nce; },
-                                             [](double nce) { return 1 - WholeNetCostShare(nce); }),
-                              {"0.5", "0.7", "0.8"});
-    return pool;
-}
-
 }  // namespace
 
-// The net cost equivalent (type 1) among the equivalents of other series,
-// or the net cost (type 2).
+// The net cost equivalent (type 1) or the net cost (type 2).
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
-    SeriesDiscountChoices(v, NetCostEquivalentPool, p.netCostEquivalent, p.netCost);
+    static const SeriesChoices choices([](double nce) { return nce; },
+                                       [](double nce) { return 1 - WholeNetCostShare(nce); }, {"0.5", "0.7", "0.8"});
+    choices.Make(v, p.netCostEquivalent, p.netCost);
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

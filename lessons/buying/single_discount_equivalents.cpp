@@ -21,10 +21,7 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
     v.ProblemType = int(Rand(1, 2));
     bool accepted = false;
     while (!accepted && p.attempts < kMaxRedraws) {
-        ++p.attempts;
-        DrawSeriesDiscount(p.series);
-        p.seriesText = p.series.Text();
-        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.DrawSeries();
         p.singleDiscountEquivalent = 1 - p.netCostEquivalent;
         p.netCost = Rand(500, 5000);
         if (NextRandom() > 0.5) p.netCost = RoundToMultiple(p.netCost, 10);
@@ -33,32 +30,18 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
     }
     if (!accepted) {
         // 20/10 on a net cost of $1530: list price $2125.
-        p.series.count = 2;
-        p.series.d = {0, 20, 10, 0};
-        p.seriesText = p.series.Text();
-        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.SetSeries(20, 10);
         p.singleDiscountEquivalent = 1 - p.netCostEquivalent;
         p.netCost = 1530;
         p.listPrice = RoundCents(p.netCost / p.netCostEquivalent);
     }
 }
 
-namespace {
-
-// The single discount equivalents of the problems, each as often the key as
-// its series is drawn.
-const KeyPool& SingleDiscountPool() {
-    static const KeyPool pool(EquivalentPool([](double nce) { return 1 - nce; }, [](double) { return 1.0; }),
-                              {"0.5", "0.3", "0.2"});
-    return pool;
-}
-
-}  // namespace
-
-// The single discount equivalent (type 1) among the equivalents of other
-// series, or the list price (type 2).
+// The single discount equivalent (type 1) or the list price (type 2).
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
-    SeriesDiscountChoices(v, SingleDiscountPool, p.singleDiscountEquivalent, p.listPrice);
+    static const SeriesChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; },
+                                       {"0.5", "0.3", "0.2"});
+    choices.Make(v, p.singleDiscountEquivalent, p.listPrice);
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {
