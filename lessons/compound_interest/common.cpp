@@ -192,6 +192,17 @@ void AppendInterestSteps(Solution& s, double row, double below, double principal
     s.steps.push_back({solution::WiperText("The interest earned is " + I + ".", 15)});
 }
 
+std::string ReadTableText(const std::string& table, const std::string& what, const std::string& r,
+                          const std::string& N) {
+    return "We can refer to " + table + " to find the number we will use to calculate the " + what +
+           ".  Since the interest rate per period is " + r + "%, look in the table in the column labeled ~" + r +
+           "%~.  " + "Then find the row corresponding to " + N + " periods.";
+}
+
+std::string TableNumberText(const std::string& r, const std::string& N, const std::string& F) {
+    return "The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.";
+}
+
 std::string Percent(double x) { return NumberText(x) + "%"; }
 
 }  // namespace compound

@@ -172,6 +172,14 @@ void AppendCompoundAmountSteps(Solution& s, const std::string& head, double prin
 // at (row, 7), the interest worked `below` it, and the result.
 void AppendInterestSteps(Solution& s, double row, double below, double principal, double amount, double interest);
 
+// How a worked solution reads a rate table: "We can refer to <table> to find
+// the number we will use to calculate the <what>.", then where to look for
+// the rate per period r (in percent) and N periods; and "The number for ~r%~
+// and N periods is F."
+std::string ReadTableText(const std::string& table, const std::string& what, const std::string& r,
+                          const std::string& N);
+std::string TableNumberText(const std::string& r, const std::string& N, const std::string& F);
+
 // "5%" as Format writes a percent.
 std::string Percent(double x);
 

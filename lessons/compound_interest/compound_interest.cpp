@@ -104,13 +104,8 @@ Solution CompoundInterest::BuildSolution() const {
                                                "2\\255\\\\215\\\\255\\" + Y + ", or " + N + ", periods.",
                                            15)});
     s.steps.push_back(label(11.5, "Number of periods: ", N));
-    s.steps.push_back({solution::WiperText("We can refer to the Compound Interest Table to find the number we will use "
-                                           "to calculate the compound amount.  Since the interest rate per period is " +
-                                               r + "%, look in the table in the column labeled ~" + r + "%~.  " +
-                                               "Then find the row corresponding to " + N + " periods.",
-                                           15)});
-    s.steps.push_back(
-        {solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.", 15)});
+    s.steps.push_back({solution::WiperText(ReadTableText("the Compound Interest Table", "compound amount", r, N), 15)});
+    s.steps.push_back({solution::WiperText(TableNumberText(r, N, F), 15)});
     s.steps.push_back(label(12.5, "Comp. Interest Table number: ", F));
     AppendCompoundAmountSteps(s, "Compound amount", p.P, p.F, p.A);
     // A little less than a row below: a full row would take its commas and

@@ -179,15 +179,9 @@ Solution PresentValue::BuildSolution() const {
                                                "%. \\13\\ \\13\\ The interest is compounded 2 times a year, so the " +
                                                "number of compounding periods is 2 \\215\\ " + Y + " = " + N + ".",
                                            15)});
-    s.steps.push_back({solution::WiperText("We can refer to a Present Value Table to find the number we will use "
-                                           "to calculate the present value.  Since the interest rate per period is " +
-                                               r + "%, look in the table in the column labeled ~" + r + "%~.  " +
-                                               "Then find the row corresponding to " + N + " periods.",
-                                           15)});
-    s.steps.push_back(
-        {solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F +
-                                 "\\z. \\13\\ \\13\\ We can now use the formula above to find the present value.",
-                             15)});
+    s.steps.push_back({solution::WiperText(ReadTableText("a Present Value Table", "present value", r, N), 15)});
+    s.steps.push_back({solution::WiperText(
+        TableNumberText(r, N, F) + " \\13\\ \\13\\ We can now use the formula above to find the present value.", 15)});
     s.steps.push_back(
         {solution::TextBelowMark("  =  " + FV + " \\215\\ " + F + " = " + PV, 2, plat::colors::White, 16)});
     s.steps.push_back({solution::WiperText("The amount that needs to be deposited is " + PV + ".", 15)});
