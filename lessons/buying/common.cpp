@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/drawing/headings.h"
 #include "engine/drawing/lines.h"
@@ -45,6 +46,20 @@ void DrawSeriesDiscount(SeriesDiscount& s) {
         s.d[2] = 5 * int(Rand(1, 3));
         s.d[3] = 5 * int(Rand(1, 3));
     }
+}
+
+void SeriesProblem::DrawSeries() {
+    ++attempts;
+    DrawSeriesDiscount(series);
+    seriesText = series.Text();
+    netCostEquivalent = series.NetCostEquivalent();
+}
+
+void SeriesProblem::SetSeries(int d1, int d2) {
+    series.count = 2;
+    series.d = {0, d1, d2, 0};
+    seriesText = series.Text();
+    netCostEquivalent = series.NetCostEquivalent();
 }
 
 const std::vector<SeriesShare>& SeriesShares() {
@@ -144,6 +159,31 @@ void KeyPool::Choose(std::array<std::string, 6>& choices) const {
     const auto it = std::upper_bound(list.begin(), list.end(), r, [](double x, const Draw& d) { return x < d.upTo; });
     const Draw& d = it == list.end() ? list.back() : *it;
     for (int k = 0; k < 3; ++k) choices[size_t(k + 2)] = entries[d.values[size_t(k)]].text;
+}
+
+SeriesChoices::SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers)
+    : equivalentOf(equivalent), keptOf(kept), fillers(std::move(fillers)) {}
+
+void SeriesChoices::Make(Visit& v, double equivalent, double amount) const {
+    auto& c = v.Choices;
+    if (v.ProblemType == 1) {
+        if (!pool) {
+            std::vector<std::pair<std::string, double>> keys;
+            for (const SeriesShare& s : SeriesShares()) {
+                const double nce = s.series.NetCostEquivalent();
+                const std::string text = NumberText(equivalentOf(nce));
+                if (DecimalPlaces(text) > 4) continue;
+                keys.push_back({text, s.share * keptOf(nce)});
+            }
+            pool.emplace(keys, fillers);
+        }
+        c[1] = NumberText(equivalent);
+        pool->Choose(c);
+    } else {
+        SpreadMoneyChoices(
+            c, amount, [](double x) { return FormatMoney(x); }, 1.25, true);
+    }
+    v.CorrectChoice = 1;
 }
 
 void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& date, const std::string& wrongDate,

@@ -3,6 +3,7 @@
 // calendar without a year, answer choices compared by the value a student
 // reads, bounded redraws, and the steps their worked solutions share.
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -33,6 +34,20 @@ struct SeriesDiscount {
 // Draws the discount count and the discounts: two discounts redrawn while
 // the second is above the first; three discounts 15..25, 5..15, 5..15.
 void DrawSeriesDiscount(SeriesDiscount& s);
+
+// What a series-discount problem draws first: the series, its text and its
+// net cost equivalent; and the passes of the problem's draw.
+struct SeriesProblem {
+    SeriesDiscount series;
+    std::string seriesText;
+    double netCostEquivalent = 0;
+    int attempts = 0;
+
+    // One more pass: the series drawn (DrawSeriesDiscount) and worked.
+    void DrawSeries();
+    // The two discounts d1/d2, for the problem a lesson falls back to.
+    void SetSeries(int d1, int d2);
+};
 
 // Every series DrawSeriesDiscount draws, with the share of draws it takes.
 struct SeriesShare {
@@ -78,6 +93,28 @@ private:
     std::vector<std::vector<Draw>> draws;
     bool acceptable(size_t key, const std::array<size_t, 3>& d) const;
     void listDraws();
+};
+
+// The choices of a series-discount lesson. Type 1 asks for an equivalent of
+// the series: the distractors are the equivalents of other series the
+// problems are drawn with, from a KeyPool built when first asked for. Type 2
+// asks for an amount that varies from cent to cent over the seeds: the
+// distractors are spread around the answer's hidden place.
+class SeriesChoices {
+public:
+    // The equivalent of a series from its net cost equivalent, and the share
+    // of the series' problems the lesson's draw keeps. The keys of the pool:
+    // each equivalent written as the key is, as often the key as its series
+    // is drawn and kept; a problem whose equivalent has more than four
+    // decimal places is drawn again, so such a value is none.
+    using OfNetCostEquivalent = double (*)(double netCostEquivalent);
+    SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers);
+    void Make(Visit& v, double equivalent, double amount) const;
+
+private:
+    OfNetCostEquivalent equivalentOf, keptOf;
+    std::vector<std::string> fillers;
+    mutable std::optional<KeyPool> pool;
 };
 
 // Choices of a date and an amount: the key (date, amount), the key's date

@@ -30,10 +30,7 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
     v.ProblemType = int(Rand(1, 2));
     bool accepted = false;
     while (!accepted && p.attempts < kMaxRedraws) {
-        ++p.attempts;
-        DrawSeriesDiscount(p.series);
-        p.seriesText = p.series.Text();
-        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.DrawSeries();
         p.listPrice = Rand(500, 5000);
         if (NextRandom() > 0.5) p.listPrice = RoundToMultiple(p.listPrice, 50);
         p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
@@ -41,10 +38,7 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
     }
     if (!accepted) {
         // The worked example of the lesson: 25/10 on $2350.
-        p.series.count = 2;
-        p.series.d = {0, 25, 10, 0};
-        p.seriesText = p.series.Text();
-        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.SetSeries(25, 10);
         p.listPrice = 2350;
         p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
     }
@@ -66,37 +60,13 @@ double WholeNetCostShare(double netCostEquivalent) {
     return double(whole) / count;
 }
 
-// The net cost equivalents of the problems, written as the key is, each with
-// how often it is the key.
-std::vector<std::pair<std::string, double>> NetCostEquivalentPool() {
-    std::vector<std::pair<std::string, double>> out;
-    for (const SeriesShare& s : SeriesShares()) {
-        const double nce = s.series.NetCostEquivalent();
-        const std::string text = NumberText(nce);
-        if (DecimalPlaces(text) > 4) continue;
-        const double share = s.share * (1 - WholeNetCostShare(nce));
-        out.push_back({text, share});
-    }
-    return out;
-}
-
 }  // namespace
 
-// Net cost equivalent (type 1): the distractors are the equivalents of other
-// series the problems are drawn with. Net cost (type 2): the costs vary
-// from cent to cent over the seeds, and the distractors are spread around
-// the answer's hidden place.
+// The net cost equivalent (type 1) or the net cost (type 2).
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    if (v.ProblemType == 1) {
-        static const KeyPool pool(NetCostEquivalentPool(), {"0.5", "0.7", "0.8"});
-        c[1] = NumberText(p.netCostEquivalent);
-        pool.Choose(c);
-    } else {
-        SpreadMoneyChoices(
-            c, p.netCost, [](double x) { return FormatMoney(x); }, 1.25, true);
-    }
-    v.CorrectChoice = 1;
+    static const SeriesChoices choices([](double nce) { return nce; },
+                                       [](double nce) { return 1 - WholeNetCostShare(nce); }, {"0.5", "0.7", "0.8"});
+    choices.Make(v, p.netCostEquivalent, p.netCost);
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

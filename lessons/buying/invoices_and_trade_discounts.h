@@ -6,14 +6,10 @@
 
 class InvoicesAndTradeDiscounts : public LessonContent {
 public:
-    struct Problem {
-        buying::SeriesDiscount series;
-        std::string seriesText;
-        double netCostEquivalent = 0;
+    struct Problem : buying::SeriesProblem {
         double listPrice = 0;  // whole dollars
         double netCost = 0;    // cents, never whole dollars
         std::string listText;
-        int attempts = 0;  // passes of the problem draw
     };
     Problem p;
 

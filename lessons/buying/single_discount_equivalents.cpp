@@ -21,10 +21,7 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
     v.ProblemType = int(Rand(1, 2));
     bool accepted = false;
     while (!accepted && p.attempts < kMaxRedraws) {
-        ++p.attempts;
-        DrawSeriesDiscount(p.series);
-        p.seriesText = p.series.Text();
-        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.DrawSeries();
         p.singleDiscountEquivalent = 1 - p.netCostEquivalent;
         p.netCost = Rand(500, 5000);
         if (NextRandom() > 0.5) p.netCost = RoundToMultiple(p.netCost, 10);
@@ -33,47 +30,18 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
     }
     if (!accepted) {
         // 20/10 on a net cost of $1530: list price $2125.
-        p.series.count = 2;
-        p.series.d = {0, 20, 10, 0};
-        p.seriesText = p.series.Text();
-        p.netCostEquivalent = p.series.NetCostEquivalent();
+        p.SetSeries(20, 10);
         p.singleDiscountEquivalent = 1 - p.netCostEquivalent;
         p.netCost = 1530;
         p.listPrice = RoundCents(p.netCost / p.netCostEquivalent);
     }
 }
 
-namespace {
-
-// The single discount equivalents of the problems, written as the key is,
-// each with how often it is the key.
-std::vector<std::pair<std::string, double>> SingleDiscountPool() {
-    std::vector<std::pair<std::string, double>> out;
-    for (const SeriesShare& s : SeriesShares()) {
-        const std::string text = NumberText(1 - s.series.NetCostEquivalent());
-        if (DecimalPlaces(text) > 4) continue;
-        out.push_back({text, s.share});
-    }
-    return out;
-}
-
-}  // namespace
-
-// Single discount equivalent (type 1): the distractors are the equivalents
-// of other series the problems are drawn with. List price (type 2): the
-// prices vary from cent to cent over the seeds, and the distractors are
-// spread around the answer's hidden place.
+// The single discount equivalent (type 1) or the list price (type 2).
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    if (v.ProblemType == 1) {
-        static const KeyPool pool(SingleDiscountPool(), {"0.5", "0.3", "0.2"});
-        c[1] = NumberText(p.singleDiscountEquivalent);
-        pool.Choose(c);
-    } else {
-        SpreadMoneyChoices(
-            c, p.listPrice, [](double x) { return FormatMoney(x); }, 1.25, true);
-    }
-    v.CorrectChoice = 1;
+    static const SeriesChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; },
+                                       {"0.5", "0.3", "0.2"});
+    choices.Make(v, p.singleDiscountEquivalent, p.listPrice);
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {

@@ -5,14 +5,10 @@
 
 class SingleDiscountEquivalents : public LessonContent {
 public:
-    struct Problem {
-        buying::SeriesDiscount series;
-        std::string seriesText;
-        double netCostEquivalent = 0;
+    struct Problem : buying::SeriesProblem {
         double singleDiscountEquivalent = 0;
         double netCost = 0;    // whole dollars
         double listPrice = 0;  // cents
-        int attempts = 0;
     };
     Problem p;
 

@@ -166,6 +166,45 @@ solution::Step Formula(double row, double col, const std::string& head, const st
             solution::TextBelowMark(rest, 0, plat::colors::Yellow, size)};
 }
 
+void Append(solution::Step& to, const solution::Step& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+void AppendCompoundAmountSteps(Solution& s, const std::string& head, double principal, double number, double amount) {
+    const std::string P = FormatMoney(principal);
+    solution::Step step{
+        solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
+                            "To find the compound amount in this problem, let's use the formula shown above.  "
+                            "The principal is equal to " +
+                                P + ".",
+                            15)};
+    Append(step, Formula(14, 4, head, "  =  Principal \\215\\ Number from table", 16));
+    s.steps.push_back(step);
+    s.steps.push_back(
+        {solution::TextBelowMark("  =  " + P + " \\215\\ " + NumberText(number) + " = " + FormatMoneyCents(amount), 1,
+                                 plat::colors::White, 16)});
+}
+
+void AppendInterestSteps(Solution& s, double row, double below, double principal, double amount, double interest) {
+    const std::string I = FormatMoneyCents(interest);
+    solution::Step step{solution::WiperText("We can now find the interest earned using the formula above.", 15)};
+    Append(step, Formula(row, 7, "Interest", "  =  Compound amount - Principal", 16));
+    s.steps.push_back(step);
+    s.steps.push_back(
+        {solution::TextBelowMark("  =  " + FormatMoneyCents(amount) + "  -  " + FormatMoneyCents(principal) + " = " + I,
+                                 below, plat::colors::White, 16)});
+    s.steps.push_back({solution::WiperText("The interest earned is " + I + ".", 15)});
+}
+
+std::string ReadTableText(const std::string& table, const std::string& what, const std::string& r,
+                          const std::string& N) {
+    return "We can refer to " + table + " to find the number we will use to calculate the " + what +
+           ".  Since the interest rate per period is " + r + "%, look in the table in the column labeled ~" + r +
+           "%~.  " + "Then find the row corresponding to " + N + " periods.";
+}
+
+std::string TableNumberText(const std::string& r, const std::string& N, const std::string& F) {
+    return "The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.";
+}
+
 std::string Percent(double x) { return NumberText(x) + "%"; }
 
 }  // namespace compound

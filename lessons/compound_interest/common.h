@@ -85,6 +85,58 @@ int GatedProblemType(int lesson);
 // others are shown rounded to dollars.
 void WrongInputChoices(Visit& v, const std::vector<double>& answers, int key, const std::vector<double>& weights = {});
 
+// A lesson whose answer is worked from a few drawn inputs (rates, terms,
+// amounts), and whose distractors are the answers worked from other values
+// of them.
+template <class Problem>
+class InputsLesson : public WideBoxLesson {
+public:
+    Problem p;
+
+    // What is worked from the inputs: of the problem, or of another with
+    // other inputs.
+    void Compute() { Compute(p); }
+    virtual void Compute(Problem& q) const = 0;
+
+protected:
+    // An input of the problem and the values it is drawn from.
+    struct Input {
+        double Problem::*value;
+        std::vector<double> drawnFrom;
+    };
+    // WrongInputChoices over the problem worked again with every combination
+    // of the inputs' values, the first input's values outermost, the last
+    // turning fastest: `answer` of each.
+    void OtherInputsChoices(Visit& v, const std::vector<Input>& inputs, double Problem::*answer) const;
+};
+
+template <class Problem>
+void InputsLesson<Problem>::OtherInputsChoices(Visit& v, const std::vector<Input>& inputs,
+                                               double Problem::*answer) const {
+    std::vector<double> answers;
+    int key = 0;
+    std::vector<size_t> at(inputs.size(), 0);
+    for (;;) {
+        Problem q = p;
+        bool own = true;
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            const double x = inputs[i].drawnFrom[at[i]];
+            own = own && x == p.*inputs[i].value;
+            q.*inputs[i].value = x;
+        }
+        if (own) key = int(answers.size());
+        Compute(q);
+        answers.push_back(q.*answer);
+        size_t i = inputs.size();
+        for (; i > 0; --i) {
+            if (++at[i - 1] < inputs[i - 1].drawnFrom.size()) break;
+            at[i - 1] = 0;
+        }
+        if (i == 0) break;
+    }
+    WrongInputChoices(v, answers, key);
+}
+
 // The statement in white Arial bold at row 4.5, column 1, wrapped across the
 // panel.
 void PrintStatement(Visit& v, const std::string& text, int size);
@@ -108,6 +160,25 @@ constexpr double kWiperRows = 6.25;
 // A formula: its head at (row, col) and its right side after it; the right
 // side's start is the mark of the lines worked under it.
 solution::Step Formula(double row, double col, const std::string& head, const std::string& rest, int size);
+
+// The actions of `from` added at the end of `to`.
+void Append(solution::Step& to, const solution::Step& from);
+
+// The compound amount of a principal from the number of a table: the
+// explanation, with the formula "<head> = Principal x Number from table" at
+// row 14, column 4, then the amount worked a row under it.
+void AppendCompoundAmountSteps(Solution& s, const std::string& head, double principal, double number, double amount);
+// The interest earned: the formula "Interest = Compound amount - Principal"
+// at (row, 7), the interest worked `below` it, and the result.
+void AppendInterestSteps(Solution& s, double row, double below, double principal, double amount, double interest);
+
+// How a worked solution reads a rate table: "We can refer to <table> to find
+// the number we will use to calculate the <what>.", then where to look for
+// the rate per period r (in percent) and N periods; and "The number for ~r%~
+// and N periods is F."
+std::string ReadTableText(const std::string& table, const std::string& what, const std::string& r,
+                          const std::string& N);
+std::string TableNumberText(const std::string& r, const std::string& N, const std::string& F);
 
 // "5%" as Format writes a percent.
 std::string Percent(double x);

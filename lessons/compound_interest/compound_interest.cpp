@@ -56,8 +56,6 @@ void CompoundInterest::GenerateProblem(Visit& v) {
     v.ProblemType = p.type;
 }
 
-void CompoundInterest::Compute() { Compute(p); }
-
 void CompoundInterest::Compute(Problem& q) const {
     q.r = q.R / 2;
     q.N = 2 * q.Y;
@@ -70,18 +68,7 @@ void CompoundInterest::Compute(Problem& q) const {
 // The distractors are the interest at another of the rates and terms the
 // problems are drawn with, on the same deposit.
 void CompoundInterest::MakeChoices(Visit& v) {
-    std::vector<double> answers;
-    int key = 0;
-    for (double R : {6.0, 8.0, 10.0})
-        for (double Y : {3.0, 5.0}) {
-            if (R == p.R && Y == p.Y) key = int(answers.size());
-            Problem q = p;
-            q.R = R;
-            q.Y = Y;
-            Compute(q);
-            answers.push_back(q.I);
-        }
-    WrongInputChoices(v, answers, key);
+    OtherInputsChoices(v, {{&Problem::R, {6, 8, 10}}, {&Problem::Y, {3, 5}}}, &Problem::I);
 }
 
 std::string CompoundInterest::StatementText() const {
@@ -99,7 +86,6 @@ void CompoundInterest::ShowProblem(Visit& v) { PrintStatement(v, StatementText()
 Solution CompoundInterest::BuildSolution() const {
     const std::string R = NumberText(p.R), r = NumberText(p.r), Y = NumberText(p.Y), N = NumberText(p.N),
                       F = NumberText(p.F);
-    const std::string P = FormatMoney(p.P), A = FormatMoneyCents(p.A), I = FormatMoneyCents(p.I);
     auto label = [](double row, const std::string& text, const std::string& value) {
         return solution::Step{solution::Text(text, row, 6, plat::colors::White, 16),
                               solution::Text(value, row, 27, plat::colors::White, 16)};
@@ -118,32 +104,13 @@ Solution CompoundInterest::BuildSolution() const {
                                                "2\\255\\\\215\\\\255\\" + Y + ", or " + N + ", periods.",
                                            15)});
     s.steps.push_back(label(11.5, "Number of periods: ", N));
-    s.steps.push_back({solution::WiperText("We can refer to the Compound Interest Table to find the number we will use "
-                                           "to calculate the compound amount.  Since the interest rate per period is " +
-                                               r + "%, look in the table in the column labeled ~" + r + "%~.  " +
-                                               "Then find the row corresponding to " + N + " periods.",
-                                           15)});
-    s.steps.push_back(
-        {solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.", 15)});
+    s.steps.push_back({solution::WiperText(ReadTableText("the Compound Interest Table", "compound amount", r, N), 15)});
+    s.steps.push_back({solution::WiperText(TableNumberText(r, N, F), 15)});
     s.steps.push_back(label(12.5, "Comp. Interest Table number: ", F));
-    solution::Step amount{
-        solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
-                            "To find the compound amount in this problem, let's use the formula shown above.  "
-                            "The principal is equal to " +
-                                P + ".",
-                            15)};
-    for (const auto& a : Formula(14, 4, "Compound amount", "  =  Principal \\215\\ Number from table", 16))
-        amount.push_back(a);
-    s.steps.push_back(amount);
-    s.steps.push_back({solution::TextBelowMark("  =  " + P + " \\215\\ " + F + " = " + A, 1, plat::colors::White, 16)});
-    solution::Step interest{solution::WiperText("We can now find the interest earned using the formula above.", 15)};
-    for (const auto& a : Formula(17, 7, "Interest", "  =  Compound amount - Principal", 16)) interest.push_back(a);
-    s.steps.push_back(interest);
+    AppendCompoundAmountSteps(s, "Compound amount", p.P, p.F, p.A);
     // A little less than a row below: a full row would take its commas and
     // brackets into the wiper box's top edge at row 19.
-    s.steps.push_back({solution::TextBelowMark("  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I,
-                                               kLastLineBelow, plat::colors::White, 16)});
-    s.steps.push_back({solution::WiperText("The interest earned is " + I + ".", 15)});
+    AppendInterestSteps(s, 17, kLastLineBelow, p.P, p.A, p.I);
     return s;
 }
 

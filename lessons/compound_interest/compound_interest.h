@@ -4,22 +4,24 @@
 // interest with the number from the Compound Interest Table.
 #include "lessons/compound_interest/common.h"
 
-class CompoundInterest : public WideBoxLesson {
+// A problem of the lesson: its inputs and what is worked from them.
+struct CompoundInterestProblem {
+    int type = 1;      // 1 names a bank, 2 a depositor
+    double R = 0;      // yearly rate, percent: 6, 8, 10
+    double Y = 0;      // years: 3, 5
+    double r = 0;      // rate per half-year, percent
+    double N = 0;      // periods
+    double P = 0;      // deposit, whole dollars
+    std::string name;  // the bank or the depositor
+    int k = 0;         // table column of r
+    double F = 0;      // number from the table
+    double A = 0;      // compound amount
+    double I = 0;      // compound interest: the answer
+};
+
+class CompoundInterest : public compound::InputsLesson<CompoundInterestProblem> {
 public:
-    struct Problem {
-        int type = 1;      // 1 names a bank, 2 a depositor
-        double R = 0;      // yearly rate, percent: 6, 8, 10
-        double Y = 0;      // years: 3, 5
-        double r = 0;      // rate per half-year, percent
-        double N = 0;      // periods
-        double P = 0;      // deposit, whole dollars
-        std::string name;  // the bank or the depositor
-        int k = 0;         // table column of r
-        double F = 0;      // number from the table
-        double A = 0;      // compound amount
-        double I = 0;      // compound interest: the answer
-    };
-    Problem p;
+    using Problem = CompoundInterestProblem;
     compound::RateTable table;
 
     std::string title() const override { return "Compound Interest"; }
@@ -32,10 +34,9 @@ public:
     std::vector<plat::RefTable> referenceTables() const override;
     std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
 
-    // The periods, table number, amount and interest from R, Y and P, of the
-    // problem or of another with other inputs.
-    void Compute();
-    void Compute(Problem& q) const;
+    // The periods, table number, amount and interest from R, Y and P.
+    using InputsLesson::Compute;
+    void Compute(Problem& q) const override;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

@@ -6,10 +6,6 @@
 
 using namespace compound;
 
-namespace {
-void append(solution::Step& to, const solution::Step& from) { to.insert(to.end(), from.begin(), from.end()); }
-}  // namespace
-
 void PresentValue::InitData() {
     FillCompoundInterestTable(compoundTable);
     FillPresentValueTable(presentValueTable);
@@ -63,8 +59,6 @@ void PresentValue::GenerateProblem(Visit& v) {
     v.ProblemType = p.type;
 }
 
-void PresentValue::Compute() { Compute(p); }
-
 void PresentValue::Compute(Problem& q) const {
     if (q.type == 2) {
         q.N1 = 2 * q.Y;
@@ -87,22 +81,9 @@ void PresentValue::Compute(Problem& q) const {
 // terms and (selling a business) growth rates the problems are drawn with,
 // for the same future cost or business.
 void PresentValue::MakeChoices(Visit& v) {
-    std::vector<double> answers;
-    int key = 0;
     const std::vector<double> growth = p.type == 2 ? std::vector<double>{12, 16} : std::vector<double>{p.G};
     const std::vector<double> years = p.type == 2 ? std::vector<double>{4, 5} : std::vector<double>{4, 5, 6};
-    for (double R : {6.0, 8.0})
-        for (double G : growth)
-            for (double Y : years) {
-                if (R == p.R && G == p.G && Y == p.Y) key = int(answers.size());
-                Problem q = p;
-                q.R = R;
-                q.G = G;
-                q.Y = Y;
-                Compute(q);
-                answers.push_back(q.PV);
-            }
-    WrongInputChoices(v, answers, key);
+    OtherInputsChoices(v, {{&Problem::R, {6, 8}}, {&Problem::G, growth}, {&Problem::Y, years}}, &Problem::PV);
 }
 
 std::string PresentValue::StatementText() const {
@@ -136,7 +117,7 @@ Solution PresentValue::BuildSolution() const {
                 "'s expectations.  We can use the formula for calculating a compound amount that we "
                 "learned in a previous lesson.  The formula is shown above.",
             15)};
-        append(first, Formula(14, 4, "Compound amount", "  =  Initial amount \\215\\ Number from table", 14));
+        Append(first, Formula(14, 4, "Compound amount", "  =  Initial amount \\215\\ Number from table", 14));
         s.steps.push_back(first);
         s.steps.push_back(
             {solution::WiperText("The initial amount is " + FormatMoney(p.V) + ".  The annual growth rate is " +
@@ -160,7 +141,7 @@ Solution PresentValue::BuildSolution() const {
         solution::Step second{solution::WiperText("We will use the formula shown above to find the present value of " +
                                                       FV + ".  We will also need to refer to a Present Value table.",
                                                   15)};
-        append(second, Formula(17, 4, "Present value", "  =  Future value \\215\\ Number from table", 16));
+        Append(second, Formula(17, 4, "Present value", "  =  Future value \\215\\ Number from table", 16));
         s.steps.push_back(second);
         s.steps.push_back(
             {solution::WiperText("The interest will be compounded quarterly or 4 times a year.  "
@@ -190,7 +171,7 @@ Solution PresentValue::BuildSolution() const {
         solution::WiperText("We will use the formula shown above to find the present value.  We will also need to "
                             "refer to a Present Value table.",
                             15)};
-    append(formula, Formula(12, 3, "Present value", "  =  Future value \\215\\ Number from table", 16));
+    Append(formula, Formula(12, 3, "Present value", "  =  Future value \\215\\ Number from table", 16));
     s.steps.push_back(formula);
     s.steps.push_back({solution::WiperText("The interest is compounded semiannually or 2 times a year.  "
                                            "The interest rate for each period is " +
@@ -198,15 +179,9 @@ Solution PresentValue::BuildSolution() const {
                                                "%. \\13\\ \\13\\ The interest is compounded 2 times a year, so the " +
                                                "number of compounding periods is 2 \\215\\ " + Y + " = " + N + ".",
                                            15)});
-    s.steps.push_back({solution::WiperText("We can refer to a Present Value Table to find the number we will use "
-                                           "to calculate the present value.  Since the interest rate per period is " +
-                                               r + "%, look in the table in the column labeled ~" + r + "%~.  " +
-                                               "Then find the row corresponding to " + N + " periods.",
-                                           15)});
-    s.steps.push_back(
-        {solution::WiperText("The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F +
-                                 "\\z. \\13\\ \\13\\ We can now use the formula above to find the present value.",
-                             15)});
+    s.steps.push_back({solution::WiperText(ReadTableText("a Present Value Table", "present value", r, N), 15)});
+    s.steps.push_back({solution::WiperText(
+        TableNumberText(r, N, F) + " \\13\\ \\13\\ We can now use the formula above to find the present value.", 15)});
     s.steps.push_back(
         {solution::TextBelowMark("  =  " + FV + " \\215\\ " + F + " = " + PV, 2, plat::colors::White, 16)});
     s.steps.push_back({solution::WiperText("The amount that needs to be deposited is " + PV + ".", 15)});

@@ -6,24 +6,26 @@
 // a program run are of type 1.
 #include "lessons/compound_interest/common.h"
 
-class PresentValue : public WideBoxLesson {
+// A problem of the lesson: its inputs and what is worked from them.
+struct PresentValueProblem {
+    int type = 1;  // 1 saving for a purchase, 2 selling a business
+    compound::Person person;
+    double R = 0;           // account rate, percent a year: 6, 8
+    double Y = 0;           // years
+    double FV = 0;          // future cost (type 1) or future value of the business (type 2)
+    std::string purpose;    // type 1
+    std::string business;   // type 2
+    double V = 0;           // type 2: value today
+    double G = 0, g = 0;    // type 2: yearly growth rate, per half-year
+    double N1 = 0, CN = 0;  // type 2: half-years, compound table number
+    double r = 0, N = 0;    // account rate per period, periods
+    double F = 0;           // present value table number
+    double PV = 0;          // the answer
+};
+
+class PresentValue : public compound::InputsLesson<PresentValueProblem> {
 public:
-    struct Problem {
-        int type = 1;  // 1 saving for a purchase, 2 selling a business
-        compound::Person person;
-        double R = 0;           // account rate, percent a year: 6, 8
-        double Y = 0;           // years
-        double FV = 0;          // future cost (type 1) or future value of the business (type 2)
-        std::string purpose;    // type 1
-        std::string business;   // type 2
-        double V = 0;           // type 2: value today
-        double G = 0, g = 0;    // type 2: yearly growth rate, per half-year
-        double N1 = 0, CN = 0;  // type 2: half-years, compound table number
-        double r = 0, N = 0;    // account rate per period, periods
-        double F = 0;           // present value table number
-        double PV = 0;          // the answer
-    };
-    Problem p;
+    using Problem = PresentValueProblem;
     compound::RateTable compoundTable, presentValueTable;
 
     std::string title() const override { return "Present Value"; }
@@ -37,9 +39,9 @@ public:
     std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
 
     // The periods, table numbers and values from R, Y and FV (type 1) or V,
-    // G, Y and R (type 2), of the problem or of another with other inputs.
-    void Compute();
-    void Compute(Problem& q) const;
+    // G, Y and R (type 2).
+    using InputsLesson::Compute;
+    void Compute(Problem& q) const override;
     // The purpose phrase of entry n (1..5); entry 2 for the person picked.
     std::string PurposeText(int n) const;
     std::string StatementText() const;

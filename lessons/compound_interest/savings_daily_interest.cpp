@@ -163,8 +163,6 @@ solution::Step BoxLine(double row, double labelCol, const std::string& label, co
     return {solution::Text(label, row, labelCol, plat::colors::Black, 11),
             solution::Text(value, row, labelCol + 9, plat::colors::Black, 11)};
 }
-
-void append(solution::Step& to, const solution::Step& from) { to.insert(to.end(), from.begin(), from.end()); }
 }  // namespace
 
 Solution SavingsDailyInterest::BuildSolution() const {
@@ -196,8 +194,8 @@ Solution SavingsDailyInterest::BuildSolution() const {
                                                    d.date, p.date3, d.days),
                                      15)});
             solution::Step lines = BoxLine(11.8, d.col, "Deposit date: ", d.date);
-            append(lines, BoxLine(12.6, d.col, "End of period: ", p.date3));
-            append(lines, BoxLine(13.4, d.col, "Days on deposit: ", DaysText(d.days)));
+            Append(lines, BoxLine(12.6, d.col, "End of period: ", p.date3));
+            Append(lines, BoxLine(13.4, d.col, "Days on deposit: ", DaysText(d.days)));
             s.steps.push_back(lines);
             s.steps.push_back(
                 {solution::WiperText(TableValueText(d.k == 1 ? "When interest is compounded daily, tables are "
@@ -218,7 +216,7 @@ Solution SavingsDailyInterest::BuildSolution() const {
         s.steps.push_back({solution::WiperText("The balance in the account is " + FormatMoneyCents(p.B) + ".", 15)});
         return s;
     }
-    const std::string P = FormatMoney(p.P), A = FormatMoneyCents(p.A), I = FormatMoneyCents(p.I), t = NumberText(p.t);
+    const std::string A = FormatMoneyCents(p.A), t = NumberText(p.t);
     auto line = [](double row, const std::string& label, const std::string& value) {
         return solution::Step{solution::Text(label, row, 9, plat::colors::White, 16),
                               solution::Text(value, row, 23, plat::colors::White, 16)};
@@ -231,8 +229,8 @@ Solution SavingsDailyInterest::BuildSolution() const {
                                  std::to_string(p.days) + " days.",
                              15)});
     solution::Step dates = line(9.5, "Deposit Date: ", p.date1);
-    append(dates, line(10.5, "Withdrawn Date: ", p.date2));
-    append(dates, line(11.5, "Length of period: ", DaysText(p.days)));
+    Append(dates, line(10.5, "Withdrawn Date: ", p.date2));
+    Append(dates, line(11.5, "Length of period: ", DaysText(p.days)));
     s.steps.push_back(dates);
     s.steps.push_back({solution::WiperText(
         TableValueText(
@@ -240,22 +238,9 @@ Solution SavingsDailyInterest::BuildSolution() const {
             p.t),
         15)});
     s.steps.push_back(line(12.5, "Number from table: ", t));
-    solution::Step amount{
-        solution::WiperText("The number in the table represents the compound amount for a principal of $1.  "
-                            "To find the compound amount in this problem, let's use the formula shown above.  "
-                            "The principal is equal to " +
-                                P + ".",
-                            15)};
-    append(amount, Formula(14, 4, "Compound Amount", "  =  Principal \\215\\ Number from table", 16));
-    s.steps.push_back(amount);
-    s.steps.push_back({solution::TextBelowMark("  =  " + P + " \\215\\ " + t + " = " + A, 1, plat::colors::White, 16)});
+    AppendCompoundAmountSteps(s, "Compound Amount", p.P, p.t, p.A);
     s.steps.push_back({solution::WiperText("The compound amount is " + A + ".", 15)});
-    solution::Step interest{solution::WiperText("We can now find the interest earned using the formula above.", 15)};
-    append(interest, Formula(16.5, 7, "Interest", "  =  Compound amount - Principal", 16));
-    s.steps.push_back(interest);
-    s.steps.push_back({solution::TextBelowMark("  =  " + A + "  -  " + FormatMoneyCents(p.P) + " = " + I, 1,
-                                               plat::colors::White, 16)});
-    s.steps.push_back({solution::WiperText("The interest earned is " + I + ".", 15)});
+    AppendInterestSteps(s, 16.5, 1, p.P, p.A, p.I);
     return s;
 }
 
