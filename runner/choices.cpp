@@ -303,7 +303,9 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
     int filled = 1;
     // The key's numbers, and the values shown so far and avoided, read once.
     const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
-    std::vector<std::string> shut{ChoiceValueKey(choices[1], how)};
+    std::vector<std::string> shut;
+    shut.reserve(size_t(n) + avoid.size());
+    shut.push_back(ChoiceValueKey(choices[1], how));
     for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
     auto accept = [&](double v) {
         std::string text = format(v);
