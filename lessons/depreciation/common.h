@@ -5,12 +5,14 @@
 // or spread around the key.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/text/helpers.h"
 #include "lessons/frame.h"
+#include "lessons/solution.h"
 #include "lessons/stores.h"
 #include "platform/color.h"
 
@@ -136,33 +138,45 @@ std::string ScheduleAnswer(const Problem& p) {
     }
 }
 
-// The wiper box cleared, then `text` in it (Arial 15).
-void Wiper(const std::string& text);
+// ---- Worked solutions ----
 
-// A label of two lines, `top` over `bottom`, in yellow Arial bold 16, at the
-// print position.
-void Label(const std::string& top, const std::string& bottom);
+using solution::Solution;
+using solution::Step;
 
-// Label(top, bottom) at (row, col); returns the row and column where it
-// ended, which the formula's later lines start from.
-std::pair<float, float> LabelAt(double row, double col, const std::string& top, const std::string& bottom);
+// The unit's explanations: Arial 15 in the wiper box.
+constexpr int kWiperSize = 15;
+
+// A label of two lines, `top` over `bottom`, in yellow Arial bold 16, at
+// the print position (placed with solution::At).
+solution::Action Label(const std::string& top, const std::string& bottom);
+
+// Label(top, bottom) at (row, col), with the formula mark at its end: the
+// formula's later lines stand below the mark.
+solution::Action LabelAt(double row, double col, const std::string& top, const std::string& bottom);
 
 // A formula line's result, `text` in Arial bold `size`, going on where the
-// last PrintTextInFont of the line ended. That text ended with a blank,
-// which stands for the first blank of `text`: the line reads as written,
+// last Arial text of the line ended. That text ended with a blank, which
+// stands for the first blank of `text`: the line reads as written,
 // "$12,000 / 10 = $1200", not with two blanks before the "=".
-void ContinueFormula(const std::string& text, float dy, plat::Color colour, int size);
+solution::Action ContinueFormula(const std::string& text, double dy, plat::Color colour, int size);
 
-// The statement: white Arial bold at the print position, wrapped lines
-// `lineHeight` pixels apart.
-void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
+// The schedule box shown at lesson row `row`, column `col`, for years 1..years.
+solution::Action ShowSchedule(const std::shared_ptr<ScheduleBox>& box, double row, double col, int years);
+
+// The schedule's second column for years 1.., one label a year, the amounts
+// left empty.
+solution::Action ScheduleLabels(const std::shared_ptr<ScheduleBox>& box, const std::vector<std::string>& labels);
 
 // One year of a worked schedule: `explanation` in the wiper, under it
 // "Depreciation = <calculation> = $depreciation" (both Arial `size`); after
 // a pause the year's row in the box, and a pause.
-void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& explanation,
-                      const std::string& calculation, double depreciation, double accumulated, double book,
-                      int size = 15);
+void AddScheduleYear(Solution& s, const std::shared_ptr<ScheduleBox>& box, int year, const std::string& explanation,
+                     const std::string& calculation, double depreciation, double accumulated, double book,
+                     int size = kWiperSize);
+
+// The statement: white Arial bold at the print position, wrapped lines
+// `lineHeight` pixels apart.
+void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
 
 // The problem screen's statement: the visit's print position set to row 5,
 // column 1 and taken (moved to `row`, column 1, when row > 0), then the

@@ -44,6 +44,7 @@ public:
     std::string RateText() const;
     // The last sentence of the worked solution.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 };
 
 // One visit of the lesson (the course dispatch calls it by its title).

@@ -5,6 +5,7 @@
 // The first problems of a run are of type 1.
 #include <string>
 
+#include "lessons/depreciation/common.h"
 #include "lessons/frame.h"
 
 class StraightLineDepreciation : public LessonContent {
@@ -38,6 +39,7 @@ public:
     std::string RateText() const;
     // The last sentence of the worked solution.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 };
 
 // One visit of the lesson (the course dispatch calls it by its title).

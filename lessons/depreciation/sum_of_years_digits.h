@@ -41,6 +41,7 @@ public:
     std::string StatementText() const;
     // The last sentence of the worked solution of a money problem.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 
     // The depreciation fraction of `year` for a life of `life` years, not
     // reduced ("6/28"); lives 3..8, years 1..5 (past the life, the last

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "lessons/depreciation/common.h"
 #include "lessons/frame.h"
 
 class UnitsOfProductionDepreciation : public LessonContent {
@@ -49,6 +50,7 @@ public:
     std::string RateText() const;
     // The last sentence of the worked solution.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 
     // n with thousands commas when its digits are more than 4, a hard blank
     // and the unit word: "65,000" hard blank "units".
