@@ -122,6 +122,14 @@ std::string YearDepreciationAnswer(int k, double amount) {
     return "We have found our answer.  The depreciation in year " + NumberText(k) + " is " + FormatMoney(amount) + ".";
 }
 
+std::vector<std::string> MethodConcept(std::vector<std::string> intro, const std::string& method) {
+    intro.push_back("In this lesson we will use the " + method +
+                    " to calculate the depreciation rate, the depreciation amount, the accumulated depreciation, and "
+                    "the book value of an asset over the years of an asset's life.");
+    intro.push_back("Now let's look at some examples.");
+    return intro;
+}
+
 solution::Action Label(const std::string& top, const std::string& bottom) {
     return solution::Stacked(top, bottom, plat::colors::Yellow, 16);
 }

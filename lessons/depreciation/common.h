@@ -30,6 +30,29 @@ using YearAmounts = std::array<double, 11>;
 void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
                   YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation);
 
+// What every problem of the unit holds: its type, and the asset bought with
+// its company and cost.
+struct Purchase {
+    int type = 1;
+    std::string company, asset;
+    double cost = 0;
+};
+
+// A purchase with a useful life in years and what the asset is worth at
+// its end, called its "scrap" or "salvage" value.
+struct PurchaseWithLife : Purchase {
+    int life = 0;
+    std::string salvageWord;
+    double salvage = 0;
+};
+
+// The schedule that a worked solution fills: years 1 to k, k the year asked
+// about; amounts by year 0..10, book value 0 the cost.
+struct YearSchedule {
+    int k = 0;
+    YearAmounts yearDepreciation{}, accumDepreciation{}, bookValue{};
+};
+
 // Upper bound of the lessons' own redraw loops.
 constexpr int kMaxRedraws = 1000;
 
@@ -125,6 +148,13 @@ double ScheduleAmount(const Problem& p) {
     return p.type == 2 ? p.yearDepreciation[k] : p.type == 3 ? p.bookValue[k] : p.accumDepreciation[k];
 }
 
+// A problem worked with a schedule; answer() the amount its question asks
+// for (ScheduleAmount).
+template <class Bought>
+struct ScheduledProblem : Bought, YearSchedule {
+    double answer() const { return ScheduleAmount(*this); }
+};
+
 // The answer sentence of a question about year k of a lesson's schedule:
 // type 2 the depreciation in the year, type 3 the book value at its end,
 // any other type the accumulated depreciation.
@@ -137,6 +167,11 @@ std::string ScheduleAnswer(const Problem& p) {
         default: return YearEndAnswer(false, p.k, p.accumDepreciation[k]);
     }
 }
+
+// The concept paragraphs of a lesson on a further method: `intro`, then
+// what the lesson works out with the `method` ("MACRS method"), then the
+// examples.
+std::vector<std::string> MethodConcept(std::vector<std::string> intro, const std::string& method);
 
 // ---- Worked solutions ----
 

@@ -20,14 +20,12 @@ const std::string kX(1, char(215));
 }  // namespace
 
 std::vector<std::string> DecliningBalanceDepreciation::conceptParagraphs() const {
-    return {"Another method of depreciation is the \\ydeclining balance method\\z.  "
-            "The declining balance method depreciates an asset more quickly than the straight line method "
-            "in the early years of an asset's life.  However the total depreciation over the life of an asset "
-            "is the same for both methods.",
-            "In this lesson we will use the declining balance method to calculate the depreciation rate, "
-            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
-            "over the years of an asset's life.",
-            "Now let's look at some examples."};
+    return MethodConcept(
+        {"Another method of depreciation is the \\ydeclining balance method\\z.  "
+         "The declining balance method depreciates an asset more quickly than the straight line method "
+         "in the early years of an asset's life.  However the total depreciation over the life of an asset "
+         "is the same for both methods."},
+        "declining balance method");
 }
 
 std::string DecliningBalanceDepreciation::RateText() const {

@@ -78,17 +78,15 @@ const std::string& MacrsDepreciation::AssetName(int company, int which) {
 }
 
 std::vector<std::string> MacrsDepreciation::conceptParagraphs() const {
-    return {"Another method of depreciation is the \\ymodified accelerated cost recovery system\\z, or MACRS.  "
-            "Businesses are required to use the MACRS system for tax purposes, but will typically use a different "
-            "method for financial accounting purposes.",
-            "In the MACRS system assets are placed into classes, and each class has a "
-            "different life or \\yrecovery period\\z.  For instance, trucks and computers are considered "
-            "5-year property, while office furniture is considered 7-year property.  The depreciation amounts "
-            "for each class, for each year of an asset's life, are specified in MACRS depreciation rate tables.",
-            "In this lesson we will use the MACRS method to calculate the depreciation rate, "
-            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
-            "over the years of an asset's life.",
-            "Now let's look at some examples."};
+    return MethodConcept(
+        {"Another method of depreciation is the \\ymodified accelerated cost recovery system\\z, or MACRS.  "
+         "Businesses are required to use the MACRS system for tax purposes, but will typically use a different "
+         "method for financial accounting purposes.",
+         "In the MACRS system assets are placed into classes, and each class has a "
+         "different life or \\yrecovery period\\z.  For instance, trucks and computers are considered "
+         "5-year property, while office furniture is considered 7-year property.  The depreciation amounts "
+         "for each class, for each year of an asset's life, are specified in MACRS depreciation rate tables."},
+        "MACRS method");
 }
 
 double MacrsDepreciation::Rate(int year) const { return std::stod(RateText(p.period, year)) / 100; }

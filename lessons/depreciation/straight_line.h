@@ -10,13 +10,7 @@
 
 class StraightLineDepreciation : public LessonContent {
 public:
-    struct Problem {
-        int type = 1;
-        std::string company, asset;
-        double cost = 0;
-        int life = 0;
-        std::string salvageWord;
-        double salvage = 0;
+    struct Problem : depreciation::PurchaseWithLife {
         double annual = 0;  // (cost - salvage) / life, whole dollars
         int k = 0;
         double accumulated = 0;

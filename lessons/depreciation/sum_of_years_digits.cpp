@@ -57,14 +57,12 @@ int SumOfYearsDigitsDepreciation::DigitSum(int life) {
 }
 
 std::vector<std::string> SumOfYearsDigitsDepreciation::conceptParagraphs() const {
-    return {"Another method of depreciation is the \\ysum-of-the-year's-digits method\\z.  "
-            "In the early years of an asset's life, this method depreciates an asset more quickly than the "
-            "straight line method, but more slowly than the declining balance method.  However the total "
-            "depreciation over the life of an asset is the same for all three methods.",
-            "In this lesson we will use the sum-of-the-year's-digits method to calculate the depreciation rate, "
-            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
-            "over the years of an asset's life.",
-            "Now let's look at some examples."};
+    return MethodConcept(
+        {"Another method of depreciation is the \\ysum-of-the-year's-digits method\\z.  "
+         "In the early years of an asset's life, this method depreciates an asset more quickly than the "
+         "straight line method, but more slowly than the declining balance method.  However the total "
+         "depreciation over the life of an asset is the same for all three methods."},
+        "sum-of-the-year's-digits method");
 }
 
 void SumOfYearsDigitsDepreciation::GenerateProblem(Visit& v) {

@@ -78,16 +78,14 @@ std::string UnitsOfProductionDepreciation::UsageText(int kind, double n) {
 }
 
 std::vector<std::string> UnitsOfProductionDepreciation::conceptParagraphs() const {
-    return {"The \\yunits of production method\\z of depreciation is based on an asset's usage, "
-            "instead of the passage of time. Under the units of production method, depreciation "
-            "during a given year will be higher if its usage is high and lower if its usage is low.",
-            "The measure of usage will depend on the asset.  A truck may have a useful life "
-            "of 500,000 driving miles, and the depreciation in a year will depend on the miles driven.  "
-            "The useful life of a machine in a factory may be based on the number of units it can produce.",
-            "In this lesson we will use the units of production method to calculate the depreciation rate, "
-            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
-            "over the years of an asset's life.",
-            "Now let's look at some examples."};
+    return MethodConcept(
+        {"The \\yunits of production method\\z of depreciation is based on an asset's usage, "
+         "instead of the passage of time. Under the units of production method, depreciation "
+         "during a given year will be higher if its usage is high and lower if its usage is low.",
+         "The measure of usage will depend on the asset.  A truck may have a useful life "
+         "of 500,000 driving miles, and the depreciation in a year will depend on the miles driven.  "
+         "The useful life of a machine in a factory may be based on the number of units it can produce."},
+        "units of production method");
 }
 
 void UnitsOfProductionDepreciation::GenerateProblem(Visit& v) {
