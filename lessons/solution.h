@@ -9,7 +9,8 @@
 // tutor font (placed by Locate, printed or word-wrapped), lines and
 // fractions in Arial bold (placed at a row and column, at the print
 // position, or under the formula mark), and drawings (boxes, rules,
-// headings, sweeps).
+// headings, sweeps, and a unit's own layouts, such as a table in a box of
+// its own scale).
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,8 +1,10 @@
 #pragma once
-// What the depreciation lessons share: the companies and their assets, the
-// useful lives, the draws of a bought asset, the ordinal words, the "n years" phrase, the type gate of a
-// lesson's first problems, and the choices of amounts moved by whole steps
-// or spread around the key.
+// What the depreciation lessons share: the problems' common fields, the
+// companies and their assets, the useful lives, the draws of a bought asset,
+// the ordinal words, the "n years" phrase, the type gate of a lesson's first
+// problems, the choices of amounts moved by whole steps or spread around the
+// key, the statement printer, and the defaults and the schedule box steps of
+// their worked solutions.
 #include <array>
 #include <functional>
 #include <memory>
@@ -173,6 +175,15 @@ std::string ScheduleAnswer(const Problem& p) {
 // examples.
 std::vector<std::string> MethodConcept(std::vector<std::string> intro, const std::string& method);
 
+// The statement: white Arial bold at the print position, wrapped lines
+// `lineHeight` pixels apart.
+void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
+
+// The problem screen's statement: the visit's print position set to row 5,
+// column 1 and taken (moved to `row`, column 1, when row > 0), then the
+// text printed as PrintStatement prints it.
+void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize = 18, double row = 0);
+
 // ---- Worked solutions ----
 
 using solution::Solution;
@@ -208,14 +219,5 @@ solution::Action ScheduleLabels(const std::shared_ptr<ScheduleBox>& box, const s
 void AddScheduleYear(Solution& s, const std::shared_ptr<ScheduleBox>& box, int year, const std::string& explanation,
                      const std::string& calculation, double depreciation, double accumulated, double book,
                      int size = kWiperSize);
-
-// The statement: white Arial bold at the print position, wrapped lines
-// `lineHeight` pixels apart.
-void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
-
-// The problem screen's statement: the visit's print position set to row 5,
-// column 1 and taken (moved to `row`, column 1, when row > 0), then the
-// text printed as PrintStatement prints it.
-void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize = 18, double row = 0);
 
 }  // namespace depreciation

@@ -3,9 +3,7 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "lessons/depreciation/common.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -20,10 +18,8 @@ const std::array<std::string, 7>& RateChoiceTexts() {
 
 const std::string kTimes = std::string("  ") + char(215) + "  ";
 
-void Paragraph(const std::string& text) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         16);
-}
+// A paragraph of the concept screen.
+void Paragraph(const std::string& text) { PrintStatement(text, 25, 16); }
 
 }  // namespace
 
