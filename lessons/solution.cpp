@@ -8,6 +8,7 @@
 #include "engine/text/anybox.h"
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
+#include "engine/text/gridstate.h"
 #include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
@@ -268,6 +269,18 @@ Action HideNote(int index) {
     return a;
 }
 
+Action Colour(plat::Color colour) {
+    Action a = Make(Action::Colour);
+    a.colour = colour;
+    return a;
+}
+
+Action Own(const std::string& what, std::function<void()> draw) {
+    Action a = Make(Action::Own, what);
+    a.draw = std::move(draw);
+    return a;
+}
+
 namespace {
 struct MarkPos {
     float row = 0, col = 0;
@@ -344,6 +357,8 @@ void Perform(const Action& a, MarkPos& mark) {
             else
                 WipeAndErase("D", a.row, a.distance, a.speed, a.height);
             break;
+        case Action::Colour: SetColor(a.colour); break;
+        case Action::Own: a.draw(); break;
     }
     if (a.kind == Action::Mark || a.marks) mark = {gFractionEndRow, gFractionEndCol};
 }

@@ -9,7 +9,9 @@
 // tutor font (placed by Locate, printed or word-wrapped), lines and
 // fractions in Arial bold (placed at a row and column, at the print
 // position, or under the formula mark), and drawings (boxes, rules,
-// headings, sweeps).
+// headings, sweeps, and a unit's own layouts, such as a table in a box of
+// its own scale).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,10 @@ struct Action {
         HideNote,    // note label `index` hidden
         Sweep,       // a strip `height` rows high from (row, col) moves `distance` rows down, erasing;
                      // `width` columns from col, or the panel's whole width when width is 0
+        Colour,      // SetColor(colour): the panel's tutor-font and drawing colour from here on
+        // A layout of the unit's own (a table in a box of its own scale): `draw`
+        // draws it; `text` tells what it shows.
+        Own,
     };
     // Where a Text goes.
     enum From {
@@ -74,8 +80,9 @@ struct Action {
     int thickness = 2;
     double width = 0, height = 1, distance = 0;
     int speed = 50;
-    int index = 0;         // Note, HideNote
-    plat::Color back = 0;  // Note
+    int index = 0;               // Note, HideNote
+    plat::Color back = 0;        // Note
+    std::function<void()> draw;  // Own
 };
 using Step = std::vector<Action>;  // followed by one pause
 
@@ -147,6 +154,8 @@ Action Heading(double row, double col, const std::string& text, plat::Color colo
 Action SweepDown(double row, double col, double width, double distance, int speed, double height);
 Action Note(int index, double row, double col, const std::string& text, plat::Color colour, plat::Color back, int size);
 Action HideNote(int index);
+Action Colour(plat::Color colour);
+Action Own(const std::string& what, std::function<void()> draw);
 
 // Opens the wiper box at s.wiperRow (38 columns, white, black text), then
 // performs the steps, each followed by a pause.

@@ -1,10 +1,8 @@
 #include "lessons/depreciation/common.h"
 
-#include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
-#include "engine/text/wiperbox.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "platform/authoring.h"
 #include "runner/choices.h"
@@ -124,39 +122,51 @@ std::string YearDepreciationAnswer(int k, double amount) {
     return "We have found our answer.  The depreciation in year " + NumberText(k) + " is " + FormatMoney(amount) + ".";
 }
 
-void Wiper(const std::string& text) {
-    wbWipe();
-    wbArialPrint(text, 15);
+std::vector<std::string> MethodConcept(std::vector<std::string> intro, const std::string& method) {
+    intro.push_back("In this lesson we will use the " + method +
+                    " to calculate the depreciation rate, the depreciation amount, the accumulated depreciation, and "
+                    "the book value of an asset over the years of an asset's life.");
+    intro.push_back("Now let's look at some examples.");
+    return intro;
 }
 
-void Label(const std::string& top, const std::string& bottom) {
-    PrintFractionInFont2(top, bottom, plat::colors::Yellow, "Arial", true, 16, 0.0f, 0, 0.5f);
+solution::Action Label(const std::string& top, const std::string& bottom) {
+    return solution::Stacked(top, bottom, plat::colors::Yellow, 16);
 }
 
-std::pair<float, float> LabelAt(double row, double col, const std::string& top, const std::string& bottom) {
-    Locate(row, col);
-    Label(top, bottom);
-    return {gFractionEndRow, gFractionEndCol};
+solution::Action LabelAt(double row, double col, const std::string& top, const std::string& bottom) {
+    return solution::At(row, col, solution::ThenMark(Label(top, bottom)));
 }
 
-void ContinueFormula(const std::string& text, float dy, plat::Color colour, int size) {
-    PrintTextInFont(text.rfind(' ', 0) == 0 ? text.substr(1) : text, -1, -1, dy, colour, "Arial", true, size);
+solution::Action ContinueFormula(const std::string& text, double dy, plat::Color colour, int size) {
+    return solution::Text(text.rfind(' ', 0) == 0 ? text.substr(1) : text, -1, -1, colour, size, dy);
+}
+
+solution::Action ShowSchedule(const std::shared_ptr<ScheduleBox>& box, double row, double col, int years) {
+    return solution::Own("schedule box", [box, row, col, years] { box->Show(row, col, years); });
+}
+
+solution::Action ScheduleLabels(const std::shared_ptr<ScheduleBox>& box, const std::vector<std::string>& labels) {
+    std::string shown;
+    for (const std::string& label : labels) shown += label + " ";
+    return solution::Own("schedule labels: " + shown, [box, labels] {
+        for (size_t y = 1; y <= labels.size(); ++y) box->PrintRow(int(y), labels[y - 1], -1, -1, -1);
+    });
+}
+
+void AddScheduleYear(Solution& s, const std::shared_ptr<ScheduleBox>& box, int year, const std::string& explanation,
+                     const std::string& calculation, double depreciation, double accumulated, double book, int size) {
+    s.steps.push_back(
+        {solution::WiperText(explanation, size),
+         solution::WiperAt(3.5, 5, "Depreciation = " + calculation + " = " + FormatMoney(depreciation), size)});
+    s.steps.push_back({solution::Own("schedule row " + NumberText(year), [box, year, depreciation, accumulated, book] {
+        box->PrintRow(year, "", depreciation, accumulated, book);
+    })});
 }
 
 void PrintStatement(const std::string& text, int lineHeight, int fontSize) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, plat::colors::White, "Arial",
                          true, fontSize);
-}
-
-void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& explanation,
-                      const std::string& calculation, double depreciation, double accumulated, double book, int size) {
-    wbWipe();
-    wbArialPrint(explanation, size);
-    wbLocate(3.5, 5);
-    wbArialPrint("Depreciation = " + calculation + " = " + FormatMoney(depreciation), size);
-    v.Continue();
-    box.PrintRow(year, "", depreciation, accumulated, book);
-    v.Continue();
 }
 
 void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize, double row) {

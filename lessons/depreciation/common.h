@@ -1,16 +1,20 @@
 #pragma once
-// What the depreciation lessons share: the companies and their assets, the
-// useful lives, the draws of a bought asset, the ordinal words, the "n years" phrase, the type gate of a
-// lesson's first problems, and the choices of amounts moved by whole steps
-// or spread around the key.
+// What the depreciation lessons share: the problems' common fields, the
+// companies and their assets, the useful lives, the draws of a bought asset,
+// the ordinal words, the "n years" phrase, the type gate of a lesson's first
+// problems, the choices of amounts moved by whole steps or spread around the
+// key, the statement printer, and the defaults and the schedule box steps of
+// their worked solutions.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/text/helpers.h"
 #include "lessons/frame.h"
+#include "lessons/solution.h"
 #include "lessons/stores.h"
 #include "platform/color.h"
 
@@ -27,6 +31,29 @@ using YearAmounts = std::array<double, 11>;
 // value. Every other entry 0, but the book value at the start: the cost.
 void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
                   YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation);
+
+// What every problem of the unit holds: its type, and the asset bought with
+// its company and cost.
+struct Purchase {
+    int type = 1;
+    std::string company, asset;
+    double cost = 0;
+};
+
+// A purchase with a useful life in years and what the asset is worth at
+// its end, called its "scrap" or "salvage" value.
+struct PurchaseWithLife : Purchase {
+    int life = 0;
+    std::string salvageWord;
+    double salvage = 0;
+};
+
+// The schedule that a worked solution fills: years 1 to k, k the year asked
+// about; amounts by year 0..10, book value 0 the cost.
+struct YearSchedule {
+    int k = 0;
+    YearAmounts yearDepreciation{}, accumDepreciation{}, bookValue{};
+};
 
 // Upper bound of the lessons' own redraw loops.
 constexpr int kMaxRedraws = 1000;
@@ -123,6 +150,13 @@ double ScheduleAmount(const Problem& p) {
     return p.type == 2 ? p.yearDepreciation[k] : p.type == 3 ? p.bookValue[k] : p.accumDepreciation[k];
 }
 
+// A problem worked with a schedule; answer() the amount its question asks
+// for (ScheduleAmount).
+template <class Bought>
+struct ScheduledProblem : Bought, YearSchedule {
+    double answer() const { return ScheduleAmount(*this); }
+};
+
 // The answer sentence of a question about year k of a lesson's schedule:
 // type 2 the depreciation in the year, type 3 the book value at its end,
 // any other type the accumulated depreciation.
@@ -136,37 +170,54 @@ std::string ScheduleAnswer(const Problem& p) {
     }
 }
 
-// The wiper box cleared, then `text` in it (Arial 15).
-void Wiper(const std::string& text);
-
-// A label of two lines, `top` over `bottom`, in yellow Arial bold 16, at the
-// print position.
-void Label(const std::string& top, const std::string& bottom);
-
-// Label(top, bottom) at (row, col); returns the row and column where it
-// ended, which the formula's later lines start from.
-std::pair<float, float> LabelAt(double row, double col, const std::string& top, const std::string& bottom);
-
-// A formula line's result, `text` in Arial bold `size`, going on where the
-// last PrintTextInFont of the line ended. That text ended with a blank,
-// which stands for the first blank of `text`: the line reads as written,
-// "$12,000 / 10 = $1200", not with two blanks before the "=".
-void ContinueFormula(const std::string& text, float dy, plat::Color colour, int size);
+// The concept paragraphs of a lesson on a further method: `intro`, then
+// what the lesson works out with the `method` ("MACRS method"), then the
+// examples.
+std::vector<std::string> MethodConcept(std::vector<std::string> intro, const std::string& method);
 
 // The statement: white Arial bold at the print position, wrapped lines
 // `lineHeight` pixels apart.
 void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
 
-// One year of a worked schedule: `explanation` in the wiper, under it
-// "Depreciation = <calculation> = $depreciation" (both Arial `size`); after
-// a pause the year's row in the box, and a pause.
-void ScheduleYearStep(Visit& v, ScheduleBox& box, int year, const std::string& explanation,
-                      const std::string& calculation, double depreciation, double accumulated, double book,
-                      int size = 15);
-
 // The problem screen's statement: the visit's print position set to row 5,
 // column 1 and taken (moved to `row`, column 1, when row > 0), then the
 // text printed as PrintStatement prints it.
 void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize = 18, double row = 0);
+
+// ---- Worked solutions ----
+
+using solution::Solution;
+using solution::Step;
+
+// The unit's explanations: Arial 15 in the wiper box.
+constexpr int kWiperSize = 15;
+
+// A label of two lines, `top` over `bottom`, in yellow Arial bold 16, at
+// the print position (placed with solution::At).
+solution::Action Label(const std::string& top, const std::string& bottom);
+
+// Label(top, bottom) at (row, col), with the formula mark at its end: the
+// formula's later lines stand below the mark.
+solution::Action LabelAt(double row, double col, const std::string& top, const std::string& bottom);
+
+// A formula line's result, `text` in Arial bold `size`, going on where the
+// last Arial text of the line ended. That text ended with a blank, which
+// stands for the first blank of `text`: the line reads as written,
+// "$12,000 / 10 = $1200", not with two blanks before the "=".
+solution::Action ContinueFormula(const std::string& text, double dy, plat::Color colour, int size);
+
+// The schedule box shown at lesson row `row`, column `col`, for years 1..years.
+solution::Action ShowSchedule(const std::shared_ptr<ScheduleBox>& box, double row, double col, int years);
+
+// The schedule's second column for years 1.., one label a year, the amounts
+// left empty.
+solution::Action ScheduleLabels(const std::shared_ptr<ScheduleBox>& box, const std::vector<std::string>& labels);
+
+// One year of a worked schedule: `explanation` in the wiper, under it
+// "Depreciation = <calculation> = $depreciation" (both Arial `size`); after
+// a pause the year's row in the box, and a pause.
+void AddScheduleYear(Solution& s, const std::shared_ptr<ScheduleBox>& box, int year, const std::string& explanation,
+                     const std::string& calculation, double depreciation, double accumulated, double book,
+                     int size = kWiperSize);
 
 }  // namespace depreciation

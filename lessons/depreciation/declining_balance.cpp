@@ -1,12 +1,7 @@
 #include "lessons/depreciation/declining_balance.h"
 
-#include <tuple>
-
-#include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
-#include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/random.h"
@@ -22,20 +17,15 @@ const std::array<std::string, 7>& RateChoiceTexts() {
 
 const std::string kX(1, char(215));
 
-void Text(const std::string& s, float row, float col, plat::Color colour) {
-    PrintTextInFont(s, row, col, 3, colour, "Arial", true, 16);
-}
 }  // namespace
 
 std::vector<std::string> DecliningBalanceDepreciation::conceptParagraphs() const {
-    return {"Another method of depreciation is the \\ydeclining balance method\\z.  "
-            "The declining balance method depreciates an asset more quickly than the straight line method "
-            "in the early years of an asset's life.  However the total depreciation over the life of an asset "
-            "is the same for both methods.",
-            "In this lesson we will use the declining balance method to calculate the depreciation rate, "
-            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
-            "over the years of an asset's life.",
-            "Now let's look at some examples."};
+    return MethodConcept(
+        {"Another method of depreciation is the \\ydeclining balance method\\z.  "
+         "The declining balance method depreciates an asset more quickly than the straight line method "
+         "in the early years of an asset's life.  However the total depreciation over the life of an asset "
+         "is the same for both methods."},
+        "declining balance method");
 }
 
 std::string DecliningBalanceDepreciation::RateText() const {
@@ -131,60 +121,54 @@ std::string DecliningBalanceDepreciation::AnswerSentence() const {
     return ScheduleAnswer(p);
 }
 
-void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
-    wbPrepare(19.5, 38, 0, plat::colors::White, 0);
-    wbShow();
+Solution DecliningBalanceDepreciation::BuildSolution() const {
+    using plat::colors::White;
+    using plat::colors::Yellow;
     const std::string n = NumberText(p.life);
-    const std::string s = NumberText(RoundCents(100.0 / p.life));
-    float fr = 0, fc = 0;
+    const std::string s100 = NumberText(RoundCents(100.0 / p.life));
+    auto wiper = [](const std::string& text) { return solution::WiperText(text, kWiperSize); };
+    auto text = [](const std::string& s) { return solution::Text(s, -1, -1, Yellow, 16); };
+    Solution s;
+    s.wiperRow = 19.5;
     if (p.type == 1) {
         const std::string q = NumberText(RoundCents(100.0 / p.life * 2));
         // The values put in a formula two rows under its label, then what
         // they come to.
         const auto worked = [&](const std::string& values, const std::string& result) {
-            Text(values, fr + 2, fc, plat::colors::White);
-            v.Continue();
-            ContinueFormula(result, 3, plat::colors::White, 16);
-            v.Continue();
+            s.steps.push_back({solution::TextBelowMark(values, 2, White, 16)});
+            s.steps.push_back({ContinueFormula(result, 3, White, 16)});
         };
-        Wiper("The rate of depreciation when using the \\rdouble declining balance method\\z is twice "
-              "the straight line depreciation rate. \\13\\ \\13\\ So to find the declining balance rate "
-              "let's first find the straight line depreciation rate.");
-        v.Continue();
-        Wiper("Let's find the straight line depreciation rate using the formula above.");
-        std::tie(fr, fc) = LabelAt(11, 7, "Straight line rate", "of depreciation");
-        Text(" = ", -1, -1, plat::colors::Yellow);
-        PrintFractionInFont("100%", "Years of life", plat::colors::Yellow, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
-        v.Continue();
-        worked(" = 100% / " + n, " = " + s + "%");
-        Wiper("Now we can find the double declining balance depreciation rate using the formula above.");
-        std::tie(fr, fc) = LabelAt(15.5, 3, "Declining balance rate", "of depreciation");
-        Text("  =  2 " + kX + " ", -1, -1, plat::colors::Yellow);
-        Label("Straight line rate", "of depreciation");
-        v.Continue();
-        worked("  =  2 " + kX + " " + s + "%", "  =  " + q + "%");
-        Wiper(AnswerSentence());
-        v.Continue();
-        return;
+        s.steps.push_back(
+            {wiper("The rate of depreciation when using the \\rdouble declining balance method\\z is twice "
+                   "the straight line depreciation rate. \\13\\ \\13\\ So to find the declining balance rate "
+                   "let's first find the straight line depreciation rate.")});
+        s.steps.push_back({wiper("Let's find the straight line depreciation rate using the formula above."),
+                           LabelAt(11, 7, "Straight line rate", "of depreciation"), text(" = "),
+                           solution::Fraction("100%", "Years of life", Yellow, 16)});
+        worked(" = 100% / " + n, " = " + s100 + "%");
+        s.steps.push_back({wiper("Now we can find the double declining balance depreciation rate using the formula "
+                                 "above."),
+                           LabelAt(15.5, 3, "Declining balance rate", "of depreciation"), text("  =  2 " + kX + " "),
+                           Label("Straight line rate", "of depreciation")});
+        worked("  =  2 " + kX + " " + s100 + "%", "  =  " + q + "%");
+        s.steps.push_back({wiper(AnswerSentence())});
+        return s;
     }
     const std::string r100 = NumberText(p.rate * 100);
-    Wiper("When using the \\rdouble declining balance method\\z of depreciation, we find each year's "
-          "depreciation by multiplying the declining balance rate by the current book value of the asset.  "
-          "Since the book value declines each year, the depreciation amount also declines.");
-    v.Continue();
-    Wiper("Let's first find the declining balance rate.  The rate is twice the straight line rate of "
-          "depreciation.  The straight line rate is 100% / " +
-          n + ", or " + s + "%.  The declining balance rate is 2 " + kX + " " + s + "% or " + r100 + "%.");
-    v.Continue();
-    Locate(p.formulaRow, 10);
-    Label("Declining balance rate", "of depreciation");
-    Text("  =  " + r100 + "%", -1, -1, plat::colors::Yellow);
-    v.Continue();
-    Wiper("We'll fill in the table above as we step through " + NumberText(p.k) + " years.  " +
-          "Each year the book value will decline by the amount of depreciation in that year.");
-    ScheduleBox box(ScheduleBoxLayout::DecliningBalance());
-    box.Show(13, 5, p.k);
-    v.Continue();
+    s.steps.push_back({wiper("When using the \\rdouble declining balance method\\z of depreciation, we find each "
+                             "year's depreciation by multiplying the declining balance rate by the current book value "
+                             "of the asset.  Since the book value declines each year, the depreciation amount also "
+                             "declines.")});
+    s.steps.push_back(
+        {wiper("Let's first find the declining balance rate.  The rate is twice the straight line rate "
+               "of depreciation.  The straight line rate is 100% / " +
+               n + ", or " + s100 + "%.  The declining balance rate is 2 " + kX + " " + s100 + "% or " + r100 + "%.")});
+    s.steps.push_back({solution::At(p.formulaRow, 10, Label("Declining balance rate", "of depreciation")),
+                       text("  =  " + r100 + "%")});
+    const auto box = std::make_shared<ScheduleBox>(ScheduleBoxLayout::DecliningBalance());
+    s.steps.push_back({wiper("We'll fill in the table above as we step through " + NumberText(p.k) + " years.  " +
+                             "Each year the book value will decline by the amount of depreciation in that year."),
+                       ShowSchedule(box, 13, 5, p.k)});
     for (size_t i = 1; i <= size_t(p.k); ++i) {
         const std::string explanation =
             i == 1 ? "\\rYear 1.\\z  The depreciation is equal to the declining balance rate times the cost of "
@@ -192,13 +176,15 @@ void DecliningBalanceDepreciation::WorkedSolution(Visit& v) {
                    : "\\rYear " + NumberText(double(i)) +
                          ".\\z  The depreciation is equal to the declining balance rate times the "
                          "book value at the end of the previous year.";
-        ScheduleYearStep(v, box, int(i), explanation,
-                         NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]), p.yearDepreciation[i],
-                         p.accumDepreciation[i], p.bookValue[i]);
+        AddScheduleYear(s, box, int(i), explanation,
+                        NumberText(p.rate) + " " + kX + " " + FormatMoney(p.bookValue[i - 1]), p.yearDepreciation[i],
+                        p.accumDepreciation[i], p.bookValue[i]);
     }
-    Wiper(AnswerSentence());
-    v.Continue();
+    s.steps.push_back({wiper(AnswerSentence())});
+    return s;
 }
+
+void DecliningBalanceDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Declining_Balance_Method_RunLesson() {
     DecliningBalanceDepreciation lesson;

@@ -4,7 +4,6 @@
 // depreciation in year k, the book value and the accumulated depreciation at
 // the end of year k, explained with a schedule filled in year by year. The
 // first problems of a run are of type 1.
-#include <array>
 #include <string>
 
 #include "lessons/depreciation/common.h"
@@ -12,21 +11,11 @@
 
 class DecliningBalanceDepreciation : public LessonContent {
 public:
-    struct Problem {
-        int type = 1;
-        std::string company, asset;
-        double cost = 0;
-        int life = 0;
-        std::string salvageWord;
-        double salvage = 0;
-        int k = 0;
-        double rate = 0;  // 0.4, 0.3333 ...
-        // By year 0..10; book value 0 is the cost.
-        std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
+    struct Problem : depreciation::ScheduledProblem<depreciation::PurchaseWithLife> {
+        double rate = 0;        // 0.4, 0.3333 ...
         int wording = 1;        // types 1 and 2: 1 or 2
         bool fallback = false;  // the redraw bound was reached
         double formulaRow = 10.5;
-        double answer() const { return depreciation::ScheduleAmount(*this); }
     };
     Problem p;
 
@@ -44,6 +33,7 @@ public:
     std::string RateText() const;
     // The last sentence of the worked solution.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 };
 
 // One visit of the lesson (the course dispatch calls it by its title).

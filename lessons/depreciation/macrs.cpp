@@ -1,16 +1,10 @@
 #include "lessons/depreciation/macrs.h"
 
-#include "engine/drawing/lines.h"
-#include "engine/text/fractions.h"
-#include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
-#include "engine/text/markupcontrol.h"
-#include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 using namespace depreciation;
@@ -18,17 +12,6 @@ using namespace depreciation;
 namespace {
 const std::string kX(1, char(215));
 
-void Text(const std::string& s, float row, float col) {
-    PrintTextInFont(s, row, col, 3, plat::colors::White, "Arial", true, 16);
-}
-
-// "Depreciation = MACRS depreciation rate x Cost" in its yellow frame.
-void FormulaBox() {
-    Locate(10, 5);
-    PrintTextInFont("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1, 0, plat::colors::Yellow, "Arial",
-                    true, 16);
-    isDrawBox(9.7, 4, 10.3, 35, plat::colors::Yellow, 2);
-}
 }  // namespace
 
 const std::string& MacrsDepreciation::RateText(int period, int year) {
@@ -95,17 +78,15 @@ const std::string& MacrsDepreciation::AssetName(int company, int which) {
 }
 
 std::vector<std::string> MacrsDepreciation::conceptParagraphs() const {
-    return {"Another method of depreciation is the \\ymodified accelerated cost recovery system\\z, or MACRS.  "
-            "Businesses are required to use the MACRS system for tax purposes, but will typically use a different "
-            "method for financial accounting purposes.",
-            "In the MACRS system assets are placed into classes, and each class has a "
-            "different life or \\yrecovery period\\z.  For instance, trucks and computers are considered "
-            "5-year property, while office furniture is considered 7-year property.  The depreciation amounts "
-            "for each class, for each year of an asset's life, are specified in MACRS depreciation rate tables.",
-            "In this lesson we will use the MACRS method to calculate the depreciation rate, "
-            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
-            "over the years of an asset's life.",
-            "Now let's look at some examples."};
+    return MethodConcept(
+        {"Another method of depreciation is the \\ymodified accelerated cost recovery system\\z, or MACRS.  "
+         "Businesses are required to use the MACRS system for tax purposes, but will typically use a different "
+         "method for financial accounting purposes.",
+         "In the MACRS system assets are placed into classes, and each class has a "
+         "different life or \\yrecovery period\\z.  For instance, trucks and computers are considered "
+         "5-year property, while office furniture is considered 7-year property.  The depreciation amounts "
+         "for each class, for each year of an asset's life, are specified in MACRS depreciation rate tables."},
+        "MACRS method");
 }
 
 double MacrsDepreciation::Rate(int year) const { return std::stod(RateText(p.period, year)) / 100; }
@@ -187,104 +168,100 @@ std::string MacrsDepreciation::AnswerSentence() const {
     }
 }
 
-void MacrsDepreciation::WorkedSolution(Visit& v) {
-    wbPrepare(19.5, 38, 0, plat::colors::White, 0);
-    wbShow();
+Solution MacrsDepreciation::BuildSolution() const {
+    using plat::colors::White;
     const std::string cost = FormatMoney(p.cost);
     const std::string K = NumberText(p.k);
     const std::string& kth = OrdinalWord(p.k);
     auto money = [](double x) { return FormatMoney(x); };
+    auto wiper = [](const std::string& text) { return solution::WiperText(text, kWiperSize); };
+    auto text = [](const std::string& s, double row = -1, double col = -1) {
+        return solution::Text(s, row, col, White, 16);
+    };
+    // "Depreciation = MACRS depreciation rate x Cost" in its yellow frame.
+    auto formulaBox = [](Step step) {
+        step.insert(step.end(), {solution::Locate(10, 5),
+                                 solution::Text("Depreciation = MACRS depreciation rate " + kX + " Cost", -1, -1,
+                                                plat::colors::Yellow, 16, 0),
+                                 solution::Frame(9.7, 4, 10.3, 35, plat::colors::Yellow, 2)});
+        return step;
+    };
+    Solution s;
+    s.wiperRow = 19.5;
     if (p.type < 2 || p.type > 4) {
-        Wiper("Depreciation rates for the MACRS method of depreciation can be found in the "
-              "MACRS Depreciation Rate table (IRS Publication 534).");
-        v.Continue();
-        Wiper(RateSentence());
-        v.Continue();
-        return;
+        s.steps.push_back({wiper("Depreciation rates for the MACRS method of depreciation can be found in the "
+                                 "MACRS Depreciation Rate table (IRS Publication 534).")});
+        s.steps.push_back({wiper(RateSentence())});
+        return s;
     }
     const size_t k = size_t(p.k);
     if (p.type == 2) {
-        Wiper("When using the MACRS method of depreciation, we can find the depreciation in a "
-              "particular year using the formula above.");
-        wbLocate(4, 1);
-        wbArialPrint("NOTE: With the MACRS method salvage value is ignored.", 15);
-        FormulaBox();
-        v.Continue();
-        Wiper(RateSentence());
-        v.Continue();
-        Wiper("Now let's find the depreciation in the " + kth + " year.");
-        v.Continue();
+        s.steps.push_back(
+            formulaBox({wiper("When using the MACRS method of depreciation, we can find the "
+                              "depreciation in a particular year using the formula above."),
+                        solution::WiperAt(4, 1, "NOTE: With the MACRS method salvage value is ignored.", kWiperSize)}));
+        s.steps.push_back({wiper(RateSentence())});
+        s.steps.push_back({wiper("Now let's find the depreciation in the " + kth + " year.")});
         if (p.k != p.closingYear()) {
-            Locate(13, 8);
-            Text("Depreciation", -1, -1);
-            const float fr = gFractionEndRow, fc = gFractionEndCol;
-            Text("  =  " + NumberText(Rate(p.k)) + " " + kX + " " + cost, -1, -1);
-            v.Continue();
-            Text("  =  " + money(p.yearDepreciation[k]), fr + 1.5f, fc);
-            v.Continue();
+            s.steps.push_back({solution::Locate(13, 8), solution::ThenMark(text("Depreciation")),
+                               text("  =  " + NumberText(Rate(p.k)) + " " + kX + " " + cost)});
         } else {
             // The closing year: the book value that the years before leave.
-            Wiper("The " + kth +
-                  " year is the last year of the recovery period.  Its depreciation is the book "
-                  "value that remains: the cost less the depreciation of the years before.");
-            v.Continue();
+            s.steps.push_back({wiper("The " + kth +
+                                     " year is the last year of the recovery period.  Its depreciation is the book "
+                                     "value that remains: the cost less the depreciation of the years before.")});
             std::string less;
+            Step years;
             for (int y = 1; y < p.k; ++y) {
                 const size_t i = size_t(y);
-                Text("Year " + NumberText(y) + ":  " + NumberText(Rate(y)) + " " + kX + " " + cost + " = " +
-                         money(p.yearDepreciation[i]),
-                     11.5f + float(y), 5);
+                years.push_back(text("Year " + NumberText(y) + ":  " + NumberText(Rate(y)) + " " + kX + " " + cost +
+                                         " = " + money(p.yearDepreciation[i]),
+                                     11.5 + y, 5));
                 less += " - " + money(p.yearDepreciation[i]);
             }
-            v.Continue();
-            Locate(16, 3);
-            Text("Depreciation", -1, -1);
-            const float fr = gFractionEndRow, fc = gFractionEndCol;
-            Text("  =  " + cost + less, -1, -1);
-            v.Continue();
-            Text("  =  " + money(p.yearDepreciation[k]), fr + 1.5f, fc);
-            v.Continue();
+            s.steps.push_back(years);
+            s.steps.push_back(
+                {solution::Locate(16, 3), solution::ThenMark(text("Depreciation")), text("  =  " + cost + less)});
         }
-        Wiper(AnswerSentence());
-        v.Continue();
-        return;
+        s.steps.push_back({solution::TextBelowMark("  =  " + money(p.yearDepreciation[k]), 1.5, White, 16)});
+        s.steps.push_back({wiper(AnswerSentence())});
+        return s;
     }
     // Types 3 and 4: the schedule, year by year.
     const std::string yearList = p.k == 2 ? "1 and 2." : p.k == 3 ? "1, 2, and 3." : "1, 2, 3, and 4.";
-    Wiper(std::string(p.type == 3 ? "In order to find the book value at the end of the "
-                                  : "In order to find the accumulated depreciation at the end of the ") +
-          kth + " year " + "we will use the MACRS method to find the depreciation for years " + yearList);
-    v.Continue();
-    Wiper("We will use the formula above to find the depreciation in each year.");
-    FormulaBox();
-    v.Continue();
-    Wiper("We'll fill in the table above as we step through " + K + " years.");
-    ScheduleBox box(ScheduleBoxLayout::WithLabelColumn("Dep Rate", 14));
-    box.Show(p.k == 2 ? 13 : 12, 2, p.k);
-    v.Continue();
-    Wiper("Let's fill in the depreciation rates for each of the " + K + " years.  " +
-          "We will find the rates in the MACRS table in the column for " + "assets with " +
-          WithIndefiniteArticle(NumberText(p.period)) + "-year recovery period.");
-    v.Continue();
-    for (int y = 1; y <= p.k; ++y) box.PrintRow(y, RateText(p.period, y) + "%", -1, -1, -1);
-    v.Continue();
+    s.steps.push_back(
+        {wiper(std::string(p.type == 3 ? "In order to find the book value at the end of the "
+                                       : "In order to find the accumulated depreciation at the end of the ") +
+               kth + " year " + "we will use the MACRS method to find the depreciation for years " + yearList)});
+    s.steps.push_back(formulaBox({wiper("We will use the formula above to find the depreciation in each year.")}));
+    const auto box = std::make_shared<ScheduleBox>(ScheduleBoxLayout::WithLabelColumn("Dep Rate", 14));
+    s.steps.push_back({wiper("We'll fill in the table above as we step through " + K + " years."),
+                       ShowSchedule(box, p.k == 2 ? 13 : 12, 2, p.k)});
+    s.steps.push_back({wiper("Let's fill in the depreciation rates for each of the " + K + " years.  " +
+                             "We will find the rates in the MACRS table in the column for " + "assets with " +
+                             WithIndefiniteArticle(NumberText(p.period)) + "-year recovery period.")});
+    std::vector<std::string> rates;
+    for (int y = 1; y <= p.k; ++y) rates.push_back(RateText(p.period, y) + "%");
+    s.steps.push_back({ScheduleLabels(box, rates)});
     for (int y = 1; y <= p.k; ++y) {
         const size_t i = size_t(y);
         const std::string year = "\\rYear " + NumberText(y) + ".\\z  ";
         if (y != p.closingYear())
-            ScheduleYearStep(v, box, y, year + "The depreciation is equal to the depreciation rate times the cost.",
-                             NumberText(Rate(y)) + " " + kX + " " + cost, p.yearDepreciation[i], p.accumDepreciation[i],
-                             p.bookValue[i]);
+            AddScheduleYear(s, box, y, year + "The depreciation is equal to the depreciation rate times the cost.",
+                            NumberText(Rate(y)) + " " + kX + " " + cost, p.yearDepreciation[i], p.accumDepreciation[i],
+                            p.bookValue[i]);
         else
-            ScheduleYearStep(v, box, y,
-                             year + "The last year takes the book value that remains: the cost less the accumulated "
-                                    "depreciation.",
-                             cost + " - " + money(p.accumDepreciation[i - 1]), p.yearDepreciation[i],
-                             p.accumDepreciation[i], p.bookValue[i]);
+            AddScheduleYear(s, box, y,
+                            year + "The last year takes the book value that remains: the cost less the accumulated "
+                                   "depreciation.",
+                            cost + " - " + money(p.accumDepreciation[i - 1]), p.yearDepreciation[i],
+                            p.accumDepreciation[i], p.bookValue[i]);
     }
-    Wiper(AnswerSentence());
-    v.Continue();
+    s.steps.push_back({wiper(AnswerSentence())});
+    return s;
 }
+
+void MacrsDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void MACRS_Method_RunLesson() {
     MacrsDepreciation lesson;

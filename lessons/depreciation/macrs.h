@@ -11,7 +11,6 @@
 // half-year convention) takes the book value that remains, so the schedule
 // closes at exactly $0 although each year's amount is rounded to the dollar;
 // a book-value problem never asks about that year, whose answer would be $0.
-#include <array>
 #include <string>
 
 #include "lessons/depreciation/common.h"
@@ -28,15 +27,8 @@ public:
     // The assets of company 1..6, which 1..2.
     static const std::string& AssetName(int company, int which);
 
-    struct Problem {
-        int type = 1;
-        std::string company, asset;
-        double cost = 0;
+    struct Problem : depreciation::ScheduledProblem<depreciation::Purchase> {
         int period = 0;  // recovery period in years
-        int k = 0;
-        // By year 0..10; book value 0 is the cost.
-        std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
-        double answer() const { return depreciation::ScheduleAmount(*this); }
         // The year that closes the schedule: the last of the recovery period.
         int closingYear() const { return period + 1; }
     };
@@ -60,6 +52,7 @@ public:
     std::string RateSentence() const;
     // The last sentence of the worked solution.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 };
 
 // One visit of the lesson (the course dispatch calls it by its title).

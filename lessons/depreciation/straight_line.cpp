@@ -1,14 +1,9 @@
 #include "lessons/depreciation/straight_line.h"
 
-#include <tuple>
-
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
-#include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -23,14 +18,9 @@ const std::array<std::string, 7>& RateChoiceTexts() {
 
 const std::string kTimes = std::string("  ") + char(215) + "  ";
 
-void Paragraph(const std::string& text) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         16);
-}
+// A paragraph of the concept screen.
+void Paragraph(const std::string& text) { PrintStatement(text, 25, 16); }
 
-void Text(const std::string& s, float row, float col, plat::Color colour) {
-    PrintTextInFont(s, row, col, 3, colour, "Arial", true, 16);
-}
 }  // namespace
 
 void StraightLineDepreciation::conceptScreen(Visit& v) {
@@ -148,118 +138,89 @@ std::string StraightLineDepreciation::AnswerSentence() const {
     }
 }
 
-void StraightLineDepreciation::WorkedSolution(Visit& v) {
+Solution StraightLineDepreciation::BuildSolution() const {
+    using plat::colors::White;
+    using plat::colors::Yellow;
     const std::string cost = FormatMoney(p.cost), salvage = FormatMoney(p.salvage);
     const std::string life = NumberText(p.life), k = NumberText(p.k);
+    auto wiper = [](const std::string& text) { return solution::WiperText(text, kWiperSize); };
+    auto text = [](const std::string& s, plat::Color colour) { return solution::Text(s, -1, -1, colour, 16); };
+    auto below = [](const std::string& s, double rows) { return solution::TextBelowMark(s, rows, White, 16); };
+    Solution s;
     if (p.type == 1) {
-        wbPrepare(19, 38, 0, plat::colors::White, 0);
-        wbShow();
-        Wiper("With straight-line depreciation the depreciation is spread equally over the useful life of the "
-              "asset. \\13\\ \\13\\ To find the annual straight-line depreciation rate, divide 100% by the useful "
-              "life in years.");
-        v.Continue();
-        Locate(12, 3);
-        isPrintFractionNoBar("Annual Rate of", "Depreciation", 0.0f, 0, 0.4f);
-        isPrints("  = ");
-        isPrintFraction("100%", life + " years", 0.0f, 0, 0.2f);
-        v.Continue();
-        Locate(15, 18);
-        isPrints(" = " + NumberText(RoundCents(100.0 / p.life)) + "%");
-        v.Continue();
-        Wiper(AnswerSentence());
-        v.Continue();
-        return;
+        s.wiperRow = 19;
+        s.steps.push_back(
+            {wiper("With straight-line depreciation the depreciation is spread equally over the useful life of the "
+                   "asset. \\13\\ \\13\\ To find the annual straight-line depreciation rate, divide 100% by the "
+                   "useful life in years.")});
+        s.steps.push_back({solution::At(12, 3, solution::TutorStacked("Annual Rate of", "Depreciation", 0.4f)),
+                           solution::Tutor(solution::Action::Prints, "  = "),
+                           solution::TutorFraction("100%", life + " years", 0.2f)});
+        s.steps.push_back({solution::At(
+            15, 18, solution::Tutor(solution::Action::Prints, " = " + NumberText(RoundCents(100.0 / p.life)) + "%"))});
+        s.steps.push_back({wiper(AnswerSentence())});
+        return s;
     }
-    wbPrepare(20, 38, 0, plat::colors::White, 0);
-    wbShow();
-    float R = 0, C = 0;
+    s.wiperRow = 20;
     if (p.type == 2) {
-        Wiper("The amount to be depreciated over the life of an asset is also called the \\rdepreciable amount\\z.  "
-              "The depreciable amount is equal to the cost of the asset less the salvage value.");
-        v.Continue();
-        Wiper("Let's find the depreciable amount for the asset using the formula above.");
-        SetColor(plat::colors::Yellow);
-        std::tie(R, C) = LabelAt(11, 7, "Depreciable", "amount");
-        Text(" = Cost - Salvage value", -1, -1, plat::colors::Yellow);
-        v.Continue();
-        SetColor(plat::colors::White);
-        Text(" = " + cost + " - " + salvage, R + 1.5f, C, plat::colors::White);
-        v.Continue();
-        Text(" = " + FormatMoney(p.cost - p.salvage), R + 2.5f, C, plat::colors::White);
-        v.Continue();
-        Wiper("When using straight line depreciation, the depreciable amount is spread over the useful life of the "
-              "asset.  To find the annual depreciation, we divide the depreciable amount by the useful life in "
-              "years.");
-        v.Continue();
-        Wiper("Let's find the annual depreciation using the formula above.");
-        SetColor(plat::colors::Yellow);
-        std::tie(R, C) = LabelAt(16, 7, "Annual", "depreciation");
-        Text(" = ", -1, -1, plat::colors::Yellow);
-        PrintFractionInFont("Depreciable amount", "Years of life", plat::colors::Yellow, "Arial", true, 16, 0.0f, -0.1f,
-                            0.3f);
-        v.Continue();
-        Text(" = " + FormatMoney(p.cost - p.salvage) + " / " + life, R + 2, C, plat::colors::White);
-        v.Continue();
-        ContinueFormula(" = " + FormatMoney(p.annual), 3, plat::colors::White, 16);
-        v.Continue();
-        Wiper(AnswerSentence());
-        v.Continue();
-        return;
+        s.steps.push_back(
+            {wiper("The amount to be depreciated over the life of an asset is also called the \\rdepreciable "
+                   "amount\\z.  The depreciable amount is equal to the cost of the asset less the salvage value.")});
+        s.steps.push_back({wiper("Let's find the depreciable amount for the asset using the formula above."),
+                           solution::Colour(Yellow), LabelAt(11, 7, "Depreciable", "amount"),
+                           text(" = Cost - Salvage value", Yellow)});
+        s.steps.push_back({solution::Colour(White), below(" = " + cost + " - " + salvage, 1.5)});
+        s.steps.push_back({below(" = " + FormatMoney(p.cost - p.salvage), 2.5)});
+        s.steps.push_back(
+            {wiper("When using straight line depreciation, the depreciable amount is spread over the useful life of "
+                   "the asset.  To find the annual depreciation, we divide the depreciable amount by the useful life "
+                   "in years.")});
+        s.steps.push_back({wiper("Let's find the annual depreciation using the formula above."),
+                           solution::Colour(Yellow), LabelAt(16, 7, "Annual", "depreciation"), text(" = ", Yellow),
+                           solution::Fraction("Depreciable amount", "Years of life", Yellow, 16)});
+        s.steps.push_back({below(" = " + FormatMoney(p.cost - p.salvage) + " / " + life, 2)});
+        s.steps.push_back({ContinueFormula(" = " + FormatMoney(p.annual), 3, White, 16)});
+        s.steps.push_back({wiper(AnswerSentence())});
+        return s;
     }
     // Types 3 and 4: the accumulated depreciation first.
+    Step formula;
     if (p.type == 3) {
-        Wiper("The book value of an asset is the cost less the depreciation that has occurred to date.  We can find "
-              "the book value using this formula: ");
-        wbLocate(4.2, 5);
-        PrintMarkupInControl(LessonWindow().picWiperBox, "Book value = Cost - Accumulated depreciation", -1, -1, 16, 16,
-                             25, 0, 0, plat::colors::Red, "Arial", true, 15);
-        v.Continue();
-        Wiper("Let's first find the accumulated depreciation.");
+        s.steps.push_back({wiper("The book value of an asset is the cost less the depreciation that has occurred to "
+                                 "date.  We can find the book value using this formula: "),
+                           solution::WiperMarkup(4.2, 5, "Book value = Cost - Accumulated depreciation",
+                                                 plat::colors::Red, kWiperSize, 16)});
+        formula.push_back(wiper("Let's first find the accumulated depreciation."));
     } else {
-        Wiper("The accumulated depreciation is the cumulative amount of depreciation that has occurred to date.");
-        v.Continue();
-        Wiper("We can use the formula above to find the accumulated depreciation.");
+        s.steps.push_back({wiper("The accumulated depreciation is the cumulative amount of depreciation that has "
+                                 "occurred to date.")});
+        formula.push_back(wiper("We can use the formula above to find the accumulated depreciation."));
     }
-    SetColor(plat::colors::Yellow);
-    std::tie(R, C) = LabelAt(11, 7, "Accumulated", "depreciation");
-    Text("  =  ", -1, -1, plat::colors::Yellow);
-    Label("Annual", "depreciation");
-    Text(kTimes, -1, -1, plat::colors::Yellow);
-    Label("Elapsed", "years");
-    v.Continue();
-    Wiper("The annual depreciation is equal to the depreciable amount (cost minus salvage value) divided by the "
-          "useful life.  Let's substitute the known values to find the accumulated depreciation after " +
-          k + " years.");
-    v.Continue();
-    Text("  =  ", R + 3, C, plat::colors::White);
-    PrintFractionInFont(cost + " - " + salvage, life + " years", plat::colors::White, "Arial", true, 16, 0.0f, -0.1f,
-                        0.3f);
-    Text(kTimes + k, -1, -1, plat::colors::White);
-    v.Continue();
+    formula.insert(formula.end(),
+                   {solution::Colour(Yellow), LabelAt(11, 7, "Accumulated", "depreciation"), text("  =  ", Yellow),
+                    Label("Annual", "depreciation"), text(kTimes, Yellow), Label("Elapsed", "years")});
+    s.steps.push_back(formula);
+    s.steps.push_back(
+        {wiper("The annual depreciation is equal to the depreciable amount (cost minus salvage value) divided by the "
+               "useful life.  Let's substitute the known values to find the accumulated depreciation after " +
+               k + " years.")});
+    s.steps.push_back({below("  =  ", 3), solution::Fraction(cost + " - " + salvage, life + " years", White, 16),
+                       text(kTimes + k, White)});
     if (p.type == 3) {
-        ContinueFormula("  =  " + FormatMoney(p.accumulated), 3, plat::colors::White, 16);
-        v.Continue();
-        Wiper("Now let's find the book value after " + k + " years.");
-        v.Continue();
-        Locate(16.5, 5);
-        Text("Book value ", -1, -1, plat::colors::Yellow);
-        R = gFractionEndRow;
-        C = gFractionEndCol;
-        Text("  =  Cost - Accumulated depreciation", -1, -1, plat::colors::Yellow);
-        v.Continue();
-        Text("  =  " + cost + " - " + FormatMoney(p.accumulated), R + 1.5f, C, plat::colors::White);
-        v.Continue();
-        Wiper(AnswerSentence());
-        ContinueFormula("  =  " + FormatMoney(p.bookValue), 3, plat::colors::White, 16);
-        v.Continue();
-        return;
+        s.steps.push_back({ContinueFormula("  =  " + FormatMoney(p.accumulated), 3, White, 16)});
+        s.steps.push_back({wiper("Now let's find the book value after " + k + " years.")});
+        s.steps.push_back({solution::Locate(16.5, 5), solution::ThenMark(text("Book value ", Yellow)),
+                           text("  =  Cost - Accumulated depreciation", Yellow)});
+        s.steps.push_back({below("  =  " + cost + " - " + FormatMoney(p.accumulated), 1.5)});
+        s.steps.push_back({wiper(AnswerSentence()), ContinueFormula("  =  " + FormatMoney(p.bookValue), 3, White, 16)});
+        return s;
     }
-    Text("  =  " + FormatMoney(p.annual) + kTimes + k, R + 5.5f, C, plat::colors::White);
-    v.Continue();
-    Wiper(AnswerSentence());
-    Text("  =  " + FormatMoney(p.accumulated), R + 7, C, plat::colors::White);
-    v.Continue();
+    s.steps.push_back({below("  =  " + FormatMoney(p.annual) + kTimes + k, 5.5)});
+    s.steps.push_back({wiper(AnswerSentence()), below("  =  " + FormatMoney(p.accumulated), 7)});
+    return s;
 }
+
+void StraightLineDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Straight_Line_Depreciation_RunLesson() {
     StraightLineDepreciation lesson;

@@ -5,17 +5,12 @@
 // The first problems of a run are of type 1.
 #include <string>
 
+#include "lessons/depreciation/common.h"
 #include "lessons/frame.h"
 
 class StraightLineDepreciation : public LessonContent {
 public:
-    struct Problem {
-        int type = 1;
-        std::string company, asset;
-        double cost = 0;
-        int life = 0;
-        std::string salvageWord;
-        double salvage = 0;
+    struct Problem : depreciation::PurchaseWithLife {
         double annual = 0;  // (cost - salvage) / life, whole dollars
         int k = 0;
         double accumulated = 0;
@@ -38,6 +33,7 @@ public:
     std::string RateText() const;
     // The last sentence of the worked solution.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 };
 
 // One visit of the lesson (the course dispatch calls it by its title).

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/drawing/lines.h"
-#include "engine/text/fractions.h"
-#include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
-#include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 using namespace depreciation;
@@ -21,15 +15,6 @@ namespace {
 const std::string kTimes(1, char(215));
 const std::string kHard = "\\255\\";
 
-// White Arial bold at the print position.
-void Text(const std::string& s, int size) { PrintTextInFont(s, -1, -1, 0, plat::colors::White, "Arial", true, size); }
-
-// A yellow formula line at the print position.
-void Formula(const std::string& s) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::Yellow, "Arial", true, 14);
-}
-
-ScheduleBoxLayout Layout() { return ScheduleBoxLayout::WithLabelColumn("Fraction", 13); }
 }  // namespace
 
 const std::string& SumOfYearsDigitsDepreciation::DepFraction(int life, int year) {
@@ -72,14 +57,12 @@ int SumOfYearsDigitsDepreciation::DigitSum(int life) {
 }
 
 std::vector<std::string> SumOfYearsDigitsDepreciation::conceptParagraphs() const {
-    return {"Another method of depreciation is the \\ysum-of-the-year's-digits method\\z.  "
-            "In the early years of an asset's life, this method depreciates an asset more quickly than the "
-            "straight line method, but more slowly than the declining balance method.  However the total "
-            "depreciation over the life of an asset is the same for all three methods.",
-            "In this lesson we will use the sum-of-the-year's-digits method to calculate the depreciation rate, "
-            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
-            "over the years of an asset's life.",
-            "Now let's look at some examples."};
+    return MethodConcept(
+        {"Another method of depreciation is the \\ysum-of-the-year's-digits method\\z.  "
+         "In the early years of an asset's life, this method depreciates an asset more quickly than the "
+         "straight line method, but more slowly than the declining balance method.  However the total "
+         "depreciation over the life of an asset is the same for all three methods."},
+        "sum-of-the-year's-digits method");
 }
 
 void SumOfYearsDigitsDepreciation::GenerateProblem(Visit& v) {
@@ -141,92 +124,90 @@ void SumOfYearsDigitsDepreciation::ShowProblem(Visit& v) { ShowStatement(v, Stat
 
 std::string SumOfYearsDigitsDepreciation::AnswerSentence() const { return ScheduleAnswer(p); }
 
-void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) {
-    wbPrepare(19.5, 38, 0, plat::colors::White, 0);
-    wbShow();
+Solution SumOfYearsDigitsDepreciation::BuildSolution() const {
+    using plat::colors::White;
+    using plat::colors::Yellow;
     const int L = p.life, k = p.k;
     const std::string S = NumberText(DigitSum(L));
     const std::string sumSentence = "In this problem, the sum is " + S + ", since " + DigitSumText(L) + ".";
+    auto wiper = [](const std::string& text) { return solution::WiperText(text, kWiperSize); };
+    // White Arial bold at the print position.
+    auto text = [](const std::string& s, int size) { return solution::Text(s, -1, -1, White, size, 0); };
+    Solution s;
+    s.wiperRow = 19.5;
     if (p.type == 1) {
         const int N = L - k + 1;
         const std::string& kth = OrdinalWord(k);
-        Wiper("The sum-of-the-years-digits method uses a \\rdepreciation fraction\\z instead of a "
-              "depreciation rate when calculating depreciation.  Annual depreciation is calculated "
-              "by multiplying the depreciation fraction by the depreciable amount (cost less salvage value).");
-        v.Continue();
-        Wiper("The depreciation fraction is different for each of the years in the useful life of the asset.  "
-              "To find the fraction, let's first find the sum of all the digits from 1 to the useful life of the "
-              "asset in years.  " +
-              sumSentence);
-        v.Continue();
-        Locate(10, 8);
-        Text("Useful life: " + NumberText(L) + " years", 16);
-        Locate(11.5, 8);
-        Text("Sum of digits: " + DigitSumText(L), 16);
-        v.Continue();
-        Wiper("The denominator of the depreciation fraction is " + S +
-              ", which is the sum of the digits.  "
-              "The numerator of the fraction changes each year.  It is equal to the number of years of life "
-              "remaining at the beginning of the year.");
-        v.Continue();
-        Wiper("In this problem we want to find the depreciation fraction for the " + kth +
-              " year.  At the start of the " + kth + " year there are " + NumberText(N) +
-              " years of life remaining.  This is the numerator of the fraction.  The denominator is the "
-              "sum of the years digits, which is " +
-              S + ".  So the fraction is " + DepFraction(L, k) + ".");
-        v.Continue();
-        Locate(13.5, 8);
-        Text("Depreciation fraction:  ", 16);
-        PrintFractionInFont(NumberText(N), S, plat::colors::White, "Arial", true, 16, 0.0f, -0.1f, 0.3f);
-        v.Continue();
-        return;
+        s.steps.push_back(
+            {wiper("The sum-of-the-years-digits method uses a \\rdepreciation fraction\\z instead of a "
+                   "depreciation rate when calculating depreciation.  Annual depreciation is calculated "
+                   "by multiplying the depreciation fraction by the depreciable amount (cost less salvage value).")});
+        s.steps.push_back(
+            {wiper("The depreciation fraction is different for each of the years in the useful life of the asset.  "
+                   "To find the fraction, let's first find the sum of all the digits from 1 to the useful life of "
+                   "the asset in years.  " +
+                   sumSentence)});
+        s.steps.push_back({solution::Locate(10, 8), text("Useful life: " + NumberText(L) + " years", 16),
+                           solution::Locate(11.5, 8), text("Sum of digits: " + DigitSumText(L), 16)});
+        s.steps.push_back(
+            {wiper("The denominator of the depreciation fraction is " + S +
+                   ", which is the sum of the digits.  "
+                   "The numerator of the fraction changes each year.  It is equal to the number of years of life "
+                   "remaining at the beginning of the year.")});
+        s.steps.push_back(
+            {wiper("In this problem we want to find the depreciation fraction for the " + kth +
+                   " year.  At the start of the " + kth + " year there are " + NumberText(N) +
+                   " years of life remaining.  This is the numerator of the fraction.  The denominator is the "
+                   "sum of the years digits, which is " +
+                   S + ".  So the fraction is " + DepFraction(L, k) + ".")});
+        s.steps.push_back({solution::Locate(13.5, 8), text("Depreciation fraction:  ", 16),
+                           solution::Fraction(NumberText(N), S, White, 16)});
+        return s;
     }
     const std::string D = FormatMoney(p.depreciable);
-    Wiper("In this problem we will be using the two formulas shown above.");
-    Locate(9.6, 3);
-    Formula("Depreciation = Depreciation fraction " + kTimes + " Depreciable amount");
-    Locate(10.6, 7);
-    Formula("Depreciable amount = Cost - Salvage value");
-    isDrawBox(9.3, 2, 10.8, 37, plat::colors::Yellow, 2);
-    v.Continue();
-    Wiper("Now let's find the depreciable amount.");
-    v.Continue();
-    Locate(12.4, 7);
-    Text("Depreciable amount = " + FormatMoney(p.cost) + " - " + FormatMoney(p.salvage), 14);
-    v.Continue();
-    ContinueFormula(" = " + D, 0, plat::colors::White, 14);
-    v.Continue();
-    Wiper("We'll fill in the table above as we step through " + NumberText(k) + " years.");
-    ScheduleBox box(Layout());
-    box.Show(14, 2, k);
-    v.Continue();
-    Wiper("The depreciation fraction is different for each of the years in the useful life of the asset.  "
-          "The denominator is always equal to the sum of all the digits from 1 to the useful life of the "
-          "asset in years.  " +
-          sumSentence);
-    v.Continue();
+    s.steps.push_back(
+        {wiper("In this problem we will be using the two formulas shown above."),
+         solution::PanelMarkup(9.6, 3, "Depreciation = Depreciation fraction " + kTimes + " Depreciable amount", Yellow,
+                               14),
+         solution::PanelMarkup(10.6, 7, "Depreciable amount = Cost - Salvage value", Yellow, 14),
+         solution::Frame(9.3, 2, 10.8, 37, Yellow, 2)});
+    s.steps.push_back({wiper("Now let's find the depreciable amount.")});
+    s.steps.push_back({solution::Locate(12.4, 7),
+                       text("Depreciable amount = " + FormatMoney(p.cost) + " - " + FormatMoney(p.salvage), 14)});
+    s.steps.push_back({ContinueFormula(" = " + D, 0, White, 14)});
+    const auto box = std::make_shared<ScheduleBox>(ScheduleBoxLayout::WithLabelColumn("Fraction", 13));
+    s.steps.push_back({wiper("We'll fill in the table above as we step through " + NumberText(k) + " years."),
+                       ShowSchedule(box, 14, 2, k)});
+    s.steps.push_back(
+        {wiper("The depreciation fraction is different for each of the years in the useful life of the asset.  "
+               "The denominator is always equal to the sum of all the digits from 1 to the useful life of the "
+               "asset in years.  " +
+               sumSentence)});
     std::string numerators =
         "The numerator of the fraction changes each year.  It is equal to the number of years of life "
         "remaining at the beginning of the year.  ";
-    for (int y = 1; y <= k; ++y)
+    std::vector<std::string> fractions;
+    for (int y = 1; y <= k; ++y) {
         numerators += "In year " + NumberText(y) + " the numerator is " + NumberText(L - y + 1) +
                       ", so the fraction is " + DepFraction(L, y) + ".  ";
-    Wiper(numerators);
-    v.Continue();
-    for (int y = 1; y <= k; ++y) box.PrintRow(y, DepFraction(L, y), -1, -1, -1);
-    v.Continue();
+        fractions.push_back(DepFraction(L, y));
+    }
+    s.steps.push_back({wiper(numerators)});
+    s.steps.push_back({ScheduleLabels(box, fractions)});
     for (int y = 1; y <= k; ++y) {
         const size_t i = size_t(y);
-        ScheduleYearStep(v, box, y,
-                         "\\rYear " + NumberText(y) +
-                             ".\\z  The depreciation is equal to the depreciation fraction times the "
-                             "depreciable amount.",
-                         DepFraction(L, y) + " " + kTimes + " " + D, p.yearDepreciation[i], p.accumDepreciation[i],
-                         p.bookValue[i]);
+        AddScheduleYear(s, box, y,
+                        "\\rYear " + NumberText(y) +
+                            ".\\z  The depreciation is equal to the depreciation fraction times the "
+                            "depreciable amount.",
+                        DepFraction(L, y) + " " + kTimes + " " + D, p.yearDepreciation[i], p.accumDepreciation[i],
+                        p.bookValue[i]);
     }
-    Wiper(AnswerSentence());
-    v.Continue();
+    s.steps.push_back({wiper(AnswerSentence())});
+    return s;
 }
+
+void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Sum_of_the_Years_Digits_Method_RunLesson() {
     SumOfYearsDigitsDepreciation lesson;

@@ -6,7 +6,6 @@
 // depreciation in year k, the book value and the accumulated depreciation at
 // the end of year k, explained with a schedule filled in year by year. The
 // first problems of a run are of type 1.
-#include <array>
 #include <string>
 
 #include "lessons/depreciation/common.h"
@@ -14,18 +13,9 @@
 
 class SumOfYearsDigitsDepreciation : public LessonContent {
 public:
-    struct Problem {
-        int type = 1;
-        std::string company, asset;
-        double cost = 0;
-        int life = 0;  // 4..7
-        std::string salvageWord;
-        double salvage = 0;
+    // A life of 4 to 7 years; year 2 or 3 asked about.
+    struct Problem : depreciation::ScheduledProblem<depreciation::PurchaseWithLife> {
         double depreciable = 0;
-        int k = 0;  // the year asked about: 2 or 3
-        // By year 0..10; book value 0 is the cost.
-        std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
-        double answer() const { return depreciation::ScheduleAmount(*this); }
     };
     Problem p;
 
@@ -41,6 +31,7 @@ public:
     std::string StatementText() const;
     // The last sentence of the worked solution of a money problem.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 
     // The depreciation fraction of `year` for a life of `life` years, not
     // reduced ("6/28"); lives 3..8, years 1..5 (past the life, the last

@@ -5,16 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/drawing/lines.h"
-#include "engine/text/fractions.h"
-#include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
-#include "engine/text/wiperbox.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 using namespace depreciation;
@@ -64,15 +58,6 @@ std::string Grouped(double n) {
     return t.size() > 4 ? InsertCommas(t) : t;
 }
 
-// White or yellow Arial bold size 14 at (rp, cp) or the print position (-1).
-void Text(const std::string& s, float rp, float cp, float dy, plat::Color colour) {
-    PrintTextInFont(s, rp, cp, dy, colour, "Arial", true, 14);
-}
-
-void Fraction(const std::string& num, const std::string& den, plat::Color colour, int size) {
-    PrintFractionInFont(num, den, colour, "Arial", true, size, 0.0f, -0.1f, 0.3f);
-}
-
 }  // namespace
 
 std::string UnitsOfProductionDepreciation::CountWithUnit(double n, const std::string& unitWord) {
@@ -93,16 +78,14 @@ std::string UnitsOfProductionDepreciation::UsageText(int kind, double n) {
 }
 
 std::vector<std::string> UnitsOfProductionDepreciation::conceptParagraphs() const {
-    return {"The \\yunits of production method\\z of depreciation is based on an asset's usage, "
-            "instead of the passage of time. Under the units of production method, depreciation "
-            "during a given year will be higher if its usage is high and lower if its usage is low.",
-            "The measure of usage will depend on the asset.  A truck may have a useful life "
-            "of 500,000 driving miles, and the depreciation in a year will depend on the miles driven.  "
-            "The useful life of a machine in a factory may be based on the number of units it can produce.",
-            "In this lesson we will use the units of production method to calculate the depreciation rate, "
-            "the depreciation amount, the accumulated depreciation, and the book value of an asset "
-            "over the years of an asset's life.",
-            "Now let's look at some examples."};
+    return MethodConcept(
+        {"The \\yunits of production method\\z of depreciation is based on an asset's usage, "
+         "instead of the passage of time. Under the units of production method, depreciation "
+         "during a given year will be higher if its usage is high and lower if its usage is low.",
+         "The measure of usage will depend on the asset.  A truck may have a useful life "
+         "of 500,000 driving miles, and the depreciation in a year will depend on the miles driven.  "
+         "The useful life of a machine in a factory may be based on the number of units it can produce."},
+        "units of production method");
 }
 
 void UnitsOfProductionDepreciation::GenerateProblem(Visit& v) {
@@ -213,68 +196,52 @@ std::string UnitsOfProductionDepreciation::AnswerSentence() const {
     }
 }
 
-void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
+Solution UnitsOfProductionDepreciation::BuildSolution() const {
+    using plat::colors::White;
+    using plat::colors::Yellow;
     const bool schedule = p.type >= 3;
     const int size = schedule ? 14 : 15;
-    wbPrepare(schedule ? 20.5 : 19.5, 38, 0, plat::colors::White, 0);
-    wbShow();
-    auto wiper = [size](const std::string& text) {
-        wbWipe();
-        wbArialPrint(text, size);
+    auto wiper = [size](const std::string& text) { return solution::WiperText(text, size); };
+    // White or yellow Arial bold 14 at the print position.
+    auto text = [](const std::string& s, double dy, plat::Color colour = White) {
+        return solution::Text(s, -1, -1, colour, 14, dy);
     };
     const std::string cost = FormatMoney(p.cost), salvage = FormatMoney(p.salvage);
     const std::string D = FormatMoney(p.depreciable), lifeUnits = CountWithUnit(p.life, p.unitWord);
     const std::string rate = RateText();
-    float r0 = 0, c0 = 0;
+    Solution s;
+    s.wiperRow = schedule ? 20.5 : 19.5;
     // "Depreciable amount = cost - salvage", then " = D", from `row`.
     auto depreciableLines = [&](double row) {
-        Locate(row, 7);
-        Text("Depreciable amount = " + cost + " - " + salvage, -1, -1, 0, plat::colors::White);
-        v.Continue();
-        ContinueFormula(" = " + D, 0, plat::colors::White, 14);
-        v.Continue();
+        s.steps.push_back({solution::Locate(row, 7), text("Depreciable amount = " + cost + " - " + salvage, 0)});
+        s.steps.push_back({ContinueFormula(" = " + D, 0, White, 14)});
     };
-    // "Depreciation per unit = D / units of life", then " = rate", at `row`.
-    auto perUnitLines = [&](double row) {
-        Locate(row, 5);
-        Text("Depreciation per unit", -1, -1, 3, plat::colors::White);
-        Text(" = ", -1, -1, 3, plat::colors::White);
-        Fraction(D, lifeUnits, plat::colors::White, 14);
-        v.Continue();
-        Text(" = " + rate, -1, -1, 3, plat::colors::White);
-        v.Continue();
+    // "Depreciation per unit = D / units of life" at `row`; with `mark`, its
+    // result two rows under the label, else after the fraction.
+    auto perUnitLines = [&](double row, bool mark) {
+        const solution::Action label = text("Depreciation per unit", 3);
+        s.steps.push_back({solution::Locate(row, mark ? 7 : 5), mark ? solution::ThenMark(label) : label,
+                           text(" = ", 3), solution::Fraction(D, lifeUnits, White, 14)});
+        s.steps.push_back({mark ? solution::TextBelowMark(" = " + rate, 2, White, 14) : text(" = " + rate, 3)});
     };
     if (p.type == 1) {
-        wiper("When the units-of-production method of depreciation is used for an asset, the depreciation in a year "
-              "depends on the number of units used.  The units may also be in hours or miles.");
-        v.Continue();
-        wiper("When the units-of-production method of depreciation is used, the depreciation is calculated "
-              "by multiplying the \\rdepreciation per unit\\z by the units/miles/hours for the year.");
-        wbLocate(4.5, 1);
-        wbArialPrint("The formula for depreciation per unit is shown above.", size);
-        Locate(11, 7);
-        PrintMarkupInControl(LessonWindow().pnlLesson, "Depreciation per unit = ", -1, -1, 32, 0, 25, 0, 0,
-                             plat::colors::Yellow, "Arial", true, 16);
-        Fraction("Depreciable amount", "Units of life", plat::colors::Yellow, 16);
-        isDrawBox(10, 6, 12, 34.5, plat::colors::Yellow, 2);
-        v.Continue();
-        wiper("Now let's find the depreciable amount.");
-        v.Continue();
+        s.steps.push_back(
+            {wiper("When the units-of-production method of depreciation is used for an asset, the depreciation in a "
+                   "year depends on the number of units used.  The units may also be in hours or miles.")});
+        s.steps.push_back(
+            {wiper("When the units-of-production method of depreciation is used, the depreciation is calculated "
+                   "by multiplying the \\rdepreciation per unit\\z by the units/miles/hours for the year."),
+             solution::WiperAt(4.5, 1, "The formula for depreciation per unit is shown above.", size),
+             solution::PanelMarkup(11, 7, "Depreciation per unit = ", Yellow, 16),
+             solution::Fraction("Depreciable amount", "Units of life", Yellow, 16),
+             solution::Frame(10, 6, 12, 34.5, Yellow, 2)});
+        s.steps.push_back({wiper("Now let's find the depreciable amount.")});
         depreciableLines(14);
-        wiper("The units of life is " + lifeUnits + ".  We can now calculate the depreciation per unit.");
-        v.Continue();
-        Locate(16, 7);
-        Text("Depreciation per unit", -1, -1, 3, plat::colors::White);
-        r0 = gFractionEndRow;
-        c0 = gFractionEndCol;
-        Text(" = ", -1, -1, 3, plat::colors::White);
-        Fraction(D, lifeUnits, plat::colors::White, 14);
-        v.Continue();
-        Text(" = " + rate, r0 + 2, c0, 3, plat::colors::White);
-        v.Continue();
-        wiper(AnswerSentence());
-        v.Continue();
-        return;
+        s.steps.push_back(
+            {wiper("The units of life is " + lifeUnits + ".  We can now calculate the depreciation per unit.")});
+        perUnitLines(16, true);
+        s.steps.push_back({wiper(AnswerSentence())});
+        return s;
     }
     const std::string perUnitSentence =
         "The depreciation per unit is equal to the depreciable amount divided by the units of life.  "
@@ -283,63 +250,53 @@ void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) {
     // The formula "Depreciation = per unit x units" in its yellow frame under
     // `intro`, then how the rate per unit is found.
     auto formulaSteps = [&](const std::string& intro, double row, double frameTop, double frameBottom) {
-        wiper(intro);
-        Locate(row, 7);
-        Text("Depreciation = Depreciation per unit " + kTimes + " Units", -1, -1, 3, plat::colors::Yellow);
-        isDrawBox(frameTop, 6, frameBottom, 32, plat::colors::Yellow, 2);
-        v.Continue();
-        wiper(perUnitSentence);
-        v.Continue();
+        s.steps.push_back({wiper(intro), solution::Locate(row, 7),
+                           text("Depreciation = Depreciation per unit " + kTimes + " Units", 3, Yellow),
+                           solution::Frame(frameTop, 6, frameBottom, 32, Yellow, 2)});
+        s.steps.push_back({wiper(perUnitSentence)});
     };
     if (p.type == 2) {
         formulaSteps("When the units-of-production method of depreciation is used, the formula shown above "
                      "is used to calculate the depreciation in a year.",
                      10, 9.7, 10.6);
-        perUnitLines(13);
-        wiper("Now we can use the formula above to calculate the depreciation for a year in which " +
-              UsageText(p.kind, p.yearUsage[1]) + ".");
-        v.Continue();
-        Locate(16, 7);
-        Text("Depreciation", -1, -1, 3, plat::colors::White);
-        r0 = gFractionEndRow;
-        c0 = gFractionEndCol;
-        Text(" = " + rate + " " + kTimes + " " + NumberText(p.yearUsage[1]) + " " + p.unitWord, -1, -1, 3,
-             plat::colors::White);
-        v.Continue();
-        Text(" = " + FormatMoney(p.yearDepreciation[1]), r0 + 1.5f, c0, 3, plat::colors::White);
-        v.Continue();
-        wiper(AnswerSentence());
-        v.Continue();
-        return;
+        perUnitLines(13, false);
+        s.steps.push_back({wiper("Now we can use the formula above to calculate the depreciation for a year in which " +
+                                 UsageText(p.kind, p.yearUsage[1]) + ".")});
+        s.steps.push_back({solution::Locate(16, 7), solution::ThenMark(text("Depreciation", 3)),
+                           text(" = " + rate + " " + kTimes + " " + NumberText(p.yearUsage[1]) + " " + p.unitWord, 3)});
+        s.steps.push_back({solution::TextBelowMark(" = " + FormatMoney(p.yearDepreciation[1]), 1.5, White, 14)});
+        s.steps.push_back({wiper(AnswerSentence())});
+        return s;
     }
     // Types 3 and 4: the schedule of k years.
     formulaSteps("In this problem we will be using the formula shown above.", 9.7, 9.55, 10.15);
     depreciableLines(11.5);
-    perUnitLines(13.5);
+    perUnitLines(13.5, false);
     const std::string years = NumberText(p.k);
-    wiper("We'll fill in the table above as we step through " + years + " years.");
     std::string title = p.unitWord;
     title[0] = char(std::toupper(static_cast<unsigned char>(title[0])));
-    ScheduleBox box(ScheduleBoxLayout::WithLabelColumn("  " + title + " ", 14));
-    box.Show(15.7, 2, p.k);
-    v.Continue();
-    wiper("Let's enter the units that are given for the " + years + " years.");
-    v.Continue();
-    for (int i = 1; i <= p.k; ++i) box.PrintRow(i, InsertCommas(NumberText(p.yearUsage[size_t(i)])), -1, -1, -1);
-    v.Continue();
+    const auto box = std::make_shared<ScheduleBox>(ScheduleBoxLayout::WithLabelColumn("  " + title + " ", 14));
+    s.steps.push_back({wiper("We'll fill in the table above as we step through " + years + " years."),
+                       ShowSchedule(box, 15.7, 2, p.k)});
+    s.steps.push_back({wiper("Let's enter the units that are given for the " + years + " years.")});
+    std::vector<std::string> usage;
+    for (int i = 1; i <= p.k; ++i) usage.push_back(InsertCommas(NumberText(p.yearUsage[size_t(i)])));
+    s.steps.push_back({ScheduleLabels(box, usage)});
     for (int i = 1; i <= p.k; ++i) {
         const size_t y = size_t(i);
-        ScheduleYearStep(v, box, i,
-                         "\\rYear " + NumberText(i) +
-                             ".\\z  The depreciation is equal to the depreciation per unit times the " + p.unitWord +
-                             " for the year.",
-                         DollarsToThousandths(p.perUnit) + " " + kTimes + " " + NumberText(p.yearUsage[y]) + " " +
-                             p.unitWord,
-                         p.yearDepreciation[y], p.accumDepreciation[y], p.bookValue[y], size);
+        AddScheduleYear(s, box, i,
+                        "\\rYear " + NumberText(i) +
+                            ".\\z  The depreciation is equal to the depreciation per unit times the " + p.unitWord +
+                            " for the year.",
+                        DollarsToThousandths(p.perUnit) + " " + kTimes + " " + NumberText(p.yearUsage[y]) + " " +
+                            p.unitWord,
+                        p.yearDepreciation[y], p.accumDepreciation[y], p.bookValue[y], size);
     }
-    wiper(AnswerSentence());
-    v.Continue();
+    s.steps.push_back({wiper(AnswerSentence())});
+    return s;
 }
+
+void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
 void Units_of_Production_Method_RunLesson() {
     UnitsOfProductionDepreciation lesson;

@@ -10,26 +10,22 @@
 #include <array>
 #include <string>
 
+#include "lessons/depreciation/common.h"
 #include "lessons/frame.h"
 
 class UnitsOfProductionDepreciation : public LessonContent {
 public:
-    struct Problem {
-        int type = 1;
-        int kind = 1;  // the kind of equipment, 1..5
-        std::string company, asset;
-        double cost = 0;
+    // k: the years of usage drawn, and the year asked about (types 3 and 4: 2).
+    struct Problem : depreciation::Purchase, depreciation::YearSchedule {
+        int kind = 1;          // the kind of equipment, 1..5
         double life = 0;       // units of life
         std::string unitWord;  // "units", "miles" or "hours"
         std::string scrapWord;
         double salvage = 0;
         double depreciable = 0;
         double perUnit = 0;                 // dollars, three decimals
-        int k = 0;                          // years of usage drawn; the year asked about (types 3 and 4: 2)
         std::array<double, 6> yearUsage{};  // 1..5
-        // By year 0..10; book value 0 is the cost.
-        std::array<double, 11> yearDepreciation{}, accumDepreciation{}, bookValue{};
-        bool fallback = false;  // the redraw bound of cost and life was reached
+        bool fallback = false;              // the redraw bound of cost and life was reached
     };
     Problem p;
 
@@ -49,6 +45,7 @@ public:
     std::string RateText() const;
     // The last sentence of the worked solution.
     std::string AnswerSentence() const;
+    depreciation::Solution BuildSolution() const;
 
     // n with thousands commas when its digits are more than 4, a hard blank
     // and the unit word: "65,000" hard blank "units".
