@@ -1,5 +1,7 @@
 #include "lessons/depreciation/common.h"
 
+#include <algorithm>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
@@ -88,18 +90,18 @@ void CostChoices(Visit& v, double cost, double step, double low, const std::func
     v.CorrectChoice = 1;
 }
 
-void FewValueChoices(Visit& v, const std::string& key, const std::vector<std::pair<std::string, double>>& values,
-                     ChoiceCompare how) {
-    auto& c = v.Choices;
-    std::vector<std::pair<double, double>> pool;
-    double keyIndex = -1;
-    for (size_t i = 0; i < values.size(); ++i) {
-        pool.push_back({double(i), values[i].second});
-        if (values[i].first == key) keyIndex = double(i);
-    }
-    if (keyIndex < 0) plat::authoringError("", "FewValueChoices: the key is not one of the values");
-    PoolChoices(
-        c, keyIndex, pool, [&](double i) { return values[size_t(i)].first; }, 4, {}, how);
+FewValues::FewValues(std::vector<std::pair<std::string, double>> list, ChoiceCompare compare)
+    : values(std::move(list)), how(compare) {
+    std::vector<std::pair<double, double>> indices;
+    for (size_t i = 0; i < values.size(); ++i) indices.push_back({double(i), values[i].second});
+    pool = MakeChoicePool(
+        indices, [this](double i) { return values[size_t(i)].first; }, how);
+}
+
+void FewValueChoices(Visit& v, const std::string& key, const FewValues& few) {
+    if (std::none_of(few.values.begin(), few.values.end(), [&](const auto& value) { return value.first == key; }))
+        plat::authoringError("", "FewValueChoices: the key is not one of the values");
+    PoolChoices(v.Choices, key, few.pool, 4, {}, few.how);
 }
 
 std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost, const std::string& life,

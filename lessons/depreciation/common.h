@@ -15,6 +15,7 @@
 #include "engine/text/helpers.h"
 #include "lessons/frame.h"
 #include "lessons/solution.h"
+#include "runner/choices.h"
 #include "lessons/stores.h"
 #include "platform/color.h"
 
@@ -122,8 +123,14 @@ double AnswerForCost(Lesson& lesson, double cost) {
 // about as often a distractor as a key. Every value is a key's, so a value
 // written unlike the others (one rate with one decimal) is the key no more
 // often than any other.
-void FewValueChoices(Visit& v, const std::string& key, const std::vector<std::pair<std::string, double>>& values,
-                     ChoiceCompare how = ChoiceCompare::Numbers);
+// The values are the same at every visit: they are written out once.
+struct FewValues {
+    FewValues(std::vector<std::pair<std::string, double>> list, ChoiceCompare compare = ChoiceCompare::Numbers);
+    std::vector<std::pair<std::string, double>> values;
+    ChoiceCompare how;
+    ChoicePool pool;
+};
+void FewValueChoices(Visit& v, const std::string& key, const FewValues& values);
 
 // The opening of a problem about a bought asset: "<company> bought a <asset>
 // for $cost.  It has a useful life of <life> and a <word> value of $salvage."

@@ -78,8 +78,11 @@ void DecliningBalanceDepreciation::Schedule() {
 void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
     if (p.type == 1) {
         // Every life is drawn as often: so is every rate.
-        std::vector<std::pair<std::string, double>> rates;
-        for (int life = 1; life <= 6; ++life) rates.push_back({RateChoiceTexts()[size_t(life)], 1});
+        static const FewValues rates = [] {
+            std::vector<std::pair<std::string, double>> list;
+            for (int life = 1; life <= 6; ++life) list.push_back({RateChoiceTexts()[size_t(life)], 1});
+            return FewValues(std::move(list));
+        }();
         FewValueChoices(v, RateText(), rates);
         return;
     }

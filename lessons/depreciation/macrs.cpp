@@ -117,11 +117,14 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         // 5-year rate is five times as often a key as a 3-year one, more
         // than a fair share of four: the 5-year rates are drawn first, so
         // that each is as often the key as the others.
-        std::vector<std::pair<std::string, double>> rates;
-        for (int year = 2; year <= 4; ++year) {
-            rates.push_back({RateText(3, year) + "%", 1});
-            rates.push_back({RateText(5, year) + "%", 100});
-        }
+        static const FewValues rates = [] {
+            std::vector<std::pair<std::string, double>> list;
+            for (int year = 2; year <= 4; ++year) {
+                list.push_back({RateText(3, year) + "%", 1});
+                list.push_back({RateText(5, year) + "%", 100});
+            }
+            return FewValues(std::move(list));
+        }();
         FewValueChoices(v, RateText(p.period, p.k) + "%", rates);
         return;
     }

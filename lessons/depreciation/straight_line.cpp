@@ -97,9 +97,12 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
         // Each rate with the share of problems that keep its life: the
         // annual amount must be whole, which every cost allows for lives of
         // 5, 10 and 20 years, half of them for 8, a third for 6 and 15.
-        static const double share[7] = {0, 6, 2, 3, 6, 2, 6};
-        std::vector<std::pair<std::string, double>> rates;
-        for (int life = 1; life <= 6; ++life) rates.push_back({RateChoiceTexts()[size_t(life)], share[life]});
+        static const FewValues rates = [] {
+            const double share[7] = {0, 6, 2, 3, 6, 2, 6};
+            std::vector<std::pair<std::string, double>> list;
+            for (int life = 1; life <= 6; ++life) list.push_back({RateChoiceTexts()[size_t(life)], share[life]});
+            return FewValues(std::move(list));
+        }();
         FewValueChoices(v, RateText(), rates);
         return;
     }

@@ -92,13 +92,16 @@ void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
         // so is every fraction. 2/10 and 3/15 show one value, so neither is
         // a distractor where the other is the key: they are drawn a little
         // more often elsewhere.
-        std::vector<std::pair<std::string, double>> fractions;
-        for (int life = 4; life <= 7; ++life)
-            for (int year = 2; year <= 3; ++year) {
-                const std::string f = DepFraction(life, year);
-                fractions.push_back({f, f == "2/10" || f == "3/15" ? 1.25 : 1});
-            }
-        FewValueChoices(v, DepFraction(p.life, p.k), fractions, ChoiceCompare::Fractions);
+        static const FewValues fractions = [] {
+            std::vector<std::pair<std::string, double>> list;
+            for (int life = 4; life <= 7; ++life)
+                for (int year = 2; year <= 3; ++year) {
+                    const std::string f = DepFraction(life, year);
+                    list.push_back({f, f == "2/10" || f == "3/15" ? 1.25 : 1});
+                }
+            return FewValues(std::move(list), ChoiceCompare::Fractions);
+        }();
+        FewValueChoices(v, DepFraction(p.life, p.k), fractions);
         return;
     }
     CostChoices(v, p.cost, 500, p.salvage, [this](double cost) { return AnswerForCost(*this, cost); });

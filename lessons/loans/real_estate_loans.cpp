@@ -22,7 +22,12 @@ void RealEstateLoans::InitData() {
         "7.07,7.23,7.39,7.56,7.72,7.89,8.06,8.23,8.4,8.57,8.74,8.92",
         "6.66,6.83,7,7.17,7.34,7.52,7.69,7.87,8.05,8.23,8.41,8.6",
     };
-    ParseTable();
+    // The rows are the same at every visit: read once.
+    static const auto table = [this] {
+        ParseTable();
+        return RealEstateTable;
+    }();
+    RealEstateTable = table;
 }
 
 void RealEstateLoans::ParseTable() {
