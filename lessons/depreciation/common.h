@@ -15,9 +15,9 @@
 #include "engine/text/helpers.h"
 #include "lessons/frame.h"
 #include "lessons/solution.h"
-#include "runner/choices.h"
 #include "lessons/stores.h"
 #include "platform/color.h"
+#include "runner/choices.h"
 
 class ScheduleBox;
 
