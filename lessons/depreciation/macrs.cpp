@@ -89,7 +89,19 @@ std::vector<std::string> MacrsDepreciation::conceptParagraphs() const {
         "MACRS method");
 }
 
-double MacrsDepreciation::Rate(int year) const { return std::stod(RateText(p.period, year)) / 100; }
+double MacrsDepreciation::Rate(int year) const {
+    // Each percentage read once.
+    static const std::array<std::array<double, 5>, 21> percents = [] {
+        std::array<std::array<double, 5>, 21> r{};
+        for (int period = 3; period <= 20; ++period)
+            for (int y = 1; y <= 4; ++y)
+                if (!RateText(period, y).empty()) r[size_t(period)][size_t(y)] = std::stod(RateText(period, y));
+        return r;
+    }();
+    const std::string& text = RateText(p.period, year);
+    if (text.empty()) return std::stod(text) / 100;  // no such rate: the conversion's error
+    return percents[size_t(p.period)][size_t(year)] / 100;
+}
 
 void MacrsDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};

@@ -15,7 +15,8 @@ using namespace selling;
 
 void TurnoverAndValuationOfInventory::InitData() {
     storeName = StoreNames();
-    itemName = {
+    // The same at every visit: written once, copied.
+    static const decltype(itemName) items = {
         {{},
          {{{}, {"", "car tire", "car tires", "tires"}, {"", "car battery", "car batteries", "batteries"}}},
          {{{}, {"", "table lamp", "table lamps", "lamps"}, {"", "rocking chair", "rocking chairs", "chairs"}}},
@@ -25,13 +26,15 @@ void TurnoverAndValuationOfInventory::InitData() {
          {{{}, {"", "baseball mitt", "baseball mitts", "mitts"}, {"", "baseball bat", "baseball bats", "bats"}}},
          {{{}, {"", "coffee maker", "coffee makers", "makers"}, {"", "microwave", "microwaves", "microwaves"}}},
          {{{}, {"", "men's shirt", "men's shirts", "shirts"}, {"", "lady's blouse", "lady's blouses", "blouses"}}}}};
-    priceRange = {{{},
-                   {{{}, {0, 60, 90}, {0, 60, 90}}},
-                   {{{}, {0, 50, 80}, {0, 120, 160}}},
-                   {{{}, {0, 50, 80}, {0, 60, 90}}},
-                   {{{}, {0, 50, 80}, {0, 50, 80}}},
-                   {{{}, {0, 50, 80}, {0, 90, 120}}},
-                   {{{}, {0, 50, 80}, {0, 60, 90}}}}};
+    itemName = items;
+    static const decltype(priceRange) prices = {{{},
+                                                 {{{}, {0, 60, 90}, {0, 60, 90}}},
+                                                 {{{}, {0, 50, 80}, {0, 120, 160}}},
+                                                 {{{}, {0, 50, 80}, {0, 60, 90}}},
+                                                 {{{}, {0, 50, 80}, {0, 50, 80}}},
+                                                 {{{}, {0, 50, 80}, {0, 90, 120}}},
+                                                 {{{}, {0, 50, 80}, {0, 60, 90}}}}};
+    priceRange = prices;
 }
 
 std::vector<std::string> TurnoverAndValuationOfInventory::conceptParagraphs() const {
