@@ -8,6 +8,7 @@
 #include "platform/authoring.h"
 #include "platform/random.h"
 #include "runner/choices.h"
+#include "runner/random.h"
 #include "runner/seeds.h"
 #include "support/testmain.h"
 
@@ -21,6 +22,8 @@ int RankOf(double key, const std::vector<double>& values) {
 }
 
 double Cents(double x) { return std::round(x * 100); }
+
+using AmountPool = std::vector<std::pair<double, double>>;
 
 }  // namespace
 
@@ -152,6 +155,39 @@ private slots:
         QVERIFY(std::abs(shown["12 months"] - shown["18 months"]) < 200);
         ChoiceTexts c{};
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, PoolChoices(c, 9, {{6, 1}, {9, 1}, {12, 1}}, months, 4));
+    }
+
+    void amountPoolsAsPools_data() {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<AmountPool>("pool");
+        using Pool = AmountPool;
+        QTest::newRow("distinct") << 45.5 << Pool{{12.25, 1}, {45.5, 1}, {60, 2}, {1234.56, 1}, {7, 0.5}};
+        // An amount listed twice takes both weights; the key's amount listed
+        // again, and amounts of no weight, are never shown.
+        QTest::newRow("repeated") << 300.0 << Pool{{310, 1},   {300, 2}, {310, 1}, {0.99, 0},
+                                                   {12000, 3}, {300, 1}, {5, 1},   {0.99, 1}};
+        QTest::newRow("whole dollars") << 1500.0 << Pool{{1500, 1}, {1501, 1}, {1499, 1}, {15000, 1}, {150, 1}};
+    }
+
+    void amountPoolsAsPools() {
+        // Written only where shown, the amounts give the same choices and
+        // the same draws as the pool written out whole.
+        QFETCH(double, key);
+        QFETCH(AmountPool, pool);
+        auto money = [](double x) { return FormatMoneyCents(x); };
+        for (int seed = 0; seed < 500; ++seed) {
+            ChoiceTexts whole{}, shown{};
+            UseSeed(seed);
+            PoolChoices(whole, key, pool, money);
+            const double nextWhole = NextRandom();
+            UseSeed(seed);
+            PoolAmountChoices(shown, key, pool, money);
+            QCOMPARE(shown, whole);
+            QCOMPARE(NextRandom(), nextWhole);
+        }
+        ChoiceTexts c{};
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError,
+                                 PoolAmountChoices(c, 1, {{1, 1}, {2, 1}, {2, 3}, {3, 0}}, money));
     }
 };
 
