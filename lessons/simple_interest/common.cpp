@@ -72,12 +72,9 @@ WrongInput RateInput(double rate, const std::function<double(double)>& amount) {
     WrongInput in;
     in.value = rate;
     in.grid = 0.25;
-    in.share = [](double r) {
-        const double fraction = r - std::floor(r);
-        for (const auto& [part, share] : kRateParts)
-            if (std::fabs(fraction - part) < 1e-9) return share / kRateParts[0].second;
-        return 0.0;
-    };
+    // By the quarter: whole, a quarter, a half, three quarters (never drawn).
+    in.shares.assign(4, 0.0);
+    for (const auto& [part, share] : kRateParts) in.shares[size_t(part * 4)] = share / kRateParts[0].second;
     in.amount = amount;
     return in;
 }
@@ -132,8 +129,11 @@ private:
     Value work(double x) const {
         Value v;
         v.worked = true;
-        v.share = in_.share ? in_.share(x) : 1;
-        if (in_.share && !(v.share > 0)) return v;
+        if (!in_.shares.empty()) {
+            const long long n = static_cast<long long>(in_.shares.size());
+            v.share = in_.shares[size_t(((RoundHalfAway(x / in_.grid) % n) + n) % n)];
+            if (!(v.share > 0)) return v;
+        }
         const double amount = in_.amount(x);
         v.alike = FormOf(form_, amount) == keyForm_;
         return v;
@@ -192,7 +192,7 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
     }
     // Only values of the key's form, each kept with its chance.
     s.keyCanBe = [&](double x) { return table.alike(x); };
-    if (in->share) s.keepChance = [&](double x) { return table.share(x); };
+    if (!in->shares.empty()) s.keepChance = [&](double x) { return table.share(x); };
     SpreadChoices(
         choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
 }

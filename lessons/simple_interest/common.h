@@ -47,13 +47,15 @@ Shares AmountShares(double lo, double hi);
 // An input of a problem whose wrong values give wrong choices: its value in
 // the problem, the grid its values lie on, the range the problem draws it
 // from, the chance a grid value is kept beside the values the draw gives
-// most often (empty: every grid value alike; 0: never), and the amount a
-// value of it gives.
+// most often, and the amount a value of it gives. The chances go by a
+// value's place on the grid (its multiple of the grid), repeating every
+// shares.size() places: {1, 0.5} keeps every even multiple and half the
+// odd ones (empty: every grid value alike; 0: never).
 struct WrongInput {
     double value = 0;
     double grid = 1;
     double low = 0, high = 0;
-    std::function<double(double)> share;
+    std::vector<double> shares;
     std::function<double(double)> amount;
 };
 
