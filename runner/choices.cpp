@@ -225,6 +225,17 @@ namespace {
 
 constexpr int kDrawsPerValue = 200;
 
+// One of `entries` drawn with its weight (one draw).
+template <class Entries, class Weight>
+size_t drawByWeight(const Entries& entries, Weight weightOf) {
+    double total = 0;
+    for (const auto& e : entries) total += weightOf(e);
+    double r = NextRandom() * total;
+    size_t pick = 0;
+    while (pick + 1 < entries.size() && r >= weightOf(entries[pick])) r -= weightOf(entries[pick++]);
+    return pick;
+}
+
 bool isWhole(double x) { return std::fabs(x - std::round(x)) < 1e-9; }
 
 }  // namespace
@@ -370,11 +381,7 @@ void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoiceP
             values.push_back(&e.value);
     if (int(values.size()) < n - 1) authoringError("", "PoolChoices: too few values");
     for (int k = 2; k <= n; ++k) {
-        double total = 0;
-        for (const ChoicePoolEntry& e : left) total += e.weight;
-        double r = NextRandom() * total;
-        size_t pick = 0;
-        while (pick + 1 < left.size() && r >= left[pick].weight) r -= left[pick++].weight;
+        const size_t pick = drawByWeight(left, [](const ChoicePoolEntry& e) { return e.weight; });
         choices[size_t(k)] = left[pick].text;
         // Texts that show the value drawn ("2/10" beside "3/15") go with it.
         const std::string drawn = left[pick].value;
@@ -405,11 +412,7 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
     }
     if (int(left.size()) < n - 1) authoringError("", "PoolChoices: too few values");
     for (int k = 2; k <= n; ++k) {
-        double total = 0;
-        for (const auto& e : left) total += e.second;
-        double r = NextRandom() * total;
-        size_t pick = 0;
-        while (pick + 1 < left.size() && r >= left[pick].second) r -= left[pick++].second;
+        const size_t pick = drawByWeight(left, [](const auto& e) { return e.second; });
         choices[size_t(k)] = format(left[pick].first);
         left.erase(left.begin() + std::ptrdiff_t(pick));
     }
