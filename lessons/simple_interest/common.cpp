@@ -106,10 +106,14 @@ public:
     // either side of the problem's (80 of them where none does).
     double spacing() {
         double kept = 0;
-        for (int k = -kSpan; k <= kSpan; ++k) {
+        // The place on the grid of the first value, then one place further
+        // at every step.
+        size_t place = placeOf(in_.value - kSpan * in_.grid);
+        for (int k = -kSpan; k <= kSpan; ++k, place = place + 1 == in_.shares.size() ? 0 : place + 1) {
             const double x = in_.value + k * in_.grid;
             if (k == 0 || x <= 0) continue;
-            const Value& value = known(size_t(k + kSpan), x);
+            Value& value = known_[size_t(k + kSpan)];
+            if (!value.worked) value = work(x, place);
             if (value.alike) kept += std::min(value.share, 1.0);
         }
         return in_.grid * 80 / std::max(kept, 1.0);
@@ -126,12 +130,18 @@ private:
     std::array<Value, 2 * kSpan + 1> known_{};
     Value other_;
 
-    Value work(double x) const {
+    // Where x lies among the places the shares repeat over (0 without
+    // shares).
+    size_t placeOf(double x) const {
+        if (in_.shares.empty()) return 0;
+        const long long n = static_cast<long long>(in_.shares.size());
+        return size_t(((RoundHalfAway(x / in_.grid) % n) + n) % n);
+    }
+    Value work(double x, size_t place) const {
         Value v;
         v.worked = true;
         if (!in_.shares.empty()) {
-            const long long n = static_cast<long long>(in_.shares.size());
-            v.share = in_.shares[size_t(((RoundHalfAway(x / in_.grid) % n) + n) % n)];
+            v.share = in_.shares[place];
             if (!(v.share > 0)) return v;
         }
         const double amount = in_.amount(x);
@@ -139,13 +149,13 @@ private:
         return v;
     }
     const Value& known(size_t i, double x) {
-        if (!known_[i].worked) known_[i] = work(x);
+        if (!known_[i].worked) known_[i] = work(x, placeOf(x));
         return known_[i];
     }
     const Value& at(double x) {
         const long long k = RoundHalfAway((x - in_.value) / in_.grid);
         if (k >= -kSpan && k <= kSpan && in_.value + double(k) * in_.grid == x) return known(size_t(k + kSpan), x);
-        other_ = work(x);
+        other_ = work(x, placeOf(x));
         return other_;
     }
 };
