@@ -35,12 +35,7 @@ frmTour::frmTour(QWidget* menu) : AuxWindow(nullptr, true), menu_(menu) {
 void frmTour::Form_Load() {
     setInnerTwips(13005, 10020);
     CenterForm(this);
-    gCellWidth = 16;
-    gCellHeight = 25;
-    gLeft = 16;
-    gTop = 5;
-    gwbLeft = 16;
-    gwbTop = 5;
+    SetGridMetrics();
     step_ = 1;
     ShowTourStep();
 }

@@ -74,14 +74,18 @@ void SetLessonFont(const std::string& fontName, bool bold, double size) {
     c.font.size = size;
 }
 
-void InitLessonMetrics() {
-    SetLessonFont("Courier New", true, 20);
+void SetGridMetrics() {
     gCellHeight = 25;
     gCellWidth = 16;
     gLeft = 16;
     gTop = 5;
     gwbLeft = 16;
     gwbTop = 5;
+}
+
+void InitLessonMetrics() {
+    SetLessonFont("Courier New", true, 20);
+    SetGridMetrics();
     gpicUtilityLeft = 16;
     gpicUtilityTop = 5;
 }

@@ -64,4 +64,8 @@ void SetDontEraseBackground();
 void ClearDontEraseBackground();
 void wbClearDontEraseBackground();
 void SetLessonFont(const std::string& fontName, bool bold, double size);
+// The cells of the lesson grid and where the panel's and the wiper box's
+// text begins.
+void SetGridMetrics();
+// The lesson font, the grid metrics and the utility box's text origin.
 void InitLessonMetrics();
