@@ -74,6 +74,9 @@ void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pa
     if (total > 0 && n * most <= total) {
         std::vector<size_t> order(shares.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        // n times each share, of the whole.
+        std::vector<double> part(shares.size());
+        for (size_t i = 0; i < part.size(); ++i) part[i] = n * shares[i].second / total;
         std::vector<double> set;
         set.reserve(order.size());
         for (int tries = 0; tries < 200; ++tries) {
@@ -86,7 +89,7 @@ void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pa
             double sum = 0;
             for (size_t i : order) {
                 const double before = sum;
-                sum += n * shares[i].second / total;
+                sum += part[i];
                 if (std::floor(sum - start) > std::floor(before - start)) {
                     set.push_back(shares[i].first);
                     holdsKey = holdsKey || std::fabs(shares[i].first - key) < 1e-9;
