@@ -132,6 +132,29 @@ int Canvas::toPixelY(double y) const { return int(roundHalfEven(toPixelYf(y))); 
 double Canvas::fromPixelX(double px) const { return scaleLeft_ + px * scaleWidth_ / width_; }
 double Canvas::fromPixelY(double py) const { return scaleTop_ + py * scaleHeight_ / height_; }
 
+void Canvas::plotLine(int x1, int y1, int x2, int y2, Color c, bool includeEnd) {
+    // Bresenham.
+    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    for (;;) {
+        const bool atEnd = (x == x2 && y == y2);
+        if (atEnd && !includeEnd) break;
+        plot(x, y, c);
+        if (atEnd) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
 void Canvas::drawPenLine(int x1, int y1, int x2, int y2, Color c, bool includeEnd) {
     if (drawWidth <= 1 && drawMode == dmCopyPen && (x1 == x2 || y1 == y2)) {
         // A level or upright line in the copy mode: the same pixels as the
@@ -159,27 +182,7 @@ void Canvas::drawPenLine(int x1, int y1, int x2, int y2, Color c, bool includeEn
         return;
     }
     if (drawWidth <= 1) {
-        // Bresenham, as the platform's line drawing: the end point is left
-        // out unless asked for.
-        int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-        int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-        int err = dx + dy;
-        int x = x1, y = y1;
-        for (;;) {
-            bool atEnd = (x == x2 && y == y2);
-            if (atEnd && !includeEnd) break;
-            plot(x, y, c);
-            if (atEnd) break;
-            int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
-        }
+        plotLine(x1, y1, x2, y2, c, includeEnd);
         return;
     }
     const int w = drawWidth;

@@ -145,6 +145,9 @@ public:
     // image whose non-zero alpha pixels are the shape; r its place.
     void applyMask(const QImage& mask, QPoint origin, Color pen);
     void plot(int x, int y, Color pen);  // with the drawing mode
+    // A one-pixel line stepped from (x1, y1) to (x2, y2) with plot(); the
+    // end point only when includeEnd (as the platform's line drawing).
+    void plotLine(int x1, int y1, int x2, int y2, Color pen, bool includeEnd);
     // Draws text with its top-left at pixel (x, y), no drawing mode
     // (the way GDI text output behaves).
     void drawTextAt(int x, int y, const QString& text, Color color, const FontSpec& font);

@@ -111,24 +111,6 @@ void withMask(Canvas& dc, QRect bound, Color color, Draw draw) {
 }
 QRect bigBound(const Canvas& dc) { return QRect(0, 0, dc.pixelWidth(), dc.pixelHeight()); }
 
-// Bresenham from (x1, y1) towards (x2, y2), leaving out the end point.
-void plotLineWithoutEnd(Canvas& dc, int x1, int y1, int x2, int y2, Color c) {
-    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy, x = x1, y = y1;
-    while (!(x == x2 && y == y2)) {
-        dc.plot(x, y, c);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
-}
 }  // namespace
 
 void Rectangle(Canvas& dc, const Rect& rc, std::optional<Pen> pen, std::optional<Brush> brush) {
@@ -185,7 +167,7 @@ void Polygon(Canvas& dc, const std::vector<QPoint>& points, std::optional<Pen> p
         // drawn exactly once.
         for (size_t k = 0; k < points.size(); ++k) {
             const QPoint a = points[k], b = points[(k + 1) % points.size()];
-            plotLineWithoutEnd(dc, a.x(), a.y(), b.x(), b.y(), pen->color);
+            dc.plotLine(a.x(), a.y(), b.x(), b.y(), pen->color, false);
         }
         if (points.size() == 1) dc.plot(points[0].x(), points[0].y(), pen->color);
     } else if (pen) {
