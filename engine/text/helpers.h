@@ -26,6 +26,21 @@ inline long long RoundHalfAway(double x) {
     return fraction >= 0.5 ? t + 1 : (fraction <= -0.5 ? t - 1 : t);
 }
 
+// The same rounding worked exactly in whole units (cents, hundredths of a
+// percent): num / den rounded to a whole number, halves up (den > 0). For
+// amounts under 10^7 units and den under 10^7 it gives what the rounding
+// family gives for the amount worked in doubles, at a fraction of the cost
+// of a chain of divisions.
+inline long long RoundRatio(long long num, long long den) {
+    const long long twice = 2 * num + den, step = 2 * den;
+    const long long q = twice / step;
+    return twice % step < 0 ? q - 1 : q;
+}
+// An amount in whole cents (or whole dollars) as its cents, and cents as
+// dollars, the value RoundCents gives for that amount.
+inline long long CentsIn(double amount) { return RoundHalfAway(amount * 100); }
+inline double Dollars(long long cents) { return 0.01 * double(cents); }
+
 // The one way numbers become text: at most 15 significant digits, "." as
 // the decimal point, a leading zero before the point ("0.013"), a leading
 // minus sign, no grouping and never an exponent. Binary noise below the
@@ -53,7 +68,13 @@ std::string WithIndefiniteArticle(const std::string& number);
 std::string FixedDecimals(double x, int places);
 // Characters after the first "." (0 without one).
 int DecimalPlaces(const std::string& s);
-inline bool IsWholeNumber(double x) { return std::floor(x) == x; }
+// floor(x) == x, without the floor: below 2^52 a double is whole when
+// cutting off its fraction leaves it as it is; from 2^52 on (and at the
+// infinities) every double is whole.
+inline bool IsWholeNumber(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return !std::isnan(x);
+    return double(static_cast<long long>(x)) == x;
+}
 inline bool IsNotWholeNumber(double x) { return !IsWholeNumber(x); }
 // Days from month1/day1 to month2/day2 of one common (non-leap) year;
 // negative when the second date is earlier.

@@ -57,8 +57,13 @@ void BasicsOfSimpleInterest::GenerateProblem(Visit& v) {
 }
 
 void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
-    q.interest = RoundCents(q.principal * (q.rate / 100) * (q.time / q.yearLength));
-    q.maturity = RoundCents(q.interest + q.principal);
+    // In whole cents and hundredths of a percent, the interest rounded to
+    // the cent.
+    const long long principal = CentsIn(q.principal);
+    const long long interest = RoundRatio(principal * RoundHalfAway(q.rate * 100) * RoundHalfAway(q.time),
+                                          10000 * RoundHalfAway(q.yearLength));
+    q.interest = Dollars(interest);
+    q.maturity = Dollars(interest + principal);
 }
 
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {

@@ -33,10 +33,16 @@ void DiscountingNoteBeforeMaturity::GenerateProblem(Visit& v) {
 }
 
 void DiscountingNoteBeforeMaturity::ComputeAmounts(Problem& q) {
-    q.interest = RoundCents(q.faceValue * (q.rate / 100.0) * (q.term / 12.0));
-    q.maturity = RoundCents(q.faceValue + q.interest);
-    q.discount = RoundCents(q.maturity * (q.discountRate / 100.0) * (q.period / 12.0));
-    q.proceeds = RoundCents(q.maturity - q.discount);
+    // In whole cents, the interest and the discount each rounded to the
+    // cent: rate% for term/12 years, discount rate% for period/12 years.
+    const long long face = CentsIn(q.faceValue);
+    const long long interest = RoundRatio(face * q.rate * q.term, 1200);
+    const long long maturity = face + interest;
+    const long long discount = RoundRatio(maturity * q.discountRate * q.period, 1200);
+    q.interest = Dollars(interest);
+    q.maturity = Dollars(maturity);
+    q.discount = Dollars(discount);
+    q.proceeds = Dollars(maturity - discount);
 }
 
 void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {

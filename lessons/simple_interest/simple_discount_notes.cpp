@@ -4,6 +4,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/selling/common.h"
+#include "platform/authoring.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -53,15 +54,39 @@ void SimpleDiscountNotes::GenerateProblem(Visit& v) {
     }
 }
 
+namespace {
+// The time as a whole count and the count in a year; the rate in
+// hundredths of a percent. A rate that discounts the whole face value over
+// the time leaves no proceeds to work with.
+struct Terms {
+    long long count, year, rate;
+    explicit Terms(const SimpleDiscountNotes::Problem& q)
+        : count(RoundHalfAway(q.count)), year(q.timeUnit == 1 ? 12 : 360), rate(RoundHalfAway(q.discount * 100)) {
+        if (count <= 0 || rate * count >= 10000 * year) plat::authoringError("", "SimpleDiscountNotes: no proceeds");
+    }
+};
+}  // namespace
+
+// Both worked in whole cents and hundredths of a percent, each amount
+// rounded as it is worked.
 void SimpleDiscountNotes::ComputeFaceValue(Problem& q) {
-    q.faceValue = RoundCents(q.proceeds / (1 - (q.discount / 100) * q.years));
+    // proceeds / (1 - rate * time)
+    const Terms t(q);
+    q.faceValue = Dollars(RoundRatio(CentsIn(q.proceeds) * 10000 * t.year, 10000 * t.year - t.rate * t.count));
 }
 
 void SimpleDiscountNotes::ComputeEffectiveRate(Problem& q) {
-    q.interest = RoundCents(q.faceValue * (q.discount / 100) * q.years);
-    q.proceeds = RoundCents(q.faceValue - q.interest);
-    q.effectiveRate = RoundCents(100 * q.interest / (q.proceeds * q.years));
-    q.effectiveRate4 = Round4(q.interest / (q.proceeds * q.years));
+    const Terms t(q);
+    const long long face = CentsIn(q.faceValue);
+    const long long interest = RoundRatio(face * t.rate * t.count, 10000 * t.year);
+    const long long proceeds = face - interest;
+    // interest / (proceeds * time), to four places: the rate in percent to
+    // two.
+    const long long rate = RoundRatio(10000 * interest * t.year, proceeds * t.count);
+    q.interest = Dollars(interest);
+    q.proceeds = Dollars(proceeds);
+    q.effectiveRate = Dollars(rate);
+    q.effectiveRate4 = 0.0001 * double(rate);
 }
 
 double SimpleDiscountNotes::UnroundedEffectiveRate() const {
