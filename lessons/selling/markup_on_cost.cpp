@@ -6,16 +6,19 @@ using namespace selling;
 
 namespace {
 
+// Both in whole cents, each amount rounded to the cent (halves up).
 // The markup and the selling price from the cost and the markup percent.
 void FromCost(MarkupProblem& p, int percent) {
-    p.markup = RoundCents(p.cost * percent / 100);
-    p.price = RoundCents(p.cost + p.markup);
+    const long long cost = CentsIn(p.cost), markup = RoundRatio(cost * percent, 100);
+    p.markup = Dollars(markup);
+    p.price = Dollars(cost + markup);
 }
 
 // The cost and the selling price from the markup and the markup percent.
 void FromMarkup(MarkupProblem& p, int percent) {
-    p.cost = RoundCents(p.markup / (percent / 100.0));
-    p.price = RoundCents(p.cost + p.markup);
+    const long long markup = CentsIn(p.markup), cost = RoundRatio(markup * 100, percent);
+    p.cost = Dollars(cost);
+    p.price = Dollars(cost + markup);
 }
 
 void Amounts(MarkupProblem& p, int type) {

@@ -82,8 +82,9 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     principal.grid = 500;
     principal.low = 5000;
     principal.high = 20000;
-    principal.amount = [&](double x) { return amount(p.rate, x); };
-    WrongInputChoices(v.Choices, {RateInput(p.rate, [&](double x) { return amount(x, p.principal); }), principal},
+    principal.amounts = EachAmount([&](double x) { return amount(p.rate, x); });
+    WrongInputChoices(v.Choices,
+                      {RateInput(p.rate, EachAmount([&](double x) { return amount(x, p.principal); })), principal},
                       FormatMoneyCents);
     v.CorrectChoice = 1;
 }

@@ -68,14 +68,14 @@ Shares MonthShares(double from) {
 
 Shares AmountShares(double lo, double hi) { return selling::RoundedDrawShares(int(lo), int(hi), 500); }
 
-WrongInput RateInput(double rate, const std::function<double(double)>& amount) {
+WrongInput RateInput(double rate, Amounts amounts) {
     WrongInput in;
     in.value = rate;
     in.grid = 0.25;
     // By the quarter: whole, a quarter, a half, three quarters (never drawn).
     in.shares.assign(4, 0.0);
     for (const auto& [part, share] : kRateParts) in.shares[size_t(part * 4)] = share / kRateParts[0].second;
-    in.amount = amount;
+    in.amounts = std::move(amounts);
     return in;
 }
 
@@ -105,7 +105,10 @@ public:
     // and that give amounts of the key's form, from the 40 grid values
     // either side of the problem's (80 of them where none does).
     double spacing() {
-        double kept = 0;
+        // The values not worked yet, worked together.
+        std::array<double, 2 * kSpan + 1> xs, amounts;
+        std::array<size_t, 2 * kSpan + 1> index;
+        size_t n = 0;
         // The place on the grid of the first value, then one place further
         // at every step.
         size_t place = placeOf(in_.value - kSpan * in_.grid);
@@ -113,7 +116,20 @@ public:
             const double x = in_.value + k * in_.grid;
             if (k == 0 || x <= 0) continue;
             Value& value = known_[size_t(k + kSpan)];
-            if (!value.worked) value = work(x, place);
+            if (value.worked) continue;
+            value = shareOf(place);
+            if (value.share > 0) {
+                xs[n] = x;
+                index[n++] = size_t(k + kSpan);
+            }
+        }
+        in_.amounts({xs.data(), n}, {amounts.data(), n});
+        for (size_t i = 0; i < n; ++i) known_[index[i]].alike = FormOf(form_, amounts[i]) == keyForm_;
+        double kept = 0;
+        for (int k = -kSpan; k <= kSpan; ++k) {
+            const double x = in_.value + k * in_.grid;
+            if (k == 0 || x <= 0) continue;
+            const Value& value = known_[size_t(k + kSpan)];
             if (value.alike) kept += std::min(value.share, 1.0);
         }
         return in_.grid * 80 / std::max(kept, 1.0);
@@ -137,15 +153,16 @@ private:
         const long long n = static_cast<long long>(in_.shares.size());
         return size_t(((RoundHalfAway(x / in_.grid) % n) + n) % n);
     }
-    Value work(double x, size_t place) const {
+    // A value's share, by its place, before its amount is worked.
+    Value shareOf(size_t place) const {
         Value v;
         v.worked = true;
-        if (!in_.shares.empty()) {
-            v.share = in_.shares[place];
-            if (!(v.share > 0)) return v;
-        }
-        const double amount = in_.amount(x);
-        v.alike = FormOf(form_, amount) == keyForm_;
+        if (!in_.shares.empty()) v.share = in_.shares[place];
+        return v;
+    }
+    Value work(double x, size_t place) const {
+        Value v = shareOf(place);
+        if (v.share > 0) v.alike = FormOf(form_, in_.amount(x)) == keyForm_;
         return v;
     }
     const Value& known(size_t i, double x) {

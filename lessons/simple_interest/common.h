@@ -3,6 +3,7 @@
 // the rate draw, bounded redraws, and the statement and concept printers.
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,17 +52,38 @@ Shares AmountShares(double lo, double hi);
 // value's place on the grid (its multiple of the grid), repeating every
 // shares.size() places: {1, 0.5} keeps every even multiple and half the
 // odd ones (empty: every grid value alike; 0: never).
+// The amounts are worked many at a time (out[i] from xs[i]): a lesson
+// passes EachAmount of its working of one value, so that the loop over the
+// values sees the working whole.
+using Amounts = std::function<void(std::span<const double> xs, std::span<double> out)>;
 struct WrongInput {
     double value = 0;
     double grid = 1;
     double low = 0, high = 0;
     std::vector<double> shares;
-    std::function<double(double)> amount;
+    Amounts amounts;
+    double amount(double x) const {
+        double out = 0;
+        amounts({&x, 1}, {&out, 1});
+        return out;
+    }
 };
+template <class Amount>
+struct EachAmountOf {
+    Amount amount;
+    // The working inlined into the loop, whole.
+    [[gnu::flatten]] void operator()(std::span<const double> xs, std::span<double> out) const {
+        for (size_t i = 0; i < xs.size(); ++i) out[i] = amount(xs[i]);
+    }
+};
+template <class Amount>
+Amounts EachAmount(Amount amount) {
+    return EachAmountOf<Amount>{amount};
+}
 
 // The problem's rate as a wrong input: whole, half and quarter percents as
 // often as DrawRate gives them.
-WrongInput RateInput(double rate, const std::function<double(double)>& amount);
+WrongInput RateInput(double rate, Amounts amounts);
 
 // Choices 1..4: slot 1 `format` of the key's amount, the others `format` of
 // the amounts of wrong values of an input, each written like the key: of

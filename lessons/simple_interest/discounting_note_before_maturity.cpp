@@ -55,11 +55,11 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     face.high = 20000;
     // One copy of the problem, its amounts worked again for each face value.
     Problem q = p;
-    face.amount = [&](double x) {
+    face.amounts = EachAmount([&](double x) {
         q.faceValue = x;
         ComputeAmounts(q);
         return q.proceeds;
-    };
+    });
     WrongInputChoices(v.Choices, {face}, [](double x) { return FormatMoney(x); });
     v.CorrectChoice = 1;
 }

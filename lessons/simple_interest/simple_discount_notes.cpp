@@ -115,7 +115,7 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     // distractor shows the rate that gives.
     std::vector<std::string> avoid;
     if (face) {
-        WrongInputChoices(v.Choices, {RateInput(p.discount, amount)}, text);
+        WrongInputChoices(v.Choices, {RateInput(p.discount, EachAmount(amount))}, text);
     } else {
         avoid.push_back(text(UnroundedEffectiveRate()));
         // The effective rate follows from the discount rate and the time
@@ -129,7 +129,7 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
         if (alike.size() >= 6)
             selling::EvenPoolChoices(v.Choices, p.discount, alike, [&](double rate) { return text(amount(rate)); });
         else
-            WrongInputChoices(v.Choices, {RateInput(p.discount, amount)}, text, avoid, selling::CentsShape);
+            WrongInputChoices(v.Choices, {RateInput(p.discount, EachAmount(amount))}, text, avoid, selling::CentsShape);
     }
     v.CorrectChoice = 1;
 }

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/text/helpers.h"
 #include "platform/authoring.h"
@@ -45,6 +47,58 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, shown);
         QCOMPARE(QString::fromStdString(NumberText(value)), shown);
+    }
+
+    // Whole-unit rounding: halves up (also below zero), and on amounts
+    // worked in whole cents the same cents as the rounding of the amount
+    // worked in doubles, at the ties too (a third, a half, 7/12 of a cent).
+    void wholeUnits() {
+        QCOMPARE(RoundRatio(5, 2), 3LL);
+        QCOMPARE(RoundRatio(7, 3), 2LL);
+        QCOMPARE(RoundRatio(8, 3), 3LL);
+        QCOMPARE(RoundRatio(-5, 2), -2LL);
+        QCOMPARE(RoundRatio(-7, 2), -3LL);
+        QCOMPARE(RoundRatio(-8, 3), -3LL);
+        QCOMPARE(RoundRatio(0, 7), 0LL);
+        QCOMPARE(CentsIn(19.99), 1999LL);
+        QCOMPARE(CentsIn(-0.07), -7LL);
+        QCOMPARE(Dollars(1999), 19.99);
+        for (long long cents = 1; cents <= 4000000; cents += 997)
+            for (int percent : {1, 5, 7, 12, 25, 33, 45})
+                for (int months : {1, 3, 5, 7, 12}) {
+                    const double dollars = Dollars(cents);
+                    const double worked = RoundCents(dollars * (percent / 100.0) * (months / 12.0));
+                    QCOMPARE(Dollars(RoundRatio(cents * percent * months, 1200)), worked);
+                    QCOMPARE(CentsIn(dollars), cents);
+                }
+        // A whole number of dollars is whole in dollars, and nothing else.
+        for (long long dollars = 0; dollars <= 5000000; dollars += 7) {
+            QVERIFY(IsWholeNumber(Dollars(dollars * 100)));
+            QVERIFY(!IsWholeNumber(Dollars(dollars * 100 + 1)));
+        }
+    }
+
+    void wholeNumbers_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("zero") << 0.0 << true;
+        QTest::newRow("minus zero") << -0.0 << true;
+        QTest::newRow("half") << 0.5 << false;
+        QTest::newRow("minus two") << -2.0 << true;
+        QTest::newRow("minus a half") << -2.5 << false;
+        QTest::newRow("just below 2^52") << 4503599627370495.5 << false;
+        QTest::newRow("2^52") << 4503599627370496.0 << true;
+        QTest::newRow("2^63") << 9223372036854775808.0 << true;
+        QTest::newRow("huge") << 1e300 << true;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << true;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << true;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false;
+    }
+    void wholeNumbers() {
+        QFETCH(double, value);
+        QFETCH(bool, whole);
+        QCOMPARE(IsWholeNumber(value), whole);
+        QCOMPARE(IsWholeNumber(value), std::floor(value) == value);
     }
 
     void money_data() {
