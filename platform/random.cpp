@@ -63,6 +63,7 @@ RandomSource* gSource = nullptr;
 }  // namespace
 
 RandomSource& rng() { return gSource ? *gSource : gGenerator; }
+float nextValue() { return gSource ? gSource->next() : gGenerator.Generator::next(); }
 void setRandomSource(RandomSource* source) { gSource = source; }
 
 }  // namespace plat

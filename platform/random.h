@@ -51,6 +51,9 @@ private:
 };
 
 RandomSource& rng();
+// rng().next(): the program's own generator without a virtual call, unless
+// a test has put in a source of its own.
+float nextValue();
 // nullptr puts the program's own generator back.
 void setRandomSource(RandomSource* source);
 

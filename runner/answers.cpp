@@ -34,7 +34,7 @@ void RandomChoiceOrder(int count, int n, ChoiceOrder& order) {
     for (int k = 1; k <= count; ++k) pool.push_back(k);
     for (int b = 1; b <= n; ++b) {
         const int m = count - b + 1;
-        const double r = double(rng().next());
+        const double r = double(nextValue());
         const int j = int(std::floor(r * m)) + 1;
         order[size_t(b)] = pool[size_t(j - 1)];
         pool.erase(pool.begin() + (j - 1));

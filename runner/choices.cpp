@@ -316,7 +316,7 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
     const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
     std::vector<std::string> shut;
     shut.reserve(size_t(n) + avoid.size());
-    shut.push_back(ChoiceValueKey(choices[1], how));
+    shut.push_back(ChoiceValueKey(choices[1], keyNumbers, how));
     for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
     auto accept = [&](double v) {
         std::string text = format(v);

@@ -9,7 +9,7 @@
 #include "platform/authoring.h"
 #include "platform/random.h"
 
-double NextRandom() { return double(plat::rng().next()); }
+double NextRandom() { return double(plat::nextValue()); }
 
 namespace {
 void checkWhole(double lo, double hi) {
@@ -18,7 +18,7 @@ void checkWhole(double lo, double hi) {
 }
 // r (single precision) times the count, in double precision, floored.
 double drawIn(long lo, long hi) {
-    const float r = plat::rng().next();
+    const float r = plat::nextValue();
     return std::floor(double(r) * double(hi - lo + 1)) + double(lo);
 }
 }  // namespace
@@ -86,27 +86,27 @@ int RandWeighted(const std::string& list) {
     if (found == tables.end()) found = tables.emplace(list, weightTable(list)).first;
     const std::vector<float>& c = found->second;
     const int n = int(c.size()) - 1;
-    const float r = plat::rng().next();
+    const float r = plat::nextValue();
     for (int i = 1; i <= n; ++i)
         if (r <= c[size_t(i)]) return i;
     plat::authoringError("", "RandWeighted");
 }
 
 double RandCents(double lo, double hi) {
-    const float r = plat::rng().next();
+    const float r = plat::nextValue();
     return RoundCents(lo + double(r) * (hi - lo));
 }
 
 double RandReal(double lo, double hi) {
     long a = std::lrint(lo), b = std::lrint(hi);  // halves to even
     if (b < a) SwapVariants(a, b);
-    const float r = plat::rng().next();
+    const float r = plat::nextValue();
     return double(r) * double(b - a) + double(a);
 }
 
 double RandRealKeepBounds(double lo, double hi) {
     if (hi < lo) SwapVariants(lo, hi);
-    const float r = plat::rng().next();
+    const float r = plat::nextValue();
     return double(r) * (hi - lo) + lo;
 }
 

@@ -7,7 +7,7 @@
 #include "runner/state.h"
 
 namespace {
-int drawSeed() { return int(std::floor(double(plat::rng().next()) * 32767.0)); }
+int drawSeed() { return int(std::floor(double(plat::nextValue()) * 32767.0)); }
 }  // namespace
 
 void NewProblemSeed() {

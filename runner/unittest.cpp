@@ -25,7 +25,7 @@ void BuildUnitTestList() {
         for (int j = 1; j <= gUnitTestPerLesson; ++j) {
             auto& row = gUnitTestList[size_t((i - 1) * gUnitTestPerLesson + j)];
             row[kUnitTestTitle] = gLessonName[size_t(u)][size_t(i)];
-            row[kUnitTestSeed] = std::to_string(int(std::floor(double(plat::rng().next()) * 32767.0)));
+            row[kUnitTestSeed] = std::to_string(int(std::floor(double(plat::nextValue()) * 32767.0)));
             row[kUnitTestShortTitle] = gLessonShortTitles[size_t(u)][size_t(i)];
         }
     }

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -50,13 +51,14 @@ namespace {
 // Whole numbers and whole hundredths below 10^13, the amounts the lessons
 // mostly write, without the general conversion: the nearest double to a
 // decimal of at most 15 digits gives those digits back at 15 significant
-// digits, so the text is the decimal's own. Written at `out` (room for 32
-// characters), the end returned; null, and nothing written, for any other
-// value.
+// digits, so the text is the decimal's own. So does 0.01 times the
+// hundredths, the value rounding to the cent gives, which can lie a unit
+// in the last place beside it. Written at `out` (room for 32 characters),
+// the end returned; null, and nothing written, for any other value.
 char* hundredthsChars(double x, char* out) {
     if (!(std::fabs(x) < 1e13)) return nullptr;
     const long long c = RoundHalfAway(x * 100);
-    if (double(c) / 100.0 != x) return nullptr;
+    if (double(c) / 100.0 != x && 0.01 * double(c) != x) return nullptr;
     const unsigned long long units =
         c < 0 ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
     char* end = out;
@@ -133,33 +135,46 @@ std::string money(double amount, bool cents) {
     }
     const size_t dot = t.find('.');
     const size_t n = dot == std::string::npos ? t.size() : dot;  // the whole part
-    std::string out;
-    out.reserve(t.size() + 6);
-    out += '$';
+    // Written in a buffer of its own, then made a string once.
+    char small[48];
+    std::string large;
+    char* out = small;
+    if (t.size() + 8 > sizeof small) {
+        large.resize(t.size() + 8);
+        out = large.data();
+    }
+    size_t k = 0;
+    auto put = [&](std::string_view part) {
+        std::memcpy(out + k, part.data(), part.size());
+        k += part.size();
+    };
+    out[k++] = '$';
     if (n > 6) {
         if (!(n == 7 && t[0] == '-')) {
-            out.append(t, 0, n - 6);
-            out += ',';
+            put(t.substr(0, n - 6));
+            out[k++] = ',';
         } else {
-            out += '-';
+            out[k++] = '-';
         }
-        out.append(t, n - 6, 3);
-        out += ',';
-        out.append(t, n - 3, 3);
+        put(t.substr(n - 6, 3));
+        out[k++] = ',';
+        put(t.substr(n - 3, 3));
     } else if (n >= 5) {
-        out.append(t, 0, n - 3);
-        out += ',';
-        out.append(t, n - 3, 3);
+        put(t.substr(0, n - 3));
+        out[k++] = ',';
+        put(t.substr(n - 3, 3));
     } else {
-        out.append(t, 0, n);
+        put(t.substr(0, n));
     }
-    out.append(t, n, std::string::npos);
+    put(t.substr(n));
     const int places = dot == std::string::npos ? 0 : int(t.size() - dot - 1);
     if (places == 1)
-        out += '0';
+        out[k++] = '0';
     else if (cents && places == 0)
-        out += ".00";
-    return out;
+        put(".00");
+    if (out == small) return std::string(small, k);
+    large.resize(k);
+    return large;
 }
 
 }  // namespace

@@ -87,13 +87,17 @@ void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pa
             set.clear();
             bool holdsKey = false;
             double sum = 0;
+            // The whole part of the running sum less start, before and after
+            // each value.
+            double passed = std::floor(sum - start);
             for (size_t i : order) {
-                const double before = sum;
                 sum += part[i];
-                if (std::floor(sum - start) > std::floor(before - start)) {
+                const double now = std::floor(sum - start);
+                if (now > passed) {
                     set.push_back(shares[i].first);
                     holdsKey = holdsKey || std::fabs(shares[i].first - key) < 1e-9;
                 }
+                passed = now;
             }
             if (!holdsKey || int(set.size()) != n) continue;
             choices[1] = format(key);

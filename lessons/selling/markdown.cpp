@@ -8,8 +8,6 @@
 using namespace selling;
 
 void Markdown::InitData() {
-    storeName = StoreNames();
-    itemName = ItemNames();
     priceRange = {{{},
                    {{{}, {0, 60, 80}, {0, 60, 80}}},
                    {{{}, {0, 50, 70}, {0, 120, 150}}},

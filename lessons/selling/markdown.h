@@ -43,8 +43,9 @@ public:
     static std::string LossText(double operatingLoss, double absoluteLoss);
     selling::Solution BuildSolution(int type) const;
 
-    std::array<std::string, 7> storeName{};
-    std::array<std::array<std::string, 3>, 7> itemName{};
+    // The stores and their items (the tables themselves, not copies).
+    const std::array<std::string, 7>& storeName = StoreNames();
+    const std::array<std::array<std::string, 3>, 7>& itemName = selling::ItemNames();
     std::array<std::array<std::array<int, 3>, 3>, 7> priceRange{};
 };
 

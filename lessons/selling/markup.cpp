@@ -9,12 +9,6 @@
 
 namespace selling {
 
-void MarkupLesson::InitData() {
-    storeName = StoreNames();
-    itemName = ItemNames();
-    range = base_.ranges;
-}
-
 void MarkupLesson::conceptScreen(Visit& v) {
     ConceptParagraph(base_.conceptIntro);
     v.Continue();

@@ -90,11 +90,10 @@ struct MarkupBase {
 
 class MarkupLesson : public LessonContent {
 public:
-    explicit MarkupLesson(const MarkupBase& base) : base_(base) {}
+    explicit MarkupLesson(const MarkupBase& base) : range(base.ranges), base_(base) {}
     MarkupProblem p;
 
     std::string title() const override { return base_.title; }
-    void InitData() override;
     void conceptScreen(Visit& v) override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;
@@ -108,9 +107,11 @@ public:
     std::string Statement(int type) const;
     Solution BuildSolution(int type) const;
 
-    std::array<std::string, 7> storeName{};
-    std::array<std::array<std::string, 3>, 7> itemName{};
-    AmountRanges range{};  // of the base amount
+    // The stores, their items and the ranges of the base amount (the
+    // tables themselves, not copies).
+    const std::array<std::string, 7>& storeName = StoreNames();
+    const std::array<std::array<std::string, 3>, 7>& itemName = ItemNames();
+    const AmountRanges& range;
 
 private:
     const MarkupBase& base_;

@@ -143,6 +143,16 @@ private slots:
                                            << "$-1,234.00";
         QTest::newRow("negative 6 digits") << -123456.0 << "$-123,456"
                                            << "$-123,456.00";
+        // Whole cents times 0.01, a unit in the last place off the nearest
+        // double to the decimal.
+        QTest::newRow("cents 0.35") << Dollars(35) << "$0.35"
+                                    << "$0.35";
+        QTest::newRow("cents 980.06") << Dollars(98006) << "$980.06"
+                                      << "$980.06";
+        QTest::newRow("cents 1,234,567.13") << Dollars(123456713) << "$1,234,567.13"
+                                            << "$1,234,567.13";
+        QTest::newRow("cents -0.41") << Dollars(-41) << "$-0.41"
+                                     << "$-0.41";
     }
     void money() {
         QFETCH(double, amount);
