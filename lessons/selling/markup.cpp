@@ -49,7 +49,7 @@ void MarkupLesson::GenerateProblem(Visit& v) {
     const int layout = int(Rand(1, 2));
     p.store = int(Rand(1, 6));
     p.item = int(Rand(1, 2));
-    const auto& r = range[size_t(p.store)][size_t(p.item)];
+    const auto& r = base_.ranges[size_t(p.store)][size_t(p.item)];
     const double lo = r[1], hi = r[2];
     const double drawn = RoundCents(lo + NextRandom() * (hi - lo));
     const int percent = int(RoundToMultiple(Rand(20, 45), 5));

@@ -90,7 +90,7 @@ struct MarkupBase {
 
 class MarkupLesson : public LessonContent {
 public:
-    explicit MarkupLesson(const MarkupBase& base) : range(base.ranges), base_(base) {}
+    explicit MarkupLesson(const MarkupBase& base) : base_(base) {}
     MarkupProblem p;
 
     std::string title() const override { return base_.title; }
@@ -107,11 +107,9 @@ public:
     std::string Statement(int type) const;
     Solution BuildSolution(int type) const;
 
-    // The stores, their items and the ranges of the base amount (the
-    // tables themselves, not copies).
+    // The stores and their items (the tables themselves, not copies).
     const std::array<std::string, 7>& storeName = StoreNames();
     const std::array<std::array<std::string, 3>, 7>& itemName = ItemNames();
-    const AmountRanges& range;
 
 private:
     const MarkupBase& base_;

@@ -45,29 +45,10 @@ Shares AmountShares(double lo, double hi);
 
 // ---- Choices worked from wrong inputs ----
 
-// An input of a problem whose wrong values give wrong choices: its value in
-// the problem, the grid its values lie on, the range the problem draws it
-// from, the chance a grid value is kept beside the values the draw gives
-// most often, and the amount a value of it gives. The chances go by a
-// value's place on the grid (its multiple of the grid), repeating every
-// shares.size() places: {1, 0.5} keeps every even multiple and half the
-// odd ones (empty: every grid value alike; 0: never).
 // The amounts are worked many at a time (out[i] from xs[i]): a lesson
 // passes EachAmount of its working of one value, so that the loop over the
 // values sees the working whole.
 using Amounts = std::function<void(std::span<const double> xs, std::span<double> out)>;
-struct WrongInput {
-    double value = 0;
-    double grid = 1;
-    double low = 0, high = 0;
-    std::vector<double> shares;
-    Amounts amounts;
-    double amount(double x) const {
-        double out = 0;
-        amounts({&x, 1}, {&out, 1});
-        return out;
-    }
-};
 template <class Amount>
 struct EachAmountOf {
     Amount amount;
@@ -80,6 +61,26 @@ template <class Amount>
 Amounts EachAmount(Amount amount) {
     return EachAmountOf<Amount>{amount};
 }
+
+// An input of a problem whose wrong values give wrong choices: its value in
+// the problem, the grid its values lie on, the range the problem draws it
+// from, the chance a grid value is kept beside the values the draw gives
+// most often, and the amount a value of it gives. The chances go by a
+// value's place on the grid (its multiple of the grid), repeating every
+// shares.size() places: {1, 0.5} keeps every even multiple and half the
+// odd ones (empty: every grid value alike; 0: never).
+struct WrongInput {
+    double value = 0;
+    double grid = 1;
+    double low = 0, high = 0;
+    std::vector<double> shares;
+    Amounts amounts;
+    double amount(double x) const {
+        double out = 0;
+        amounts({&x, 1}, {&out, 1});
+        return out;
+    }
+};
 
 // The problem's rate as a wrong input: whole, half and quarter percents as
 // often as DrawRate gives them.

@@ -34,12 +34,10 @@ void SimpleDiscountNotes::GenerateProblem(Visit& v) {
     if (p.timeUnit == 1) {
         p.count = DrawMonths();
         p.unitWord = "months";
-        p.years = p.count / 12;
     } else {
         p.count = DrawDays();
         p.unitWord = "days";
         Rand(1, 2);  // drawn, not used: the year is always 360 days
-        p.years = p.count / 360;
     }
     const double amount = DrawAmount(5000, 20000);
     p.discount = DrawRate();
@@ -61,7 +59,7 @@ namespace {
 struct Terms {
     long long count, year, rate;
     explicit Terms(const SimpleDiscountNotes::Problem& q)
-        : count(RoundHalfAway(q.count)), year(q.timeUnit == 1 ? 12 : 360), rate(RoundHalfAway(q.discount * 100)) {
+        : count(RoundHalfAway(q.count)), year(q.yearLength()), rate(RoundHalfAway(q.discount * 100)) {
         if (count <= 0 || rate * count >= 10000 * year) plat::authoringError("", "SimpleDiscountNotes: no proceeds");
     }
 };
@@ -90,8 +88,8 @@ void SimpleDiscountNotes::ComputeEffectiveRate(Problem& q) {
 }
 
 double SimpleDiscountNotes::UnroundedEffectiveRate() const {
-    const double interest = p.faceValue * (p.discount / 100) * p.years;
-    return RoundCents(100 * interest / ((p.faceValue - interest) * p.years));
+    const double interest = p.faceValue * (p.discount / 100) * p.years();
+    return RoundCents(100 * interest / ((p.faceValue - interest) * p.years()));
 }
 
 void SimpleDiscountNotes::MakeChoices(Visit& v) {
@@ -156,7 +154,7 @@ void SimpleDiscountNotes::ShowProblem(Visit& v) {
 Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
     constexpr int size = 14;
     const std::string n = NumberText(p.count);
-    const std::string year = p.timeUnit == 1 ? "12" : "360";
+    const std::string year = std::to_string(p.yearLength());
     const std::string longTime = n + " " + p.unitWord + ", \\13\\ or (" + n + "/" + year + " years).";
     const std::string shortTime = "(" + n + "/" + year + ")";
     const std::string D = NumberText(p.discount), D100 = NumberText(p.discount / 100);

@@ -11,7 +11,6 @@ public:
         int timeUnit = 1;  // 1 months, 2 days (a 360-day year)
         double count = 0;  // months or days
         std::string unitWord;
-        double years = 0;     // the time in years
         double discount = 0;  // the discount rate in percent
         int purpose = 1;
         double proceeds = 0;        // type 1 drawn, type 2 computed
@@ -19,6 +18,9 @@ public:
         double interest = 0;        // type 2: the discount in dollars
         double effectiveRate = 0;   // type 2: percent, hundredths
         double effectiveRate4 = 0;  // type 2: decimal, four places
+        // The count in a year, and the time in years.
+        int yearLength() const { return timeUnit == 1 ? 12 : 360; }
+        double years() const { return count / yearLength(); }
     };
     Problem p;
 

@@ -139,7 +139,6 @@ private slots:
         p.count = 3;
         p.unitWord = "months";
         p.timeUnit = 1;
-        p.years = 3.0 / 12;
         lesson.ComputeFaceValue();
         const auto sol = lesson.BuildSolution(1);
         QCOMPARE(int(sol.steps.size()), 5);
@@ -161,7 +160,6 @@ private slots:
         p.count = 90;
         p.unitWord = "days";
         p.timeUnit = 2;
-        p.years = 90.0 / 360;
         lesson.ComputeEffectiveRate();
         const auto sol = lesson.BuildSolution(2);
         QCOMPARE(int(sol.steps.size()), 9);
