@@ -67,6 +67,9 @@ struct Visit {
     int ProblemType = 0;
     std::array<std::string, 6> Choices{};  // 1..5; slot 1 the correct answer
     std::array<int, 42> ChoiceOrder{};
+    // The mistake behind each distractor, as MakeChoices names it (slots
+    // 2..5; with a two-box answer, slot 2 names the wrong set).
+    std::array<std::string, 6> ChoiceMistakes{};
     int CorrectChoice = 1;
     int AnswerMode = 1;
     std::optional<int> requestedAnswerMode;  // set by MakeChoices where a lesson asks

@@ -417,3 +417,190 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
         left.erase(left.begin() + std::ptrdiff_t(pick));
     }
 }
+
+// ---- Distractors from mistakes ----
+
+namespace {
+
+struct Candidate {
+    double value = 0;
+    std::string text, shown, name;
+    double weight = 0;
+};
+
+// Where spread values of one side of the key are drawn, and whether a
+// value may stand there.
+class SideSpread {
+public:
+    SideSpread(double key, const MistakeOptions& o, const std::vector<NumberToken>& keyNumbers,
+               const std::function<std::string(double)>& format, std::vector<std::string>& shut)
+        : key_(key), o_(o), s_(o.spread), keyNumbers_(keyNumbers), format_(format), shut_(shut) {
+        step_ = s_.step;
+        if (step_ <= 0) authoringError("", "MistakeChoices: no grid");
+        if (!s_.keepStep && step_ < 1 && isWhole(key)) step_ = 1;
+        fromKey_ = s_.stepFromKey && step_ == s_.step;
+        low_ = std::max(o.low, s_.low);
+        high_ = std::min(o.high, s_.high);
+    }
+
+    // One value on the side `sign` (-1 below, +1 above): its text, or empty
+    // when the side has no room.
+    std::string draw(int sign) {
+        const bool ratio = s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0;
+        for (int d = 0; d < kDrawsPerValue; ++d) {
+            const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
+            const double x = ratio ? key_ * std::pow(std::max(s_.width, 1.0 + 1e-9), sign * u)
+                                   : key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width);
+            std::string text = take(indexOf(x), sign);
+            if (!text.empty()) return text;
+        }
+        const long long k = indexOf(key_);
+        for (long long d = 1; d <= 100000; ++d) {
+            std::string text = take(k + sign * d, sign);
+            if (!text.empty()) return text;
+            if (sign < 0 && valueOf(k - d) <= std::max(low_, 0.0)) break;
+            if (sign > 0 && valueOf(k + d) > high_) break;
+        }
+        return {};
+    }
+
+private:
+    long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
+    double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
+
+    std::string take(long long i, int sign) {
+        const double v = valueOf(i);
+        const double tolerance = step_ * 1e-6;
+        if (sign * (v - key_) <= tolerance || v <= tolerance) return {};
+        if (v < low_ - tolerance || v > high_ + tolerance) return {};
+        if (s_.keyCanBe && !s_.keyCanBe(v)) return {};
+        std::string text = format_(v);
+        const std::vector<NumberToken> numbers = NumbersIn(text);
+        if (!writtenAlike(keyNumbers_, numbers)) return {};
+        std::string shown = ChoiceValueKey(text, numbers, o_.how);
+        if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
+        shut_.push_back(std::move(shown));
+        return text;
+    }
+
+    double key_;
+    const MistakeOptions& o_;
+    const ChoiceSpread& s_;
+    const std::vector<NumberToken>& keyNumbers_;
+    const std::function<std::string(double)>& format_;
+    std::vector<std::string>& shut_;
+    double step_ = 0.01, low_ = 0, high_ = 1e300;
+    bool fromKey_ = false;
+};
+
+}  // namespace
+
+void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                    const std::function<std::string(double)>& format, const MistakeOptions& o) {
+    const int n = o.n;
+    if (n < 2 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
+    names = {};
+    choices[1] = o.keyText.empty() ? format(key) : o.keyText;
+    const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
+    std::vector<std::string> shut{ChoiceValueKey(choices[1], keyNumbers, o.how)};
+    for (const std::string& a : o.avoid) shut.push_back(ChoiceValueKey(a, o.how));
+
+    // The mistakes this problem can show, each value once, by side.
+    std::array<std::vector<Candidate>, 2> sides;  // 0 below the key, 1 above
+    std::vector<Candidate*> seen;
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    for (const Mistake& m : mistakes) {
+        if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
+        if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
+        if (std::fabs(m.value - key) <= tolerance) continue;
+        std::string text = m.text.empty() ? format(m.value) : m.text;
+        std::string shown = ChoiceValueKey(text, o.how);
+        if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
+        auto& side = sides[m.value < key ? 0 : 1];
+        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
+        if (same != side.end()) {
+            same->weight += m.weight;
+            continue;
+        }
+        side.push_back({m.value, std::move(text), std::move(shown), m.name, m.weight});
+    }
+
+    int filled = 1;
+    if (!o.drawRank) {
+        // Drawn by weight from both sides at once.
+        std::vector<Candidate> all = std::move(sides[0]);
+        for (Candidate& c : sides[1]) all.push_back(std::move(c));
+        while (filled < n && !all.empty()) {
+            const size_t pick = all.size() == 1 ? 0 : drawByWeight(all, [](const Candidate& c) { return c.weight; });
+            shut.push_back(all[pick].shown);
+            ++filled;
+            choices[size_t(filled)] = std::move(all[pick].text);
+            names[size_t(filled)] = all[pick].name;
+            all.erase(all.begin() + std::ptrdiff_t(pick));
+        }
+        // What the mistakes leave is spread on either side, a side drawn each time.
+        SideSpread spread(key, o, keyNumbers, format, shut);
+        while (filled < n) {
+            const int first = NextRandom() < 0.5 ? -1 : 1;
+            std::string text = spread.draw(first);
+            if (text.empty()) text = spread.draw(-first);
+            if (text.empty()) authoringError("", "MistakeChoices: no room for a distractor");
+            ++filled;
+            choices[size_t(filled)] = std::move(text);
+            names[size_t(filled)] = kSpreadChoice;
+        }
+        return;
+    }
+    // The key's rank, then the distractors each side gives.
+    const int rank = std::min(n - 1, int(NextRandom() * n));
+    std::array<int, 2> need{rank, n - 1 - rank};
+    auto put = [&](std::string text, const std::string& name) {
+        ++filled;
+        choices[size_t(filled)] = std::move(text);
+        names[size_t(filled)] = name;
+    };
+    // Mistakes first, as many as each side has; what a side lacks is spread
+    // on that side, or where it has no room taken from the other side.
+    std::array<std::vector<Candidate>, 2> picked;
+    auto pickMistakes = [&](int side, int count) {
+        auto& left = sides[size_t(side)];
+        while (count-- > 0 && !left.empty()) {
+            const size_t pick =
+                left.size() == 1 ? 0 : drawByWeight(left, [](const Candidate& c) { return c.weight; });
+            picked[size_t(side)].push_back(std::move(left[pick]));
+            left.erase(left.begin() + std::ptrdiff_t(pick));
+        }
+    };
+    for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
+    for (int side : {0, 1})
+        for (Candidate& c : picked[size_t(side)]) {
+            shut.push_back(c.shown);
+            put(std::move(c.text), c.name);
+        }
+    std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
+    SideSpread spread(key, o, keyNumbers, format, shut);
+    for (int round = 0; round < 2 && filled < n; ++round)
+        for (int side : {0, 1}) {
+            const int other = 1 - side;
+            while (missing[size_t(side)] > 0) {
+                std::string text = spread.draw(side == 0 ? -1 : 1);
+                if (text.empty()) {
+                    // No room on this side: the other side's mistakes, then its spread.
+                    const int had = int(picked[size_t(other)].size());
+                    pickMistakes(other, missing[size_t(side)]);
+                    for (size_t k = size_t(had); k < picked[size_t(other)].size(); ++k) {
+                        Candidate& c = picked[size_t(other)][k];
+                        shut.push_back(c.shown);
+                        put(std::move(c.text), c.name);
+                        --missing[size_t(side)];
+                    }
+                    missing[size_t(other)] += missing[size_t(side)];
+                    missing[size_t(side)] = 0;
+                    break;
+                }
+                put(std::move(text), kSpreadChoice);
+                --missing[size_t(side)];
+            }
+        }
+    if (filled < n) authoringError("", "MistakeChoices: no room for a distractor");
+}

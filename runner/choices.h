@@ -110,6 +110,69 @@ void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoiceP
 void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
                        const std::function<std::string(double)>& format, int n = 4);
 
+// ---- Distractors from mistakes ----
+//
+// A distractor is this problem's answer under one mistake students make on
+// its type: the type lists its mistakes, each worked from the problem's own
+// numbers, and MistakeChoices draws the distractors from them. It draws the
+// key's rank among the choices first (every rank alike), then as many
+// mistakes below the key and above it as that rank asks, so that however a
+// type's mistakes lean, no rank tells the key. Every choice keeps the name
+// of its mistake (ChoiceNames), where a test can read it.
+
+// One mistake and this problem's answer under it.
+struct Mistake {
+    Mistake(std::string name, double value, double weight = 1)
+        : name(std::move(name)), value(value), weight(weight) {}
+    Mistake(std::string name, double value, std::string text, double weight = 1)
+        : name(std::move(name)), value(value), text(std::move(text)), weight(weight) {}
+    std::string name;   // as a teacher names it ("interest for one year")
+    double value = 0;   // the answer it gives; not finite, or 0 and below: none for this problem
+    std::string text;   // the answer as shown; empty: written by the type's format
+    double weight = 1;  // how often it is drawn beside the other mistakes (on its side of the key)
+};
+using Mistakes = std::vector<Mistake>;
+
+// The mistake behind each choice, slots 1..5 (slot 1, the key, "").
+using ChoiceNames = std::array<std::string, 6>;
+// The name of a distractor that no mistake gave: a value spread beside the
+// key, where a side of the key had too few mistakes for the drawn rank.
+inline const std::string kSpreadChoice = "spread";
+
+struct MistakeOptions {
+    // What a student can check against the statement without the problem's
+    // key step: no distractor outside [low, high] (a spread one neither).
+    double low = 0;
+    double high = 1e300;
+    // Where a side of the key has too few mistakes: values drawn on that
+    // side in the spread's window (its scale, width and grid; its own
+    // low, high and keyCanBe kept too), the nearer end left free by
+    // `spreadGap` (a share of the window).
+    ChoiceSpread spread;
+    double spreadGap = 0.1;
+    // The key's rank drawn first (each alike), the mistakes then taken on
+    // each side as it asks. Without it, the mistakes are drawn by weight
+    // wherever they lie: for types whose mistakes fall on both sides of the
+    // key as often, problem by problem, so that ranks come out even by
+    // themselves.
+    bool drawRank = true;
+    // The key as shown; empty: format(key).
+    std::string keyText;
+    int n = 4;
+    ChoiceCompare how = ChoiceCompare::Numbers;
+    // Results of other sound ways of working, which are never distractors.
+    std::vector<std::string> avoid;
+};
+
+// Choices 1..n: slot 1 the key, slots 2..n distractors from `mistakes`,
+// each showing a value of its own within the bounds, and `names` the
+// mistake of each. Mistakes that show the key's value, an earlier
+// mistake's or an avoided one are passed over. Draws: one for the rank
+// (with drawRank), one for each mistake taken from more than it needs, and
+// the spread's.
+void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                    const std::function<std::string(double)>& format, const MistakeOptions& o = {});
+
 // ---- Choices compared and written ----
 
 // Two choices are equal when they show the same values: every number in

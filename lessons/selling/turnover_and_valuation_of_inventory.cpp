@@ -1,6 +1,7 @@
 #include "lessons/selling/turnover_and_valuation_of_inventory.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -104,11 +105,28 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     ChoiceSpread spread;
     spread.step = 1;
     if (v.ProblemType == 1) {
-        // Other averages of three inventories of the drawn size.
-        spread.width = 1.25;
-        spread.low = 25000;
-        spread.high = 40000;
-        SpreadChoices(v.Choices, p.average, spread, FormatMoney);
+        // Averages taken of the wrong counts; every one lies within the
+        // range of the three counts, as the average does.
+        const double a = p.value[1], b = p.value[2], c = p.value[3];
+        const double lo = std::min({a, b, c}), hi = std::max({a, b, c});
+        Mistakes mistakes{
+            {"the first two counts averaged", RoundWhole((a + b) / 2)},
+            {"the last two counts averaged", RoundWhole((b + c) / 2)},
+            {"the first and last counts averaged", RoundWhole((a + c) / 2)},
+            {"the middle count taken", a + b + c - lo - hi},
+            {"the last count taken", c},
+            {"the first count taken", a},
+        };
+        // Averages lie nearer the middle of the counts' range than single
+        // counts do: the mistakes nearer it are drawn more often, so that
+        // the key is not the one nearest the middle.
+        for (Mistake& m : mistakes) m.weight = 1 / (1 + std::pow((m.value - 32500) / 1500, 2));
+        MistakeOptions o;
+        o.low = lo;
+        o.high = hi;
+        o.spread = spread;
+        o.spread.width = 1.1;
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.average, mistakes, FormatMoney, o);
         return;
     }
     // A student who keeps the unit cost unrounded has worked soundly too: no

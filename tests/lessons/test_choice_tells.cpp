@@ -4,28 +4,43 @@
 // order of their boxes) picks the key more often than 1.2 times chance, or,
 // where the keys take no more values than there are choices, than the
 // commonest value is the key.
+// Each distractor is the answer under a named mistake (at least 9 in 10 of a
+// type's), and no choice fails a check the statement allows without the
+// key step (support/statement_checks.h).
 // Lessons whose first problems of a run are drawn apart are tried both ways.
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "lessons/course_lessons.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/choice_tells.h"
+#include "support/statement_checks.h"
 #include "support/testmain.h"
 
 namespace {
 
 constexpr int kSeeds = 32767;
+// The share of a type's distractors that must come from named mistakes.
+constexpr double kNamedShare = 0.9;
 
 void setProblemsOfRun(int count) {
     for (auto& unit : gSessionCount) unit.fill(count);
 }
 
-// The problem of one seed as the student sees its choices.
-choicetells::Shown ShowSeed(LessonFactory make, int seed, int& type) {
+// One problem as the student sees its choices, with the mistake behind each
+// distractor ("" for the key) and the first statement check a choice fails.
+struct Seen {
+    choicetells::Shown shown;
+    std::vector<std::string> mistakes;
+    std::string broken;
+};
+
+Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, int seed, int& type) {
     const auto lesson = make();
     lesson->InitData();
     UseSeed(seed);
@@ -33,23 +48,35 @@ choicetells::Shown ShowSeed(LessonFactory make, int seed, int& type) {
     lesson->GenerateProblem(v);
     lesson->MakeChoices(v);
     type = v.ProblemType;
-    choicetells::Shown s;
+    Seen seen;
+    choicetells::Shown& s = seen.shown;
     ChoiceOrder order{};
     if (v.TwoBoxAnswer) {
         DrawTwoBoxOrder(order);
         for (int b = 1; b <= 2; ++b) {
             const auto& lines = v.AnswerLines[size_t(order[size_t(b)])];
             s.choices.push_back(lines[1] + " / " + lines[2] + " / " + lines[3]);
+            seen.mistakes.push_back(order[size_t(b)] == 1 ? "" : v.ChoiceMistakes[2]);
             if (order[size_t(b)] == 1) s.key = b - 1;
         }
     } else {
         RandomChoiceOrder(4, 4, order);
         for (int b = 1; b <= 4; ++b) {
-            s.choices.push_back(v.Choices[size_t(order[size_t(b)])]);
-            if (order[size_t(b)] == v.CorrectChoice) s.key = b - 1;
+            const int slot = order[size_t(b)];
+            s.choices.push_back(v.Choices[size_t(slot)]);
+            seen.mistakes.push_back(slot == v.CorrectChoice ? "" : v.ChoiceMistakes[size_t(slot)]);
+            if (slot == v.CorrectChoice) s.key = b - 1;
         }
     }
-    return s;
+    if (checks && checks->statement)
+        for (size_t c = 0; c < s.choices.size() && seen.broken.empty(); ++c) {
+            const std::string why = checks->statement(*lesson, v, s.choices[c]);
+            if (!why.empty())
+                seen.broken = "seed " + std::to_string(seed) + ", " +
+                              (int(c) == s.key ? std::string("the key") : "\"" + seen.mistakes[c] + "\"") + " \"" +
+                              s.choices[c] + "\": " + why;
+        }
+    return seen;
 }
 
 }  // namespace
@@ -68,14 +95,16 @@ private slots:
     void noStrategyFindsTheKey() {
         QFETCH(int, lesson);
         const LessonFactory make = CourseLessons()[size_t(lesson)].second;
+        const statementchecks::LessonChecks* checks = statementchecks::For(CourseLessons()[size_t(lesson)].first);
+        QVERIFY2(checks, "no statement checks for this lesson");
         // The first problems of a run are drawn apart where the types of
         // the first seeds differ with and without earlier problems.
         std::vector<int> runs{3};
         for (int seed = 0, type0 = 0, type3 = 0; seed < 300; ++seed) {
             setProblemsOfRun(0);
-            ShowSeed(make, seed, type0);
+            ShowSeed(make, checks, seed, type0);
             setProblemsOfRun(3);
-            ShowSeed(make, seed, type3);
+            ShowSeed(make, checks, seed, type3);
             if (type0 != type3) {
                 runs.push_back(0);
                 break;
@@ -85,10 +114,36 @@ private slots:
         for (int earlier : runs) {
             setProblemsOfRun(earlier);
             std::map<int, std::vector<choicetells::Shown>> byType;
+            // Per type: how often each mistake stood behind a distractor
+            // (kSpreadChoice for a spread one, "" for none named), and the
+            // first statement checks broken.
+            std::map<int, std::map<std::string, int>> mistakesByType;
+            std::map<int, std::vector<std::string>> brokenByType;
+            std::map<int, int> brokenCount;
+            // Two problems of each type as the student sees them, each
+            // distractor with its mistake.
+            std::map<int, QStringList> samples;
             for (int seed = 0; seed < kSeeds; ++seed) {
                 int type = 0;
-                choicetells::Shown s = ShowSeed(make, seed, type);
-                byType[type].push_back(std::move(s));
+                Seen s = ShowSeed(make, checks, seed, type);
+                for (size_t c = 0; c < s.mistakes.size(); ++c)
+                    if (int(c) != s.shown.key) ++mistakesByType[type][s.mistakes[c]];
+                if (samples[type].size() < 2) {
+                    QString sample = QString("seed %1:").arg(seed);
+                    for (size_t c = 0; c < s.shown.choices.size(); ++c)
+                        sample += QString(" [%1] %2;")
+                                      .arg(QString::fromStdString(s.shown.choices[c]))
+                                      .arg(int(c) == s.shown.key ? "key"
+                                                                 : QString::fromStdString(s.mistakes[c].empty()
+                                                                                              ? "(none named)"
+                                                                                              : s.mistakes[c]));
+                    samples[type] << sample;
+                }
+                if (!s.broken.empty()) {
+                    ++brokenCount[type];
+                    if (brokenByType[type].size() < 3) brokenByType[type].push_back(s.broken);
+                }
+                byType[type].push_back(std::move(s.shown));
             }
             for (const auto& [type, problems] : byType) {
                 const int choices = int(problems.front().choices.size());
@@ -107,6 +162,36 @@ private slots:
                         .arg(100 * limit, 0, 'f', 1);
                 qInfo().noquote() << line;
                 if (best.rate > limit) failures << line;
+
+                // The mistakes behind the distractors, commonest first.
+                int distractors = 0, named = 0;
+                std::vector<std::pair<int, std::string>> counts;
+                for (const auto& [name, count] : mistakesByType[type]) {
+                    distractors += count;
+                    if (!name.empty() && name != kSpreadChoice) named += count;
+                    counts.push_back({count, name.empty() ? "(none named)" : name});
+                }
+                std::sort(counts.rbegin(), counts.rend());
+                QString mistakes = QString("%1 earlier problems, type %2: %3% of the distractors from named mistakes:")
+                                       .arg(earlier)
+                                       .arg(type)
+                                       .arg(100.0 * named / std::max(1, distractors), 0, 'f', 1);
+                for (const auto& [count, name] : counts)
+                    mistakes += QString(" %1 %2%;").arg(QString::fromStdString(name)).arg(100.0 * count / distractors, 0, 'f', 1);
+                qInfo().noquote() << mistakes;
+                for (const QString& sample : samples[type])
+                    qInfo().noquote() << QString("%1 earlier problems, type %2, %3").arg(earlier).arg(type).arg(sample);
+                if (checks && checks->mistakesNamed && named < kNamedShare * distractors) failures << mistakes;
+                if (brokenCount[type] > 0) {
+                    QString broken = QString("%1 earlier problems, type %2: %3 problems with a choice the statement "
+                                             "rules out, such as")
+                                         .arg(earlier)
+                                         .arg(type)
+                                         .arg(brokenCount[type]);
+                    for (const std::string& b : brokenByType[type]) broken += "\n    " + QString::fromStdString(b);
+                    qInfo().noquote() << broken;
+                    failures << broken;
+                }
             }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));

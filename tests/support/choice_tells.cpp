@@ -55,9 +55,41 @@ std::vector<Number> NumbersOf(const std::string& s) {
     return out;
 }
 
+// The dates of a text ("July 18", "Jul. 18", "Sept 3"), each as its day of
+// the year; a student reads them in month order, not by their day numbers.
+std::vector<double> DatesOf(const std::string& s) {
+    static const char* months[] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+    static const int before[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    std::vector<double> out;
+    for (size_t i = 0; i < s.size();) {
+        if (!std::isalpha(static_cast<unsigned char>(s[i])) || (i > 0 && std::isalpha(static_cast<unsigned char>(s[i - 1])))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) ++end;
+        std::string word = s.substr(i, end - i);
+        for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
+        int month = -1;
+        for (int m = 0; m < 12 && word.size() >= 3; ++m)
+            if (word.compare(0, 3, months[m]) == 0) month = m;
+        size_t k = end;
+        if (k < s.size() && s[k] == '.') ++k;
+        while (k < s.size() && s[k] == ' ') ++k;
+        if (month >= 0 && k < s.size() && digit(s[k])) {
+            int day = 0;
+            while (k < s.size() && digit(s[k])) day = day * 10 + (s[k++] - '0');
+            if (day >= 1 && day <= 31) out.push_back(before[month] + day);
+        }
+        i = end;
+    }
+    return out;
+}
+
 struct Problem {
     std::vector<std::string> texts;
     std::vector<std::vector<Number>> numbers;  // of each choice
+    std::vector<std::vector<double>> dates;    // of each choice, days of the year
     int key = 0;
     int size() const { return int(texts.size()); }
     // The number at place p of choice c, or nullptr.
@@ -86,6 +118,37 @@ std::vector<double> ValuesAt(const Problem& q, size_t p) {
         v.push_back(n->value);
     }
     return v;
+}
+
+// The dates at place p of every choice, in month order (a year's turn
+// read as such), or empty when a choice has none there.
+std::vector<double> DatesAt(const Problem& q, size_t p) {
+    std::vector<double> v;
+    for (int c = 0; c < q.size(); ++c) {
+        if (p >= q.dates[size_t(c)].size()) return {};
+        v.push_back(q.dates[size_t(c)][p]);
+    }
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    if (!v.empty() && *hi - *lo > 182)
+        for (double& d : v)
+            if (d < 182) d += 365;
+    return v;
+}
+
+// A place of every choice read as one value: a number, or a date.
+struct Place {
+    std::string name;
+    std::function<std::vector<double>(const Problem&)> values;
+};
+
+std::vector<Place> PlacesOf(size_t places, size_t datePlaces) {
+    std::vector<Place> out;
+    for (size_t p = 0; p < places; ++p)
+        out.push_back({"number " + std::to_string(p + 1), [p](const Problem& q) { return ValuesAt(q, p); }});
+    for (size_t p = 0; p < datePlaces; ++p)
+        out.push_back({"date " + std::to_string(p + 1) + " in month order",
+                       [p](const Problem& q) { return DatesAt(q, p); }});
+    return out;
 }
 
 // The rank of each value among the values (0 the smallest; equal values
@@ -138,7 +201,7 @@ std::string Joined(const std::vector<std::string>& parts) {
     return s;
 }
 
-std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places) {
+std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t datePlaces) {
     std::vector<std::pair<std::string, Fixed>> out;
     for (int letter = 0; letter < 5; ++letter)
         out.push_back({std::string("letter ") + char('A' + letter), [letter](const Problem& q) {
@@ -146,20 +209,21 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places) {
                            if (letter < q.size()) s[size_t(letter)] = 1;
                            return s;
                        }});
-    for (size_t p = 0; p < places; ++p) {
-        const std::string at = " (number " + std::to_string(p + 1) + ")";
+    for (const Place& place : PlacesOf(places, datePlaces)) {
+        const std::string at = " (" + place.name + ")";
+        const auto& valuesAt = place.values;
         for (int rank = 0; rank < 4; ++rank)
-            out.push_back({"rank " + std::to_string(rank + 1) + at, [p, rank](const Problem& q) {
+            out.push_back({"rank " + std::to_string(rank + 1) + at, [valuesAt, rank](const Problem& q) {
                                Scores s(size_t(q.size()), 0);
-                               const auto v = ValuesAt(q, p);
+                               const auto v = valuesAt(q);
                                if (v.empty()) return s;
                                const auto r = RanksOf(v);
                                for (size_t c = 0; c < v.size(); ++c) s[c] = r[c] == rank ? 1 : 0;
                                return s;
                            }});
-        out.push_back({"middle nearest the midrange" + at, [p](const Problem& q) {
+        out.push_back({"middle nearest the midrange" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = ValuesAt(q, p);
+                           const auto v = valuesAt(q);
                            if (v.size() < 3) return s;
                            const auto r = RanksOf(v);
                            const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
@@ -168,23 +232,47 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places) {
                                s[c] = (r[c] == 0 || r[c] == int(v.size()) - 1) ? -1e300 : -std::fabs(v[c] - mid);
                            return s;
                        }});
-        out.push_back({"nearest the midrange" + at, [p](const Problem& q) {
+        out.push_back({"nearest the midrange" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = ValuesAt(q, p);
+                           const auto v = valuesAt(q);
                            if (v.empty()) return s;
                            const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
                            for (size_t c = 0; c < v.size(); ++c) s[c] = -std::fabs(v[c] - (*lo + *hi) / 2);
                            return s;
                        }});
-        out.push_back({"nearest the mean of the others" + at, [p](const Problem& q) {
+        out.push_back({"nearest the mean of the others" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = ValuesAt(q, p);
+                           const auto v = valuesAt(q);
                            if (v.size() < 3) return s;
                            const double sum = std::accumulate(v.begin(), v.end(), 0.0);
                            for (size_t c = 0; c < v.size(); ++c)
                                s[c] = -std::fabs(v[c] - (sum - v[c]) / double(v.size() - 1));
                            return s;
                        }});
+        out.push_back({"farthest from the mean of the others" + at, [valuesAt](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           const auto v = valuesAt(q);
+                           if (v.size() < 3) return s;
+                           const double sum = std::accumulate(v.begin(), v.end(), 0.0);
+                           for (size_t c = 0; c < v.size(); ++c)
+                               s[c] = std::fabs(v[c] - (sum - v[c]) / double(v.size() - 1));
+                           return s;
+                       }});
+        out.push_back({"farthest from its nearest neighbour" + at, [valuesAt](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           const auto v = valuesAt(q);
+                           if (v.size() < 2) return s;
+                           for (size_t c = 0; c < v.size(); ++c) {
+                               double nearest = 1e300;
+                               for (size_t x = 0; x < v.size(); ++x)
+                                   if (x != c) nearest = std::min(nearest, std::fabs(v[c] - v[x]));
+                               s[c] = nearest;
+                           }
+                           return s;
+                       }});
+    }
+    for (size_t p = 0; p < places; ++p) {
+        const std::string at = " (number " + std::to_string(p + 1) + ")";
         for (double per : {100.0, 200.0}) {
             const std::string kind = per == 100 ? "whole" : "half";
             for (bool fromIt : {true, false})
@@ -227,8 +315,22 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places) {
     return out;
 }
 
-std::vector<std::pair<std::string, Feature>> Features(size_t places) {
+std::vector<std::pair<std::string, Feature>> Features(size_t places, size_t datePlaces) {
     std::vector<std::pair<std::string, Feature>> out;
+    // The size of a value as a student remembers it: to within 5 percent;
+    // a date to its week.
+    for (size_t p = 0; p < places; ++p)
+        out.push_back({"size of number " + std::to_string(p + 1), [p](const Problem& q, int c) {
+                           const Number* n = q.at(c, p);
+                           if (!n) return std::string();
+                           return n->value <= 0 ? std::string("0")
+                                                : std::to_string(std::lround(std::floor(std::log(n->value) / std::log(1.05))));
+                       }});
+    for (size_t p = 0; p < datePlaces; ++p)
+        out.push_back({"week of date " + std::to_string(p + 1), [p](const Problem& q, int c) {
+                           if (p >= q.dates[size_t(c)].size()) return std::string();
+                           return std::to_string(int(q.dates[size_t(c)][p]) / 7);
+                       }});
     // A student remembers the values earlier keys took most often, not
     // thousands of them.
     out.push_back({"one of the " + std::to_string(kRemembered) + " commonest keys",
@@ -263,27 +365,80 @@ std::vector<std::pair<std::string, Feature>> Features(size_t places) {
     return out;
 }
 
+// Strategies that learn what keys look like from the training problems.
+using Learner = std::function<Fixed(const std::vector<const Problem*>&)>;
+
+std::vector<std::pair<std::string, Learner>> Learners(size_t places, size_t datePlaces) {
+    std::vector<std::pair<std::string, Learner>> out;
+    for (const Place& place : PlacesOf(places, datePlaces)) {
+        const std::string at = " (" + place.name + ")";
+        const auto valuesAt = place.values;
+        // The keys' values at this place, sorted.
+        auto keysOf = [valuesAt](const std::vector<const Problem*>& train) {
+            std::vector<double> keys;
+            for (const Problem* q : train) {
+                const auto v = valuesAt(*q);
+                if (!v.empty()) keys.push_back(v[size_t(q->key)]);
+            }
+            std::sort(keys.begin(), keys.end());
+            return keys;
+        };
+        auto distance = [](double a, double b) {
+            return a > 0 && b > 0 ? std::fabs(std::log(a / b)) : std::fabs(a - b);
+        };
+        out.push_back({"nearest the typical key" + at, [=](const std::vector<const Problem*>& train) -> Fixed {
+                           const auto keys = keysOf(train);
+                           const double typical = keys.empty() ? 0 : keys[keys.size() / 2];
+                           return [=](const Problem& q) {
+                               Scores s(size_t(q.size()), 0);
+                               const auto v = valuesAt(q);
+                               if (keys.empty() || v.empty()) return s;
+                               for (size_t c = 0; c < v.size(); ++c) s[c] = -distance(v[c], typical);
+                               return s;
+                           };
+                       }});
+        out.push_back({"inside the usual range of keys" + at, [=](const std::vector<const Problem*>& train) -> Fixed {
+                           const auto keys = keysOf(train);
+                           const double lo = keys.empty() ? 0 : keys[keys.size() / 10];
+                           const double hi = keys.empty() ? 0 : keys[keys.size() - 1 - keys.size() / 10];
+                           return [=](const Problem& q) {
+                               Scores s(size_t(q.size()), 0);
+                               const auto v = valuesAt(q);
+                               if (keys.empty() || v.empty()) return s;
+                               for (size_t c = 0; c < v.size(); ++c) s[c] = v[c] >= lo && v[c] <= hi ? 1 : 0;
+                               return s;
+                           };
+                       }});
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<Rate> Rates(const std::vector<Shown>& shown) {
     std::vector<Problem> problems;
-    size_t places = 0;
+    size_t places = 0, datePlaces = 0;
     for (const Shown& s : shown) {
         Problem q;
         q.texts = s.choices;
         q.key = s.key;
-        for (const std::string& t : s.choices) q.numbers.push_back(NumbersOf(t));
+        for (const std::string& t : s.choices) {
+            q.numbers.push_back(NumbersOf(t));
+            q.dates.push_back(DatesOf(t));
+        }
         for (const auto& n : q.numbers) places = std::max(places, n.size());
+        for (const auto& d : q.dates) datePlaces = std::max(datePlaces, d.size());
         problems.push_back(std::move(q));
     }
     places = std::min<size_t>(places, 6);
+    datePlaces = std::min<size_t>(datePlaces, 2);
     std::vector<Rate> rates;
-    for (const auto& [name, strategy] : FixedStrategies(places)) {
+    for (const auto& [name, strategy] : FixedStrategies(places, datePlaces)) {
         double hits = 0;
         for (const Problem& q : problems) hits += Credit(strategy(q), q.key);
         rates.push_back({name, problems.empty() ? 0 : hits / double(problems.size()), int(problems.size())});
     }
-    for (const auto& [name, feature] : Features(places)) {
+    for (const auto& [name, feature] : Features(places, datePlaces)) {
         // Learned on the even-numbered problems: how often a feature value
         // was the key's and a distractor's.
         std::map<std::string, std::pair<double, double>> seen;
@@ -318,6 +473,14 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown) {
             ++tried;
         }
         rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried});
+    }
+    std::vector<const Problem*> train, trial;
+    for (size_t i = 0; i < problems.size(); ++i) (i % 2 == 0 ? train : trial).push_back(&problems[i]);
+    for (const auto& [name, learner] : Learners(places, datePlaces)) {
+        const Fixed strategy = learner(train);
+        double hits = 0;
+        for (const Problem* q : trial) hits += Credit(strategy(*q), q->key);
+        rates.push_back({"learned: " + name, trial.empty() ? 0 : hits / double(trial.size()), int(trial.size())});
     }
     return rates;
 }

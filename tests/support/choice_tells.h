@@ -3,10 +3,13 @@
 // finds the key more often than chance. Each strategy is one a test-wise
 // student uses: a letter, a rank among the values, the value nearest the
 // middle, relations among the choices (whole percent changes, steps, equal
-// gaps), numbers within one choice that agree with each other, and what a
+// gaps, the choice farthest from the others), dates read in month order,
+// numbers within one choice that agree with each other, and what a
 // student remembers from earlier problems (last digits, the values keys
-// take, the form of numbers), learned on half of the problems and tried on
-// the other half. Nothing here uses the lessons' helpers.
+// take, the form of numbers, the size of keys: the choice nearest the
+// typical key or inside the usual range of keys), learned on half of the
+// problems and tried on the other half. Nothing here uses the lessons'
+// helpers.
 #include <string>
 #include <vector>
 

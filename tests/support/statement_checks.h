@@ -1,0 +1,45 @@
+#pragma once
+// What a student can check of an answer choice against the problem's
+// statement without the problem's key step: a total between the largest
+// discount's total and the undiscounted bill, a date on or after the
+// invoice date, an average within the range averaged, a book value between
+// salvage and cost, shares that add up to the loss. Every choice, the key
+// included, must pass its type's checks; a distractor that fails one is
+// ruled out by the statement alone.
+//
+// Each unit lists its lessons' checks in statement_checks_<unit>.cpp; a
+// check reads the problem the lesson generated last (its public fields)
+// and the choice as the student sees it.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "lessons/frame.h"
+
+namespace statementchecks {
+
+// The first check that `choice` fails for the problem `lesson` generated
+// last (of type v.ProblemType), or "" when it passes them all.
+using Check = std::function<std::string(const LessonContent& lesson, const Visit& v, const std::string& choice)>;
+
+struct LessonChecks {
+    Check statement;
+    // Whether the lesson's distractors come from named mistakes yet; until
+    // they do, their share is shown but not held.
+    bool mistakesNamed = false;
+};
+using Checks = std::map<std::string, LessonChecks>;  // by the lesson's course key (its menu title upper-cased)
+
+// The checks of a lesson by its course key; nullptr when it has none.
+const LessonChecks* For(const std::string& courseKey);
+
+// Each unit's checks.
+void AddBuying(Checks& checks);
+void AddSimpleInterest(Checks& checks);
+void AddSelling(Checks& checks);
+void AddCompoundInterest(Checks& checks);
+void AddLoans(Checks& checks);
+void AddDepreciation(Checks& checks);
+void AddTaxesInsurance(Checks& checks);
+
+}  // namespace statementchecks
