@@ -565,8 +565,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     auto pickMistakes = [&](int side, int count) {
         auto& left = sides[size_t(side)];
         while (count-- > 0 && !left.empty()) {
-            const size_t pick =
-                left.size() == 1 ? 0 : drawByWeight(left, [](const Candidate& c) { return c.weight; });
+            const size_t pick = left.size() == 1 ? 0 : drawByWeight(left, [](const Candidate& c) { return c.weight; });
             picked[size_t(side)].push_back(std::move(left[pick]));
             left.erase(left.begin() + std::ptrdiff_t(pick));
         }

@@ -122,8 +122,7 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
 
 // One mistake and this problem's answer under it.
 struct Mistake {
-    Mistake(std::string name, double value, double weight = 1)
-        : name(std::move(name)), value(value), weight(weight) {}
+    Mistake(std::string name, double value, double weight = 1) : name(std::move(name)), value(value), weight(weight) {}
     Mistake(std::string name, double value, std::string text, double weight = 1)
         : name(std::move(name)), value(value), text(std::move(text)), weight(weight) {}
     std::string name;   // as a teacher names it ("interest for one year")
