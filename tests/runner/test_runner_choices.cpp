@@ -4,6 +4,7 @@
 // its own weights, and a seed gives the same choices every time.
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "platform/authoring.h"
 #include "platform/random.h"
@@ -259,6 +260,30 @@ private slots:
                          qPrintable(QString("rank %1: %2 of %3").arg(r).arg(ranks[size_t(r)]).arg(n)));
         else
             QCOMPARE(ranks[3], n);  // no room above: the key is the largest
+    }
+
+    // What a type may shut out: a mistake outside the band around the key,
+    // one that is a whole or half percent change of the key (either way),
+    // and a second mistake of a family beside the first.
+    void mistakeFilters() {
+        auto format = [](double x) { return FormatMoney(x); };
+        for (int seed = 0; seed < 500; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            Mistakes mistakes{{"far", 300},      {"fifth off", 800}, {"half up", 1005},
+                              {"plain 1", 937},  {"plain 4", 921},   {"plain 2", 1063},
+                              {"plain 3", 1121}, {"one less", 961},  {"one more", 1041}};
+            mistakes[7].family = mistakes[8].family = 1;
+            MistakeOptions o;
+            o.band = 1.5;
+            o.noPercentChanges = true;
+            MistakeChoices(c, names, 1000, mistakes, format, o);
+            std::set<std::string> taken(names.begin() + 2, names.begin() + 5);
+            QVERIFY(!taken.count("far") && !taken.count("fifth off") && !taken.count("half up"));
+            QVERIFY(!(taken.count("one less") && taken.count("one more")));
+            QVERIFY(!taken.count(kSpreadChoice));
+        }
     }
 
     // Without a drawn rank the mistakes are drawn by weight wherever they
