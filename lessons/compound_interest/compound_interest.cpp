@@ -9,6 +9,9 @@
 using namespace compound;
 
 namespace {
+// How often a cell the problems read is drawn beside a period miscounted or
+// yearly compounding (1); simple interest, written in whole dollars and
+// cents, less often.
 constexpr double kTableCell = 10;
 constexpr double kSimple = 0.4;
 }  // namespace
@@ -85,7 +88,8 @@ Mistakes CompoundInterest::InterestMistakes() const {
     // The interest from a number of the table, worked as the key is.
     auto from = [&](double number) { return RoundCents(RoundCents(number * p.P) - p.P); };
     Mistakes m;
-    for (int k = 5; k <= 7; ++k) {
+    for (double rate : {3.0, 4.0, 5.0}) {
+        const int k = TableColumn(table, rate);
         const bool next = k == p.k - 1 || k == p.k + 1;
         if (k != p.k) m.push_back({next ? "the next rate column" : "a rate column two over", from(table.at(n, k))});
         m.push_back({k == p.k ? "the row of the other term"
@@ -107,9 +111,9 @@ void CompoundInterest::MakeChoices(Visit& v) {
     // Interest at these rates and terms stays below the deposit.
     o.high = p.P;
     o.spread.width = 1.25;
+    // The cells lie on both sides of the key's as often as each other.
     o.drawRank = false;
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.I, InterestMistakes(), FormatMoney, o);
-    v.CorrectChoice = 1;
+    MoneyMistakeChoices(v, p.I, InterestMistakes(), o);
 }
 
 std::string CompoundInterest::StatementText() const {

@@ -12,7 +12,7 @@ using namespace compound;
 namespace {
 // How often a wrong cell of the tables is drawn beside a classic mistake.
 constexpr double kTableCell = 10;
-constexpr double kClassic = 0.3;
+constexpr double kClassic = 0.1;
 }  // namespace
 
 void PresentValue::InitData() {
@@ -150,9 +150,9 @@ void PresentValue::MakeChoices(Visit& v) {
         // Less is deposited than the cost it grows to.
         o.high = p.FV;
     }
+    // The cells lie on both sides of the key's as often as each other.
     o.drawRank = false;
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.PV, ValueMistakes(), FormatMoney, o);
-    v.CorrectChoice = 1;
+    MoneyMistakeChoices(v, p.PV, ValueMistakes(), o);
 }
 
 std::string PresentValue::StatementText() const {

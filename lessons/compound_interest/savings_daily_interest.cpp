@@ -117,7 +117,8 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
         return {
             {"the deposit day counted too", balance(p.days1 + 1, p.days2 + 1)},
             {"a day short", balance(p.days1 - 1, p.days2 - 1)},
-            {"months of 30 days", balance(ThirtyDayMonths(p.m1, p.d1, p.m3, p.d3), ThirtyDayMonths(p.m2, p.d2, p.m3, p.d3))},
+            {"months of 30 days",
+             balance(ThirtyDayMonths(p.m1, p.d1, p.m3, p.d3), ThirtyDayMonths(p.m2, p.d2, p.m3, p.d3))},
             {"a year of 360 days", worked(rate, 360)},
             {"simple interest", simple(365)},
             {"simple interest on a year of 360 days", simple(360)},
@@ -153,8 +154,7 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
         o.high = RoundCents(deposits * kDailyRatePercent / 100);
     }
     o.spread.width = 1.08;
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(), FormatMoney, o);
-    v.CorrectChoice = 1;
+    MoneyMistakeChoices(v, p.answer(), AnswerMistakes(), o);
 }
 
 std::string SavingsDailyInterest::StatementText() const {
