@@ -97,10 +97,12 @@ double AmountWorked(double deposit, int days, double rate, double year) {
 }  // namespace
 
 // The answer a student finds who counts the days wrong (the deposit day
-// too, a day short, months of 30 days), takes a year of 360 days, works
-// simple interest or reads the rate as 5 %; with two deposits also one who
-// leaves the second deposit's interest out, keeps the first deposit only
-// to the second date, or counts both deposits from one date.
+// too, a day short, months of 30 days), takes a year of 360 days or works
+// simple interest; with two deposits also one who reads the rate as 5 %,
+// leaves the second deposit's interest out, keeps the first deposit only to
+// the second date, or counts both deposits from one date. (The interest at
+// 5 % is not offered for the interest alone: the interest at 5 1/4 % is
+// 105 % of it, a relation a student spots among the choices.)
 Mistakes SavingsDailyInterest::AnswerMistakes() const {
     const double rate = kDailyRatePercent / 100;
     auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
