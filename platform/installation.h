@@ -13,9 +13,19 @@ inline Installation gInstallation = Installation::SingleUser;
 // start-up from the installation's kind.
 inline std::string gDataPath;
 
-// The folder of the executable (tests may set another one).
+// The folder of the executable as the program was started (tests may set
+// another one): a folder on the way reached through a link stays as it was
+// named, so that a class folder whose program folder is a link to a shared
+// install keeps its own data folder (the network program's is the parent of
+// the program folder).
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
+// The folder of the executable `running` as it was started by the name
+// `started` (the command's first word, looked up in `searchPath` when it
+// names no folder): that name's folder, made absolute without following
+// links, where it names the very file that runs and is no link itself;
+// else the folder of `running`.
+QString ProgramFolderAsStarted(const QString& started, const QString& searchPath, const QString& running);
 
 // The user's own application data folder: where the program keeps what it
 // cannot keep in a program folder it may not write.

@@ -66,10 +66,16 @@ Attempt done() { return {}; }
 Attempt failed(const std::string& why) { return {false, {RecordStatus::Failed, why}}; }
 Attempt retry(const std::string& why) { return {true, {RecordStatus::Busy, why}}; }
 
-// Errors that no amount of waiting mends end the attempts at once; any other
-// failure (a busy network share, a full disk being cleared) is tried again.
+// Errors that no amount of waiting mends end the attempts at once, and so
+// do a full disk, a used-up quota and a file-size limit: trying again every
+// few milliseconds for 45 s (a rewrite writing its whole work file again each
+// time) would only hold the student up; the failed attempt has left the file
+// as it was. Any other failure (a busy network share) is tried again.
 Attempt fromErrno(const char* what, int err) {
     switch (err) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
         case EACCES:
         case EPERM:
         case EISDIR:
@@ -117,10 +123,19 @@ std::string aLink(const QByteArray& path) {
            ". Records are read and written only in a file of the folder itself, never through a link.";
 }
 
+// A record file that has other names (hard links) besides this one.
+std::string moreNames(const QByteArray& path, nlink_t links) {
+    return QFileInfo(QString::fromLocal8Bit(path)).fileName().toStdString() + " has " + std::to_string(links) +
+           " names (hard links): another name reaches the same records. Records are kept only in a file of the "
+           "folder itself, with no other name (the first save would part them).";
+}
+
 // Opens a record file without ever waiting on it: a pipe, a device or a
 // folder of that name is refused (before it is opened, where it is there
-// already, and after, for one that took the name meanwhile), and so is a
-// symbolic link. A missing file is created when `flags` ask for it.
+// already, and after, for one that took the name meanwhile), and so are a
+// symbolic link and a file with other names (hard links), whose names the
+// next rewrite would silently part. A missing file is created when `flags`
+// ask for it.
 Attempt openRecordFile(const QByteArray& path, int flags, Fd& f) {
     struct stat st {};
     if (::lstat(path.constData(), &st) == 0) {
@@ -136,6 +151,7 @@ Attempt openRecordFile(const QByteArray& path, int flags, Fd& f) {
     }
     if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
     if (!S_ISREG(st.st_mode)) return failed(notAFile(st.st_mode));
+    if (st.st_nlink > 1) return failed(moreNames(path, st.st_nlink));
     const int fl = ::fcntl(f.fd, F_GETFL);
     if (fl < 0 || ::fcntl(f.fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return fromErrno("open", errno);
     return done();
@@ -254,8 +270,28 @@ RecordResult RecordFile::append(const std::string& record) const {
         struct stat st {};
         if (Attempt a = openLocked(p, O_RDWR | O_CREAT, F_WRLCK, f, st); !a.result.ok()) return a;
         const off_t at = (st.st_size / len_) * len_;
-        if (!writeFully(f.fd, record.data(), record.size(), at)) return fromErrno("write", errno);
-        if (::fdatasync(f.fd) != 0) return fromErrno("sync", errno);
+        // Bytes of a torn record the new one is written over, kept until
+        // the new record is on the disk.
+        std::string torn(size_t(st.st_size - at), '\0');
+        if (!torn.empty() && !readFully(f.fd, torn.data(), torn.size(), at))
+            return fromErrno("read", errno ? errno : EIO);
+        // A write or sync that fails (a full disk, a file-size limit) may
+        // have left part of the record: the file is put back as it was,
+        // under the lock still held, so that no reader or rewrite ever sees
+        // a part of a record that was never saved.
+        const auto putBack = [&](int err) {
+            if (!torn.empty()) writeFully(f.fd, torn.data(), torn.size(), at);
+            if (::ftruncate(f.fd, st.st_size) == 0) ::fdatasync(f.fd);
+            errno = err;
+        };
+        if (!writeFully(f.fd, record.data(), record.size(), at)) {
+            putBack(errno);
+            return fromErrno("write", errno);
+        }
+        if (::fdatasync(f.fd) != 0) {
+            putBack(errno);
+            return fromErrno("sync", errno);
+        }
         return done();  // closing the file releases the lock
     });
 }
@@ -319,16 +355,14 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
         const size_t count = size_t(st.st_size) / len;
         const size_t rest = size_t(st.st_size) % len;
         std::string block;
-        for (size_t taken = 0; taken < count || (taken == count && rest > 0);) {
-            const bool tail = taken == count;
-            const size_t n = tail ? 1 : std::min(perBlock, count - taken);
-            block.resize(tail ? rest : n * len);
+        for (size_t taken = 0; taken < count;) {
+            const size_t n = std::min(perBlock, count - taken);
+            block.resize(n * len);
             if (!readFully(f.fd, block.data(), block.size(), off_t(taken * len))) {
                 const int e = errno ? errno : EIO;
                 dropWork();
                 return fromErrno("read", e);
             }
-            block.resize(n * len, ' ');  // a torn record, filled up with blanks
             for (size_t at = 0; at < block.size(); at += len) {
                 const size_t before = out.size();
                 if (steps.each) steps.each(std::string_view(block).substr(at, len), out);
@@ -349,6 +383,19 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
         if (!whole(before)) {
             dropWork();
             return failed("a record of the wrong length");
+        }
+        // Bytes after the last whole record are no record: they go to no
+        // step and stay as they are, after the new records, where readers
+        // go on counting them as unreadable and the next append writes over
+        // them.
+        if (rest > 0) {
+            std::string torn(rest, '\0');
+            if (!readFully(f.fd, torn.data(), rest, off_t(count * len))) {
+                const int e = errno ? errno : EIO;
+                dropWork();
+                return fromErrno("read", e);
+            }
+            out += torn;
         }
         if (Attempt a = writeOut(); a.again || !a.result.ok()) return a;
         std::string why;

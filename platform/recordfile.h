@@ -8,7 +8,9 @@
 //   last whole record (a torn write) are not a record; readers are told how
 //   many there are. A missing file has no records and is not created.
 // - Appends hold an exclusive lock, write one whole record right after the
-//   last whole record (so over a torn tail) and flush it to the disk.
+//   last whole record (so over a torn tail) and flush it to the disk. An
+//   append that fails (a full disk) puts the file back exactly as it was
+//   before it lets the lock go: no part of an unsaved record stays.
 // - Rewrites read and replace the whole file under one exclusive lock: the
 //   new contents go to a work file beside the original (".TMP"), which is
 //   synced and renamed over the original. A crash leaves the old file or
@@ -27,7 +29,9 @@
 //   write the shared folder send the records, and the rewrites that replace
 //   the file, wherever the link points; and a rewrite would put a file in
 //   the link's place, after which the target would silently stop getting
-//   records.)
+//   records.) A file with more than one name (a hard link) is refused in
+//   the same way: a rewrite puts a new file under this name, and the other
+//   name would silently keep the old records.
 // - Reads and rewrites go through the file a block at a time: a long file
 //   takes no room of its size.
 //
@@ -82,8 +86,9 @@ public:
     // file: the record itself, another, several, or nothing. Then `finish`
     // may append records at the end; when it returns false the file is left
     // exactly as it was. Bytes after the last whole record (a torn record)
-    // come to `each` as one more record, filled up with blanks, so they are
-    // kept. `start` is called before the first record of every attempt: an
+    // are no record: they go to no step and stay, unchanged, after the new
+    // records (readers count them as unreadable; the next append writes
+    // over them). `start` is called before the first record of every attempt: an
     // attempt that failed on the way (a busy disk) is made anew from the
     // first record, and what was learned from the records before is to be
     // forgotten. Only whole records may be appended.

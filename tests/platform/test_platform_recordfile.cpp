@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <grp.h>
 #include <memory>
 #include <set>
@@ -669,11 +670,43 @@ private slots:
                  QByteArray::fromStdString(childRecord(3, 1) + childRecord(3, 2) + childRecord(3, 3)));
         QCOMPARE(file.append("short").status, plat::RecordStatus::Failed);
 
-        // A rewrite keeps the torn bytes, filled up to a whole record.
+        // A rewrite hands the torn bytes to no step and never makes a record
+        // of them: they stay as they were, after the new records, still no
+        // record to a reader.
         writeBytes(path(), torn);
-        QVERIFY(file.rewrite(dropFirst()).ok());
-        QCOMPARE(readBytes(path()),
-                 QByteArray::fromStdString(childRecord(3, 2)) + "C9990101" + QByteArray(kLen - 8, ' '));
+        std::vector<std::string> seen;
+        plat::RecordFile::Rewrite steps = dropFirstAddOne;
+        steps.each = [&](std::string_view r, std::string& out) {
+            seen.emplace_back(r);
+            if (seen.size() > 1) out += r;
+        };
+        QVERIFY(file.rewrite(steps).ok());
+        QCOMPARE(int(seen.size()), 2);
+        QCOMPARE(readBytes(path()), QByteArray::fromStdString(childRecord(3, 2) + childRecord(99, 1)) + "C9990101");
+        QVERIFY(file.readAll(records, &tail).ok());
+        QCOMPARE(int(records.size()), 2);
+        QCOMPARE(tail, 8);
+    }
+
+    // An append that fails part way (here at a file-size limit: the first 10
+    // bytes of the record fit) puts the file back as it was, the bytes of a
+    // torn record it began to write over included.
+    void failedAppendLeavesTheFileAsItWas() {
+        const plat::RecordFile file(path(), kLen);
+        const QByteArray before = QByteArray::fromStdString(childRecord(4, 1)) + "torn";
+        writeBytes(path(), before);
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = saved;
+        limit.rlim_cur = rlim_t(kLen + 10);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const plat::RecordResult r = file.append(childRecord(4, 2));
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldSignal);
+        QCOMPARE(r.status, plat::RecordStatus::Failed);  // at once: waiting makes no room
+        QVERIFY2(r.error.find("File too large") != std::string::npos, r.error.c_str());
+        QCOMPARE(readBytes(path()), before);
     }
 
     // A file longer than one block of reading: every record whole, in file
@@ -719,7 +752,7 @@ private slots:
             if (i % 1000 == 1) expected += r;
         }
         writeBytes(path(), QByteArray::fromStdString(whole + "torn"));
-        expected += "torn" + std::string(kLen - 4, ' ') + childRecord(99, 1);
+        expected += childRecord(99, 1) + "torn";
         plat::RecordFile file(path(), kLen);
         int at = 0;
         plat::RecordFile::Rewrite steps;
@@ -773,6 +806,26 @@ private slots:
             QVERIFY(!QFileInfo::exists(file.workPath()));
         }
         QFile::remove(path());
+    }
+
+    // A record file with a second name (a hard link) is refused by every
+    // operation, as a link is: a rewrite would leave the other name with the
+    // old records.
+    void fileWithOtherNamesIsRefused() {
+        const QByteArray bytes = QByteArray::fromStdString(childRecord(7, 1));
+        writeBytes(path(), bytes);
+        QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(path("other.dat")).constData()), 0);
+        plat::RecordFile file(path(), kLen);
+        std::vector<std::string> records;
+        const QList<plat::RecordResult> results{file.readAll(records), file.append(childRecord(1, 1)),
+                                                file.rewrite(dropAll)};
+        for (const plat::RecordResult& r : results) {
+            QCOMPARE(r.status, plat::RecordStatus::Failed);
+            QVERIFY2(r.error.starts_with("RECORDS.DAT has 2 names (hard links)"), r.error.c_str());
+        }
+        QCOMPARE(readBytes(path()), bytes);
+        QCOMPARE(readBytes(path("other.dat")), bytes);
+        QVERIFY(!QFileInfo::exists(file.workPath()));
     }
 
     void rewriteThatChangesNothingLeavesTheFile() {

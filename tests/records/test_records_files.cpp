@@ -6,8 +6,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "platform/clock.h"
 #include "platform/picturebox.h"
@@ -420,6 +423,41 @@ private slots:
                  qPrintable(message));
         QVERIFY(message.contains("RECORDS.DAT"));
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")).size(), 25);
+    }
+
+    // A test result that cannot be saved (the disk full, here a file-size
+    // limit that lets only part of the record be written) leaves the file as
+    // it was: the later erase of another student's records makes no record
+    // of the part, and the student's display shows no test never saved.
+    void aFailedSaveLeavesNoPartOfItsRecord() {
+        const std::string before = rec("C9", 99, 7, 1, 1, 10, 9) + rec("C9", 99, 8, 1, 1, 10, 8);
+        writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(before));
+        gUnitNum = gLessonNum = 1;
+        gLessonTestMode = 1;
+        gPracticeAttempted = 20;
+        gPracticeCorrect = 19;
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = saved;
+        limit.rlim_cur = before.size() + 21;  // 21 bytes of the record fit
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        QString message;
+        try {
+            SaveTestRecord();
+        } catch (const plat::ProgramEnd& e) {
+            message = e.what();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldSignal);
+        // Reported at once: waiting does not make room.
+        QVERIFY2(message.startsWith("We have tried to save your data, \r\nbut it is not possible."),
+                 qPrintable(message));
+        QVERIFY2(message.contains("File too large"), qPrintable(message));
+        QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), before);
+
+        QVERIFY(EraseStudentRecords(8, 1));
+        QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), rec("C9", 99, 7, 1, 1, 10, 9));
     }
 
     // --- progress codes ---------------------------------------------------------

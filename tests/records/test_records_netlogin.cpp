@@ -22,6 +22,7 @@
 #include "support/handshake_lesson.h"
 #include "support/program_driver.h"
 #include "support/fixturefiles.h"
+#include "records/datapath.h"
 #include "support/testmain.h"
 #include "windows/frmLogo.h"
 
@@ -320,6 +321,58 @@ private slots:
         ShowNetworkLogin();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(gRecordKeepingEnabled, 0);
+    }
+
+    // The program folder is the one the program was started from, a folder
+    // reached through a link kept as named: a class folder whose "prog" is a
+    // link to a shared install keeps its own data folder, never the install's
+    // parent (another class's files). A link that is the executable itself,
+    // or a name of another file, counts as the running file's folder.
+    void programFolderAsStarted_data() {
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("searchPath");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("dataFolder");
+        QTest::newRow("through a linked folder") << "classA/prog/tessivar-network"
+                                                 << ""
+                                                 << "classA/prog"
+                                                 << "classA";
+        QTest::newRow("found on the search path") << "tessivar-network"
+                                                  << "nothing:classA/prog"
+                                                  << "classA/prog"
+                                                  << "classA";
+        QTest::newRow("the executable a link") << "bin/tn"
+                                               << ""
+                                               << "shared/install"
+                                               << "shared";
+        QTest::newRow("a name of another file") << "other/tessivar-network"
+                                                << ""
+                                                << "shared/install"
+                                                << "shared";
+        QTest::newRow("no name") << ""
+                                 << ""
+                                 << "shared/install"
+                                 << "shared";
+    }
+    void programFolderAsStarted() {
+        QFETCH(QString, started);
+        QFETCH(QString, searchPath);
+        QTemporaryDir root;
+        const QDir r(root.path());
+        for (const char* d : {"shared/install", "classA", "bin", "other"}) QVERIFY(r.mkpath(d));
+        for (const char* f : {"shared/install/tessivar-network", "other/tessivar-network"}) {
+            writeBytes(r.filePath(f), "program");
+            QVERIFY(QFile::setPermissions(r.filePath(f), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QVERIFY(QFile::link(r.filePath("shared/install"), r.filePath("classA/prog")));
+        QVERIFY(QFile::link(r.filePath("shared/install/tessivar-network"), r.filePath("bin/tn")));
+        QStringList path;
+        for (const QString& d : searchPath.split(':', Qt::SkipEmptyParts)) path << r.filePath(d);
+        const QString folder = ProgramFolderAsStarted(started.contains('/') ? r.filePath(started) : started,
+                                                      path.join(':'), r.filePath("shared/install/tessivar-network"));
+        QTEST(QDir(root.path()).relativeFilePath(folder), "folder");
+        const std::string data = ChooseDataFolder(Installation::Network, folder).path;
+        QTEST(QDir(root.path()).relativeFilePath(QDir::cleanPath(QString::fromStdString(data))), "dataFolder");
     }
 
     // The network program: data folder the parent of the program folder, the

@@ -344,9 +344,11 @@ private slots:
 
     // Records of the student file that cannot be read (NUL bytes, a torn
     // last record) are left out of the list, reported once when the window
-    // opens, and kept through a change of the file.
+    // opens, and kept through a change of the file: the torn record as it
+    // is, after the records, never made into a record.
     void damagedRecordsAreKeptThroughChanges() {
-        const QByteArray bytes = students({{"Ann", 1}}) + QByteArray(25, '\0') + "Frank Torn          ";
+        const QByteArray whole = students({{"Ann", 1}}) + QByteArray(25, '\0');
+        const QByteArray bytes = whole + "Frank Torn          ";
         writeBytes(dataFile("STUDENTS.DAT"), bytes);
         DialogDriver driver;
         driver
@@ -368,7 +370,7 @@ private slots:
                 clickButton(w, "Return to Menu");
             });
         runWindow(driver);
-        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), bytes + QByteArray(5, ' ') + students({{"Zoe", 2}}));
+        QCOMPARE(readBytes(dataFile("STUDENTS.DAT")), whole + students({{"Zoe", 2}}) + "Frank Torn          ");
     }
 
     void selectFirstMessages() {
