@@ -100,6 +100,37 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
                        const std::function<std::string(double)>& format, const std::vector<std::string>& avoid = {},
                        const std::function<int(double)>& form = {});
 
+// ---- Choices from mistakes ----
+
+// How a type's keys come out, from the shares of the draws: how often
+// near each size (bands 10 % wide), and how often with each number of
+// cents.
+class KeyShapes {
+public:
+    void add(double amount, double share);
+    // A mistake's answer on a problem the lesson draws, with the problem's
+    // share: the cents mistakes show when drawn alike.
+    void addMistake(double amount, double share);
+    // The share of keys in the band of `amount`.
+    double sizeShare(double amount) const;
+    // How much more often keys end in the cents of `amount` than mistakes
+    // do.
+    double centsShare(double amount) const;
+
+private:
+    static int bandOf(double amount);
+    std::vector<double> bands_;
+    std::array<double, 100> cents_{}, mistakeCents_{};
+    double total_ = 0, mistakeTotal_ = 0;
+};
+
+// Mistakes weighed so that distractors come out near each size and with
+// each number of cents as often as keys do: a mistake of a size or cents
+// keys seldom show is drawn less often, and one they often show more often
+// (each factor at most 2 times the key's at its size, and 0.05 to 5 times
+// for the cents). Where `cents` is false, by size only.
+void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes, bool cents = true);
+
 // A statement in white Arial bold 18 at the print position; rightMargin as
 // PrintMarkupInControl takes it (32 pixels; -6 six columns).
 void PrintStatement(const std::string& text, double rightMargin = 32);
