@@ -4,7 +4,6 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/wordwrap.h"
-#include "lessons/selling/common.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -67,84 +66,29 @@ void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
     q.maturity = Dollars(interest + principal);
 }
 
-namespace {
-// The sizes of each type's keys, from the shares of the draws.
-const KeyShapes& KeysOf(int type) {
-    static const std::array<KeyShapes, 2> shapes = [] {
-        std::array<KeyShapes, 2> out;
-        const Shares months = MonthShares(), amounts = AmountShares(5000, 20000);
-        const Shares days = selling::RoundedDrawShares(90, 210, 30);
-        for (const auto& [P, a] : amounts)
-            for (const auto& [R, b] : RateShares()) {
-                BasicsOfSimpleInterest::Problem q;
-                q.principal = P;
-                q.rate = R;
-                for (const auto& [m, c] : months) {
-                    q.time = m;
-                    q.yearLength = 12;
-                    BasicsOfSimpleInterest::ComputeAmounts(q);
-                    out[0].add(q.interest, a * b * c / 2);
-                    out[1].add(q.maturity, a * b * c);
-                }
-                for (const auto& [d, c] : days)
-                    for (double year : {365.0, 360.0}) {
-                        q.time = d;
-                        q.yearLength = year;
-                        BasicsOfSimpleInterest::ComputeAmounts(q);
-                        out[0].add(q.interest, a * b * c / 4);
-                    }
-            }
-        return out;
-    }();
-    return shapes[size_t(type - 1)];
-}
-}  // namespace
-
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
-    // Each wrong choice is this loan's interest (or repayment) worked with
-    // one mistake students make: the wrong time in years, the wrong year,
-    // the rate misread.
-    const long long principal = CentsIn(p.principal);
-    const long long rate = RoundHalfAway(p.rate * 100);  // hundredths of a percent
-    const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
-    const bool repayment = v.ProblemType == 2;
-    // The answer with the interest at `r` for num/den years.
-    auto answer = [&](long long r, long long num, long long den) {
-        const long long interest = RoundRatio(principal * r * num, 10000 * den);
-        return Dollars(repayment ? principal + interest : interest);
+    // Each wrong choice is the interest (or repayment) at a wrong rate, or
+    // of a wrong principal where that gives whole amounts alike more often.
+    // One copy of the problem, its amounts worked again for each input.
+    Problem q = p;
+    auto amount = [&](double rate, double principal) {
+        q.rate = rate;
+        q.principal = principal;
+        ComputeAmounts(q);
+        return v.ProblemType == 1 ? q.interest : q.maturity;
     };
-    auto at = [&](long long num, long long den) { return answer(rate, num, den); };
-    // The rate rounded to a whole percent, halves up.
-    const long long wholeRate = (rate + 50) / 100 * 100;
-    Mistakes mistakes{
-        {"interest for one year", at(1, 1)},
-        {"the rate rounded to a whole percent", answer(wholeRate, time, year)},
-        {"the rate's decimal point one place off", answer(rate, time, 10 * year), 0.5},
-        {"the rate per month", at(time, 1), 0.3},
-    };
-    if (p.timeKind == 1) {
-        mistakes.push_back({"months as tenths of a year", at(time, 10)});
-        mistakes.push_back({"the months' fraction of a year upside down", at(12, time)});
-        mistakes.push_back({"interest for one month", at(1, 12), 0.5});
-        mistakes.push_back({"the months as days", at(time, 360), 0.5});
-    } else {
-        mistakes.push_back({p.basis == 1 ? "ordinary interest (a 360-day year)" : "exact interest (a 365-day year)",
-                            at(time, p.basis == 1 ? 360 : 365), 2});
-        mistakes.push_back({"the days as months", at(time, 12), 0.3});
-        mistakes.push_back({"interest for one month", at(1, 12), 0.5});
-    }
-    // Keys end in round cents more often than most mistakes do, and keep to
-    // a narrower range of sizes: mistakes like the key in both are drawn
-    // more often.
-    const double key = repayment ? p.maturity : p.interest;
-    WeighByShapes(mistakes, key, KeysOf(v.ProblemType));
-    MistakeOptions o;
-    // The interest is less than the loan, and the repayment more than the
-    // loan and less than twice it.
-    o.low = repayment ? p.principal + 0.01 : 0.01;
-    o.high = repayment ? 2 * p.principal - 0.01 : p.principal - 0.01;
-    o.spread.width = 1.3;
-    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
+    WrongInput principal;
+    principal.value = p.principal;
+    principal.grid = 500;
+    principal.low = 5000;
+    principal.high = 20000;
+    principal.amounts = EachAmount([&](double x) { return amount(p.rate, x); });
+    // A repayment is more than the loan: a smaller loan's repayment could
+    // be ruled out from the statement, so repayments are worked at wrong
+    // rates only.
+    std::vector<WrongInput> inputs{RateInput(p.rate, EachAmount([&](double x) { return amount(x, p.principal); }))};
+    if (v.ProblemType == 1) inputs.push_back(principal);
+    WrongInputChoices(v.Choices, inputs, FormatMoneyCents);
     v.CorrectChoice = 1;
 }
 

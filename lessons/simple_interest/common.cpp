@@ -255,11 +255,11 @@ double KeyShapes::centsShare(double amount) const {
 
 int KeyShapes::bandOf(double amount) { return amount < 1 ? -1 : int(std::floor(std::log(amount) / std::log(1.1))); }
 
-void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes, bool cents) {
+void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes) {
     const double atKey = shapes.sizeShare(key);
     for (Mistake& m : mistakes) {
         if (atKey > 0) m.weight *= std::max(0.02, std::min(2.0, shapes.sizeShare(m.value) / atKey));
-        if (cents) m.weight *= std::clamp(shapes.centsShare(m.value), 0.05, 5.0);
+        m.weight *= std::clamp(shapes.centsShare(m.value), 0.05, 5.0);
     }
 }
 

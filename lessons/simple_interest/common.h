@@ -102,9 +102,9 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
 
 // ---- Choices from mistakes ----
 
-// How a type's keys come out, from the shares of the draws: how often
-// near each size (bands 10 % wide), and how often with each number of
-// cents.
+// How a type's keys come out over every problem the lesson draws, each
+// with its share of the draws: how often near each size (bands 10 % wide)
+// and with each number of cents, beside the cents its mistakes show.
 class KeyShapes {
 public:
     void add(double amount, double share);
@@ -127,9 +127,9 @@ private:
 // Mistakes weighed so that distractors come out near each size and with
 // each number of cents as often as keys do: a mistake of a size or cents
 // keys seldom show is drawn less often, and one they often show more often
-// (each factor at most 2 times the key's at its size, and 0.05 to 5 times
-// for the cents). Where `cents` is false, by size only.
-void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes, bool cents = true);
+// (by size 0.02 to 2 times, against the key's size; by cents 0.05 to 5
+// times, against the mistakes' cents).
+void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes);
 
 // A statement in white Arial bold 18 at the print position; rightMargin as
 // PrintMarkupInControl takes it (32 pixels; -6 six columns).

@@ -121,11 +121,20 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     o.low = p.faceValue / 2;
     o.high = 1.5 * p.faceValue;
     o.spread.width = 1.05;
-    // Written like the key: with cents where it has cents.
+    // Written like the key: with cents where it has cents, else rounded to
+    // whole dollars.
     const bool cents = IsNotWholeNumber(p.proceeds);
-    MistakeChoices(
-        v.Choices, v.ChoiceMistakes, p.proceeds, mistakes,
-        [cents](double x) { return cents ? FormatMoneyCents(x) : FormatMoney(x); }, o);
+    if (!cents)
+        for (Mistake& m : mistakes) m.value = Dollars(RoundRatio(CentsIn(m.value), 100) * 100);
+    auto format = [cents](double x) { return cents ? FormatMoneyCents(x) : FormatMoney(x); };
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, mistakes, format, o);
+    // A key with cents beside three distractors in whole dollars would
+    // stand out by its cents: drawn again from the mistakes with cents.
+    auto whole = [](const std::string& text) { return text.ends_with(".00"); };
+    if (cents && whole(v.Choices[2]) && whole(v.Choices[3]) && whole(v.Choices[4])) {
+        std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, mistakes, format, o);
+    }
     v.CorrectChoice = 1;
 }
 
