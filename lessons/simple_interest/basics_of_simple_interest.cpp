@@ -83,9 +83,12 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     principal.low = 5000;
     principal.high = 20000;
     principal.amounts = EachAmount([&](double x) { return amount(p.rate, x); });
-    WrongInputChoices(v.Choices,
-                      {RateInput(p.rate, EachAmount([&](double x) { return amount(x, p.principal); })), principal},
-                      FormatMoneyCents);
+    // A repayment is more than the loan: a smaller loan's repayment could
+    // be ruled out from the statement, so repayments are worked at wrong
+    // rates only.
+    std::vector<WrongInput> inputs{RateInput(p.rate, EachAmount([&](double x) { return amount(x, p.principal); }))};
+    if (v.ProblemType == 1) inputs.push_back(principal);
+    WrongInputChoices(v.Choices, inputs, FormatMoneyCents);
     v.CorrectChoice = 1;
 }
 

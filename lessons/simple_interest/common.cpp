@@ -227,6 +227,42 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
         choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
 }
 
+void KeyShapes::add(double amount, double share) {
+    const int band = bandOf(amount);
+    if (band < 0) return;
+    if (size_t(band) >= bands_.size()) bands_.resize(size_t(band) + 1, 0.0);
+    bands_[size_t(band)] += share;
+    cents_[size_t(CentsIn(amount) % 100)] += share;
+    total_ += share;
+}
+
+void KeyShapes::addMistake(double amount, double share) {
+    if (!std::isfinite(amount) || amount <= 0) return;
+    mistakeCents_[size_t(CentsIn(amount) % 100)] += share;
+    mistakeTotal_ += share;
+}
+
+double KeyShapes::sizeShare(double amount) const {
+    const int band = bandOf(amount);
+    return band >= 0 && size_t(band) < bands_.size() ? bands_[size_t(band)] : 0.0;
+}
+
+double KeyShapes::centsShare(double amount) const {
+    const size_t c = size_t(CentsIn(amount) % 100);
+    if (total_ <= 0 || mistakeTotal_ <= 0) return 1.0;
+    return mistakeCents_[c] > 0 ? (cents_[c] / total_) / (mistakeCents_[c] / mistakeTotal_) : 1.0;
+}
+
+int KeyShapes::bandOf(double amount) { return amount < 1 ? -1 : int(std::floor(std::log(amount) / std::log(1.1))); }
+
+void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes) {
+    const double atKey = shapes.sizeShare(key);
+    for (Mistake& m : mistakes) {
+        if (atKey > 0) m.weight *= std::max(0.02, std::min(2.0, shapes.sizeShare(m.value) / atKey));
+        m.weight *= std::clamp(shapes.centsShare(m.value), 0.05, 5.0);
+    }
+}
+
 void PrintStatement(const std::string& text, double rightMargin) {
     PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White,
                          "Arial", true, 18);

@@ -100,6 +100,37 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
                        const std::function<std::string(double)>& format, const std::vector<std::string>& avoid = {},
                        const std::function<int(double)>& form = {});
 
+// ---- Choices from mistakes ----
+
+// How a type's keys come out over every problem the lesson draws, each
+// with its share of the draws: how often near each size (bands 10 % wide)
+// and with each number of cents, beside the cents its mistakes show.
+class KeyShapes {
+public:
+    void add(double amount, double share);
+    // A mistake's answer on a problem the lesson draws, with the problem's
+    // share: the cents mistakes show when drawn alike.
+    void addMistake(double amount, double share);
+    // The share of keys in the band of `amount`.
+    double sizeShare(double amount) const;
+    // How much more often keys end in the cents of `amount` than mistakes
+    // do.
+    double centsShare(double amount) const;
+
+private:
+    static int bandOf(double amount);
+    std::vector<double> bands_;
+    std::array<double, 100> cents_{}, mistakeCents_{};
+    double total_ = 0, mistakeTotal_ = 0;
+};
+
+// Mistakes weighed so that distractors come out near each size and with
+// each number of cents as often as keys do: a mistake of a size or cents
+// keys seldom show is drawn less often, and one they often show more often
+// (by size 0.02 to 2 times, against the key's size; by cents 0.05 to 5
+// times, against the mistakes' cents).
+void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes);
+
 // A statement in white Arial bold 18 at the print position; rightMargin as
 // PrintMarkupInControl takes it (32 pixels; -6 six columns).
 void PrintStatement(const std::string& text, double rightMargin = 32);

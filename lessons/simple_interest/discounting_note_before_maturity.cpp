@@ -45,22 +45,96 @@ void DiscountingNoteBeforeMaturity::ComputeAmounts(Problem& q) {
     q.proceeds = Dollars(maturity - discount);
 }
 
+namespace {
+// How the proceeds of the lesson's notes come out, over every note it draws.
+const KeyShapes& KeysOfNotes() {
+    static const KeyShapes shapes = [] {
+        KeyShapes out;
+        const Shares faces = AmountShares(5000, 20000);
+        DiscountingNoteBeforeMaturity::Problem q;
+        for (int term = 4; term <= 6; ++term)
+            for (int period = 1; period < term; ++period)
+                for (int month = 3; month <= 5; ++month)
+                    for (const auto& [face, share] : faces)
+                        for (int rate = 5; rate <= 12; ++rate)
+                            for (int more = 1; more <= 2; ++more) {
+                                q.term = term;
+                                q.noteMonth = month;
+                                q.discountMonth = month + term - period;
+                                q.period = period;
+                                q.faceValue = face;
+                                q.rate = rate;
+                                q.discountRate = rate + more;
+                                DiscountingNoteBeforeMaturity::ComputeAmounts(q);
+                                out.add(q.proceeds, share / double(term - 1));
+                                for (const Mistake& m : DiscountingNoteBeforeMaturity::MistakesOf(q))
+                                    out.addMistake(m.value, share * m.weight / double(term - 1));
+                            }
+        return out;
+    }();
+    return shapes;
+}
+}  // namespace
+
+Mistakes DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p) {
+    const long long face = CentsIn(p.faceValue);
+    const long long maturity = CentsIn(p.maturity);
+    // The discount on `amount` at `rate` percent for num/den years.
+    auto discount = [](long long amount, long long rate, long long num, long long den) {
+        return RoundRatio(amount * rate * num, 100 * den);
+    };
+    auto proceeds = [&](long long amount, long long rate, long long num, long long den) {
+        return Dollars(amount - discount(amount, rate, num, den));
+    };
+    // The days from the discount date to the maturity date (the 1st of
+    // each month, in a year that is not a leap year).
+    static constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int days = kDaysBefore[p.noteMonth + p.term] - kDaysBefore[p.discountMonth];
+    const int k = p.period, d = p.discountRate;
+    Mistakes mistakes{
+        {"the discount taken on the face value", Dollars(maturity - discount(face, d, k, 12))},
+        {"the interest left out", proceeds(face, d, k, 12), 0.3},
+        {"the discount for the note's whole term", proceeds(maturity, d, p.term, 12)},
+        {"the discount period counted from the note's date", proceeds(maturity, d, p.term - k, 12)},
+        {"the note's rate taken as the discount rate", proceeds(maturity, p.rate, k, 12)},
+        {"the discount period in days over a 360-day year", proceeds(maturity, d, days, 360)},
+        {"the discount period in days over a 365-day year", proceeds(maturity, d, days, 365)},
+        {"the face value less the discount", Dollars(face - discount(maturity, d, k, 12))},
+        {"the discount added instead of subtracted", Dollars(maturity + discount(maturity, d, k, 12))},
+        {"the note's interest at the discount rate", proceeds(face + discount(face, d, p.term, 12), d, k, 12)},
+        {"the months of the discount period as days", proceeds(maturity, d, k, 360)},
+        {"the interest for the discount period only",
+         Dollars(face + discount(face, p.rate, k, 12) - discount(face + discount(face, p.rate, k, 12), d, k, 12))},
+    };
+    return mistakes;
+}
+
 void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
-    // Each wrong choice is the proceeds of a note of a wrong face value, a
-    // multiple of $500 as the lesson draws it.
-    WrongInput face;
-    face.value = p.faceValue;
-    face.grid = 500;
-    face.low = 5000;
-    face.high = 20000;
-    // One copy of the problem, its amounts worked again for each face value.
-    Problem q = p;
-    face.amounts = EachAmount([&](double x) {
-        q.faceValue = x;
-        ComputeAmounts(q);
-        return q.proceeds;
-    });
-    WrongInputChoices(v.Choices, {face}, [](double x) { return FormatMoney(x); });
+    // Each wrong choice is this note's proceeds worked with one mistake
+    // students make: the discount taken on the wrong amount, for the wrong
+    // period or at the wrong rate, or a step left out.
+    Mistakes mistakes = MistakesOf(p);
+    WeighByShapes(mistakes, p.proceeds, KeysOfNotes());
+    MistakeOptions o;
+    // The proceeds are near the face value: above half of it and below one
+    // and a half times it.
+    o.low = p.faceValue / 2;
+    o.high = 1.5 * p.faceValue;
+    o.spread.width = 1.05;
+    // Written like the key: with cents where it has cents, else rounded to
+    // whole dollars.
+    const bool cents = IsNotWholeNumber(p.proceeds);
+    if (!cents)
+        for (Mistake& m : mistakes) m.value = Dollars(RoundRatio(CentsIn(m.value), 100) * 100);
+    auto format = [cents](double x) { return cents ? FormatMoneyCents(x) : FormatMoney(x); };
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, mistakes, format, o);
+    // A key with cents beside three distractors in whole dollars would
+    // stand out by its cents: drawn again from the mistakes with cents.
+    auto whole = [](const std::string& text) { return text.ends_with(".00"); };
+    if (cents && whole(v.Choices[2]) && whole(v.Choices[3]) && whole(v.Choices[4])) {
+        std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, mistakes, format, o);
+    }
     v.CorrectChoice = 1;
 }
 

@@ -31,6 +31,8 @@ public:
     // values (of problem q).
     static void ComputeAmounts(Problem& q);
     void ComputeAmounts() { ComputeAmounts(p); }
+    // This problem's proceeds under each mistake students make on it.
+    static Mistakes MistakesOf(const Problem& q);
     std::string StatementText() const;
     simple_interest::Solution BuildSolution(int problemType = 1) const;
 };

@@ -1,9 +1,10 @@
 // Discounting a note before maturity: every seed's problem against an
 // independent computation in whole cents and calendar months from the
 // statement the student reads, distinct choices, the worked solution's
-// result, the lesson's worked numbers, and choices worked from other face
-// values.
+// result, the lesson's worked numbers, and each distractor worked again
+// from the mistake it is named after.
 #include <QDate>
+#include <map>
 
 #include "engine/text/helpers.h"
 #include "lessons/simple_interest/discounting_note_before_maturity.h"
@@ -65,16 +66,46 @@ private slots:
             };
             const std::string key = MoneyText(proceeds(face), false);
             QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
-            // The others are the proceeds of other face values, multiples of
-            // $500: those the lesson draws, but further off where few give
-            // proceeds written like the key's (in whole dollars).
+            // Each other choice is the proceeds under the mistake it is
+            // named after, worked again here, written like the key.
+            const std::int64_t maturity = face + DivRound(face * rate * term, 1200);
+            auto discount = [](std::int64_t amount, std::int64_t r, std::int64_t num, std::int64_t den) {
+                return DivRound(amount * r * num, 100 * den);
+            };
+            const int days = discounted.daysTo(matures);
+            const std::int64_t faceInterest = discount(face, rate, period, 12);
+            const std::int64_t atBankRate = face + discount(face, bankRate, term, 12);
+            const std::map<std::string, std::int64_t> mistakes{
+                {"the discount taken on the face value", maturity - discount(face, bankRate, period, 12)},
+                {"the interest left out", face - discount(face, bankRate, period, 12)},
+                {"the discount for the note's whole term", maturity - discount(maturity, bankRate, term, 12)},
+                {"the discount period counted from the note's date",
+                 maturity - discount(maturity, bankRate, term - period, 12)},
+                {"the note's rate taken as the discount rate", maturity - discount(maturity, rate, period, 12)},
+                {"the discount period in days over a 360-day year", maturity - discount(maturity, bankRate, days, 360)},
+                {"the discount period in days over a 365-day year", maturity - discount(maturity, bankRate, days, 365)},
+                {"the face value less the discount", face - discount(maturity, bankRate, period, 12)},
+                {"the discount added instead of subtracted", maturity + discount(maturity, bankRate, period, 12)},
+                {"the note's interest at the discount rate", atBankRate - discount(atBankRate, bankRate, period, 12)},
+                {"the months of the discount period as days", maturity - discount(maturity, bankRate, period, 360)},
+                {"the interest for the discount period only",
+                 face + faceInterest - discount(face + faceInterest, bankRate, period, 12)},
+            };
+            const bool cents = proceeds(face) % 100 != 0;
             for (int k = 2; k <= 4; ++k) {
-                const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
-                const std::int64_t near = DivRound(shown * face / proceeds(face), 50000);
-                bool worked = false;
-                for (std::int64_t f = std::max<std::int64_t>(1, near - 2) * 50000; f <= (near + 2) * 50000; f += 50000)
-                    worked = worked || (f != face && MoneyText(proceeds(f), false) == v.Choices[size_t(k)]);
-                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
+                const std::string& name = v.ChoiceMistakes[size_t(k)];
+                const std::string& shown = v.Choices[size_t(k)];
+                // Near the face value, as the statement lets a student check.
+                QVERIFY2(2 * ParseCents(shown) > face && 2 * ParseCents(shown) < 3 * face, where);
+                QVERIFY2(MoneyText(ParseCents(shown), cents) == shown, where + ": " + shown.c_str());
+                // A value spread beside the key, where the mistakes leave a
+                // side of it without one (rarely).
+                if (name == "spread") continue;
+                const auto m = mistakes.find(name);
+                QVERIFY2(m != mistakes.end(), where + ": " + shown.c_str() + " named " + name.c_str());
+                // Against a key in whole dollars, rounded to whole dollars.
+                const std::int64_t value = cents ? m->second : DivRound(m->second, 100) * 100;
+                QVERIFY2(shown == MoneyText(value, cents), where + ": " + shown.c_str() + " for " + name.c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
