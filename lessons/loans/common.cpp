@@ -36,6 +36,24 @@ bool KeyFormShared(const ChoiceTexts& choices) {
     return false;
 }
 
+void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width,
+                         bool drawRank) {
+    MistakeOptions o;
+    o.low = low;
+    o.high = high;
+    o.drawRank = drawRank;
+    o.spread.scale = ChoiceSpread::Scale::Ratio;
+    o.spread.width = width;
+    o.spread.step = 0.01;
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
+    v.CorrectChoice = 1;
+}
+
+void FavourTypical(Mistakes& mistakes, double typical, double scale) {
+    for (Mistake& m : mistakes)
+        if (m.value > 0) m.weight /= 1 + std::pow(std::log(m.value / typical) / scale, 2);
+}
+
 namespace {
 // `count` values of `pool` other than `key`, each drawn with its weight
 // among the values not drawn yet.
