@@ -41,8 +41,8 @@ void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<doubl
 // mistakes for the drawn rank, amounts spread beside the key in a window
 // `width` times as high as it is low fill it (named as spread). The key is
 // choice 1.
-void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high,
-                         double width = 1.15, bool drawRank = true);
+void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
+                         bool drawRank = true);
 
 // Keys lie nearer the middle of their range than a mistake's answer does:
 // each mistake's weight is cut the farther (on a ratio scale) its value

@@ -161,15 +161,15 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         high = low + p.LoanAmount * p.AnnualRate / 1200;
     } else {
         const double taxes = RoundCents(p.AnnualTaxes / 12), insurance = RoundCents(p.AnnualInsurance / 12);
-        mistakes.insert(
-            mistakes.end(),
-            {
-                {"the down payment left out (the whole price financed)", payment(Round3(p.HomePrice / 1000), number, escrow)},
-                {"the taxes and insurance left out", payment(thousands, number, 0)},
-                {"the insurance left out of the escrow", payment(thousands, number, taxes)},
-                {"the taxes left out of the escrow", payment(thousands, number, insurance)},
-                {"the yearly insurance added to the monthly taxes", payment(thousands, number, taxes + p.AnnualInsurance)},
-            });
+        mistakes.insert(mistakes.end(), {
+                                            {"the down payment left out (the whole price financed)",
+                                             payment(Round3(p.HomePrice / 1000), number, escrow)},
+                                            {"the taxes and insurance left out", payment(thousands, number, 0)},
+                                            {"the insurance left out of the escrow", payment(thousands, number, taxes)},
+                                            {"the taxes left out of the escrow", payment(thousands, number, insurance)},
+                                            {"the yearly insurance added to the monthly taxes",
+                                             payment(thousands, number, taxes + p.AnnualInsurance)},
+                                        });
         // The payment includes the taxes and insurance of a month, and no
         // more than the whole price with simple interest on all of it.
         low = escrow;
