@@ -47,6 +47,19 @@ void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double 
     o.spread.step = 0.01;
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
     v.CorrectChoice = 1;
+    if (KeyFormShared(v.Choices)) return;
+    // A key in whole dollars beside three amounts in cents would stand out:
+    // the last distractor becomes a whole-dollar amount spread beside it.
+    ChoiceSpread s = o.spread;
+    s.low = low;
+    s.high = high;
+    const std::vector<double> spread = SpreadValues(key, s, 1, [&v](double x) {
+        ChoiceTexts c = v.Choices;
+        c[4] = FormatMoneyCents(x);
+        return !HasDuplicateChoices(4, c);
+    });
+    v.Choices[4] = FormatMoneyCents(spread.front());
+    v.ChoiceMistakes[4] = kSpreadChoice;
 }
 
 void FavourTypical(Mistakes& mistakes, double typical, double scale) {

@@ -39,8 +39,9 @@ void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<doubl
 // problem's answers under `mistakes`, each within [low, high] (what the
 // statement lets a student check). Where a side of the key has too few
 // mistakes for the drawn rank, amounts spread beside the key in a window
-// `width` times as high as it is low fill it (named as spread). The key is
-// choice 1.
+// `width` times as high as it is low fill it (named as spread), as does one
+// whole-dollar amount where the key is whole dollars and no mistake is. The
+// key is choice 1.
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
                          bool drawRank = true);
 
