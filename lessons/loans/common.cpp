@@ -36,6 +36,37 @@ bool KeyFormShared(const ChoiceTexts& choices) {
     return false;
 }
 
+void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width,
+                         bool drawRank) {
+    MistakeOptions o;
+    o.low = low;
+    o.high = high;
+    o.drawRank = drawRank;
+    o.spread.scale = ChoiceSpread::Scale::Ratio;
+    o.spread.width = width;
+    o.spread.step = 0.01;
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
+    v.CorrectChoice = 1;
+    if (KeyFormShared(v.Choices)) return;
+    // A key in whole dollars beside three amounts in cents would stand out:
+    // the last distractor becomes a whole-dollar amount spread beside it.
+    ChoiceSpread s = o.spread;
+    s.low = low;
+    s.high = high;
+    const std::vector<double> spread = SpreadValues(key, s, 1, [&v](double x) {
+        ChoiceTexts c = v.Choices;
+        c[4] = FormatMoneyCents(x);
+        return !HasDuplicateChoices(4, c);
+    });
+    v.Choices[4] = FormatMoneyCents(spread.front());
+    v.ChoiceMistakes[4] = kSpreadChoice;
+}
+
+void FavourTypical(Mistakes& mistakes, double typical, double scale) {
+    for (Mistake& m : mistakes)
+        if (m.value > 0) m.weight /= 1 + std::pow(std::log(m.value / typical) / scale, 2);
+}
+
 namespace {
 // `count` values of `pool` other than `key`, each drawn with its weight
 // among the values not drawn yet.

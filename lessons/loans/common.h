@@ -35,6 +35,22 @@ void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<doubl
                        const std::function<std::string(double)>& format, double amount,
                        const std::function<std::string(double)>& moved);
 
+// Choices 1..4 of an amount of money in cents: the key and three of this
+// problem's answers under `mistakes`, each within [low, high] (what the
+// statement lets a student check). Where a side of the key has too few
+// mistakes for the drawn rank, amounts spread beside the key in a window
+// `width` times as high as it is low fill it (named as spread), as does one
+// whole-dollar amount where the key is whole dollars and no mistake is. The
+// key is choice 1.
+void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
+                         bool drawRank = true);
+
+// Keys lie nearer the middle of their range than a mistake's answer does:
+// each mistake's weight is cut the farther (on a ratio scale) its value
+// lies from a typical key of its type, `scale` the ratio's log at which it
+// halves, so that the key is not the choice nearest a typical key.
+void FavourTypical(Mistakes& mistakes, double typical, double scale);
+
 // Whether one of choices 2 to 4 is written like choice 1: as many numbers,
 // each with as many decimals, whole (all decimals zeros) where the key's is.
 bool KeyFormShared(const ChoiceTexts& choices);

@@ -97,7 +97,27 @@ std::string EarlyPayoffs::PayoffChoice(double refund, double payoff) {
 
 void EarlyPayoffs::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
-        SpreadMoneyChoices(v.Choices, p.due, FormatMoneyCents);
+        const double r = p.rate / 100;
+        auto interest = [r](double principal, int days, double year = 360) {
+            return RoundCents((principal * r) * (days / year));
+        };
+        // The note worked through with other days or another year.
+        auto worked = [&](int before, int after, double year) {
+            const double principal = RoundCents(p.P - RoundCents(p.pay - interest(p.P, before, year)));
+            return RoundCents(principal + interest(principal, after, year));
+        };
+        const double paidDown = p.P - p.pay;
+        Mistakes mistakes{
+            {"the interest to the payment left out", RoundCents(paidDown + interest(paidDown, p.t2))},
+            {"a 365-day year", worked(p.t1, p.t2, 365)},
+            {"the days before and after the payment swapped", worked(p.t2, p.t1, 360)},
+            {"the days to the payment used after it too", RoundCents(p.P2 + interest(p.P2, p.t1))},
+            {"interest after the payment for the whole term", RoundCents(p.P2 + interest(p.P2, p.term))},
+            {"the interest to the payment owed again at maturity", RoundCents(p.due + p.I1)},
+        };
+        // More than the face value less the payment, and no more than the
+        // face value with its interest for the whole term.
+        MoneyMistakeChoices(v, p.due, mistakes, paidDown, RoundCents(p.P + interest(p.P, p.term)));
         return;
     }
     // The refund and payoff worked with another count of months left (6 to

@@ -39,12 +39,28 @@ void OpenEndCredit::GenerateProblem(Visit& v) {
 }
 
 void OpenEndCredit::MakeChoices(Visit& v) {
-    // The charges of the same balance at the other monthly rates the
-    // problems use (1.1% to 1.5%, each as often).
-    std::vector<std::pair<double, double>> rates;
-    for (int r = 11; r <= 15; ++r) rates.push_back({r / 10.0, 1});
-    auto charge = [this](double rate) { return FormatMoneyCents(RoundCents(p.balance * (rate / 100))); };
-    WrongInputChoices(v, p.rate, rates, charge, p.charge, [](double x) { return FormatMoneyCents(x); });
+    const double b = p.balance, r = p.rate / 100;
+    auto charge = [&](double rate) { return RoundCents(b * rate); };
+    // The monthly rate turned into a daily one and multiplied back by the
+    // days of a billing month of another length: a year of 12 months over
+    // 365 days or 360, or the month's rate over 31 days.
+    const double tenthsAsHundredths = (1 + (p.rate - 1) / 10) / 100;  // 1.3% written as 0.0103
+    Mistakes mistakes{
+        {"the rate over a 365-day year, times 30 days", charge(r * 12 / 365 * 30)},
+        {"the rate over a 360-day year, times 31 days", charge(r * 12 / 360 * 31)},
+        {"the rate over a 365-day year, times 31 days", charge(r * 12 / 365 * 31), 0.5},
+        {"the rate over a 360-day year, times 28 days", charge(r * 12 / 360 * 28)},
+        {"the rate over 31 days, times 30 days", charge(r / 31 * 30)},
+        {"the rate read a tenth of a percent low", charge(r - 0.001)},
+        {"the rate read a tenth of a percent high", charge(r + 0.001)},
+        {"the percent's tenths taken as hundredths", charge(tenthsAsHundredths), 0.5},
+    };
+    // Charges lie nearer the middle of their range than a mistake's do:
+    // the mistakes nearer it are drawn more often, so that the key is not
+    // the choice nearest a typical charge.
+    FavourTypical(mistakes, 9.63, 0.05);
+    // No charge reaches the balance it is charged on.
+    MoneyMistakeChoices(v, p.charge, mistakes, 0.01, b);
 }
 
 std::string OpenEndCredit::StatementText() const {

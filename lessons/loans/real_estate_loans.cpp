@@ -129,7 +129,55 @@ void RealEstateLoans::ComputePayment(int problemType) {
     p.MonthlyPayment = RoundCents(p.LoanThousands * p.TableNumber + (problemType == 2 ? p.MonthlyEscrow : 0));
 }
 
-void RealEstateLoans::MakeChoices(Visit& v) { SpreadMoneyChoices(v.Choices, p.MonthlyPayment, FormatMoneyCents); }
+void RealEstateLoans::MakeChoices(Visit& v) {
+    const bool escrowed = v.ProblemType == 2;
+    const double thousands = p.LoanThousands, number = p.TableNumber, escrow = escrowed ? p.MonthlyEscrow : 0;
+    auto payment = [](double loanThousands, double tableNumber, double monthlyEscrow) {
+        return RoundCents(loanThousands * tableNumber + monthlyEscrow);
+    };
+    // The table's neighbouring cells: the next rate's column, the next
+    // term's row (none past the table's edge).
+    const long row = std::lround((p.Years - 5) / 5), column = std::lround(4 * (p.AnnualRate - 7) + 1);
+    auto cell = [&](long r, long c) {
+        if (r < 1 || r > 5 || c < 1 || c > 12) return 0.0;
+        return payment(thousands, RealEstateTable[size_t(r)][size_t(c)], escrow);
+    };
+    Mistakes mistakes{
+        {"the column of the next higher rate", cell(row, column + 1)},
+        {"the column of the next lower rate", cell(row, column - 1)},
+        {"the row of the next longer term", cell(row + 1, column)},
+        {"the row of the next shorter term", cell(row - 1, column)},
+        {"the rate read half a point high", cell(row, column + 2), 0.5},
+        {"the rate read half a point low", cell(row, column - 2), 0.5},
+        {"the loan rounded up to whole thousands", payment(std::ceil(thousands), number, escrow)},
+        {"the loan cut to whole thousands", payment(std::floor(thousands), number, escrow)},
+    };
+    const double months = 12 * p.Years;
+    double low = 0, high = 0;
+    if (!escrowed) {
+        // The payments repay the loan, and cost no more than the loan with
+        // simple interest on all of it for the whole term.
+        low = p.LoanAmount / months;
+        high = low + p.LoanAmount * p.AnnualRate / 1200;
+    } else {
+        const double taxes = RoundCents(p.AnnualTaxes / 12), insurance = RoundCents(p.AnnualInsurance / 12);
+        mistakes.insert(mistakes.end(), {
+                                            {"the down payment left out (the whole price financed)",
+                                             payment(Round3(p.HomePrice / 1000), number, escrow)},
+                                            {"the taxes and insurance left out", payment(thousands, number, 0)},
+                                            {"the insurance left out of the escrow", payment(thousands, number, taxes)},
+                                            {"the taxes left out of the escrow", payment(thousands, number, insurance)},
+                                            {"the yearly insurance added to the monthly taxes",
+                                             payment(thousands, number, taxes + p.AnnualInsurance)},
+                                        });
+        // The payment includes the taxes and insurance of a month, and no
+        // more than the whole price with simple interest on all of it.
+        low = escrow;
+        high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
+    }
+    FavourTypical(mistakes, escrowed ? 1210 : 1105, 0.04);
+    MoneyMistakeChoices(v, p.MonthlyPayment, mistakes, low, high);
+}
 
 std::string RealEstateLoans::StatementText(int problemType) const {
     if (problemType == 1) return "Find the monthly payment necessary to amortize the following home mortgage.";

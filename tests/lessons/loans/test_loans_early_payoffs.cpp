@@ -1,11 +1,14 @@
 // Early payoffs of loans: every seed's problem against an independent
 // computation in whole cents from the statement the student reads (the days
-// of a note counted on a real calendar), distinct choices, the worked
-// solution's values, and the lesson's worked numbers on its example screens.
+// of a note counted on a real calendar), distinct choices (for a note, each
+// distractor the amount due under its mistake), the worked solution's
+// values, and the lesson's worked numbers on its example screens.
 #include <QDate>
+#include <map>
 
 #include "engine/text/helpers.h"
 #include "lessons/loans/early_payoffs.h"
+#include "runner/choices.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
@@ -111,10 +114,31 @@ private slots:
                 const std::int64_t I2 = DivRound(P2 * rate * t2, 10000 * 360);
                 const std::int64_t due = P2 + I2;
                 QVERIFY2(v.Choices[1] == MoneyText(due, true), where + ": " + v.Choices[1].c_str());
-                std::vector<std::int64_t> distractors;
-                for (int j = 2; j <= 4; ++j) distractors.push_back(ParseCents(v.Choices[size_t(j)]));
-                const std::string why = loanscheck::NotMovedInWindow(due, distractors, loanscheck::Window::Ratio, 1.25);
-                QVERIFY2(why.empty(), where + ": " + why.c_str());
+                // Each distractor is the amount due under its mistake, worked
+                // here from the statement's numbers.
+                auto interest = [rate](std::int64_t principal, std::int64_t days, std::int64_t year = 360) {
+                    return DivRound(principal * rate * days, 10000 * year);
+                };
+                auto worked = [&](std::int64_t before, std::int64_t after, std::int64_t year) {
+                    const std::int64_t principal = P - (pay - interest(P, before, year));
+                    return principal + interest(principal, after, year);
+                };
+                const std::map<std::string, std::int64_t> mistakes{
+                    {"the interest to the payment left out", P - pay + interest(P - pay, t2)},
+                    {"a 365-day year", worked(t1, t2, 365)},
+                    {"the days before and after the payment swapped", worked(t2, t1, 360)},
+                    {"the days to the payment used after it too", P2 + interest(P2, t1)},
+                    {"interest after the payment for the whole term", P2 + interest(P2, term)},
+                    {"the interest to the payment owed again at maturity", due + I1},
+                };
+                for (int j = 2; j <= 4; ++j) {
+                    const std::string& name = v.ChoiceMistakes[size_t(j)];
+                    if (name == kSpreadChoice) continue;
+                    const auto it = mistakes.find(name);
+                    QVERIFY2(it != mistakes.end(), where + ": " + name.c_str());
+                    QVERIFY2(v.Choices[size_t(j)] == MoneyText(it->second, true),
+                             where + ": " + name.c_str() + " " + v.Choices[size_t(j)].c_str());
+                }
                 QCOMPARE(sol.steps.size(), size_t(10));
                 QCOMPARE(sol.wiperRow, 20.5);
                 QCOMPARE(sol.steps[2][1].text, "  =  " + MoneyText(I1, true));

@@ -1,13 +1,15 @@
 // Open-end credit: every seed's problem against an independent computation
-// in whole cents from the statement the student reads, distinct choices
-// worked at the lesson's other rates, the worked solution's values, and the
-// lesson's numbers.
+// in whole cents from the statement the student reads, distinct choices,
+// each distractor the charge under its mistake, the worked solution's
+// values, and the lesson's numbers.
+#include <map>
+
 #include "engine/text/helpers.h"
 #include "lessons/loans/open_end_credit.h"
+#include "runner/choices.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -18,8 +20,8 @@ private slots:
     void allSeeds() {
         OpenEndCredit lesson;
         std::int64_t lowest = 1 << 30, highest = 0;
-        // How often each rate is the key's and a distractor's.
-        std::int64_t byRate[5][2] = {};
+        // How often each mistake stands behind a distractor.
+        std::map<std::string, int> named;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -49,32 +51,28 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            std::vector<std::int64_t> distractors;
-            for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
-            // The charges of the same balance at other rates of the lesson;
-            // where none of those drawn is written like the key (whole
-            // dollars against cents, or the reverse), the charge moved by
-            // whole dollars, a few dollars either way.
-            bool atOtherRates = true, someUnlike = false;
-            for (std::int64_t t = 11; t <= 15; ++t)
-                someUnlike = someUnlike || (DivRound(balance * t, 1000) % 100 == 0) != (charge % 100 == 0);
-            for (std::int64_t x : distractors) {
-                bool otherRate = false;
-                for (std::int64_t t = 11; t <= 15; ++t)
-                    otherRate = otherRate || (t != tenths && x == DivRound(balance * t, 1000));
-                atOtherRates = atOtherRates && otherRate;
+            // Each distractor is the charge under its mistake, worked here in
+            // whole cents from the balance and the rate in tenths of a percent.
+            auto at = [balance](std::int64_t top, std::int64_t bottom) { return DivRound(balance * top, bottom); };
+            const std::map<std::string, std::int64_t> mistakes{
+                {"the rate over a 365-day year, times 30 days", at(tenths * 12 * 30, 1000 * 365)},
+                {"the rate over a 365-day year, times 31 days", at(tenths * 12 * 31, 1000 * 365)},
+                {"the rate over a 360-day year, times 31 days", at(tenths * 31, 1000 * 30)},
+                {"the rate over a 360-day year, times 28 days", at(tenths * 28, 1000 * 30)},
+                {"the rate over 31 days, times 30 days", at(tenths * 30, 1000 * 31)},
+                {"the rate read a tenth of a percent low", at(tenths - 1, 1000)},
+                {"the rate read a tenth of a percent high", at(tenths + 1, 1000)},
+                {"the percent's tenths taken as hundredths", at(100 + tenths - 10, 10000)},
+            };
+            for (int k = 2; k <= 4; ++k) {
+                const std::string& name = v.ChoiceMistakes[size_t(k)];
+                if (name == kSpreadChoice) continue;
+                const auto it = mistakes.find(name);
+                QVERIFY2(it != mistakes.end(), where + ": " + name.c_str());
+                QVERIFY2(v.Choices[size_t(k)] == MoneyText(it->second, true),
+                         where + ": " + name.c_str() + " " + v.Choices[size_t(k)].c_str());
+                ++named[name];
             }
-            if (!atOtherRates) {
-                QVERIFY2(someUnlike, where + ": " + v.Choices[1].c_str());
-                const std::string why =
-                    loanscheck::NotMovedInWindow(charge, distractors, loanscheck::Window::Amount,
-                                                 double(std::max<std::int64_t>(500, charge * 4 / 10)));
-                QVERIFY2(why.empty(), where + ": " + why.c_str());
-            }
-            ++byRate[tenths - 11][0];
-            for (std::int64_t x : distractors)
-                for (std::int64_t t = 11; t <= 15; ++t)
-                    if (x == DivRound(balance * t, 1000)) ++byRate[t - 11][1];
             const loans::Solution sol = lesson.BuildSolution(1);
             QCOMPARE(sol.steps.size(), size_t(5));
             QCOMPARE(sol.steps[2][0].text, "  =  " + shown + " \\215\\ 0.0" + std::to_string(tenths));
@@ -82,11 +80,8 @@ private slots:
             QCOMPARE(sol.LastWiperText(), "The monthly finance charge is " + MoneyText(charge, true) + ".");
         }
         QVERIFY(lowest >= 660 && highest <= 1350);
-        // Every rate is a distractor about three times as often as it is the
-        // key, as a value drawn like the key's would be.
-        for (const auto& counts : byRate)
-            QVERIFY2(counts[1] > 2.8 * double(counts[0]) && counts[1] < 3.2 * double(counts[0]),
-                     QByteArray::number(qint64(counts[0])) + " keys, " + QByteArray::number(qint64(counts[1])));
+        // Every mistake turns up: none is crowded out by the others.
+        QCOMPARE(named.size(), size_t(8));
     }
 
     // The lesson's numbers: the statement of its example, rounding half up,

@@ -1,10 +1,12 @@
 // Real estate loans: the typed amortization table against the payment
 // formula, every seed's problem against an exact computation in whole cents
 // from what the lesson panel shows (read back from the print log), distinct
-// choices, the worked solution's result, the order of the draws, and the
-// lesson's worked numbers on its example screens.
+// choices, each distractor the payment under its mistake, the worked
+// solution's result, the order of the draws, and the lesson's worked numbers
+// on its example screens.
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/drawing/busywait.h"
@@ -15,13 +17,13 @@
 #include "platform/authoring.h"
 #include "platform/random.h"
 #include "runner/frmPR.h"
+#include "runner/choices.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/loans_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -198,6 +200,36 @@ Answer Expected(const Drawn& d) {
     return a;
 }
 
+// The payment in cents under each mistake a distractor may stand for; a
+// table cell past the table's edge gives none.
+std::map<std::string, std::int64_t> MistakenPayments(const Drawn& d, const Answer& a) {
+    auto payment = [](std::int64_t loanDollars, std::int64_t table, std::int64_t escrow) {
+        return DivRound(loanDollars * table + escrow * 1000, 1000);
+    };
+    std::map<std::string, std::int64_t> out;
+    auto cell = [&](const char* name, int quarters, int years) {
+        if (quarters >= 0 && quarters <= 11 && years >= 10 && years <= 30)
+            out[name] = payment(d.loan, PaymentPerThousand(quarters, years), a.escrow);
+    };
+    cell("the column of the next higher rate", d.quarters + 1, d.years);
+    cell("the column of the next lower rate", d.quarters - 1, d.years);
+    cell("the rate read half a point high", d.quarters + 2, d.years);
+    cell("the rate read half a point low", d.quarters - 2, d.years);
+    cell("the row of the next longer term", d.quarters, d.years + 5);
+    cell("the row of the next shorter term", d.quarters, d.years - 5);
+    out["the loan rounded up to whole thousands"] = (d.loan + 999) / 1000 * a.table + a.escrow;
+    out["the loan cut to whole thousands"] = d.loan / 1000 * a.table + a.escrow;
+    if (d.type == 2) {
+        const std::int64_t taxes = DivRound(d.taxes * 100, 12), insurance = DivRound(d.insurance * 100, 12);
+        out["the down payment left out (the whole price financed)"] = payment(d.home, a.table, a.escrow);
+        out["the taxes and insurance left out"] = payment(d.loan, a.table, 0);
+        out["the insurance left out of the escrow"] = payment(d.loan, a.table, taxes);
+        out["the taxes left out of the escrow"] = payment(d.loan, a.table, insurance);
+        out["the yearly insurance added to the monthly taxes"] = payment(d.loan, a.table, taxes + d.insurance * 100);
+    }
+    return out;
+}
+
 // A type 1 or type 2 problem set by hand (the draws left out).
 RealEstateLoans Sample1(double loan, double rate, double years) {
     RealEstateLoans l;
@@ -355,11 +387,15 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            std::vector<std::int64_t> distractors;
-            for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
-            const std::string moved =
-                loanscheck::NotMovedInWindow(a.payment, distractors, loanscheck::Window::Ratio, 1.25);
-            QVERIFY2(moved.empty(), where + ": " + moved.c_str());
+            const std::map<std::string, std::int64_t> mistakes = MistakenPayments(d, a);
+            for (int k = 2; k <= 4; ++k) {
+                const std::string& name = v.ChoiceMistakes[size_t(k)];
+                if (name == kSpreadChoice) continue;
+                const auto it = mistakes.find(name);
+                QVERIFY2(it != mistakes.end(), where + ": " + name.c_str());
+                QVERIFY2(v.Choices[size_t(k)] == MoneyText(it->second, true),
+                         where + ": " + name.c_str() + " " + v.Choices[size_t(k)].c_str());
+            }
 
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(sol.steps.size(), size_t(type == 1 ? 6 : 9));
