@@ -56,38 +56,109 @@ void MarkupLesson::GenerateProblem(Visit& v) {
     SetAmounts(v.ProblemType, layout, drawn, percent);
 }
 
+namespace {
+
+// The mistakes a percent choice shows: the percent of the other base where
+// it comes to that choice (to the percents' step of 5), else a neighbouring
+// percent, named by how far it lies from the key.
+std::string PercentMistake(int shown, int key, double otherBase, const char* otherBaseName) {
+    if (shown == int(RoundToMultiple(otherBase, 5))) return otherBaseName;
+    const int off = shown - key;
+    return "a neighbouring percent, " + NumberText(std::abs(off)) + " points too " + (off > 0 ? "high" : "low");
+}
+
+}  // namespace
+
 void MarkupLesson::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
+    const double otherBase = base_.otherBasePercent(p.percent);
     if (v.ProblemType == 3) {
+        // Only a set worked from another percent keeps the box's percent
+        // and amounts in agreement and among the values keys take: it is
+        // drawn as often as keys show its amounts, the set of the percent of
+        // the other base first among them.
         v.TwoBoxAnswer = true;
-        ChoiceTexts percents{};
-        EvenPoolChoices(percents, p.percent, PercentShares(), PercentText, 2);
-        for (size_t k = 1; k <= 2; ++k) v.AnswerLines[k] = base_.tableSet(p, std::stoi(percents[k]));
+        std::vector<std::pair<int, double>> other;
+        double total = 0;
+        for (const auto& [value, share] : PercentShares()) {
+            const int percent = int(value);
+            if (percent == p.percent) continue;
+            double w = share * base_.tableSetShare(p, percent);
+            other.push_back({percent, w});
+            total += w;
+        }
+        int wrong = other.front().first;
+        if (total > 0) {
+            double u = NextRandom() * total;
+            for (const auto& [percent, w] : other) {
+                wrong = percent;
+                if ((u -= w) < 0) break;
+            }
+        } else {
+            wrong = other[size_t(NextRandom() * double(other.size()))].first;
+        }
+        v.AnswerLines[1] = base_.tableSet(p, p.percent);
+        v.AnswerLines[2] = base_.tableSet(p, wrong);
+        v.ChoiceMistakes = {};
+        v.ChoiceMistakes[2] = PercentMistake(wrong, p.percent, otherBase, base_.otherBaseName);
         return;
     }
     if (v.ProblemType == 1) {
+        // The markup percents keep to six values: the distractors are the
+        // others, each as often a distractor as a key.
         EvenPoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
+        v.ChoiceMistakes = {};
+        for (size_t k = 2; k <= 4; ++k)
+            v.ChoiceMistakes[k] = PercentMistake(std::stoi(v.Choices[k]), p.percent, otherBase, base_.otherBaseName);
         return;
     }
-    // The amounts of another base amount, drawn on its cents, of those
-    // written like the key's (whole dollars where the key's are).
-    // One copy of the problem, its amounts worked again for each base.
-    MarkupProblem q = p;
-    auto amounts = [&](double drawn) {
-        q.drawn = drawn;
-        base_.amounts(q, 2);
-        return base_.answerAmounts(q);
-    };
-    auto form = [](const ShownAmounts& a) {
-        std::array<bool, 2> whole{};
-        for (size_t i = 0; i < a.count; ++i) whole[i] = CentsShape(a.values[i]) == 2;
-        return whole;
-    };
-    ChoiceSpread spread;
-    spread.width = 1.35;
-    spread.keepStep = true;
-    spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) { return form(amounts(drawn)) == keyForm; };
-    SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) { return base_.amountChoice(amounts(drawn)); });
+    // The amounts worked from another of the lesson's percents: only they
+    // keep the statement's relation and are written like keys (their
+    // cents follow from the amount given as a key's do). Given the amount
+    // the statement shows, each percent is the problem's as often as it is
+    // drawn and its answer's base amount is: the set is drawn with those
+    // shares, so that the amounts shown tell nothing of which is the key.
+    std::vector<std::pair<double, double>> shares;
+    for (const auto& [value, share] : PercentShares()) {
+        const int percent = int(value);
+        const double amount = percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent);
+        shares.push_back({value, share * (base_.amountShare(p, amount) * amount + 1e-6)});
+    }
+    ChoiceTexts percents{};
+    EvenPoolChoices(percents, p.percent, shares, PercentText);
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    v.Choices[1] = base_.mistakeChoice(p, p.*base_.amount);
+    for (size_t k = 2; k <= 4; ++k) {
+        const int wrong = std::stoi(percents[k]);
+        v.Choices[k] = base_.mistakeChoice(p, base_.amountAt(p, wrong));
+        v.ChoiceMistakes[k] = PercentMistake(wrong, p.percent, otherBase, base_.percentName);
+    }
+}
+
+double PercentShare(int percent) {
+    for (const auto& [value, share] : PercentShares())
+        if (int(value) == percent) return share;
+    return 0;
+}
+
+double DrawnShare(const AmountRanges& ranges, double x) {
+    double share = 0;
+    for (size_t s = 1; s <= 6; ++s)
+        for (size_t k = 1; k <= 2; ++k) {
+            const double lo = ranges[s][k][1], hi = ranges[s][k][2];
+            if (x >= lo && x <= hi && hi > lo) share += 1 / (hi - lo);
+        }
+    return share / 12;
+}
+
+double ScaledShare(const AmountRanges& ranges, double x, double (*factor)(int percent)) {
+    double share = 0;
+    for (const auto& [value, w] : PercentShares()) {
+        const double f = factor(int(value));
+        share += w * DrawnShare(ranges, x / f) / f;
+    }
+    return share;
 }
 
 std::string MarkupLesson::Statement(int type) const {
