@@ -124,8 +124,23 @@ void MarkupLesson::MakeChoices(Visit& v) {
         const double amount = percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent);
         shares.push_back({value, share * (base_.amountShare(p, amount) * amount + 1e-6)});
     }
+    // Where the key shows a whole-dollar amount and no other choice does
+    // at its place (or the other way round), the set is drawn again.
+    auto form = [&](double value) {
+        std::string f;
+        const std::string text = base_.mistakeChoice(p, value);
+        for (size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + 1))
+            f += text.compare(at + 1, 2, "00") == 0 ? 'w' : 'c';
+        return f;
+    };
+    auto amountAt = [&](int percent) { return percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent); };
     ChoiceTexts percents{};
-    EvenPoolChoices(percents, p.percent, shares, PercentText);
+    bool alike = false;
+    for (int tries = 0; tries < kMaxRedraws && !alike; ++tries) {
+        EvenPoolChoices(percents, p.percent, shares, PercentText);
+        for (size_t k = 2; k <= 4; ++k)
+            alike = alike || form(amountAt(std::stoi(percents[k]))) == form(p.*base_.amount);
+    }
     v.Choices = {};
     v.ChoiceMistakes = {};
     v.Choices[1] = base_.mistakeChoice(p, p.*base_.amount);
@@ -133,6 +148,32 @@ void MarkupLesson::MakeChoices(Visit& v) {
         const int wrong = std::stoi(percents[k]);
         v.Choices[k] = base_.mistakeChoice(p, base_.amountAt(p, wrong));
         v.ChoiceMistakes[k] = PercentMistake(wrong, p.percent, otherBase, base_.percentName);
+    }
+    // No other percent gives a whole-dollar amount where the key shows one:
+    // a distractor's amount there is then rounded to whole dollars as well
+    // (the amount shown first, or the one the markup is added to it for).
+    // Where the key has cents and no other percent gives them, one of the
+    // lesson's other mistakes written like it takes the first place.
+    for (const Mistake& m : base_.formMistakes(p)) {
+        if (alike) break;
+        if (m.value <= 0 || form(m.value) != form(p.*base_.amount)) continue;
+        const std::string text = base_.mistakeChoice(p, m.value);
+        if (text == v.Choices[1] || text == v.Choices[3] || text == v.Choices[4]) continue;
+        v.Choices[2] = text;
+        v.ChoiceMistakes[2] = m.name;
+        alike = true;
+    }
+    for (size_t k = 2; k <= 4 && !alike; ++k) {
+        const double a = base_.amountAt(p, std::stoi(percents[k]));
+        for (double rounded : {RoundWhole(a), RoundWhole(a + p.markup) - p.markup}) {
+            if (rounded <= 0 || form(rounded) != form(p.*base_.amount) ||
+                base_.mistakeChoice(p, rounded) == v.Choices[1])
+                continue;
+            v.Choices[k] = base_.mistakeChoice(p, rounded);
+            v.ChoiceMistakes[k] += ", rounded to whole dollars";
+            alike = true;
+            break;
+        }
     }
 }
 

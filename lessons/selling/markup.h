@@ -99,6 +99,9 @@ struct MarkupBase {
     double (*amountAt)(const MarkupProblem& p, int percent);
     std::string (*mistakeChoice)(const MarkupProblem& p, double value);
     const char* percentName;
+    // Mistakes of another kind, each a value of the answer's first amount,
+    // for a key that no other percent's answer is written like.
+    Mistakes (*formMistakes)(const MarkupProblem& p);
     // How often keys show the answer worked to `value` (per dollar).
     double (*amountShare)(const MarkupProblem& p, double value);
     // How often keys show the amounts of a table's answer set worked from

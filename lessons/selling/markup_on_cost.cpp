@@ -178,6 +178,14 @@ double AmountAt(const MarkupProblem& p, int percent) {
 
 double AmountShare(const MarkupProblem&, double cost) { return DrawnShare(kCostRanges, cost); }
 
+// The selling price given as the cost, and the markup over the rate taken
+// for the selling price (the cost then that less the markup).
+Mistakes FormMistakes(const MarkupProblem& p) {
+    return {{"the selling price given as the cost", p.price},
+            {"the markup divided by the rate taken for the selling price",
+             Dollars(CentsIn(p.cost) - CentsIn(p.markup))}};
+}
+
 std::string MistakeChoice(const MarkupProblem& p, double cost) {
     return AmountChoice({{cost, Dollars(CentsIn(cost) + CentsIn(p.markup))}, 2});
 }
@@ -226,6 +234,7 @@ const MarkupBase kCost{
     .amountAt = AmountAt,
     .mistakeChoice = MistakeChoice,
     .percentName = "the percent converted to a selling-price base",
+    .formMistakes = FormMistakes,
     .amountShare = AmountShare,
     .tableSetShare = TableSetShare,
 };

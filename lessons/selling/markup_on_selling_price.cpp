@@ -161,6 +161,14 @@ double AmountAt(const MarkupProblem& p, int percent) {
 
 double AmountShare(const MarkupProblem&, double price) { return DrawnShare(kPriceRanges, price); }
 
+// The markup percent taken of cost, and the cost divided by the markup
+// percent.
+Mistakes FormMistakes(const MarkupProblem& p) {
+    const long long K = CentsIn(p.cost);
+    return {{"the markup percent taken of cost", Dollars(RoundRatio(K * (100 + p.percent), 100))},
+            {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, p.percent))}};
+}
+
 std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMoneyCents(price); }
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 - percent); }
@@ -206,6 +214,7 @@ const MarkupBase kSellingPrice{
     .amountAt = AmountAt,
     .mistakeChoice = MistakeChoice,
     .percentName = "the percent converted to a cost base",
+    .formMistakes = FormMistakes,
     .amountShare = AmountShare,
     .tableSetShare = TableSetShare,
 };
