@@ -67,6 +67,9 @@ std::string PercentMistake(int shown, int key, double otherBase, const char* oth
     return "a neighbouring percent, " + NumberText(std::abs(off)) + " points too " + (off > 0 ? "high" : "low");
 }
 
+// How often a set is drawn again for one written like the key.
+constexpr int kFormRedraws = 3;
+
 }  // namespace
 
 void MarkupLesson::MakeChoices(Visit& v) {
@@ -118,58 +121,68 @@ void MarkupLesson::MakeChoices(Visit& v) {
     // the statement shows, each percent is the problem's as often as it is
     // drawn and its answer's base amount is: the set is drawn with those
     // shares, so that the amounts shown tell nothing of which is the key.
-    std::vector<std::pair<double, double>> shares;
-    for (const auto& [value, share] : PercentShares()) {
-        const int percent = int(value);
-        const double amount = percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent);
-        shares.push_back({value, share * (base_.amountShare(p, amount) * amount + 1e-6)});
-    }
-    // Where the key shows a whole-dollar amount and no other choice does
-    // at its place (or the other way round), the set is drawn again.
-    auto form = [&](double value) {
+    // Each percent's answer, written once: its amount, its text and its
+    // form (each amount's cents, "00" or not, in order).
+    auto form = [](const std::string& text) {
         std::string f;
-        const std::string text = base_.mistakeChoice(p, value);
         for (size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + 1))
             f += text.compare(at + 1, 2, "00") == 0 ? 'w' : 'c';
         return f;
     };
-    auto amountAt = [&](int percent) { return percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent); };
+    struct Answer {
+        double amount = 0;
+        std::string text, form;
+    };
+    std::array<Answer, 10> answers;  // by percent / 5
+    std::vector<std::pair<double, double>> shares;
+    bool canBeAlike = false;
+    for (const auto& [value, share] : PercentShares()) {
+        const int percent = int(value);
+        Answer& a = answers[size_t(percent / 5)];
+        a.amount = percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent);
+        a.text = base_.mistakeChoice(p, a.amount);
+        a.form = form(a.text);
+        shares.push_back({value, share * (base_.amountShare(p, a.amount) * a.amount + 1e-6)});
+    }
+    const Answer& key = answers[size_t(p.percent / 5)];
+    for (const auto& [value, share] : PercentShares())
+        canBeAlike = canBeAlike || (int(value) != p.percent && answers[size_t(value / 5)].form == key.form);
+    // Where the key shows a whole-dollar amount and no other choice does
+    // at its place (or the other way round), the set is drawn again.
     ChoiceTexts percents{};
     bool alike = false;
-    for (int tries = 0; tries < kMaxRedraws && !alike; ++tries) {
+    for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alike; ++tries) {
         EvenPoolChoices(percents, p.percent, shares, PercentText);
-        for (size_t k = 2; k <= 4; ++k)
-            alike = alike || form(amountAt(std::stoi(percents[k]))) == form(p.*base_.amount);
+        for (size_t k = 2; k <= 4; ++k) alike = alike || answers[size_t(std::stoi(percents[k]) / 5)].form == key.form;
     }
     v.Choices = {};
     v.ChoiceMistakes = {};
-    v.Choices[1] = base_.mistakeChoice(p, p.*base_.amount);
+    v.Choices[1] = key.text;
     for (size_t k = 2; k <= 4; ++k) {
         const int wrong = std::stoi(percents[k]);
-        v.Choices[k] = base_.mistakeChoice(p, base_.amountAt(p, wrong));
+        v.Choices[k] = answers[size_t(wrong / 5)].text;
         v.ChoiceMistakes[k] = PercentMistake(wrong, p.percent, otherBase, base_.percentName);
     }
-    // No other percent gives a whole-dollar amount where the key shows one:
-    // a distractor's amount there is then rounded to whole dollars as well
-    // (the amount shown first, or the one the markup is added to it for).
     // Where the key has cents and no other percent gives them, one of the
     // lesson's other mistakes written like it takes the first place.
     for (const Mistake& m : base_.formMistakes(p)) {
         if (alike) break;
-        if (m.value <= 0 || form(m.value) != form(p.*base_.amount)) continue;
+        if (m.value <= 0) continue;
         const std::string text = base_.mistakeChoice(p, m.value);
-        if (text == v.Choices[1] || text == v.Choices[3] || text == v.Choices[4]) continue;
+        if (form(text) != key.form || text == v.Choices[1] || text == v.Choices[3] || text == v.Choices[4]) continue;
         v.Choices[2] = text;
         v.ChoiceMistakes[2] = m.name;
         alike = true;
     }
+    // No other percent gives a whole-dollar amount where the key shows one:
+    // a distractor's amount there is then rounded to whole dollars as well
+    // (the amount shown first, or the one the markup is added to it for).
     for (size_t k = 2; k <= 4 && !alike; ++k) {
-        const double a = base_.amountAt(p, std::stoi(percents[k]));
+        const double a = answers[size_t(std::stoi(percents[k]) / 5)].amount;
         for (double rounded : {RoundWhole(a), RoundWhole(a + p.markup) - p.markup}) {
-            if (rounded <= 0 || form(rounded) != form(p.*base_.amount) ||
-                base_.mistakeChoice(p, rounded) == v.Choices[1])
-                continue;
-            v.Choices[k] = base_.mistakeChoice(p, rounded);
+            const std::string text = base_.mistakeChoice(p, rounded);
+            if (rounded <= 0 || form(text) != key.form || text == v.Choices[1]) continue;
+            v.Choices[k] = text;
             v.ChoiceMistakes[k] += ", rounded to whole dollars";
             alike = true;
             break;

@@ -19,6 +19,14 @@ namespace {
 // How far from the middle of the counts' range a mistake is drawn half as
 // often as one at the middle.
 constexpr double kInventorySpread = 700;
+
+// Mistakes drawn less than a fiftieth as often as the likeliest are left
+// out, so that only the ones that count are written out.
+void DropRare(Mistakes& mistakes) {
+    double most = 0;
+    for (const Mistake& m : mistakes) most = std::max(most, m.weight);
+    std::erase_if(mistakes, [most](const Mistake& m) { return m.weight < most / 50; });
+}
 }  // namespace
 
 void TurnoverAndValuationOfInventory::InitData() {
@@ -130,7 +138,11 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         // Averages lie nearer the middle of the counts' range than single
         // counts do: the mistakes nearer it are drawn more often, so that
         // the key is not the one nearest the middle.
-        for (Mistake& m : mistakes) m.weight = 1 / (1 + std::pow((m.value - 32500) / kInventorySpread, 2));
+        for (Mistake& m : mistakes) {
+            const double d = (m.value - 32500) / kInventorySpread;
+            m.weight = 1 / (1 + d * d);
+        }
+        DropRare(mistakes);
         MistakeOptions o;
         o.low = lo;
         o.high = hi;
@@ -187,7 +199,11 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // are drawn more often.
     const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
     const double middle = r * (range[1] + range[2]) / 2.0, width = r * (range[2] - range[1]) / 6.0;
-    for (Mistake& m : mistakes) m.weight /= 1 + std::pow((m.value - middle) / width, 2);
+    for (Mistake& m : mistakes) {
+        const double d = (m.value - middle) / width;
+        m.weight /= 1 + d * d;
+    }
+    DropRare(mistakes);
     MistakeOptions o;
     // (Four purchases at one price leave no room between them: the
     // distractors then lie where the mistakes put them.)
