@@ -190,12 +190,6 @@ void MarkupLesson::MakeChoices(Visit& v) {
     }
 }
 
-double PercentShare(int percent) {
-    for (const auto& [value, share] : PercentShares())
-        if (int(value) == percent) return share;
-    return 0;
-}
-
 double DrawnShare(const AmountRanges& ranges, double x) {
     double share = 0;
     for (size_t s = 1; s <= 6; ++s)

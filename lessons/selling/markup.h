@@ -111,9 +111,6 @@ struct MarkupBase {
 
 // ---- How often keys take an amount ----
 
-// The share of the markup percents drawn: 20 and 45 three in 26, the others
-// five.
-double PercentShare(int percent);
 // The share of problems per dollar whose drawn base amount is near x: the
 // base drawn evenly within one of the twelve items' ranges, each alike.
 double DrawnShare(const AmountRanges& ranges, double x);
