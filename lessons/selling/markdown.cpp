@@ -1,5 +1,8 @@
 #include "lessons/selling/markdown.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
@@ -78,12 +81,21 @@ std::string Markdown::LossText(double operatingLoss, double absoluteLoss) {
 
 void Markdown::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
     if (v.ProblemType == 1) {
-        // The other markdown percents the lesson draws (all four: the most
+        // The markdown percents keep to four values, all shown (the most
         // common takes more than a quarter of the keys, which no set of
-        // four choices can hide).
+        // four choices can hide): the markdown over the reduced price where
+        // it comes to one of them, else a neighbouring percent.
         static const auto percents = RoundedDrawShares(25, 40, 5);
         PoolChoices(v.Choices, p.percent, percents, PercentText);
+        const int overReduced = int(RoundToMultiple(100.0 * p.percent / (100 - p.percent), 5));
+        for (size_t k = 2; k <= 4; ++k) {
+            const int shown = std::stoi(v.Choices[k]), off = shown - p.percent;
+            v.ChoiceMistakes[k] = shown == overReduced ? "the markdown divided by the reduced price"
+                                                       : "a neighbouring percent, " + NumberText(std::abs(off)) +
+                                                             " points too " + (off > 0 ? "high" : "low");
+        }
         return;
     }
     ChoiceSpread spread;
@@ -93,7 +105,8 @@ void Markdown::MakeChoices(Visit& v) {
         const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
         spread.width = range[2] - range[1];
         spread.step = 1;
-        spread.low = range[1];
+        // (An original price is above the reduced price.)
+        spread.low = std::max(double(range[1]), std::floor(p.reduced) + 1);
         spread.high = range[2];
         SpreadChoices(v.Choices, p.original, spread, FormatMoneyCents);
         return;

@@ -56,38 +56,157 @@ void MarkupLesson::GenerateProblem(Visit& v) {
     SetAmounts(v.ProblemType, layout, drawn, percent);
 }
 
+namespace {
+
+// The mistakes a percent choice shows: the percent of the other base where
+// it comes to that choice (to the percents' step of 5), else a neighbouring
+// percent, named by how far it lies from the key.
+std::string PercentMistake(int shown, int key, double otherBase, const char* otherBaseName) {
+    if (shown == int(RoundToMultiple(otherBase, 5))) return otherBaseName;
+    const int off = shown - key;
+    return "a neighbouring percent, " + NumberText(std::abs(off)) + " points too " + (off > 0 ? "high" : "low");
+}
+
+// How often a set is drawn again for one written like the key.
+constexpr int kFormRedraws = 3;
+
+}  // namespace
+
 void MarkupLesson::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
+    const double otherBase = base_.otherBasePercent(p.percent);
     if (v.ProblemType == 3) {
+        // Only a set worked from another percent keeps the box's percent
+        // and amounts in agreement and among the values keys take: it is
+        // drawn as often as keys show its amounts, the set of the percent of
+        // the other base first among them.
         v.TwoBoxAnswer = true;
-        ChoiceTexts percents{};
-        EvenPoolChoices(percents, p.percent, PercentShares(), PercentText, 2);
-        for (size_t k = 1; k <= 2; ++k) v.AnswerLines[k] = base_.tableSet(p, std::stoi(percents[k]));
+        std::vector<std::pair<int, double>> other;
+        double total = 0;
+        for (const auto& [value, share] : PercentShares()) {
+            const int percent = int(value);
+            if (percent == p.percent) continue;
+            double w = share * base_.tableSetShare(p, percent);
+            other.push_back({percent, w});
+            total += w;
+        }
+        int wrong = other.front().first;
+        if (total > 0) {
+            double u = NextRandom() * total;
+            for (const auto& [percent, w] : other) {
+                wrong = percent;
+                if ((u -= w) < 0) break;
+            }
+        } else {
+            wrong = other[size_t(NextRandom() * double(other.size()))].first;
+        }
+        v.AnswerLines[1] = base_.tableSet(p, p.percent);
+        v.AnswerLines[2] = base_.tableSet(p, wrong);
+        v.ChoiceMistakes = {};
+        v.ChoiceMistakes[2] = PercentMistake(wrong, p.percent, otherBase, base_.otherBaseName);
         return;
     }
     if (v.ProblemType == 1) {
+        // The markup percents keep to six values: the distractors are the
+        // others, each as often a distractor as a key.
         EvenPoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
+        v.ChoiceMistakes = {};
+        for (size_t k = 2; k <= 4; ++k)
+            v.ChoiceMistakes[k] = PercentMistake(std::stoi(v.Choices[k]), p.percent, otherBase, base_.otherBaseName);
         return;
     }
-    // The amounts of another base amount, drawn on its cents, of those
-    // written like the key's (whole dollars where the key's are).
-    // One copy of the problem, its amounts worked again for each base.
-    MarkupProblem q = p;
-    auto amounts = [&](double drawn) {
-        q.drawn = drawn;
-        base_.amounts(q, 2);
-        return base_.answerAmounts(q);
+    // The amounts worked from another of the lesson's percents: only they
+    // keep the statement's relation and are written like keys (their
+    // cents follow from the amount given as a key's do). Given the amount
+    // the statement shows, each percent is the problem's as often as it is
+    // drawn and its answer's base amount is: the set is drawn with those
+    // shares, so that the amounts shown tell nothing of which is the key.
+    // Each percent's answer, written once: its amount, its text and its
+    // form (each amount's cents, "00" or not, in order).
+    auto form = [](const std::string& text) {
+        std::string f;
+        for (size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + 1))
+            f += text.compare(at + 1, 2, "00") == 0 ? 'w' : 'c';
+        return f;
     };
-    auto form = [](const ShownAmounts& a) {
-        std::array<bool, 2> whole{};
-        for (size_t i = 0; i < a.count; ++i) whole[i] = CentsShape(a.values[i]) == 2;
-        return whole;
+    struct Answer {
+        double amount = 0;
+        std::string text, form;
     };
-    ChoiceSpread spread;
-    spread.width = 1.35;
-    spread.keepStep = true;
-    spread.keyCanBe = [&, keyForm = form(amounts(p.drawn))](double drawn) { return form(amounts(drawn)) == keyForm; };
-    SpreadChoices(v.Choices, p.drawn, spread, [&](double drawn) { return base_.amountChoice(amounts(drawn)); });
+    std::array<Answer, 10> answers;  // by percent / 5
+    std::vector<std::pair<double, double>> shares;
+    bool canBeAlike = false;
+    for (const auto& [value, share] : PercentShares()) {
+        const int percent = int(value);
+        Answer& a = answers[size_t(percent / 5)];
+        a.amount = percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent);
+        a.text = base_.mistakeChoice(p, a.amount);
+        a.form = form(a.text);
+        shares.push_back({value, share * (base_.amountShare(p, a.amount) * a.amount + 1e-6)});
+    }
+    const Answer& key = answers[size_t(p.percent / 5)];
+    for (const auto& [value, share] : PercentShares())
+        canBeAlike = canBeAlike || (int(value) != p.percent && answers[size_t(value / 5)].form == key.form);
+    // Where the key shows a whole-dollar amount and no other choice does
+    // at its place (or the other way round), the set is drawn again.
+    ChoiceTexts percents{};
+    bool alike = false;
+    for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alike; ++tries) {
+        EvenPoolChoices(percents, p.percent, shares, PercentText);
+        for (size_t k = 2; k <= 4; ++k) alike = alike || answers[size_t(std::stoi(percents[k]) / 5)].form == key.form;
+    }
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    v.Choices[1] = key.text;
+    for (size_t k = 2; k <= 4; ++k) {
+        const int wrong = std::stoi(percents[k]);
+        v.Choices[k] = answers[size_t(wrong / 5)].text;
+        v.ChoiceMistakes[k] = PercentMistake(wrong, p.percent, otherBase, base_.percentName);
+    }
+    // Where the key has cents and no other percent gives them, one of the
+    // lesson's other mistakes written like it takes the first place.
+    for (const Mistake& m : base_.formMistakes(p)) {
+        if (alike) break;
+        if (m.value <= 0) continue;
+        const std::string text = base_.mistakeChoice(p, m.value);
+        if (form(text) != key.form || text == v.Choices[1] || text == v.Choices[3] || text == v.Choices[4]) continue;
+        v.Choices[2] = text;
+        v.ChoiceMistakes[2] = m.name;
+        alike = true;
+    }
+    // No other percent gives a whole-dollar amount where the key shows one:
+    // a distractor's amount there is then rounded to whole dollars as well
+    // (the amount shown first, or the one the markup is added to it for).
+    for (size_t k = 2; k <= 4 && !alike; ++k) {
+        const double a = answers[size_t(std::stoi(percents[k]) / 5)].amount;
+        for (double rounded : {RoundWhole(a), RoundWhole(a + p.markup) - p.markup}) {
+            const std::string text = base_.mistakeChoice(p, rounded);
+            if (rounded <= 0 || form(text) != key.form || text == v.Choices[1]) continue;
+            v.Choices[k] = text;
+            v.ChoiceMistakes[k] += ", rounded to whole dollars";
+            alike = true;
+            break;
+        }
+    }
+}
+
+double DrawnShare(const AmountRanges& ranges, double x) {
+    double share = 0;
+    for (size_t s = 1; s <= 6; ++s)
+        for (size_t k = 1; k <= 2; ++k) {
+            const double lo = ranges[s][k][1], hi = ranges[s][k][2];
+            if (x >= lo && x <= hi && hi > lo) share += 1 / (hi - lo);
+        }
+    return share / 12;
+}
+
+double ScaledShare(const AmountRanges& ranges, double x, double (*factor)(int percent)) {
+    double share = 0;
+    for (const auto& [value, w] : PercentShares()) {
+        const double f = factor(int(value));
+        share += w * DrawnShare(ranges, x / f) / f;
+    }
+    return share;
 }
 
 std::string MarkupLesson::Statement(int type) const {

@@ -8,13 +8,14 @@
 //
 // MarkupLesson makes the problem (its draws and their order), the concept
 // screen, the statements, the choices, the answer boxes and the worked
-// solution of type 1. Every wrong choice is the answer worked from a wrong
-// input, so that it is as consistent as the key: type 1 shows other markup
-// percents the lesson draws, type 2 the amounts of another drawn base
-// amount, type 3 the set worked from the table with another markup percent. A lesson supplies its MarkupBase: its
-// ranges and texts, how the amounts follow from the drawn amount and
-// percent, its table layouts with their answer sets and worked solutions,
-// and its type 2 problem.
+// solution of type 1. Every wrong choice is the answer a student reaches
+// by a mistake, as consistent as the key: type 1 shows other markup
+// percents the lesson draws (the one the percent of the wrong base comes
+// to among them), type 2 the amounts worked a wrong way, type 3 the set
+// worked from the table with another markup percent. A lesson supplies its
+// MarkupBase: its ranges and texts, how the amounts follow from the drawn
+// amount and percent, its table layouts with their answer sets and worked
+// solutions, and its type 2 problem with its mistakes.
 #include <array>
 #include <string>
 #include <vector>
@@ -86,7 +87,36 @@ struct MarkupBase {
     std::string (*amountChoice)(const ShownAmounts& amounts);
     AnswerBoxParams amountBoxes;
     void (*amountSolution)(const MarkupProblem& p, std::vector<solution::Step>& st);
+
+    // The markup as a percent of the other base (of selling price where
+    // the lesson's base is cost), from the percent of the lesson's base,
+    // and the mistake's name.
+    double (*otherBasePercent)(double percent);
+    const char* otherBaseName;
+    // Type 2: the first amount of the answer worked from `percent`, the
+    // answer written from it, and the name of the percent of the other
+    // base in that type.
+    double (*amountAt)(const MarkupProblem& p, int percent);
+    std::string (*mistakeChoice)(const MarkupProblem& p, double value);
+    const char* percentName;
+    // Mistakes of another kind, each a value of the answer's first amount,
+    // for a key that no other percent's answer is written like.
+    Mistakes (*formMistakes)(const MarkupProblem& p);
+    // How often keys show the answer worked to `value` (per dollar).
+    double (*amountShare)(const MarkupProblem& p, double value);
+    // How often keys show the amounts of a table's answer set worked from
+    // `percent`, the product of each amount's share of the keys per dollar.
+    double (*tableSetShare)(const MarkupProblem& p, int percent);
 };
+
+// ---- How often keys take an amount ----
+
+// The share of problems per dollar whose drawn base amount is near x: the
+// base drawn evenly within one of the twelve items' ranges, each alike.
+double DrawnShare(const AmountRanges& ranges, double x);
+// The same of the drawn amount times factor(percent), over the percents
+// drawn.
+double ScaledShare(const AmountRanges& ranges, double x, double (*factor)(int percent));
 
 class MarkupLesson : public LessonContent {
 public:

@@ -21,6 +21,15 @@ void FromMarkup(MarkupProblem& p, int percent) {
     p.price = Dollars(cost + markup);
 }
 
+// The whole-dollar cost range of each store's items.
+const AmountRanges kCostRanges = {{{},
+                                   {{{}, {0, 40, 60}, {0, 50, 70}}},
+                                   {{{}, {0, 40, 60}, {0, 110, 140}}},
+                                   {{{}, {0, 30, 40}, {0, 50, 70}}},
+                                   {{{}, {0, 30, 40}, {0, 30, 40}}},
+                                   {{{}, {0, 40, 50}, {0, 80, 100}}},
+                                   {{{}, {0, 30, 40}, {0, 40, 50}}}}};
+
 void Amounts(MarkupProblem& p, int type) {
     p.cost = p.drawn;
     FromCost(p, p.percent);
@@ -44,12 +53,12 @@ void TableRows(MarkupProblem& p) {
 // Layout 1 shows the cost and the selling price, layout 2 the markup and
 // its percent.
 AnswerSet TableSet(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
-    if (p.layout == 1) {
-        FromCost(q, percent);
+    // Layout 1: the markup is the selling price less the cost, whatever
+    // percent is taken.
+    if (p.layout == 1)
         return {"", "(a) " + PercentText(percent), "(b) " + PercentText(100 + percent),
-                "(c) " + FormatMoneyCents(q.markup)};
-    }
+                "(c) " + FormatMoneyCents(p.markup)};
+    MarkupProblem q = p;
     FromMarkup(q, percent);
     return {"", "(a) " + PercentText(100 + percent), "(b) " + FormatMoneyCents(q.cost),
             "(c) " + FormatMoneyCents(q.price)};
@@ -155,6 +164,43 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     st.push_back({solution::WiperText("We have solved for (a), (b), and (c) in the table.", 15)});
 }
 
+// How often a key shows cost x, selling price y (per dollar each).
+double ScaleUp(int percent) { return 1 + percent / 100.0; }
+double KeyShare(double cost, double price) {
+    return DrawnShare(kCostRanges, cost) * ScaledShare(kCostRanges, price, ScaleUp);
+}
+
+double AmountAt(const MarkupProblem& p, int percent) {
+    MarkupProblem q = p;
+    FromMarkup(q, percent);
+    return q.cost;
+}
+
+double AmountShare(const MarkupProblem&, double cost) { return DrawnShare(kCostRanges, cost); }
+
+// The selling price given as the cost, and the markup over the rate taken
+// for the selling price (the cost then that less the markup).
+Mistakes FormMistakes(const MarkupProblem& p) {
+    return {{"the selling price given as the cost", p.price},
+            {"the markup divided by the rate taken for the selling price",
+             Dollars(CentsIn(p.cost) - CentsIn(p.markup))}};
+}
+
+std::string MistakeChoice(const MarkupProblem& p, double cost) {
+    return AmountChoice({{cost, Dollars(CentsIn(cost) + CentsIn(p.markup))}, 2});
+}
+
+double OtherBasePercent(double percent) { return 100 * percent / (100 + percent); }
+
+// The answer set's amounts: layout 2 the cost and the selling price (layout
+// 1 shows the table's own markup in every set).
+double TableSetShare(const MarkupProblem& p, int percent) {
+    if (p.layout == 1) return 1;
+    MarkupProblem q = p;
+    FromMarkup(q, percent);
+    return KeyShare(q.cost, q.price);
+}
+
 // One column of four wide boxes for the cost and the selling price.
 AnswerBoxParams AmountBoxes() { return AnswerBoxParams::Column(14, 3, 36, 15, "Courier New", 16); }
 
@@ -173,13 +219,7 @@ const MarkupBase kCost{
     .pauseAfterFormula = true,
     .noteRow = 10.7,
     .always = ".  ",
-    .ranges = {{{},
-                {{{}, {0, 40, 60}, {0, 50, 70}}},
-                {{{}, {0, 40, 60}, {0, 110, 140}}},
-                {{{}, {0, 30, 40}, {0, 50, 70}}},
-                {{{}, {0, 30, 40}, {0, 30, 40}}},
-                {{{}, {0, 40, 50}, {0, 80, 100}}},
-                {{{}, {0, 30, 40}, {0, 40, 50}}}}},
+    .ranges = kCostRanges,
     .amounts = Amounts,
     .tableRows = TableRows,
     .tableSet = TableSet,
@@ -189,6 +229,14 @@ const MarkupBase kCost{
     .amountChoice = AmountChoice,
     .amountBoxes = AmountBoxes(),
     .amountSolution = AmountSolution,
+    .otherBasePercent = OtherBasePercent,
+    .otherBaseName = "the markup divided by the selling price",
+    .amountAt = AmountAt,
+    .mistakeChoice = MistakeChoice,
+    .percentName = "the percent converted to a selling-price base",
+    .formMistakes = FormMistakes,
+    .amountShare = AmountShare,
+    .tableSetShare = TableSetShare,
 };
 
 }  // namespace

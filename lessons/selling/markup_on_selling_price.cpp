@@ -1,5 +1,7 @@
 #include "lessons/selling/markup_on_selling_price.h"
 
+#include <cmath>
+
 #include "engine/text/helpers.h"
 
 using namespace selling;
@@ -18,6 +20,15 @@ void FromMarkup(MarkupProblem& p, int percent) {
     p.price = RoundCents(p.markup / (percent / 100.0));
     p.cost = RoundCents(p.price - p.markup);
 }
+
+// The whole-dollar selling price range of each store's items.
+const AmountRanges kPriceRanges = {{{},
+                                    {{{}, {0, 50, 70}, {0, 60, 80}}},
+                                    {{{}, {0, 50, 70}, {0, 120, 150}}},
+                                    {{{}, {0, 40, 50}, {0, 60, 80}}},
+                                    {{{}, {0, 40, 50}, {0, 40, 50}}},
+                                    {{{}, {0, 50, 60}, {0, 90, 110}}},
+                                    {{{}, {0, 40, 50}, {0, 50, 60}}}}};
 
 void Amounts(MarkupProblem& p, int type) {
     const int percent = p.percent;
@@ -139,6 +150,41 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     st.push_back({solution::WiperText("We have solved for (a), (b), and (c) in the table.", 15)});
 }
 
+double ScaleRate(int percent) { return percent / 100.0; }
+double ScaleRest(int percent) { return 1 - percent / 100.0; }
+
+double AmountAt(const MarkupProblem& p, int percent) {
+    MarkupProblem q = p;
+    FromCost(q, percent);
+    return q.price;
+}
+
+double AmountShare(const MarkupProblem&, double price) { return DrawnShare(kPriceRanges, price); }
+
+// The markup percent taken of cost, and the cost divided by the markup
+// percent.
+Mistakes FormMistakes(const MarkupProblem& p) {
+    const long long K = CentsIn(p.cost);
+    return {{"the markup percent taken of cost", Dollars(RoundRatio(K * (100 + p.percent), 100))},
+            {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, p.percent))}};
+}
+
+std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMoneyCents(price); }
+
+double OtherBasePercent(double percent) { return 100 * percent / (100 - percent); }
+
+// The answer set's amounts: layout 1 the markup and the selling price,
+// layout 2 the cost and the selling price.
+double TableSetShare(const MarkupProblem& p, int percent) {
+    MarkupProblem q = p;
+    if (p.layout == 2) {
+        FromMarkup(q, percent);
+        return ScaledShare(kPriceRanges, q.cost, ScaleRest) * DrawnShare(kPriceRanges, q.price);
+    }
+    FromCost(q, percent);
+    return ScaledShare(kPriceRanges, q.markup, ScaleRate) * DrawnShare(kPriceRanges, q.price);
+}
+
 const MarkupBase kSellingPrice{
     .title = "Markup on Selling Price",
     .name = "selling price",
@@ -153,13 +199,7 @@ const MarkupBase kSellingPrice{
     .pauseAfterFormula = false,
     .noteRow = 9.7,
     .always = ", regardless of whether markup is based on cost or selling price.  ",
-    .ranges = {{{},
-                {{{}, {0, 50, 70}, {0, 60, 80}}},
-                {{{}, {0, 50, 70}, {0, 120, 150}}},
-                {{{}, {0, 40, 50}, {0, 60, 80}}},
-                {{{}, {0, 40, 50}, {0, 40, 50}}},
-                {{{}, {0, 50, 60}, {0, 90, 110}}},
-                {{{}, {0, 40, 50}, {0, 50, 60}}}}},
+    .ranges = kPriceRanges,
     .amounts = Amounts,
     .tableRows = TableRows,
     .tableSet = TableSet,
@@ -169,6 +209,14 @@ const MarkupBase kSellingPrice{
     .amountChoice = AmountChoice,
     .amountBoxes = AnswerBoxParams::Wide(),
     .amountSolution = AmountSolution,
+    .otherBasePercent = OtherBasePercent,
+    .otherBaseName = "the markup divided by the cost",
+    .amountAt = AmountAt,
+    .mistakeChoice = MistakeChoice,
+    .percentName = "the percent converted to a cost base",
+    .formMistakes = FormMistakes,
+    .amountShare = AmountShare,
+    .tableSetShare = TableSetShare,
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -13,6 +14,20 @@
 #include "runner/random.h"
 
 using namespace selling;
+
+namespace {
+// How far from the middle of the counts' range a mistake is drawn half as
+// often as one at the middle.
+constexpr double kInventorySpread = 700;
+
+// Mistakes drawn less than a fiftieth as often as the likeliest are left
+// out, so that only the ones that count are written out.
+void DropRare(Mistakes& mistakes) {
+    double most = 0;
+    for (const Mistake& m : mistakes) most = std::max(most, m.weight);
+    std::erase_if(mistakes, [most](const Mistake& m) { return m.weight < most / 50; });
+}
+}  // namespace
 
 void TurnoverAndValuationOfInventory::InitData() {
     storeName = StoreNames();
@@ -105,11 +120,14 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     ChoiceSpread spread;
     spread.step = 1;
     if (v.ProblemType == 1) {
-        // Averages taken of the wrong counts; every one lies within the
-        // range of the three counts, as the average does.
+        // Averages taken of the wrong counts, or two at a time; every one
+        // lies within the range of the three counts, as the average does.
         const double a = p.value[1], b = p.value[2], c = p.value[3];
         const double lo = std::min({a, b, c}), hi = std::max({a, b, c});
         Mistakes mistakes{
+            {"the first two averaged, then the third", RoundWhole((a + b) / 4 + c / 2)},
+            {"the last two averaged, then the first", RoundWhole((b + c) / 4 + a / 2)},
+            {"the first and last averaged, then the middle", RoundWhole((a + c) / 4 + b / 2)},
             {"the first two counts averaged", RoundWhole((a + b) / 2)},
             {"the last two counts averaged", RoundWhole((b + c) / 2)},
             {"the first and last counts averaged", RoundWhole((a + c) / 2)},
@@ -120,19 +138,85 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         // Averages lie nearer the middle of the counts' range than single
         // counts do: the mistakes nearer it are drawn more often, so that
         // the key is not the one nearest the middle.
-        for (Mistake& m : mistakes) m.weight = 1 / (1 + std::pow((m.value - 32500) / 1500, 2));
+        for (Mistake& m : mistakes) {
+            const double d = (m.value - 32500) / kInventorySpread;
+            m.weight = 1 / (1 + d * d);
+        }
+        DropRare(mistakes);
         MistakeOptions o;
         o.low = lo;
         o.high = hi;
         o.spread = spread;
         o.spread.width = 1.1;
+        // Drawn by weight, the key (an average of all three) lies among
+        // the middle choices too often; drawn by rank, it lies nearer the
+        // usual average than its mistakes: half the problems take each way.
+        o.drawRank = NextRandom() < 0.6;
         MistakeChoices(v.Choices, v.ChoiceMistakes, p.average, mistakes, FormatMoney, o);
         return;
     }
+    // The items left valued at a unit cost found a wrong way; each lies
+    // between the lowest and the highest price paid, as the weighted
+    // average does.
+    const double r = p.left;
+    int cheap = p.price[1], dear = p.price[1];
+    size_t most = 1;
+    double plain = 0;
+    for (size_t i = 1; i <= 4; ++i) {
+        cheap = std::min(cheap, p.price[i]);
+        dear = std::max(dear, p.price[i]);
+        if (p.qty[i] > p.qty[most]) most = i;
+        plain += p.price[i] / 4.0;
+    }
+    // The weighted average of three of the purchases, one left out.
+    auto without = [&](size_t skip) {
+        int qty = 0, cost = 0;
+        for (size_t i = 1; i <= 4; ++i)
+            if (i != skip) {
+                qty += p.qty[i];
+                cost += p.qty[i] * p.price[i];
+            }
+        return RoundWhole(r * RoundCents(double(cost) / qty));
+    };
+    // A whole price times the count left ends in the digits of a multiple
+    // of the count (all even, or all 0 and 5): those mistakes are drawn
+    // less often as the count has more factors of 2 and 5.
+    const double whole = 1.0 / std::pow(std::gcd(p.left, 100), 2);
+    Mistakes mistakes{
+        {"the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)), std::sqrt(whole)},
+        {"the first purchase left out", without(1)},
+        {"the second purchase left out", without(2)},
+        {"the third purchase left out", without(3)},
+        {"the last purchase left out", without(4)},
+        {"the last price paid", r * p.price[4], whole},
+        {"the first price paid", r * p.price[1], whole},
+        {"the price of the largest purchase", r * p.price[most], whole},
+        {"the lowest and highest prices averaged", RoundWhole(r * (cheap + dear) / 2.0), whole},
+        {"the unit cost rounded to whole dollars", r * RoundWhole(p.unitCost), whole},
+    };
+    // Weighted averages lie nearer the middle of the prices than single
+    // prices do: the mistakes nearer the middle of the item's price range
+    // are drawn more often.
+    const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
+    const double middle = r * (range[1] + range[2]) / 2.0, width = r * (range[2] - range[1]) / 6.0;
+    for (Mistake& m : mistakes) {
+        const double d = (m.value - middle) / width;
+        m.weight /= 1 + d * d;
+    }
+    DropRare(mistakes);
+    MistakeOptions o;
+    // (Four purchases at one price leave no room between them: the
+    // distractors then lie where the mistakes put them.)
+    if (dear > cheap) {
+        o.low = r * cheap;
+        o.high = r * dear;
+    }
+    o.spread = spread;
+    o.spread.width = 1.1;
     // A student who keeps the unit cost unrounded has worked soundly too: no
     // distractor shows that value.
-    spread.width = 1.3;
-    SpreadChoices(v.Choices, InventoryValue(), spread, FormatMoney, 4, {FormatMoney(UnroundedInventoryValue())});
+    o.avoid = {FormatMoney(UnroundedInventoryValue())};
+    MistakeChoices(v.Choices, v.ChoiceMistakes, InventoryValue(), mistakes, FormatMoney, o);
 }
 
 std::string TurnoverAndValuationOfInventory::Statement(int type) const {

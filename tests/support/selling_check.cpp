@@ -3,6 +3,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "runner/seeds.h"
 #include "support/buying_check.h"
@@ -46,6 +47,13 @@ std::string Money(std::int64_t cents) { return buyingcheck::MoneyText(cents, tru
 bool IsOtherPercent(const std::string& choice, int key) {
     const std::vector<int> x = PercentsIn(choice);
     return choice == std::to_string(x.at(0)) + "%" && x[0] != key && x[0] % 5 == 0 && x[0] >= 20 && x[0] <= 45;
+}
+
+std::string PercentMistakeName(int shown, int key, double otherBase, const std::string& otherBaseName) {
+    if (shown == 5 * std::lround(otherBase / 5)) return otherBaseName;
+    const int off = shown - key;
+    return "a neighbouring percent, " + std::to_string(off > 0 ? off : -off) + " points too " +
+           (off > 0 ? "high" : "low");
 }
 
 bool InSpread(std::int64_t amount, std::int64_t key, double width) {
@@ -98,7 +106,8 @@ void CheckEverySeed(selling::MarkupLesson& lesson, int type, const std::function
             QVERIFY2(buyingcheck::FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
         }
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
-                 where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
+                 where + ": " + choiceform::KeyStandsOut(v.Choices).c_str() + " / " + v.Choices[2].c_str() + " / " +
+                     v.Choices[3].c_str() + " / " + v.Choices[4].c_str());
     }
     QVERIFY(count > 10000);
     if (type == 3) QVERIFY(layouts[1] > 4000 && layouts[2] > 4000);

@@ -1,6 +1,7 @@
 // Turnover and valuation of inventory: every seed's problem against an
 // independent computation in whole cents from what the student is shown,
-// distinct choices, the worked solution's result, and the table lines.
+// distinct choices each worked by its named mistake, the worked solution's result, and the table lines.
+#include <map>
 #include <set>
 
 #include "lessons/selling/turnover_and_valuation_of_inventory.h"
@@ -56,11 +57,30 @@ private slots:
                 }
                 QVERIFY2(sum % 300 == 0, where);
                 answer = sum / 3;
-                // The others are whole-dollar averages that inventories of the
-                // drawn size can have, within a quarter of the key.
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
-                    QVERIFY2(x % 100 == 0 && x >= 2500000 && x <= 4000000 && InSpread(x, answer, 1.25), where);
+                // Each of the others is the average its mistake gives, in
+                // whole dollars.
+                const std::int64_t a = p.value[1], b = p.value[2], c = p.value[3];
+                const std::map<std::string, std::int64_t> mistakes{
+                    {"the first two averaged, then the third", DivRound(a + b + 2 * c, 4)},
+                    {"the last two averaged, then the first", DivRound(2 * a + b + c, 4)},
+                    {"the first and last averaged, then the middle", DivRound(a + 2 * b + c, 4)},
+                    {"the first two counts averaged", DivRound(a + b, 2)},
+                    {"the last two counts averaged", DivRound(b + c, 2)},
+                    {"the first and last counts averaged", DivRound(a + c, 2)},
+                    {"the middle count taken", std::max(std::min(a, b), std::min(std::max(a, b), c))},
+                    {"the last count taken", c},
+                    {"the first count taken", a},
+                };
+                const std::int64_t lo = std::min({a, b, c}), hi = std::max({a, b, c});
+                for (size_t k = 2; k <= 4; ++k) {
+                    if (v.ChoiceMistakes[k] == kSpreadChoice) {
+                        const std::int64_t x = AmountsIn(v.Choices[k]).at(0);
+                        QVERIFY2(x % 100 == 0 && x >= lo * 100 && x <= hi * 100, where);
+                        continue;
+                    }
+                    const auto m = mistakes.find(v.ChoiceMistakes[k]);
+                    QVERIFY2(m != mistakes.end(), where + ": " + v.ChoiceMistakes[k].c_str());
+                    QCOMPARE(v.Choices[k], buyingcheck::MoneyText(m->second * 100, false));
                 }
                 QCOMPARE(wiper.back(), "The average inventory is " + buyingcheck::MoneyText(answer, false) + ".");
             } else {
@@ -80,11 +100,50 @@ private slots:
                 answer = DivRound(left * unit, 100) * 100;     // whole dollars
                 // Worked with the unit cost unrounded: never a wrong choice.
                 const std::int64_t unrounded = DivRound(left * total, q * 100) * 100;
-                // The others: whole dollars within 30 % of the key.
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
-                    QVERIFY2(x != unrounded, where + ": " + v.Choices[size_t(k)].c_str());
-                    QVERIFY2(x % 100 == 0 && InSpread(x, answer, 1.3), where);
+                // Each of the others is the value its mistake gives, in whole
+                // dollars (a spread one between the count left at the lowest
+                // and at the highest price), never the unrounded one.
+                std::int64_t cheap = p.price[1], dear = p.price[1], sum = 0;
+                size_t most = 1;
+                for (size_t i = 1; i <= 4; ++i) {
+                    cheap = std::min<std::int64_t>(cheap, p.price[i]);
+                    dear = std::max<std::int64_t>(dear, p.price[i]);
+                    sum += p.price[i];
+                    if (p.qty[i] > p.qty[most]) most = i;
+                }
+                auto leftOut = [&](size_t skip) {
+                    std::int64_t qty = 0, cost = 0;
+                    for (size_t i = 1; i <= 4; ++i)
+                        if (i != skip) {
+                            qty += p.qty[i];
+                            cost += std::int64_t(p.qty[i]) * p.price[i] * 100;
+                        }
+                    return DivRound(left * DivRound(cost, qty), 100);
+                };
+                const std::map<std::string, std::int64_t> mistakes{
+                    {"the four prices averaged, not weighted", DivRound(left * DivRound(sum * 100, 4), 100)},
+                    {"the first purchase left out", leftOut(1)},
+                    {"the second purchase left out", leftOut(2)},
+                    {"the third purchase left out", leftOut(3)},
+                    {"the last purchase left out", leftOut(4)},
+                    {"the last price paid", left * p.price[4]},
+                    {"the first price paid", left * p.price[1]},
+                    {"the price of the largest purchase", left * p.price[most]},
+                    {"the lowest and highest prices averaged", DivRound(left * (cheap + dear), 2)},
+                    {"the unit cost rounded to whole dollars", left * DivRound(unit, 100)},
+                };
+                for (size_t k = 2; k <= 4; ++k) {
+                    const std::int64_t x = AmountsIn(v.Choices[k]).at(0);
+                    QVERIFY2(x != unrounded, where + ": " + v.Choices[k].c_str());
+                    if (v.ChoiceMistakes[k] == kSpreadChoice) {
+                        // (Four purchases at one price leave no room between.)
+                        QVERIFY2(x % 100 == 0 && (cheap == dear || (x >= left * cheap * 100 && x <= left * dear * 100)),
+                                 where);
+                        continue;
+                    }
+                    const auto m = mistakes.find(v.ChoiceMistakes[k]);
+                    QVERIFY2(m != mistakes.end(), where + ": " + v.ChoiceMistakes[k].c_str());
+                    QCOMPARE(x, m->second * 100);
                 }
                 if (seed == 351)
                     QCOMPARE(std::make_pair(answer, unrounded),

@@ -2,6 +2,7 @@
 // in whole cents from what the student is shown, distinct choices, the
 // worked solution's result, and the lesson's worked numbers.
 #include <functional>
+#include <map>
 #include <set>
 
 #include "lessons/selling/markup_on_cost.h"
@@ -10,6 +11,10 @@
 
 using namespace sellingcheck;
 using solution::Action;
+
+namespace {
+const std::string kOnPrice = "the markup divided by the selling price";
+}  // namespace
 
 class TestSellingMarkupOnCost : public QObject {
     Q_OBJECT
@@ -39,8 +44,13 @@ private slots:
                     const std::int64_t percent = DivRound(100 * (S - C), C);
                     percents.insert(int(percent));
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
-                    // The others are other percents the lesson draws.
-                    for (int k = 2; k <= 4; ++k) QVERIFY2(IsOtherPercent(v.Choices[size_t(k)], int(percent)), where);
+                    // The others are other percents the lesson draws, the
+                    // markup over the selling price named where it lands.
+                    for (size_t k = 2; k <= 4; ++k) {
+                        QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
+                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0), int(percent),
+                                                                         100.0 * (S - C) / S, kOnPrice));
+                    }
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
                 } else if (type == 2) {
                     // Shown: the markup and its percent of cost.
@@ -50,15 +60,39 @@ private slots:
                     const std::int64_t M = a[0], C = DivRound(100 * M, pc[0]), S = C + M;
                     keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
                     QCOMPARE(v.Choices[1], "Cost = " + Money(C) + ", Selling Price = " + Money(S));
-                    // The others are worked from other costs at the same
-                    // percent: each selling price is its cost marked up by the
-                    // percent shown. Their costs lie near the key's, but where
-                    // the key shows a whole-dollar amount: few costs give amounts
-                    // written alike, some further away.
-                    for (int k = 2; k <= 4; ++k) {
-                        const auto d = AmountsIn(v.Choices[size_t(k)]);
-                        QVERIFY2(d.size() == 2 && d[1] == d[0] + DivRound(d[0] * pc[0], 100), where);
-                        QVERIFY2(InSpread(d[0], C, 1.36) || C % 100 == 0 || S % 100 == 0, where);
+                    // The others are the markup shown over another percent the
+                    // lesson draws: each cost and selling price differ by the
+                    // markup shown, the cost above it. The percent converted to
+                    // a selling-price base is named where it lands.
+                    for (size_t k = 2; k <= 4; ++k) {
+                        const auto d = AmountsIn(v.Choices[k]);
+                        QVERIFY2(d.size() == 2 && d[1] - d[0] == M && d[0] > M, where);
+                        // (Where the key has cents and no other percent gives
+                        // them, a mistake of another kind.)
+                        const std::map<std::string, std::int64_t> otherKind{
+                            {"the selling price given as the cost", S},
+                            {"the markup divided by the rate taken for the selling price", C - M}};
+                        if (otherKind.count(v.ChoiceMistakes[k])) {
+                            QCOMPARE(d[0], otherKind.at(v.ChoiceMistakes[k]));
+                            continue;
+                        }
+                        // (Where the key shows whole dollars and no other
+                        // percent does, one is rounded to whole dollars too,
+                        // its cost or its selling price.)
+                        const std::string rounded = ", rounded to whole dollars";
+                        const std::string& name = v.ChoiceMistakes[k];
+                        const bool whole = name.size() > rounded.size() &&
+                                           name.compare(name.size() - rounded.size(), rounded.size(), rounded) == 0;
+                        int other = 0;
+                        for (int x = 20; x <= 45; x += 5)
+                            if (x != pc[0] && (whole ? DivRound(DivRound(100 * M, x), 100) * 100 == d[0] ||
+                                                           DivRound(DivRound(100 * M, x) + M, 100) * 100 == d[1]
+                                                     : DivRound(100 * M, x) == d[0]))
+                                other = x;
+                        QVERIFY2(other != 0, where + " " + v.Choices[k].c_str());
+                        QCOMPARE(name, PercentMistakeName(other, pc[0], 100.0 * pc[0] / (100 + pc[0]),
+                                                          "the percent converted to a selling-price base") +
+                                           (whole ? rounded : ""));
                     }
                     QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(C));
                     QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
@@ -72,10 +106,12 @@ private slots:
                         // Shown: the cost and the selling price.
                         const std::int64_t C = AmountsIn(p.tableRow[1]).at(0), S = AmountsIn(p.tableRow[3]).at(0);
                         percent = int(DivRound(100 * (S - C), C));
-                        setAt = [C](int x) {
+                        // Whatever the percent, the markup is the selling price
+                        // less the cost.
+                        setAt = [C, S](int x) {
                             return std::array<std::string, 4>{"", "(a) " + std::to_string(x) + "%",
                                                               "(b) " + std::to_string(100 + x) + "%",
-                                                              "(c) " + Money(DivRound(C * x, 100))};
+                                                              "(c) " + Money(S - C)};
                         };
                         otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
                     } else {
@@ -93,6 +129,8 @@ private slots:
                     c.key = setAt(percent);
                     QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
                     QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
+                    QCOMPARE(v.ChoiceMistakes[2],
+                             PercentMistakeName(otherPercent, percent, 100.0 * percent / (100 + percent), kOnPrice));
                 }
             },
             count);

@@ -2,6 +2,7 @@
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
 #include <functional>
+#include <map>
 #include <set>
 
 #include "lessons/selling/markup_on_selling_price.h"
@@ -10,6 +11,10 @@
 
 using namespace sellingcheck;
 using solution::Action;
+
+namespace {
+const std::string kOnCost = "the markup divided by the cost";
+}  // namespace
 
 class TestSellingMarkupOnSellingPrice : public QObject {
     Q_OBJECT
@@ -39,8 +44,13 @@ private slots:
                     const std::int64_t percent = DivRound(100 * (S - K), S);
                     percents.insert(int(percent));
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
-                    // The others are other percents the lesson draws.
-                    for (int k = 2; k <= 4; ++k) QVERIFY2(IsOtherPercent(v.Choices[size_t(k)], int(percent)), where);
+                    // The others are other percents the lesson draws, the
+                    // markup over the cost named where it lands.
+                    for (size_t k = 2; k <= 4; ++k) {
+                        QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
+                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0), int(percent),
+                                                                         100.0 * (S - K) / K, kOnCost));
+                    }
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
                 } else if (type == 2) {
                     // Shown: the markup percent and the cost.
@@ -50,14 +60,37 @@ private slots:
                     const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
                     keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                     QCOMPARE(v.Choices[1], Money(S));
-                    // The others are worked from other costs at the same percent:
-                    // each is the selling price of a cost in cents (not every
-                    // amount is), near the key's.
-                    for (int k = 2; k <= 4; ++k) {
-                        const auto d = AmountsIn(v.Choices[size_t(k)]);
-                        QVERIFY2(d.size() == 1 && InSpread(d[0], S, 1.36), where);
-                        const std::int64_t cost = DivRound(d[0] * (100 - pc[0]), 100);
-                        QVERIFY2(DivRound(100 * cost, 100 - pc[0]) == d[0], where + " " + v.Choices[size_t(k)].c_str());
+                    // The others are the cost shown over 100% less another
+                    // percent the lesson draws, each above the cost; the
+                    // percent converted to a cost base is named where it lands.
+                    for (size_t k = 2; k <= 4; ++k) {
+                        const auto d = AmountsIn(v.Choices[k]);
+                        QVERIFY2(d.size() == 1 && d[0] > K, where);
+                        // (Where the key has cents and no other percent gives
+                        // them, a mistake of another kind.)
+                        const std::map<std::string, std::int64_t> otherKind{{"the markup percent taken of cost",
+                                                                             DivRound(K * (100 + pc[0]), 100)},
+                                                                            {"the cost divided by the markup percent",
+                                                                             DivRound(100 * K, pc[0])}};
+                        if (otherKind.count(v.ChoiceMistakes[k])) {
+                            QCOMPARE(d[0], otherKind.at(v.ChoiceMistakes[k]));
+                            continue;
+                        }
+                        // (Where the key shows whole dollars and no other
+                        // percent does, one is rounded to whole dollars too.)
+                        const std::string rounded = ", rounded to whole dollars";
+                        const std::string& name = v.ChoiceMistakes[k];
+                        const bool whole = name.size() > rounded.size() &&
+                                           name.compare(name.size() - rounded.size(), rounded.size(), rounded) == 0;
+                        int other = 0;
+                        for (int x = 20; x <= 45; x += 5)
+                            if (x != pc[0] && (whole ? DivRound(DivRound(100 * K, 100 - x), 100) * 100
+                                                     : DivRound(100 * K, 100 - x)) == d[0])
+                                other = x;
+                        QVERIFY2(other != 0, where + " " + v.Choices[k].c_str());
+                        QCOMPARE(name, PercentMistakeName(other, pc[0], 100.0 * pc[0] / (100 - pc[0]),
+                                                          "the percent converted to a cost base") +
+                                           (whole ? rounded : ""));
                     }
                     QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(S));
                     QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
@@ -92,6 +125,8 @@ private slots:
                     keptTheDrawnPrice += (std::llround(p.drawn * 100) == AmountsIn(c.key[3]).at(0));
                     QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
                     QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
+                    QCOMPARE(v.ChoiceMistakes[2],
+                             PercentMistakeName(otherPercent, percent, 100.0 * percent / (100 - percent), kOnCost));
                 }
             },
             count);
