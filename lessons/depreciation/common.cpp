@@ -80,9 +80,13 @@ int GatedProblemType(int lesson) {
 }
 
 void CostChoices(Visit& v, double cost, double step, double low, const std::function<double(double)>& answerFor,
-                 const std::function<bool(double)>& costCanBe) {
+                 const ScheduleBounds& allowed, const std::function<bool(double)>& costCanBe) {
     ChoiceSpread spread;
-    spread.keyCanBe = costCanBe;
+    spread.keyCanBe = [&](double c) {
+        if (costCanBe && !costCanBe(c)) return false;
+        const double answer = answerFor(c);
+        return answer >= allowed.least && answer <= allowed.most;
+    };
     spread.width = 1.5;
     spread.step = step;
     spread.low = low + step;

@@ -95,8 +95,19 @@ int GatedProblemType(int lesson);
 // one the problem could have (`costCanBe`, where not every cost can).
 // The distractors are the answers of problems like this one, found as the
 // key is, so neither their size nor their digits tell them from the key.
+// No distractor is an amount the statement rules out (`allowed`).
+struct ScheduleBounds;
 void CostChoices(Visit& v, double cost, double step, double low, const std::function<double(double)>& answerFor,
-                 const std::function<bool(double)>& costCanBe = {});
+                 const ScheduleBounds& allowed, const std::function<bool(double)>& costCanBe = {});
+
+// What the statement allows of an answer of types 2, 3 and 4: a year's
+// depreciation and the depreciation so far more than nothing and at most
+// cost less salvage; a book value between salvage and cost.
+struct ScheduleBounds {
+    ScheduleBounds(int type, double cost, double salvage)
+        : least(type == 3 ? salvage : 1), most(type == 3 ? cost : cost - salvage) {}
+    double least, most;
+};
 
 // What a lesson's question gives for another cost: its problem worked again
 // with that cost and what follows from it (the depreciable amount, the rate

@@ -86,7 +86,9 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         FewValueChoices(v, RateText(), rates);
         return;
     }
-    CostChoices(v, p.cost, 500, p.salvage, [this](double cost) { return AnswerForCost(*this, cost); });
+    CostChoices(
+        v, p.cost, 500, p.salvage, [this](double cost) { return AnswerForCost(*this, cost); },
+        ScheduleBounds(p.type, p.cost, p.salvage));
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

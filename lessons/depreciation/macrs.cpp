@@ -140,7 +140,9 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         FewValueChoices(v, RateText(p.period, p.k) + "%", rates);
         return;
     }
-    CostChoices(v, p.cost, 500, 0, [this](double cost) { return AnswerForCost(*this, cost); });
+    CostChoices(
+        v, p.cost, 500, 0, [this](double cost) { return AnswerForCost(*this, cost); },
+        ScheduleBounds(p.type, p.cost, 0));
 }
 
 std::string MacrsDepreciation::StatementText() const {

@@ -113,6 +113,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
             const double annual = (cost - p.salvage) / p.life;
             return p.type == 2 ? annual : p.type == 3 ? cost - p.k * annual : p.k * annual;
         },
+        ScheduleBounds(p.type, p.cost, p.salvage),
         [this](double cost) { return IsWholeNumber((cost - p.salvage) / p.life); });
 }
 

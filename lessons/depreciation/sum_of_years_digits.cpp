@@ -104,7 +104,9 @@ void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
         FewValueChoices(v, DepFraction(p.life, p.k), fractions);
         return;
     }
-    CostChoices(v, p.cost, 500, p.salvage, [this](double cost) { return AnswerForCost(*this, cost); });
+    CostChoices(
+        v, p.cost, 500, p.salvage, [this](double cost) { return AnswerForCost(*this, cost); },
+        ScheduleBounds(p.type, p.cost, p.salvage));
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {

@@ -140,7 +140,7 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     // The answer worked as for the key from another cost of the equipment.
     auto answerFor = [this](double cost) { return AnswerForCost(*this, cost); };
     if (p.type != 1) {
-        CostChoices(v, p.cost, 2000, p.salvage, answerFor);
+        CostChoices(v, p.cost, 2000, p.salvage, answerFor, ScheduleBounds(p.type, p.cost, p.salvage));
         return;
     }
     v.CorrectChoice = 1;

@@ -1,13 +1,113 @@
+#include <cstdint>
+#include <string>
+
+#include "lessons/depreciation/declining_balance.h"
+#include "lessons/depreciation/macrs.h"
+#include "lessons/depreciation/straight_line.h"
+#include "lessons/depreciation/sum_of_years_digits.h"
+#include "lessons/depreciation/units_of_production.h"
+#include "support/buying_check.h"
 #include "support/statement_checks.h"
 
 namespace statementchecks {
 
+namespace {
+
+using Cents = std::int64_t;
+
+Cents Dollars(double d) { return Cents(d) * 100; }
+
+// A money choice within [low, high] (cents), or why not. `what` names it.
+std::string MoneyWithin(const std::string& choice, Cents low, Cents high, const std::string& what) {
+    const Cents c = buyingcheck::ParseCents(choice);
+    if (c < 0) return "not an amount of money";
+    if (c < low) return what + " below " + buyingcheck::MoneyText(low, false);
+    if (c > high) return what + " above " + buyingcheck::MoneyText(high, false);
+    return "";
+}
+
+// The checks of a year's depreciation, a book value and an accumulated
+// depreciation (types 2, 3 and 4 of every lesson of the unit): a year
+// takes something and no more than can be depreciated at all; a book value
+// stays between what the asset is worth at the end (salvage) and its cost;
+// the depreciation so far is no more than cost less salvage.
+std::string ScheduleAmountCheck(int type, const std::string& choice, double cost, double salvage) {
+    const Cents C = Dollars(cost), S = Dollars(salvage);
+    switch (type) {
+        case 2: return MoneyWithin(choice, 1, C - S, "a year's depreciation");
+        case 3: return MoneyWithin(choice, S, C, "a book value");
+        case 4: return MoneyWithin(choice, 1, C - S, "an accumulated depreciation");
+        default: return "";
+    }
+}
+
+// A rate "12.5%" between 0 and 100 percent.
+std::string RateCheck(const std::string& choice) {
+    if (choice.empty() || choice.back() != '%') return "not a percent";
+    const std::int64_t hundredths = buyingcheck::ParseScaled(choice.substr(0, choice.size() - 1), 2);
+    if (hundredths <= 0 || hundredths >= 10000) return "a rate outside 0% to 100%";
+    return "";
+}
+
+}  // namespace
+
 void AddDepreciation(Checks& checks) {
-    checks["STRAIGHT LINE DEPRECIATION"] = {};
-    checks["DECLINING-BALANCE METHOD"] = {};
-    checks["SUM-OF-THE-YEARS DIGITS METHOD"] = {};
-    checks["UNITS-OF-PRODUCTION METHOD"] = {};
-    checks["MACRS METHOD"] = {};
+    checks["STRAIGHT LINE DEPRECIATION"] = {[](const LessonContent& lesson, const Visit& v,
+                                               const std::string& choice) -> std::string {
+                                                const auto& p = dynamic_cast<const StraightLineDepreciation&>(lesson).p;
+                                                if (v.ProblemType == 1) return RateCheck(choice);
+                                                return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+                                            },
+                                            false};
+    checks["DECLINING-BALANCE METHOD"] = {[](const LessonContent& lesson, const Visit& v,
+                                             const std::string& choice) -> std::string {
+                                              const auto& p =
+                                                  dynamic_cast<const DecliningBalanceDepreciation&>(lesson).p;
+                                              if (v.ProblemType == 1) return RateCheck(choice);
+                                              return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+                                          },
+                                          false};
+    checks["SUM-OF-THE-YEARS DIGITS METHOD"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const SumOfYearsDigitsDepreciation&>(lesson).p;
+            if (v.ProblemType == 1) {
+                // A year's share of the depreciable amount: a proper fraction.
+                const size_t slash = choice.find('/');
+                if (slash == std::string::npos) return "not a fraction";
+                const int num = std::stoi(choice.substr(0, slash)), den = std::stoi(choice.substr(slash + 1));
+                if (num <= 0 || num >= den) return "not a fraction between 0 and 1";
+                return "";
+            }
+            return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+        },
+        false};
+    checks["UNITS-OF-PRODUCTION METHOD"] = {[](const LessonContent& lesson, const Visit& v,
+                                               const std::string& choice) -> std::string {
+                                                const auto& p =
+                                                    dynamic_cast<const UnitsOfProductionDepreciation&>(lesson).p;
+                                                if (v.ProblemType == 1) {
+                                                    // A rate in thousandths of a dollar, above nothing and below
+                                                    // the cost.
+                                                    if (choice.size() < 2 || choice[0] != '$')
+                                                        return "not an amount of money";
+                                                    const std::int64_t mills =
+                                                        buyingcheck::ParseScaled(choice.substr(1), 3);
+                                                    if (mills <= 0) return "a rate of nothing";
+                                                    if (double(mills) >= 1000.0 * p.cost)
+                                                        return "a rate of the whole cost";
+                                                    return "";
+                                                }
+                                                return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+                                            },
+                                            false};
+    checks["MACRS METHOD"] = {[](const LessonContent& lesson, const Visit& v,
+                                 const std::string& choice) -> std::string {
+                                  const auto& p = dynamic_cast<const MacrsDepreciation&>(lesson).p;
+                                  if (v.ProblemType == 1) return RateCheck(choice);
+                                  // Salvage value is ignored: a book value runs down to nothing.
+                                  return ScheduleAmountCheck(v.ProblemType, choice, p.cost, 0);
+                              },
+                              false};
 }
 
 }  // namespace statementchecks
