@@ -133,9 +133,9 @@ private slots:
                     for (size_t c = 0; c < s.shown.choices.size(); ++c)
                         sample += QString(" [%1] %2;")
                                       .arg(QString::fromStdString(s.shown.choices[c]))
-                                      .arg(int(c) == s.shown.key ? "key"
-                                                                 : QString::fromStdString(s.mistakes[c].empty()
-                                                                                              ? "(none named)"
+                                      .arg(int(c) == s.shown.key
+                                               ? "key"
+                                               : QString::fromStdString(s.mistakes[c].empty() ? "(none named)"
                                                                                               : s.mistakes[c]));
                     samples[type] << sample;
                 }
@@ -177,7 +177,9 @@ private slots:
                                        .arg(type)
                                        .arg(100.0 * named / std::max(1, distractors), 0, 'f', 1);
                 for (const auto& [count, name] : counts)
-                    mistakes += QString(" %1 %2%;").arg(QString::fromStdString(name)).arg(100.0 * count / distractors, 0, 'f', 1);
+                    mistakes += QString(" %1 %2%;")
+                                    .arg(QString::fromStdString(name))
+                                    .arg(100.0 * count / distractors, 0, 'f', 1);
                 qInfo().noquote() << mistakes;
                 for (const QString& sample : samples[type])
                     qInfo().noquote() << QString("%1 earlier problems, type %2, %3").arg(earlier).arg(type).arg(sample);
