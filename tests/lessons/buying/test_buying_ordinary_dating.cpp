@@ -77,22 +77,21 @@ private slots:
                 const std::string correct = DateText(discountDate) + "  " + MoneyText(total, true);
                 QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
                 // Each date and each total twice, each distractor named: the
-                // wrong date for 9 or 11 days (or a late invoice's net date),
-                // the wrong total for the percent one off, the discount on
-                // the shipping too, or the shipping left out.
+                // wrong date for 9 or 11 days, the wrong total for the percent
+                // one off, the discount on the shipping too, the shipping left
+                // out, or the invoice amount alone.
                 const std::map<std::string, std::string> wrongDates{
                     {"9 days counted, not 10", DateText(invoice.addDays(9))},
-                    {"10 days counted from the day after the invoice", DateText(invoice.addDays(11))},
-                    {"the net period's 30 days, not 10", DateText(invoice.addDays(30))}};
+                    {"10 days counted from the day after the invoice", DateText(invoice.addDays(11))}};
                 const std::map<std::string, std::int64_t> wrongTotals{
                     {"the discount percent one too high", amount - amount * (d + 1) / 100 + shipping},
                     {"the discount percent one too low", amount - amount * (d - 1) / 100 + shipping},
                     {"the discount taken on the shipping too", DivRound((amount + shipping) * (100 - d), 100)},
-                    {"the shipping and insurance left out", amount - amount * d / 100}};
+                    {"the shipping and insurance left out", amount - amount * d / 100},
+                    {"the invoice amount alone, no discount and no shipping", amount}};
                 const std::string& dateName = v.ChoiceMistakes[3];
                 const std::string& totalName = v.ChoiceMistakes[2];
                 QVERIFY2(wrongDates.count(dateName) && wrongTotals.count(totalName), where + ": " + dateName.c_str());
-                QVERIFY2(day >= 24 || dateName != "the net period's 30 days, not 10", where);
                 const std::string wrongDate = wrongDates.at(dateName);
                 const std::string wrongTotal = MoneyText(wrongTotals.at(totalName), true);
                 QCOMPARE(v.Choices[2], DateText(discountDate) + "  " + wrongTotal);
