@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/drawing/headings.h"
@@ -164,7 +165,7 @@ void KeyPool::Choose(std::array<std::string, 6>& choices) const {
 SeriesChoices::SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers)
     : equivalentOf(equivalent), keptOf(kept), fillers(std::move(fillers)) {}
 
-void SeriesChoices::Make(Visit& v, double equivalent, double amount) const {
+void SeriesChoices::Make(Visit& v, double equivalent, double amount, double low, double high) const {
     auto& c = v.Choices;
     if (v.ProblemType == 1) {
         if (!pool) {
@@ -180,8 +181,21 @@ void SeriesChoices::Make(Visit& v, double equivalent, double amount) const {
         c[1] = NumberText(equivalent);
         pool->Choose(c);
     } else {
-        SpreadMoneyChoices(
-            c, amount, [](double x) { return FormatMoney(x); }, 1.25, true);
+        auto outside = [&] {
+            for (int k = 2; k <= 4; ++k) {
+                std::string digits;
+                for (char ch : c[size_t(k)])
+                    if (ch != '$' && ch != ',') digits += ch;
+                const double x = std::strtod(digits.c_str(), nullptr);
+                if (x <= low || x >= high) return true;
+            }
+            return false;
+        };
+        int tries = 0;
+        do {
+            SpreadMoneyChoices(
+                c, amount, [](double x) { return FormatMoney(x); }, 1.25, true);
+        } while (outside() && ++tries < kMaxRedraws);
     }
     v.CorrectChoice = 1;
 }

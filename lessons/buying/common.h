@@ -111,7 +111,10 @@ public:
     // decimal places is drawn again, so such a value is none.
     using OfNetCostEquivalent = double (*)(double netCostEquivalent);
     SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers);
-    void Make(Visit& v, double equivalent, double amount) const;
+    // Type 2's distractors lie strictly between `low` and `high` (what the
+    // statement bounds the amount by): a spread that puts one outside is
+    // drawn again.
+    void Make(Visit& v, double equivalent, double amount, double low = 0, double high = 1e300) const;
 
 private:
     OfNetCostEquivalent equivalentOf, keptOf;

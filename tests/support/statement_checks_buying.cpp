@@ -1,9 +1,12 @@
 #include "support/statement_checks.h"
 
 #include <QDate>
+#include <cstdlib>
 
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "lessons/buying/cash_discounts_other_dating.h"
+#include "lessons/buying/invoices_and_trade_discounts.h"
+#include "lessons/buying/single_discount_equivalents.h"
 #include "support/buying_check.h"
 
 namespace statementchecks {
@@ -26,11 +29,44 @@ QDate DateOf(const std::string& choice, size_t from = 0) {
 
 std::int64_t Cents(double dollars) { return std::int64_t(dollars * 100 + 0.5); }
 
+// "" for a decimal strictly between 0 and 1 ("0.765", ".3").
+std::string EquivalentBetweenZeroAndOne(const std::string& choice) {
+    const double x = std::strtod(choice.c_str(), nullptr);
+    if (choice.find_first_of("0123456789") == std::string::npos) return "no number";
+    if (x <= 0 || x >= 1) return "an equivalent not between 0 and 1";
+    return "";
+}
+
 }  // namespace
 
 void AddBuying(Checks& checks) {
-    checks["INVOICES AND TRADE DISCOUNTS"] = {};
-    checks["SINGLE DISCOUNT EQUIVALENTS"] = {};
+    // An equivalent of a series discount is a fraction of the price between
+    // 0 and 1 (type 1); a net cost is below the list price (type 2).
+    checks["INVOICES AND TRADE DISCOUNTS"] = {[](const LessonContent& lesson, const Visit& v,
+                                                 const std::string& choice) -> std::string {
+                                                  const auto& p =
+                                                      dynamic_cast<const InvoicesAndTradeDiscounts&>(lesson).p;
+                                                  if (v.ProblemType == 1) return EquivalentBetweenZeroAndOne(choice);
+                                                  const std::int64_t net = buyingcheck::ParseCents(choice);
+                                                  if (net <= 0) return "no amount";
+                                                  if (net >= Cents(p.listPrice))
+                                                      return "a net cost not below the list price";
+                                                  return "";
+                                              },
+                                              false};
+    // An equivalent between 0 and 1 (type 1); a list price above the net
+    // cost (type 2).
+    checks["SINGLE DISCOUNT EQUIVALENTS"] = {[](const LessonContent& lesson, const Visit& v,
+                                                const std::string& choice) -> std::string {
+                                                 const auto& p =
+                                                     dynamic_cast<const SingleDiscountEquivalents&>(lesson).p;
+                                                 if (v.ProblemType == 1) return EquivalentBetweenZeroAndOne(choice);
+                                                 const std::int64_t list = buyingcheck::ParseCents(choice),
+                                                                    net = Cents(p.netCost);
+                                                 if (list <= net) return "a list price not above the net cost";
+                                                 return "";
+                                             },
+                                             false};
     // A date by which to pay is on or after the invoice date; the total a
     // customer pays who takes a discount is below the bill (type 1); the
     // total on a payment date lies between the bill less the largest
