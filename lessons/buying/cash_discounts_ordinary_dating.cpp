@@ -1,6 +1,6 @@
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 
-#include <map>
+#include <cmath>
 
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
@@ -71,33 +71,79 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
     return RoundCents(RoundCents(p.invoiceAmount - RoundCents(p.invoiceAmount * percent / 100)) + p.shipping);
 }
 
-// Discount date and total (type 1): the wrong date is the discount date of
-// another invoice day the problems are drawn with (each as often as it is
-// drawn), the wrong total the total with the other discount percent. Total
-// due (type 2): the totals vary from cent to cent over the seeds; the
-// distractors are spread around the answer's hidden place.
+// Discount date and total (type 1): the date for 9 days or for 11 (10
+// counted from the day after the invoice), alike; the total with the
+// discount percent one too high or one too low, with the discount taken on
+// the shipping too, with the shipping left out, or the invoice amount alone
+// (neither discount nor shipping), which is whole dollars like the keys of
+// problems whose shipping equals the discount. Total due (type 2): the
+// totals of the other payment periods first, then the discount taken on the
+// shipping too, a percent one below the period's, the percent read as
+// tenths; all between the total with the largest discount taken on the
+// whole bill and the bill without a discount, the key's rank drawn so that
+// over the three periods (whose keys sit at the ends of that range) every
+// rank is alike.
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
+    const double A = p.invoiceAmount, S = p.shipping;
+    auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
     if (v.ProblemType == 1) {
-        // Days 1..15 and 24..27, each half of the draws; the dates of each
-        // month written out once.
-        static std::map<int, ChoicePool> monthPools;
-        auto dateOf = [&](double day) { return DateAfterDays(p.month, int(day), 10); };
-        auto pool = monthPools.find(p.month);
-        if (pool == monthPools.end()) {
-            std::vector<std::pair<double, double>> days;
-            for (int day = 1; day <= 15; ++day) days.push_back({day, 0.5 / 15});
-            for (int day = 24; day <= 27; ++day) days.push_back({day, 0.5 / 4});
-            pool = monthPools.emplace(p.month, MakeChoicePool(days, dateOf)).first;
-        }
-        std::array<std::string, 6> dates{};
-        PoolChoices(dates, dateOf(p.day), pool->second, 2);
-        DateAmountChoices(c, dates[1], dates[2], p.totalDue, TotalDueWithDiscount(OtherCashDiscountPercent(p.d)));
-    } else {
-        SpreadMoneyChoices(
-            c, p.totalDue, [](double x) { return FormatMoney(x); }, 1.25, true);
+        // The net period's 30 days are left out: a late invoice's net date
+        // has a day number far from the discount date's, which would show
+        // the key's date as the one with the smaller day number.
+        const Mistakes dates{{"9 days counted, not 10", 0, DateAfterDays(p.month, p.day, 9)},
+                             {"10 days counted from the day after the invoice", 0, DateAfterDays(p.month, p.day, 11)}};
+        Mistakes amounts{{"the discount percent one too high", TotalDueWithDiscount(p.d + 1)},
+                         {"the discount taken on the shipping too", onWholeBill(p.d)},
+                         {"the shipping and insurance left out", p.amountDue, 0.5},
+                         {"the discount percent one too low", TotalDueWithDiscount(p.d - 1), 2.5},
+                         {"the invoice amount alone, no discount and no shipping", A, 4}};
+        for (Mistake& m : amounts)
+            if (FormatMoneyCents(m.value) == FormatMoneyCents(p.totalDue)) m.weight = 0;
+        const Mistake& date = *DrawMistake(dates);
+        const Mistake& amount = *DrawMistake(amounts);
+        DateAmountChoices(v, DateAfterDays(p.month, p.day, 10), date, p.totalDue, amount);
+        return;
     }
-    v.CorrectChoice = 1;
+    const int window = p.paymentWindow, pw = p.discountPercent[size_t(window)];
+    auto total = [&](double percent) { return RoundCents(RoundCents(A * (1 - percent / 100.0)) + S); };
+    static const char* const period[4] = {"", "the payment put in the first discount period",
+                                          "the payment put in the second discount period",
+                                          "the payment put past the discount periods"};
+    // The other periods' totals come first: they are worked like the key (a
+    // whole percent of the invoice off, the shipping added), so that the
+    // lowest and the highest choice end in cents like a key's whatever the
+    // period.
+    Mistakes mistakes;
+    for (int w = 1; w <= 3; ++w)
+        if (w != window) mistakes.push_back({period[w], total(p.discountPercent[size_t(w)]), 10});
+    if (pw > 0) {
+        mistakes.push_back({"the discount taken on the shipping too", onWholeBill(pw)});
+        mistakes.push_back({"the discount percent read as tenths", total(pw / 10.0)});
+        mistakes.push_back({"the discount percent one too low", total(pw - 1)});
+        mistakes.push_back({"the shipping and insurance left out", p.amountDue});
+    }
+    for (int w = 1; w <= 2; ++w)
+        if (w != window)
+            mistakes.push_back({std::string(period[w]) + ", the shipping discounted too",
+                                onWholeBill(p.discountPercent[size_t(w)]), w == 1 ? 0.3 : 0.6});
+    RankedMistakeOptions o;
+    o.low = onWholeBill(p.d);
+    o.high = RoundCents(A + S);
+    // A total in whole dollars (the shipping as large as the discount) has
+    // its distractors in whole dollars too; otherwise none is whole.
+    if (IsWholeNumber(p.totalDue))
+        for (Mistake& m : mistakes) m.value = std::round(m.value);
+    else
+        o.shown = [](double x) { return !IsWholeNumber(x); };
+    // The first period's key is the lowest total or next to it, the last
+    // period's the highest: the second period's ranks make up the rest, the
+    // highest weighted most as many of its problems lack three totals below
+    // the key.
+    static const std::array<double, 4> ranks[4] = {{}, {3.3, 1, 0, 0}, {0, 1.9, 3.5, 5}, {0, 0, 0, 1}};
+    o.rankWeights = ranks[window];
+    o.spread.step = 0.01;
+    RankedMistakeChoices(
+        v, p.totalDue, mistakes, [](double x) { return FormatMoney(x); }, o);
 }
 
 void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {

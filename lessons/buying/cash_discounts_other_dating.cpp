@@ -86,18 +86,36 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
     }
 }
 
-// End of month (type 1): the two dates the terms can give (the 10th or 12th
-// of the next month or of the one after), each with the amount at the
-// discount percent and at the other percent. Receipt of goods (type 2): the
-// dates for another count of days from the invoice to the receipt of the
-// goods, 10 to 20 alike. Extra dating (type 3): the dates for another of the
-// extra days (20, 30, 40), each with the amount at the discount percent and
-// at the other percent.
+// End of month (type 1): the discount days of the invoice month, an extra
+// month added before the 26th, none added from the 26th, or added twice;
+// all on the terms' day, drawn so that a wrong date is as often before the
+// key's as after it. Receipt of goods (type 2): the dates for another count
+// of days from the invoice to the receipt of the goods, 10 to 20 alike
+// (the mistakes of this method move the dates by whole tens of days, and
+// the key would be the one in the middle). Extra dating (type 3): the extra
+// days alone, or the 10 days counted twice. Amounts (types 1 and 3): the
+// discount percent one too high or one too low.
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
-    const double wrongAmount = RoundCents(p.invoiceAmount * (1 - OtherCashDiscountPercent(p.percent) / 100.0));
+    const double A = p.invoiceAmount;
+    auto amountAt = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
+    const Mistakes amounts{{"the discount percent one too high", amountAt(p.percent + 1)},
+                           {"the discount percent one too low", amountAt(p.percent - 1)}};
+    const auto& abbrev = MonthAbbrev();
+    auto onTermsDay = [&](int month) { return abbrev[size_t(month)] + " " + NumberText(p.discountDays); };
     switch (v.ProblemType) {
-        case 1: DateAmountChoices(c, p.discountDate, p.otherDate, p.amountDue, wrongAmount); break;
+        case 1: {
+            Mistakes dates;
+            if (p.beforeThe26th == 1) {
+                if (p.day <= p.discountDays)
+                    dates.push_back({"the discount days of the invoice month", 0, onTermsDay(p.month), 3});
+                dates.push_back({"an extra month added before the 26th", 0, onTermsDay(p.month + 2), 1});
+            } else {
+                dates.push_back({"no extra month added from the 26th", 0, onTermsDay(p.month + 1), 2});
+                dates.push_back({"the extra month added twice", 0, onTermsDay(p.month + 3), 1});
+            }
+            DateAmountChoices(v, p.discountDate, *DrawMistake(dates), p.amountDue, *DrawMistake(amounts));
+            break;
+        }
         case 2: {
             // The dates of each invoice date written out once.
             static std::map<std::pair<int, int>, ChoicePool> datePools;
@@ -111,17 +129,16 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
                 for (int days = 10; days <= 20; ++days) receipt.push_back({days, 1});
                 pool = datePools.emplace(std::pair{p.month, p.day}, MakeChoicePool(receipt, datesOf)).first;
             }
-            PoolChoices(c, datesOf(p.receiptDays), pool->second);
+            PoolChoices(v.Choices, datesOf(p.receiptDays), pool->second);
+            v.ChoiceMistakes = {};
             v.requestedAnswerMode = 1;
             break;
         }
         default: {
-            std::vector<std::pair<double, double>> extra{{20, 1}, {30, 1}, {40, 1}};
-            std::array<std::string, 6> dates{};
-            PoolChoices(
-                dates, p.extraDays, extra, [&](double days) { return DateAfterDays(p.month, p.day, 10 + int(days)); },
-                2);
-            DateAmountChoices(c, dates[1], dates[2], p.amountDue, wrongAmount);
+            const int x = p.extraDays;
+            const Mistakes dates{{"the extra days alone", 0, DateAfterDays(p.month, p.day, x)},
+                                 {"the 10 days counted twice", 0, DateAfterDays(p.month, p.day, 20 + x)}};
+            DateAmountChoices(v, p.discountDate, *DrawMistake(dates), p.amountDue, *DrawMistake(amounts));
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/drawing/headings.h"
@@ -164,7 +165,7 @@ void KeyPool::Choose(std::array<std::string, 6>& choices) const {
 SeriesChoices::SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers)
     : equivalentOf(equivalent), keptOf(kept), fillers(std::move(fillers)) {}
 
-void SeriesChoices::Make(Visit& v, double equivalent, double amount) const {
+void SeriesChoices::Make(Visit& v, double equivalent, double amount, double low, double high) const {
     auto& c = v.Choices;
     if (v.ProblemType == 1) {
         if (!pool) {
@@ -180,9 +181,152 @@ void SeriesChoices::Make(Visit& v, double equivalent, double amount) const {
         c[1] = NumberText(equivalent);
         pool->Choose(c);
     } else {
-        SpreadMoneyChoices(
-            c, amount, [](double x) { return FormatMoney(x); }, 1.25, true);
+        auto outside = [&] {
+            for (int k = 2; k <= 4; ++k) {
+                std::string digits;
+                for (char ch : c[size_t(k)])
+                    if (ch != '$' && ch != ',') digits += ch;
+                const double x = std::strtod(digits.c_str(), nullptr);
+                if (x <= low || x >= high) return true;
+            }
+            return false;
+        };
+        int tries = 0;
+        do {
+            SpreadMoneyChoices(
+                c, amount, [](double x) { return FormatMoney(x); }, 1.25, true);
+        } while (outside() && ++tries < kMaxRedraws);
     }
+    v.CorrectChoice = 1;
+}
+
+const Mistake* DrawMistake(const Mistakes& mistakes) {
+    double total = 0;
+    const Mistake* only = nullptr;
+    int count = 0;
+    for (const Mistake& m : mistakes)
+        if (m.weight > 0) {
+            total += m.weight;
+            only = &m;
+            ++count;
+        }
+    if (count <= 1) return only;
+    double r = NextRandom() * total;
+    for (const Mistake& m : mistakes) {
+        if (m.weight <= 0) continue;
+        if (r < m.weight) return &m;
+        r -= m.weight;
+    }
+    return only;
+}
+
+void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
+                          const std::function<std::string(double)>& format, const RankedMistakeOptions& o) {
+    auto& c = v.Choices;
+    c[1] = format(key);
+    v.ChoiceMistakes = {};
+    v.CorrectChoice = 1;
+    // The mistakes this problem shows, each text once, by side of the key.
+    struct Shown {
+        std::string text;
+        const Mistake* mistake;
+        double weight;
+    };
+    std::array<std::vector<Shown>, 2> sides;
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    for (const Mistake& m : mistakes) {
+        if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
+        if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
+        if (o.shown && !o.shown(m.value)) continue;
+        std::string text = m.text.empty() ? format(m.value) : m.text;
+        if (text == c[1]) continue;
+        bool repeated = false;
+        for (auto& side : sides)
+            for (Shown& s : side)
+                if (s.text == text) {
+                    s.weight += m.weight;
+                    repeated = true;
+                }
+        if (!repeated) sides[m.value < key ? 0 : 1].push_back({std::move(text), &m, m.weight});
+    }
+    const int below = int(sides[0].size()), above = int(sides[1].size());
+    // The ranks the mistakes fill; where none is, the weighted rank that
+    // lacks the fewest, its gaps spread on their side.
+    auto lacking = [&](int r) { return std::max(0, r - below) + std::max(0, 3 - r - above); };
+    int least = 4;
+    for (int r = 0; r < 4; ++r)
+        if (o.rankWeights[size_t(r)] > 0) least = std::min(least, lacking(r));
+    if (least == 4) authoringError("", "RankedMistakeChoices: no rank");
+    std::array<double, 4> w{};
+    double total = 0;
+    for (int r = 0; r < 4; ++r)
+        if (lacking(r) == least) total += w[size_t(r)] = o.rankWeights[size_t(r)];
+    int rank = 0;
+    if (total > 0)
+        for (double r = NextRandom() * total; rank < 3 && (w[size_t(rank)] <= 0 || r >= w[size_t(rank)]); ++rank)
+            r -= w[size_t(rank)];
+    int slot = 2;
+    auto put = [&](std::string text, const std::string& name) {
+        c[size_t(slot)] = std::move(text);
+        v.ChoiceMistakes[size_t(slot)] = name;
+        ++slot;
+    };
+    auto take = [&](std::vector<Shown>& side, int count) {
+        while (count-- > 0 && !side.empty()) {
+            size_t pick = 0;
+            if (side.size() > 1) {
+                double sum = 0;
+                for (const Shown& s : side) sum += s.weight;
+                double r = NextRandom() * sum;
+                while (pick + 1 < side.size() && r >= side[pick].weight) r -= side[pick++].weight;
+            }
+            put(std::move(side[pick].text), side[pick].mistake->name);
+            side.erase(side.begin() + std::ptrdiff_t(pick));
+        }
+    };
+    take(sides[0], rank);
+    take(sides[1], 3 - rank);
+    // Gaps: values on the grid between the key and the bound of their side
+    // (within the spread's width), the nearer end left free.
+    double step = IsWholeNumber(key) ? std::max(1.0, o.spread.step) : o.spread.step;
+    auto spread = [&](int sign) {
+        const double bound = sign < 0 ? std::max(o.low, key / o.spread.width) : std::min(o.high, key * o.spread.width);
+        const long long room = (long long)(std::floor(std::fabs(bound - key) / step + 1e-9));
+        for (int tries = 0; tries < 2 * int(std::min(room, 50LL)) + 4 && room > 0; ++tries) {
+            const long long k = 1 + (long long)(NextRandom() * double(room));
+            const double x = RoundCents(key + sign * double(std::min(k, room)) * step);
+            std::string text = format(x);
+            bool used = text == c[1];
+            for (int s = 2; s < slot; ++s) used = used || c[size_t(s)] == text;
+            if (!used) return text;
+        }
+        return std::string();
+    };
+    for (int side : {0, 1}) {
+        int gap = side == 0 ? std::max(0, rank - below) : std::max(0, 3 - rank - above);
+        for (; gap > 0; --gap) {
+            std::string text = spread(side == 0 ? -1 : 1);
+            if (text.empty()) text = spread(side == 0 ? 1 : -1);
+            // A whole key's range can be too narrow for whole dollars: then cents.
+            for (double finer = o.spread.step; text.empty() && finer < step; finer = step) {
+                std::swap(step, finer);
+                text = spread(side == 0 ? -1 : 1);
+                if (text.empty()) text = spread(side == 0 ? 1 : -1);
+                std::swap(step, finer);
+            }
+            if (text.empty()) authoringError("", "RankedMistakeChoices: no room for a distractor");
+            put(std::move(text), kSpreadChoice);
+        }
+    }
+}
+
+void DateAmountChoices(Visit& v, const std::string& date, const Mistake& wrongDate, double amount,
+                       const Mistake& wrongAmount) {
+    DateAmountChoices(v.Choices, date, wrongDate.text, amount, wrongAmount.value);
+    v.ChoiceMistakes = {};
+    v.ChoiceMistakes[2] = wrongAmount.name;
+    v.ChoiceMistakes[3] = wrongDate.name;
+    v.ChoiceMistakes[4] = wrongDate.name + ", and " + wrongAmount.name;
     v.CorrectChoice = 1;
 }
 

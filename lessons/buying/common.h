@@ -3,6 +3,7 @@
 // calendar without a year, answer choices compared by the value a student
 // reads, bounded redraws, and the steps their worked solutions share.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "lessons/frame.h"
+#include "runner/choices.h"
 #include "lessons/solution.h"
 #include "platform/color.h"
 
@@ -109,7 +111,10 @@ public:
     // decimal places is drawn again, so such a value is none.
     using OfNetCostEquivalent = double (*)(double netCostEquivalent);
     SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers);
-    void Make(Visit& v, double equivalent, double amount) const;
+    // Type 2's distractors lie strictly between `low` and `high` (what the
+    // statement bounds the amount by): a spread that puts one outside is
+    // drawn again.
+    void Make(Visit& v, double equivalent, double amount, double low = 0, double high = 1e300) const;
 
 private:
     OfNetCostEquivalent equivalentOf, keptOf;
@@ -117,11 +122,40 @@ private:
     mutable std::optional<KeyPool> pool;
 };
 
+// Distractors from a type's mistakes (each this problem's answer under one
+// mistake), with the key's rank among the four drawn from `rankWeights`
+// (index 0: the key the smallest) among the ranks the problem's mistakes
+// allow: a type whose keys sit at one end of the statement's range in some
+// problems (the largest discount taken, say) weights the other ranks in
+// the others so that over all its problems every rank is alike. Mistakes
+// outside [low, high], at or below zero, showing the key's value or an
+// earlier mistake's (texts written alike by `format` show one value), or
+// refused by `shown` are left out. Where no rank is
+// filled by mistakes alone, the weighted rank that lacks the fewest is
+// taken and its gaps are values on the spread's grid (its step and width)
+// between the key and the bound of their side, named kSpreadChoice.
+struct RankedMistakeOptions {
+    double low = 0, high = 1e300;
+    std::array<double, 4> rankWeights{1, 1, 1, 1};
+    ChoiceSpread spread;
+    std::function<bool(double)> shown;  // empty: every value may be shown
+};
+void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
+                          const std::function<std::string(double)>& format, const RankedMistakeOptions& o);
+
+// One of `mistakes` drawn by weight (one draw; none when only one has
+// weight), skipping those without weight; nullptr when none has any.
+const Mistake* DrawMistake(const Mistakes& mistakes);
+
 // Choices of a date and an amount: the key (date, amount), the key's date
 // with the wrong amount, the wrong date with the key's amount, and both
 // wrong, so that each date and each amount is in two choices.
 void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& date, const std::string& wrongDate,
                        double amount, double wrongAmount);
+// The same with the mistake behind each distractor named: the wrong amount's,
+// the wrong date's, and both.
+void DateAmountChoices(Visit& v, const std::string& date, const Mistake& wrongDate, double amount,
+                       const Mistake& wrongAmount);
 // The other cash discount percent of the lessons (2 and 3): the wrong
 // amounts are worked with it, so that a wrong amount is as often above as
 // below the key and ends in digits like a key's.

@@ -66,7 +66,7 @@ double WholeNetCostShare(double netCostEquivalent) {
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     static const SeriesChoices choices([](double nce) { return nce; },
                                        [](double nce) { return 1 - WholeNetCostShare(nce); }, {"0.5", "0.7", "0.8"});
-    choices.Make(v, p.netCostEquivalent, p.netCost);
+    choices.Make(v, p.netCostEquivalent, p.netCost, 0, p.listPrice);
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

@@ -41,7 +41,7 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     static const SeriesChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; },
                                        {"0.5", "0.3", "0.2"});
-    choices.Make(v, p.singleDiscountEquivalent, p.listPrice);
+    choices.Make(v, p.singleDiscountEquivalent, p.listPrice, p.netCost);
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {

@@ -88,6 +88,9 @@ private slots:
             const std::string fault = type == 1 ? NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.7", "0.8"})
                                                 : NotSpreadAroundKey(v.Choices);
             QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+            // No net cost at or above the list price the statement gives.
+            for (int k = 2; k <= 4 && type == 2; ++k)
+                QVERIFY2(ParseCents(v.Choices[size_t(k)]) < list, where + ": " + v.Choices[size_t(k)].c_str());
 
             const buying::Solution sol = lesson.BuildSolution(type);
             const std::string last = lastAction(sol).text;

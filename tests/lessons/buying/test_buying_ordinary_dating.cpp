@@ -2,6 +2,8 @@
 // independent computation (whole cents, Qt's calendar of a year without a
 // leap day) from the invoice and statement the student is shown; distinct
 // choices; the worked solution's result; the calendar's edge cases.
+#include <map>
+
 #include "engine/text/helpers.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 #include "runner/seeds.h"
@@ -74,19 +76,28 @@ private slots:
                 QVERIFY2(discountDate.month() == invoice.month() + (day >= 24 ? 1 : 0), where);
                 const std::string correct = DateText(discountDate) + "  " + MoneyText(total, true);
                 QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
-                // Each date and each total twice: the wrong total at the
-                // other percent (2 or 3), the wrong date the discount date of
-                // another invoice day of the month that the lesson draws.
-                const std::int64_t wrongTotal = amount - amount * (5 - d) / 100 + shipping;
-                const std::string wrongDate = v.Choices[3].substr(0, v.Choices[3].find("  "));
-                QCOMPARE(v.Choices[2], DateText(discountDate) + "  " + MoneyText(wrongTotal, true));
+                // Each date and each total twice, each distractor named: the
+                // wrong date for 9 or 11 days, the wrong total for the percent
+                // one off, the discount on the shipping too, the shipping left
+                // out, or the invoice amount alone.
+                const std::map<std::string, std::string> wrongDates{
+                    {"9 days counted, not 10", DateText(invoice.addDays(9))},
+                    {"10 days counted from the day after the invoice", DateText(invoice.addDays(11))}};
+                const std::map<std::string, std::int64_t> wrongTotals{
+                    {"the discount percent one too high", amount - amount * (d + 1) / 100 + shipping},
+                    {"the discount percent one too low", amount - amount * (d - 1) / 100 + shipping},
+                    {"the discount taken on the shipping too", DivRound((amount + shipping) * (100 - d), 100)},
+                    {"the shipping and insurance left out", amount - amount * d / 100},
+                    {"the invoice amount alone, no discount and no shipping", amount}};
+                const std::string& dateName = v.ChoiceMistakes[3];
+                const std::string& totalName = v.ChoiceMistakes[2];
+                QVERIFY2(wrongDates.count(dateName) && wrongTotals.count(totalName), where + ": " + dateName.c_str());
+                const std::string wrongDate = wrongDates.at(dateName);
+                const std::string wrongTotal = MoneyText(wrongTotals.at(totalName), true);
+                QCOMPARE(v.Choices[2], DateText(discountDate) + "  " + wrongTotal);
                 QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(total, true));
-                QCOMPARE(v.Choices[4], wrongDate + "  " + MoneyText(wrongTotal, true));
-                const QDate otherInvoice = ParseDate(wrongDate).addDays(-10);
-                const int otherDay = otherInvoice.day();
-                QVERIFY2(otherInvoice.month() == invoice.month() && otherDay != day &&
-                             ((otherDay >= 1 && otherDay <= 15) || (otherDay >= 24 && otherDay <= 27)),
-                         where + ": " + wrongDate.c_str());
+                QCOMPARE(v.Choices[4], wrongDate + "  " + wrongTotal);
+                QCOMPARE(v.ChoiceMistakes[4], dateName + ", and " + totalName);
                 QCOMPARE(lesson.BuildSolution(1).steps.back().back().text,
                          "If the invoice is paid by " + DateText(discountDate) + " a " + std::to_string(d) +
                              "% discount may be taken.  The total due is " + MoneyText(total, true) + ".");
@@ -106,8 +117,35 @@ private slots:
                 const std::int64_t total = amount - amount * pct / 100 + shipping;
                 QVERIFY2(v.Choices[1] == MoneyText(total, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(total, false).c_str());
-                const std::string fault = NotSpreadAroundKey(v.Choices);
-                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+                // Each distractor the total under its named mistake (a whole
+                // total's rounded to dollars), or spread, all between the
+                // bill less the largest discount on all of it and the bill.
+                const std::int64_t bill = amount + shipping;
+                auto at = [&](int percent) { return amount - amount * percent / 100 + shipping; };
+                auto wholeBill = [&](int percent) { return DivRound(bill * (100 - percent), 100); };
+                const int pcts[4] = {0, d, d - 1, 0};
+                const char* const period[4] = {"", "the payment put in the first discount period",
+                                               "the payment put in the second discount period",
+                                               "the payment put past the discount periods"};
+                std::map<std::string, std::int64_t> mistakes;
+                for (int w = 1; w <= 3; ++w) {
+                    mistakes[period[w]] = at(pcts[w]);
+                    if (w < 3) mistakes[std::string(period[w]) + ", the shipping discounted too"] = wholeBill(pcts[w]);
+                }
+                mistakes["the discount taken on the shipping too"] = wholeBill(pct);
+                mistakes["the discount percent read as tenths"] = DivRound(amount * (1000 - pct), 1000) + shipping;
+                mistakes["the discount percent one too low"] = at(pct - 1);
+                mistakes["the shipping and insurance left out"] = amount - amount * pct / 100;
+                const bool whole = total % 100 == 0;
+                for (int k = 2; k <= 4; ++k) {
+                    const std::string& name = v.ChoiceMistakes[size_t(k)];
+                    const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                    QVERIFY2(shown >= wholeBill(d) && shown <= bill, where);
+                    if (name == "spread") continue;
+                    QVERIFY2(mistakes.count(name), where + ": " + name.c_str());
+                    const std::int64_t value = whole ? DivRound(mistakes.at(name), 100) * 100 : mistakes.at(name);
+                    QCOMPARE(v.Choices[size_t(k)], MoneyText(value, false));
+                }
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text,
                          "The customer paid " + MoneyText(total, true) + ".");
             }

@@ -2,6 +2,8 @@
 // independent computation (whole cents, Qt's calendar) from the statement,
 // terms and invoice the student is shown; distinct choices; the worked
 // solution's result; the lesson's worked numbers.
+#include <map>
+
 #include "lessons/buying/cash_discounts_other_dating.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
@@ -65,8 +67,25 @@ private slots:
             const int pct = terms[0] - '0';
             QVERIFY2((pct == 2 || pct == 3) && terms[1] == '/', where);
             const std::int64_t due = amount - amount * pct / 100;
-            // The wrong amount (types 1 and 3) at the other percent, 2 or 3.
-            const std::string wrongDue = MoneyText(amount - amount * (5 - pct) / 100, true);
+            // The wrong amount (types 1 and 3): the discount percent one off.
+            const std::map<std::string, std::string> wrongDues{{"the discount percent one too high",
+                                                                MoneyText(amount - amount * (pct + 1) / 100, true)},
+                                                               {"the discount percent one too low",
+                                                                MoneyText(amount - amount * (pct - 1) / 100, true)}};
+            // Choices 2..4 of a date and an amount: the wrong amount, the
+            // wrong date (one of `dates`, by its mistake), both; each named.
+            auto dateAmount = [&](const std::string& date, const std::map<std::string, QDate>& dates) {
+                const std::string wrongDate = v.Choices[3].substr(0, v.Choices[3].find("  "));
+                const std::string& amountName = v.ChoiceMistakes[2];
+                const std::string& dateName = v.ChoiceMistakes[3];
+                QVERIFY2(wrongDues.count(amountName) && dates.count(dateName), where + ": " + amountName.c_str());
+                QCOMPARE(v.Choices[2], date + "  " + wrongDues.at(amountName));
+                QCOMPARE(wrongDate, DateText(dates.at(dateName)));
+                QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(due, true));
+                QCOMPARE(v.Choices[4], wrongDate + "  " + wrongDues.at(amountName));
+                QCOMPARE(v.ChoiceMistakes[4], dateName + ", and " + amountName);
+                QVERIFY2(ParseDate(wrongDate) >= invoice, where);
+            };
 
             std::string correct;
             if (type == 1) {
@@ -78,11 +97,20 @@ private slots:
                 QVERIFY2((day >= 2 && day <= 20) || (day >= 26 && day <= 29), where);
                 const QDate discount = QDate(2015, invoice.month(), 1).addMonths(day >= 26 ? 2 : 1).addDays(days - 1);
                 correct = DateText(discount) + "  " + MoneyText(due, true);
-                // The date of the other reading of the terms.
-                const QDate other = QDate(2015, invoice.month(), 1).addMonths(day >= 26 ? 1 : 2).addDays(days - 1);
-                QCOMPARE(v.Choices[2], DateText(discount) + "  " + wrongDue);
-                QCOMPARE(v.Choices[3], DateText(other) + "  " + MoneyText(due, true));
-                QCOMPARE(v.Choices[4], DateText(other) + "  " + wrongDue);
+                // The terms' day of another month: the invoice month (where
+                // the day has not passed), or one month off the key's.
+                auto onDay = [&](int months) {
+                    return QDate(2015, invoice.month(), 1).addMonths(months).addDays(days - 1);
+                };
+                std::map<std::string, QDate> dates;
+                if (day >= 26) {
+                    dates = {{"no extra month added from the 26th", onDay(1)},
+                             {"the extra month added twice", onDay(3)}};
+                } else {
+                    dates = {{"an extra month added before the 26th", onDay(2)}};
+                    if (day <= days) dates["the discount days of the invoice month"] = onDay(0);
+                }
+                dateAmount(DateText(discount), dates);
                 QCOMPARE(lesson.BuildSolution(1).steps.back().back().text,
                          "If the invoice is paid by " + DateText(discount) + " the amount due is " +
                              MoneyText(due, true) + ".");
@@ -113,13 +141,8 @@ private slots:
                 QVERIFY2(invoice.day() >= 2 && invoice.day() <= 25, where);
                 const QDate discount = invoice.addDays(10 + extra);
                 correct = DateText(discount) + "  " + MoneyText(due, true);
-                // The wrong date for another of the extra days.
-                const std::string wrongDate = v.Choices[3].substr(0, v.Choices[3].find("  "));
-                const qint64 otherExtra = invoice.daysTo(ParseDate(wrongDate)) - 10;
-                QVERIFY2(otherExtra != extra && (otherExtra == 20 || otherExtra == 30 || otherExtra == 40), where);
-                QCOMPARE(v.Choices[2], DateText(discount) + "  " + wrongDue);
-                QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(due, true));
-                QCOMPARE(v.Choices[4], wrongDate + "  " + wrongDue);
+                dateAmount(DateText(discount), {{"the extra days alone", invoice.addDays(extra)},
+                                                {"the 10 days counted twice", invoice.addDays(20 + extra)}});
                 QCOMPARE(lesson.BuildSolution(3).steps.back().back().text,
                          "If the invoice is paid by " + DateText(discount) + " the amount due is " +
                              MoneyText(due, true) + ".");

@@ -46,26 +46,31 @@ private slots:
         QCOMPARE(NumberText(lesson.p.netCost), std::string("1586.25"));
     }
 
-    // End-of-month choices draw nothing: the two dates of the terms, each
-    // with the amount at the discount percent and at the other one.
-    void endOfMonthChoicesDrawNothing() {
+    // End-of-month choices draw one value for the wrong amount, and one for
+    // the wrong date only where two months can be mistaken (an invoice of
+    // the 15th has the extra month added as its one wrong date).
+    void endOfMonthChoicesDrawOnlyForTheirMistakes() {
         CashDiscountsOtherDating lesson;
         auto& p = lesson.p;
         p.percent = 2;
+        p.discountDays = 10;
+        p.month = 3;
+        p.day = 15;
+        p.beforeThe26th = 1;
         p.invoiceAmount = 157;
         p.discount = 3.14;
         p.amountDue = 153.86;
         p.discountDate = "Apr. 10";
-        p.otherDate = "May 10";
         Visit v;
         v.ProblemType = 1;
         Scripted s;
+        s.push(0.75f);  // the percent one too low
         lesson.MakeChoices(v);
         QCOMPARE(s.src.remaining(), 0);
         QCOMPARE(v.Choices[1], std::string("Apr. 10  $153.86"));
-        QCOMPARE(v.Choices[2], std::string("Apr. 10  $152.29"));
+        QCOMPARE(v.Choices[2], std::string("Apr. 10  $155.43"));
         QCOMPARE(v.Choices[3], std::string("May 10  $153.86"));
-        QCOMPARE(v.Choices[4], std::string("May 10  $152.29"));
+        QCOMPARE(v.Choices[4], std::string("May 10  $155.43"));
     }
 };
 

@@ -100,6 +100,9 @@ private slots:
                 QVERIFY2(list > 61900 && list < 888900, where);
                 const std::string fault = NotSpreadAroundKey(v.Choices);
                 QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+                // No list price at or below the net cost the statement gives.
+                for (int k = 2; k <= 4; ++k)
+                    QVERIFY2(ParseCents(v.Choices[size_t(k)]) > net, where + ": " + v.Choices[size_t(k)].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
