@@ -56,7 +56,7 @@ bool ReadOpening(const std::string& s, Opening& out, std::string& why) {
 bool WrongCostDistractors(const std::array<std::string, 6>& choices, std::int64_t cost, std::int64_t step,
                           std::int64_t low, const AnswerForCost& answerFor) {
     std::set<std::string> wrong;
-    for (std::int64_t c = (cost * 2 / 3 / step) * step; c * 2 <= cost * 3 + 2 * step; c += step)
+    for (std::int64_t c = step; c <= cost * 3; c += step)
         if (c != cost && c > low) wrong.insert(answerFor(c));
     for (int i = 2; i <= 4; ++i)
         if (!wrong.count(choices[size_t(i)])) return false;

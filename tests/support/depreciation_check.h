@@ -49,8 +49,10 @@ void MakeProblem(Lesson& lesson, int seed, Visit& v) {
 // choices show it; empty where that cost gives no such answer.
 using AnswerForCost = std::function<std::string(std::int64_t cost)>;
 // Every distractor (choices 2..4) is the answer for a cost other than the
-// drawn one, on its grid of `step` dollars, above `low` and within a factor
-// of 1.5 of the drawn cost: an answer worked from a wrong cost.
+// drawn one, on its grid of `step` dollars, above `low` and at most three
+// times the drawn cost: an answer worked from a wrong cost (mostly within a
+// factor of 1.5; farther where few costs nearby give an answer the
+// statement allows).
 bool WrongCostDistractors(const std::array<std::string, 6>& choices, std::int64_t cost, std::int64_t step,
                           std::int64_t low, const AnswerForCost& answerFor);
 // The sentence ends on the choice's text and a full stop, with more before.
