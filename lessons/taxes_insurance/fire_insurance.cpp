@@ -161,60 +161,130 @@ void FireInsurance::WorkOut() {
     }
 }
 
-// A premium's distractors are the premiums of other building values the
-// lesson can draw, within about a third of the key's; a payment's are the
-// payments of other policies and fire losses the lesson can draw for the
-// property; a
-// shared loss's are the shares of other losses the lesson can draw, each
-// split as the key's.
+namespace {
+// Shares of `loss` in proportion to `weights`, each to the nearest $100 as
+// the companies' true shares are, Company A taking what the rounding
+// leaves so that the three add up to the loss.
+std::array<double, 4> sharesBy(double loss, const std::array<double, 4>& weights) {
+    const double total = weights[1] + weights[2] + weights[3];
+    std::array<double, 4> shares{};
+    for (size_t j = 2; j <= 3; ++j) shares[j] = RoundToMultiple(loss * weights[j] / total, 100);
+    shares[1] = loss - shares[2] - shares[3];
+    return shares;
+}
+}  // namespace
+
+// Each distractor is the answer a student reaches by one mistake with this
+// problem's own numbers: a premium read from the wrong cell of the rate
+// table or left out, a coinsurance payment with the clause's fraction
+// worked wrongly, a loss shared in the wrong ratio. A payment is never more
+// than the loss; every set of shares adds up to the loss.
 void FireInsurance::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     if (p.type == 1) {
-        ChoiceSpread values;
-        values.width = 1.3;
-        values.step = kBuildingValues.unit;
-        values.low = kBuildingValues.low;
-        values.high = kBuildingValues.high;
-        SpreadChoices(v.Choices, p.buildingValue, values, [this](double building) {
-            return FormatMoneyCents(RoundCents(RoundCents((building / 100) * p.buildingRate) + p.contentsPremium));
-        });
+        const auto premium = [](double value, double rate) { return RoundCents((value / 100) * rate); };
+        const double b = p.buildingValue, c = p.contentsValue;
+        const auto& row = FireRates[size_t(p.rating)];
+        const auto total = [&](double buildingRate, double contentsRate) {
+            return RoundCents(premium(b, buildingRate) + premium(c, contentsRate));
+        };
+        const size_t r = size_t(p.rating), k = size_t(p.buildingClass);
+        Mistakes mistakes{
+            {"contents premium left out", p.buildingPremium, 0.5},
+            {"building premium left out", p.contentsPremium, 0.3},
+            {"building and contents rates swapped", total(p.contentsRate, p.buildingRate)},
+            {"building rate used for the contents too", total(p.buildingRate, p.buildingRate)},
+            {"contents rate used for the building too", total(p.contentsRate, p.contentsRate)},
+        };
+        for (size_t other : {r - 1, r + 1})
+            if (other >= 1 && other <= 5)
+                mistakes.push_back({"rates of the neighbouring territorial rating",
+                                    total(FireRates[other][k][1], FireRates[other][k][2])});
+        for (size_t other : {k - 1, k + 1})
+            if (other >= 1 && other <= 3)
+                mistakes.push_back({"rates of the neighbouring building class", total(row[other][1], row[other][2])});
+        WeighByNearness(mistakes, p.totalPremium, 0.25);
+        MistakeOptions o;
+        o.spread.width = 1.25;
+        o.spread.step = 0.05;
+        o.spread.keepStep = true;
+        MoneyMistakeChoices(v, p.totalPremium, mistakes, o);
         return;
     }
     if (p.type == 2) {
-        // Every pair of percents drawn alike; pairs that round to the same
-        // policy and loss are one answer.
-        std::vector<double> payments;
-        int key = 0;
-        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
-            for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
-                const double face = faceValue(p.propertyValue, facePercent);
-                const double loss = fireLoss(p.propertyValue, lossPercent);
-                if (face == p.faceValue && loss == p.fireLoss) key = int(payments.size());
-                payments.push_back(RoundCents(loss * (face / p.eightyPercentValue)));
-            }
-        WrongInputChoices(v, key, payments, std::vector<double>(payments.size(), 1));
+        const double loss = p.fireLoss, face = p.faceValue, eighty = p.eightyPercentValue;
+        const auto paid = [loss](double ratio) { return RoundCents(loss * ratio); };
+        Mistakes mistakes{
+            {"80% left out: face value over the property value", paid(face / p.propertyValue), 0.5},
+            {"80% taken twice", paid(0.8 * face / p.propertyValue), 0.3},
+            {"80% value rounded to the nearest $10,000", paid(face / RoundToMultiple(eighty, 10000))},
+            {"coinsurance fraction inverted", paid(eighty / face)},
+            {"80% value taken of the face value", paid(face / (eighty + face) * 2 * 0.8)},
+        };
+        WeighByNearness(mistakes, p.payment, 0.25);
+        MistakeOptions o;
+        o.high = loss;
+        o.spread.width = 1.25;
+        MoneyMistakeChoices(v, p.payment, mistakes, o);
         return;
     }
-    // Every loss with the chance that the draw rounds to it: the lowest and
-    // the highest take half a unit each.
-    std::vector<double> losses, weights;
-    int key = 0;
-    for (double loss = kLosses.low; loss <= kLosses.high; loss += kLosses.unit) {
-        if (loss == p.insurableLoss) key = int(losses.size());
-        losses.push_back(loss);
-        weights.push_back(loss == kLosses.low || loss == kLosses.high ? 0.5 : 1);
-    }
-    WrongInputChoices(v, key, losses, weights, [this](double loss) {
-        std::string text;
-        text.reserve(80);
+    // Shared loss: the mistakes, each as the weights the loss was split by.
+    const std::array<double, 4>& percent = CompanyPercent;
+    const double total = percent[1] + percent[2] + percent[3];
+    struct Split {
+        const char* name;
+        std::array<double, 4> weights;
+        double weight;
+    };
+    const Split splits[] = {
+        {"shares of Companies A and B swapped", {0, percent[2], percent[1], percent[3]}, 1},
+        {"shares of Companies A and C swapped", {0, percent[3], percent[2], percent[1]}, 1},
+        {"shares of Companies B and C swapped", {0, percent[1], percent[3], percent[2]}, 1},
+        {"loss split equally", {0, 1, 1, 1}, 1},
+        {"loss split by the coverage the others carry",
+         {0, total - percent[1], total - percent[2], total - percent[3]},
+         1},
+        {"Company B's share taken of what Company A leaves",
+         {0, percent[1], (100 - percent[1]) * percent[2] / 100, 0},
+         1},
+        {"Company C's share taken of what Company A leaves",
+         {0, percent[1], 0, (100 - percent[1]) * percent[3] / 100},
+         1},
+    };
+    const auto text = [](const std::array<double, 4>& shares) {
+        std::string t;
+        t.reserve(80);
         for (size_t j = 1; j <= 3; ++j) {
-            if (j > 1) text += ", ";
-            text += companyName(int(j));
-            text += ": ";
-            text += FormatMoney(loss * CompanyPercent[j] / 100);
+            if (j > 1) t += ", ";
+            t += companyName(int(j));
+            t += ": ";
+            t += FormatMoney(shares[j]);
         }
-        return text;
-    });
+        return t;
+    };
+    std::array<double, 4> key{};
+    for (size_t j = 1; j <= 3; ++j) key[j] = CompanyShare[j];
+    Mistakes mistakes;
+    for (const Split& s : splits) {
+        std::array<double, 4> shares{};
+        if (s.weights[2] == 0 || s.weights[3] == 0) {
+            // One company's share worked of what Company A leaves, the last
+            // company taking the rest.
+            shares[1] = key[1];
+            const size_t worked = s.weights[2] == 0 ? 3 : 2, rest = 5 - worked;
+            shares[worked] = RoundToMultiple(p.insurableLoss * s.weights[worked] / 100, 100);
+            shares[rest] = p.insurableLoss - shares[1] - shares[worked];
+        } else {
+            shares = sharesBy(p.insurableLoss, s.weights);
+        }
+        // Company A's share stands for the set when the builder ranks them.
+        mistakes.push_back({s.name, shares[1] + shares[2] / 1e6, text(shares), s.weight});
+    }
+    MistakeOptions o;
+    o.drawRank = false;
+    o.keyText = text(key);
+    MistakeChoices(
+        v.Choices, v.ChoiceMistakes, key[1] + key[2] / 1e6, mistakes, [](double) { return std::string(); }, o);
 }
 
 std::string FireInsurance::StatementText() const {

@@ -39,41 +39,32 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
-                       const std::function<std::string(double)>& format) {
-    auto& c = v.Choices;
+void WeighByNearness(Mistakes& mistakes, double key, double reach) {
+    for (Mistake& m : mistakes)
+        if (m.value > 0 && key > 0) {
+            const double d = std::log(m.value / key) / reach;
+            m.weight = std::fabs(d) > 3 ? 0 : m.weight / (1 + d * d);
+        }
+}
+
+void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(long long, long long)>& alike) {
+    const long long keyCents = std::llround(key * 100) % 100;
+    for (Mistake& m : mistakes)
+        if (!alike(std::llround(m.value * 100) % 100, keyCents)) m.weight = 0;
+}
+
+void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o) {
     v.CorrectChoice = 1;
-    const double answer = answers[size_t(key)];
-    const std::int64_t keyCents = RoundHalfAway(answer * 100);
-    // The numbers whose answers could be distractors, with their cents.
-    std::vector<std::pair<size_t, std::int64_t>> left;
-    left.reserve(answers.size());
-    for (size_t i = 0; i < answers.size(); ++i) {
-        const std::int64_t cents = RoundHalfAway(answers[i] * 100);
-        if (weights[i] > 0 && cents != keyCents && (cents % 100 == 0) == (keyCents % 100 == 0))
-            left.push_back({i, cents});
+    // Cents written with as many trailing zeros as the key's.
+    KeepEndingsAlike(mistakes, key, [](long long cents, long long k) {
+        return (cents % 10 == 0) == (k % 10 == 0) && (cents == 0) == (k == 0);
+    });
+    if (std::llround(key * 100) % 100 == 0) {
+        o.spread.keepStep = false;
+        o.spread.stepFromKey = false;
+        o.spread.step = 1;
     }
-    // Answers shown by more than one number count once.
-    std::int64_t distinct[3];
-    int shown = 0;
-    for (size_t j = 0; j < left.size() && shown < 3; ++j)
-        if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown)
-            distinct[shown++] = left[j].second;
-    if (shown < 3) {
-        SpreadMoneyChoices(v.Choices, answer, format);
-        return;
-    }
-    c[1] = format(answer);
-    for (size_t k = 2; k <= 4; ++k) {
-        double total = 0;
-        for (const auto& l : left) total += weights[l.first];
-        double r = NextRandom() * total;
-        size_t pick = 0;
-        while (pick + 1 < left.size() && r >= weights[left[pick].first]) r -= weights[left[pick++].first];
-        const std::int64_t drawn = left[pick].second;
-        c[k] = format(answers[left[pick].first]);
-        std::erase_if(left, [drawn](const auto& l) { return l.second == drawn; });
-    }
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
 }
 
 std::string CapitalizeFirst(const std::string& s) {

@@ -4,6 +4,7 @@
 // the lesson's worked numbers on its example screens, and where the lines
 // of the worked solutions stand.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 #include "platform/random.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -21,7 +23,6 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -135,6 +136,18 @@ FireInsurance sharedLossSample() {
     l.WorkOut();
     return l;
 }
+// Each distractor not spread beside the key shows one of the values its
+// mistake's name stands for.
+void checkNamed(const Visit& v, const std::multimap<std::string, std::int64_t>& named, const QByteArray& where) {
+    for (size_t k = 2; k <= 4; ++k) {
+        const std::string& name = v.ChoiceMistakes[k];
+        if (name == kSpreadChoice) continue;
+        const auto [from, to] = named.equal_range(name);
+        bool found = false;
+        for (auto it = from; it != to; ++it) found = found || it->second == ParseCents(v.Choices[k]);
+        QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
+    }
+}
 }  // namespace
 
 class TestTaxesFireInsurance : public QObject {
@@ -164,8 +177,7 @@ private slots:
         FireInsurance lesson;
         lesson.InitData();
         std::set<int> types;
-        int sharedProblems = 0, payments = 0, spreadPayments = 0;
-        int lossRanks[4] = {};
+        int sharedProblems = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -205,21 +217,27 @@ private slots:
                 QCOMPARE(wiper[5], "Premium for contents = " + std::to_string(contents / 100) + kTimes +
                                        MoneyText(cRate, true) + " = " + MoneyText(cPremium, true));
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
-                // Each distractor is the premium of another building value
-                // the statement could show, with the same contents; the four
-                // values lie within a window whose top is 1.3 times its
-                // bottom ($500 of rounding either way).
-                std::int64_t low = building, high = building;
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]) - cPremium;
-                    const std::int64_t other = d / bRate * 100;
-                    QVERIFY2(d % bRate == 0 && other % 500 == 0 && other >= 110000 && other <= 180000 &&
-                                 other != building,
-                             where + ": " + v.Choices[size_t(k)].c_str());
-                    low = std::min(low, other);
-                    high = std::max(high, other);
-                }
-                QVERIFY2((high - 500) * 10 <= (low + 500) * 13, where);
+                // Each distractor is the premium under the mistake it is
+                // named by, read here from the rate table.
+                const auto premiums = [&](std::int64_t br, std::int64_t cr) {
+                    return building / 100 * br + contents / 100 * cr;
+                };
+                std::multimap<std::string, std::int64_t> named = {
+                    {"contents premium left out", bPremium},
+                    {"building premium left out", cPremium},
+                    {"building and contents rates swapped", premiums(cRate, bRate)},
+                    {"building rate used for the contents too", premiums(bRate, bRate)},
+                    {"contents rate used for the building too", premiums(cRate, cRate)},
+                };
+                for (int o : {r - 1, r + 1})
+                    if (o >= 0 && o < 5)
+                        named.insert({"rates of the neighbouring territorial rating",
+                                      premiums(kRates[o][2 * c], kRates[o][2 * c + 1])});
+                for (int o : {c - 1, c + 1})
+                    if (o >= 0 && o < 3)
+                        named.insert({"rates of the neighbouring building class",
+                                      premiums(kRates[r][2 * o], kRates[r][2 * o + 1])});
+                checkNamed(v, named, where);
             } else if (type == 2) {
                 QCOMPARE(int(sol.steps.size()), 7);
                 const std::string business = between(s, "", " owns a building valued at ", pos);
@@ -251,21 +269,17 @@ private slots:
                          "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
                 const auto panel = sol.ArialTexts();
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
-                // The distractors are payments of other policies and losses
-                // the statement could show for the property (61% to 71% and
-                // 15% to 20% of its value).
-                std::set<std::int64_t> others;
-                for (std::int64_t facePercent = 61; facePercent <= 71; ++facePercent)
-                    for (std::int64_t lossPercent = 15; lossPercent <= 20; ++lossPercent) {
-                        const std::int64_t f = DivRound(property * facePercent, 500000) * 5000;
-                        const std::int64_t l = DivRound(property * lossPercent, 50000) * 500;
-                        others.insert(DivRound(l * f * 100, eighty));
-                    }
-                bool spread = false;
-                const std::string fault = taxescheck::WrongInputFault(v.Choices, payment, others, spread);
-                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
-                spreadPayments += spread ? 1 : 0;
-                ++payments;
+                // Each distractor is the payment under the mistake it is
+                // named by, never more than the loss.
+                const std::int64_t rounded = DivRound(eighty, 10000) * 10000;
+                const std::multimap<std::string, std::int64_t> named = {
+                    {"80% left out: face value over the property value", DivRound(loss * face * 100, property)},
+                    {"80% taken twice", DivRound(loss * face * 80, property)},
+                    {"80% value rounded to the nearest $10,000", DivRound(loss * face * 100, rounded)},
+                    {"80% value taken of the face value", DivRound(loss * face * 160, eighty + face)},
+                };
+                checkNamed(v, named, where);
+                for (size_t k = 2; k <= 4; ++k) QVERIFY2(ParseCents(v.Choices[k]) <= loss * 100, where);
             } else {
                 QCOMPARE(type, 3);
                 ++sharedProblems;
@@ -301,23 +315,25 @@ private slots:
                     share[j] = loss * kSplits[row][j] / 100;
                 }
                 QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
-                // Every distractor shares another loss the statement could
-                // show as the key's is shared; the key's loss is the
-                // smallest, second, third or largest of the four about
-                // equally often.
-                int below = 0;
-                for (int k = 2; k <= 4; ++k) {
-                    const std::string& text = v.Choices[size_t(k)];
-                    size_t at = 0;
-                    const std::int64_t other =
-                        dollars(between(text, "Company A: ", ", Company B", at)) * 100 / kSplits[row][0];
-                    QVERIFY2(other % 1000 == 0 && other >= 120000 && other <= 190000 && other != loss,
-                             where + ": " + text.c_str());
-                    QCOMPARE(text, sharesText(other * kSplits[row][0] / 100, other * kSplits[row][1] / 100,
-                                              other * kSplits[row][2] / 100));
-                    below += other < loss ? 1 : 0;
+                // Every distractor's shares add up to the loss, each to the
+                // nearest $100; a swap or an equal split is the key's shares
+                // moved or the loss in thirds (Company A taking the odd
+                // hundreds).
+                const std::int64_t third = DivRound(loss, 300) * 100;
+                const std::map<std::string, std::string> moved = {
+                    {"shares of Companies A and B swapped", sharesText(share[1], share[0], share[2])},
+                    {"shares of Companies A and C swapped", sharesText(share[2], share[1], share[0])},
+                    {"shares of Companies B and C swapped", sharesText(share[0], share[2], share[1])},
+                    {"loss split equally", sharesText(loss - 2 * third, third, third)},
+                };
+                for (size_t k = 2; k <= 4; ++k) {
+                    const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
+                    QCOMPARE(amounts.size(), size_t(3));
+                    QVERIFY2(amounts[0] + amounts[1] + amounts[2] == loss * 100, where + ": " + v.Choices[k].c_str());
+                    for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 10000 == 0, where);
+                    const auto m = moved.find(v.ChoiceMistakes[k]);
+                    if (m != moved.end()) QCOMPARE(v.Choices[k], m->second);
                 }
-                ++lossRanks[below];
                 QCOMPARE(std::set<std::string>(v.Choices.begin() + 1, v.Choices.begin() + 5).size(), size_t(4));
                 // The worked solution ends on the same three amounts.
                 const auto panel = sol.ArialTexts();
@@ -336,10 +352,6 @@ private slots:
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
-        for (int rank : lossRanks)
-            QVERIFY2(rank > sharedProblems / 5 && rank < sharedProblems * 3 / 10, QByteArray::number(rank));
-        // Spread payments stay the exception.
-        QVERIFY2(spreadPayments < payments / 100, QByteArray::number(spreadPayments));
     }
 
     // Vega Carpeting's class B building: 1255 x $0.54 and 720 x $0.60, on the
@@ -434,18 +446,18 @@ private slots:
                              "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
                              "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
                              "the amount of the loss paid by each of the companies."));
-        // The lowest loss, the next, and the highest (drawn half as often
-        // as the others): each shared 50%, 30% and 20% like the key.
-        plat::ScriptedRandom src{0.0f, 0.0f, 0.999f};
+        // The first mistake each time: the three swaps of two companies'
+        // shares, each adding up to the loss as the key does.
+        plat::ScriptedRandom src{0.0f, 0.0f, 0.0f};
         plat::setRandomSource(&src);
         Visit v;
         lesson.MakeChoices(v);
         plat::setRandomSource(nullptr);
         QCOMPARE(src.draws(), 3);
         QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
-        QCOMPARE(v.Choices[2], std::string("Company A: $60,000, Company B: $36,000, Company C: $24,000"));
-        QCOMPARE(v.Choices[3], std::string("Company A: $60,500, Company B: $36,300, Company C: $24,200"));
-        QCOMPARE(v.Choices[4], std::string("Company A: $95,000, Company B: $57,000, Company C: $38,000"));
+        QCOMPARE(v.Choices[2], std::string("Company A: $45,000, Company B: $75,000, Company C: $30,000"));
+        QCOMPARE(v.Choices[3], std::string("Company A: $30,000, Company B: $45,000, Company C: $75,000"));
+        QCOMPARE(v.Choices[4], std::string("Company A: $75,000, Company B: $30,000, Company C: $45,000"));
 
         int pauses = 0;
         const auto log = runSolution(lesson, &pauses);
