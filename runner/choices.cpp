@@ -426,7 +426,25 @@ struct Candidate {
     double value = 0;
     std::string text, shown, name;
     double weight = 0;
+    int family = 0;
 };
+
+// y changed by a whole percent (per 100) or half percent (per 200) gives x
+// as x is written (to half a unit of its last place).
+bool percentChangeOf(const NumberToken& y, const NumberToken& x, double per) {
+    if (y.value <= 0) return false;
+    const double k = std::round(x.value / y.value * per);
+    return std::fabs(y.value * k / per - x.value) <= std::pow(10.0, -x.decimals) / 2 * (1 + 1e-9) + 1e-12;
+}
+
+// The first numbers of two texts: one a whole or half percent change of
+// the other.
+bool percentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector<NumberToken>& b) {
+    if (a.empty() || b.empty()) return false;
+    for (double per : {100.0, 200.0})
+        if (percentChangeOf(a[0], b[0], per) || percentChangeOf(b[0], a[0], per)) return true;
+    return false;
+}
 
 // Where spread values of one side of the key are drawn, and whether a
 // value may stand there.
@@ -513,7 +531,9 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
+        if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
         std::string text = m.text.empty() ? format(m.value) : m.text;
+        if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, NumbersIn(text))) continue;
         std::string shown = ChoiceValueKey(text, o.how);
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
         auto& side = sides[m.value < key ? 0 : 1];
@@ -522,8 +542,13 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             same->weight += m.weight;
             continue;
         }
-        side.push_back({m.value, std::move(text), std::move(shown), m.name, m.weight});
+        side.push_back({m.value, std::move(text), std::move(shown), m.name, m.weight, m.family});
     }
+    // A mistake taken shuts out the rest of its family, on either side.
+    auto shutFamily = [&](int family) {
+        if (family == 0) return;
+        for (auto& side : sides) std::erase_if(side, [&](const Candidate& c) { return c.family == family; });
+    };
 
     int filled = 1;
     if (!o.drawRank) {
@@ -536,7 +561,9 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             ++filled;
             choices[size_t(filled)] = std::move(all[pick].text);
             names[size_t(filled)] = all[pick].name;
+            const int family = all[pick].family;
             all.erase(all.begin() + std::ptrdiff_t(pick));
+            if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
         }
         // What the mistakes leave is spread on either side, a side drawn each time.
         SideSpread spread(key, o, keyNumbers, format, shut);
@@ -565,10 +592,11 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     auto pickMistakes = [&](int side, int count) {
         auto& left = sides[size_t(side)];
         while (count-- > 0 && !left.empty()) {
-            const size_t pick =
-                left.size() == 1 ? 0 : drawByWeight(left, [](const Candidate& c) { return c.weight; });
+            const size_t pick = left.size() == 1 ? 0 : drawByWeight(left, [](const Candidate& c) { return c.weight; });
+            const int family = left[pick].family;
             picked[size_t(side)].push_back(std::move(left[pick]));
             left.erase(left.begin() + std::ptrdiff_t(pick));
+            shutFamily(family);
         }
     };
     for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);

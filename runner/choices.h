@@ -122,14 +122,17 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
 
 // One mistake and this problem's answer under it.
 struct Mistake {
-    Mistake(std::string name, double value, double weight = 1)
-        : name(std::move(name)), value(value), weight(weight) {}
+    Mistake(std::string name, double value, double weight = 1) : name(std::move(name)), value(value), weight(weight) {}
     Mistake(std::string name, double value, std::string text, double weight = 1)
         : name(std::move(name)), value(value), text(std::move(text)), weight(weight) {}
     std::string name;   // as a teacher names it ("interest for one year")
     double value = 0;   // the answer it gives; not finite, or 0 and below: none for this problem
     std::string text;   // the answer as shown; empty: written by the type's format
     double weight = 1;  // how often it is drawn beside the other mistakes (on its side of the key)
+    // Mistakes of one family (one year too many and one too few, the rate
+    // one point up and one down) never stand together: a pair around the
+    // key would put the key in their middle. 0: a family of its own.
+    int family = 0;
 };
 using Mistakes = std::vector<Mistake>;
 
@@ -150,6 +153,14 @@ struct MistakeOptions {
     // `spreadGap` (a share of the window).
     ChoiceSpread spread;
     double spreadGap = 0.1;
+    // No distractor farther from the key than `band` times (above) or one
+    // `band`-th of it (below): a mistake far from where keys lie shows
+    // itself by its size. 0: no band.
+    double band = 0;
+    // No distractor whose first number is a whole or half percent change of
+    // the key's (times 4/5, 3/2, 1/2, ...) or the key's of its: a student
+    // who finds that relation among the choices takes the key.
+    bool noPercentChanges = false;
     // The key's rank drawn first (each alike), the mistakes then taken on
     // each side as it asks. Without it, the mistakes are drawn by weight
     // wherever they lie: for types whose mistakes fall on both sides of the

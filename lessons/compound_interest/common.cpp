@@ -11,7 +11,6 @@
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
-#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
@@ -133,25 +132,21 @@ int GatedProblemType(int lesson) {
     return int(Rand(1, 2));
 }
 
-void WrongInputChoices(Visit& v, const std::vector<double>& answers, int key, const std::vector<double>& weights) {
-    const bool whole = IsWholeNumber(answers[size_t(key)]);
-    std::vector<std::pair<double, double>> alike, all;
-    for (int i = 0; i < int(answers.size()); ++i) {
-        if (i == key) continue;
-        const double weight = weights.empty() ? 1 : weights[size_t(i)];
-        if (weight <= 0) continue;
-        all.push_back({double(i), weight});
-        if (IsWholeNumber(answers[size_t(i)]) == whole) alike.push_back({double(i), weight});
-    }
-    const bool rounded = whole && alike.size() < 3;
-    auto shown = [&](double i) {
-        const double a = answers[size_t(i)];
-        return rounded ? RoundWhole(a) : a;
-    };
-    std::vector<std::pair<double, double>> amounts;
-    for (const auto& [i, weight] : alike.size() < 3 ? all : alike) amounts.push_back({shown(i), weight});
-    PoolAmountChoices(v.Choices, shown(key), amounts, [](double a) { return FormatMoney(a); });
+void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MistakeOptions& o) {
     v.CorrectChoice = 1;
+    const bool whole = IsWholeNumber(key);
+    int alike = 0;
+    for (const Mistake& m : mistakes)
+        if (m.weight > 0 && m.value != key && IsWholeNumber(m.value) == whole) ++alike;
+    if (alike >= o.n - 1) {
+        std::erase_if(mistakes, [&](const Mistake& m) { return IsWholeNumber(m.value) != whole; });
+    } else if (whole) {
+        for (Mistake& m : mistakes) {
+            m.value = RoundWhole(m.value);
+            m.text.clear();
+        }
+    }
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
 }
 
 void PrintStatement(Visit& v, const std::string& text, int size) {

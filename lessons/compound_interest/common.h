@@ -1,8 +1,8 @@
 #pragma once
 // What the three lessons of the compound-interest unit share: the interest
-// tables, the people and the type gate of the problems, the answer choices
-// worked from wrong inputs, the statement printer, and the
-// defaults of their worked solutions.
+// tables, the people and the type gate of the problems, the lessons worked
+// from a few drawn inputs, the statement printer, and the defaults of their
+// worked solutions.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "lessons/frame.h"
 #include "lessons/solution.h"
 #include "platform/color.h"
+#include "runner/choices.h"
 
 namespace compound {
 
@@ -74,20 +75,17 @@ int GatedProblemType(int lesson);
 
 // ---- Answers ----
 
-// Choice 1 the answer; choices 2..4 the answers worked from other values of
-// the problem's inputs: `answers` holds the answer of every value (or
-// combination of values) the inputs are drawn from, `weights` how often each
-// is drawn (empty: all alike), `key` the problem's own. Three others are
-// drawn by their weights, so a distractor is what a student gets from a
-// wrong rate, term or count of days, and the key is as likely as any of them
-// to be each of the four. Only answers written like the key (cents, or whole
-// dollars) are shown; against a whole key with too few whole others, the
-// others are shown rounded to dollars.
-void WrongInputChoices(Visit& v, const std::vector<double>& answers, int key, const std::vector<double>& weights = {});
+// MistakeChoices for an amount of money (FormatMoney), the distractors
+// written like the key: only the mistakes that come out in whole dollars
+// beside a key in whole dollars, and with cents beside a key with cents,
+// where there are enough of them; against a key in whole dollars with too
+// few, every mistake rounded to whole dollars. So the key is never the one
+// choice written its way.
+void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MistakeOptions& o);
 
 // A lesson whose answer is worked from a few drawn inputs (rates, terms,
-// amounts), and whose distractors are the answers worked from other values
-// of them.
+// amounts); its distractors read the answer worked from other values of
+// them.
 template <class Problem>
 class InputsLesson : public WideBoxLesson {
 public:
@@ -97,45 +95,7 @@ public:
     // other inputs.
     void Compute() { Compute(p); }
     virtual void Compute(Problem& q) const = 0;
-
-protected:
-    // An input of the problem and the values it is drawn from.
-    struct Input {
-        double Problem::*value;
-        std::vector<double> drawnFrom;
-    };
-    // WrongInputChoices over the problem worked again with every combination
-    // of the inputs' values, the first input's values outermost, the last
-    // turning fastest: `answer` of each.
-    void OtherInputsChoices(Visit& v, const std::vector<Input>& inputs, double Problem::*answer) const;
 };
-
-template <class Problem>
-void InputsLesson<Problem>::OtherInputsChoices(Visit& v, const std::vector<Input>& inputs,
-                                               double Problem::*answer) const {
-    std::vector<double> answers;
-    int key = 0;
-    std::vector<size_t> at(inputs.size(), 0);
-    for (;;) {
-        Problem q = p;
-        bool own = true;
-        for (size_t i = 0; i < inputs.size(); ++i) {
-            const double x = inputs[i].drawnFrom[at[i]];
-            own = own && x == p.*inputs[i].value;
-            q.*inputs[i].value = x;
-        }
-        if (own) key = int(answers.size());
-        Compute(q);
-        answers.push_back(q.*answer);
-        size_t i = inputs.size();
-        for (; i > 0; --i) {
-            if (++at[i - 1] < inputs[i - 1].drawnFrom.size()) break;
-            at[i - 1] = 0;
-        }
-        if (i == 0) break;
-    }
-    WrongInputChoices(v, answers, key);
-}
 
 // The statement in white Arial bold at row 4.5, column 1, wrapped across the
 // panel.

@@ -1,9 +1,20 @@
 #include "lessons/compound_interest/compound_interest.h"
 
+#include <cmath>
+
 #include "engine/text/helpers.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace compound;
+
+namespace {
+// How often a cell the problems read is drawn beside a period miscounted or
+// yearly compounding (1); simple interest, written in whole dollars and
+// cents, less often.
+constexpr double kTableCell = 10;
+constexpr double kSimple = 0.4;
+}  // namespace
 
 namespace {
 const std::array<std::string, 7>& BankNames() {
@@ -65,10 +76,44 @@ void CompoundInterest::Compute(Problem& q) const {
     q.I = RoundCents(q.A - q.P);
 }
 
-// The distractors are the interest at another of the rates and terms the
-// problems are drawn with, on the same deposit.
+// The interest a student finds who reads a wrong cell of the table, counts
+// the periods wrong or works the interest as simple interest. The problems'
+// interest comes from six cells of the table (rates per period of 3, 4 and
+// 5 %, for 6 or 10 periods): most distractors are read from the others of
+// these cells, so that a student who remembers earlier answers learns
+// nothing from their values.
+Mistakes CompoundInterest::InterestMistakes() const {
+    const int n = int(p.N), y = int(p.Y);
+    const int otherN = n == 6 ? 10 : 6;
+    // The interest from a number of the table, worked as the key is.
+    auto from = [&](double number) { return RoundCents(RoundCents(number * p.P) - p.P); };
+    Mistakes m;
+    for (double rate : {3.0, 4.0, 5.0}) {
+        const int k = TableColumn(table, rate);
+        const bool next = k == p.k - 1 || k == p.k + 1;
+        if (k != p.k) m.push_back({next ? "the next rate column" : "a rate column two over", from(table.at(n, k))});
+        m.push_back({k == p.k ? "the row of the other term"
+                     : next   ? "the other term's row in the next rate column"
+                              : "the other term's row, two rate columns over",
+                     from(table.at(otherN, k))});
+    }
+    for (Mistake& x : m) x.weight = kTableCell;
+    const double simple = RoundCents(p.P * p.R * p.Y / 100);
+    m.push_back({"one period too few", from(table.at(n - 1, p.k))});
+    m.push_back({"one period too many", from(table.at(n + 1, p.k))});
+    m.push_back({"compounded yearly", from(table.at(y, TableColumn(table, p.R)))});
+    m.push_back({"simple interest", simple, FormatMoneyCents(simple), kSimple});
+    return m;
+}
+
 void CompoundInterest::MakeChoices(Visit& v) {
-    OtherInputsChoices(v, {{&Problem::R, {6, 8, 10}}, {&Problem::Y, {3, 5}}}, &Problem::I);
+    MistakeOptions o;
+    // Interest at these rates and terms stays below the deposit.
+    o.high = p.P;
+    o.spread.width = 1.25;
+    // The cells lie on both sides of the key's as often as each other.
+    o.drawRank = false;
+    MoneyMistakeChoices(v, p.I, InterestMistakes(), o);
 }
 
 std::string CompoundInterest::StatementText() const {

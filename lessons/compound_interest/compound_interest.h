@@ -3,6 +3,7 @@
 // compounded semiannually for 3 or 5 years; the student finds the compound
 // interest with the number from the Compound Interest Table.
 #include "lessons/compound_interest/common.h"
+#include "runner/choices.h"
 
 // A problem of the lesson: its inputs and what is worked from them.
 struct CompoundInterestProblem {
@@ -37,6 +38,8 @@ public:
     // The periods, table number, amount and interest from R, Y and P.
     using InputsLesson::Compute;
     void Compute(Problem& q) const override;
+    // This problem's answer under each mistake a student makes on it.
+    Mistakes InterestMistakes() const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

@@ -1,10 +1,19 @@
 #include "lessons/compound_interest/present_value.h"
 
+#include <cmath>
+
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace compound;
+
+namespace {
+// How often a wrong cell of the tables is drawn beside a classic mistake.
+constexpr double kTableCell = 10;
+constexpr double kClassic = 0.1;
+}  // namespace
 
 void PresentValue::InitData() {
     FillCompoundInterestTable(compoundTable);
@@ -77,13 +86,73 @@ void PresentValue::Compute(Problem& q) const {
     }
 }
 
-// The distractors are the present value at another of the account rates,
-// terms and (selling a business) growth rates the problems are drawn with,
-// for the same future cost or business.
+// The present value a student finds who reads a wrong cell of a table, or
+// (saving for a purchase) compounds yearly, miscounts the periods or
+// discounts at simple interest. The problems' present values come from a
+// few cells of the tables: most distractors are read from the others of
+// these cells, so that a student who remembers earlier answers learns
+// nothing from their values.
+Mistakes PresentValue::ValueMistakes() const {
+    Mistakes m;
+    if (p.type == 2) {
+        // The growth's column (6 or 8 % a half-year) and the account's (1.5
+        // or 2 % a quarter) stand next to each other in their tables.
+        for (double G : {12.0, 16.0})
+            for (double R : {6.0, 8.0})
+                for (double Y : {4.0, 5.0}) {
+                    if (G == p.G && R == p.R && Y == p.Y) continue;
+                    Problem q = p;
+                    q.G = G, q.R = R, q.Y = Y;
+                    Compute(q);
+                    std::string name;
+                    auto add = [&](bool wrong, const std::string& part) {
+                        if (!wrong) return;
+                        name += (name.empty() ? "" : ", ") + part;
+                    };
+                    add(G != p.G, "the next growth column");
+                    add(R != p.R, "the next column of the present value table");
+                    add(Y != p.Y, Y > p.Y ? "the rows of a year more" : "the rows of a year fewer");
+                    m.push_back({name, q.PV, kTableCell});
+                }
+        return m;
+    }
+    for (double R : {6.0, 8.0})
+        for (double Y : {4.0, 5.0, 6.0}) {
+            if (R == p.R && Y == p.Y) continue;
+            Problem q = p;
+            q.R = R, q.Y = Y;
+            Compute(q);
+            std::string name = R != p.R ? "the next rate column" : "";
+            if (Y != p.Y) {
+                const int years = int(std::fabs(Y - p.Y));
+                name += std::string(name.empty() ? "the row" : ", the row") + " of " +
+                        (years == 1 ? "a year" : "two years") + (Y > p.Y ? " more" : " fewer");
+            }
+            m.push_back({name, q.PV, kTableCell});
+        }
+    const int n = int(p.N), k = TableColumn(presentValueTable, p.r);
+    auto from = [&](double number) { return RoundCents(number * p.FV); };
+    m.push_back({"one period too few", from(presentValueTable.at(n - 1, k))});
+    m.push_back({"one period too many", from(presentValueTable.at(n + 1, k))});
+    m.push_back({"compounded yearly", from(presentValueTable.at(int(p.Y), TableColumn(presentValueTable, p.R)))});
+    m.push_back({"simple interest", RoundCents(p.FV / (1 + p.R * p.Y / 100))});
+    for (size_t i = m.size() - 4; i < m.size(); ++i) m[i].weight = kClassic;
+    return m;
+}
+
 void PresentValue::MakeChoices(Visit& v) {
-    const std::vector<double> growth = p.type == 2 ? std::vector<double>{12, 16} : std::vector<double>{p.G};
-    const std::vector<double> years = p.type == 2 ? std::vector<double>{4, 5} : std::vector<double>{4, 5, 6};
-    OtherInputsChoices(v, {{&Problem::R, {6, 8}}, {&Problem::G, growth}, {&Problem::Y, years}}, &Problem::PV);
+    MistakeOptions o;
+    if (p.type == 2) {
+        // The business grows faster than the account pays: its price today
+        // is above its worth today.
+        o.low = p.V;
+    } else {
+        // Less is deposited than the cost it grows to.
+        o.high = p.FV;
+    }
+    // The cells lie on both sides of the key's as often as each other.
+    o.drawRank = false;
+    MoneyMistakeChoices(v, p.PV, ValueMistakes(), o);
 }
 
 std::string PresentValue::StatementText() const {

@@ -5,6 +5,7 @@
 // (Compound Interest Table, then Present Value Table). The first problems of
 // a program run are of type 1.
 #include "lessons/compound_interest/common.h"
+#include "runner/choices.h"
 
 // A problem of the lesson: its inputs and what is worked from them.
 struct PresentValueProblem {
@@ -44,6 +45,8 @@ public:
     void Compute(Problem& q) const override;
     // The purpose phrase of entry n (1..5); entry 2 for the person picked.
     std::string PurposeText(int n) const;
+    // This problem's answer under each mistake a student makes on it.
+    Mistakes ValueMistakes() const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

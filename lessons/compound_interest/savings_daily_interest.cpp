@@ -1,5 +1,8 @@
 #include "lessons/compound_interest/savings_daily_interest.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text/helpers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
@@ -12,9 +15,6 @@ const std::array<std::string, 13>& MonthNames() {
                                                "July", "August",  "September", "October", "November", "December"};
     return t;
 }
-// The most days between a deposit and a withdrawal (type 1).
-constexpr int kMostDays = 55;
-
 const std::array<int, 13>& MonthLengths() {
     static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return t;
@@ -85,36 +85,78 @@ double SavingsDailyInterest::InterestAfter(int days) const {
     return RoundCents(RoundCents(table.at(days) * p.P) - p.P);
 }
 
-// Interest (type 1): the distractors are the interest for other counts of
-// days between the dates the problems are drawn with, each drawn as often as
-// the dates give it: what a student gets who counts the days wrong. The
-// balance (type 2) varies from cent to cent over the seeds: its distractors
-// are drawn in a window a quarter wide around the answer's hidden place,
-// whole dollars away from it (all four end in the answer's cents).
-void SavingsDailyInterest::MakeChoices(Visit& v) {
+namespace {
+// The days from one date to another counted with months of 30 days.
+int ThirtyDayMonths(int m1, int d1, int m2, int d2) { return 30 * (m2 - m1) + std::min(d2, 30) - std::min(d1, 30); }
+
+// The compound amount of a deposit after `days` days at a yearly rate
+// compounded daily on a year of `year` days, worked out without the table.
+double AmountWorked(double deposit, int days, double rate, double year) {
+    return RoundCents(deposit * std::pow(1 + rate / year, days));
+}
+}  // namespace
+
+// The answer a student finds who counts the days wrong (the deposit day
+// too, a day short, months of 30 days), takes a year of 360 days or works
+// simple interest; with two deposits also one who reads the rate as 5 %,
+// leaves the second deposit's interest out, keeps the first deposit only to
+// the second date, or counts both deposits from one date. (The interest at
+// 5 % is not offered for the interest alone: the interest at 5 1/4 % is
+// 105 % of it, a relation a student spots among the choices.)
+Mistakes SavingsDailyInterest::AnswerMistakes() const {
+    const double rate = kDailyRatePercent / 100;
+    auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
     if (p.type == 2) {
-        ChoiceSpread s;
-        s.width = 1.25;
-        s.step = 1;
-        s.stepFromKey = true;
-        SpreadChoices(v.Choices, p.B, s, [](double x) { return FormatMoney(x); });
-        v.CorrectChoice = 1;
-        return;
+        const double P = p.P1 + p.P2;
+        auto balance = [&](int days1, int days2) { return RoundCents(amount(p.P1, days1) + amount(p.P2, days2)); };
+        auto worked = [&](double r, double year) {
+            return RoundCents(AmountWorked(p.P1, p.days1, r, year) + AmountWorked(p.P2, p.days2, r, year));
+        };
+        auto simple = [&](double year) {
+            return RoundCents(p.P1 + p.P2 + RoundCents(p.P1 * rate * p.days1 / year) +
+                              RoundCents(p.P2 * rate * p.days2 / year));
+        };
+        return {
+            {"the deposit day counted too", balance(p.days1 + 1, p.days2 + 1)},
+            {"a day short", balance(p.days1 - 1, p.days2 - 1)},
+            {"months of 30 days",
+             balance(ThirtyDayMonths(p.m1, p.d1, p.m3, p.d3), ThirtyDayMonths(p.m2, p.d2, p.m3, p.d3))},
+            {"a year of 360 days", worked(rate, 360)},
+            {"simple interest", simple(365)},
+            {"simple interest on a year of 360 days", simple(360)},
+            {"the rate taken as 5%", worked(0.05, 365)},
+            {"no interest on the second deposit", RoundCents(p.A1 + p.P2)},
+            {"the first deposit kept only to the second date",
+             RoundCents(amount(p.P1, DaysBetween(p.m1, p.d1, p.m2, p.d2)) + p.A2)},
+            {"both deposits from the first date", amount(P, p.days1)},
+            {"both deposits from the second date", amount(P, p.days2)},
+        };
     }
-    // How often each count of days from a day of the 5th to the 10th of
-    // March to July to a day of the 20th to the 29th of the next month is
-    // drawn.
-    static const std::vector<double> weights = [] {
-        std::vector<double> w(size_t(kMostDays + 1), 0);
-        for (int m = 3; m <= 7; ++m)
-            for (int d1 = 5; d1 <= 10; ++d1)
-                for (int d2 = 20; d2 <= 29; ++d2) w[size_t(DaysBetween(m, d1, m + 1, d2))] += 1;
-        return w;
-    }();
-    std::vector<double> answers;
-    for (int days = 0; days <= kMostDays; ++days)
-        answers.push_back(weights[size_t(days)] > 0 ? InterestAfter(days) : 0);
-    WrongInputChoices(v, answers, p.days, weights);
+    auto interest = [&](double a) { return RoundCents(a - p.P); };
+    return {
+        {"the deposit day counted too", InterestAfter(p.days + 1)},
+        {"a day short", InterestAfter(p.days - 1)},
+        {"months of 30 days", InterestAfter(ThirtyDayMonths(p.m1, p.d1, p.m2, p.d2))},
+        {"a year of 360 days", interest(AmountWorked(p.P, p.days, rate, 360))},
+        {"simple interest", RoundCents(p.P * rate * p.days / 365)},
+        {"simple interest on a year of 360 days", RoundCents(p.P * rate * p.days / 360)},
+    };
+}
+
+void SavingsDailyInterest::MakeChoices(Visit& v) {
+    MistakeOptions o;
+    const double deposits = p.type == 2 ? p.P1 + p.P2 : p.P;
+    if (p.type == 2) {
+        // The balance is more than was deposited, and less than the deposits
+        // with a year's interest.
+        o.low = deposits;
+        o.high = RoundCents(deposits * (1 + kDailyRatePercent / 100));
+    } else {
+        // Less than a year's interest on the deposit.
+        o.high = RoundCents(deposits * kDailyRatePercent / 100);
+    }
+    o.spread.width = 1.08;
+    MoneyMistakeChoices(v, p.answer(), AnswerMistakes(), o);
 }
 
 std::string SavingsDailyInterest::StatementText() const {

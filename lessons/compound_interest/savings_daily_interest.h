@@ -5,6 +5,7 @@
 // Type 2: the balance after two deposits, at the end of the month after the
 // second. The first problems of a program run are of type 1.
 #include "lessons/compound_interest/common.h"
+#include "runner/choices.h"
 
 class SavingsDailyInterest : public WideBoxLesson {
 public:
@@ -42,6 +43,8 @@ public:
     void Compute();
     // Type 1: the interest on the deposit after `days` days.
     double InterestAfter(int days) const;
+    // This problem's answer under each mistake a student makes on it.
+    Mistakes AnswerMistakes() const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

@@ -28,6 +28,25 @@ constexpr int kSeeds = 32767;
 // The share of a type's distractors that must come from named mistakes.
 constexpr double kNamedShare = 0.9;
 
+// Types still open: their choices give a student more than they should (a
+// strategy above its limit, or choices the statement rules out). Each is
+// held at the figures it had when last measured, so that it gets no worse
+// until it is mended, and must come off this list once it passes.
+struct OpenType {
+    const char* lesson;  // course key
+    int earlier;         // problems earlier in the run
+    int type;
+    double rate;  // percent, the best strategy's
+    int broken;   // problems with a choice the statement rules out
+};
+const std::vector<OpenType> kOpen = {};
+
+const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
+    for (const OpenType& o : kOpen)
+        if (lesson == o.lesson && earlier == o.earlier && type == o.type) return &o;
+    return nullptr;
+}
+
 void setProblemsOfRun(int count) {
     for (auto& unit : gSessionCount) unit.fill(count);
 }
@@ -133,9 +152,9 @@ private slots:
                     for (size_t c = 0; c < s.shown.choices.size(); ++c)
                         sample += QString(" [%1] %2;")
                                       .arg(QString::fromStdString(s.shown.choices[c]))
-                                      .arg(int(c) == s.shown.key ? "key"
-                                                                 : QString::fromStdString(s.mistakes[c].empty()
-                                                                                              ? "(none named)"
+                                      .arg(int(c) == s.shown.key
+                                               ? "key"
+                                               : QString::fromStdString(s.mistakes[c].empty() ? "(none named)"
                                                                                               : s.mistakes[c]));
                     samples[type] << sample;
                 }
@@ -161,7 +180,10 @@ private slots:
                         .arg(100 * best.rate, 0, 'f', 1)
                         .arg(100 * limit, 0, 'f', 1);
                 qInfo().noquote() << line;
-                if (best.rate > limit) failures << line;
+                const OpenType* open = OpenEntry(CourseLessons()[size_t(lesson)].first, earlier, type);
+                if (best.rate > (open ? std::max(limit, open->rate / 100 + 0.0005) : limit)) failures << line;
+                if (open && best.rate <= limit && brokenCount[type] == 0)
+                    failures << line + ": passes now, off the open list with it";
 
                 // The mistakes behind the distractors, commonest first.
                 int distractors = 0, named = 0;
@@ -177,12 +199,14 @@ private slots:
                                        .arg(type)
                                        .arg(100.0 * named / std::max(1, distractors), 0, 'f', 1);
                 for (const auto& [count, name] : counts)
-                    mistakes += QString(" %1 %2%;").arg(QString::fromStdString(name)).arg(100.0 * count / distractors, 0, 'f', 1);
+                    mistakes += QString(" %1 %2%;")
+                                    .arg(QString::fromStdString(name))
+                                    .arg(100.0 * count / distractors, 0, 'f', 1);
                 qInfo().noquote() << mistakes;
                 for (const QString& sample : samples[type])
                     qInfo().noquote() << QString("%1 earlier problems, type %2, %3").arg(earlier).arg(type).arg(sample);
                 if (checks && checks->mistakesNamed && named < kNamedShare * distractors) failures << mistakes;
-                if (brokenCount[type] > 0) {
+                if (brokenCount[type] > (open ? open->broken : 0)) {
                     QString broken = QString("%1 earlier problems, type %2: %3 problems with a choice the statement "
                                              "rules out, such as")
                                          .arg(earlier)
@@ -191,6 +215,12 @@ private slots:
                     for (const std::string& b : brokenByType[type]) broken += "\n    " + QString::fromStdString(b);
                     qInfo().noquote() << broken;
                     failures << broken;
+                } else if (brokenCount[type] > 0) {
+                    qInfo().noquote() << QString("%1 earlier problems, type %2: %3 problems with a choice the "
+                                                 "statement rules out (open)")
+                                             .arg(earlier)
+                                             .arg(type)
+                                             .arg(brokenCount[type]);
                 }
             }
         }

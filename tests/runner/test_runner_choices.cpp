@@ -4,6 +4,7 @@
 // its own weights, and a seed gives the same choices every time.
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "platform/authoring.h"
 #include "platform/random.h"
@@ -188,6 +189,134 @@ private slots:
         ChoiceTexts c{};
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError,
                                  PoolAmountChoices(c, 1, {{1, 1}, {2, 1}, {2, 3}, {3, 0}}, money));
+    }
+
+    // Distractors from named mistakes: each choice shows the value of the
+    // mistake it names, none lies outside the statement's bounds or repeats
+    // the key or another choice, and the key's rank is uniform whether a side
+    // has mistakes enough or is filled with spread values on that side.
+    void mistakeChoices_data() {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<bool>("spreadAllowed");  // a side lacks mistakes for some ranks
+        QTest::newRow("three each side") << 100.0 << QList<double>{90, 95, 97, 103, 105, 110} << 0.0 << 1e300 << false;
+        QTest::newRow("two below, four above, one repeating the key, one out of bounds")
+            << 100.0 << QList<double>{92, 96, 100, 104, 106, 108, 111, 300} << 0.0 << 200.0 << true;
+        QTest::newRow("none above the key's bound") << 100.0 << QList<double>{80, 90, 95, 97} << 50.0 << 100.0 << false;
+    }
+    void mistakeChoices() {
+        QFETCH(double, key);
+        QFETCH(QList<double>, values);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(bool, spreadAllowed);
+        Mistakes mistakes;
+        for (double v : values) mistakes.emplace_back("mistake " + std::to_string(int(v)), v);
+        MistakeOptions o;
+        o.low = low;
+        o.high = high;
+        o.spread.width = 1.25;
+        auto format = [](double x) { return FormatMoneyCents(x); };
+        const int n = 8000;
+        std::array<int, 4> ranks{};
+        int spread = 0;
+        for (int seed = 0; seed < n; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MistakeChoices(c, names, key, mistakes, format, o);
+            QCOMPARE(c[1], format(key));
+            QVERIFY(names[1].empty());
+            QVERIFY(!HasDuplicateChoices(4, c));
+            std::vector<double> shown;
+            for (int j = 2; j <= 4; ++j) {
+                const double v = std::stod(c[size_t(j)].substr(1));
+                shown.push_back(v);
+                QVERIFY2(v >= low && v <= high && v != key, c[size_t(j)].c_str());
+                if (names[size_t(j)] == kSpreadChoice) {
+                    ++spread;
+                } else {
+                    QCOMPARE(c[size_t(j)], format(std::stod(names[size_t(j)].substr(8))));
+                    QVERIFY(values.contains(v));
+                }
+            }
+            ++ranks[size_t(RankOf(key, shown))];
+            // The same seed, the same choices.
+            if (seed % 1000 == 0) {
+                UseSeed(seed);
+                ChoiceTexts again{};
+                ChoiceNames againNames{};
+                MistakeChoices(again, againNames, key, mistakes, format, o);
+                QCOMPARE(again, c);
+                QCOMPARE(againNames, names);
+            }
+        }
+        QCOMPARE(spread > 0, spreadAllowed);
+        if (high > key)
+            for (int r = 0; r < 4; ++r)
+                QVERIFY2(std::abs(ranks[size_t(r)] - n / 4) < n / 40,
+                         qPrintable(QString("rank %1: %2 of %3").arg(r).arg(ranks[size_t(r)]).arg(n)));
+        else
+            QCOMPARE(ranks[3], n);  // no room above: the key is the largest
+    }
+
+    // What a type may shut out: a mistake outside the band around the key,
+    // one that is a whole or half percent change of the key (either way),
+    // and a second mistake of a family beside the first.
+    void mistakeFilters() {
+        auto format = [](double x) { return FormatMoney(x); };
+        for (int seed = 0; seed < 500; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            Mistakes mistakes{{"far", 300},      {"fifth off", 800}, {"half up", 1005},
+                              {"plain 1", 937},  {"plain 4", 921},   {"plain 2", 1063},
+                              {"plain 3", 1121}, {"one less", 961},  {"one more", 1041}};
+            mistakes[7].family = mistakes[8].family = 1;
+            MistakeOptions o;
+            o.band = 1.5;
+            o.noPercentChanges = true;
+            MistakeChoices(c, names, 1000, mistakes, format, o);
+            std::set<std::string> taken(names.begin() + 2, names.begin() + 5);
+            QVERIFY(!taken.count("far") && !taken.count("fifth off") && !taken.count("half up"));
+            QVERIFY(!(taken.count("one less") && taken.count("one more")));
+            QVERIFY(!taken.count(kSpreadChoice));
+        }
+    }
+
+    // Without a drawn rank the mistakes are drawn by weight wherever they
+    // lie; too few mistakes for the choices are made up with spread values.
+    void mistakeChoicesByWeight() {
+        const Mistakes mistakes{{"heavy", 90, 20}, {"a", 95}, {"b", 105}, {"c", 110}, {"d", 120}};
+        MistakeOptions o;
+        o.drawRank = false;
+        auto format = [](double x) { return FormatMoneyCents(x); };
+        int heavy = 0;
+        for (int seed = 0; seed < 2000; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MistakeChoices(c, names, 100, mistakes, format, o);
+            for (int j = 2; j <= 4; ++j) {
+                QVERIFY(names[size_t(j)] != kSpreadChoice);
+                heavy += names[size_t(j)] == "heavy" ? 1 : 0;
+            }
+        }
+        QVERIFY2(heavy > 1900, qPrintable(QString::number(heavy)));
+        UseSeed(1);
+        ChoiceTexts c{};
+        ChoiceNames names{};
+        MistakeChoices(c, names, 100, {{"only", 90}}, format, o);
+        QCOMPARE(names[2], std::string("only"));
+        QCOMPARE(names[3], kSpreadChoice);
+        QCOMPARE(names[4], kSpreadChoice);
+        QVERIFY(!HasDuplicateChoices(4, c));
+        // No room for a distractor at all is an authoring error.
+        MistakeOptions shut;
+        shut.low = shut.high = 100;
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, MistakeChoices(c, names, 100, {}, format, shut));
     }
 };
 

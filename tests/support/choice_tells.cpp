@@ -62,7 +62,8 @@ std::vector<double> DatesOf(const std::string& s) {
     static const int before[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     std::vector<double> out;
     for (size_t i = 0; i < s.size();) {
-        if (!std::isalpha(static_cast<unsigned char>(s[i])) || (i > 0 && std::isalpha(static_cast<unsigned char>(s[i - 1])))) {
+        if (!std::isalpha(static_cast<unsigned char>(s[i])) ||
+            (i > 0 && std::isalpha(static_cast<unsigned char>(s[i - 1])))) {
             ++i;
             continue;
         }
@@ -146,8 +147,8 @@ std::vector<Place> PlacesOf(size_t places, size_t datePlaces) {
     for (size_t p = 0; p < places; ++p)
         out.push_back({"number " + std::to_string(p + 1), [p](const Problem& q) { return ValuesAt(q, p); }});
     for (size_t p = 0; p < datePlaces; ++p)
-        out.push_back({"date " + std::to_string(p + 1) + " in month order",
-                       [p](const Problem& q) { return DatesAt(q, p); }});
+        out.push_back(
+            {"date " + std::to_string(p + 1) + " in month order", [p](const Problem& q) { return DatesAt(q, p); }});
     return out;
 }
 
@@ -323,8 +324,9 @@ std::vector<std::pair<std::string, Feature>> Features(size_t places, size_t date
         out.push_back({"size of number " + std::to_string(p + 1), [p](const Problem& q, int c) {
                            const Number* n = q.at(c, p);
                            if (!n) return std::string();
-                           return n->value <= 0 ? std::string("0")
-                                                : std::to_string(std::lround(std::floor(std::log(n->value) / std::log(1.05))));
+                           return n->value <= 0
+                                      ? std::string("0")
+                                      : std::to_string(std::lround(std::floor(std::log(n->value) / std::log(1.05))));
                        }});
     for (size_t p = 0; p < datePlaces; ++p)
         out.push_back({"week of date " + std::to_string(p + 1), [p](const Problem& q, int c) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <vector>
 
 #include "support/buying_check.h"
@@ -100,18 +99,23 @@ std::int64_t ExactDaily(int n) {
     return it->second;
 }
 
-std::string NotAnotherInputsAnswer(const std::array<std::string, 6>& choices, std::int64_t key,
-                                   const std::vector<std::int64_t>& others) {
-    const bool whole = key % 100 == 0;
-    std::set<std::int64_t> alike, rounded;
-    for (std::int64_t o : others) {
-        if ((o % 100 == 0) == whole) alike.insert(o);
-        rounded.insert((o + 50) / 100 * 100);
+std::int64_t ExactAmountCents(std::int64_t depositCents, std::int64_t num, std::int64_t den, int n) {
+    return roundedRatio(mul(power(std::uint64_t(num), n), std::uint64_t(depositCents)), power(std::uint64_t(den), n),
+                        1);
+}
+
+std::string NotItsMistake(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
+                          const std::map<std::string, std::set<std::int64_t>>& expected) {
+    const bool whole = buyingcheck::ParseCents(choices[1]) % 100 == 0;
+    for (int k = 2; k <= 4; ++k) {
+        const std::string& choice = choices[size_t(k)];
+        const auto it = expected.find(names[size_t(k)]);
+        if (it == expected.end()) return choice + ": no such mistake \"" + names[size_t(k)] + "\"";
+        std::set<std::int64_t> shown;
+        for (std::int64_t x : it->second) shown.insert(whole ? (x + 50) / 100 * 100 : x);
+        if (!shown.count(buyingcheck::ParseCents(choice)))
+            return choice + " is not what \"" + names[size_t(k)] + "\" gives";
     }
-    const std::set<std::int64_t>& shown = whole && alike.size() < 3 ? rounded : alike;
-    for (int k = 2; k <= 4; ++k)
-        if (!shown.count(buyingcheck::ParseCents(choices[size_t(k)])))
-            return choices[size_t(k)] + " is no other inputs' answer";
     return "";
 }
 

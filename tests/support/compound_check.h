@@ -6,6 +6,8 @@
 #include <QDate>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,14 +25,18 @@ std::int64_t ExactPresentValue(int thousandths, int n);
 // (1 + 0.0525 / 365)^n to nine decimals, times 10^9.
 std::int64_t ExactDaily(int n);
 
-// Why one of the distractors (choices 2..4) is not the answer worked from
-// other values of the inputs: `others` holds those answers in cents, the key
-// `key`. A distractor shows one of them written like the key: cents beside
-// cents, whole dollars beside whole dollars, and against a whole key with
-// fewer than three whole others, one of them rounded to dollars (halves up).
-// "" when each distractor is such an answer.
-std::string NotAnotherInputsAnswer(const std::array<std::string, 6>& choices, std::int64_t key,
-                                   const std::vector<std::int64_t>& others);
+// deposit x (num / den)^n in cents, rounded half up: the compound amount
+// of a deposit in cents at a periodic rate num / den - 1 for n periods,
+// worked out without a table.
+std::int64_t ExactAmountCents(std::int64_t depositCents, std::int64_t num, std::int64_t den, int n);
+
+// Why a distractor (choices 2..4) is not what its mistake gives: each
+// distractor's mistake (names, slots 2..4) must be one of `expected`, and
+// the distractor must show one of the amounts in cents listed for it
+// (against a key in whole dollars, rounded to dollars, halves up). "" when
+// every distractor does.
+std::string NotItsMistake(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
+                          const std::map<std::string, std::set<std::int64_t>>& expected);
 
 // "July 10" -> that date of 2015 (invalid when it is no such text).
 QDate ParseMonthDay(const std::string& s);

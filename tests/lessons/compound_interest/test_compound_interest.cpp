@@ -1,6 +1,7 @@
 // Compound interest: the Compound Interest Table against exact powers, every
 // seed's problem against an independent computation in whole cents from
-// what the student is shown, distinct choices, the worked solution's result,
+// what the student is shown, distinct choices, each distractor the interest
+// under its named mistake, the worked solution's result,
 // and the lesson's worked numbers on the example screen.
 #include <map>
 #include <set>
@@ -34,6 +35,32 @@ const std::set<std::string> kLast{"Baker", "Amante", "Lopez", "Brisson", "O'Bria
 // semiannually: half the rate for 2 x years periods.
 std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
     return DivRound(ExactCompound(rate * 5, 2 * years) * deposit, 100000) - deposit;
+}
+
+// The interest under each mistake: the cells of the other rates per period
+// (3, 4, 5 %) and terms (6 or 10 periods), by how far they stand from the
+// problem's; one period too few or many; the yearly rate for the years; and
+// simple interest.
+std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int rate, int years) {
+    auto interest = [&](int thousandths, int n) {
+        return DivRound(ExactCompound(thousandths, n) * deposit, 100000) - deposit;
+    };
+    std::map<std::string, std::set<std::int64_t>> m;
+    for (int r : {6, 8, 10})
+        for (int y : {3, 5}) {
+            if (r == rate && y == years) continue;
+            const int apart = std::abs(r - rate) / 2;
+            const char* name = y == years   ? (apart == 1 ? "the next rate column" : "a rate column two over")
+                               : apart == 0 ? "the row of the other term"
+                               : apart == 1 ? "the other term's row in the next rate column"
+                                            : "the other term's row, two rate columns over";
+            m[name].insert(interestCents(deposit, r, y));
+        }
+    m["one period too few"] = {interest(5 * rate, 2 * years - 1)};
+    m["one period too many"] = {interest(5 * rate, 2 * years + 1)};
+    m["compounded yearly"] = {interest(10 * rate, years)};
+    m["simple interest"] = {deposit * rate * years / 100};
+    return m;
 }
 
 }  // namespace
@@ -115,16 +142,13 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
-                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // The distractors: the interest on the deposit at another rate
-            // or term of the problems.
-            std::vector<std::int64_t> others;
-            for (int r : {6, 8, 10})
-                for (int y : {3, 5})
-                    if (r != rate || y != years) others.push_back(interestCents(deposit, r, y));
-            const std::string wrong = NotAnotherInputsAnswer(v.Choices, interest, others);
+                     where + ": " + choiceform::KeyStandsOut(v.Choices).c_str() + " " + v.Choices[2].c_str() + " " +
+                         v.Choices[3].c_str() + " " + v.Choices[4].c_str());
+            // Each distractor is the interest under its mistake: another
+            // cell of the six the problems read, a period too few or too
+            // many, yearly compounding, or simple interest.
+            const std::string wrong = NotItsMistake(v.Choices, v.ChoiceMistakes, mistakes(deposit, rate, years));
             QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
-
             const compound::Solution sol = lesson.BuildSolution();
             QCOMPARE(int(sol.steps.size()), 12);
             QCOMPARE(sol.LastText(), "The interest earned is " + MoneyText(interest, true) + ".");

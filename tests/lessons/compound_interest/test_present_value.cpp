@@ -1,9 +1,12 @@
 // Present value: the Present Value Table (and the lesson's own Compound
 // Interest Table) against exact powers, every seed's problem of both types
-// against an independent computation in whole cents, the purpose that
+// against an independent computation in whole cents, each distractor the
+// answer under its named mistake, the purpose that
 // follows the person, and the lesson's worked numbers.
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -99,7 +102,7 @@ private slots:
             const std::string s = lesson.StatementText();
             size_t at = 0;
             std::int64_t answer = 0;
-            std::vector<std::int64_t> others;
+            std::map<std::string, std::set<std::int64_t>> expected;
             std::string first;
             const compound::Solution sol = lesson.BuildSolution();
             if (type == 1) {
@@ -121,9 +124,23 @@ private slots:
                 QVERIFY2(Y >= 4 && Y <= 6 && (R == 6 || R == 8), where);
                 // Half the yearly rate (in thousandths: 5 R) for 2 Y periods.
                 answer = depositCents(FV, R, Y);
+                // Another cell of the six the problems read, named by how far
+                // it stands from the problem's; a period too few or many,
+                // the yearly rate for the years, or simple interest.
                 for (int r : {6, 8})
                     for (int y : {4, 5, 6})
-                        if (r != R || y != Y) others.push_back(depositCents(FV, r, y));
+                        if (r != R || y != Y) {
+                            std::string name = r != R ? "the next rate column" : "";
+                            if (y != Y)
+                                name += std::string(r != R ? ", " : "") + "the row of " +
+                                        (std::abs(y - Y) == 1 ? "a year" : "two years") + (y > Y ? " more" : " fewer");
+                            expected[name].insert(depositCents(FV, r, y));
+                        }
+                auto read = [&](std::int64_t number) { return DivRound(number * FV, 100000); };
+                expected["one period too few"] = {read(ExactPresentValue(5 * R, 2 * Y - 1))};
+                expected["one period too many"] = {read(ExactPresentValue(5 * R, 2 * Y + 1))};
+                expected["compounded yearly"] = {read(ExactPresentValue(10 * R, Y))};
+                expected["simple interest"] = {DivRound(FV * 100, 100 + R * Y)};
                 QCOMPARE(int(sol.steps.size()), 7);
                 QCOMPARE(sol.LastText(), "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
             } else {
@@ -152,10 +169,21 @@ private slots:
                 const std::int64_t F = ExactPresentValue(5 * R / 2, 4 * Y);
                 answer = DivRound(F * FV, 100000 * 100) * 100;
                 QCOMPARE(sellingPriceCents(V, G, R, Y), answer);
+                // Another cell of the tables the problems read: the next
+                // growth column, the next column of the present value table,
+                // the rows of a year more or fewer, or two or three of these.
                 for (int r : {6, 8})
                     for (int g : {12, 16})
-                        for (int y : {4, 5})
-                            if (r != R || g != G || y != Y) others.push_back(sellingPriceCents(V, g, r, y));
+                        for (int y : {4, 5}) {
+                            if (r == R && g == G && y == Y) continue;
+                            std::vector<std::string> parts;
+                            if (g != G) parts.push_back("the next growth column");
+                            if (r != R) parts.push_back("the next column of the present value table");
+                            if (y != Y) parts.push_back(y > Y ? "the rows of a year more" : "the rows of a year fewer");
+                            std::string name = parts[0];
+                            for (size_t i = 1; i < parts.size(); ++i) name += ", " + parts[i];
+                            expected[name].insert(sellingPriceCents(V, g, r, y));
+                        }
                 QCOMPARE(int(sol.steps.size()), 10);
                 QCOMPARE(sol.steps[3].back().text, "  =  " + MoneyText(V, false) + " \\215\\ " + DecimalText(CN, 5) +
                                                        " = " + MoneyText(FV, true));
@@ -170,9 +198,8 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // The distractors: the answer at another rate, term or growth
-            // rate of the problems.
-            const std::string wrong = NotAnotherInputsAnswer(v.Choices, answer, others);
+            // Each distractor is the answer under its named mistake.
+            const std::string wrong = NotItsMistake(v.Choices, v.ChoiceMistakes, expected);
             QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
         }
         QVERIFY(found > (count < 3 ? 32000 : 15000));

@@ -1,7 +1,8 @@
 // Savings accounts with daily interest: the Daily Compound Interest Table
 // against exact powers, the type gate on the lesson's count of new problems,
 // every seed's problem of both types against an independent computation in
-// whole cents with Qt's calendar, and the lesson's worked numbers.
+// whole cents with Qt's calendar, each distractor the answer under its named
+// mistake, and the lesson's worked numbers.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/text/printlog.h"
 #include "lessons/compound_interest/savings_daily_interest.h"
 #include "runner/frmPR.h"
+#include "runner/choices.h"
 #include "runner/handshake.h"
 #include "runner/random.h"
 #include "runner/seeds.h"
@@ -35,6 +37,10 @@ const std::set<std::string> kLast{"Baker", "Amante", "Lopez", "Brisson", "O'Bria
 std::int64_t amountCents(std::int64_t deposit, int days) { return DivRound(ExactDaily(days) * deposit, 1000000000); }
 std::int64_t amountCents(std::int64_t deposit, const QDate& from, const QDate& to) {
     return amountCents(deposit, int(from.daysTo(to)));
+}
+// The days between two dates counted with months of 30 days.
+int thirtyDayMonths(const QDate& from, const QDate& to) {
+    return 30 * (to.month() - from.month()) + std::min(to.day(), 30) - std::min(from.day(), 30);
 }
 }  // namespace
 
@@ -134,12 +140,26 @@ private slots:
                 deposits.insert(P);
                 const std::int64_t A = amountCents(P, d1, d2);
                 answer = A - P;
-                // The distractors: the interest for another count of days
-                // the dates of the problems can give (40 to 55).
-                std::vector<std::int64_t> others;
-                for (int days = 40; days <= 55; ++days)
-                    if (days != d1.daysTo(d2)) others.push_back(amountCents(P, days) - P);
-                const std::string wrong = NotAnotherInputsAnswer(v.Choices, answer, others);
+                // Each distractor is the interest under its mistake; a
+                // spread one lies within 8 % of the interest (and a dollar,
+                // against interest in whole dollars).
+                const int days = int(d1.daysTo(d2));
+                std::map<std::string, std::set<std::int64_t>> expected{
+                    {"the deposit day counted too", {amountCents(P, days + 1) - P}},
+                    {"a day short", {amountCents(P, days - 1) - P}},
+                    {"months of 30 days", {amountCents(P, thirtyDayMonths(d1, d2)) - P}},
+                    {"a year of 360 days", {ExactAmountCents(P, 3600525, 3600000, days) - P}},
+                    {"simple interest", {DivRound(P * 525 * days, 10000 * 365)}},
+                    {"simple interest on a year of 360 days", {DivRound(P * 525 * days, 10000 * 360)}},
+                };
+                for (int k = 2; k <= 4; ++k)
+                    if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) {
+                        const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
+                        QVERIFY2(c * 100 <= (A - P) * 108 + 10000 && c * 108 + 10800 >= (A - P) * 100,
+                                 where + ": " + v.Choices[size_t(k)].c_str() + " against " + v.Choices[1].c_str());
+                        expected[kSpreadChoice].insert(c);
+                    }
+                const std::string wrong = NotItsMistake(v.Choices, v.ChoiceMistakes, expected);
                 QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
                 const compound::Solution sol = lesson.BuildSolution();
                 QCOMPARE(int(sol.steps.size()), 10);
@@ -164,16 +184,38 @@ private slots:
                 deposits.insert(P2);
                 const std::int64_t A1 = amountCents(P1, d1, d3), A2 = amountCents(P2, d2, d3);
                 answer = A1 + A2;
-                // The distractors: whole dollars from the balance, within a
-                // window a quarter wide that holds it.
-                std::int64_t low = answer, high = answer;
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
-                    QVERIFY2((c - answer) % 100 == 0, where + ": " + v.Choices[size_t(k)].c_str());
-                    low = std::min(low, c);
-                    high = std::max(high, c);
-                }
-                QVERIFY2(double(high) <= 1.25 * double(low), where);
+                // Each distractor is the balance under its mistake.
+                const int days1 = int(d1.daysTo(d3)), days2 = int(d2.daysTo(d3));
+                auto balance = [&](int n1, int n2) { return amountCents(P1, n1) + amountCents(P2, n2); };
+                auto simple = [&](std::int64_t year) {
+                    return P1 + P2 + DivRound(P1 * 525 * days1, 10000 * year) +
+                           DivRound(P2 * 525 * days2, 10000 * year);
+                };
+                std::map<std::string, std::set<std::int64_t>> expected{
+                    {"the deposit day counted too", {balance(days1 + 1, days2 + 1)}},
+                    {"a day short", {balance(days1 - 1, days2 - 1)}},
+                    {"months of 30 days", {balance(thirtyDayMonths(d1, d3), thirtyDayMonths(d2, d3))}},
+                    {"a year of 360 days",
+                     {ExactAmountCents(P1, 3600525, 3600000, days1) + ExactAmountCents(P2, 3600525, 3600000, days2)}},
+                    {"simple interest", {simple(365)}},
+                    {"simple interest on a year of 360 days", {simple(360)}},
+                    {"the rate taken as 5%",
+                     {ExactAmountCents(P1, 36505, 36500, days1) + ExactAmountCents(P2, 36505, 36500, days2)}},
+                    {"no interest on the second deposit", {A1 + P2}},
+                    {"the first deposit kept only to the second date", {amountCents(P1, d1, d2) + A2}},
+                    {"both deposits from the first date", {amountCents(P1 + P2, days1)}},
+                    {"both deposits from the second date", {amountCents(P1 + P2, days2)}},
+                };
+                // Where the mistakes give too few balances of their own, a
+                // spread one lies within 8 % (and a dollar) of the balance.
+                for (int k = 2; k <= 4; ++k)
+                    if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) {
+                        const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
+                        QVERIFY2(c * 100 <= answer * 108 + 10000 && c * 108 + 10800 >= answer * 100, where);
+                        expected[kSpreadChoice].insert(c);
+                    }
+                const std::string wrong = NotItsMistake(v.Choices, v.ChoiceMistakes, expected);
+                QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
                 const compound::Solution sol = lesson.BuildSolution();
                 QCOMPARE(int(sol.steps.size()), 19);
                 QCOMPARE(sol.steps[17].back().text, "Account balance = " + MoneyText(A1, true) + " + " +
