@@ -252,27 +252,31 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     const auto priced = [&](double subtotal, double f) { return RoundCents(subtotal * f); };
     const double sum = p.total;
     Mistakes mistakes;
-    const auto add = [&](const char* name, double subtotal, double weight = 1) {
+    const auto add = [&](const char* name, double subtotal, double weight = 1, int family = 0) {
         mistakes.push_back({name, priced(subtotal, factor), weight});
+        mistakes.back().family = family;
     };
     for (size_t other : {l - 1, l + 1})
         if (other >= 1 && other <= 5)
-            add("liability premium from the neighbouring limits", sum - p.liability + LiabilityPremiums[t][other]);
+            add("liability premium from the neighbouring limits", sum - p.liability + LiabilityPremiums[t][other], 1,
+                1);
     for (size_t other : {d - 1, d + 1})
         if (other >= 1 && other <= 4)
             add("property damage premium from the neighbouring limit",
-                sum - p.propertyDamage + PropertyDamagePremiums[t][other]);
+                sum - p.propertyDamage + PropertyDamagePremiums[t][other], 1, 2);
     for (size_t other : {s - 1, s + 1})
         if (other >= 6 && other <= 8)
-            add("comprehensive and collision from the neighbouring symbol", sum - p.comprehensive - p.collision +
-                                                                                ComprehensivePremiums[t][g][other] +
-                                                                                CollisionPremiums[t][g][other]);
+            add("comprehensive and collision from the neighbouring symbol",
+                sum - p.comprehensive - p.collision + ComprehensivePremiums[t][g][other] +
+                    CollisionPremiums[t][g][other],
+                1, 3);
     // The printed table lists groups 3 and 5 too, repeating 2 and 4.
     for (size_t other : {g - 1, g + 1})
         if (other >= 1 && other <= 6)
-            add("comprehensive and collision from the neighbouring age group", sum - p.comprehensive - p.collision +
-                                                                                   ComprehensivePremiums[t][other][s] +
-                                                                                   CollisionPremiums[t][other][s]);
+            add("comprehensive and collision from the neighbouring age group",
+                sum - p.comprehensive - p.collision + ComprehensivePremiums[t][other][s] +
+                    CollisionPremiums[t][other][s],
+                1, 4);
     add("uninsured motorist premium left out", sum - p.uninsured, 0.5);
     add("comprehensive premium left out", sum - p.comprehensive, 0.5);
     if (young) {
@@ -290,7 +294,7 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     o.spread.width = 1.25;
     o.spread.step = young ? 0.05 : 1;
     o.spread.keepStep = true;
-    MoneyMistakeChoices(v, p.premium, mistakes, o);
+    PlacedMoneyChoices(v, p.premium, mistakes, o);
 }
 
 std::string MotorVehicleInsurance::StatementText(int type) const {

@@ -39,6 +39,43 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
+void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
+                       const std::function<std::string(double)>& format) {
+    auto& c = v.Choices;
+    v.CorrectChoice = 1;
+    const double answer = answers[size_t(key)];
+    const std::int64_t keyCents = RoundHalfAway(answer * 100);
+    // The numbers whose answers could be distractors, with their cents.
+    std::vector<std::pair<size_t, std::int64_t>> left;
+    left.reserve(answers.size());
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const std::int64_t cents = RoundHalfAway(answers[i] * 100);
+        if (weights[i] > 0 && cents != keyCents && (cents % 100 == 0) == (keyCents % 100 == 0))
+            left.push_back({i, cents});
+    }
+    // Answers shown by more than one number count once.
+    std::int64_t distinct[3];
+    int shown = 0;
+    for (size_t j = 0; j < left.size() && shown < 3; ++j)
+        if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown)
+            distinct[shown++] = left[j].second;
+    if (shown < 3) {
+        SpreadMoneyChoices(v.Choices, answer, format);
+        return;
+    }
+    c[1] = format(answer);
+    for (size_t k = 2; k <= 4; ++k) {
+        double total = 0;
+        for (const auto& l : left) total += weights[l.first];
+        double r = NextRandom() * total;
+        size_t pick = 0;
+        while (pick + 1 < left.size() && r >= weights[left[pick].first]) r -= weights[left[pick++].first];
+        const std::int64_t drawn = left[pick].second;
+        c[k] = format(answers[left[pick].first]);
+        std::erase_if(left, [drawn](const auto& l) { return l.second == drawn; });
+    }
+}
+
 void WeighByNearness(Mistakes& mistakes, double key, double reach) {
     for (Mistake& m : mistakes)
         if (m.value > 0 && key > 0) {
@@ -65,6 +102,110 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions
         o.spread.step = 1;
     }
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
+}
+
+namespace {
+// m is a whole or half percent change of k, to the cent.
+bool percentChange(long long k, long long m) {
+    for (double per : {100.0, 200.0}) {
+        const double step = std::round(double(m) / double(k) * per);
+        if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeOptions o) {
+    v.CorrectChoice = 1;
+    if (o.band == 0) o.band = 1.35;
+    const long long keyCents = std::llround(key * 100);
+    const auto zeros = [](long long cents) { return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0; };
+    const int keyZeros = zeros(keyCents);
+    struct Candidate {
+        long long cents;
+        double weight;
+        int family;
+        const std::string* name;
+    };
+    std::vector<Candidate> left;
+    left.reserve(mistakes.size());
+    for (const Mistake& m : mistakes) {
+        if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
+        const long long c = std::llround(m.value * 100);
+        if (c == keyCents || m.value < o.low || m.value > o.high) continue;
+        if (m.value > key * o.band || m.value < key / o.band) continue;
+        if (percentChange(keyCents, c) || percentChange(c, keyCents)) continue;
+        auto same = std::find_if(left.begin(), left.end(), [c](const Candidate& x) { return x.cents == c; });
+        if (same != left.end()) {
+            same->weight += m.weight;
+            continue;
+        }
+        left.push_back({c, m.weight, m.family, &m.name});
+    }
+    // Every three mistakes that may stand together, by the key's rank among
+    // the four and by how near the key lies to the mean of the others
+    // compared with the three distractors.
+    struct Set {
+        size_t a, b, c;
+        double weight;
+    };
+    std::array<std::array<std::vector<Set>, 4>, 4> sets;
+    const size_t n = left.size();
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b)
+            for (size_t c = b + 1; c < n; ++c) {
+                const Candidate* t[3] = {&left[a], &left[b], &left[c]};
+                bool clash = false;
+                for (int i = 0; i < 3; ++i)
+                    for (int j = i + 1; j < 3; ++j)
+                        if (t[i]->family != 0 && t[i]->family == t[j]->family) clash = true;
+                if (clash) continue;
+                // One distractor at least written like the key, as many zeros ending its cents.
+                if (zeros(t[0]->cents) != keyZeros && zeros(t[1]->cents) != keyZeros && zeros(t[2]->cents) != keyZeros)
+                    continue;
+                const double values[4] = {double(keyCents), double(t[0]->cents), double(t[1]->cents),
+                                          double(t[2]->cents)};
+                const double sum = values[0] + values[1] + values[2] + values[3];
+                int rank = 0, central = 0;
+                const double keyOff = std::fabs(values[0] - (sum - values[0]) / 3);
+                for (int i = 1; i < 4; ++i) {
+                    if (values[i] < values[0]) ++rank;
+                    if (std::fabs(values[i] - (sum - values[i]) / 3) < keyOff) ++central;
+                }
+                sets[size_t(rank)][size_t(central)].push_back({a, b, c, t[0]->weight * t[1]->weight * t[2]->weight});
+            }
+    // The rank and the place drawn, each alike; the nearest drawn place
+    // that has sets where the drawn one has none.
+    const size_t rank = std::min<size_t>(3, size_t(NextRandom() * 4));
+    const size_t central = std::min<size_t>(3, size_t(NextRandom() * 4));
+    const std::vector<Set>* from = nullptr;
+    for (int d = 0; d < 4 && !from; ++d)
+        for (int sign : {1, -1}) {
+            const int c = int(central) + sign * d;
+            if (c >= 0 && c < 4 && !sets[rank][size_t(c)].empty()) {
+                from = &sets[rank][size_t(c)];
+                break;
+            }
+        }
+    if (!from) {
+        o.noPercentChanges = true;
+        MoneyMistakeChoices(v, key, mistakes, o);
+        return;
+    }
+    double total = 0;
+    for (const Set& x : *from) total += x.weight;
+    double r = NextRandom() * total;
+    size_t pick = 0;
+    while (pick + 1 < from->size() && r >= (*from)[pick].weight) r -= (*from)[pick++].weight;
+    const Set& chosen = (*from)[pick];
+    v.ChoiceMistakes = {};
+    v.Choices[1] = FormatMoneyCents(key);
+    size_t slot = 2;
+    for (size_t i : {chosen.a, chosen.b, chosen.c}) {
+        v.Choices[slot] = FormatMoneyCents(double(left[i].cents) / 100);
+        v.ChoiceMistakes[slot] = *left[i].name;
+        ++slot;
+    }
 }
 
 std::string CapitalizeFirst(const std::string& s) {

@@ -21,6 +21,20 @@ constexpr int kMaxRedraws = 200;
 // not split into exactly `count` pieces is an authoring error of `where`.
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where);
 
+// Choices 1..4 of an answer worked from inputs that take a few values
+// (table cells, coverages, face values): `answers[i]` is the amount in money
+// worked from the inputs' values numbered i (the answer, or the amount
+// `format` writes the answer from), `weights[i]` the chance that a problem
+// draws them, `key` the number the problem drew. The key is choice
+// 1, `format(answers[key])`; the distractors are the answers of three other
+// numbers, drawn with their chances among those whose answers are written
+// like the key's (whole dollars or not) and show values of their own. The
+// key is then as likely any of the four, and each distractor is the key of a
+// problem that differs in these inputs only. Where fewer than three such
+// answers exist, SpreadMoneyChoices.
+void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
+                       const std::function<std::string(double)>& format = FormatMoneyCents);
+
 // Mistakes nearer the key drawn more often: each weight divided by
 // 1 + (ln(value / key) / reach)^2, so that a mistake `reach` (as a ratio's
 // logarithm) away keeps half its weight, one more than three times as far
@@ -38,6 +52,16 @@ void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(l
 // dollars are drawn, and a spread value is whole dollars too, so that the
 // key is not the one choice written without cents.
 void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o);
+
+// Choices 1..4 of an amount of money from `mistakes`, the key choice 1:
+// three mistakes that may stand together (one of a family at most, each
+// within the band, default 1.35, no whole or half percent change of the
+// key, within [low, high]), drawn so that the key's rank among the four
+// is each alike and so is its place among them by nearness to the mean of
+// the others: taken from honest mistakes, which tend to fall around the
+// key, it would otherwise be the most central value. Where no three
+// mistakes give the drawn rank: MistakeChoices.
+void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeOptions o);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);
