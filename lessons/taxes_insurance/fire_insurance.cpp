@@ -174,58 +174,38 @@ std::array<double, 4> sharesBy(double loss, const std::array<double, 4>& weights
 }
 }  // namespace
 
-// Each distractor is the answer a student reaches by one mistake with this
-// problem's own numbers: a premium read from the wrong cell of the rate
-// table or left out, a coinsurance payment with the clause's fraction
-// worked wrongly, a loss shared in the wrong ratio. A payment is never more
-// than the loss; every set of shares adds up to the loss.
+// A premium's distractors are the premiums of other building values the
+// lesson can draw, within about a third of the key's; a payment's are the
+// payments of other policies and fire losses the lesson can draw for the
+// property; a shared loss's are the loss split in a wrong ratio, every set
+// of shares adding up to the loss.
 void FireInsurance::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     if (p.type == 1) {
-        const auto premium = [](double value, double rate) { return RoundCents((value / 100) * rate); };
-        const double b = p.buildingValue, c = p.contentsValue;
-        const auto& row = FireRates[size_t(p.rating)];
-        const auto total = [&](double buildingRate, double contentsRate) {
-            return RoundCents(premium(b, buildingRate) + premium(c, contentsRate));
-        };
-        const size_t r = size_t(p.rating), k = size_t(p.buildingClass);
-        Mistakes mistakes{
-            {"contents premium left out", p.buildingPremium, 0.5},
-            {"building premium left out", p.contentsPremium, 0.3},
-            {"building and contents rates swapped", total(p.contentsRate, p.buildingRate)},
-            {"building rate used for the contents too", total(p.buildingRate, p.buildingRate)},
-            {"contents rate used for the building too", total(p.contentsRate, p.contentsRate)},
-        };
-        for (size_t other : {r - 1, r + 1})
-            if (other >= 1 && other <= 5)
-                mistakes.push_back({"rates of the neighbouring territorial rating",
-                                    total(FireRates[other][k][1], FireRates[other][k][2])});
-        for (size_t other : {k - 1, k + 1})
-            if (other >= 1 && other <= 3)
-                mistakes.push_back({"rates of the neighbouring building class", total(row[other][1], row[other][2])});
-        WeighByNearness(mistakes, p.totalPremium, 0.25);
-        MistakeOptions o;
-        o.spread.width = 1.25;
-        o.spread.step = 0.05;
-        o.spread.keepStep = true;
-        MoneyMistakeChoices(v, p.totalPremium, mistakes, o);
+        ChoiceSpread values;
+        values.width = 1.3;
+        values.step = kBuildingValues.unit;
+        values.low = kBuildingValues.low;
+        values.high = kBuildingValues.high;
+        SpreadChoices(v.Choices, p.buildingValue, values, [this](double building) {
+            return FormatMoneyCents(RoundCents(RoundCents((building / 100) * p.buildingRate) + p.contentsPremium));
+        });
         return;
     }
     if (p.type == 2) {
-        const double loss = p.fireLoss, face = p.faceValue, eighty = p.eightyPercentValue;
-        const auto paid = [loss](double ratio) { return RoundCents(loss * ratio); };
-        Mistakes mistakes{
-            {"80% left out: face value over the property value", paid(face / p.propertyValue), 0.5},
-            {"80% taken twice", paid(0.8 * face / p.propertyValue), 0.3},
-            {"80% value rounded to the nearest $10,000", paid(face / RoundToMultiple(eighty, 10000))},
-            {"coinsurance fraction inverted", paid(eighty / face)},
-            {"80% value taken of the face value", paid(face / (eighty + face) * 2 * 0.8)},
-        };
-        WeighByNearness(mistakes, p.payment, 0.25);
-        MistakeOptions o;
-        o.high = loss;
-        o.spread.width = 1.25;
-        MoneyMistakeChoices(v, p.payment, mistakes, o);
+        // Every pair of percents drawn alike; pairs that round to the same
+        // policy and loss are one answer. None pays more than this loss.
+        std::vector<double> payments, weights;
+        int key = 0;
+        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
+            for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
+                const double face = faceValue(p.propertyValue, facePercent);
+                const double loss = fireLoss(p.propertyValue, lossPercent);
+                if (face == p.faceValue && loss == p.fireLoss) key = int(payments.size());
+                payments.push_back(RoundCents(loss * (face / p.eightyPercentValue)));
+                weights.push_back(payments.back() <= p.fireLoss ? 1 : 0);
+            }
+        WrongInputChoices(v, key, payments, weights, FormatMoneyCents, p.fireLoss);
         return;
     }
     // Shared loss: the mistakes, each as the weights the loss was split by.

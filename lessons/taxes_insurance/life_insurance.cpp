@@ -126,41 +126,23 @@ void LifeInsurance::GenerateProblem(Visit& v) {
     p.premium = RoundCents(p.annualPremium * PremiumFactors[size_t(p.frequency)]);
 }
 
-// Each distractor is the premium a student reaches by one mistake with this
-// problem's own numbers: the rate read from the neighbouring age row or
-// policy column (or, for a woman, from the row of her own age), the
-// neighbouring premium factor, the annual premium given for a payment, or
-// the annual premium divided by the payments a year (the charge for paying
-// in instalments left out).
+// The distractors are the premiums of other face values and table ages the
+// lesson can draw, for the same policy and payments: the face values $40,000
+// to $80,000 and the ages 25 to 45 by fives, the lowest and the highest of
+// each drawn three times in 41 or 21, the others five times.
 void LifeInsurance::MakeChoices(Visit& v) {
-    v.CorrectChoice = 1;
-    const double thousands = p.faceValue / 1000, factor = PremiumFactors[size_t(p.frequency)];
-    const auto premium = [thousands](double rate, double f) { return RoundCents(RoundCents(thousands * rate) * f); };
-    const size_t age = size_t(p.tableAge), policy = size_t(p.policy), frequency = size_t(p.frequency);
-    Mistakes mistakes;
-    for (size_t other : {age - 5, age + 5})
-        if (other >= 25 && other <= 45)
-            mistakes.push_back({"rate from the neighbouring age row", premium(LifeRates[other][policy], factor)});
-    for (size_t other : {policy - 1, policy + 1})
-        if (other >= 1 && other <= 4)
-            mistakes.push_back({"rate of the neighbouring policy", premium(LifeRates[age][other], factor)});
-    if (p.statedAge != p.tableAge && age + 5 <= 45)
-        mistakes.push_back({"woman's rate read at her own age", premium(LifeRates[age + 5][policy], factor)});
-    // Between two payments a year and four or twelve (the annual premium's
-    // own factor 1 makes a clean percent of the key).
-    for (size_t other : {frequency - 1, frequency + 1})
-        if (frequency >= 2 && other >= 2 && other <= 4)
-            mistakes.push_back({"neighbouring premium factor", premium(p.rate, PremiumFactors[other]), 0.5});
-    if (p.frequency != 1) {
-        const double payments[] = {0, 1, 2, 4, 12};
-        mistakes.push_back(
-            {"annual premium divided by the payments a year", RoundCents(p.annualPremium / payments[frequency]), 0.3});
-        mistakes.push_back({"annual premium given", p.annualPremium, 0.2});
-    }
-    WeighByNearness(mistakes, p.premium, 0.3);
-    MistakeOptions o;
-    o.spread.width = 1.25;
-    MoneyMistakeChoices(v, p.premium, mistakes, o);
+    const double factor = PremiumFactors[size_t(p.frequency)];
+    const auto weight = [](double x, double low, double high) { return x == low || x == high ? 3.0 : 5.0; };
+    std::vector<double> premiums, weights;
+    int key = 0;
+    for (double thousands = 40; thousands <= 80; thousands += 5)
+        for (size_t age = 25; age <= 45; age += 5) {
+            if (thousands * 1000 == p.faceValue && int(age) == p.tableAge) key = int(premiums.size());
+            const double annual = RoundCents(thousands * LifeRates[age][size_t(p.policy)]);
+            premiums.push_back(RoundCents(annual * factor));
+            weights.push_back(weight(thousands, 40, 80) * weight(double(age), 25, 45));
+        }
+    WrongInputChoices(v, key, premiums, weights);
 }
 
 std::string LifeInsurance::StatementText() const {

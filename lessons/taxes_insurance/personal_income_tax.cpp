@@ -181,59 +181,20 @@ void PersonalIncomeTax::GenerateProblem(Visit& v) {
     p.tax = TaxFromSchedule(p.taxableIncome, p.filingStatus);
 }
 
-// Each distractor is the tax a student reaches by one mistake with this
-// problem's own numbers: a deduction or the exemptions taken wrongly, the
-// schedule's bracket read wrongly, or the other filing status's schedule.
-// No bracket taxes at more than 39.6 %: no choice is more than that share
-// of the adjusted gross income.
+// Each distractor is the tax on another adjusted gross income the lesson
+// can draw for the filing status, within about a fifth of the key's, with
+// the same deductions and exemptions.
 void PersonalIncomeTax::MakeChoices(Visit& v) {
+    const Incomes& drawn = incomesOf(p.filingStatus == "S");
+    ChoiceSpread incomes;
+    incomes.width = 1.2;
+    incomes.step = 1;
+    incomes.low = drawn.low;
+    incomes.high = drawn.high;
+    SpreadChoices(v.Choices, p.adjustedGrossIncome, incomes, [this](double income) {
+        return FormatMoneyCents(TaxFromSchedule(TaxableIncome(income, p.deductionUsed, p.exemptions), p.filingStatus));
+    });
     v.CorrectChoice = 1;
-    const std::string& status = p.filingStatus;
-    const std::string other = status == "S" ? "M" : "S";
-    const double income = p.taxableIncome, exemption = kExemption * p.exemptions;
-    const double itemised = p.TotalDeductions, standard = p.standardDeduction;
-    const bool itemising = itemised > standard;
-    const auto tax = [&](double taxable) { return TaxFromSchedule(taxable, status); };
-    const Schedule& s = ScheduleOf(status);
-    const size_t b = Bracket(s, income);
-    const double floor = s[b][1], base = s[b][3], rate = s[b][4] / 100, lowest = s[1][4] / 100;
-    const double otherStandard = status == "S" ? kStandardMarried : kStandardSingle;
-    Mistakes mistakes{
-        {itemising ? "standard deduction taken instead of the itemised"
-                   : "itemised deductions taken instead of "
-                     "the standard",
-         tax(income + p.deductionUsed - std::min(itemised, standard))},
-        {"standard deduction taken on top of the itemised", tax(income - std::min(itemised, standard))},
-        {"exemptions left out", tax(income + exemption)},
-        {"deductions left out", tax(income + p.deductionUsed)},
-        {"exemptions taken off the tax, not the income", RoundCents(tax(income + exemption) - exemption)},
-        {"schedule of the other filing status", TaxFromSchedule(income, other)},
-        {"bracket's rate applied to the whole taxable income", RoundCents(income * rate)},
-        {"base tax of the bracket left out", RoundCents((income - floor) * rate)},
-        {"lowest rate applied above the bracket's floor", RoundCents(base + (income - floor) * lowest)},
-    };
-    if (!itemising)
-        mistakes.push_back({"standard deduction of the other filing status", tax(income + standard - otherStandard)});
-    if (p.exemptions > 1) {
-        mistakes.push_back({"one exemption only", tax(income + exemption - kExemption)});
-        mistakes.push_back({p.exemptions == 4 ? "five exemptions taken" : "four exemptions taken",
-                            tax(income + (p.exemptions == 4 ? -kExemption : kExemption))});
-    }
-    // The cents a bracket gives: 15 % of whole dollars ends in a multiple
-    // of 5 cents; 28 % of whole dollars plus the second bracket's base tax
-    // in 2, 6, 10, ... cents (2 more than a multiple of 4).
-    const bool first = b == 1;
-    KeepEndingsAlike(mistakes, p.tax,
-                     [first](long long cents, long long key) { return first ? cents % 5 == 0 : cents % 4 == key % 4; });
-    WeighByNearness(mistakes, p.tax, 0.1);
-    MistakeOptions o;
-    o.high = RoundCents(p.adjustedGrossIncome * 0.396);
-    // Where a side lacks mistakes: taxes on other taxable incomes of the bracket.
-    o.spread.width = 1.25;
-    o.spread.step = 1;
-    o.spread.stepFromKey = true;
-    o.spread.keepStep = true;
-    MoneyMistakeChoices(v, p.tax, mistakes, o);
 }
 
 std::string PersonalIncomeTax::StatementText(int type) const {

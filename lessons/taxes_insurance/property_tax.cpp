@@ -65,32 +65,26 @@ void PropertyTax::GenerateProblem(Visit& v) {
     p.tax = RoundCents(p.assessedValuation * (p.taxRate / 100));
 }
 
-// Each distractor is the tax a student reaches by one mistake with this
-// problem's own numbers: the tax rate rounded or misread, the assessed
-// valuation rounded, the tax worked on the wrong value. A tax is no more
-// than the market value, whatever the rates.
+// Each distractor is the tax at another rate the lesson can draw, within
+// about a fifth of the key's rate. A tax in whole dollars has too few such
+// rates whose taxes are whole dollars too: its distractors are spread
+// around it.
 void PropertyTax::MakeChoices(Visit& v) {
+    if (std::llround(p.tax * 100) % 100 == 0) {
+        SpreadMoneyChoices(v.Choices, p.tax, FormatMoneyCents);
+        return;
+    }
+    ChoiceSpread rates;
+    rates.width = 1.2;
+    rates.step = 0.01;
+    rates.keepStep = true;
+    rates.low = 4.51;
+    rates.high = 6.49;
+    rates.keyCanBe = [](double rate) { return std::llround(rate * 100) % 10 != 0; };
+    const double assessed = p.assessedValuation;
+    SpreadChoices(v.Choices, p.taxRate, rates,
+                  [assessed](double rate) { return FormatMoneyCents(RoundCents(assessed * (rate / 100))); });
     v.CorrectChoice = 1;
-    const double av = p.assessedValuation, mv = p.marketValue, rate = p.taxRate;
-    const auto taxAt = [](double value, double percent) { return RoundCents(value * (percent / 100)); };
-    // The rate's digits copied out of order: 5.47 read as 5.74 or as 4.57.
-    const long r = std::lround(rate * 100), units = r / 100, tenths = r / 10 % 10, hundredths = r % 10;
-    const double decimalsSwapped = double(units * 100 + hundredths * 10 + tenths) / 100;
-    const double unitsSwapped = double(tenths * 100 + units * 10 + hundredths) / 100;
-    const Mistakes mistakes{
-        {"tax rate's decimals swapped", taxAt(av, decimalsSwapped), 2},
-        {"tax rate's first two digits swapped", taxAt(av, unitsSwapped), 2},
-        {"tax rate rounded to a tenth", taxAt(av, std::floor(rate * 10 + 0.5) / 10), 0.0},
-        {"tax rate's hundredths dropped", taxAt(av, std::floor(rate * 10) / 10), 0.0},
-        {"assessed valuation rounded to the nearest $1000", taxAt(RoundToMultiple(av, 1000), rate), 0.0},
-        {"assessed valuation rounded to the nearest $100", taxAt(RoundToMultiple(av, 100), rate), 2},
-        {"tax rate applied to the part of the value not assessed", taxAt(mv - av, rate)},
-        {"tax rate applied to the market value", taxAt(mv, rate), 0.0},
-    };
-    MistakeOptions o;
-    o.high = mv;
-    o.spread.width = 1.25;
-    MoneyMistakeChoices(v, p.tax, mistakes, o);
 }
 
 std::string PropertyTax::StatementText() const {

@@ -40,7 +40,7 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 }
 
 void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
-                       const std::function<std::string(double)>& format) {
+                       const std::function<std::string(double)>& format, double high) {
     auto& c = v.Choices;
     v.CorrectChoice = 1;
     const double answer = answers[size_t(key)];
@@ -60,7 +60,14 @@ void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, co
         if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown)
             distinct[shown++] = left[j].second;
     if (shown < 3) {
-        SpreadMoneyChoices(v.Choices, answer, format);
+        // Whole dollars away from the key, in a window 1.25 times as high as
+        // it is low.
+        ChoiceSpread spread;
+        spread.width = 1.25;
+        spread.step = 1;
+        spread.stepFromKey = true;
+        spread.high = high;
+        SpreadChoices(v.Choices, answer, spread, format);
         return;
     }
     c[1] = format(answer);

@@ -31,9 +31,10 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 // like the key's (whole dollars or not) and show values of their own. The
 // key is then as likely any of the four, and each distractor is the key of a
 // problem that differs in these inputs only. Where fewer than three such
-// answers exist, SpreadMoneyChoices.
+// answers exist, the key plus or minus whole dollars in a window whose top
+// is 1.25 times its bottom, none above `high`.
 void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
-                       const std::function<std::string(double)>& format = FormatMoneyCents);
+                       const std::function<std::string(double)>& format = FormatMoneyCents, double high = 1e300);
 
 // Mistakes nearer the key drawn more often: each weight divided by
 // 1 + (ln(value / key) / reach)^2, so that a mistake `reach` (as a ratio's

@@ -28,7 +28,7 @@ void AddTaxesInsurance(Checks& checks) {
                                   if (shown > cents(p.marketValue)) return "a tax above the market value";
                                   return "";
                               },
-                              true};
+                              false};
     // No bracket's rate is above 39.6 %: the tax is less than that share of
     // the adjusted gross income.
     checks["PERSONAL INCOME TAX"] = {[](const LessonContent& lesson, const Visit&,
@@ -40,7 +40,7 @@ void AddTaxesInsurance(Checks& checks) {
                                              return "a tax above 39.6% of the income";
                                          return "";
                                      },
-                                     true};
+                                     false};
     // A payment under a coinsurance clause is a part of the loss; the
     // companies' shares of a loss add up to it.
     checks["FIRE INSURANCE"] = {[](const LessonContent& lesson, const Visit& v,
@@ -64,7 +64,7 @@ void AddTaxesInsurance(Checks& checks) {
                                         return "shares that do not add up to the loss";
                                     return "";
                                 },
-                                true};
+                                false};
     checks["MOTOR VEHICLE INSURANCE"] = {[](const LessonContent&, const Visit&, const std::string& choice) {
                                              return positiveAmount(choice);
                                          },
@@ -72,7 +72,7 @@ void AddTaxesInsurance(Checks& checks) {
     checks["LIFE INSURANCE"] = {[](const LessonContent&, const Visit&, const std::string& choice) {
                                     return positiveAmount(choice);
                                 },
-                                true};
+                                false};
 }
 
 }  // namespace statementchecks

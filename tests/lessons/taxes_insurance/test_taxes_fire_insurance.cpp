@@ -23,6 +23,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -136,18 +137,6 @@ FireInsurance sharedLossSample() {
     l.WorkOut();
     return l;
 }
-// Each distractor not spread beside the key shows one of the values its
-// mistake's name stands for.
-void checkNamed(const Visit& v, const std::multimap<std::string, std::int64_t>& named, const QByteArray& where) {
-    for (size_t k = 2; k <= 4; ++k) {
-        const std::string& name = v.ChoiceMistakes[k];
-        if (name == kSpreadChoice) continue;
-        const auto [from, to] = named.equal_range(name);
-        bool found = false;
-        for (auto it = from; it != to; ++it) found = found || it->second == ParseCents(v.Choices[k]);
-        QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
-    }
-}
 }  // namespace
 
 class TestTaxesFireInsurance : public QObject {
@@ -177,7 +166,7 @@ private slots:
         FireInsurance lesson;
         lesson.InitData();
         std::set<int> types;
-        int sharedProblems = 0;
+        int sharedProblems = 0, payments = 0, spreadPayments = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -217,27 +206,21 @@ private slots:
                 QCOMPARE(wiper[5], "Premium for contents = " + std::to_string(contents / 100) + kTimes +
                                        MoneyText(cRate, true) + " = " + MoneyText(cPremium, true));
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
-                // Each distractor is the premium under the mistake it is
-                // named by, read here from the rate table.
-                const auto premiums = [&](std::int64_t br, std::int64_t cr) {
-                    return building / 100 * br + contents / 100 * cr;
-                };
-                std::multimap<std::string, std::int64_t> named = {
-                    {"contents premium left out", bPremium},
-                    {"building premium left out", cPremium},
-                    {"building and contents rates swapped", premiums(cRate, bRate)},
-                    {"building rate used for the contents too", premiums(bRate, bRate)},
-                    {"contents rate used for the building too", premiums(cRate, cRate)},
-                };
-                for (int o : {r - 1, r + 1})
-                    if (o >= 0 && o < 5)
-                        named.insert({"rates of the neighbouring territorial rating",
-                                      premiums(kRates[o][2 * c], kRates[o][2 * c + 1])});
-                for (int o : {c - 1, c + 1})
-                    if (o >= 0 && o < 3)
-                        named.insert({"rates of the neighbouring building class",
-                                      premiums(kRates[r][2 * o], kRates[r][2 * o + 1])});
-                checkNamed(v, named, where);
+                // Each distractor is the premium of another building value
+                // the statement could show, with the same contents; the four
+                // values lie within a window whose top is 1.3 times its
+                // bottom ($500 of rounding either way).
+                std::int64_t low = building, high = building;
+                for (int k = 2; k <= 4; ++k) {
+                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]) - cPremium;
+                    const std::int64_t other = d / bRate * 100;
+                    QVERIFY2(d % bRate == 0 && other % 500 == 0 && other >= 110000 && other <= 180000 &&
+                                 other != building,
+                             where + ": " + v.Choices[size_t(k)].c_str());
+                    low = std::min(low, other);
+                    high = std::max(high, other);
+                }
+                QVERIFY2((high - 500) * 10 <= (low + 500) * 13, where);
             } else if (type == 2) {
                 QCOMPARE(int(sol.steps.size()), 7);
                 const std::string business = between(s, "", " owns a building valued at ", pos);
@@ -269,17 +252,24 @@ private slots:
                          "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
                 const auto panel = sol.ArialTexts();
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
-                // Each distractor is the payment under the mistake it is
-                // named by, never more than the loss.
-                const std::int64_t rounded = DivRound(eighty, 10000) * 10000;
-                const std::multimap<std::string, std::int64_t> named = {
-                    {"80% left out: face value over the property value", DivRound(loss * face * 100, property)},
-                    {"80% taken twice", DivRound(loss * face * 80, property)},
-                    {"80% value rounded to the nearest $10,000", DivRound(loss * face * 100, rounded)},
-                    {"80% value taken of the face value", DivRound(loss * face * 160, eighty + face)},
-                };
-                checkNamed(v, named, where);
-                for (size_t k = 2; k <= 4; ++k) QVERIFY2(ParseCents(v.Choices[k]) <= loss * 100, where);
+                // The distractors are payments of other policies and losses
+                // the statement could show for the property (61% to 71% and
+                // 15% to 20% of its value), none more than this fire loss.
+                std::set<std::int64_t> others;
+                for (std::int64_t facePercent = 61; facePercent <= 71; ++facePercent)
+                    for (std::int64_t lossPercent = 15; lossPercent <= 20; ++lossPercent) {
+                        const std::int64_t f = DivRound(property * facePercent, 500000) * 5000;
+                        const std::int64_t l = DivRound(property * lossPercent, 50000) * 500;
+                        const std::int64_t other = DivRound(l * f * 100, eighty);
+                        if (other <= loss * 100) others.insert(other);
+                    }
+                bool spread = false;
+                const std::string fault = taxescheck::WrongInputFault(v.Choices, payment, others, spread);
+                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+                for (size_t k = 2; k <= 4; ++k)
+                    QVERIFY2(ParseCents(v.Choices[k]) <= loss * 100, where + ": " + v.Choices[k].c_str());
+                spreadPayments += spread ? 1 : 0;
+                ++payments;
             } else {
                 QCOMPARE(type, 3);
                 ++sharedProblems;
@@ -352,6 +342,9 @@ private slots:
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
+        // Spread payments stay the exception (more often than one in a
+        // hundred now that no payment above the loss is a distractor).
+        QVERIFY2(spreadPayments < payments / 50, QByteArray::number(spreadPayments));
     }
 
     // Vega Carpeting's class B building: 1255 x $0.54 and 720 x $0.60, on the

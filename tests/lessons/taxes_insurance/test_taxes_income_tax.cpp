@@ -3,9 +3,7 @@
 // statement shows (each distractor the tax on another income), the
 // schedule's worked numbers, and the tax form of a
 // worked solution as the lesson panel shows it.
-#include <algorithm>
 #include <cctype>
-#include <map>
 #include <cstdint>
 #include <string>
 
@@ -16,7 +14,6 @@
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
-#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -188,40 +185,28 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the tax under the mistake it is named by,
-            // worked here from the statement's amounts, or spread beside the
-            // key where the key's side lacks mistakes.
-            const std::int64_t exemption = 2450 * exemptions, smaller = std::min(total, standard);
-            const std::int64_t floor = single ? 22750 : 38000, first = taxable <= floor;
-            const std::int64_t rate = first ? 15 : 28, over = first ? taxable : taxable - floor;
-            const std::int64_t base = first ? 0 : (single ? 341250 : 570000);
-            const std::map<std::string, std::int64_t> mistakes = {
-                {"standard deduction taken instead of the itemised", taxCents(taxable + used - smaller, single)},
-                {"itemised deductions taken instead of the standard", taxCents(taxable + used - smaller, single)},
-                {"standard deduction taken on top of the itemised", taxCents(taxable - smaller, single)},
-                {"exemptions left out", taxCents(taxable + exemption, single)},
-                {"deductions left out", taxCents(taxable + used, single)},
-                {"exemptions taken off the tax, not the income",
-                 taxCents(taxable + exemption, single) - exemption * 100},
-                {"schedule of the other filing status",
-                 single || taxable <= 55100 ? taxCents(taxable, !single) : 1247050 + (taxable - 55100) * 31},
-                {"bracket's rate applied to the whole taxable income", taxable * rate},
-                {"base tax of the bracket left out", over * rate},
-                {"lowest rate applied above the bracket's floor", base + over * 15},
-                {"standard deduction of the other filing status",
-                 taxCents(taxable + standard - (single ? 6350 : 3800), single)},
-                {"one exemption only", taxCents(taxable + exemption - 2450, single)},
-                {"five exemptions taken", taxCents(taxable - 2450, single)},
-                {"four exemptions taken", taxCents(taxable + 2450, single)},
-            };
-            for (size_t k = 2; k <= 4; ++k) {
-                const std::string& name = v.ChoiceMistakes[k];
-                if (name == kSpreadChoice) continue;
-                const auto m = mistakes.find(name);
-                QVERIFY2(m != mistakes.end(), where + ": " + name.c_str());
-                QVERIFY2(ParseCents(v.Choices[k]) == m->second,
-                         where + ": " + name.c_str() + " " + v.Choices[k].c_str());
+            // Each distractor is the tax on another adjusted gross income of
+            // the filing status's range, with the same deductions and
+            // exemptions; the four incomes lie within a window whose top is
+            // 1.2 times its bottom (a dollar of rounding either way).
+            const std::int64_t lowest = single ? 25000 : 45000, highest = single ? 50000 : 75000;
+            std::int64_t low = agi, high = agi;
+            for (int k = 2; k <= 4; ++k) {
+                const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                std::int64_t a = lowest, b = highest;  // the tax grows with the income
+                while (a < b) {
+                    const std::int64_t m = (a + b) / 2;
+                    if (taxCents(m - used - 2450 * exemptions, single) < shown)
+                        a = m + 1;
+                    else
+                        b = m;
+                }
+                QVERIFY2(taxCents(a - used - 2450 * exemptions, single) == shown && a != agi,
+                         where + ": " + v.Choices[size_t(k)].c_str());
+                low = std::min(low, a);
+                high = std::max(high, a);
             }
+            QVERIFY2((high - 1) * 10 <= (low + 1) * 12, where);
 
             const taxins::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(int(sol.steps.size()), 12);

@@ -4,7 +4,6 @@
 // formula lines of a worked solution.
 #include <cctype>
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 
@@ -14,7 +13,6 @@
 #include "engine/text/printlog.h"
 #include "lessons/taxes_insurance/life_insurance.h"
 #include "runner/answers.h"
-#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -22,6 +20,7 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
@@ -97,7 +96,7 @@ private slots:
     void allSeeds() {
         LifeInsurance lesson;
         lesson.InitData();
-        int women = 0;
+        int women = 0, spread = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -146,34 +145,16 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the premium under the mistake it is named
-            // by, worked here from the statement and the tables.
-            const auto premiumAt = [&](int row, int column, std::int64_t f) {
-                return DivRound(face / 1000 * ParseScaled(kRates[row][column - 1], 2) * f, 10000);
-            };
-            const int row = (tableAge - 25) / 5;
-            const std::int64_t payments[5] = {0, 1, 2, 4, 12};
-            std::multimap<std::string, std::int64_t> named = {
-                {"annual premium divided by the payments a year", DivRound(annual, payments[frequency])},
-                {"annual premium given", annual},
-                {"woman's rate read at her own age", row < 4 ? premiumAt(row + 1, policy, factor) : -1},
-            };
-            for (int r : {row - 1, row + 1})
-                if (r >= 0 && r < 5) named.insert({"rate from the neighbouring age row", premiumAt(r, policy, factor)});
-            for (int c : {policy - 1, policy + 1})
-                if (c >= 1 && c <= 4) named.insert({"rate of the neighbouring policy", premiumAt(row, c, factor)});
-            for (int f : {frequency - 1, frequency + 1})
-                if (f >= 2 && f <= 4)
-                    named.insert(
-                        {"neighbouring premium factor", DivRound(annual * ParseScaled(kFactors[f], 4), 10000)});
-            for (size_t k = 2; k <= 4; ++k) {
-                const std::string& name = v.ChoiceMistakes[k];
-                if (name == kSpreadChoice) continue;
-                const auto [from, to] = named.equal_range(name);
-                bool found = false;
-                for (auto it = from; it != to; ++it) found = found || it->second == ParseCents(v.Choices[k]);
-                QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
-            }
+            // The distractors are premiums of the same policy and payments
+            // for other face values and table ages.
+            std::set<std::int64_t> others;
+            for (std::int64_t thousands = 40; thousands <= 80; thousands += 5)
+                for (int row = 0; row < 5; ++row)
+                    others.insert(DivRound(thousands * ParseScaled(kRates[row][policy - 1], 2) * factor, 10000));
+            bool spreadOut = false;
+            const std::string fault = taxescheck::WrongInputFault(v.Choices, premium, others, spreadOut);
+            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+            spread += spreadOut ? 1 : 0;
 
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
@@ -188,6 +169,7 @@ private slots:
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(annual, true));
         }
         QVERIFY(women > 10000 && women < 16000);
+        QVERIFY2(spread < 32767 / 100, QByteArray::number(spread));
     }
 
     // Maria Vasquez, 38: an ordinary life policy of $65,000 paid quarterly.

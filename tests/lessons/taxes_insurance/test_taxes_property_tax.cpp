@@ -1,9 +1,8 @@
 // Property tax: every seed's problem against an exact computation from the
-// amounts the statement shows, distinct choices, each distractor the tax under a named mistake, the worked solution's
+// amounts the statement shows, distinct choices, each distractor the tax at another rate, the worked solution's
 // result; the lesson's worked numbers and where its formula lines stand.
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "engine/drawing/busywait.h"
@@ -13,7 +12,6 @@
 #include "lessons/stores.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "runner/answers.h"
-#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -110,29 +108,32 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the tax under the mistake it is named by,
-            // worked here from the statement's amounts (rates in hundredths
-            // of a percent); none is above the market value.
-            const std::int64_t units = r / 100, tenths = r / 10 % 10, hundredths = r % 10;
-            const std::map<std::string, std::int64_t> named = {
-                {"tax rate's decimals swapped", DivRound(assessed * (units * 100 + hundredths * 10 + tenths), 100)},
-                {"tax rate's first two digits swapped",
-                 DivRound(assessed * (tenths * 100 + units * 10 + hundredths), 100)},
-                {"tax rate rounded to a tenth", DivRound(assessed * DivRound(r, 10) * 10, 100)},
-                {"tax rate's hundredths dropped", DivRound(assessed * (r / 10) * 10, 100)},
-                {"assessed valuation rounded to the nearest $1000", DivRound(DivRound(assessed, 1000) * 1000 * r, 100)},
-                {"assessed valuation rounded to the nearest $100", DivRound(DivRound(assessed, 100) * 100 * r, 100)},
-                {"tax rate applied to the part of the value not assessed", DivRound((market - assessed) * r, 100)},
-                {"tax rate applied to the market value", DivRound(market * r, 100)},
-            };
-            for (size_t k = 2; k <= 4; ++k) {
-                const std::string& name = v.ChoiceMistakes[k];
-                QVERIFY2(ParseCents(v.Choices[k]) <= market * 100, where + ": " + v.Choices[k].c_str());
-                if (name == kSpreadChoice) continue;
-                const auto m = named.find(name);
-                QVERIFY2(m != named.end() && ParseCents(v.Choices[k]) == m->second,
-                         where + ": " + name.c_str() + " " + v.Choices[k].c_str());
+            // Each distractor is the tax at another rate the statement could
+            // show, the four rates within a window whose top is 1.2 times
+            // its bottom (one hundredth of rounding either way). A tax in
+            // whole dollars has whole-dollar distractors within 1.25 of it.
+            const bool whole = tax % 100 == 0;
+            std::int64_t low = whole ? tax : r, high = low;
+            for (int k = 2; k <= 4; ++k) {
+                const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
+                std::int64_t x = d;
+                if (whole) {
+                    QVERIFY2(d % 100 == 0, where + ": " + v.Choices[size_t(k)].c_str());
+                } else {
+                    x = 0;
+                    for (std::int64_t other = DivRound(d * 100, assessed) - 1; other <= DivRound(d * 100, assessed) + 1;
+                         ++other)
+                        if (DivRound(assessed * other, 100) == d) x = other;
+                    QVERIFY2(x >= 451 && x <= 649 && x % 10 != 0 && x != r,
+                             where + ": " + v.Choices[size_t(k)].c_str());
+                }
+                low = std::min(low, x);
+                high = std::max(high, x);
             }
+            if (whole)
+                QVERIFY2((high - 100) * 100 <= (low + 100) * 125, where);
+            else
+                QVERIFY2((high - 1) * 10 <= (low + 1) * 12, where);
 
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
