@@ -230,6 +230,17 @@ void FireInsurance::MakeChoices(Visit& v) {
         {"Company C's share taken of what Company A leaves",
          {0, percent[1], 0, (100 - percent[1]) * percent[3] / 100},
          1},
+        {"Company A's coverage counted twice", {0, 2 * percent[1], percent[2], percent[3]}, 1},
+        {"Company B's coverage counted twice", {0, percent[1], 2 * percent[2], percent[3]}, 1},
+        {"Company C's coverage counted twice", {0, percent[1], percent[2], 2 * percent[3]}, 1},
+        {"coverages rounded to the nearest $100,000",
+         {0, RoundToMultiple(CompanyFaceValue[1], 100000), RoundToMultiple(CompanyFaceValue[2], 100000),
+          RoundToMultiple(CompanyFaceValue[3], 100000)},
+         1},
+        {"coverages rounded to the nearest $50,000",
+         {0, RoundToMultiple(CompanyFaceValue[1], 50000), RoundToMultiple(CompanyFaceValue[2], 50000),
+          RoundToMultiple(CompanyFaceValue[3], 50000)},
+         1},
     };
     const auto text = [](const std::array<double, 4>& shares) {
         std::string t;
@@ -257,7 +268,9 @@ void FireInsurance::MakeChoices(Visit& v) {
         } else {
             shares = sharesBy(p.insurableLoss, s.weights);
         }
-        // Company A's share stands for the set when the builder ranks them.
+        // Every company pays a part of the loss; Company A's share stands
+        // for the set when the builder ranks them.
+        if (shares[1] <= 0 || shares[2] <= 0 || shares[3] <= 0) continue;
         mistakes.push_back({s.name, shares[1] + shares[2] / 1e6, text(shares), s.weight});
     }
     MistakeOptions o;

@@ -310,12 +310,26 @@ private slots:
                 // moved or the loss in thirds (Company A taking the odd
                 // hundreds).
                 const std::int64_t third = DivRound(loss, 300) * 100;
-                const std::map<std::string, std::string> moved = {
+                std::map<std::string, std::string> moved = {
                     {"shares of Companies A and B swapped", sharesText(share[1], share[0], share[2])},
                     {"shares of Companies A and C swapped", sharesText(share[2], share[1], share[0])},
                     {"shares of Companies B and C swapped", sharesText(share[0], share[2], share[1])},
                     {"loss split equally", sharesText(loss - 2 * third, third, third)},
                 };
+                // One company's coverage counted twice: the loss split by
+                // the percents with that one doubled, B and C to the nearest
+                // $100 and A the rest.
+                const auto twice = [&](int doubled) {
+                    std::int64_t w[3] = {kSplits[row][0], kSplits[row][1], kSplits[row][2]};
+                    w[doubled] *= 2;
+                    const std::int64_t sum = w[0] + w[1] + w[2];
+                    const std::int64_t b = DivRound(loss * w[1], sum * 100) * 100;
+                    const std::int64_t c = DivRound(loss * w[2], sum * 100) * 100;
+                    return sharesText(loss - b - c, b, c);
+                };
+                moved["Company A's coverage counted twice"] = twice(0);
+                moved["Company B's coverage counted twice"] = twice(1);
+                moved["Company C's coverage counted twice"] = twice(2);
                 for (size_t k = 2; k <= 4; ++k) {
                     const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
                     QCOMPARE(amounts.size(), size_t(3));
