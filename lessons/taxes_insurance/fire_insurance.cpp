@@ -1,5 +1,8 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
@@ -196,6 +199,10 @@ void FireInsurance::MakeChoices(Visit& v) {
         // Every pair of percents drawn alike; pairs that round to the same
         // policy and loss are one answer. None pays more than this loss.
         std::vector<double> payments, weights;
+        const size_t pairs =
+            size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1));
+        payments.reserve(pairs);
+        weights.reserve(pairs);
         int key = 0;
         for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
             for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
@@ -255,7 +262,15 @@ void FireInsurance::MakeChoices(Visit& v) {
     };
     std::array<double, 4> key{};
     for (size_t j = 1; j <= 3; ++j) key[j] = CompanyShare[j];
-    Mistakes mistakes;
+    // Each set of shares once (a set shown twice takes both weights), none
+    // the key's, every company paying a part of the loss.
+    struct Wrong {
+        std::array<double, 4> shares;
+        const char* name;
+        double weight;
+    };
+    std::array<Wrong, std::size(splits)> left{};
+    size_t count = 0;
     for (const Split& s : splits) {
         std::array<double, 4> shares{};
         if (s.weights[2] == 0 || s.weights[3] == 0) {
@@ -268,16 +283,32 @@ void FireInsurance::MakeChoices(Visit& v) {
         } else {
             shares = sharesBy(p.insurableLoss, s.weights);
         }
-        // Every company pays a part of the loss; Company A's share stands
-        // for the set when the builder ranks them.
-        if (shares[1] <= 0 || shares[2] <= 0 || shares[3] <= 0) continue;
-        mistakes.push_back({s.name, shares[1] + shares[2] / 1e6, text(shares), s.weight});
+        if (shares[1] <= 0 || shares[2] <= 0 || shares[3] <= 0 || shares == key) continue;
+        auto same = std::find_if(left.begin(), left.begin() + std::ptrdiff_t(count),
+                                 [&](const Wrong& w) { return w.shares == shares; });
+        if (same != left.begin() + std::ptrdiff_t(count)) {
+            same->weight += s.weight;
+            continue;
+        }
+        left[count++] = {shares, s.name, s.weight};
     }
-    MistakeOptions o;
-    o.drawRank = false;
-    o.keyText = text(key);
-    MistakeChoices(
-        v.Choices, v.ChoiceMistakes, key[1] + key[2] / 1e6, mistakes, [](double) { return std::string(); }, o);
+    // Three drawn by weight, wherever their shares lie.
+    v.ChoiceMistakes = {};
+    v.Choices[1] = text(key);
+    for (size_t slot = 2; slot <= 4 && count > 0; ++slot) {
+        size_t pick = 0;
+        if (count > 1) {
+            double total = 0;
+            for (size_t k = 0; k < count; ++k) total += left[k].weight;
+            double r = NextRandom() * total;
+            while (pick + 1 < count && r >= left[pick].weight) r -= left[pick++].weight;
+        }
+        v.Choices[slot] = text(left[pick].shares);
+        v.ChoiceMistakes[slot] = left[pick].name;
+        std::copy(left.begin() + std::ptrdiff_t(pick) + 1, left.begin() + std::ptrdiff_t(count),
+                  left.begin() + std::ptrdiff_t(pick));
+        --count;
+    }
 }
 
 std::string FireInsurance::StatementText() const {

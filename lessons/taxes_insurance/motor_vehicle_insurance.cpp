@@ -252,6 +252,7 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     const auto priced = [&](double subtotal, double f) { return RoundCents(subtotal * f); };
     const double sum = p.total;
     Mistakes mistakes;
+    mistakes.reserve(16);
     const auto add = [&](const char* name, double subtotal, double weight = 1, int family = 0) {
         mistakes.push_back({name, priced(subtotal, factor), weight});
         mistakes.back().family = family;

@@ -132,6 +132,7 @@ void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeO
         long long cents;
         double weight;
         int family;
+        bool likeKey;  // written like the key: as many zeros ending its cents
         const std::string* name;
     };
     std::vector<Candidate> left;
@@ -147,68 +148,74 @@ void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeO
             same->weight += m.weight;
             continue;
         }
-        left.push_back({c, m.weight, m.family, &m.name});
+        left.push_back({c, m.weight, m.family, zeros(c) == keyZeros, &m.name});
     }
     // Every three mistakes that may stand together, by the key's rank among
     // the four and by how near the key lies to the mean of the others
-    // compared with the three distractors.
-    struct Set {
-        size_t a, b, c;
-        double weight;
-    };
-    std::array<std::array<std::vector<Set>, 4>, 4> sets;
+    // compared with the three distractors: `visit(a, b, c, rank, central,
+    // weight)` for each, in one order every time.
     const size_t n = left.size();
-    for (size_t a = 0; a < n; ++a)
-        for (size_t b = a + 1; b < n; ++b)
-            for (size_t c = b + 1; c < n; ++c) {
-                const Candidate* t[3] = {&left[a], &left[b], &left[c]};
-                bool clash = false;
-                for (int i = 0; i < 3; ++i)
-                    for (int j = i + 1; j < 3; ++j)
-                        if (t[i]->family != 0 && t[i]->family == t[j]->family) clash = true;
-                if (clash) continue;
-                // One distractor at least written like the key, as many zeros ending its cents.
-                if (zeros(t[0]->cents) != keyZeros && zeros(t[1]->cents) != keyZeros && zeros(t[2]->cents) != keyZeros)
-                    continue;
-                const double values[4] = {double(keyCents), double(t[0]->cents), double(t[1]->cents),
-                                          double(t[2]->cents)};
-                const double sum = values[0] + values[1] + values[2] + values[3];
-                int rank = 0, central = 0;
-                const double keyOff = std::fabs(values[0] - (sum - values[0]) / 3);
-                for (int i = 1; i < 4; ++i) {
-                    if (values[i] < values[0]) ++rank;
-                    if (std::fabs(values[i] - (sum - values[i]) / 3) < keyOff) ++central;
+    const double k = double(keyCents);
+    const auto forEachSet = [&](const auto& visit) {
+        for (size_t a = 0; a < n; ++a)
+            for (size_t b = a + 1; b < n; ++b) {
+                if (left[a].family != 0 && left[a].family == left[b].family) continue;
+                for (size_t c = b + 1; c < n; ++c) {
+                    const int fc = left[c].family;
+                    if (fc != 0 && (fc == left[a].family || fc == left[b].family)) continue;
+                    // One distractor at least written like the key.
+                    if (!left[a].likeKey && !left[b].likeKey && !left[c].likeKey) continue;
+                    const double x = double(left[a].cents), y = double(left[b].cents), z = double(left[c].cents);
+                    const double sum = k + x + y + z;
+                    // A value's distance from the mean of the other three is
+                    // |4 value - sum| / 3.
+                    const double keyOff = std::fabs(4 * k - sum);
+                    const int rank = (x < k) + (y < k) + (z < k);
+                    const int central = (std::fabs(4 * x - sum) < keyOff) + (std::fabs(4 * y - sum) < keyOff) +
+                                        (std::fabs(4 * z - sum) < keyOff);
+                    if (visit(a, b, c, rank, central, left[a].weight * left[b].weight * left[c].weight)) return;
                 }
-                sets[size_t(rank)][size_t(central)].push_back({a, b, c, t[0]->weight * t[1]->weight * t[2]->weight});
             }
+    };
+    std::array<std::array<double, 4>, 4> classWeight{};
+    forEachSet([&](size_t, size_t, size_t, int rank, int central, double weight) {
+        classWeight[size_t(rank)][size_t(central)] += weight;
+        return false;
+    });
     // The rank and the place drawn, each alike; the nearest drawn place
     // that has sets where the drawn one has none.
-    const size_t rank = std::min<size_t>(3, size_t(NextRandom() * 4));
-    const size_t central = std::min<size_t>(3, size_t(NextRandom() * 4));
-    const std::vector<Set>* from = nullptr;
-    for (int d = 0; d < 4 && !from; ++d)
+    const int rank = std::min(3, int(NextRandom() * 4));
+    const int central = std::min(3, int(NextRandom() * 4));
+    int from = -1;
+    for (int d = 0; d < 4 && from < 0; ++d)
         for (int sign : {1, -1}) {
-            const int c = int(central) + sign * d;
-            if (c >= 0 && c < 4 && !sets[rank][size_t(c)].empty()) {
-                from = &sets[rank][size_t(c)];
+            const int c = central + sign * d;
+            if (c >= 0 && c < 4 && classWeight[size_t(rank)][size_t(c)] > 0) {
+                from = c;
                 break;
             }
         }
-    if (!from) {
+    if (from < 0) {
         o.noPercentChanges = true;
         MoneyMistakeChoices(v, key, mistakes, o);
         return;
     }
-    double total = 0;
-    for (const Set& x : *from) total += x.weight;
-    double r = NextRandom() * total;
-    size_t pick = 0;
-    while (pick + 1 < from->size() && r >= (*from)[pick].weight) r -= (*from)[pick++].weight;
-    const Set& chosen = (*from)[pick];
+    double r = NextRandom() * classWeight[size_t(rank)][size_t(from)];
+    std::array<size_t, 3> chosen{};
+    bool found = false;
+    forEachSet([&](size_t a, size_t b, size_t c, int k, int place, double weight) {
+        if (k != rank || place != from) return false;
+        chosen = {a, b, c};
+        found = true;
+        if (r < weight) return true;
+        r -= weight;
+        return false;
+    });
+    if (!found) plat::authoringError("", "PlacedMoneyChoices: no set drawn");
     v.ChoiceMistakes = {};
     v.Choices[1] = FormatMoneyCents(key);
     size_t slot = 2;
-    for (size_t i : {chosen.a, chosen.b, chosen.c}) {
+    for (size_t i : chosen) {
         v.Choices[slot] = FormatMoneyCents(double(left[i].cents) / 100);
         v.ChoiceMistakes[slot] = *left[i].name;
         ++slot;
