@@ -1,5 +1,8 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
@@ -161,12 +164,24 @@ void FireInsurance::WorkOut() {
     }
 }
 
+namespace {
+// Shares of `loss` in proportion to `weights`, each to the nearest $100 as
+// the companies' true shares are, Company A taking what the rounding
+// leaves so that the three add up to the loss.
+std::array<double, 4> sharesBy(double loss, const std::array<double, 4>& weights) {
+    const double total = weights[1] + weights[2] + weights[3];
+    std::array<double, 4> shares{};
+    for (size_t j = 2; j <= 3; ++j) shares[j] = RoundToMultiple(loss * weights[j] / total, 100);
+    shares[1] = loss - shares[2] - shares[3];
+    return shares;
+}
+}  // namespace
+
 // A premium's distractors are the premiums of other building values the
 // lesson can draw, within about a third of the key's; a payment's are the
 // payments of other policies and fire losses the lesson can draw for the
-// property; a
-// shared loss's are the shares of other losses the lesson can draw, each
-// split as the key's.
+// property; a shared loss's are the loss split in a wrong ratio, every set
+// of shares adding up to the loss.
 void FireInsurance::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     if (p.type == 1) {
@@ -182,8 +197,12 @@ void FireInsurance::MakeChoices(Visit& v) {
     }
     if (p.type == 2) {
         // Every pair of percents drawn alike; pairs that round to the same
-        // policy and loss are one answer.
-        std::vector<double> payments;
+        // policy and loss are one answer. None pays more than this loss.
+        std::vector<double> payments, weights;
+        const size_t pairs =
+            size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1));
+        payments.reserve(pairs);
+        weights.reserve(pairs);
         int key = 0;
         for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
             for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
@@ -191,30 +210,105 @@ void FireInsurance::MakeChoices(Visit& v) {
                 const double loss = fireLoss(p.propertyValue, lossPercent);
                 if (face == p.faceValue && loss == p.fireLoss) key = int(payments.size());
                 payments.push_back(RoundCents(loss * (face / p.eightyPercentValue)));
+                weights.push_back(payments.back() <= p.fireLoss ? 1 : 0);
             }
-        WrongInputChoices(v, key, payments, std::vector<double>(payments.size(), 1));
+        WrongInputChoices(v, key, payments, weights, FormatMoneyCents, p.fireLoss);
         return;
     }
-    // Every loss with the chance that the draw rounds to it: the lowest and
-    // the highest take half a unit each.
-    std::vector<double> losses, weights;
-    int key = 0;
-    for (double loss = kLosses.low; loss <= kLosses.high; loss += kLosses.unit) {
-        if (loss == p.insurableLoss) key = int(losses.size());
-        losses.push_back(loss);
-        weights.push_back(loss == kLosses.low || loss == kLosses.high ? 0.5 : 1);
-    }
-    WrongInputChoices(v, key, losses, weights, [this](double loss) {
-        std::string text;
-        text.reserve(80);
+    // Shared loss: the mistakes, each as the weights the loss was split by.
+    const std::array<double, 4>& percent = CompanyPercent;
+    const double total = percent[1] + percent[2] + percent[3];
+    struct Split {
+        const char* name;
+        std::array<double, 4> weights;
+        double weight;
+    };
+    const Split splits[] = {
+        {"shares of Companies A and B swapped", {0, percent[2], percent[1], percent[3]}, 1},
+        {"shares of Companies A and C swapped", {0, percent[3], percent[2], percent[1]}, 1},
+        {"shares of Companies B and C swapped", {0, percent[1], percent[3], percent[2]}, 1},
+        {"loss split equally", {0, 1, 1, 1}, 1},
+        {"loss split by the coverage the others carry",
+         {0, total - percent[1], total - percent[2], total - percent[3]},
+         1},
+        {"Company B's share taken of what Company A leaves",
+         {0, percent[1], (100 - percent[1]) * percent[2] / 100, 0},
+         1},
+        {"Company C's share taken of what Company A leaves",
+         {0, percent[1], 0, (100 - percent[1]) * percent[3] / 100},
+         1},
+        {"Company A's coverage counted twice", {0, 2 * percent[1], percent[2], percent[3]}, 1},
+        {"Company B's coverage counted twice", {0, percent[1], 2 * percent[2], percent[3]}, 1},
+        {"Company C's coverage counted twice", {0, percent[1], percent[2], 2 * percent[3]}, 1},
+        {"coverages rounded to the nearest $100,000",
+         {0, RoundToMultiple(CompanyFaceValue[1], 100000), RoundToMultiple(CompanyFaceValue[2], 100000),
+          RoundToMultiple(CompanyFaceValue[3], 100000)},
+         1},
+        {"coverages rounded to the nearest $50,000",
+         {0, RoundToMultiple(CompanyFaceValue[1], 50000), RoundToMultiple(CompanyFaceValue[2], 50000),
+          RoundToMultiple(CompanyFaceValue[3], 50000)},
+         1},
+    };
+    const auto text = [](const std::array<double, 4>& shares) {
+        std::string t;
+        t.reserve(80);
         for (size_t j = 1; j <= 3; ++j) {
-            if (j > 1) text += ", ";
-            text += companyName(int(j));
-            text += ": ";
-            text += FormatMoney(loss * CompanyPercent[j] / 100);
+            if (j > 1) t += ", ";
+            t += companyName(int(j));
+            t += ": ";
+            t += FormatMoney(shares[j]);
         }
-        return text;
-    });
+        return t;
+    };
+    std::array<double, 4> key{};
+    for (size_t j = 1; j <= 3; ++j) key[j] = CompanyShare[j];
+    // Each set of shares once (a set shown twice takes both weights), none
+    // the key's, every company paying a part of the loss.
+    struct Wrong {
+        std::array<double, 4> shares;
+        const char* name;
+        double weight;
+    };
+    std::array<Wrong, std::size(splits)> left{};
+    size_t count = 0;
+    for (const Split& s : splits) {
+        std::array<double, 4> shares{};
+        if (s.weights[2] == 0 || s.weights[3] == 0) {
+            // One company's share worked of what Company A leaves, the last
+            // company taking the rest.
+            shares[1] = key[1];
+            const size_t worked = s.weights[2] == 0 ? 3 : 2, rest = 5 - worked;
+            shares[worked] = RoundToMultiple(p.insurableLoss * s.weights[worked] / 100, 100);
+            shares[rest] = p.insurableLoss - shares[1] - shares[worked];
+        } else {
+            shares = sharesBy(p.insurableLoss, s.weights);
+        }
+        if (shares[1] <= 0 || shares[2] <= 0 || shares[3] <= 0 || shares == key) continue;
+        auto same = std::find_if(left.begin(), left.begin() + std::ptrdiff_t(count),
+                                 [&](const Wrong& w) { return w.shares == shares; });
+        if (same != left.begin() + std::ptrdiff_t(count)) {
+            same->weight += s.weight;
+            continue;
+        }
+        left[count++] = {shares, s.name, s.weight};
+    }
+    // Three drawn by weight, wherever their shares lie.
+    v.ChoiceMistakes = {};
+    v.Choices[1] = text(key);
+    for (size_t slot = 2; slot <= 4 && count > 0; ++slot) {
+        size_t pick = 0;
+        if (count > 1) {
+            double total = 0;
+            for (size_t k = 0; k < count; ++k) total += left[k].weight;
+            double r = NextRandom() * total;
+            while (pick + 1 < count && r >= left[pick].weight) r -= left[pick++].weight;
+        }
+        v.Choices[slot] = text(left[pick].shares);
+        v.ChoiceMistakes[slot] = left[pick].name;
+        std::copy(left.begin() + std::ptrdiff_t(pick) + 1, left.begin() + std::ptrdiff_t(count),
+                  left.begin() + std::ptrdiff_t(pick));
+        --count;
+    }
 }
 
 std::string FireInsurance::StatementText() const {

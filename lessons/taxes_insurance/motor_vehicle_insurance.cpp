@@ -238,32 +238,64 @@ void MotorVehicleInsurance::GenerateProblem(Visit& v) {
     PricePolicy(v.ProblemType);
 }
 
-// The distractors are the premiums of other liability limits and property
-// damage limits the lesson can draw, and for a driver under 26 of another
-// age class and training too: premiums of the same driver, vehicle and
-// territory read from other cells of the tables.
+// Each distractor is the premium a student reaches by one mistake with this
+// problem's own numbers: a premium read from the neighbouring cell of its
+// table (limits, territory, age group, symbol), a coverage left out, and
+// for a driver under 26 the youthful operator factor read from the wrong
+// cell, left out or put on one premium only.
 void MotorVehicleInsurance::MakeChoices(Visit& v) {
-    const size_t t = size_t(p.territory);
+    v.CorrectChoice = 1;
     const bool young = v.ProblemType == 2;
-    const double rest = p.comprehensive + p.collision + p.uninsured;
-    std::vector<double> premiums;
-    int key = 0;
-    for (size_t limits = 1; limits <= 5; ++limits)
-        for (size_t damage = 1; damage <= 4; ++damage) {
-            const double total = LiabilityPremiums[t][limits] + PropertyDamagePremiums[t][damage] + rest;
-            const bool drawn = int(limits) == p.limits && int(damage) == p.damageLimit;
-            if (!young) {
-                if (drawn) key = int(premiums.size());
-                premiums.push_back(total);
-                continue;
-            }
-            for (size_t ageClass = 1; ageClass <= 2; ++ageClass)
-                for (size_t training = 1; training <= 2; ++training) {
-                    if (drawn && int(ageClass) == p.ageClass && int(training) == p.training) key = int(premiums.size());
-                    premiums.push_back(RoundCents(total * YouthfulOperatorFactors[ageClass][training]));
-                }
-        }
-    WrongInputChoices(v, key, premiums, std::vector<double>(premiums.size(), 1));
+    const size_t t = size_t(p.territory), g = size_t(p.ageGroup), s = size_t(p.symbol);
+    const size_t l = size_t(p.limits), d = size_t(p.damageLimit);
+    const double factor = young ? p.factor : 1;
+    const auto priced = [&](double subtotal, double f) { return RoundCents(subtotal * f); };
+    const double sum = p.total;
+    Mistakes mistakes;
+    mistakes.reserve(16);
+    const auto add = [&](const char* name, double subtotal, double weight = 1, int family = 0) {
+        mistakes.push_back({name, priced(subtotal, factor), weight});
+        mistakes.back().family = family;
+    };
+    for (size_t other : {l - 1, l + 1})
+        if (other >= 1 && other <= 5)
+            add("liability premium from the neighbouring limits", sum - p.liability + LiabilityPremiums[t][other], 1,
+                1);
+    for (size_t other : {d - 1, d + 1})
+        if (other >= 1 && other <= 4)
+            add("property damage premium from the neighbouring limit",
+                sum - p.propertyDamage + PropertyDamagePremiums[t][other], 1, 2);
+    for (size_t other : {s - 1, s + 1})
+        if (other >= 6 && other <= 8)
+            add("comprehensive and collision from the neighbouring symbol",
+                sum - p.comprehensive - p.collision + ComprehensivePremiums[t][g][other] +
+                    CollisionPremiums[t][g][other],
+                1, 3);
+    // The printed table lists groups 3 and 5 too, repeating 2 and 4.
+    for (size_t other : {g - 1, g + 1})
+        if (other >= 1 && other <= 6)
+            add("comprehensive and collision from the neighbouring age group",
+                sum - p.comprehensive - p.collision + ComprehensivePremiums[t][other][s] +
+                    CollisionPremiums[t][other][s],
+                1, 4);
+    add("uninsured motorist premium left out", sum - p.uninsured, 0.5);
+    add("comprehensive premium left out", sum - p.comprehensive, 0.5);
+    if (young) {
+        mistakes.push_back({"youthful operator factor left out", sum, 0.2});
+        mistakes.push_back({"factor applied to the liability premium only",
+                            RoundCents(sum - p.liability + p.liability * factor), 0.5});
+        const size_t otherClass = size_t(3 - p.ageClass), otherTraining = size_t(3 - p.training);
+        mistakes.push_back(
+            {"factor of the other age class", priced(sum, YouthfulOperatorFactors[otherClass][size_t(p.training)])});
+        mistakes.push_back({"factor of the other training column",
+                            priced(sum, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining])});
+    }
+    WeighByNearness(mistakes, p.premium, 0.5);
+    MistakeOptions o;
+    o.spread.width = 1.25;
+    o.spread.step = young ? 0.05 : 1;
+    o.spread.keepStep = true;
+    PlacedMoneyChoices(v, p.premium, mistakes, o);
 }
 
 std::string MotorVehicleInsurance::StatementText(int type) const {

@@ -10,6 +10,7 @@
 #include "lessons/frame.h"
 #include "lessons/solution.h"
 #include "platform/color.h"
+#include "runner/choices.h"
 
 namespace taxins {
 
@@ -30,9 +31,38 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 // like the key's (whole dollars or not) and show values of their own. The
 // key is then as likely any of the four, and each distractor is the key of a
 // problem that differs in these inputs only. Where fewer than three such
-// answers exist, SpreadMoneyChoices.
+// answers exist, the key plus or minus whole dollars in a window whose top
+// is 1.25 times its bottom, none above `high`.
 void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
-                       const std::function<std::string(double)>& format = FormatMoneyCents);
+                       const std::function<std::string(double)>& format = FormatMoneyCents, double high = 1e300);
+
+// Mistakes nearer the key drawn more often: each weight divided by
+// 1 + (ln(value / key) / reach)^2, so that a mistake `reach` (as a ratio's
+// logarithm) away keeps half its weight, one more than three times as far
+// is not drawn. Keys of a type lie within a range;
+// distractors far outside it would be told apart by their size alone.
+void WeighByNearness(Mistakes& mistakes, double key, double reach);
+
+// Mistakes whose cents differ in kind from the key's (`alike` false) are
+// not drawn: amounts worked the same way end alike, and a distractor that
+// ends unlike the keys would be told apart by its last digits.
+void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(long long, long long)>& alike);
+
+// Choices 1..4 of an amount of money from `mistakes` (MistakeChoices, the
+// key choice 1): against a key in whole dollars only the mistakes in whole
+// dollars are drawn, and a spread value is whole dollars too, so that the
+// key is not the one choice written without cents.
+void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o);
+
+// Choices 1..4 of an amount of money from `mistakes`, the key choice 1:
+// three mistakes that may stand together (one of a family at most, each
+// within the band, default 1.35, no whole or half percent change of the
+// key, within [low, high]), drawn so that the key's rank among the four
+// is each alike and so is its place among them by nearness to the mean of
+// the others: taken from honest mistakes, which tend to fall around the
+// key, it would otherwise be the most central value. Where no three
+// mistakes give the drawn rank: MistakeChoices.
+void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeOptions o);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);

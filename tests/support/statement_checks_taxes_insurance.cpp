@@ -1,13 +1,78 @@
+#include <cstdint>
+#include <string>
+
+#include "lessons/taxes_insurance/fire_insurance.h"
+#include "lessons/taxes_insurance/personal_income_tax.h"
+#include "lessons/taxes_insurance/property_tax.h"
+#include "support/buying_check.h"
 #include "support/statement_checks.h"
 
 namespace statementchecks {
 
+namespace {
+using buyingcheck::ChoiceValues;
+using buyingcheck::ParseCents;
+
+std::int64_t cents(double dollars) { return std::llround(dollars * 100); }
+
+// A premium or a tax: an amount of money above nothing.
+std::string positiveAmount(const std::string& choice) { return ParseCents(choice) > 0 ? "" : "no amount above $0"; }
+}  // namespace
+
 void AddTaxesInsurance(Checks& checks) {
-    checks["PROPERTY TAX"] = {};
-    checks["PERSONAL INCOME TAX"] = {};
-    checks["FIRE INSURANCE"] = {};
-    checks["MOTOR VEHICLE INSURANCE"] = {};
-    checks["LIFE INSURANCE"] = {};
+    // Whatever the two rates, the tax is less than the property is worth.
+    checks["PROPERTY TAX"] = {[](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
+                                  const auto& p = dynamic_cast<const PropertyTax&>(lesson).p;
+                                  const std::int64_t shown = ParseCents(choice);
+                                  if (shown <= 0) return "no tax above $0";
+                                  if (shown > cents(p.marketValue)) return "a tax above the market value";
+                                  return "";
+                              },
+                              false};
+    // No bracket's rate is above 39.6 %: the tax is less than that share of
+    // the adjusted gross income.
+    checks["PERSONAL INCOME TAX"] = {[](const LessonContent& lesson, const Visit&,
+                                        const std::string& choice) -> std::string {
+                                         const auto& p = dynamic_cast<const PersonalIncomeTax&>(lesson).p;
+                                         const std::int64_t shown = ParseCents(choice);
+                                         if (shown <= 0) return "no tax above $0";
+                                         if (shown * 1000 > cents(p.adjustedGrossIncome) * 396)
+                                             return "a tax above 39.6% of the income";
+                                         return "";
+                                     },
+                                     false};
+    // A payment under a coinsurance clause is a part of the loss; the
+    // companies' shares of a loss add up to it.
+    checks["FIRE INSURANCE"] = {[](const LessonContent& lesson, const Visit& v,
+                                   const std::string& choice) -> std::string {
+                                    const auto& fire = dynamic_cast<const FireInsurance&>(lesson);
+                                    if (v.ProblemType == 1) return positiveAmount(choice);
+                                    if (v.ProblemType == 2) {
+                                        const std::int64_t shown = ParseCents(choice);
+                                        if (shown <= 0) return "no payment above $0";
+                                        if (shown > cents(fire.p.fireLoss)) return "a payment above the fire loss";
+                                        return "";
+                                    }
+                                    const std::vector<std::int64_t> shares = ChoiceValues(choice);
+                                    if (shares.size() != 3) return "not three shares";
+                                    std::int64_t sum = 0;
+                                    for (std::int64_t s : shares) {
+                                        if (s <= 0) return "a company paying nothing";
+                                        sum += s;
+                                    }
+                                    if (sum != cents(fire.p.insurableLoss))
+                                        return "shares that do not add up to the loss";
+                                    return "";
+                                },
+                                false};
+    checks["MOTOR VEHICLE INSURANCE"] = {[](const LessonContent&, const Visit&, const std::string& choice) {
+                                             return positiveAmount(choice);
+                                         },
+                                         true};
+    checks["LIFE INSURANCE"] = {[](const LessonContent&, const Visit&, const std::string& choice) {
+                                    return positiveAmount(choice);
+                                },
+                                false};
 }
 
 }  // namespace statementchecks

@@ -4,6 +4,7 @@
 // the lesson's worked numbers on its example screens, and where the lines
 // of the worked solutions stand.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 #include "platform/random.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -165,7 +167,6 @@ private slots:
         lesson.InitData();
         std::set<int> types;
         int sharedProblems = 0, payments = 0, spreadPayments = 0;
-        int lossRanks[4] = {};
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -253,17 +254,20 @@ private slots:
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
                 // The distractors are payments of other policies and losses
                 // the statement could show for the property (61% to 71% and
-                // 15% to 20% of its value).
+                // 15% to 20% of its value), none more than this fire loss.
                 std::set<std::int64_t> others;
                 for (std::int64_t facePercent = 61; facePercent <= 71; ++facePercent)
                     for (std::int64_t lossPercent = 15; lossPercent <= 20; ++lossPercent) {
                         const std::int64_t f = DivRound(property * facePercent, 500000) * 5000;
                         const std::int64_t l = DivRound(property * lossPercent, 50000) * 500;
-                        others.insert(DivRound(l * f * 100, eighty));
+                        const std::int64_t other = DivRound(l * f * 100, eighty);
+                        if (other <= loss * 100) others.insert(other);
                     }
                 bool spread = false;
                 const std::string fault = taxescheck::WrongInputFault(v.Choices, payment, others, spread);
                 QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+                for (size_t k = 2; k <= 4; ++k)
+                    QVERIFY2(ParseCents(v.Choices[k]) <= loss * 100, where + ": " + v.Choices[k].c_str());
                 spreadPayments += spread ? 1 : 0;
                 ++payments;
             } else {
@@ -301,23 +305,39 @@ private slots:
                     share[j] = loss * kSplits[row][j] / 100;
                 }
                 QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
-                // Every distractor shares another loss the statement could
-                // show as the key's is shared; the key's loss is the
-                // smallest, second, third or largest of the four about
-                // equally often.
-                int below = 0;
-                for (int k = 2; k <= 4; ++k) {
-                    const std::string& text = v.Choices[size_t(k)];
-                    size_t at = 0;
-                    const std::int64_t other =
-                        dollars(between(text, "Company A: ", ", Company B", at)) * 100 / kSplits[row][0];
-                    QVERIFY2(other % 1000 == 0 && other >= 120000 && other <= 190000 && other != loss,
-                             where + ": " + text.c_str());
-                    QCOMPARE(text, sharesText(other * kSplits[row][0] / 100, other * kSplits[row][1] / 100,
-                                              other * kSplits[row][2] / 100));
-                    below += other < loss ? 1 : 0;
+                // Every distractor's shares add up to the loss, each to the
+                // nearest $100; a swap or an equal split is the key's shares
+                // moved or the loss in thirds (Company A taking the odd
+                // hundreds).
+                const std::int64_t third = DivRound(loss, 300) * 100;
+                std::map<std::string, std::string> moved = {
+                    {"shares of Companies A and B swapped", sharesText(share[1], share[0], share[2])},
+                    {"shares of Companies A and C swapped", sharesText(share[2], share[1], share[0])},
+                    {"shares of Companies B and C swapped", sharesText(share[0], share[2], share[1])},
+                    {"loss split equally", sharesText(loss - 2 * third, third, third)},
+                };
+                // One company's coverage counted twice: the loss split by
+                // the percents with that one doubled, B and C to the nearest
+                // $100 and A the rest.
+                const auto twice = [&](int doubled) {
+                    std::int64_t w[3] = {kSplits[row][0], kSplits[row][1], kSplits[row][2]};
+                    w[doubled] *= 2;
+                    const std::int64_t sum = w[0] + w[1] + w[2];
+                    const std::int64_t b = DivRound(loss * w[1], sum * 100) * 100;
+                    const std::int64_t c = DivRound(loss * w[2], sum * 100) * 100;
+                    return sharesText(loss - b - c, b, c);
+                };
+                moved["Company A's coverage counted twice"] = twice(0);
+                moved["Company B's coverage counted twice"] = twice(1);
+                moved["Company C's coverage counted twice"] = twice(2);
+                for (size_t k = 2; k <= 4; ++k) {
+                    const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
+                    QCOMPARE(amounts.size(), size_t(3));
+                    QVERIFY2(amounts[0] + amounts[1] + amounts[2] == loss * 100, where + ": " + v.Choices[k].c_str());
+                    for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 10000 == 0, where);
+                    const auto m = moved.find(v.ChoiceMistakes[k]);
+                    if (m != moved.end()) QCOMPARE(v.Choices[k], m->second);
                 }
-                ++lossRanks[below];
                 QCOMPARE(std::set<std::string>(v.Choices.begin() + 1, v.Choices.begin() + 5).size(), size_t(4));
                 // The worked solution ends on the same three amounts.
                 const auto panel = sol.ArialTexts();
@@ -336,10 +356,9 @@ private slots:
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
-        for (int rank : lossRanks)
-            QVERIFY2(rank > sharedProblems / 5 && rank < sharedProblems * 3 / 10, QByteArray::number(rank));
-        // Spread payments stay the exception.
-        QVERIFY2(spreadPayments < payments / 100, QByteArray::number(spreadPayments));
+        // Spread payments stay the exception (more often than one in a
+        // hundred now that no payment above the loss is a distractor).
+        QVERIFY2(spreadPayments < payments / 50, QByteArray::number(spreadPayments));
     }
 
     // Vega Carpeting's class B building: 1255 x $0.54 and 720 x $0.60, on the
@@ -434,18 +453,18 @@ private slots:
                              "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
                              "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
                              "the amount of the loss paid by each of the companies."));
-        // The lowest loss, the next, and the highest (drawn half as often
-        // as the others): each shared 50%, 30% and 20% like the key.
-        plat::ScriptedRandom src{0.0f, 0.0f, 0.999f};
+        // The first mistake each time: the three swaps of two companies'
+        // shares, each adding up to the loss as the key does.
+        plat::ScriptedRandom src{0.0f, 0.0f, 0.0f};
         plat::setRandomSource(&src);
         Visit v;
         lesson.MakeChoices(v);
         plat::setRandomSource(nullptr);
         QCOMPARE(src.draws(), 3);
         QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
-        QCOMPARE(v.Choices[2], std::string("Company A: $60,000, Company B: $36,000, Company C: $24,000"));
-        QCOMPARE(v.Choices[3], std::string("Company A: $60,500, Company B: $36,300, Company C: $24,200"));
-        QCOMPARE(v.Choices[4], std::string("Company A: $95,000, Company B: $57,000, Company C: $38,000"));
+        QCOMPARE(v.Choices[2], std::string("Company A: $45,000, Company B: $75,000, Company C: $30,000"));
+        QCOMPARE(v.Choices[3], std::string("Company A: $30,000, Company B: $45,000, Company C: $75,000"));
+        QCOMPARE(v.Choices[4], std::string("Company A: $75,000, Company B: $30,000, Company C: $45,000"));
 
         int pauses = 0;
         const auto log = runSolution(lesson, &pauses);

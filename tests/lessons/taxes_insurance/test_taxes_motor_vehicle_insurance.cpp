@@ -5,6 +5,7 @@
 // a worked solution as the lesson panel shows it, and the concept
 // paragraphs at their rows.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 #include "platform/random.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -23,7 +25,6 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/taxes_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -166,7 +167,7 @@ private slots:
         const bool young = type == 2;
         MotorVehicleInsurance lesson;
         lesson.InitData();
-        int count = 0, rejected = 0, spread = 0;
+        int count = 0, rejected = 0;
         int groups[7] = {}, ages[41] = {}, factors[2][2] = {};
         std::int64_t lowest = 1 << 30, highest = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
@@ -226,20 +227,46 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // The distractors are premiums of the same driver, vehicle and
-            // territory with other limits (and under 26 another factor too).
-            std::set<std::int64_t> others;
-            const std::int64_t rest = sum - kLiability[territory - 1][limits - 1] - kDamage[territory - 1][damage - 1];
-            for (int l = 0; l < 5; ++l)
-                for (int d = 0; d < 4; ++d)
-                    for (int f = 0; f < (young ? 4 : 1); ++f) {
-                        const std::int64_t total = kLiability[territory - 1][l] + kDamage[territory - 1][d] + rest;
-                        others.insert(young ? total * kFactors[f / 2][f % 2] : total * 100);
-                    }
-            bool spreadOut = false;
-            const std::string fault = taxescheck::WrongInputFault(v.Choices, premium, others, spreadOut);
-            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
-            spread += spreadOut ? 1 : 0;
+            // Each distractor is the premium under the mistake it is named
+            // by: one premium read from a neighbouring cell of its table, a
+            // coverage left out, or the factor worked wrongly.
+            const int t = territory - 1, g = group - 1, y = symbol - 6;
+            const std::int64_t factor = young ? kFactors[ageClass][training - 1] : 100;
+            const auto priced = [&](std::int64_t s) { return s * factor; };
+            const std::int64_t carCover = kComprehensive[t][g][y] + kCollision[t][g][y];
+            std::multimap<std::string, std::int64_t> named = {
+                {"uninsured motorist premium left out", priced(sum - kUninsured[t])},
+                {"comprehensive premium left out", priced(sum - kComprehensive[t][g][y])},
+                {"youthful operator factor left out", sum * 100},
+                {"factor applied to the liability premium only",
+                 (sum - kLiability[t][limits - 1]) * 100 + kLiability[t][limits - 1] * factor},
+                {"factor of the other age class", sum * kFactors[1 - ageClass][training - 1]},
+                {"factor of the other training column", sum * kFactors[ageClass][2 - training]},
+            };
+            for (int l : {limits - 2, limits})
+                if (l >= 0 && l < 5)
+                    named.insert({"liability premium from the neighbouring limits",
+                                  priced(sum - kLiability[t][limits - 1] + kLiability[t][l])});
+            for (int d : {damage - 2, damage})
+                if (d >= 0 && d < 4)
+                    named.insert({"property damage premium from the neighbouring limit",
+                                  priced(sum - kDamage[t][damage - 1] + kDamage[t][d])});
+            for (int o : {y - 1, y + 1})
+                if (o >= 0 && o < 3)
+                    named.insert({"comprehensive and collision from the neighbouring symbol",
+                                  priced(sum - carCover + kComprehensive[t][g][o] + kCollision[t][g][o])});
+            for (int o : {g - 1, g + 1})
+                if (o >= 0 && o < 6)
+                    named.insert({"comprehensive and collision from the neighbouring age group",
+                                  priced(sum - carCover + kComprehensive[t][o][y] + kCollision[t][o][y])});
+            for (size_t k = 2; k <= 4; ++k) {
+                const std::string& name = v.ChoiceMistakes[k];
+                if (name == kSpreadChoice) continue;
+                const auto [from, to] = named.equal_range(name);
+                bool found = false;
+                for (auto it = from; it != to; ++it) found = found || it->second == ParseCents(v.Choices[k]);
+                QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
+            }
 
             // The worked solution: the summary's amounts, and the answer last.
             const taxins::Solution sol = lesson.BuildSolution(type);
@@ -277,7 +304,6 @@ private slots:
                 for (int n : row) QVERIFY(n > count / 8);
         // Between the smallest and the largest the tables allow.
         QVERIFY(lowest >= (young ? 21045 : 18300) && highest <= (young ? 126700 : 72400));
-        QVERIFY2(spread < count / 100, QByteArray::number(spread));
     }
 
     // Worked numbers: the premium for given table entries, and the answer
@@ -524,10 +550,8 @@ private slots:
         for (int i = 0; i < taxins::kMaxRedraws; ++i) src.push(pick(1, 6, 3));
         src.push(pick(35, 40, 38));
         src.push(pick(6, 8, 7));
-        for (int i = 0; i < 3; ++i) src.push(0);
         Visit v;
         lesson.GenerateProblem(v);
-        lesson.MakeChoices(v);
         const int left = src.remaining();
         plat::setRandomSource(nullptr);
         QCOMPARE(left, 0);
@@ -536,10 +560,7 @@ private slots:
         QCOMPARE(lesson.p.age, 38);
         QCOMPARE(lesson.p.symbol, 7);
         QCOMPARE(lesson.p.total, 96.0 + 39 + 12 + 56 + 24);
-        QCOMPARE(v.Choices[1], std::string("$227.00"));
-        QCOMPARE(v.Choices[2], std::string("$213.00"));
-        QCOMPARE(v.Choices[3], std::string("$218.00"));
-        QCOMPARE(v.Choices[4], std::string("$225.00"));
+        QCOMPARE(lesson.p.premium, 227.0);
     }
 
 private:
