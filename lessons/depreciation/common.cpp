@@ -1,6 +1,7 @@
 #include "lessons/depreciation/common.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -46,7 +47,7 @@ int DrawCompanyAndAsset(std::string& company, std::string& asset,
     return b;
 }
 
-double DrawCost() { return RoundToMultiple(Rand(8000, 30000), 500); }
+double DrawCost() { return RoundToMultiple(Rand(kDrawnCosts.least, kDrawnCosts.most), kDrawnCosts.step); }
 
 int DrawUsefulLife() { return UsefulLives()[size_t(Rand(1, 6))]; }
 
@@ -79,19 +80,49 @@ int GatedProblemType(int lesson) {
     return int(Rand(1, 4));
 }
 
-void CostChoices(Visit& v, double cost, double step, double low, const std::function<double(double)>& answerFor,
-                 const ScheduleBounds& allowed, const std::function<bool(double)>& costCanBe) {
-    ChoiceSpread spread;
-    spread.keyCanBe = [&](double c) {
-        if (costCanBe && !costCanBe(c)) return false;
-        const double answer = answerFor(c);
-        return answer >= allowed.least && answer <= allowed.most;
-    };
-    spread.width = 1.5;
-    spread.step = step;
-    spread.low = low + step;
-    SpreadChoices(v.Choices, cost, spread, [&](double c) { return FormatMoney(answerFor(c)); });
+void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, int window,
+                 const std::function<double(double)>& answerFor, const ScheduleBounds& allowed,
+                 const std::function<bool(double)>& costCanBe, const std::function<std::string(double)>& format) {
     v.CorrectChoice = 1;
+    const std::string keyText = format(answerFor(cost));
+    const std::string keyValue = MakeChoicePool({{cost, 1}}, [&](double) { return keyText; }).front().value;
+    const double place = NextRandom();
+    // Distractors from the costs `from`..`to` on the grid, with how often
+    // each is drawn (a true cost drawn past the range joins them); false
+    // when even all of them give too few.
+    auto drawFrom = [&](double from, double to) {
+        std::vector<std::pair<double, double>> drawn;
+        for (double c = from; c <= to + costs.step / 2; c += costs.step)
+            if (!costCanBe || costCanBe(c)) drawn.push_back({c, c == costs.least || c == costs.most ? 0.5 : 1});
+        auto at =
+            std::lower_bound(drawn.begin(), drawn.end(), cost, [](const auto& e, double c) { return e.first < c; });
+        if (at == drawn.end() || at->first != cost) at = drawn.insert(at, {cost, 1});
+        const int n = int(drawn.size());
+        const int keyAt = int(at - drawn.begin());
+        for (int width = std::max(window, 1);; width *= 2) {
+            const int first = keyAt - std::min(int(place * width), width - 1);
+            std::vector<std::pair<double, double>> pool;
+            for (int i = std::max(first, 0); i < std::min(first + width, n); ++i) {
+                if (i == keyAt) continue;
+                const double answer = answerFor(drawn[size_t(i)].first);
+                if (answer >= allowed.least && answer <= allowed.most) pool.push_back(drawn[size_t(i)]);
+            }
+            const ChoicePool written = MakeChoicePool(pool, [&](double c) { return format(answerFor(c)); });
+            std::vector<std::string> values;
+            for (const ChoicePoolEntry& e : written)
+                if (e.value != keyValue && std::find(values.begin(), values.end(), e.value) == values.end())
+                    values.push_back(e.value);
+            if (values.size() >= 3) {
+                PoolChoices(v.Choices, keyText, written);
+                return true;
+            }
+            if (first <= 0 && first + width >= n) return false;
+        }
+    };
+    // Where the statement rules out too many drawn costs, costs past the
+    // range too.
+    if (!drawFrom(costs.least, costs.most) && !drawFrom((std::floor(salvage / costs.step) + 1) * costs.step, 3 * cost))
+        plat::authoringError("", "CostChoices: too few costs give an answer");
 }
 
 FewValues::FewValues(std::vector<std::pair<std::string, double>> list, ChoiceCompare compare)

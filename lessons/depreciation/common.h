@@ -88,17 +88,33 @@ void DrawSalvage(double cost, std::string& word, double& salvage);
 // in this run of the program, else Rand(1, 4).
 int GatedProblemType(int lesson);
 
-// Choices worked from wrong costs: choice 1 `answerFor(cost)`; each
-// distractor what the question gives for another cost on the cost's grid
-// `step`, drawn in a window whose high end is 1.5 times its low end and which
-// holds the true cost at a uniformly drawn place, each cost above `low` and
-// one the problem could have (`costCanBe`, where not every cost can).
-// The distractors are the answers of problems like this one, found as the
-// key is, so neither their size nor their digits tell them from the key.
-// No distractor is an amount the statement rules out (`allowed`).
+// The costs a problem draws: whole multiples of `step` from `least` to
+// `most`, each end drawn half as often as a cost between (the draw is
+// rounded to the grid).
+struct CostRange {
+    double least, most, step;
+};
+// The costs DrawCost draws, and how many of them around the true cost
+// give the distractors.
+constexpr CostRange kDrawnCosts{8000, 30000, 500};
+constexpr int kCostWindow = 12;
+
+// Choices worked from wrong costs: choice 1 `format(answerFor(cost))`; each
+// distractor what the question gives for another cost the problem could
+// have drawn (one of `costs` and, where not every cost can be drawn,
+// `costCanBe`). They are drawn as often as each is drawn as a cost, among
+// `window` neighbouring costs that hold the true cost at a uniformly drawn
+// place (the window cut off where the range ends). Given the window, the
+// true cost is then just as likely any cost of it: the distractors are the
+// answers of problems like this one, found as the key is, so neither their
+// size nor their digits tell them from the key. No distractor is an amount
+// the statement rules out (`allowed`); where the window holds too few
+// others, it grows, and past the range only costs above `salvage` count.
 struct ScheduleBounds;
-void CostChoices(Visit& v, double cost, double step, double low, const std::function<double(double)>& answerFor,
-                 const ScheduleBounds& allowed, const std::function<bool(double)>& costCanBe = {});
+void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, int window,
+                 const std::function<double(double)>& answerFor, const ScheduleBounds& allowed,
+                 const std::function<bool(double)>& costCanBe = {},
+                 const std::function<std::string(double)>& format = FormatMoney);
 
 // What the statement allows of an answer of types 2, 3 and 4: a year's
 // depreciation and the depreciation so far more than nothing and at most
@@ -106,6 +122,7 @@ void CostChoices(Visit& v, double cost, double step, double low, const std::func
 struct ScheduleBounds {
     ScheduleBounds(int type, double cost, double salvage)
         : least(type == 3 ? salvage : 1), most(type == 3 ? cost : cost - salvage) {}
+    ScheduleBounds(double least, double most) : least(least), most(most) {}
     double least, most;
 };
 

@@ -87,7 +87,7 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         return;
     }
     CostChoices(
-        v, p.cost, 500, p.salvage, [this](double cost) { return AnswerForCost(*this, cost); },
+        v, p.cost, kDrawnCosts, p.salvage, kCostWindow, [this](double cost) { return AnswerForCost(*this, cost); },
         ScheduleBounds(p.type, p.cost, p.salvage));
 }
 

@@ -141,7 +141,7 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         return;
     }
     CostChoices(
-        v, p.cost, 500, 0, [this](double cost) { return AnswerForCost(*this, cost); },
+        v, p.cost, kDrawnCosts, 0, kCostWindow, [this](double cost) { return AnswerForCost(*this, cost); },
         ScheduleBounds(p.type, p.cost, 0));
 }
 

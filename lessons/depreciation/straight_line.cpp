@@ -108,7 +108,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
     }
     // A cost the life divides into whole dollars a year, as drawn.
     CostChoices(
-        v, p.cost, 500, p.salvage,
+        v, p.cost, kDrawnCosts, p.salvage, kCostWindow,
         [this](double cost) {
             const double annual = (cost - p.salvage) / p.life;
             return p.type == 2 ? annual : p.type == 3 ? cost - p.k * annual : p.k * annual;

@@ -138,26 +138,30 @@ double UnitsOfProductionDepreciation::Answer() const {
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     // The answer worked as for the key from another cost of the equipment.
+    // Each kind of equipment draws its cost from 11 values; half of them
+    // around the true cost give the distractors.
     auto answerFor = [this](double cost) { return AnswerForCost(*this, cost); };
+    const Equipment& e = kEquipment[p.kind];
+    const CostRange costs{e.costLow, e.costHigh, 2000};
     if (p.type != 1) {
-        CostChoices(v, p.cost, 2000, p.salvage, answerFor, ScheduleBounds(p.type, p.cost, p.salvage));
+        CostChoices(v, p.cost, costs, p.salvage, 6, answerFor, ScheduleBounds(p.type, p.cost, p.salvage));
         return;
     }
+    if (!IsWholeNumber(p.perUnit)) {
+        // Other costs that give a rate written to the thousandth, as the key's.
+        CostChoices(
+            v, p.cost, costs, p.salvage, 6, answerFor, ScheduleBounds(0, p.cost),
+            [&](double c) { return !IsWholeNumber(answerFor(c)); }, DollarsToThousandths);
+        return;
+    }
+    // Hardly another cost gives a whole-dollar rate: other whole rates near
+    // the key's.
     v.CorrectChoice = 1;
     ChoiceSpread spread;
-    if (IsWholeNumber(p.perUnit)) {
-        // Hardly another cost gives a whole-dollar rate: other whole rates
-        // near the key's.
-        spread.scale = ChoiceSpread::Scale::Amount;
-        spread.width = 5;
-        spread.step = 1;
-        SpreadChoices(v.Choices, p.perUnit, spread, DollarsToThousandths);
-        return;
-    }
-    spread.width = 1.5;
-    spread.step = 2000;
-    spread.low = p.salvage + 2000;
-    SpreadChoices(v.Choices, p.cost, spread, [&](double cost) { return DollarsToThousandths(answerFor(cost)); });
+    spread.scale = ChoiceSpread::Scale::Amount;
+    spread.width = 5;
+    spread.step = 1;
+    SpreadChoices(v.Choices, p.perUnit, spread, DollarsToThousandths);
 }
 
 std::string UnitsOfProductionDepreciation::StatementText() const {

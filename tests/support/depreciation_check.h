@@ -50,9 +50,9 @@ void MakeProblem(Lesson& lesson, int seed, Visit& v) {
 using AnswerForCost = std::function<std::string(std::int64_t cost)>;
 // Every distractor (choices 2..4) is the answer for a cost other than the
 // drawn one, on its grid of `step` dollars, above `low` and at most three
-// times the drawn cost: an answer worked from a wrong cost (mostly within a
-// factor of 1.5; farther where few costs nearby give an answer the
-// statement allows).
+// times the drawn cost: an answer worked from a wrong cost (mostly one the
+// problem could have drawn near the drawn one; past the costs it draws
+// where few of them give an answer the statement allows).
 bool WrongCostDistractors(const std::array<std::string, 6>& choices, std::int64_t cost, std::int64_t step,
                           std::int64_t low, const AnswerForCost& answerFor);
 // The sentence ends on the choice's text and a full stop, with more before.
