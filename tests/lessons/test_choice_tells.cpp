@@ -40,15 +40,9 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // Answers of other costs (or rates per unit) whose sizes still tell.
-    {"DECLINING-BALANCE METHOD", 3, 2, 30.5, 0},
-    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 31.7, 0},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 1, 34.6, 0},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 2, 31.4, 0},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 3, 40.4, 0},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 4, 36.3, 0},
-    {"UNITS-OF-PRODUCTION METHOD", 0, 1, 34.8, 0},
-    {"MACRS METHOD", 3, 4, 32.6, 0},
+    // Book values and depreciation so far where the statement leaves the
+    // key at or next to its top (three-year property in its last years).
+    {"MACRS METHOD", 3, 4, 31.5, 0},
     // Answers at the lesson's other percents: a stated markup over another
     // percent gives a cost or price outside the items' usual range.
     {"MARKUP ON COST", 3, 2, 32.5, 0},
