@@ -513,6 +513,14 @@ private:
 
 }  // namespace
 
+void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, double cutoff) {
+    for (Mistake& m : mistakes)
+        if (m.value > 0 && anchor > 0) {
+            const double d = std::log(m.value / anchor) / scale;
+            m.weight = std::fabs(d) > cutoff ? 0 : m.weight / (1 + d * d);
+        }
+}
+
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     const int n = o.n;

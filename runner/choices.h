@@ -175,6 +175,15 @@ struct MistakeOptions {
     std::vector<std::string> avoid;
 };
 
+// Each mistake's weight cut the farther (on a ratio scale) its value lies
+// from `anchor` (a typical key of the type, or the key itself): divided by
+// 1 + d * d, where d is the log of the ratio over `scale`; a mistake with d
+// beyond `cutoff` is not drawn at all. Keys lie nearer the middle of their
+// range than answers under mistakes do; so weighed, the key is not the
+// choice nearest a typical key, nor a far mistake one that its size gives
+// away.
+void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, double cutoff = 1e300);
+
 // Choices 1..n: slot 1 the key, slots 2..n distractors from `mistakes`,
 // each showing a value of its own within the bounds, and `names` the
 // mistake of each. Mistakes that show the key's value, an earlier

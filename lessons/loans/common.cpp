@@ -62,11 +62,6 @@ void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double 
     v.ChoiceMistakes[4] = kSpreadChoice;
 }
 
-void FavourTypical(Mistakes& mistakes, double typical, double scale) {
-    for (Mistake& m : mistakes)
-        if (m.value > 0) m.weight /= 1 + std::pow(std::log(m.value / typical) / scale, 2);
-}
-
 namespace {
 // `count` values of `pool` other than `key`, each drawn with its weight
 // among the values not drawn yet.

@@ -45,12 +45,6 @@ void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<doubl
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
                          bool drawRank = true);
 
-// Keys lie nearer the middle of their range than a mistake's answer does:
-// each mistake's weight is cut the farther (on a ratio scale) its value
-// lies from a typical key of its type, `scale` the ratio's log at which it
-// halves, so that the key is not the choice nearest a typical key.
-void FavourTypical(Mistakes& mistakes, double typical, double scale);
-
 // Whether one of choices 2 to 4 is written like choice 1: as many numbers,
 // each with as many decimals, whole (all decimals zeros) where the key's is.
 bool KeyFormShared(const ChoiceTexts& choices);

@@ -58,7 +58,7 @@ void OpenEndCredit::MakeChoices(Visit& v) {
     // Charges lie nearer the middle of their range than a mistake's do:
     // the mistakes nearer it are drawn more often, so that the key is not
     // the choice nearest a typical charge.
-    FavourTypical(mistakes, 9.63, 0.05);
+    WeighByRatioDistance(mistakes, 9.63, 0.05);
     // No charge reaches the balance it is charged on.
     MoneyMistakeChoices(v, p.charge, mistakes, 0.01, b);
 }

@@ -175,7 +175,7 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         low = escrow;
         high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
     }
-    FavourTypical(mistakes, escrowed ? 1210 : 1105, 0.04);
+    WeighByRatioDistance(mistakes, escrowed ? 1210 : 1105, 0.04);
     MoneyMistakeChoices(v, p.MonthlyPayment, mistakes, low, high);
 }
 

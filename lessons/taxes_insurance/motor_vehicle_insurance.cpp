@@ -290,7 +290,7 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
         mistakes.push_back({"factor of the other training column",
                             priced(sum, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining])});
     }
-    WeighByNearness(mistakes, p.premium, 0.5);
+    WeighByRatioDistance(mistakes, p.premium, 0.5, 3);
     MistakeOptions o;
     o.spread.width = 1.25;
     o.spread.step = young ? 0.05 : 1;

@@ -83,14 +83,6 @@ void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, co
     }
 }
 
-void WeighByNearness(Mistakes& mistakes, double key, double reach) {
-    for (Mistake& m : mistakes)
-        if (m.value > 0 && key > 0) {
-            const double d = std::log(m.value / key) / reach;
-            m.weight = std::fabs(d) > 3 ? 0 : m.weight / (1 + d * d);
-        }
-}
-
 void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(long long, long long)>& alike) {
     const long long keyCents = std::llround(key * 100) % 100;
     for (Mistake& m : mistakes)

@@ -36,13 +36,6 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
                        const std::function<std::string(double)>& format = FormatMoneyCents, double high = 1e300);
 
-// Mistakes nearer the key drawn more often: each weight divided by
-// 1 + (ln(value / key) / reach)^2, so that a mistake `reach` (as a ratio's
-// logarithm) away keeps half its weight, one more than three times as far
-// is not drawn. Keys of a type lie within a range;
-// distractors far outside it would be told apart by their size alone.
-void WeighByNearness(Mistakes& mistakes, double key, double reach);
-
 // Mistakes whose cents differ in kind from the key's (`alike` false) are
 // not drawn: amounts worked the same way end alike, and a distractor that
 // ends unlike the keys would be told apart by its last digits.
