@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -40,12 +41,15 @@ int RunProgram(int argc, char** argv, Installation kind, const std::function<voi
 
 namespace {
 int writeTables(int argc, char** argv) {
-    if (argc > 3 || (argc == 3 && argv[2][0] == '\0')) {
+    // A name that starts with "-" is an option this command does not know
+    // (a file of such a name can be given as ./-name).
+    if (argc > 3 || (argc == 3 && (argv[2][0] == '\0' || argv[2][0] == '-'))) {
         std::cerr << "Usage: " << argv[0] << " --write-tables [FILE]\n";
         return 2;
     }
-    // No window is shown: a machine without a display can write it too.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window is shown: a machine without a display can write it too,
+    // whatever display the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string fontProblem = plat::installFontSubstitutes();
     if (!fontProblem.empty()) std::cerr << fontProblem << "\n";
@@ -66,6 +70,9 @@ int writeTables(int argc, char** argv) {
 }  // namespace
 
 int RunTessivar(int argc, char** argv, Installation kind) {
+    // Past a file-size limit a write fails with its own error, which the
+    // program reports, instead of ending the program with a signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc >= 2 && std::strcmp(argv[1], "--write-tables") == 0) return writeTables(argc, argv);
     return RunProgram(argc, argv, kind, AttachProgramParts);
 }

@@ -17,5 +17,6 @@ int RunProgram(int argc, char** argv, Installation kind, const std::function<voi
 // tables document (by default into the program folder) without showing a
 // window, and ends with 0, or with a message on stderr and 1 when the file
 // cannot be written; more arguments, or an empty FILE, end with the usage
-// line on stderr and 2. Without arguments the program starts.
+// line on stderr and 2, as does a FILE that starts with "-". Without
+// arguments the program starts.
 int RunTessivar(int argc, char** argv, Installation kind);

@@ -134,5 +134,8 @@ void AttachCourseLessons() {
             unit.lessons.push_back({l.title, l.shortTitle ? l.shortTitle : "", VisitOf(l.make)});
     }
     SetCourse(units);
-    SetTablesDocumentWriter([](const QString& path) { return WriteTablesDocument(path, CourseReferenceTables()); });
+    SetTablesDocumentWriter([](const QString& path) { return WriteTablesDocument(path, CourseReferenceTables()); },
+                            [](const QString& path) {
+                                return TablesDocumentWrittenFrom(path, CourseReferenceTables());
+                            });
 }

@@ -27,6 +27,14 @@ std::vector<plat::RefTable> ReferenceTablesOf(const std::vector<LessonFactory>& 
     return tables;
 }
 
+namespace {
+const std::string kHeading = "Tessivar Tables";
+}
+
 std::string WriteTablesDocument(const QString& path, const std::vector<plat::RefTable>& tables, plat::Paper paper) {
-    return plat::WriteTablesPdf(path, "Tessivar Tables", tables, paper);
+    return plat::WriteTablesPdf(path, kHeading, tables, paper);
+}
+
+bool TablesDocumentWrittenFrom(const QString& path, const std::vector<plat::RefTable>& tables) {
+    return plat::TablesPdfWrittenFrom(path, kHeading, tables);
 }

@@ -23,3 +23,6 @@ std::vector<plat::RefTable> ReferenceTablesOf(const std::vector<LessonFactory>& 
 // user naming the file.
 std::string WriteTablesDocument(const QString& path, const std::vector<plat::RefTable>& tables,
                                 plat::Paper paper = plat::Paper::Letter);
+// True when the file at `path` is a whole tables document written from
+// these tables.
+bool TablesDocumentWrittenFrom(const QString& path, const std::vector<plat::RefTable>& tables);

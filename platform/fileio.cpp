@@ -33,6 +33,21 @@ std::string reasonOf(int err) {
 }
 
 std::string shown(const QString& path) { return fromQt(QDir::toNativeSeparators(path)); }
+
+// The name of the new file written beside `name` in `folder`: hidden, with
+// this process's number and `n`, and never longer than the folder allows
+// (a long name is cut, at a whole character, to make room).
+QByteArray workName(const QString& folder, const QString& name, int n) {
+    const QString suffix = QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(n);
+    long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (most <= 0) most = 255;
+    QString base = name;
+    while (!base.isEmpty() && QFile::encodeName("." + base + suffix).size() > most) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate()) base.chop(1);
+    }
+    return QFile::encodeName(QDir(folder).filePath("." + base + suffix));
+}
 }  // namespace
 
 std::string sysError(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
@@ -71,14 +86,20 @@ int syncFolderOf(const QByteArray& path) {
 
 std::string replaceFile(const QString& path, const QByteArray& bytes) {
     QFileInfo info(QFileInfo(path).absoluteFilePath());
-    // A link: the file it names is what the user means to replace.
-    if (info.isSymLink() && info.exists()) info = QFileInfo(info.canonicalFilePath());
+    // A link: the file it names is what the user means to replace. A link
+    // to nothing is refused: the file the user means is not there, and
+    // writing one in the link's place would hide that.
+    if (info.isSymLink()) {
+        if (!info.exists()) return "this name is a link to " + shown(info.symLinkTarget()) + ", which does not exist";
+        info = QFileInfo(info.canonicalFilePath());
+    }
     const QString folder = info.absolutePath();
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     // The error the test hook plants for `call`, or 0.
     auto planted = [&](const char* call) { return gFault ? gFault(call, info.absoluteFilePath()) : 0; };
     struct stat st {};
-    if (::stat(target.constData(), &st) == 0) {
+    const bool replacing = ::stat(target.constData(), &st) == 0;
+    if (replacing) {
         if (!S_ISREG(st.st_mode))
             return std::string("this name belongs to ") + nonFileKind(st.st_mode) + ", not to a file";
         const int denied = planted("access");
@@ -96,8 +117,7 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     QByteArray work;
     int fd = -1;
     for (int n = 0; fd < 0; ++n) {
-        work = QFile::encodeName(
-            QDir(folder).filePath(QStringLiteral(".%1.%2-%3.tmp").arg(info.fileName()).arg(::getpid()).arg(n)));
+        work = workName(folder, info.fileName(), n);
         if (const int e = planted("open")) {
             errno = e;
         } else {
@@ -111,6 +131,8 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
         ::unlink(work.constData());
         return reasonOf(err);
     };
+    // The file replaced keeps its permissions (a read-only copy stays so).
+    if (replacing && ::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
     if (int e = planted("write")) return fail(e);
     if (!writeFully(fd, bytes.constData(), size_t(bytes.size()), 0)) return fail(errno);
     if (int e = planted("fsync")) return fail(e);

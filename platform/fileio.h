@@ -28,7 +28,8 @@ int syncFolderOf(const QByteArray& path);
 // checked, and then renamed over `path`. On any failure the file at `path`
 // is as it was and the new file is gone. A name that belongs to a folder, a
 // pipe or a device is refused before anything is opened, and so is a file
-// this user may not write; a link to a file replaces the file it names.
+// this user may not write; a link to a file replaces the file it names, a
+// link to nothing is refused. The new file keeps the old one's permissions.
 // Returns "" on success, else the reason ("permission denied", "the disk
 // is full", "there is no folder /x/y", ...).
 std::string replaceFile(const QString& path, const QByteArray& bytes);

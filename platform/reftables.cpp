@@ -1,6 +1,8 @@
 #include "platform/reftables.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -223,6 +225,12 @@ std::string joined(const std::vector<std::string>& v, const std::string& by) {
     return s;
 }
 
+// What the document names as its maker: the program and the fingerprint
+// of the tables it holds.
+QString creatorOf(const std::string& heading, const std::vector<RefTable>& tables) {
+    return QStringLiteral("Tessivar tables ") + QString::fromLatin1(TablesFingerprint(heading, tables));
+}
+
 // The whole document as PDF bytes, empty when it cannot be laid out.
 // `pages` gives the page of each table for the contents and gets the pages
 // where the tables were printed.
@@ -234,7 +242,7 @@ QByteArray render(const std::string& heading, const std::vector<RefTable>& table
         QPdfWriter writer(&out);
         writer.setResolution(72);
         writer.setTitle(toQt(heading));
-        writer.setCreator(QStringLiteral("Tessivar"));
+        writer.setCreator(creatorOf(heading, tables));
         writer.setPageSize(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         Layout layout(writer, heading);
@@ -255,6 +263,52 @@ QByteArray render(const std::string& heading, const std::vector<RefTable>& table
     return out.data();
 }
 }  // namespace
+
+std::string TablesFingerprint(const std::string& heading, const std::vector<RefTable>& tables) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // Every text with its length before it, so that no two different sets
+    // of tables run together into the same bytes.
+    auto add = [&hash](const std::string& text) {
+        const QByteArray size = QByteArray::number(qulonglong(text.size())) + ':';
+        hash.addData(size);
+        hash.addData(QByteArrayView(text.data(), qsizetype(text.size())));
+    };
+    auto addAll = [&add](const std::vector<std::string>& texts) {
+        add(std::to_string(texts.size()));
+        for (const std::string& t : texts) add(t);
+    };
+    add(heading);
+    add(std::to_string(tables.size()));
+    for (const RefTable& t : tables) {
+        add(t.title);
+        add(t.corner);
+        addAll(t.columns);
+        addAll(t.rows);
+        add(std::to_string(t.cells.size()));
+        for (const auto& row : t.cells) addAll(row);
+        addAll(t.notes);
+        add(std::to_string(t.groupRows));
+        addAll(t.usedBy);
+    }
+    return hash.result().toHex().toStdString();
+}
+
+bool TablesPdfWrittenFrom(const QString& path, const std::string& heading, const std::vector<RefTable>& tables) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly) || f.size() < 16) return false;
+    const QByteArray bytes = f.readAll();
+    // A whole file: a write that stopped halfway leaves no end mark.
+    if (!bytes.startsWith("%PDF-") || !bytes.right(1024).contains("%%EOF")) return false;
+    // The maker's name is stored as UTF-16 text in the document's
+    // information.
+    const QString creator = creatorOf(heading, tables);
+    QByteArray utf16;
+    for (const QChar c : creator) {
+        utf16.append(char(c.unicode() >> 8));
+        utf16.append(char(c.unicode() & 0xff));
+    }
+    return bytes.contains(utf16);
+}
 
 std::string WriteTablesPdf(const QString& path, const std::string& heading, const std::vector<RefTable>& tables,
                            Paper paper) {

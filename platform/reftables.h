@@ -43,4 +43,12 @@ enum class Paper { Letter, A4 };
 std::string WriteTablesPdf(const QString& path, const std::string& heading, const std::vector<RefTable>& tables,
                            Paper paper = Paper::Letter);
 
+// A digest of the heading and every text of the tables (hex), which the
+// document carries as its maker's name.
+std::string TablesFingerprint(const std::string& heading, const std::vector<RefTable>& tables);
+// True when the file at `path` is a whole document that WriteTablesPdf
+// wrote from this heading and these tables (on any paper): one an older
+// program wrote from other tables, or a file cut short, is not.
+bool TablesPdfWrittenFrom(const QString& path, const std::string& heading, const std::vector<RefTable>& tables);
+
 }  // namespace plat

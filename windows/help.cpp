@@ -30,6 +30,7 @@ void ShowDPIAlert(QWidget* owner) { showModal<frmDPIAlert>(owner); }
 
 namespace {
 TablesDocumentWriter gTablesWriter;
+TablesDocumentCheck gTablesCurrent;
 
 // A file a viewer can read: a PDF from its header to its end mark (a write
 // that stopped halfway leaves no end mark).
@@ -45,7 +46,7 @@ bool wholePdf(const QString& path) {
 QString readableTablesDocument() {
     const QString inProgram = TablesDocumentPath(), inUser = UserTablesDocumentPath();
     for (const QString& p : {inProgram, inUser})
-        if (wholePdf(p)) return p;
+        if (wholePdf(p) && (!gTablesCurrent || gTablesCurrent(p))) return p;
     if (!gTablesWriter) {
         plat::MsgBoxUnicode("The tables document " + kTablesDocumentName + " is not in the program folder:\r\n\r\n" +
                                 QDir::toNativeSeparators(ProgramFolder()),
@@ -66,7 +67,10 @@ QString readableTablesDocument() {
 }
 }  // namespace
 
-void SetTablesDocumentWriter(TablesDocumentWriter writer) { gTablesWriter = std::move(writer); }
+void SetTablesDocumentWriter(TablesDocumentWriter writer, TablesDocumentCheck current) {
+    gTablesWriter = std::move(writer);
+    gTablesCurrent = std::move(current);
+}
 
 void ViewTables(QWidget* owner) {
     const QString path = readableTablesDocument();

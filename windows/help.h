@@ -22,7 +22,11 @@ void ViewTables(QWidget* owner = nullptr);
 // naming the file and the reason. The lessons attach it (the tables are
 // theirs); without it a missing document is only reported.
 using TablesDocumentWriter = std::function<std::string(const QString& path)>;
-void SetTablesDocumentWriter(TablesDocumentWriter writer);
+// True when the file is a whole document written from the tables the
+// lessons use now; a copy that fails it (an older program's tables) is
+// written again before it is opened. Without it any whole PDF is taken.
+using TablesDocumentCheck = std::function<bool(const QString& path)>;
+void SetTablesDocumentWriter(TablesDocumentWriter writer, TablesDocumentCheck current = {});
 // The display-setting warning; reads gWindowsVersion.
 void ShowDPIAlert(QWidget* owner = nullptr);
 // Developer windows: the table of special characters and the viewer of the

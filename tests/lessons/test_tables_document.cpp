@@ -356,12 +356,15 @@ struct Run {
 
 // `fault` "call=errno" runs this test as the program with that call of the
 // file layer failing (a full disk); `sizeLimit` runs the program under a
-// file-size limit of 4 KiB, the signal it would get ignored.
-Run runProgram(const QStringList& args, const QString& fault = {}, bool sizeLimit = false) {
+// file-size limit of 4 KiB, with the signal such a limit sends as it is by
+// default (it ends a process).
+Run runProgram(const QStringList& args, const QString& fault = {}, bool sizeLimit = false,
+               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(env);
     if (sizeLimit)
         p.setChildProcessModifier([] {
-            ::signal(SIGXFSZ, SIG_IGN);
+            ::signal(SIGXFSZ, SIG_DFL);
             const struct rlimit limit { 4096, 4096 };
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
@@ -613,6 +616,8 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("two files") << QStringList{"a.pdf", "b.pdf"};
         QTest::newRow("an empty name") << QStringList{""};
+        QTest::newRow("an option") << QStringList{"--help"};
+        QTest::newRow("a short option") << QStringList{"-o"};
     }
     void wrongArguments() {
         QFETCH(QStringList, args);
@@ -693,6 +698,68 @@ private slots:
         QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocument()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({"link.pdf", "tables.pdf"}));
+    }
+
+    // The file replaced keeps its permissions; a name as long as the folder
+    // allows is written (the new file beside it takes a shorter name); a
+    // link to nothing is refused and left as it is.
+    void writeKeepsFileAndName() {
+        QTemporaryDir dir;
+        const QString doc = dir.filePath("tables.pdf");
+        QVERIFY(QFile::copy(builtDocument(), doc));
+        const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(doc, mode));
+        QCOMPARE(runProgram({"--write-tables", doc}).code, 0);
+        QCOMPARE(QFile::permissions(doc) & ~(QFile::ReadUser | QFile::WriteUser), mode);
+
+        const QString longName = dir.filePath(QString(251, QChar(u'a')) + ".pdf");
+        Run r = runProgram({"--write-tables", longName});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(testsupport::pdfLayoutText(longName), testsupport::pdfLayoutText(builtDocument()));
+
+        const QString dangling = dir.filePath("dangling.pdf"), missing = dir.filePath("gone/tables.pdf");
+        QVERIFY(QFile::link(missing, dangling));
+        r = runProgram({"--write-tables", dangling});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(dangling + ": this name is a link to " + missing + ", which does not exist"),
+                 qPrintable(r.err));
+        QVERIFY(QFileInfo(dangling).isSymLink());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({QFileInfo(longName).fileName(), "dangling.pdf", "tables.pdf"}));
+    }
+
+    // Written without a display, whatever display the environment names.
+    void writeWithoutDisplay() {
+        QTemporaryDir dir;
+        const QString doc = dir.filePath("tables.pdf");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        const Run r = runProgram({"--write-tables", doc}, {}, false, env);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocument()));
+    }
+
+    // The document carries the fingerprint of its tables: another set of
+    // tables, or a cut-off file, does not pass for it.
+    void fingerprint() {
+        const std::vector<plat::RefTable> tables = CourseReferenceTables();
+        QVERIFY(TablesDocumentWrittenFrom(builtDocument(), tables));
+        std::vector<plat::RefTable> other = tables;
+        other.back().notes.push_back("x");
+        QVERIFY(!TablesDocumentWrittenFrom(builtDocument(), other));
+        QVERIFY(plat::TablesFingerprint("a", other) != plat::TablesFingerprint("a", tables));
+        // Texts that run together alike are still told apart.
+        std::vector<plat::RefTable> ab(1), abSplit(1);
+        ab[0].columns = {"ab"};
+        abSplit[0].columns = {"a", "b"};
+        QVERIFY(plat::TablesFingerprint("h", ab) != plat::TablesFingerprint("h", abSplit));
+        QTemporaryDir dir;
+        const QString cut = dir.filePath("cut.pdf");
+        QVERIFY(QFile::copy(builtDocument(), cut));
+        QVERIFY(QFile::resize(cut, QFileInfo(cut).size() - 200));
+        QVERIFY(!TablesDocumentWrittenFrom(cut, tables));
     }
 
     // Help > View Tables opens the document the build wrote.

@@ -21,6 +21,7 @@
 #include "records/records.h"
 #include "runner/app.h"
 #include "lessons/course_lessons.h"
+#include "lessons/tables_document.h"
 #include "runner/course.h"
 #include "runner/frmMenu.h"
 #include "runner/frmPR.h"
@@ -551,6 +552,19 @@ private slots:
         QCOMPARE(opened, QStringList{userCopy});
         QVERIFY(whole(userCopy));
         QVERIFY(!QFileInfo::exists(tables));
+        // A whole document an older program wrote from other tables (after
+        // an upgrade): written again from the tables the lessons use now.
+        std::vector<plat::RefTable> older = CourseReferenceTables();
+        older.front().cells.front().front() = "9.99";
+        QVERIFY(QFile::remove(userCopy));
+        QCOMPARE(WriteTablesDocument(userCopy, older), std::string());
+        QVERIFY(TablesDocumentWrittenFrom(userCopy, older));
+        QVERIFY(!TablesDocumentWrittenFrom(userCopy, CourseReferenceTables()));
+        opened.clear();
+        QVERIFY(viewTables());
+        QCOMPARE(d.waiting(), Waiting::Idle);
+        QCOMPARE(opened, QStringList{userCopy});
+        QVERIFY(TablesDocumentWrittenFrom(userCopy, CourseReferenceTables()));
         // No viewer: the message names the folder the document is in.
         viewerOpens = false;
         QVERIFY(viewTables());
