@@ -84,40 +84,68 @@ int syncFolderOf(const QByteArray& path) {
     return r;
 }
 
-std::string replaceFile(const QString& path, const QByteArray& bytes) {
-    QFileInfo info(QFileInfo(path).absoluteFilePath());
+namespace {
+// The file a replacement writes and what the checks before it found.
+struct Target {
+    QFileInfo info;       // the file itself (a link's target)
+    QString folder;       // the folder that holds it
+    QByteArray name;      // its path, encoded
+    bool exists = false;  // a file is there to be replaced
+    struct stat st {};    // that file's state
+};
+
+// The error the test hook plants for `call` on `t`, or 0.
+int plantedFor(const char* call, const Target& t) { return gFault ? gFault(call, t.info.absoluteFilePath()) : 0; }
+
+// What keeps `path` from being replaced, found without writing anything:
+// "" when nothing does, `t` then filled in.
+std::string examine(const QString& path, Target& t) {
+    t.info = QFileInfo(QFileInfo(path).absoluteFilePath());
     // A link: the file it names is what the user means to replace. A link
     // to nothing is refused: the file the user means is not there, and
     // writing one in the link's place would hide that.
-    if (info.isSymLink()) {
-        if (!info.exists()) return "this name is a link to " + shown(info.symLinkTarget()) + ", which does not exist";
-        info = QFileInfo(info.canonicalFilePath());
+    if (t.info.isSymLink()) {
+        if (!t.info.exists())
+            return "this name is a link to " + shown(t.info.symLinkTarget()) + ", which does not exist";
+        t.info = QFileInfo(t.info.canonicalFilePath());
     }
-    const QString folder = info.absolutePath();
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    // The error the test hook plants for `call`, or 0.
-    auto planted = [&](const char* call) { return gFault ? gFault(call, info.absoluteFilePath()) : 0; };
-    struct stat st {};
-    const bool replacing = ::stat(target.constData(), &st) == 0;
-    if (replacing) {
-        if (!S_ISREG(st.st_mode))
-            return std::string("this name belongs to ") + nonFileKind(st.st_mode) + ", not to a file";
-        const int denied = planted("access");
-        if (denied || ::access(target.constData(), W_OK) != 0) {
+    t.folder = t.info.absolutePath();
+    t.name = QFile::encodeName(t.info.absoluteFilePath());
+    t.exists = ::stat(t.name.constData(), &t.st) == 0;
+    if (t.exists) {
+        if (!S_ISREG(t.st.st_mode))
+            return std::string("this name belongs to ") + nonFileKind(t.st.st_mode) + ", not to a file";
+        const int denied = plantedFor("access", t);
+        if (denied || ::access(t.name.constData(), W_OK) != 0) {
             const int e = denied ? denied : errno;
             return e == EACCES ? "the file is read-only" : reasonOf(e);
         }
     }
     struct stat dst {};
-    if (::stat(QFile::encodeName(folder).constData(), &dst) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? "there is no folder " + shown(folder) : reasonOf(errno);
-    if (!S_ISDIR(dst.st_mode)) return "there is no folder " + shown(folder);
+    if (::stat(QFile::encodeName(t.folder).constData(), &dst) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? "there is no folder " + shown(t.folder) : reasonOf(errno);
+    if (!S_ISDIR(dst.st_mode)) return "there is no folder " + shown(t.folder);
+    return "";
+}
+}  // namespace
+
+std::string replaceFileProblem(const QString& path) {
+    Target t;
+    return examine(path, t);
+}
+
+std::string replaceFile(const QString& path, const QByteArray& bytes) {
+    Target t;
+    if (std::string why = examine(path, t); !why.empty()) return why;
+    const QString& folder = t.folder;
+    const QByteArray& target = t.name;
+    auto planted = [&t](const char* call) { return plantedFor(call, t); };
 
     // The new file: a hidden name of this process beside the target.
     QByteArray work;
     int fd = -1;
     for (int n = 0; fd < 0; ++n) {
-        work = workName(folder, info.fileName(), n);
+        work = workName(folder, t.info.fileName(), n);
         if (const int e = planted("open")) {
             errno = e;
         } else {
@@ -132,7 +160,7 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
         return reasonOf(err);
     };
     // The file replaced keeps its permissions (a read-only copy stays so).
-    if (replacing && ::fchmod(fd, st.st_mode & 07777) != 0) return fail(errno);
+    if (t.exists && ::fchmod(fd, t.st.st_mode & 07777) != 0) return fail(errno);
     if (int e = planted("write")) return fail(e);
     if (!writeFully(fd, bytes.constData(), size_t(bytes.size()), 0)) return fail(errno);
     if (int e = planted("fsync")) return fail(e);

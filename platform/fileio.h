@@ -33,6 +33,10 @@ int syncFolderOf(const QByteArray& path);
 // Returns "" on success, else the reason ("permission denied", "the disk
 // is full", "there is no folder /x/y", ...).
 std::string replaceFile(const QString& path, const QByteArray& bytes);
+// What replaceFile would refuse `path` for before writing anything (a
+// folder, a read-only file, no folder, a link to nothing ...), or "": for a
+// caller whose bytes take long to make, so that it can say so at once.
+std::string replaceFileProblem(const QString& path);
 
 // Test hook: asked before each system call replaceFile makes on its new
 // file ("open", "write", "fsync", "close", "rename"), and before it asks

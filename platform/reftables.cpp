@@ -313,6 +313,8 @@ bool TablesPdfWrittenFrom(const QString& path, const std::string& heading, const
 std::string WriteTablesPdf(const QString& path, const std::string& heading, const std::vector<RefTable>& tables,
                            Paper paper) {
     const std::string where = fromQt(QFileInfo(path).absoluteFilePath());
+    if (const std::string why = replaceFileProblem(path); !why.empty())
+        return "The tables document could not be written to " + where + ": " + why + ".";
     // The contents take the same room whatever the page numbers, so the
     // pages the first pass finds are the pages of the second.
     std::vector<int> pages(tables.size(), 0);

@@ -5,34 +5,25 @@
 // page gives each table's lessons and page; long tables go on under their
 // title and headings again, short ones stay on one page, notes close their
 // table, values have one form for each kind. A table a lesson adds appears
-// without touching the document code; the executables write the document
-// on request, whole or not at all, and say why when they cannot; View
-// Tables opens the built one.
+// without touching the document code; the document carries its tables'
+// fingerprint; View Tables opens the built one. (Writing it on request:
+// test_tables_writing.)
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
-#include <cstring>
 #include <map>
 #include <set>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include "app/parts.h"
 
 #include "lessons/course_lessons.h"
 #include "lessons/tables_document.h"
 #include "platform/authoring.h"
 #include "platform/cp1252.h"
-#include "platform/fileio.h"
 #include "platform/installation.h"
 #include "platform/launch.h"
 #include "runner/seeds.h"
@@ -346,51 +337,6 @@ std::vector<double> ruledHeights(const QString& pdf, int page, double length) {
     return heights;
 }
 
-// A run of one program with these arguments: its exit code, what it wrote
-// to stderr and how long it took.
-struct Run {
-    int code = -1;
-    QString err;
-    qint64 ms = 0;
-};
-
-// `fault` "call=errno" runs this test as the program with that call of the
-// file layer failing (a full disk); `sizeLimit` runs the program under a
-// file-size limit of 4 KiB, with the signal such a limit sends as it is by
-// default (it ends a process).
-Run runProgram(const QStringList& args, const QString& fault = {}, bool sizeLimit = false,
-               const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    if (sizeLimit)
-        p.setChildProcessModifier([] {
-            ::signal(SIGXFSZ, SIG_DFL);
-            const struct rlimit limit { 4096, 4096 };
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    QElapsedTimer clock;
-    clock.start();
-    if (fault.isEmpty())
-        p.start(QDir(QCoreApplication::applicationDirPath()).filePath("tessivar"), args);
-    else
-        p.start(QCoreApplication::applicationFilePath(), QStringList{"--as-program", fault} + args);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    r.ms = clock.elapsed();
-    return r;
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 template <class Lesson>
 std::unique_ptr<LessonContent> make() {
     return std::make_unique<Lesson>();
@@ -585,162 +531,6 @@ private slots:
         }
     }
 
-    // Both executables write the document on request and end; a file that
-    // cannot be written ends with a message naming it and a failure code.
-    void commandLine_data() {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("single-user") << "tessivar";
-        QTest::newRow("network") << "tessivar-network";
-    }
-    void commandLine() {
-        QFETCH(QString, program);
-        const QString exe = QDir(QCoreApplication::applicationDirPath()).filePath(program);
-        QTemporaryDir dir;
-        const QString good = dir.filePath("tables.pdf");
-        const QString bad = dir.filePath("no such folder/tables.pdf");
-        QProcess p;
-        p.start(exe, {"--write-tables", good});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(testsupport::pdfLayoutText(good), testsupport::pdfLayoutText(builtDocument()));
-        p.start(exe, {"--write-tables", bad});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 1);
-        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-        QVERIFY2(err.contains(QFileInfo(bad).absoluteFilePath()), qPrintable(err));
-        QVERIFY(!QFileInfo::exists(bad));
-    }
-
-    // Wrong arguments end with the usage line and 2, and write nothing.
-    void wrongArguments_data() {
-        QTest::addColumn<QStringList>("args");
-        QTest::newRow("two files") << QStringList{"a.pdf", "b.pdf"};
-        QTest::newRow("an empty name") << QStringList{""};
-        QTest::newRow("an option") << QStringList{"--help"};
-        QTest::newRow("a short option") << QStringList{"-o"};
-    }
-    void wrongArguments() {
-        QFETCH(QStringList, args);
-        QTemporaryDir dir;
-        QProcess p;
-        p.setWorkingDirectory(dir.path());
-        p.start(QDir(QCoreApplication::applicationDirPath()).filePath("tessivar"),
-                QStringList{"--write-tables"} + args);
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 2);
-        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError()).contains("Usage: "));
-        QVERIFY(QDir(dir.path()).isEmpty());
-    }
-
-    // A document that cannot be written ends the program with 1 and a
-    // message naming the file and the reason, at once; the document there
-    // before is untouched and no new file is left beside it.
-    void writeFailures_data() {
-        QTest::addColumn<QString>("target");  // in the folder of the old document
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("sizeLimit");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << "" << QString("write=%1").arg(ENOSPC) << false << "the disk is full";
-        QTest::newRow("full disk at sync") << "" << QString("fsync=%1").arg(ENOSPC) << false << "the disk is full";
-        QTest::newRow("file-size limit") << ""
-                                         << "" << true << "the file would be larger than this program may write";
-        QTest::newRow("read-only file") << "read-only"
-                                        << "" << false << "the file is read-only";
-        QTest::newRow("missing folder") << "no such folder/tables.pdf"
-                                        << "" << false << "there is no folder ";
-        QTest::newRow("a folder") << "folder"
-                                  << "" << false << "this name belongs to a folder, not to a file";
-        QTest::newRow("a pipe") << "pipe"
-                                << "" << false << "this name belongs to a pipe, not to a file";
-        QTest::newRow("a device") << "/dev/null"
-                                  << "" << false << "this name belongs to a device, not to a file";
-    }
-    void writeFailures() {
-        QFETCH(QString, target);
-        QFETCH(QString, fault);
-        QFETCH(bool, sizeLimit);
-        QFETCH(QString, reason);
-        QTemporaryDir dir;
-        const QString old = dir.filePath("tables.pdf");
-        QVERIFY(QFile::copy(builtDocument(), old));
-        const QByteArray before = readBytes(old);
-        QString path = target.startsWith('/') ? target : target.isEmpty() ? old : dir.filePath(target);
-        if (target == "read-only") {
-            path = old;
-            QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-            // The superuser may write any file: the file layer is told it may not.
-            if (::geteuid() == 0) fault = QString("access=%1").arg(EACCES);
-        }
-        if (target == "folder") QVERIFY(QDir(dir.path()).mkdir("folder"));
-        if (target == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
-        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-
-        const Run r = runProgram({"--write-tables", path}, fault, sizeLimit);
-        QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains(QFileInfo(path).absoluteFilePath() + ": " + reason), qPrintable(r.err));
-        QVERIFY2(!r.err.contains("QPainter"), qPrintable(r.err));
-        QVERIFY2(r.ms < 20000, "the program waited");
-        QCOMPARE(readBytes(old), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
-    }
-
-    // The document replaces the one there whole; through a link, the file
-    // the link names.
-    void writeReplaces() {
-        QTemporaryDir dir;
-        const QString doc = dir.filePath("tables.pdf"), link = dir.filePath("link.pdf");
-        QFile f(doc);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
-        f.close();
-        QVERIFY(QFile::link(doc, link));
-        QCOMPARE(runProgram({"--write-tables", link}).code, 0);
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocument()));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList({"link.pdf", "tables.pdf"}));
-    }
-
-    // The file replaced keeps its permissions; a name as long as the folder
-    // allows is written (the new file beside it takes a shorter name); a
-    // link to nothing is refused and left as it is.
-    void writeKeepsFileAndName() {
-        QTemporaryDir dir;
-        const QString doc = dir.filePath("tables.pdf");
-        QVERIFY(QFile::copy(builtDocument(), doc));
-        const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
-        QVERIFY(QFile::setPermissions(doc, mode));
-        QCOMPARE(runProgram({"--write-tables", doc}).code, 0);
-        QCOMPARE(QFile::permissions(doc) & ~(QFile::ReadUser | QFile::WriteUser), mode);
-
-        const QString longName = dir.filePath(QString(251, QChar(u'a')) + ".pdf");
-        Run r = runProgram({"--write-tables", longName});
-        QVERIFY2(r.code == 0, qPrintable(r.err));
-        QCOMPARE(testsupport::pdfLayoutText(longName), testsupport::pdfLayoutText(builtDocument()));
-
-        const QString dangling = dir.filePath("dangling.pdf"), missing = dir.filePath("gone/tables.pdf");
-        QVERIFY(QFile::link(missing, dangling));
-        r = runProgram({"--write-tables", dangling});
-        QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains(dangling + ": this name is a link to " + missing + ", which does not exist"),
-                 qPrintable(r.err));
-        QVERIFY(QFileInfo(dangling).isSymLink());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList({QFileInfo(longName).fileName(), "dangling.pdf", "tables.pdf"}));
-    }
-
-    // Written without a display, whatever display the environment names.
-    void writeWithoutDisplay() {
-        QTemporaryDir dir;
-        const QString doc = dir.filePath("tables.pdf");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        const Run r = runProgram({"--write-tables", doc}, {}, false, env);
-        QVERIFY2(r.code == 0, qPrintable(r.err));
-        QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocument()));
-    }
-
     // The document carries the fingerprint of its tables: another set of
     // tables, or a cut-off file, does not pass for it.
     void fingerprint() {
@@ -775,17 +565,7 @@ private slots:
     }
 };
 
-// As the test's own main, or, with "--as-program CALL=ERRNO", as the
-// program with that call of its file layer failing.
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--as-program") == 0) {
-        const QStringList fault = QString::fromLatin1(argv[2]).split('=');
-        const std::string call = fault.value(0).toStdString();
-        const int error = fault.value(1).toInt();
-        plat::setReplaceFileFault([call, error](const char* c, const QString&) { return call == c ? error : 0; });
-        argv[2] = argv[0];
-        return RunTessivar(argc - 2, argv + 2, Installation::SingleUser);
-    }
     QApplication app(argc, argv);
     testsupport::initTestEnvironment();
     TestTablesDocument tc;
