@@ -1,6 +1,7 @@
 #include "platform/msgbox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -29,6 +30,10 @@ protected:
             return;
         }
         QMessageBox::keyPressEvent(e);
+        // A copied message holds its names as they read, without the
+        // joiners that keep them whole on the screen (Unbroken).
+        if (e->matches(QKeySequence::Copy))
+            if (QClipboard* c = QGuiApplication::clipboard()) c->setText(c->text().remove(QChar(0x2060)));
     }
     void closeEvent(QCloseEvent* e) override {
         if (!escapable) {
@@ -54,6 +59,16 @@ const std::string& applicationTitle() { return gAppTitle; }
 
 int MsgBox(const std::string& prompt, int buttons, std::optional<std::string> title) {
     return MsgBoxUnicode(toQt(prompt), buttons, std::move(title));
+}
+
+QString Unbroken(const QString& name) {
+    QString out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        // Never between the two halves of a character outside the first plane.
+        if (i > 0 && !name[i].isLowSurrogate()) out += QChar(0x2060);
+        out += name[i];
+    }
+    return out;
 }
 
 int MsgBoxUnicode(const QString& prompt, int buttons, std::optional<std::string> title) {

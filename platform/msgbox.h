@@ -22,6 +22,11 @@ int MsgBox(const std::string& prompt, int buttons = vbOKOnly, std::optional<std:
 // the program's code page.
 int MsgBoxUnicode(const QString& prompt, int buttons = vbOKOnly, std::optional<std::string> title = {});
 
+// A file name or path as a message names it: however the message wraps,
+// it stays whole on one line (a word joiner stands between each two of its
+// characters, so no line break falls inside it).
+QString Unbroken(const QString& name);
+
 // Typed text, or "" when cancelled.
 std::string InputBox(const std::string& prompt, std::optional<std::string> title = {},
                      const std::string& defaultText = "");

@@ -31,7 +31,7 @@ ListBox::ListBox(QWidget* parent, bool sorted, int visibleLength)
 }
 
 void ListBox::AddItem(const std::string& entry) {
-    const std::string shown = visible_ > 0 ? entry.substr(0, size_t(visible_)) : entry;
+    const std::string shown = shown_ ? shown_(entry) : visible_ > 0 ? entry.substr(0, size_t(visible_)) : entry;
     auto* item = new QListWidgetItem(toQt(shown));
     item->setData(kEntryRole, QByteArray(entry.data(), qsizetype(entry.size())));
     int at = count();
@@ -42,6 +42,8 @@ void ListBox::AddItem(const std::string& entry) {
     const QSignalBlocker block(this);
     insertItem(at, item);
 }
+
+void ListBox::setShownText(std::function<std::string(const std::string&)> shown) { shown_ = std::move(shown); }
 
 void ListBox::Clear() {
     const QSignalBlocker block(this);

@@ -5,6 +5,7 @@
 // first `visibleLength` characters show (0 shows the whole entry), so the
 // student lists can keep a student's number in the entry out of sight.
 #include <QListWidget>
+#include <functional>
 #include <string>
 
 namespace plat {
@@ -15,6 +16,9 @@ public:
     explicit ListBox(QWidget* parent = nullptr, bool sorted = false, int visibleLength = 0);
 
     void AddItem(const std::string& entry);
+    // How the entries added from now on are shown; unset, an entry shows
+    // its first `visibleLength` characters.
+    void setShownText(std::function<std::string(const std::string& entry)> shown);
     void Clear();
     int ListCount() const { return count(); }
     // The whole entry at index i (0-based), "" out of range.
@@ -30,6 +34,7 @@ signals:
 private:
     bool sorted_;
     int visible_;
+    std::function<std::string(const std::string&)> shown_;
 };
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "platform/shownname.h"
 #include "records/files.h"
 #include "records/state.h"
 #include "runner/course.h"
@@ -222,7 +223,8 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     const int pct = RecordPercent(f.attempted, f.correct);
     std::string s;
     s.reserve(112);
-    appendPadded(s, f.name, 16);
+    plat::AppendShownName(s, f.name);
+    fitFrom(s, 0, 16);  // the name as shown fills the column
     s += "  ";
     s += f.mmdd;
     s += f.yy;

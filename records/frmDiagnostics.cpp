@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/units.h"
+#include "platform/shownname.h"
 #include "records/diagnostics.h"
 #include "records/files.h"
 
@@ -24,8 +25,8 @@ std::string recordOfEntry(const std::string& entry) {
 }
 
 std::string nameOfRecord(const std::string& rec) {
-    return DiagStudentName(LeadingNumber(std::string_view(rec).substr(2, 2)),
-                           LeadingNumber(std::string_view(rec).substr(4, 2)));
+    return plat::ShownName(DiagStudentName(LeadingNumber(std::string_view(rec).substr(2, 2)),
+                                           LeadingNumber(std::string_view(rec).substr(4, 2))));
 }
 
 std::vector<std::string> recordsFor(const std::string& which, const frmDiagnostics& from) {
@@ -265,7 +266,7 @@ int frmDiagnostics::SelectedClassNumber() const {
 }
 
 std::string frmDiagnostics::SelectedStudentName() const {
-    const std::string e = lstStudents->List(lstStudents->ListIndex()).substr(0, 21);
+    const std::string e = lstStudents->List(lstStudents->ListIndex()).substr(0, kNameWidth);
     const size_t first = e.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return e.substr(first, e.find_last_not_of(' ') - first + 1);

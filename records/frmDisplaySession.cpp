@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/units.h"
+#include "platform/shownname.h"
 #include "records/display.h"
 #include "records/files.h"
 #include "records/printing.h"
@@ -94,7 +95,7 @@ frmDisplaySession::frmDisplaySession(QWidget* parent) : QDialog(parent) {
 void frmDisplaySession::Form_Load() {
     plat::setCaption(this, "Tessivar");
     CenterForm(this);
-    plat::setCaption(lblStudentName2, gStudentName);
+    plat::setCaption(lblStudentName2, plat::ShownName(gStudentName));
     plat::setCaption(lblDate2, today());
 }
 
@@ -146,7 +147,7 @@ void frmDisplaySession::HandleNewPage() {
     plat::Printer& p = plat::printer();
     ++pageCount_;
     if (pageCount_ > 1) p.newPage();
-    const std::string name = trimmed(gStudentName);
+    const std::string name = trimmed(plat::ShownName(gStudentName));
     p.currentX = left_;
     p.currentY = top_;
     p.print(std::string("Tessivar") + " - Session Records - " + (name.empty() ? today() : name + " - " + today()),

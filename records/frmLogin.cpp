@@ -7,6 +7,7 @@
 #include "platform/units.h"
 #include "platform/msgbox.h"
 #include "platform/programend.h"
+#include "platform/shownname.h"
 #include "records/files.h"
 #include "records/frmStudents.h"
 #include "records/names.h"
@@ -45,6 +46,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     lstStudents = new plat::ListBox(this, true, 21);
     plat::setTwipsGeometry(lstStudents, 240, 1320, 5520, 3060);
     plat::setFont(lstStudents, {"Courier New", 12, true});
+    lstStudents->setShownText([](const std::string& e) { return plat::ShownName(NameField(e)); });
     connect(lstStudents, &plat::ListBox::Click, this, [this] { lstStudents_Click(); });
 
     cmdLogin = new QPushButton(this);

@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/programend.h"
 #include "platform/units.h"
+#include "platform/shownname.h"
 #include "records/files.h"
 #include "records/state.h"
 #include "windows/frmLogo.h"
@@ -86,6 +87,7 @@ frmNetworkLogin::frmNetworkLogin(QWidget* parent)
     connect(lstClasses, &plat::ListBox::Click, this, [this] { lstClasses_Click(); });
 
     lstStudents = new plat::ListBox(this, true, 21);
+    lstStudents->setShownText([](const std::string& e) { return plat::ShownName(NameField(e)); });
     plat::setTwipsGeometry(lstStudents, 4380, 540, 3900, 3600);
     plat::setFont(lstStudents, {"Courier New", 9.75, true});
     connect(lstStudents, &plat::ListBox::Click, this, [this] { lstStudents_Click(); });
@@ -268,7 +270,7 @@ frmPassword::~frmPassword() {
 
 void frmPassword::Form_Load() {
     CenterForm(this);
-    plat::setCaption(Label1, "Enter Password For:\n" + name_);
+    plat::setCaption(Label1, "Enter Password For:\n" + plat::ShownName(name_));
     attemptCounter_ = 0;
     txtPassword->setFocus();
 }

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/units.h"
+#include "platform/shownname.h"
 #include "records/display.h"
 #include "records/erase.h"
 #include "records/files.h"
@@ -47,6 +48,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent) {
     plat::setCaption(title, "Student List");
 
     lstStudents = new plat::ListBox(this, true, 21);
+    lstStudents->setShownText([](const std::string& e) { return plat::ShownName(NameField(e)); });
     plat::setTwipsGeometry(lstStudents, 240, 420, 4200, 4800);
     plat::setFont(lstStudents, {"Courier New", 12, true});
     connect(lstStudents, &plat::ListBox::Click, this, [this] { lstStudents_Click(); });
@@ -159,7 +161,7 @@ int frmRecords::SelectedStudentNumber() const {
 }
 
 std::string frmRecords::SelectedStudentName() const {
-    return rtrim(NameField(lstStudents->List(lstStudents->ListIndex())));
+    return rtrim(plat::ShownName(NameField(lstStudents->List(lstStudents->ListIndex()))));
 }
 
 void frmRecords::DisplayAll() {

@@ -1,6 +1,7 @@
 #include "records/frmStudents.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/units.h"
 #include "platform/msgbox.h"
+#include "platform/shownname.h"
 #include "records/erase.h"
 #include "records/files.h"
 #include "records/names.h"
@@ -27,8 +29,31 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
-void sayDuplicate(const std::string& name) {
-    plat::MsgBox("Another student already has the name \"" + name + "\".\r\n\r\nPlease try another name.",
+// Where a name given for a student is taken already: by a student of the
+// list, or by a record of the student file that could not be read (which
+// the list does not show).
+enum class NameTaken { No, Listed, Unreadable };
+
+void noteTaken(NameTaken& taken, std::string_view record, const std::string& name) {
+    if (!SameStudentName(record.substr(0, 21), name)) return;
+    if (IsSoundStudentRecord(record))
+        taken = NameTaken::Listed;
+    else if (taken == NameTaken::No)
+        taken = NameTaken::Unreadable;
+}
+
+void sayDuplicate(const std::string& name, NameTaken taken = NameTaken::Listed) {
+    const std::string shown = "\"" + plat::ShownName(name) + "\"";
+    if (taken == NameTaken::Unreadable) {
+        plat::MsgBox("The name " + shown + " is taken by a record of " + std::string(kStudentsFile) +
+                         " that could not be read, so the student list does not show it; the record stays in "
+                         "the file as it is.\r\n\r\n" +
+                         QDir::toNativeSeparators(DataFile(kStudentsFile, 1).path()).toStdString() +
+                         "\r\n\r\nPlease try another name.",
+                     plat::vbExclamation, "");
+        return;
+    }
+    plat::MsgBox("Another student already has the name " + shown + ".\r\n\r\nPlease try another name.",
                  plat::vbExclamation, "");
 }
 
@@ -115,6 +140,7 @@ frmStudents::frmStudents(QWidget* parent)
     lstStudents = new plat::ListBox(this, true, 21);
     plat::setTwipsGeometry(lstStudents, 240, 540, 4800, 4920);
     plat::setFont(lstStudents, {"Courier New", 12, true});
+    lstStudents->setShownText([](const std::string& e) { return plat::ShownName(NameField(e)); });
     connect(lstStudents, &plat::ListBox::Click, this, [this] { lstStudents_Click(); });
 
     const char* captions[] = {"", "&Add a Student", "&Edit Selected Student's Name", "&Delete Selected Student",
@@ -195,23 +221,25 @@ void frmStudents::AddStudent() {
 }
 
 bool frmStudents::FileAddStudent(const std::string& studentnam) {
-    bool full = false, duplicate = false;
+    bool full = false;
+    NameTaken duplicate = NameTaken::No;
     std::array<bool, kMaxStudents + 1> taken{};
     plat::RecordFile::Rewrite steps;
     steps.start = [&] {
-        duplicate = full = false;
+        full = false;
+        duplicate = NameTaken::No;
         taken.fill(false);
     };
     steps.each = [&](std::string_view r, std::string& out) {
         // Checked again under the lock: another program may have added the
         // name since the list was read.
-        duplicate = duplicate || SameStudentName(r.substr(0, 21), studentnam);
+        noteTaken(duplicate, r, studentnam);
         const int number = studentNumberOf(r);
         if (number >= 1 && number <= kMaxStudents) taken[size_t(number)] = true;
         out += r;
     };
     steps.finish = [&](std::string& out) {
-        if (duplicate) return false;
+        if (duplicate != NameTaken::No) return false;
         // The smallest number not in use, so the numbers of deleted students
         // come back; never more than two digits.
         int n = 1;
@@ -225,8 +253,8 @@ bool frmStudents::FileAddStudent(const std::string& studentnam) {
     };
     const bool ok = rewriteStudents(steps);
     if (full) plat::MsgBox(kStudentListFullMessage, plat::vbExclamation, "");
-    if (duplicate) sayDuplicate(studentnam);
-    return ok && !full && !duplicate;
+    if (duplicate != NameTaken::No) sayDuplicate(studentnam, duplicate);
+    return ok && !full && duplicate == NameTaken::No;
 }
 
 void frmStudents::EditStudent() {
@@ -241,7 +269,7 @@ void frmStudents::EditStudent() {
     {
         frmAddStudent dlg(this);
         plat::setCaption(&dlg, "Edit Student Name");
-        plat::setCaption(dlg.Label2, "In the box below, enter new name of student: " + name);
+        plat::setCaption(dlg.Label2, "In the box below, enter new name of student: " + plat::ShownName(name));
         gDialogResult = 0;
         dlg.exec();
     }
@@ -252,23 +280,23 @@ void frmStudents::EditStudent() {
 }
 
 bool frmStudents::FileEditStudent(int studentnum, const std::string& Newstudentnam) {
-    bool duplicate = false;
+    NameTaken duplicate = NameTaken::No;
     plat::RecordFile::Rewrite steps;
-    steps.start = [&] { duplicate = false; };
+    steps.start = [&] { duplicate = NameTaken::No; };
     steps.each = [&](std::string_view r, std::string& out) {
         if (studentNumberOf(r) != studentnum) {
             // Another student of that name, added meanwhile by another program.
-            duplicate = duplicate || SameStudentName(r.substr(0, 21), Newstudentnam);
+            noteTaken(duplicate, r, Newstudentnam);
             out += r;
             return;
         }
         out += PadRight(Newstudentnam, 21);
         out += r.substr(21);
     };
-    steps.finish = [&](std::string&) { return !duplicate; };
+    steps.finish = [&](std::string&) { return duplicate == NameTaken::No; };
     const bool ok = rewriteStudents(steps);
-    if (duplicate) sayDuplicate(Newstudentnam);
-    return ok && !duplicate;
+    if (duplicate != NameTaken::No) sayDuplicate(Newstudentnam, duplicate);
+    return ok && duplicate == NameTaken::No;
 }
 
 void frmStudents::DeleteStudent() {
@@ -278,8 +306,9 @@ void frmStudents::DeleteStudent() {
         return;
     }
     const std::string entry = lstStudents->List(i);
-    const int answer = plat::MsgBox("Are you sure you want to delete this student?\r\n\r\n" + NameField(entry),
-                                    plat::vbExclamation + plat::vbYesNo, "");
+    const int answer =
+        plat::MsgBox("Are you sure you want to delete this student?\r\n\r\n" + plat::ShownName(NameField(entry)),
+                     plat::vbExclamation + plat::vbYesNo, "");
     if (answer == plat::vbYes) {
         const int number = entryNumber(entry);
         if (EraseStudentRecords(number, 1)) FileDeleteStudent(number, 1);

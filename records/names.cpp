@@ -3,38 +3,42 @@
 #include <QStringList>
 
 #include "platform/cp1252.h"
+#include "platform/shownname.h"
 
 namespace {
 
-// Characters that show nothing and are not spaces: controls, format
-// characters, line and paragraph separators, and the few others Unicode
-// leaves unseen (combining grapheme joiner, variation selectors, fillers).
-bool invisible(char32_t u) {
+using plat::CharacterCode;
+
+// Whether a character shows a mark of its own: letters, accents, digits,
+// punctuation and symbols Unicode has given, except the blank braille
+// pattern.
+bool showsAMark(char32_t u) {
     switch (QChar::category(u)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Space:
         case QChar::Separator_Line:
-        case QChar::Separator_Paragraph: return true;
-        default: break;
+        case QChar::Separator_Paragraph: return false;
+        default: return u != 0x2800 && !plat::ShowsNothing(u);
     }
-    return u == 0x034F || u == 0x115F || u == 0x1160 || u == 0x17B4 || u == 0x17B5 || (u >= 0x180B && u <= 0x180F) ||
-           u == 0x3164 || (u >= 0xFE00 && u <= 0xFE0F) || u == 0xFFA0 || (u >= 0xE0100 && u <= 0xE01EF);
 }
 
-bool space(char32_t u) { return QChar::category(u) == QChar::Separator_Space; }
-
-QString codeOf(char32_t u) { return QStringLiteral("U+%1").arg(quint32(u), 4, 16, QLatin1Char('0')).toUpper(); }
-
-// How a character the student file cannot hold is named in a message.
+// How a character the student file cannot hold is named in a message:
+// always by its code, after its name or the character itself where it
+// shows one (a private-use or unassigned character would show as a blank
+// or a box).
 QString shown(char32_t u) {
-    if (u == '\t') return QStringLiteral("Tab");
-    if (u == '\n' || u == '\r') return QStringLiteral("line break");
-    if (invisible(u)) return codeOf(u);
+    if (u == '\t') return "Tab (" + CharacterCode(u) + ")";
+    if (u == '\n' || u == '\r') return "line break (" + CharacterCode(u) + ")";
+    if (!showsAMark(u)) return CharacterCode(u);
     QString c = QString::fromUcs4(&u, 1);
     // An accent that stands alone is shown on a dotted circle.
     if (QChar::category(u) == QChar::Mark_NonSpacing || QChar::category(u) == QChar::Mark_Enclosing)
         c.prepend(QChar(0x25CC));
-    return c;
+    return c + " (" + CharacterCode(u) + ")";
 }
 
 // What a name looks like: spaces made plain, unseen characters gone,
@@ -42,8 +46,8 @@ QString shown(char32_t u) {
 QString looks(std::string_view stored) {
     QString out;
     for (char32_t u : plat::toQt(stored).toUcs4()) {
-        if (invisible(u)) continue;
-        if (space(u)) u = ' ';
+        if (plat::ShowsNothing(u)) continue;
+        if (plat::SpaceLike(u)) u = ' ';
         out += QString::fromUcs4(&u, 1);
     }
     return out.trimmed().toUpper();
@@ -55,9 +59,9 @@ EnteredName TakeEnteredName(const QString& typed) {
     QString kept;
     QStringList refused;
     for (char32_t u : typed.normalized(QString::NormalizationForm_C).toUcs4()) {
-        if (space(u)) u = ' ';
+        if (plat::SpaceLike(u)) u = ' ';
         const QString c = QString::fromUcs4(&u, 1);
-        if (invisible(u) || !plat::charactersOutsideCp1252(c).isEmpty()) {
+        if (plat::ShowsNothing(u) || !plat::charactersOutsideCp1252(c).isEmpty()) {
             if (!refused.contains(shown(u))) refused << shown(u);
             continue;
         }

@@ -17,10 +17,12 @@ struct EnteredName {
 };
 // Takes a typed name in composed form ("E" and a combining accent become
 // "É"), with every kind of space made the plain one and the blanks at both
-// ends gone. Refused, with the characters named: controls (Tab, line
-// breaks, DEL), format characters and other characters that show nothing
-// (wherever they stand: they are never dropped unseen), and characters
-// without a Windows-1252 code; and a name longer than 21 characters.
+// ends gone. Refused, with each character named by its code (after the
+// character itself where it shows a mark, "Ł (U+0141)"): controls (Tab,
+// line breaks, DEL), format characters and other characters that show
+// nothing (wherever they stand: they are never dropped unseen), and
+// characters without a Windows-1252 code; and a name longer than 21
+// characters.
 EnteredName TakeEnteredName(const QString& typed);
 
 // Whether two stored names look the same (in capitals, without blanks at

@@ -3,6 +3,7 @@
 #include "platform/authoring.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
+#include "platform/shownname.h"
 #include "records/display.h"
 #include "records/files.h"
 #include "records/state.h"
@@ -34,7 +35,7 @@ void printAtLeft(const std::string& text) {
 }
 
 void printHeading(const std::string& name) {
-    printAtLeft("STUDENT RECORDS: " + trimmed(name) + std::string(10, ' ') +
+    printAtLeft("STUDENT RECORDS: " + trimmed(plat::ShownName(name)) + std::string(10, ' ') +
                 "Test Passing Grade: " + numberText(gTestPassPercent) + "%");
     printAtLeft("");
     printAtLeft(std::string(77, ' ') + "#     #     %   Practice  Pass     # ");
@@ -86,9 +87,9 @@ std::string FormatPrintLine(const std::string& line) {
         verdict = TestPassed(f.attempted, f.correct) ? "           Yes  " : "           No   ";
     else
         verdict = "    " + PracticeGrade(f.attempted, pct) + std::string(11, ' ');
-    return PadRight(f.name, 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) + "  " +
-           PadRight(ActivityName(f.kind), 11) + " " + rightAlign(f.attempted, 3) + "  " + rightAlign(f.correct, 4) +
-           "  " + rightAlign(pct, 4) + "  " + verdict + rightAlign(f.minutes, 4);
+    return PadRight(plat::ShownName(f.name), 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) +
+           "  " + PadRight(ActivityName(f.kind), 11) + " " + rightAlign(f.attempted, 3) + "  " +
+           rightAlign(f.correct, 4) + "  " + rightAlign(pct, 4) + "  " + verdict + rightAlign(f.minutes, 4);
 }
 
 bool EndPrintJob() {

@@ -14,6 +14,7 @@
 #include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
+#include "platform/shownname.h"
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/diagnostic.h"
@@ -307,7 +308,7 @@ void frmMenu::Form_Load() {
     if (gRecordKeepingEnabled == 1) {
         RecordKeepingHooks().loadProgressCodes(gClassNum, gStudentNum);
         RecordKeepingHooks().summarizeUnitProgress();
-        setCaption(lblStudent, "Student: \n" + gStudentName);
+        setCaption(lblStudent, "Student: \n" + plat::ShownName(gStudentName));
         lblStudent->adjustSize();
         lblStudent->show();
         if (gInstallation == Installation::Network) gTestScorePopup = -1;

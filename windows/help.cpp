@@ -48,8 +48,9 @@ QString readableTablesDocument() {
     for (const QString& p : {inProgram, inUser})
         if (wholePdf(p) && (!gTablesCurrent || gTablesCurrent(p))) return p;
     if (!gTablesWriter) {
-        plat::MsgBoxUnicode("The tables document " + kTablesDocumentName + " is not in the program folder:\r\n\r\n" +
-                                QDir::toNativeSeparators(ProgramFolder()),
+        plat::MsgBoxUnicode("The tables document " + plat::Unbroken(kTablesDocumentName) +
+                                " is not in the program folder:\r\n\r\n" +
+                                plat::Unbroken(QDir::toNativeSeparators(ProgramFolder())),
                             plat::vbExclamation);
         return {};
     }
@@ -58,9 +59,11 @@ QString readableTablesDocument() {
         QDir().mkpath(QFileInfo(p).absolutePath());
         const std::string error = gTablesWriter(p);
         if (error.empty()) return p;
-        why += "\r\n\r\n" + plat::toQt(error);
+        // The path as the error names it, kept whole.
+        const QString named = plat::toQt(plat::fromQt(QFileInfo(p).absoluteFilePath()));
+        why += "\r\n\r\n" + plat::toQt(error).replace(named, plat::Unbroken(named));
     }
-    plat::MsgBoxUnicode("The tables document " + kTablesDocumentName +
+    plat::MsgBoxUnicode("The tables document " + plat::Unbroken(kTablesDocumentName) +
                             " is missing or damaged, and it could not be written again." + why,
                         plat::vbExclamation);
     return {};
@@ -78,9 +81,9 @@ void ViewTables(QWidget* owner) {
     const QString folder = QFileInfo(path).absolutePath();
     const QString where = (folder == QFileInfo(ProgramFolder()).absoluteFilePath() ? "It is in the program folder:\r\n"
                                                                                    : "It is in the folder:\r\n") +
-                          QDir::toNativeSeparators(folder);
-    const QString message =
-        "No program of this computer could open the tables document " + kTablesDocumentName + ".\r\n\r\n" + where;
+                          plat::Unbroken(QDir::toNativeSeparators(folder));
+    const QString message = "No program of this computer could open the tables document " +
+                            plat::Unbroken(kTablesDocumentName) + ".\r\n\r\n" + where;
     if (!plat::openDocument(path, [message] { plat::MsgBoxUnicode(message, plat::vbExclamation); }))
         plat::MsgBoxUnicode(message, plat::vbExclamation);
 }

@@ -180,9 +180,10 @@ private slots:
             .on("frmAddStudent", typeName(QString::fromUtf8("Łukasz Żak Ł")))
             .on("QMessageBox",
                 [](QWidget* w) {
-                    QCOMPARE(messageText(w), QString::fromUtf8("These characters cannot be stored in a student's "
-                                                               "name: Ł  Ż\r\n\r\nPlease type the name with other "
-                                                               "letters."));
+                    QCOMPARE(messageText(w),
+                             QString::fromUtf8("These characters cannot be stored in a student's "
+                                               "name: Ł (U+0141)  Ż (U+017B)\r\n\r\nPlease type the name with other "
+                                               "letters."));
                     clickButton(w, "OK");
                 })
             .on("frmAddStudent", typeName(QString::fromUtf8("ÉMILE")))
@@ -220,12 +221,13 @@ private slots:
         DialogDriver driver;
         driver.on("frmStudents", [](QWidget* w) { clickButton(w, "Add a Student"); })
             .on("frmAddStudent", paste("Ann\tLee"))
-            .on("QMessageBox", refused("This character cannot be stored in a student's name: Tab"))
+            .on("QMessageBox", refused("This character cannot be stored in a student's name: Tab (U+0009)"))
             .on("frmAddStudent", paste(QString::fromUtf8("Ann\r\nLee\x1B")))
-            .on("QMessageBox", refused("These characters cannot be stored in a student's name: line break  U+001B"))
+            .on("QMessageBox", refused("These characters cannot be stored in a student's name: line break (U+000D)  "
+                                       "line break (U+000A)  U+001B"))
             .on("frmAddStudent", paste(QString::fromUtf8("Jo q\xCC\x81")))  // q has no accented form
             .on("QMessageBox", refused(QString::fromUtf8("This character cannot be stored in a student's name: "
-                                                         "\xE2\x97\x8C\xCC\x81")))
+                                                         "\xE2\x97\x8C\xCC\x81 (U+0301)")))
             .on("frmAddStudent", paste(QString::fromUtf8("E\xCC\x81mile")))
             .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
         runWindow(driver);
@@ -258,6 +260,12 @@ private slots:
             << QChar(0xFEFF) + u("Louise") << true << refusal("U+FEFF") << QByteArray();
         QTest::newRow("zero-width space") << u("An\u200Bna") << true << refusal("U+200B") << QByteArray();
         QTest::newRow("DEL") << u("Ann\u007FLee") << true << refusal("U+007F") << QByteArray();
+        // Characters that would show as a blank or a box are named by code only.
+        QTest::newRow("private use") << u("Ann\uE000") << true << refusal("U+E000") << QByteArray();
+        QTest::newRow("private use beyond the first plane")
+            << "Ann" + QString::fromUcs4(U"\U000F0000") << true << refusal("U+F0000") << QByteArray();
+        QTest::newRow("blank braille pattern") << u("Ann\u2800Lee") << true << refusal("U+2800") << QByteArray();
+        QTest::newRow("unassigned") << u("Ann\u0378") << true << refusal("U+0378") << QByteArray();
         QTest::newRow("like a name with a soft hyphen in the file")
             << u("Bo") << false << "Another student already has the name \"Bo\".\r\n\r\nPlease try another name."
             << QByteArray();

@@ -15,6 +15,7 @@
 #include "platform/fileio.h"
 #include "platform/installation.h"
 #include "platform/launch.h"
+#include "platform/msgbox.h"
 #include "platform/random.h"
 #include "runner/system.h"
 #include "platform/screen.h"
@@ -527,8 +528,9 @@ private slots:
         } back{userCopy};
         auto viewTables = [&] { return d.trigger(d.menu().mnuHelpViewTables); };
         auto whole = [](const QString& pdf) { return testsupport::pdfLayoutText(pdf).contains("Contents"); };
-        const QString noViewer = "No program of this computer could open the tables document "
-                                 "1-MATH-TABLES-COMPLETE.pdf.\r\n\r\n";
+        // File names and folders stand whole in the messages.
+        const QString noViewer = "No program of this computer could open the tables document " +
+                                 plat::Unbroken("1-MATH-TABLES-COMPLETE.pdf") + ".\r\n\r\n";
 
         // Missing: written into the program folder, and opened.
         QVERIFY(viewTables());
@@ -569,8 +571,8 @@ private slots:
         viewerOpens = false;
         QVERIFY(viewTables());
         QCOMPARE(d.waiting(), Waiting::Dialog);
-        QCOMPARE(d.dialogText(),
-                 noViewer + "It is in the folder:\r\n" + QDir::toNativeSeparators(QFileInfo(userCopy).absolutePath()));
+        QCOMPARE(d.dialogText(), noViewer + "It is in the folder:\r\n" +
+                                     plat::Unbroken(QDir::toNativeSeparators(QFileInfo(userCopy).absolutePath())));
         QVERIFY(d.answerDialog("OK"));
 
         // Neither folder: the message says why, for each file.
@@ -580,10 +582,12 @@ private slots:
         QVERIFY(viewTables());
         QCOMPARE(d.waiting(), Waiting::Dialog);
         QCOMPARE(d.dialogText(),
-                 "The tables document 1-MATH-TABLES-COMPLETE.pdf is missing or damaged, and it could not be "
-                 "written again.\r\n\r\nThe tables document could not be written to " +
-                     tables + ": permission denied.\r\n\r\nThe tables document could not be written to " + userCopy +
-                     ": permission denied.");
+                 "The tables document " + plat::Unbroken("1-MATH-TABLES-COMPLETE.pdf") +
+                     " is missing or damaged, and it could not be written again.\r\n\r\nThe tables document could "
+                     "not be written to " +
+                     plat::Unbroken(tables) +
+                     ": permission denied.\r\n\r\nThe tables document could not be written to " +
+                     plat::Unbroken(userCopy) + ": permission denied.");
         QVERIFY(d.answerDialog("OK"));
         QVERIFY(opened.isEmpty());
 
@@ -591,8 +595,8 @@ private slots:
         programReadOnly = userReadOnly = false;
         QVERIFY(viewTables());
         QCOMPARE(d.waiting(), Waiting::Dialog);
-        QCOMPARE(d.dialogText(),
-                 noViewer + "It is in the program folder:\r\n" + QDir::toNativeSeparators(program.path()));
+        QCOMPARE(d.dialogText(), noViewer + "It is in the program folder:\r\n" +
+                                     plat::Unbroken(QDir::toNativeSeparators(program.path())));
         QVERIFY(d.answerDialog("OK"));
         QCOMPARE(opened, QStringList{tables});
     }
@@ -642,9 +646,10 @@ private slots:
             return;
         }
         QCOMPARE(d.waiting(), Waiting::Dialog);
-        QCOMPARE(d.dialogText(), "No program of this computer could open the tables document "
-                                 "1-MATH-TABLES-COMPLETE.pdf.\r\n\r\nIt is in the program folder:\r\n" +
-                                     QDir::toNativeSeparators(program.path()));
+        QCOMPARE(d.dialogText(), "No program of this computer could open the tables document " +
+                                     plat::Unbroken("1-MATH-TABLES-COMPLETE.pdf") +
+                                     ".\r\n\r\nIt is in the program folder:\r\n" +
+                                     plat::Unbroken(QDir::toNativeSeparators(program.path())));
         QVERIFY(d.answerDialog("OK"));
     }
 
