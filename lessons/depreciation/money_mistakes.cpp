@@ -80,7 +80,9 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MoneyRul
     v.CorrectChoice = 1;
     const int keyRound = Roundness(key);
     // Ends as the key does.
-    auto endsAlike = [keyRound](double x) { return Roundness(x) == keyRound; };
+    auto endsAlike = [&rules, keyRound](double x) {
+        return Roundness(x) == keyRound && (rules.multipleOf <= 0 || IsWholeNumber(x / rules.multipleOf));
+    };
     for (Mistake& m : mistakes) {
         if (!std::isfinite(m.value)) continue;
         m.value = RoundWhole(m.value);
@@ -94,7 +96,10 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MoneyRul
     o.drawRank = rules.drawRank;
     for (double a : rules.avoid) o.avoid.push_back(FormatMoney(RoundWhole(a)));
     o.spread.width = rules.width;
-    if (rules.keyCanBe) {
+    if (rules.multipleOf > 0) {
+        o.spread.step = rules.multipleOf;
+        o.spread.keyCanBe = endsAlike;
+    } else if (rules.keyCanBe) {
         o.spread.step = rules.step;
         o.spread.stepFromKey = true;
         o.spread.keyCanBe = rules.keyCanBe;

@@ -37,6 +37,9 @@ struct MoneyRules {
     double width = 1.3;
     std::function<bool(double)> keyCanBe;
     double step = 0;
+    // Where every key is a whole multiple of this amount (a rate to the
+    // thousandth times whole thousands of units): only such amounts.
+    double multipleOf = 0;
     // Results of other sound ways of working: never distractors.
     std::vector<double> avoid;
 };
