@@ -89,6 +89,13 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MoneyRul
         if (!endsAlike(m.value)) m.weight = 0;
     }
     if (rules.typical > 0) WeighByRatioDistance(mistakes, rules.typical, rules.scale);
+    // What MistakeChoices would pass over at every draw, left out once.
+    std::erase_if(mistakes, [&rules](const Mistake& m) {
+        return !std::isfinite(m.value) || m.weight <= 0 || m.value < rules.low - 1e-9 || m.value > rules.high + 1e-9;
+    });
+    // Written once, not at every draw.
+    for (Mistake& m : mistakes)
+        if (m.text.empty()) m.text = FormatMoney(m.value);
     MistakeOptions o;
     o.low = rules.low;
     o.high = rules.high;
