@@ -134,6 +134,13 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
     enum Family { kYears = 1, kTwoYears, kLives, kRate, kSalvage };
     const double costYear = C / L;  // the salvage value not subtracted
     const double shorter = (C - S) / (L - 1), longer = (C - S) / (L + 1);
+    // The lives beside this one in the table of lives (none past its ends).
+    double tableShorter = 0, tableLonger = 0;
+    for (int i = 1; i <= 6; ++i)
+        if (UsefulLives()[size_t(i)] == p.life) {
+            tableShorter = i > 1 ? UsefulLives()[size_t(i - 1)] : 0;
+            tableLonger = i < 6 ? UsefulLives()[size_t(i + 1)] : 0;
+        }
     const double rateRounded = (C - S) * std::round(100 / L) / 100, rateCut = (C - S) * std::floor(100 / L) / 100;
     switch (p.type) {
         case 2: {
@@ -153,20 +160,23 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
             rules.redrawMiddle = 0.6;
             rules.redrawRelated = 0.5;
             rules.redraws = 6;
-            MoneyMistakeChoices(v, A,
-                                {InFamily(kSalvage, {"the salvage value not subtracted", costYear}),
-                                 {"the salvage value added to the cost", (C + S) / L},
-                                 InFamily(kSalvage, {"the salvage value subtracted twice", (C - 2 * S) / L}),
-                                 {"half the salvage value subtracted", (C - S / 2) / L, 0.5},
-                                 {"the salvage value divided by the life", S / L},
-                                 {"the salvage value subtracted after dividing", costYear - S},
-                                 {"the first year of double-declining balance", 2 * C / L},
-                                 {"the first year of sum-of-the-years digits", 2 * (C - S) / (L + 1)},
-                                 InFamily(kLives, {"divided by one year less than the life", shorter}),
-                                 InFamily(kLives, {"divided by one year more than the life", longer}),
-                                 InFamily(kRate, {"the rate rounded to a whole percent", rateRounded}),
-                                 InFamily(kRate, {"the rate cut to a whole percent", rateCut})},
-                                rules);
+            MoneyMistakeChoices(
+                v, A,
+                {InFamily(kSalvage, {"the salvage value not subtracted", costYear}),
+                 {"the salvage value added to the cost", (C + S) / L},
+                 InFamily(kSalvage, {"the salvage value subtracted twice", (C - 2 * S) / L}),
+                 {"half the salvage value subtracted", (C - S / 2) / L, 0.5},
+                 {"the salvage value divided by the life", S / L},
+                 {"the salvage value subtracted after dividing", costYear - S},
+                 {"the first year of double-declining balance", 2 * C / L},
+                 {"the first year of sum-of-the-years digits", 2 * (C - S) / (L + 1)},
+                 InFamily(kLives, {"divided by one year less than the life", shorter}),
+                 InFamily(kLives, {"divided by one year more than the life", longer}),
+                 InFamily(kLives, {"the rate of the next shorter life in the table", (C - S) / tableShorter}),
+                 InFamily(kLives, {"the rate of the next longer life in the table", (C - S) / tableLonger}),
+                 InFamily(kRate, {"the rate rounded to a whole percent", rateRounded}),
+                 InFamily(kRate, {"the rate cut to a whole percent", rateCut})},
+                rules);
             return;
         }
         case 3: {

@@ -81,6 +81,14 @@ int Ending(std::int64_t dollars) {
     return 1;
 }
 
+// The life beside `life` in the table of lives, one row up (-1) or down.
+std::int64_t TableLife(std::int64_t life, int step) {
+    static const std::int64_t lives[6] = {5, 6, 8, 10, 15, 20};
+    for (int i = 0; i < 6; ++i)
+        if (lives[i] == life && i + step >= 0 && i + step < 6) return lives[i + step];
+    return 0;
+}
+
 // A money type's answer under the mistake `name` (0: no such mistake).
 double NamedAmount(const std::string& name, int type, const Shown& s) {
     const double C = double(s.cost), S = double(s.salvage), L = double(s.life), k = double(s.k);
@@ -97,6 +105,10 @@ double NamedAmount(const std::string& name, int type, const Shown& s) {
                                               {"the first year of sum-of-the-years digits", 2 * (C - S) / (L + 1)},
                                               {"divided by one year less than the life", (C - S) / (L - 1)},
                                               {"divided by one year more than the life", (C - S) / (L + 1)},
+                                              {"the rate of the next shorter life in the table",
+                                               (C - S) / double(TableLife(s.life, -1))},
+                                              {"the rate of the next longer life in the table",
+                                               (C - S) / double(TableLife(s.life, +1))},
                                               {"the rate rounded to a whole percent", rounded},
                                               {"the rate cut to a whole percent", cut}};
         return t.count(name) ? t.at(name) : 0;
