@@ -1,9 +1,13 @@
 #include "lessons/depreciation/straight_line.h"
 
+#include <cmath>
+#include <numeric>
+
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
+#include "lessons/depreciation/money_mistakes.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -93,28 +97,154 @@ std::string StraightLineDepreciation::RateText() const {
 }
 
 void StraightLineDepreciation::MakeChoices(Visit& v) {
+    const double C = p.cost, S = p.salvage, L = p.life, A = p.annual, k = p.k;
     if (p.type == 1) {
-        // Each rate with the share of problems that keep its life: the
-        // annual amount must be whole, which every cost allows for lives of
-        // 5, 10 and 20 years, half of them for 8, a third for 6 and 15.
-        static const FewValues rates = [] {
-            const double share[7] = {0, 6, 2, 3, 6, 2, 6};
-            std::vector<std::pair<std::string, double>> list;
-            for (int life = 1; life <= 6; ++life) list.push_back({RateChoiceTexts()[size_t(life)], share[life]});
-            return FewValues(std::move(list));
-        }();
-        FewValueChoices(v, RateText(), rates);
+        // The rate of another life, each named by the slip that gives it and
+        // drawn with the share of problems that keep that life (the annual
+        // amount must be whole, which every cost allows for lives of 5, 10
+        // and 20 years, half of them for 8, a third for 6 and 15), so that a
+        // rate is as often a distractor as a key.
+        static const double share[7] = {0, 6, 2, 3, 6, 2, 6};
+        Mistakes mistakes;
+        for (int i = 1; i <= 6; ++i) {
+            const int other = UsefulLives()[size_t(i)];
+            if (other == p.life) continue;
+            std::string name = "100% divided by " + NumberText(other) + " years, not the life";
+            if (other * 2 == p.life)
+                name = "the rate doubled (the declining-balance rate)";
+            else if (other == p.life * 2)
+                name = "the rate halved";
+            else if (i > 1 && UsefulLives()[size_t(i - 1)] == p.life)
+                name = "the rate of the next longer life in the table";
+            else if (i < 6 && UsefulLives()[size_t(i + 1)] == p.life)
+                name = "the rate of the next shorter life in the table";
+            mistakes.push_back({name, 100.0 / other, RateChoiceTexts()[size_t(i)], share[i]});
+        }
+        MistakeOptions o;
+        o.drawRank = false;
+        o.keyText = RateText();
+        v.CorrectChoice = 1;
+        MistakeChoices(
+            v.Choices, v.ChoiceMistakes, 100 / L, mistakes,
+            [](double percent) { return NumberText(RoundCents(percent)) + "%"; }, o);
         return;
     }
-    // A cost the life divides into whole dollars a year, as drawn.
-    CostChoices(
-        v, p.cost, kDrawnCosts, p.salvage, kCostWindow,
-        [this](double cost) {
-            const double annual = (cost - p.salvage) / p.life;
-            return p.type == 2 ? annual : p.type == 3 ? cost - p.k * annual : p.k * annual;
-        },
-        ScheduleBounds(p.type, p.cost, p.salvage),
-        [this](double cost) { return IsWholeNumber((cost - p.salvage) / p.life); });
+    // Families: mistakes of one never stand together, as a year too few and
+    // one too many would put the key in their middle.
+    enum Family { kYears = 1, kTwoYears, kLives, kRate, kSalvage };
+    const double costYear = C / L;  // the salvage value not subtracted
+    const double shorter = (C - S) / (L - 1), longer = (C - S) / (L + 1);
+    // The lives beside this one in the table of lives (none past its ends).
+    double tableShorter = 0, tableLonger = 0;
+    for (int i = 1; i <= 6; ++i)
+        if (UsefulLives()[size_t(i)] == p.life) {
+            tableShorter = i > 1 ? UsefulLives()[size_t(i - 1)] : 0;
+            tableLonger = i < 6 ? UsefulLives()[size_t(i + 1)] : 0;
+        }
+    const double rateRounded = (C - S) * std::round(100 / L) / 100, rateCut = (C - S) * std::floor(100 / L) / 100;
+    switch (p.type) {
+        case 2: {
+            MoneyRules rules;
+            rules.high = C - S;
+            rules.typical = 1600;
+            // Where mistakes are too few: the annual amounts of other costs
+            // the problem could have drawn.
+            rules.step = 500 / std::gcd(500, p.life);
+            rules.keyCanBe = [this](double annual) {
+                const double cost = annual * p.life + p.salvage;
+                return cost >= kDrawnCosts.least && cost <= kDrawnCosts.most && IsWholeNumber(cost / 500);
+            };
+            rules.scale = 0.4;
+            rules.band = 2;
+            rules.redrawNearest = 0.8;
+            rules.redrawMiddle = 0.6;
+            rules.redrawRelated = 0.5;
+            rules.redraws = 6;
+            MoneyMistakeChoices(
+                v, A,
+                {InFamily(kSalvage, {"the salvage value not subtracted", costYear}),
+                 {"the salvage value added to the cost", (C + S) / L},
+                 InFamily(kSalvage, {"the salvage value subtracted twice", (C - 2 * S) / L}),
+                 {"half the salvage value subtracted", (C - S / 2) / L, 0.5},
+                 {"the salvage value divided by the life", S / L},
+                 {"the salvage value subtracted after dividing", costYear - S},
+                 {"the first year of double-declining balance", 2 * C / L},
+                 {"the first year of sum-of-the-years digits", 2 * (C - S) / (L + 1)},
+                 InFamily(kLives, {"divided by one year less than the life", shorter}),
+                 InFamily(kLives, {"divided by one year more than the life", longer}),
+                 InFamily(kLives, {"the rate of the next shorter life in the table", (C - S) / tableShorter}),
+                 InFamily(kLives, {"the rate of the next longer life in the table", (C - S) / tableLonger}),
+                 InFamily(kRate, {"the rate rounded to a whole percent", rateRounded}),
+                 InFamily(kRate, {"the rate cut to a whole percent", rateCut})},
+                rules);
+            return;
+        }
+        case 3: {
+            MoneyRules rules;
+            rules.low = S;
+            rules.high = C;
+            rules.typical = 10125;
+            rules.scale = 1.2;
+            rules.redrawNearest = 0.8;
+            rules.redrawMiddle = 0.6;
+            rules.redraws = 6;
+            MoneyMistakeChoices(v, p.bookValue,
+                                {{"the salvage value not subtracted", C - k * costYear},
+                                 {"the accumulated depreciation for the book value", k * A},
+                                 {"one year's depreciation subtracted", C - A},
+                                 InFamily(kYears, {"one year too few", C - (k - 1) * A}),
+                                 InFamily(kYears, {"one year too many", C - (k + 1) * A}),
+                                 InFamily(kTwoYears, {"two years too few", C - (k - 2) * A, 0.5}),
+                                 InFamily(kTwoYears, {"two years too many", C - (k + 2) * A, 0.5}),
+                                 {"half a year's depreciation in the first year", C - (k - 0.5) * A},
+                                 {"the book value of the depreciable amount", C - S - k * A},
+                                 {"the years still to come subtracted", C - (L - k) * A},
+                                 InFamily(kSalvage,
+                                          {"the salvage value subtracted from the book value", C - k * A - S}),
+                                 InFamily(kSalvage, {"the salvage value added to the book value", C - k * A + S}),
+                                 {"the salvage value added to the cost", C - k * (C + S) / L},
+                                 {"the salvage value subtracted twice", C - k * (C - 2 * S) / L},
+                                 InFamily(kLives, {"divided by one year less than the life", C - k * shorter}),
+                                 InFamily(kLives, {"divided by one year more than the life", C - k * longer}),
+                                 InFamily(kRate, {"the rate rounded to a whole percent", C - k * rateRounded}),
+                                 InFamily(kRate, {"the rate cut to a whole percent", C - k * rateCut}),
+                                 {"the salvage value subtracted once, after the years", C - k * costYear + S}},
+                                rules);
+            return;
+        }
+        default: {
+            MoneyRules rules;
+            rules.high = C - S;
+            rules.typical = 7000;
+            rules.scale = 0.65;
+            rules.redrawNearest = 0.9;
+            rules.redrawMiddle = 0.7;
+            rules.redrawRelated = 0.9;
+            rules.redraws = 12;
+            MoneyMistakeChoices(
+                v, p.accumulated,
+                {{"the salvage value not subtracted", k * costYear},
+                 {"the annual depreciation for the accumulated", A, 0.2},
+                 {"the book value for the accumulated depreciation", p.bookValue},
+                 InFamily(kYears, {"one year too few", (k - 1) * A}),
+                 InFamily(kYears, {"one year too many", (k + 1) * A}),
+                 InFamily(kTwoYears, {"two years too few", (k - 2) * A, 0.5}),
+                 InFamily(kTwoYears, {"two years too many", (k + 2) * A, 0.5}),
+                 {"half a year's depreciation in the first year", (k - 0.5) * A},
+                 {"the salvage value subtracted twice", k * (C - 2 * S) / L},
+                 {"the years still to come", (L - k) * A},
+                 {"the salvage value added to the cost", k * (C + S) / L},
+                 InFamily(kSalvage, {"the salvage value subtracted from the accumulated depreciation", k * A - S}),
+                 InFamily(kSalvage, {"the salvage value added to the accumulated depreciation", k * A + S}),
+                 InFamily(kLives, {"divided by one year less than the life", k * shorter}),
+                 InFamily(kLives, {"divided by one year more than the life", k * longer}),
+                 InFamily(kRate, {"the rate rounded to a whole percent", k * rateRounded}),
+                 InFamily(kRate, {"the rate cut to a whole percent", k * rateCut}),
+                 {"the salvage value subtracted once, after the years", k * costYear - S},
+                 {"the whole depreciable amount, as at the end of the life", C - S, 0.3}},
+                rules);
+        }
+    }
 }
 
 std::string StraightLineDepreciation::StatementText() const {

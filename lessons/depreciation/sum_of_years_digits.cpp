@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
@@ -13,7 +14,21 @@ using namespace depreciation;
 
 namespace {
 const std::string kTimes(1, char(215));
+
 const std::string kHard = "\\255\\";
+
+// The mistake that gives the fraction of `year` for a life of `life` years
+// where the fraction of year k for a life of L years is asked.
+std::string FractionMistake(int L, int k, int life, int year) {
+    const std::string otherYear = year > k ? "the fraction of the year after" : "the fraction of the year before";
+    if (life == L) return otherYear;
+    if (std::abs(life - L) == 1) {
+        const std::string sum =
+            std::string("the digits summed to one year ") + (life > L ? "more" : "less") + " than the life";
+        return year == k ? sum : otherYear + ", and " + sum;
+    }
+    return "the row of a life of " + std::to_string(life) + " years read from the table";
+}
 
 }  // namespace
 
@@ -87,11 +102,14 @@ void SumOfYearsDigitsDepreciation::Schedule() {
 }
 
 void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
+    const int L = p.life, k = p.k;
     if (p.type == 1) {
-        // Every life from 4 to 7 years and either year is drawn as often:
-        // so is every fraction. 2/10 and 3/15 show one value, so neither is
-        // a distractor where the other is the key: they are drawn a little
-        // more often elsewhere.
+        // Another cell of the table of fractions: the other year asked, a
+        // life a year longer or shorter, or another life. Every life from 4
+        // to 7 years and either year is drawn as often, and so is every
+        // fraction as a distractor; 2/10 and 3/15 show one value, so neither
+        // is a distractor where the other is the key: they are drawn a
+        // little more often elsewhere.
         static const FewValues fractions = [] {
             std::vector<std::pair<std::string, double>> list;
             for (int life = 4; life <= 7; ++life)
@@ -101,7 +119,13 @@ void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
                 }
             return FewValues(std::move(list), ChoiceCompare::Fractions);
         }();
-        FewValueChoices(v, DepFraction(p.life, p.k), fractions);
+        FewValueChoices(v, DepFraction(L, k), fractions);
+        v.ChoiceMistakes = {};
+        for (size_t c = 2; c <= 4; ++c)
+            for (int life = 4; life <= 7; ++life)
+                for (int year = 2; year <= 3; ++year)
+                    if (v.Choices[c] == DepFraction(life, year))
+                        v.ChoiceMistakes[c] = FractionMistake(L, k, life, year);
         return;
     }
     CostChoices(

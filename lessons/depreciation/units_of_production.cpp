@@ -7,6 +7,7 @@
 
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
+#include "lessons/depreciation/money_mistakes.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
 #include "runner/random.h"
@@ -137,6 +138,38 @@ double UnitsOfProductionDepreciation::Answer() const {
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
+    if (p.type == 2) {
+        const double C = p.cost, S = p.salvage, D = p.depreciable, life = p.life, u1 = p.yearUsage[1];
+        // The rate per unit worked otherwise, and the year's depreciation at
+        // a rate.
+        const double exact = D / life;
+        auto year = [u1](double rate) { return RoundWhole(rate * u1); };
+        MoneyRules rules;
+        rules.high = D;
+        rules.typical = 11920;
+        rules.scale = 0.47;
+        // Worked with the rate unrounded, as sound as the key: never a
+        // distractor.
+        rules.avoid = {year(exact)};
+        // The year's depreciation at a rate to the thousandth, as the key.
+        rules.multipleOf = u1 / 1000;
+        MoneyMistakeChoices(
+            v, p.yearDepreciation[1],
+            {{"the salvage value not subtracted", year(Round3(C / life))},
+             {"the salvage value added", year(Round3((C + S) / life))},
+             {"the salvage value subtracted twice", year(Round3((C - 2 * S) / life))},
+             {"the rate rounded to the cent", year(RoundCents(exact))},
+             {"the rate cut to the thousandth, not rounded", year(std::floor(exact * 1000 + 1e-9) / 1000)},
+             {"the rate rounded up to the thousandth", year(std::ceil(exact * 1000 - 1e-9) / 1000)},
+             {"the salvage value subtracted from the year's depreciation", year(Round3(C / life)) - S},
+             InFamily(2, {"the rate cut to the cent", year(std::floor(exact * 100 + 1e-9) / 100)}),
+             InFamily(2, {"the rate rounded up to the cent", year(std::ceil(exact * 100 - 1e-9) / 100)}),
+             InFamily(1, {"the rate cut to the dime", year(std::floor(exact * 10 + 1e-9) / 10)}),
+             InFamily(1, {"the rate rounded up to the dime", year(std::ceil(exact * 10 - 1e-9) / 10)}),
+             {"the year's units taken out of the units still to come", D * u1 / (life - u1), 0.5}},
+            rules);
+        return;
+    }
     // The answer worked as for the key from another cost of the equipment.
     // Each kind of equipment draws its cost from 11 values; half of them
     // around the true cost give the distractors.

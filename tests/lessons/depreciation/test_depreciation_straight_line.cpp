@@ -1,7 +1,10 @@
 // Straight-line depreciation: every seed's problem of every type against an
-// exact computation from the amounts the statement shows, the choices, the
-// first problems of a run, and the worked solutions' lines.
+// exact computation from the amounts the statement shows, each distractor
+// against the answer its named mistake gives, the first problems of a run,
+// and the worked solutions' lines.
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/straight_line.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -69,6 +73,92 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
     return (why = rest, false);
 }
 
+// What a money choice's last two digits show: 100, 50 or 25 for an amount
+// they divide, else 1.
+int Ending(std::int64_t dollars) {
+    for (int step : {100, 50, 25})
+        if (dollars % step == 0) return step;
+    return 1;
+}
+
+// The life beside `life` in the table of lives, one row up (-1) or down.
+std::int64_t TableLife(std::int64_t life, int step) {
+    static const std::int64_t lives[6] = {5, 6, 8, 10, 15, 20};
+    for (int i = 0; i < 6; ++i)
+        if (lives[i] == life && i + step >= 0 && i + step < 6) return lives[i + step];
+    return 0;
+}
+
+// A money type's answer under the mistake `name` (0: no such mistake).
+double NamedAmount(const std::string& name, int type, const Shown& s) {
+    const double C = double(s.cost), S = double(s.salvage), L = double(s.life), k = double(s.k);
+    const double A = (C - S) / L;
+    const double rounded = (C - S) * std::round(100 / L) / 100, cut = (C - S) * std::floor(100 / L) / 100;
+    if (type == 2) {
+        const std::map<std::string, double> t{{"the salvage value not subtracted", C / L},
+                                              {"the salvage value added to the cost", (C + S) / L},
+                                              {"the salvage value subtracted twice", (C - 2 * S) / L},
+                                              {"half the salvage value subtracted", (C - S / 2) / L},
+                                              {"the salvage value divided by the life", S / L},
+                                              {"the salvage value subtracted after dividing", C / L - S},
+                                              {"the first year of double-declining balance", 2 * C / L},
+                                              {"the first year of sum-of-the-years digits", 2 * (C - S) / (L + 1)},
+                                              {"divided by one year less than the life", (C - S) / (L - 1)},
+                                              {"divided by one year more than the life", (C - S) / (L + 1)},
+                                              {"the rate of the next shorter life in the table",
+                                               (C - S) / double(TableLife(s.life, -1))},
+                                              {"the rate of the next longer life in the table",
+                                               (C - S) / double(TableLife(s.life, +1))},
+                                              {"the rate rounded to a whole percent", rounded},
+                                              {"the rate cut to a whole percent", cut}};
+        return t.count(name) ? t.at(name) : 0;
+    }
+    // The depreciation so far under the mistakes the two types share.
+    const std::map<std::string, double> so{{"the salvage value not subtracted", k * C / L},
+                                           {"one year too few", (k - 1) * A},
+                                           {"one year too many", (k + 1) * A},
+                                           {"two years too few", (k - 2) * A},
+                                           {"two years too many", (k + 2) * A},
+                                           {"half a year's depreciation in the first year", (k - 0.5) * A},
+                                           {"the salvage value added to the cost", k * (C + S) / L},
+                                           {"the salvage value subtracted twice", k * (C - 2 * S) / L},
+                                           {"divided by one year less than the life", k * (C - S) / (L - 1)},
+                                           {"divided by one year more than the life", k * (C - S) / (L + 1)},
+                                           {"the rate rounded to a whole percent", k * rounded},
+                                           {"the rate cut to a whole percent", k * cut},
+                                           {"the salvage value subtracted once, after the years", k * C / L - S}};
+    if (so.count(name)) return type == 3 ? C - so.at(name) : so.at(name);
+    const std::map<std::string, double> t =
+        type == 3
+            ? std::map<std::string, double>{{"the accumulated depreciation for the book value", k * A},
+                                            {"one year's depreciation subtracted", C - A},
+                                            {"the book value of the depreciable amount", C - S - k * A},
+                                            {"the years still to come subtracted", C - (L - k) * A},
+                                            {"the salvage value subtracted from the book value", C - k * A - S},
+                                            {"the salvage value added to the book value", C - k * A + S}}
+            : std::map<std::string, double>{{"the annual depreciation for the accumulated", A},
+                                            {"the book value for the accumulated depreciation", C - k * A},
+                                            {"the years still to come", (L - k) * A},
+                                            {"the salvage value subtracted from the accumulated depreciation",
+                                             k * A - S},
+                                            {"the salvage value added to the accumulated depreciation", k * A + S},
+                                            {"the whole depreciable amount, as at the end of the life", C - S}};
+    return t.count(name) ? t.at(name) : 0;
+}
+
+// A rate problem's distractor: the rate of another life, named by how it
+// stands to the life asked.
+std::string RateMistake(std::int64_t life, std::int64_t other) {
+    static const std::int64_t lives[6] = {5, 6, 8, 10, 15, 20};
+    if (other * 2 == life) return "the rate doubled (the declining-balance rate)";
+    if (other == life * 2) return "the rate halved";
+    for (int i = 0; i < 5; ++i) {
+        if (lives[i] == life && lives[i + 1] == other) return "the rate of the next longer life in the table";
+        if (lives[i + 1] == life && lives[i] == other) return "the rate of the next shorter life in the table";
+    }
+    return "100% divided by " + std::to_string(other) + " years, not the life";
+}
+
 void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
     StraightLineDepreciation lesson;
     gSessionCount[7][1] = sessionCount;
@@ -93,6 +183,9 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
             // no more often the key than another.
             QCOMPARE(v.Choices[1], RateOf(s.life));
             for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTexts.count(v.Choices[size_t(i)]), where);
+            for (std::int64_t other : {5, 6, 8, 10, 15, 20})
+                for (size_t c = 2; c <= 4; ++c)
+                    if (v.Choices[c] == RateOf(other)) QCOMPARE(v.ChoiceMistakes[c], RateMistake(s.life, other));
             QCOMPARE(lesson.AnswerSentence(), "The annual straight-line depreciation rate is " + RateOf(s.life) + ".");
             continue;
         }
@@ -110,16 +203,26 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        // Costs the life divides into whole dollars a year.
-        const auto answerFor = [&](std::int64_t cost) {
-            if ((cost - s.salvage) % s.life != 0) return std::string("none");
-            const std::int64_t a = (cost - s.salvage) / s.life;
-            return MoneyText((type == 2 ? a : type == 3 ? cost - s.k * a : s.k * a) * 100, false);
-        };
-        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, s.salvage, answerFor),
-                 where + ": " + v.Choices[1].c_str() + " " + v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " +
-                     v.Choices[4].c_str() + " cost " + QByteArray::number(qlonglong(s.cost)) + " salvage " +
-                     QByteArray::number(qlonglong(s.salvage)) + " life " + QByteArray::number(qlonglong(s.life)));
+        // Each distractor the answer under its named mistake, or (where
+        // too few mistakes end as the key does) a spread amount: for the
+        // annual depreciation, another cost's; else one ending as the key.
+        for (size_t c = 2; c <= 4; ++c) {
+            const std::string& name = v.ChoiceMistakes[c];
+            const QByteArray shown = where + ": \"" + name.c_str() + "\" " + v.Choices[c].c_str();
+            if (name == kSpreadChoice) {
+                const std::int64_t x = ParseCents(v.Choices[c]) / 100;
+                if (type == 2) {
+                    const std::int64_t cost = x * s.life + s.salvage;
+                    QVERIFY2(cost != s.cost && cost >= 8000 && cost <= 30000 && cost % 500 == 0, shown);
+                } else {
+                    QVERIFY2(Ending(x) == Ending(answer), shown);
+                }
+                continue;
+            }
+            const double expected = NamedAmount(name, type, s);
+            QVERIFY2(expected > 0, shown);
+            QVERIFY2(v.Choices[c] == MoneyText(std::llround(expected) * 100, false), shown);
+        }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }

@@ -96,6 +96,19 @@ bool FourDistinctFractions(const std::array<std::string, 6>& c) {
     return values.size() == 4;
 }
 
+// The mistake that gives the fraction of `year` for a life of `life`
+// years in place of the problem's.
+std::string CellMistake(const Shown& s, std::int64_t life, std::int64_t year) {
+    const std::string yearSlip = year > s.k ? "the fraction of the year after" : "the fraction of the year before";
+    if (life == s.life) return yearSlip;
+    if (life == s.life + 1 || life == s.life - 1) {
+        const std::string sum =
+            std::string("the digits summed to one year ") + (life > s.life ? "more" : "less") + " than the life";
+        return year == s.k ? sum : yearSlip + ", and " + sum;
+    }
+    return "the row of a life of " + std::to_string(life) + " years read from the table";
+}
+
 void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
     SumOfYearsDigitsDepreciation lesson;
     gSessionCount[7][3] = sessionCount;
@@ -121,15 +134,18 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
                                                            v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " +
                                                            v.Choices[4].c_str());
             // Every distractor is the fraction of another life from 4 to 7
-            // years and year 2 or 3, as a key can be.
+            // years and year 2 or 3, as a key can be, named by the cell of
+            // the table it comes from.
             for (int i = 2; i <= 4; ++i) {
                 std::int64_t n = 0, d = 0;
                 ParseFraction(v.Choices[size_t(i)], n, d);
-                bool found = false;
+                std::string name;
                 for (std::int64_t life = 4; life <= 7; ++life)
                     for (std::int64_t year = 2; year <= 3; ++year)
-                        found = found || (d == life * (life + 1) / 2 && n == life - year + 1);
-                QVERIFY2(found, where + ": " + v.Choices[size_t(i)].c_str());
+                        if (d == life * (life + 1) / 2 && n == life - year + 1) name = CellMistake(s, life, year);
+                QVERIFY2(!name.empty(), where + ": " + v.Choices[size_t(i)].c_str());
+                QVERIFY2(v.ChoiceMistakes[size_t(i)] == name,
+                         where + ": " + v.Choices[size_t(i)].c_str() + " " + v.ChoiceMistakes[size_t(i)].c_str());
             }
             continue;
         }

@@ -4,6 +4,7 @@
 // that rate times the year's units), the choices and their rounding, the
 // statement as printed, the module's number texts, and the worked solutions
 // of the $92,000 punch press.
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
 #include "lessons/depreciation/units_of_production.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/random.h"
@@ -203,9 +205,45 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
                  shown + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         const std::int64_t answer = answerFor(s.cost);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
-                                      [&](std::int64_t cost) { return MoneyText(answerFor(cost) * 100, false); }),
-                 shown);
+        if (type == 2) {
+            // Each distractor the year's depreciation under its named
+            // mistake, or a spread amount written as the key is: a whole
+            // multiple of the thousandths of the year's units.
+            const std::int64_t C = s.cost, S = s.salvage, L = s.life, u = s.usage[1];
+            auto at = [&](std::int64_t amount, std::int64_t per, bool up, bool nearest) {
+                const std::int64_t rate = nearest ? DivRound(amount * per, L) : (amount * per + (up ? L - 1 : 0)) / L;
+                return rate * u / per;
+            };
+            const std::int64_t D = C - S, notSubtracted = at(C, 1000, false, true);
+            const std::map<std::string, std::int64_t> named{
+                {"the salvage value not subtracted", notSubtracted},
+                {"the salvage value added", at(C + S, 1000, false, true)},
+                {"the salvage value subtracted twice", at(C - 2 * S, 1000, false, true)},
+                {"the rate rounded to the cent", at(D, 100, false, true)},
+                {"the rate cut to the thousandth, not rounded", at(D, 1000, false, false)},
+                {"the rate rounded up to the thousandth", at(D, 1000, true, false)},
+                {"the salvage value subtracted from the year's depreciation", notSubtracted - S},
+                {"the rate cut to the cent", at(D, 100, false, false)},
+                {"the rate rounded up to the cent", at(D, 100, true, false)},
+                {"the rate cut to the dime", at(D, 10, false, false)},
+                {"the rate rounded up to the dime", at(D, 10, true, false)},
+                {"the year's units taken out of the units still to come",
+                 std::llround(double(D) * double(u) / double(L - u))}};
+            for (size_t c = 2; c <= 4; ++c) {
+                const std::string& name = v.ChoiceMistakes[c];
+                const QByteArray one = shown + " \"" + name.c_str() + "\"";
+                if (name == kSpreadChoice) {
+                    QVERIFY2(ParseCents(v.Choices[c]) % (u / 10) == 0, one);
+                    continue;
+                }
+                QVERIFY2(named.count(name), one);
+                QVERIFY2(v.Choices[c] == MoneyText(named.at(name) * 100, false), one);
+            }
+        } else {
+            QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
+                                          [&](std::int64_t cost) { return MoneyText(answerFor(cost) * 100, false); }),
+                     shown);
+        }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }

@@ -1,0 +1,133 @@
+#include "lessons/depreciation/money_mistakes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/text/helpers.h"
+#include "runner/random.h"
+
+namespace depreciation {
+
+int Roundness(double amount) {
+    const long long a = std::llround(amount);
+    for (int step : {100, 50, 25})
+        if (a % step == 0) return step;
+    return 1;
+}
+
+namespace {
+
+// The amount a money choice shows.
+double Shown(const std::string& text) {
+    const std::vector<NumberToken> n = NumbersIn(text);
+    return n.empty() ? 0 : n[0].value;
+}
+
+// The choices' amounts, the key first.
+std::array<double, 4> Amounts(const ChoiceTexts& choices) {
+    std::array<double, 4> x{};
+    for (size_t c = 0; c < 4; ++c) x[c] = Shown(choices[c + 1]);
+    return x;
+}
+
+// The key the choice nearest `typical` on a ratio scale.
+bool KeyNearest(const std::array<double, 4>& x, double typical) {
+    const double key = std::fabs(std::log(x[0] / typical));
+    for (size_t c = 1; c < 4; ++c)
+        if (std::fabs(std::log(x[c] / typical)) <= key) return false;
+    return true;
+}
+
+// The key one of the two middle choices and the nearer of them to the
+// midrange.
+bool KeyMiddleNearestMidrange(const std::array<double, 4>& x) {
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    if (x[0] == *lo || x[0] == *hi) return false;
+    const double mid = (*lo + *hi) / 2;
+    for (size_t c = 1; c < 4; ++c)
+        if (x[c] != *lo && x[c] != *hi && std::fabs(x[c] - mid) < std::fabs(x[0] - mid)) return false;
+    return true;
+}
+
+// `to` is `from` changed by a whole (per 100) or half (per 200) percent, to
+// the dollar.
+bool ChangedBy(double from, double to, double per) {
+    if (from <= 0) return false;
+    const double k = std::round(to / from * per);
+    return std::fabs(from * k / per - to) <= 0.5 + 1e-9;
+}
+
+// The key alone the most often a whole or half percent change of the
+// others (or they of it).
+bool KeyAloneRelated(const std::array<double, 4>& x) {
+    for (double per : {100.0, 200.0})
+        for (bool fromKey : {false, true}) {
+            std::array<int, 4> count{};
+            for (size_t c = 0; c < 4; ++c)
+                for (size_t o = 0; o < 4; ++o)
+                    if (o != c && (fromKey ? ChangedBy(x[c], x[o], per) : ChangedBy(x[o], x[c], per))) ++count[c];
+            bool alone = count[0] > 0;
+            for (size_t c = 1; c < 4; ++c) alone = alone && count[c] <= count[0];
+            if (alone) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MoneyRules& rules) {
+    v.CorrectChoice = 1;
+    const int keyRound = Roundness(key);
+    // Ends as the key does.
+    auto endsAlike = [&rules, keyRound](double x) {
+        return Roundness(x) == keyRound && (rules.multipleOf <= 0 || IsWholeNumber(x / rules.multipleOf));
+    };
+    for (Mistake& m : mistakes) {
+        if (!std::isfinite(m.value)) continue;
+        m.value = RoundWhole(m.value);
+        if (!endsAlike(m.value)) m.weight = 0;
+    }
+    if (rules.typical > 0) WeighByRatioDistance(mistakes, rules.typical, rules.scale);
+    // What MistakeChoices would pass over at every draw, left out once.
+    std::erase_if(mistakes, [&rules](const Mistake& m) {
+        return !std::isfinite(m.value) || m.weight <= 0 || m.value < rules.low - 1e-9 || m.value > rules.high + 1e-9;
+    });
+    // Written once, not at every draw.
+    for (Mistake& m : mistakes)
+        if (m.text.empty()) m.text = FormatMoney(m.value);
+    MistakeOptions o;
+    o.low = rules.low;
+    o.high = rules.high;
+    o.band = rules.band;
+    o.drawRank = rules.drawRank;
+    for (double a : rules.avoid) o.avoid.push_back(FormatMoney(RoundWhole(a)));
+    o.spread.width = rules.width;
+    if (rules.multipleOf > 0) {
+        o.spread.step = rules.multipleOf;
+        o.spread.keyCanBe = endsAlike;
+    } else if (rules.keyCanBe) {
+        o.spread.step = rules.step;
+        o.spread.stepFromKey = true;
+        o.spread.keyCanBe = rules.keyCanBe;
+    } else {
+        o.spread.step = keyRound;
+        o.spread.keyCanBe = endsAlike;
+    }
+    // A set where the key alone stands out (nearest the typical key, the
+    // middle choice nearest the midrange, related to the others by whole
+    // percent changes) is drawn again now and then, so that the key does
+    // so no more often than another choice.
+    for (int attempt = 0;; ++attempt) {
+        MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
+        if (attempt == rules.redraws) break;
+        const std::array<double, 4> x = Amounts(v.Choices);
+        double redraw = 0;
+        if (rules.typical > 0 && KeyNearest(x, rules.typical)) redraw = std::max(redraw, rules.redrawNearest);
+        if (KeyMiddleNearestMidrange(x)) redraw = std::max(redraw, rules.redrawMiddle);
+        if (KeyAloneRelated(x)) redraw = std::max(redraw, rules.redrawRelated);
+        if (redraw <= 0 || NextRandom() >= redraw) break;
+    }
+}
+
+}  // namespace depreciation
