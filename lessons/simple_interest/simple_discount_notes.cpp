@@ -108,8 +108,11 @@ Mistakes SimpleDiscountNotes::MistakesOf(const Problem& q, int problemType) {
         times.push_back({"the months as tenths of a year (9 months as 0.9 year)", count, 10});
         times.push_back({"the months as 30-day months over a 365-day year", 30 * count, 365});
         times.push_back({"the months taken as days over 360", count, 360});
+        times.push_back({"the months as hundredths of a year (9 months as 0.09 year)", count, 100, 0.5});
     } else {
         times.push_back({"a 365-day year for the discount", count, 365});
+        times.push_back({"a 366-day year for the discount", count, 366, 0.5});
+        times.push_back({"the days as hundredths of a year (90 days as 0.9 year)", count, 100, 0.5});
         times.push_back({"the days taken as months over 12", count, 12, 0.5});
     }
     Mistakes m;
@@ -125,8 +128,9 @@ Mistakes SimpleDiscountNotes::MistakesOf(const Problem& q, int problemType) {
         m.push_back(
             {"the discount on the proceeds added to them", Dollars(proceeds + RoundRatio(proceeds * rate * count,
                                                                                          10000 * year))});
-        m.push_back({"a year's discount on the proceeds added to them",
-                     Dollars(proceeds + RoundRatio(proceeds * rate, 10000)), 0.5});
+        if (!months)
+            m.push_back({"the discount on the proceeds over a 365-day year added to them",
+                         Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365))});
         return m;
     }
     const long long face = CentsIn(q.faceValue);
@@ -273,6 +277,16 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     WeighByShapes(mistakes, key, ShapesOf(v.ProblemType));
     MistakeOptions o;
     if (face) {
+        // Where a side of the key has too few mistakes, the face values at
+        // discount rates a quarter to a whole point away stand there: they
+        // end in cents as the lesson's face values do.
+        Problem q = p;
+        for (int quarters : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+            q.discount = p.discount + 0.25 * quarters;
+            if (q.discount <= 0) continue;
+            ComputeFaceValue(q);
+            mistakes.push_back({kSpreadChoice, q.faceValue, 1e-6});
+        }
         // A face value is more than the proceeds it leaves, and a few
         // months' discount at a few percent leaves well over half of it.
         o.low = p.proceeds + 0.01;
@@ -281,6 +295,8 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
         // rounded to whole dollars.
         if (!IsNotWholeNumber(p.faceValue))
             for (Mistake& m : mistakes) m.value = RoundWhole(m.value);
+        else
+            std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
         o.spread.width = 1.1;
         MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, [](double x) { return FormatMoney(x); }, o);
     } else {
