@@ -4,7 +4,6 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/wordwrap.h"
-#include "lessons/selling/common.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -67,127 +66,29 @@ void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
     q.maturity = Dollars(interest + principal);
 }
 
-Mistakes BasicsOfSimpleInterest::MistakesOf(const Problem& q, int problemType) {
-    const long long principal = CentsIn(q.principal), rate = RoundHalfAway(q.rate * 100);
-    const long long time = RoundHalfAway(q.time), year = RoundHalfAway(q.yearLength);
-    // The interest for num/den years, rounded to the cent, and the answer
-    // the type asks for from it.
-    auto answer = [&](long long num, long long den) {
-        const long long interest = RoundRatio(principal * rate * num, 10000 * den);
-        return Dollars(problemType == 1 ? interest : principal + interest);
-    };
-    Mistakes m{
-        {"the interest for one year (the time left out)", answer(1, 1)},
-        {"the interest for one month only", answer(1, 12), 0.5},
-        {"the time fraction upside down", answer(year, time), 0.5},
-    };
-    // The rate with its fraction of a percent left off (7.25% as 7%).
-    if (rate % 100 != 0) {
-        const long long interest = RoundRatio(principal * (rate / 100 * 100) * time, 10000 * year);
-        m.push_back({"the rate's fraction of a percent left off",
-                     Dollars(problemType == 1 ? interest : principal + interest)});
-    }
-    if (q.timeKind == 1) {
-        m.push_back({"the months as tenths of a year (9 months as 0.9 year)", answer(time, 10)});
-        m.push_back({"the months as 30-day months over a 365-day year", answer(30 * time, 365)});
-        m.push_back({"the rate taken per month", answer(time, 1), 0.5});
-        m.push_back({"the months taken as days over 360", answer(time, 360), 0.5});
-        if (time > 12) m.push_back({"only the months past a year", answer(time - 12, 12)});
-    } else {
-        if (year == 365)
-            m.push_back({"ordinary interest (a 360-day year) for exact", answer(time, 360)});
-        else
-            m.push_back({"exact interest (a 365-day year) for ordinary", answer(time, 365)});
-        m.push_back({"a 366-day year", answer(time, 366)});
-        m.push_back({"the days taken as months over 12", answer(time, 12), 0.5});
-    }
-    if (problemType == 2) {
-        // Interest added to the balance every month.
-        double balance = q.principal;
-        for (long long k = 0; k < time; ++k) balance = RoundCents(balance * (1 + q.rate / 1200));
-        m.push_back({"the interest compounded monthly", balance, 0.5});
-    }
-    return m;
-}
-
-namespace {
-// How the answers of each type come out, over every problem the lesson
-// draws, beside the answers its mistakes give.
-const KeyShapes& ShapesOf(int problemType) {
-    static const std::array<KeyShapes, 3> shapes = [] {
-        std::array<KeyShapes, 3> out;
-        const Shares amounts = AmountShares(5000, 20000), months = MonthShares();
-        const Shares days = selling::RoundedDrawShares(90, 210, 30);
-        BasicsOfSimpleInterest::Problem q;
-        auto add = [&](int type, double share) {
-            BasicsOfSimpleInterest::ComputeAmounts(q);
-            out[size_t(type)].add(type == 1 ? q.interest : q.maturity, share);
-            for (const Mistake& m : BasicsOfSimpleInterest::MistakesOf(q, type))
-                out[size_t(type)].addMistake(m.value, share * m.weight);
-        };
-        for (const auto& [P, a] : amounts)
-            for (const auto& [r, b] : RateShares()) {
-                q.principal = P;
-                q.rate = r;
-                q.timeKind = 1;
-                q.yearLength = 12;
-                for (const auto& [t, c] : months) {
-                    q.time = t;
-                    add(1, a * b * c / 2);
-                    add(2, a * b * c);
-                }
-                q.timeKind = 2;
-                for (const auto& [t, c] : days)
-                    for (double year : {365.0, 360.0}) {
-                        q.time = t;
-                        q.yearLength = year;
-                        add(1, a * b * c / 4);
-                    }
-            }
-        return out;
-    }();
-    return shapes[size_t(problemType)];
-}
-}  // namespace
-
-namespace {
-// Whether an amount is a whole number of sixteenths of a dollar, rounded to
-// the cent: the cents of every loan for whole months, whose principal is a
-// multiple of $500 and rate a multiple of a quarter percent.
-bool InSixteenths(double amount) {
-    const long long cents = CentsIn(amount);
-    const long long n = RoundRatio(cents * 16, 100);
-    return RoundRatio(n * 100, 16) == cents;
-}
-}  // namespace
-
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
-    // Each wrong choice is this loan's interest (or repayment) worked with
-    // one mistake students make: the time left out or taken in the wrong
-    // unit, the wrong year, the rate per month.
-    const double key = v.ProblemType == 1 ? p.interest : p.maturity;
-    Mistakes mistakes = MistakesOf(p, v.ProblemType);
-    MistakeOptions o;
-    o.spread.width = 1.3;
-    // For whole months every key comes out in sixteenths of a dollar: so do
-    // its distractors, and a side the mistakes leave short is spread on
-    // that grid.
-    if (p.timeKind == 1) {
-        std::erase_if(mistakes, [](const Mistake& m) { return !InSixteenths(m.value); });
-        o.spread.step = 1;
-        o.spread.stepFromKey = true;
-    }
-    WeighByShapes(mistakes, key, ShapesOf(v.ProblemType));
-    // The interest of a loan for at most a year and a half at a few
-    // percent is less than the loan; the repayment is more than the loan
-    // and less than twice it.
-    if (v.ProblemType == 1) {
-        o.high = p.principal - 0.01;
-    } else {
-        o.low = p.principal + 0.01;
-        o.high = 2 * p.principal - 0.01;
-    }
-    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
+    // Each wrong choice is the interest (or repayment) at a wrong rate, or
+    // of a wrong principal where that gives whole amounts alike more often.
+    // One copy of the problem, its amounts worked again for each input.
+    Problem q = p;
+    auto amount = [&](double rate, double principal) {
+        q.rate = rate;
+        q.principal = principal;
+        ComputeAmounts(q);
+        return v.ProblemType == 1 ? q.interest : q.maturity;
+    };
+    WrongInput principal;
+    principal.value = p.principal;
+    principal.grid = 500;
+    principal.low = 5000;
+    principal.high = 20000;
+    principal.amounts = EachAmount([&](double x) { return amount(p.rate, x); });
+    // A repayment is more than the loan: a smaller loan's repayment could
+    // be ruled out from the statement, so repayments are worked at wrong
+    // rates only.
+    std::vector<WrongInput> inputs{RateInput(p.rate, EachAmount([&](double x) { return amount(x, p.principal); }))};
+    if (v.ProblemType == 1) inputs.push_back(principal);
+    WrongInputChoices(v.Choices, inputs, FormatMoneyCents);
     v.CorrectChoice = 1;
 }
 
