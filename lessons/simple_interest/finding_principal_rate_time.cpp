@@ -109,7 +109,8 @@ namespace {
 double ShownNumber(const std::string& text) {
     std::string digits;
     for (char c : text)
-        if ((c >= '0' && c <= '9') || c == '.') digits += c;
+        if ((c >= '0' && c <= '9') || c == '.')
+            digits += c;
         else if (c == ' ')
             break;
     return digits.empty() ? 0 : std::stod(digits);
@@ -151,10 +152,11 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         if (!v.ChoiceMistakes[k].empty()) continue;
         const double off = ShownNumber(c[k]) - key;
         const double by = std::fabs(off);
-        const std::string how = v.ProblemType == 1   ? FormatMoney(by) + (off > 0 ? " too high" : " too low")
-                                : v.ProblemType == 2 ? NumberText(by) + (by == 1 ? " point" : " points") +
-                                                           (off > 0 ? " too high" : " too low")
-                                                     : NumberText(by) + (off > 0 ? " months too many" : " months too few");
+        const std::string how =
+            v.ProblemType == 1 ? FormatMoney(by) + (off > 0 ? " too high" : " too low")
+            : v.ProblemType == 2
+                ? NumberText(by) + (by == 1 ? " point" : " points") + (off > 0 ? " too high" : " too low")
+                : NumberText(by) + (off > 0 ? " months too many" : " months too few");
         static const char* const what[4] = {"", "principal", "rate", "time"};
         v.ChoiceMistakes[k] = std::string("a neighbouring ") + what[v.ProblemType] + ", " + how;
     }

@@ -125,9 +125,8 @@ Mistakes SimpleDiscountNotes::MistakesOf(const Problem& q, int problemType) {
             return left <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
         };
         for (const Time& t : times) m.push_back({t.name, face(t.num, t.den), t.weight});
-        m.push_back(
-            {"the discount on the proceeds added to them", Dollars(proceeds + RoundRatio(proceeds * rate * count,
-                                                                                         10000 * year))});
+        m.push_back({"the discount on the proceeds added to them",
+                     Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * year))});
         if (!months)
             m.push_back({"the discount on the proceeds over a 365-day year added to them",
                          Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365))});
@@ -143,9 +142,8 @@ Mistakes SimpleDiscountNotes::MistakesOf(const Problem& q, int problemType) {
     };
     for (const Time& t : times) m.push_back({t.name, effective(t.num, t.den, t.num, t.den), t.weight});
     m.push_back({"the time left out of the last step (interest over proceeds)", effective(count, year, 1, 1)});
-    m.push_back({"the proceeds worked for a year, the rate for the time", effective(1, 1, 1, 1) == 0
-                                                                               ? 0.0
-                                                                               : effective(1, 1, 1, 1)});
+    m.push_back({"the proceeds worked for a year, the rate for the time",
+                 effective(1, 1, 1, 1) == 0 ? 0.0 : effective(1, 1, 1, 1)});
     if (!months) {
         m.push_back({"a 365-day year in the last step only", effective(count, year, count, 365)});
         m.push_back({"a 365-day year for the discount only", effective(count, 365, count, year)});
@@ -239,8 +237,14 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     std::vector<double> rates(times.size());
     Shares all, alike;
     const int form = selling::CentsShape(p.effectiveRate);
+    // A student who keeps the discount unrounded has worked soundly too:
+    // no distractor shows the rate that gives.
+    const double sound = UnroundedEffectiveRate();
+    auto same = [](double a, double b) { return std::fabs(a - b) < 0.005; };
     for (size_t i = 0; i < times.size(); ++i) {
-        rates[i] = std::fabs(times[i].years - key) < 1e-9 ? p.effectiveRate : rateAt(i);
+        const bool isKey = std::fabs(times[i].years - key) < 1e-9;
+        rates[i] = isKey ? p.effectiveRate : rateAt(i);
+        if (!isKey && same(rates[i], sound)) continue;
         all.push_back({times[i].years, times[i].share});
         if (selling::CentsShape(rates[i]) == form) alike.push_back(all.back());
     }
@@ -260,10 +264,39 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     for (size_t k = 2; k <= 4; ++k)
         for (size_t i = 0; i < times.size(); ++i)
             if (text(rates[i]) == v.Choices[k]) {
-                v.ChoiceMistakes[k] = "the time misread as " + NumberText(times[i].count) +
-                                      (times[i].unit == 1 ? " months" : " days");
+                v.ChoiceMistakes[k] =
+                    "the time misread as " + NumberText(times[i].count) + (times[i].unit == 1 ? " months" : " days");
                 break;
             }
+    // Where no other time gives a rate written like the key, the first
+    // distractor is the rate at another discount rate (for this time or
+    // another) that does, still above the discount rate and below twice it.
+    unlike = true;
+    for (size_t k = 2; k <= 4; ++k) unlike = unlike && selling::CentsShape(ShownRate(v.Choices[k])) != form;
+    if (!unlike) return;
+    Problem r = p;
+    std::vector<std::pair<std::string, std::string>> others;  // text, name
+    for (const auto& [rate, share] : RateShares())
+        for (const NoteTime& t : times) {
+            if (rate == p.discount) continue;
+            r.discount = rate;
+            r.timeUnit = t.unit;
+            r.count = t.count;
+            ComputeEffectiveRate(r);
+            const std::string shown = text(r.effectiveRate);
+            if (selling::CentsShape(r.effectiveRate) != form || r.effectiveRate <= p.discount ||
+                r.effectiveRate >= 2 * p.discount || same(r.effectiveRate, sound) || shown == v.Choices[3] ||
+                shown == v.Choices[4])
+                continue;
+            std::string name = "the discount rate misread as " + NumberText(rate) + "%";
+            if (std::fabs(t.years - key) > 1e-9)
+                name += ", the time as " + NumberText(t.count) + (t.unit == 1 ? " months" : " days");
+            others.push_back({shown, name});
+        }
+    if (others.empty()) return;
+    const auto& [shown, name] = others[std::min(others.size() - 1, size_t(NextRandom() * double(others.size())))];
+    v.Choices[2] = shown;
+    v.ChoiceMistakes[2] = name;
 }
 
 void SimpleDiscountNotes::MakeChoices(Visit& v) {
@@ -298,7 +331,8 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
         else
             std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
         o.spread.width = 1.1;
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, [](double x) { return FormatMoney(x); }, o);
+        MistakeChoices(
+            v.Choices, v.ChoiceMistakes, key, mistakes, [](double x) { return FormatMoney(x); }, o);
     } else {
         EffectiveRateChoices(v);
     }
