@@ -92,7 +92,7 @@ double SimpleDiscountNotes::UnroundedEffectiveRate() const {
     return RoundCents(100 * interest / ((p.faceValue - interest) * p.years()));
 }
 
-Mistakes SimpleDiscountNotes::MistakesOf(const Problem& q, int problemType) {
+Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
     const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
     const bool months = q.timeUnit == 1;
     // The times students take for the note, as num/den years, with the
@@ -116,47 +116,28 @@ Mistakes SimpleDiscountNotes::MistakesOf(const Problem& q, int problemType) {
         times.push_back({"the days taken as months over 12", count, 12, 0.5});
     }
     Mistakes m;
-    if (problemType == 1) {
-        const long long proceeds = CentsIn(q.proceeds);
-        // The face value whose discount for num/den years leaves the
-        // proceeds; none where that discount takes the whole face value.
-        auto face = [&](long long num, long long den) {
-            const long long left = 10000 * den - rate * num;
-            return left <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
-        };
-        for (const Time& t : times) m.push_back({t.name, face(t.num, t.den), t.weight});
-        m.push_back({"the discount on the proceeds added to them",
-                     Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * year))});
-        if (!months)
-            m.push_back({"the discount on the proceeds over a 365-day year added to them",
-                         Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365))});
-        return m;
-    }
-    const long long face = CentsIn(q.faceValue);
-    // The effective rate, percent to the cent, of a discount worked for
-    // num/den years and divided by the proceeds over numR/denR years.
-    auto effective = [&](long long num, long long den, long long numR, long long denR) {
-        const long long interest = RoundRatio(face * rate * num, 10000 * den);
-        const long long proceeds = face - interest;
-        return proceeds <= 0 ? 0.0 : Dollars(RoundRatio(10000 * interest * denR, proceeds * numR));
+    const long long proceeds = CentsIn(q.proceeds);
+    // The face value whose discount for num/den years leaves the
+    // proceeds; none where that discount takes the whole face value.
+    auto face = [&](long long num, long long den) {
+        const long long left = 10000 * den - rate * num;
+        return left <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
     };
-    for (const Time& t : times) m.push_back({t.name, effective(t.num, t.den, t.num, t.den), t.weight});
-    m.push_back({"the time left out of the last step (interest over proceeds)", effective(count, year, 1, 1)});
-    m.push_back({"the proceeds worked for a year, the rate for the time",
-                 effective(1, 1, 1, 1) == 0 ? 0.0 : effective(1, 1, 1, 1)});
-    if (!months) {
-        m.push_back({"a 365-day year in the last step only", effective(count, year, count, 365)});
-        m.push_back({"a 365-day year for the discount only", effective(count, 365, count, year)});
-    }
+    for (const Time& t : times) m.push_back({t.name, face(t.num, t.den), t.weight});
+    m.push_back({"the discount on the proceeds added to them",
+                 Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * year))});
+    if (!months)
+        m.push_back({"the discount on the proceeds over a 365-day year added to them",
+                     Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365))});
     return m;
 }
 
 namespace {
-// How the answers of each type come out, over every problem the lesson
-// draws, beside the answers its mistakes give.
-const KeyShapes& ShapesOf(int problemType) {
-    static const std::array<KeyShapes, 3> shapes = [] {
-        std::array<KeyShapes, 3> out;
+// How the face values come out over every note the lesson draws, beside
+// the answers their mistakes give.
+const KeyShapes& FaceValueShapes() {
+    static const KeyShapes shapes = [] {
+        KeyShapes out;
         const Shares amounts = AmountShares(5000, 20000), months = MonthShares();
         const Shares days = selling::RoundedDrawShares(90, 210, 30);
         SimpleDiscountNotes::Problem q;
@@ -169,18 +150,13 @@ const KeyShapes& ShapesOf(int problemType) {
                         q.discount = r;
                         q.proceeds = amount;
                         SimpleDiscountNotes::ComputeFaceValue(q);
-                        out[1].add(q.faceValue, a * b * c);
-                        for (const Mistake& m : SimpleDiscountNotes::MistakesOf(q, 1))
-                            out[1].addMistake(m.value, a * b * c * m.weight);
-                        q.faceValue = amount;
-                        SimpleDiscountNotes::ComputeEffectiveRate(q);
-                        out[2].add(q.effectiveRate, a * b * c);
-                        for (const Mistake& m : SimpleDiscountNotes::MistakesOf(q, 2))
-                            out[2].addMistake(m.value, a * b * c * m.weight);
+                        out.add(q.faceValue, a * b * c);
+                        for (const Mistake& m : SimpleDiscountNotes::FaceValueMistakes(q))
+                            out.addMistake(m.value, a * b * c * m.weight);
                     }
         return out;
     }();
-    return shapes[size_t(problemType)];
+    return shapes;
 }
 }  // namespace
 
@@ -300,43 +276,40 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
 }
 
 void SimpleDiscountNotes::MakeChoices(Visit& v) {
-    // Each wrong choice is this note's face value (or effective rate)
-    // worked with one mistake students make: the time left out or taken in
-    // the wrong unit or year, the discount added to the proceeds, a step
-    // worked over the wrong amount.
-    const bool face = v.ProblemType == 1;
-    const double key = face ? p.faceValue : p.effectiveRate;
-    Mistakes mistakes = MistakesOf(p, v.ProblemType);
-    WeighByShapes(mistakes, key, ShapesOf(v.ProblemType));
-    MistakeOptions o;
-    if (face) {
-        // Where a side of the key has too few mistakes, the face values at
-        // discount rates a quarter to a whole point away stand there: they
-        // end in cents as the lesson's face values do.
-        Problem q = p;
-        for (int quarters : {-4, -3, -2, -1, 1, 2, 3, 4}) {
-            q.discount = p.discount + 0.25 * quarters;
-            if (q.discount <= 0) continue;
-            ComputeFaceValue(q);
-            mistakes.push_back({kSpreadChoice, q.faceValue, 1e-6});
-        }
-        // A face value is more than the proceeds it leaves, and a few
-        // months' discount at a few percent leaves well over half of it.
-        o.low = p.proceeds + 0.01;
-        o.high = 2 * p.proceeds - 0.01;
-        // Written like the key: with cents where it has cents, else
-        // rounded to whole dollars.
-        if (!IsNotWholeNumber(p.faceValue))
-            for (Mistake& m : mistakes) m.value = RoundWhole(m.value);
-        else
-            std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
-        o.spread.width = 1.1;
-        MistakeChoices(
-            v.Choices, v.ChoiceMistakes, key, mistakes, [](double x) { return FormatMoney(x); }, o);
-    } else {
-        EffectiveRateChoices(v);
-    }
     v.CorrectChoice = 1;
+    if (v.ProblemType == 2) {
+        EffectiveRateChoices(v);
+        return;
+    }
+    // Each wrong choice is this note's face value worked with one mistake
+    // students make: the time left out or taken in the wrong unit or year,
+    // the discount on the proceeds added to them.
+    Mistakes mistakes = FaceValueMistakes(p);
+    WeighByShapes(mistakes, p.faceValue, FaceValueShapes());
+    // Where a side of the key has too few mistakes, the face values at
+    // discount rates a quarter to a whole point away stand there: they end
+    // in cents as the lesson's face values do.
+    Problem q = p;
+    for (int quarters : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+        q.discount = p.discount + 0.25 * quarters;
+        if (q.discount <= 0) continue;
+        ComputeFaceValue(q);
+        mistakes.push_back({kSpreadChoice, q.faceValue, 1e-6});
+    }
+    // Written like the key: rounded to whole dollars where it is whole,
+    // else only those with cents.
+    if (!IsNotWholeNumber(p.faceValue))
+        for (Mistake& m : mistakes) m.value = RoundWhole(m.value);
+    else
+        std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
+    MistakeOptions o;
+    // A face value is more than the proceeds it leaves, and a few months'
+    // discount at a few percent leaves well over half of it.
+    o.low = p.proceeds + 0.01;
+    o.high = 2 * p.proceeds - 0.01;
+    o.spread.width = 1.1;
+    MistakeChoices(
+        v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, [](double x) { return FormatMoney(x); }, o);
 }
 
 std::string SimpleDiscountNotes::StatementText(int problemType) const {

@@ -41,9 +41,9 @@ public:
     // The effective rate, percent to hundredths, from the discount in
     // dollars left unrounded.
     double UnroundedEffectiveRate() const;
-    // This problem's answer (of type problemType) under each mistake
-    // students make on it.
-    static Mistakes MistakesOf(const Problem& q, int problemType);
+    // Type 1: this note's face value under each mistake students make on
+    // it.
+    static Mistakes FaceValueMistakes(const Problem& q);
     // Type 2's choices: the effective rates of the note's time at other
     // discount rates.
     void EffectiveRateChoices(Visit& v);
