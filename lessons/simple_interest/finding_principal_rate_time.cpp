@@ -77,20 +77,88 @@ const ProblemShares& KeptShares() {
 
 }  // namespace
 
+Mistakes FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType) {
+    const double I = q.interest, P = q.principal, R = q.rate / 100, T = q.months / 12;
+    Mistakes m;
+    if (problemType == 1) {
+        // P = I / RT worked wrongly.
+        m = {{"the time left out (the interest taken for one year)", RoundWhole(I / R)},
+             {"the months as tenths of a year (9 months as 0.9 year)", RoundWhole(I / (R * q.months / 10))},
+             {"the time fraction upside down", RoundWhole(I / (R / T))},
+             {"the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365))},
+             {"the interest added to the principal", P + I},
+             {"the interest taken from the principal", P - I}};
+    } else if (problemType == 2) {
+        // R = I / PT worked wrongly, in percent to the cent.
+        m = {{"the time left out (the interest taken for one year)", RoundCents(100 * I / P)},
+             {"the months as tenths of a year (9 months as 0.9 year)", RoundCents(100 * I / (P * q.months / 10))},
+             {"the time fraction upside down", RoundCents(100 * I / (P / T))},
+             {"the months as 30-day months over a 365-day year", RoundCents(100 * I / (P * 30 * q.months / 365))}};
+    } else {
+        // T = I / PR in years, then in months.
+        const double years = I / (P * R);
+        m = {{"the years read as tenths (1.5 years as 15 months)", RoundCents(10 * years)},
+             {"the formula upside down (PR / I)", RoundCents(12 / years)},
+             {"the years taken for months", RoundCents(years)}};
+    }
+    return m;
+}
+
+namespace {
+// The number a choice shows ("$10,500", "8.25%", "9 months").
+double ShownNumber(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if ((c >= '0' && c <= '9') || c == '.')
+            digits += c;
+        else if (c == ' ')
+            break;
+    return digits.empty() ? 0 : std::stod(digits);
+}
+}  // namespace
+
 void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
-    // The wrong choices are other values the answer takes.
+    // The answers keep to few values (the principals, rates and times the
+    // lesson draws): a choice outside them would stand out at once. The
+    // distractors are others of these values, each as often a distractor
+    // as a key; each is named by the mistake that gives it where one does,
+    // else by how far it lies from the key.
     const ProblemShares& kept = KeptShares();
     auto& c = v.Choices;
+    std::function<std::string(double)> format;
     if (v.ProblemType == 1) {
-        selling::EvenPoolChoices(c, p.principal, kept.principal, [](double x) { return FormatMoney(x); });
+        format = [](double x) { return FormatMoney(x); };
+        selling::EvenPoolChoices(c, p.principal, kept.principal, format);
     } else if (v.ProblemType == 2) {
         // Rates written alike: whole, half or quarter percents as the key.
+        format = [](double x) { return NumberText(x) + "%"; };
         Shares alike;
         for (const auto& r : kept.rate)
             if (selling::CentsShape(r.first) == selling::CentsShape(p.rate)) alike.push_back(r);
-        selling::EvenPoolChoices(c, p.rate, alike, [](double x) { return NumberText(x) + "%"; });
+        selling::EvenPoolChoices(c, p.rate, alike, format);
     } else {
-        PoolChoices(c, p.months, kept.months, [](double x) { return NumberText(x) + " months"; });
+        format = [](double x) { return NumberText(x) + " months"; };
+        PoolChoices(c, p.months, kept.months, format);
+    }
+    const double key = v.ProblemType == 1 ? p.principal : v.ProblemType == 2 ? p.rate : p.months;
+    const Mistakes mistakes = MistakesOf(p, v.ProblemType);
+    v.ChoiceMistakes = {};
+    for (size_t k = 2; k <= 4; ++k) {
+        for (const Mistake& m : mistakes)
+            if (m.value > 0 && format(m.value) == c[k]) {
+                v.ChoiceMistakes[k] = m.name;
+                break;
+            }
+        if (!v.ChoiceMistakes[k].empty()) continue;
+        const double off = ShownNumber(c[k]) - key;
+        const double by = std::fabs(off);
+        const std::string how =
+            v.ProblemType == 1 ? FormatMoney(by) + (off > 0 ? " too high" : " too low")
+            : v.ProblemType == 2
+                ? NumberText(by) + (by == 1 ? " point" : " points") + (off > 0 ? " too high" : " too low")
+                : NumberText(by) + (off > 0 ? " months too many" : " months too few");
+        static const char* const what[4] = {"", "principal", "rate", "time"};
+        v.ChoiceMistakes[k] = std::string("a neighbouring ") + what[v.ProblemType] + ", " + how;
     }
     v.CorrectChoice = 1;
 }

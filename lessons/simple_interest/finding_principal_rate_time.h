@@ -23,6 +23,9 @@ public:
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(18); }
 
+    // This problem's answer (of type problemType) under each mistake
+    // students make on it.
+    static Mistakes MistakesOf(const Problem& q, int problemType);
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;
 };

@@ -92,44 +92,224 @@ double SimpleDiscountNotes::UnroundedEffectiveRate() const {
     return RoundCents(100 * interest / ((p.faceValue - interest) * p.years()));
 }
 
-void SimpleDiscountNotes::MakeChoices(Visit& v) {
-    const bool face = v.ProblemType == 1;
-    // Each wrong choice is the face value (or effective rate) at a wrong
-    // discount rate.
-    // One copy of the problem, worked again for each discount rate (each
-    // type works out values its working does not read).
-    Problem q = p;
-    auto amount = [&](double discount) {
-        q.discount = discount;
-        if (!face) {
-            ComputeEffectiveRate(q);
-            return q.effectiveRate;
-        }
-        ComputeFaceValue(q);
-        return q.faceValue;
+Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
+    const long long count = RoundHalfAway(q.count), year = q.yearLength(), rate = RoundHalfAway(q.discount * 100);
+    const bool months = q.timeUnit == 1;
+    // The times students take for the note, as num/den years, with the
+    // mistake each comes from; the right time is count/year.
+    struct Time {
+        const char* name;
+        long long num, den;
+        double weight = 1;
     };
-    auto text = [&](double x) { return face ? FormatMoney(x) : NumberText(x) + "%"; };
-    // A student who keeps the discount unrounded has worked soundly too: no
-    // distractor shows the rate that gives.
-    std::vector<std::string> avoid;
-    if (face) {
-        WrongInputChoices(v.Choices, {RateInput(p.discount, EachAmount(amount))}, text);
+    std::vector<Time> times{{"the time left out (the discount for one year)", 1, 1},
+                            {"the time fraction upside down", year, count, 0.5}};
+    if (months) {
+        times.push_back({"the months as tenths of a year (9 months as 0.9 year)", count, 10});
+        times.push_back({"the months as 30-day months over a 365-day year", 30 * count, 365});
+        times.push_back({"the months taken as days over 360", count, 360});
+        times.push_back({"the months as hundredths of a year (9 months as 0.09 year)", count, 100, 0.5});
     } else {
-        avoid.push_back(text(UnroundedEffectiveRate()));
-        // The effective rate follows from the discount rate and the time
-        // alone, so its values repeat: the wrong discount rates are the
-        // others the lesson draws, with their shares, where enough of them
-        // give rates written like the key.
-        Shares alike;
-        const int form = selling::CentsShape(p.effectiveRate);
-        for (const auto& [rate, share] : RateShares())
-            if (selling::CentsShape(amount(rate)) == form) alike.push_back({rate, share});
-        if (alike.size() >= 6)
-            selling::EvenPoolChoices(v.Choices, p.discount, alike, [&](double rate) { return text(amount(rate)); });
-        else
-            WrongInputChoices(v.Choices, {RateInput(p.discount, EachAmount(amount))}, text, avoid, selling::CentsShape);
+        times.push_back({"a 365-day year for the discount", count, 365});
+        times.push_back({"a 366-day year for the discount", count, 366, 0.5});
+        times.push_back({"the days as hundredths of a year (90 days as 0.9 year)", count, 100, 0.5});
+        times.push_back({"the days taken as months over 12", count, 12, 0.5});
     }
+    Mistakes m;
+    const long long proceeds = CentsIn(q.proceeds);
+    // The face value whose discount for num/den years leaves the
+    // proceeds; none where that discount takes the whole face value.
+    auto face = [&](long long num, long long den) {
+        const long long left = 10000 * den - rate * num;
+        return left <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
+    };
+    for (const Time& t : times) m.push_back({t.name, face(t.num, t.den), t.weight});
+    m.push_back({"the discount on the proceeds added to them",
+                 Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * year))});
+    if (!months)
+        m.push_back({"the discount on the proceeds over a 365-day year added to them",
+                     Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365))});
+    return m;
+}
+
+namespace {
+// How the face values come out over every note the lesson draws, beside
+// the answers their mistakes give.
+const KeyShapes& FaceValueShapes() {
+    static const KeyShapes shapes = [] {
+        KeyShapes out;
+        const Shares amounts = AmountShares(5000, 20000), months = MonthShares();
+        const Shares days = selling::RoundedDrawShares(90, 210, 30);
+        SimpleDiscountNotes::Problem q;
+        for (int unit = 1; unit <= 2; ++unit)
+            for (const auto& [n, a] : unit == 1 ? months : days)
+                for (const auto& [amount, b] : amounts)
+                    for (const auto& [r, c] : RateShares()) {
+                        q.timeUnit = unit;
+                        q.count = n;
+                        q.discount = r;
+                        q.proceeds = amount;
+                        SimpleDiscountNotes::ComputeFaceValue(q);
+                        out.add(q.faceValue, a * b * c);
+                        for (const Mistake& m : SimpleDiscountNotes::FaceValueMistakes(q))
+                            out.addMistake(m.value, a * b * c * m.weight);
+                    }
+        return out;
+    }();
+    return shapes;
+}
+}  // namespace
+
+namespace {
+// The times of the lesson's notes, in years, each with its share of the
+// notes and the unit and count a statement shows it in (90 days and 3
+// months are one time).
+// The rate a choice shows ("12.34%").
+double ShownRate(const std::string& text) { return std::stod(text.substr(0, text.size() - 1)); }
+
+struct NoteTime {
+    double years, share;
+    int unit;
+    double count;
+};
+const std::vector<NoteTime>& NoteTimes() {
+    static const std::vector<NoteTime> times = [] {
+        std::vector<NoteTime> out;
+        auto add = [&](int unit, double count, double share) {
+            const double years = count / (unit == 1 ? 12 : 360);
+            for (NoteTime& t : out)
+                if (std::fabs(t.years - years) < 1e-9) {
+                    t.share += share;
+                    return;
+                }
+            out.push_back({years, share, unit, count});
+        };
+        for (const auto& [n, share] : MonthShares()) add(1, n, share / 2);
+        for (const auto& [n, share] : selling::RoundedDrawShares(90, 210, 30)) add(2, n, share / 2);
+        return out;
+    }();
+    return times;
+}
+}  // namespace
+
+void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
+    // The effective rate follows from the discount rate and the time
+    // alone, so its values repeat from problem to problem: a rate that no
+    // problem has for its key would stand out. Every time gives a rate
+    // above the discount rate, as the statement lets a student check. The
+    // wrong choices are this discount rate's effective rates for the
+    // lesson's other times (the time misread), each as often a distractor
+    // as a key, those written like the key where there are enough.
+    const std::vector<NoteTime>& times = NoteTimes();
+    Problem q = p;
+    auto rateAt = [&](size_t i) {
+        q.timeUnit = times[i].unit;
+        q.count = times[i].count;
+        ComputeEffectiveRate(q);
+        return q.effectiveRate;
+    };
+    auto text = [](double x) { return NumberText(x) + "%"; };
+    const double key = p.years();
+    std::vector<double> rates(times.size());
+    Shares all, alike;
+    const int form = selling::CentsShape(p.effectiveRate);
+    // A student who keeps the discount unrounded has worked soundly too:
+    // no distractor shows the rate that gives.
+    const double sound = UnroundedEffectiveRate();
+    auto same = [](double a, double b) { return std::fabs(a - b) < 0.005; };
+    for (size_t i = 0; i < times.size(); ++i) {
+        const bool isKey = std::fabs(times[i].years - key) < 1e-9;
+        rates[i] = isKey ? p.effectiveRate : rateAt(i);
+        if (!isKey && same(rates[i], sound)) continue;
+        all.push_back({times[i].years, times[i].share});
+        if (selling::CentsShape(rates[i]) == form) alike.push_back(all.back());
+    }
+    auto format = [&](double years) {
+        for (size_t i = 0; i < times.size(); ++i)
+            if (std::fabs(times[i].years - years) < 1e-9) return text(rates[i]);
+        return std::string();
+    };
+    selling::EvenPoolChoices(v.Choices, key, all, format);
+    // A key written unlike every distractor ("12.5%" beside three rates to
+    // the hundredth) is drawn again among the rates written like it.
+    bool unlike = true;
+    for (size_t k = 2; k <= 4; ++k) unlike = unlike && selling::CentsShape(ShownRate(v.Choices[k])) != form;
+    if (unlike && alike.size() >= 4) selling::EvenPoolChoices(v.Choices, key, alike, format);
+    // Each named by the time it is worked for.
+    v.ChoiceMistakes = {};
+    for (size_t k = 2; k <= 4; ++k)
+        for (size_t i = 0; i < times.size(); ++i)
+            if (text(rates[i]) == v.Choices[k]) {
+                v.ChoiceMistakes[k] =
+                    "the time misread as " + NumberText(times[i].count) + (times[i].unit == 1 ? " months" : " days");
+                break;
+            }
+    // Where no other time gives a rate written like the key, the first
+    // distractor is the rate at another discount rate (for this time or
+    // another) that does, still above the discount rate and below twice it.
+    unlike = true;
+    for (size_t k = 2; k <= 4; ++k) unlike = unlike && selling::CentsShape(ShownRate(v.Choices[k])) != form;
+    if (!unlike) return;
+    Problem r = p;
+    std::vector<std::pair<std::string, std::string>> others;  // text, name
+    for (const auto& [rate, share] : RateShares())
+        for (const NoteTime& t : times) {
+            if (rate == p.discount) continue;
+            r.discount = rate;
+            r.timeUnit = t.unit;
+            r.count = t.count;
+            ComputeEffectiveRate(r);
+            const std::string shown = text(r.effectiveRate);
+            if (selling::CentsShape(r.effectiveRate) != form || r.effectiveRate <= p.discount ||
+                r.effectiveRate >= 2 * p.discount || same(r.effectiveRate, sound) || shown == v.Choices[3] ||
+                shown == v.Choices[4])
+                continue;
+            std::string name = "the discount rate misread as " + NumberText(rate) + "%";
+            if (std::fabs(t.years - key) > 1e-9)
+                name += ", the time as " + NumberText(t.count) + (t.unit == 1 ? " months" : " days");
+            others.push_back({shown, name});
+        }
+    if (others.empty()) return;
+    const auto& [shown, name] = others[std::min(others.size() - 1, size_t(NextRandom() * double(others.size())))];
+    v.Choices[2] = shown;
+    v.ChoiceMistakes[2] = name;
+}
+
+void SimpleDiscountNotes::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
+    if (v.ProblemType == 2) {
+        EffectiveRateChoices(v);
+        return;
+    }
+    // Each wrong choice is this note's face value worked with one mistake
+    // students make: the time left out or taken in the wrong unit or year,
+    // the discount on the proceeds added to them.
+    Mistakes mistakes = FaceValueMistakes(p);
+    WeighByShapes(mistakes, p.faceValue, FaceValueShapes());
+    // Where a side of the key has too few mistakes, the face values at
+    // discount rates a quarter to a whole point away stand there: they end
+    // in cents as the lesson's face values do.
+    Problem q = p;
+    for (int quarters : {-4, -3, -2, -1, 1, 2, 3, 4}) {
+        q.discount = p.discount + 0.25 * quarters;
+        if (q.discount <= 0) continue;
+        ComputeFaceValue(q);
+        mistakes.push_back({kSpreadChoice, q.faceValue, 1e-6});
+    }
+    // Written like the key: rounded to whole dollars where it is whole,
+    // else only those with cents.
+    if (!IsNotWholeNumber(p.faceValue))
+        for (Mistake& m : mistakes) m.value = RoundWhole(m.value);
+    else
+        std::erase_if(mistakes, [](const Mistake& m) { return !IsNotWholeNumber(m.value); });
+    MistakeOptions o;
+    // A face value is more than the proceeds it leaves, and a few months'
+    // discount at a few percent leaves well over half of it.
+    o.low = p.proceeds + 0.01;
+    o.high = 2 * p.proceeds - 0.01;
+    o.spread.width = 1.1;
+    MistakeChoices(
+        v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, [](double x) { return FormatMoney(x); }, o);
 }
 
 std::string SimpleDiscountNotes::StatementText(int problemType) const {

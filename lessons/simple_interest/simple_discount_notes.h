@@ -41,6 +41,12 @@ public:
     // The effective rate, percent to hundredths, from the discount in
     // dollars left unrounded.
     double UnroundedEffectiveRate() const;
+    // Type 1: this note's face value under each mistake students make on
+    // it.
+    static Mistakes FaceValueMistakes(const Problem& q);
+    // Type 2's choices: the effective rates of the note's time at other
+    // discount rates.
+    void EffectiveRateChoices(Visit& v);
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;
 };

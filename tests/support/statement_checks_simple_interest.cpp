@@ -1,7 +1,11 @@
 #include "support/statement_checks.h"
 
+#include <cmath>
+
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "lessons/simple_interest/discounting_note_before_maturity.h"
+#include "lessons/simple_interest/finding_principal_rate_time.h"
+#include "lessons/simple_interest/simple_discount_notes.h"
 #include "support/buying_check.h"
 
 namespace statementchecks {
@@ -21,8 +25,56 @@ void AddSimpleInterest(Checks& checks) {
                 return "a repayment not between the loan and twice the loan";
             return "";
         }};
-    checks["FINDING PRINCIPAL, RATE, AND TIME"] = {};
-    checks["SIMPLE DISCOUNT NOTES"] = {};
+    checks["FINDING PRINCIPAL, RATE, AND TIME"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const FindingPrincipalRateAndTime&>(lesson).p;
+            if (v.ProblemType == 1) {
+                // A few percent for at most a year and a half earns less
+                // than the principal.
+                const std::int64_t shown = buyingcheck::ParseCents(choice);
+                if (shown <= std::int64_t(p.interest) * 100) return "a principal no larger than its interest";
+                return "";
+            }
+            if (v.ProblemType == 2) {
+                if (choice.empty() || choice.back() != '%') return "no percent";
+                // A rate that earns interest, at which a year's interest
+                // stays below the principal.
+                const std::int64_t shown = buyingcheck::ParseScaled(choice.substr(0, choice.size() - 1), 2);
+                if (shown <= 0 || shown >= 10000) return "a rate not between 0 and 100%";
+                return "";
+            }
+            const std::string unit = " months";
+            if (choice.size() <= unit.size() || choice.compare(choice.size() - unit.size(), unit.size(), unit) != 0)
+                return "no months";
+            if (buyingcheck::ParseScaled(choice.substr(0, choice.size() - unit.size()), 2) <= 0) return "no time";
+            return "";
+        },
+        true};
+    checks["SIMPLE DISCOUNT NOTES"] = {[](const LessonContent& lesson, const Visit& v,
+                                          const std::string& choice) -> std::string {
+                                           const auto& p = dynamic_cast<const SimpleDiscountNotes&>(lesson).p;
+                                           if (v.ProblemType == 1) {
+                                               // The face value less its discount leaves the proceeds; a
+                                               // few percent for at most a year and a half takes less than
+                                               // half of it.
+                                               const std::int64_t shown = buyingcheck::ParseCents(choice);
+                                               const std::int64_t proceeds = std::int64_t(p.proceeds) * 100;
+                                               if (shown <= proceeds || shown >= 2 * proceeds)
+                                                   return "a face value not between the proceeds and twice them";
+                                               return "";
+                                           }
+                                           if (choice.empty() || choice.back() != '%') return "no percent";
+                                           // The discount is paid on the proceeds, less than the face value:
+                                           // the effective rate is above the discount rate, and below twice
+                                           // it while the discount takes less than half the face value.
+                                           const std::int64_t shown =
+                                               buyingcheck::ParseScaled(choice.substr(0, choice.size() - 1), 2);
+                                           const std::int64_t rate = std::llround(p.discount * 100);
+                                           if (shown <= rate || shown >= 2 * rate)
+                                               return "an effective rate not between the discount rate and twice it";
+                                           return "";
+                                       },
+                                       true};
     checks["DISCOUNTING A NOTE BEFORE MATURITY"] = {
         [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const DiscountingNoteBeforeMaturity&>(lesson).p;

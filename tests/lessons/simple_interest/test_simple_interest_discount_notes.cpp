@@ -1,7 +1,9 @@
 // Simple discount notes: every seed's problem against an independent
 // computation in whole cents from the statement the student reads, distinct
 // choices, the worked solution's result, the lesson's worked numbers, and
-// choices worked from other discount rates.
+// each distractor worked again from the mistake it is named after.
+#include <map>
+
 #include "lessons/simple_interest/simple_discount_notes.h"
 #include "engine/text/helpers.h"
 #include "platform/random.h"
@@ -102,21 +104,79 @@ private slots:
                 if (seed == 31052) QCOMPARE(key + " " + DecimalText(unrounded, 2), std::string("8.61% 8.6"));
             }
             QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
-            // The others are worked from other discount rates, whole, half
-            // or quarter percents (mostly those the lesson draws; others,
-            // further off, where few give answers written like the key: a
-            // face value in whole dollars, a rate in tenths).
-            auto answerAt = [&](std::int64_t r) {
-                if (type == 1) return MoneyText(DivRound(amount * 10000 * year, 10000 * year - r * n), false);
-                const std::int64_t interest = DivRound(amount * r * n, 10000 * year);
-                return DecimalText(roundRule(__int128(interest) * 10000 * year, __int128(amount - interest) * n), 2) +
-                       "%";
-            };
-            for (int k = 2; k <= 4; ++k) {
-                bool worked = false;
-                for (std::int64_t r = 25; r * n < 10000 * year && !worked; r += 25)
-                    worked = r != rate && r % 100 != 75 && answerAt(r) == v.Choices[size_t(k)];
-                QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
+            // Each other choice is this note's answer under the mistake it
+            // is named after, worked again here.
+            if (type == 1) {
+                // The face value that a discount for num/den years leaves
+                // the proceeds from; written like the key.
+                const bool whole = DivRound(amount * 10000 * year, 10000 * year - rate * n) % 100 == 0;
+                auto shown = [&](std::int64_t cents) {
+                    return MoneyText(whole ? DivRound(cents, 100) * 100 : cents, false);
+                };
+                auto face = [&](std::int64_t r, std::int64_t num, std::int64_t den) {
+                    return shown(DivRound(amount * 10000 * den, 10000 * den - r * num));
+                };
+                const bool months = year == 12;
+                std::map<std::string, std::string> mistakes{
+                    {"the time left out (the discount for one year)", face(rate, 1, 1)},
+                    {"the discount on the proceeds added to them",
+                     shown(amount + DivRound(amount * rate * n, 10000 * year))}};
+                if (rate * year < 10000 * n) mistakes["the time fraction upside down"] = face(rate, year, n);
+                if (months) {
+                    mistakes["the months as tenths of a year (9 months as 0.9 year)"] = face(rate, n, 10);
+                    mistakes["the months as 30-day months over a 365-day year"] = face(rate, 30 * n, 365);
+                    mistakes["the months taken as days over 360"] = face(rate, n, 360);
+                    mistakes["the months as hundredths of a year (9 months as 0.09 year)"] = face(rate, n, 100);
+                } else {
+                    mistakes["a 365-day year for the discount"] = face(rate, n, 365);
+                    mistakes["a 366-day year for the discount"] = face(rate, n, 366);
+                    mistakes["the days as hundredths of a year (90 days as 0.9 year)"] = face(rate, n, 100);
+                    if (rate * n < 10000 * 12) mistakes["the days taken as months over 12"] = face(rate, n, 12);
+                    mistakes["the discount on the proceeds over a 365-day year added to them"] =
+                        shown(amount + DivRound(amount * rate * n, 10000 * 365));
+                }
+                for (int k = 2; k <= 4; ++k) {
+                    const std::string& c = v.Choices[size_t(k)];
+                    const std::string& name = v.ChoiceMistakes[size_t(k)];
+                    // Above the proceeds and below twice them.
+                    QVERIFY2(ParseCents(c) > amount && ParseCents(c) < 2 * amount, where + ": " + c.c_str());
+                    if (name == "spread") continue;
+                    const auto m = mistakes.find(name);
+                    QVERIFY2(m != mistakes.end(), where + ": " + c.c_str() + " named " + name.c_str());
+                    QVERIFY2(m->second == c,
+                             where + ": " + c.c_str() + " for " + name.c_str() + " " + m->second.c_str());
+                }
+            } else {
+                // The effective rate of this face value and discount rate
+                // for another of the lesson's times.
+                for (int k = 2; k <= 4; ++k) {
+                    const std::string& c = v.Choices[size_t(k)];
+                    const std::string& name = v.ChoiceMistakes[size_t(k)];
+                    // Rarely, where no other time gives a rate written like
+                    // the key, the rate at a higher discount rate instead.
+                    const std::string prefix = "the time misread as ", misread = "the discount rate misread as ";
+                    std::int64_t m = n, y = year, d = rate;
+                    if (name.compare(0, misread.size(), misread) == 0) {
+                        const std::string rest = name.substr(misread.size());
+                        d = ParseScaled(rest.substr(0, rest.find('%')), 2);
+                        QVERIFY2(d != rate, where + ": " + name.c_str());
+                        const size_t as = rest.find(", the time as ");
+                        if (as != std::string::npos) {
+                            const std::string t = rest.substr(as + 14);
+                            m = std::stoi(t), y = t.ends_with(" months") ? 12 : 360;
+                        }
+                    } else {
+                        QVERIFY2(name.compare(0, prefix.size(), prefix) == 0, where + ": " + name.c_str());
+                        const std::string t = name.substr(prefix.size());
+                        m = std::stoi(t), y = t.ends_with(" months") ? 12 : 360;
+                        QVERIFY2(m * year != n * y, where + ": " + name.c_str());
+                    }
+                    const std::int64_t interest = DivRound(amount * d * m, 10000 * y);
+                    const std::int64_t r = roundRule(__int128(interest) * 10000 * y, __int128(amount - interest) * m);
+                    QVERIFY2(DecimalText(r, 2) + "%" == c, where + ": " + c.c_str() + " for " + name.c_str());
+                    // Above the discount rate, as every effective rate is.
+                    QVERIFY2(r > rate && r < 2 * rate, where + ": " + c.c_str());
+                }
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
