@@ -1,7 +1,6 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "engine/text/grid.h"
@@ -31,10 +30,6 @@ constexpr CompanyColumns kCompanyColumns[4] = {{0, 0, 0, 0, 0},
                                                {14, 25.5, 14.5, 25, 18},
                                                {27, 38.5, 27.5, 38, 31}};
 const char* const kCompanyLetters = " ABC";
-
-// How far (points of the loss) a wrong split may lie from the splits keys
-// show before its weight halves, and beyond which it is not drawn.
-constexpr double kSplitScale = 5, kSplitCutoff = 15;
 
 std::string companyName(int j) { return std::string("Company ") + kCompanyLetters[j]; }
 
@@ -183,10 +178,10 @@ std::array<double, 4> sharesBy(double loss, const std::array<double, 4>& weights
 }  // namespace
 
 // A premium's distractors are the premiums a student reaches by reading
-// the wrong cells of the rate table or taking the values per $1,000; a
-// payment's, the coinsurance clause left out, turned around or applied to
-// the wrong amount; a shared loss's, the loss split in a wrong ratio, every
-// set of shares adding up to the loss.
+// the wrong cells of the rate table or taking a premium left out; a
+// payment's are the payments of other policies and fire losses the lesson
+// can draw for the property; a shared loss's are the loss split in a wrong
+// ratio, every set of shares adding up to the loss.
 void FireInsurance::PremiumChoices(Visit& v) {
     const size_t r = size_t(p.rating), c = size_t(p.buildingClass);
     const double building = p.buildingValue / 100, contents = p.contentsValue / 100;
@@ -219,37 +214,14 @@ void FireInsurance::PremiumChoices(Visit& v) {
     add("building premium left out", p.contentsPremium, 6);
     add("values taken per $1,000", RoundCents(p.totalPremium / 10), 6);
     WeighByRatioDistance(mistakes, p.totalPremium, 0.5, 3);
+    // Values in hundreds are multiples of 5: every premium is a whole
+    // number of nickels, and so is a spread one.
     MistakeOptions o;
     o.spread.width = 1.25;
-    o.spread.step = 0.01;
+    o.spread.step = 0.05;
     o.spread.keepStep = true;
-    KeepEndingsAlike(mistakes, p.totalPremium, CentsOfOneKind);
+    o.spread.stepFromKey = true;
     PlacedMoneyChoices(v, p.totalPremium, mistakes, o);
-}
-
-void FireInsurance::PaymentChoices(Visit& v) {
-    const double loss = p.fireLoss, face = p.faceValue, value = p.propertyValue;
-    const double required = p.eightyPercentValue;
-    Mistakes mistakes;
-    mistakes.reserve(12);
-    const auto add = [&](const char* name, double amount, int family = 0, double weight = 1) {
-        mistakes.push_back({name, RoundCents(amount), weight});
-        mistakes.back().family = family;
-    };
-    add("coinsurance clause not applied", loss, 1);
-    add("coinsurance ratio turned upside down", loss * (required / face), 1);
-    add("required insurance taken as the whole value", loss * (face / value), 2);
-    add("80% taken of the face value", loss * (0.8 * face / value), 2);
-    add("80% of the loss paid", loss * 0.8, 3);
-    add("loss less the shortfall in coverage", loss - (required - face), 3);
-    add("loss less the shortfall's share of the value", loss * (1 - (required - face) / value), 3);
-    MistakeOptions o;
-    o.high = loss;
-    o.spread.width = 1.25;
-    o.spread.step = 0.01;
-    o.spread.keepStep = true;
-    KeepEndingsAlike(mistakes, p.payment, CentsOfOneKind);
-    PlacedMoneyChoices(v, p.payment, mistakes, o);
 }
 
 void FireInsurance::MakeChoices(Visit& v) {
@@ -259,7 +231,23 @@ void FireInsurance::MakeChoices(Visit& v) {
         return;
     }
     if (p.type == 2) {
-        PaymentChoices(v);
+        // Every pair of percents drawn alike; pairs that round to the same
+        // policy and loss are one answer. None pays more than this loss.
+        std::vector<double> payments, weights;
+        const size_t pairs =
+            size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1));
+        payments.reserve(pairs);
+        weights.reserve(pairs);
+        int key = 0;
+        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
+            for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
+                const double face = faceValue(p.propertyValue, facePercent);
+                const double loss = fireLoss(p.propertyValue, lossPercent);
+                if (face == p.faceValue && loss == p.fireLoss) key = int(payments.size());
+                payments.push_back(RoundCents(loss * (face / p.eightyPercentValue)));
+                weights.push_back(payments.back() <= p.fireLoss ? 1 : 0);
+            }
+        WrongInputChoices(v, key, payments, weights, FormatMoneyCents, p.fireLoss);
         return;
     }
     // Shared loss: the mistakes, each as the weights the loss was split by.
@@ -270,25 +258,23 @@ void FireInsurance::MakeChoices(Visit& v) {
         std::array<double, 4> weights;
         double weight;
     };
-    const double a = percent[1], b = percent[2], c = percent[3];
     const Split splits[] = {
-        {"shares of Companies A and B swapped", {0, b, a, c}, 1},
-        {"shares of Companies A and C swapped", {0, c, b, a}, 1},
-        {"shares of Companies B and C swapped", {0, a, c, b}, 1},
+        {"shares of Companies A and B swapped", {0, percent[2], percent[1], percent[3]}, 1},
+        {"shares of Companies A and C swapped", {0, percent[3], percent[2], percent[1]}, 1},
+        {"shares of Companies B and C swapped", {0, percent[1], percent[3], percent[2]}, 1},
         {"loss split equally", {0, 1, 1, 1}, 1},
-        {"what Company A leaves split equally between B and C", {0, a, (total - a) / 2, (total - a) / 2}, 1},
-        {"what Company C leaves split equally between A and B", {0, (total - c) / 2, (total - c) / 2, c}, 1},
-        {"what Company B leaves split equally between A and C", {0, (total - b) / 2, b, (total - b) / 2}, 1},
-        {"Companies B and C at their percents of what Company A leaves",
-         {0, total * total - (total - a) * (b + c), b * (total - a), c * (total - a)},
+        {"loss split by the coverage the others carry",
+         {0, total - percent[1], total - percent[2], total - percent[3]},
          1},
-        {"Company B at Company A's percent of what Company A leaves", {0, a, a * (100 - a) / 100, 0}, 1},
-        {"loss split by the coverage the others carry", {0, total - a, total - b, total - c}, 1},
-        {"Company B's share taken of what Company A leaves", {0, a, (100 - a) * b / 100, 0}, 1},
-        {"Company C's share taken of what Company A leaves", {0, a, 0, (100 - a) * c / 100}, 1},
-        {"Company A's coverage counted twice", {0, 2 * a, b, c}, 1},
-        {"Company B's coverage counted twice", {0, a, 2 * b, c}, 1},
-        {"Company C's coverage counted twice", {0, a, b, 2 * c}, 1},
+        {"Company B's share taken of what Company A leaves",
+         {0, percent[1], (100 - percent[1]) * percent[2] / 100, 0},
+         1},
+        {"Company C's share taken of what Company A leaves",
+         {0, percent[1], 0, (100 - percent[1]) * percent[3] / 100},
+         1},
+        {"Company A's coverage counted twice", {0, 2 * percent[1], percent[2], percent[3]}, 1},
+        {"Company B's coverage counted twice", {0, percent[1], 2 * percent[2], percent[3]}, 1},
+        {"Company C's coverage counted twice", {0, percent[1], percent[2], 2 * percent[3]}, 1},
         {"coverages rounded to the nearest $100,000",
          {0, RoundToMultiple(CompanyFaceValue[1], 100000), RoundToMultiple(CompanyFaceValue[2], 100000),
           RoundToMultiple(CompanyFaceValue[3], 100000)},
@@ -318,7 +304,7 @@ void FireInsurance::MakeChoices(Visit& v) {
         const char* name;
         double weight;
     };
-    std::array<Wrong, std::size(splits) + 2> left{};
+    std::array<Wrong, std::size(splits)> left{};
     size_t count = 0;
     for (const Split& s : splits) {
         std::array<double, 4> shares{};
@@ -333,53 +319,13 @@ void FireInsurance::MakeChoices(Visit& v) {
             shares = sharesBy(p.insurableLoss, s.weights);
         }
         if (shares[1] <= 0 || shares[2] <= 0 || shares[3] <= 0 || shares == key) continue;
-        // A split far from every split a key can show gives itself away by
-        // the size of its shares: weighed by its distance, in points of the
-        // loss, from the nearest of them.
-        double near = 1e9;
-        for (size_t row = 1; row <= 3; ++row) {
-            double d = 0;
-            for (size_t j = 1; j <= 3; ++j)
-                d = std::max(d, std::fabs(shares[j] / p.insurableLoss * 100 - CoverageSplits[row][j]));
-            near = std::min(near, d);
-        }
-        double weight = s.weight / (1 + (near / kSplitScale) * (near / kSplitScale));
-        // A split that keeps a company's share of the key's, or gives every
-        // company a whole percent of the loss as the key does, has the key
-        // at the centre of the choices: drawn only where too few others are.
-        bool whole = true, keeps = false;
-        for (size_t j = 1; j <= 3; ++j) {
-            whole = whole && std::fmod(shares[j] * 100, p.insurableLoss) == 0;
-            for (double part : {3.0, 5.0, 6.0, 8.0})
-                keeps = keeps || std::fmod(shares[j] * part * 100, p.insurableLoss) == 0;
-            keeps = keeps || shares[j] == key[j];
-        }
-        if (whole || keeps || near > kSplitCutoff) weight *= 1e-9;
         auto same = std::find_if(left.begin(), left.begin() + std::ptrdiff_t(count),
                                  [&](const Wrong& w) { return w.shares == shares; });
         if (same != left.begin() + std::ptrdiff_t(count)) {
-            same->weight += weight;
+            same->weight += s.weight;
             continue;
         }
-        left[count++] = {shares, s.name, weight};
-    }
-    // The ratio of the loss to the whole coverage rounded before it is
-    // taken of each coverage, Company C taking what is left.
-    for (double unit : {0.01, 0.001}) {
-        const double ratio = RoundToMultiple(p.insurableLoss / p.totalFaceValue, unit);
-        std::array<double, 4> shares{};
-        shares[1] = RoundToMultiple(CompanyFaceValue[1] * ratio, 100);
-        shares[2] = RoundToMultiple(CompanyFaceValue[2] * ratio, 100);
-        shares[3] = p.insurableLoss - shares[1] - shares[2];
-        if (shares[3] <= 0 || shares[1] == key[1] || shares[2] == key[2] || shares[3] == key[3] || count >= left.size())
-            continue;
-        if (std::find_if(left.begin(), left.begin() + std::ptrdiff_t(count),
-                         [&](const Wrong& w) { return w.shares == shares; }) != left.begin() + std::ptrdiff_t(count))
-            continue;
-        left[count++] = {shares,
-                         unit == 0.01 ? "ratio of loss to coverage rounded to hundredths"
-                                      : "ratio of loss to coverage rounded to thousandths",
-                         1};
+        left[count++] = {shares, s.name, s.weight};
     }
     // Three drawn by weight, wherever their shares lie.
     v.ChoiceMistakes = {};

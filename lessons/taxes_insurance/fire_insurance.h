@@ -57,9 +57,8 @@ public:
     // nothing.
     void WorkOut();
     std::string StatementText() const;
-    // The distractors of a premium and of a coinsurance payment.
+    // The distractors of a premium.
     void PremiumChoices(Visit& v);
-    void PaymentChoices(Visit& v);
     // Statement size: the shared loss statement is longer.
     int StatementSize() const { return p.type == 3 ? 16 : 18; }
     taxins::Solution BuildSolution() const;

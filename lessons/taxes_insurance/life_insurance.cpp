@@ -126,50 +126,23 @@ void LifeInsurance::GenerateProblem(Visit& v) {
     p.premium = RoundCents(p.annualPremium * PremiumFactors[size_t(p.frequency)]);
 }
 
-// Each distractor is the premium a student reaches by one mistake with this
-// problem's own numbers: the rate from the neighbouring age or policy of
-// the table, a woman's age read as it stands (or a man's lowered), the
-// annual premium divided by the number of payments or times another
-// frequency's factor, the factor left out.
+// The distractors are the premiums of other face values and table ages the
+// lesson can draw, for the same policy and payments: the face values $40,000
+// to $80,000 and the ages 25 to 45 by fives, the lowest and the highest of
+// each drawn three times in 41 or 21, the others five times.
 void LifeInsurance::MakeChoices(Visit& v) {
-    const size_t age = size_t(p.tableAge), policy = size_t(p.policy), frequency = size_t(p.frequency);
-    const double thousands = p.faceValue / 1000, factor = PremiumFactors[frequency];
-    const bool woman = p.statedAge != p.tableAge;
-    const auto premium = [&](double rate, double f) { return RoundCents(RoundCents(thousands * rate) * f); };
-    Mistakes mistakes;
-    mistakes.reserve(16);
-    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight});
-        mistakes.back().family = family;
-    };
-    // Read at the stated age, a woman's rate falls in the next row; a man's
-    // age lowered by three falls in the row before.
-    if (woman && age < 45) add("woman's age not lowered by three", premium(LifeRates[age + 5][policy], factor), 1);
-    if (!woman && age > 25) add("man's age lowered by three", premium(LifeRates[age - 5][policy], factor), 1);
-    if (age > 25) add("rate of the age five years younger", premium(LifeRates[age - 5][policy], factor), 1);
-    if (age < 45) add("rate of the age five years older", premium(LifeRates[age + 5][policy], factor), 1);
-    // A woman's stated age between two rows, the rate read between them.
-    if (woman && age < 45)
-        add("rate taken between the rows of the stated age",
-            premium(RoundCents(LifeRates[age][policy] + (LifeRates[age + 5][policy] - LifeRates[age][policy]) * 0.6),
-                    factor));
-    if (policy > 1) add("rate of the policy to its left", premium(LifeRates[age][policy - 1], factor), 3);
-    if (policy < 4) add("rate of the policy to its right", premium(LifeRates[age][policy + 1], factor), 3);
-    const double payments[5] = {0, 1, 2, 4, 12};
-    if (frequency != 1) {
-        add("factor left out", p.annualPremium, 4);
-        add("annual premium divided by the number of payments", RoundCents(p.annualPremium / payments[frequency]), 4);
-    }
-    for (size_t f = 2; f <= 4; ++f)
-        if (f != frequency && (f == frequency - 1 || f == frequency + 1))
-            add("factor of the neighbouring payment frequency", premium(p.rate, PremiumFactors[f]), 4);
-    add("rate read per $100", premium(p.rate, factor * 10));
-    MistakeOptions o;
-    o.spread.width = 1.25;
-    o.spread.step = 0.01;
-    o.spread.keepStep = true;
-    KeepEndingsAlike(mistakes, p.premium, CentsOfOneKind);
-    PlacedMoneyChoices(v, p.premium, mistakes, o);
+    const double factor = PremiumFactors[size_t(p.frequency)];
+    const auto weight = [](double x, double low, double high) { return x == low || x == high ? 3.0 : 5.0; };
+    std::vector<double> premiums, weights;
+    int key = 0;
+    for (double thousands = 40; thousands <= 80; thousands += 5)
+        for (size_t age = 25; age <= 45; age += 5) {
+            if (thousands * 1000 == p.faceValue && int(age) == p.tableAge) key = int(premiums.size());
+            const double annual = RoundCents(thousands * LifeRates[age][size_t(p.policy)]);
+            premiums.push_back(RoundCents(annual * factor));
+            weights.push_back(weight(thousands, 40, 80) * weight(double(age), 25, 45));
+        }
+    WrongInputChoices(v, key, premiums, weights);
 }
 
 std::string LifeInsurance::StatementText() const {

@@ -181,55 +181,20 @@ void PersonalIncomeTax::GenerateProblem(Visit& v) {
     p.tax = TaxFromSchedule(p.taxableIncome, p.filingStatus);
 }
 
-// Each distractor is the tax a student reaches by one mistake with this
-// problem's own numbers: the wrong deduction (the smaller one, both, none),
-// the exemptions left out or miscounted, the schedule's neighbouring
-// bracket or the other filing status's schedule, the bracket's rate on the
-// whole taxable income, the base tax left out or the rate taken on the
-// income above nothing. No tax is above 39.6% of the income.
+// Each distractor is the tax on another adjusted gross income the lesson
+// can draw for the filing status, within about a fifth of the key's, with
+// the same deductions and exemptions.
 void PersonalIncomeTax::MakeChoices(Visit& v) {
-    const std::string& status = p.filingStatus;
-    const std::string other = status == "S" ? "M" : "S";
-    const Schedule& s = ScheduleOf(status);
-    const double income = p.adjustedGrossIncome, taxable = p.taxableIncome;
-    const double exemptions = double(p.exemptions);
-    const double smaller = std::min(p.TotalDeductions, p.standardDeduction);
-    const auto taxOn = [&](double deductions, double count) {
-        return TaxFromSchedule(TaxableIncome(income, deductions, count), status);
-    };
-    const size_t b = Bracket(s, taxable);
-    const auto byBracket = [&](size_t bracket) {
-        return RoundCents(s[bracket][3] + (taxable - s[bracket][1]) * (s[bracket][4] / 100));
-    };
-    Mistakes mistakes;
-    mistakes.reserve(16);
-    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight});
-        mistakes.back().family = family;
-    };
-    add(p.TotalDeductions > p.standardDeduction ? "standard deduction taken for the larger itemised deductions"
-                                                : "itemised deductions taken for the larger standard deduction",
-        taxOn(smaller, exemptions), 1);
-    add("itemised and standard deductions both taken", taxOn(p.TotalDeductions + p.standardDeduction, exemptions),
-        1);
-    add("deductions left out", taxOn(0, exemptions), 1);
-    add("exemptions left out", taxOn(p.deductionUsed, 0), 2);
-    add("one exemption too many", taxOn(p.deductionUsed, exemptions + 1), 2);
-    if (exemptions > 1) add("one exemption too few", taxOn(p.deductionUsed, exemptions - 1), 2);
-    add("tax on the adjusted gross income", TaxFromSchedule(income, status));
-    add("schedule of the other filing status", TaxFromSchedule(taxable, other));
-    if (b > 1) add("bracket below read from the schedule", byBracket(b - 1), 3);
-    if (b < 5) add("bracket above read from the schedule", byBracket(b + 1), 3);
-    add("bracket's rate on the whole taxable income", RoundCents(taxable * (s[b][4] / 100)), 4);
-    add("bracket's rate on the amount over without the base tax", RoundCents((taxable - s[b][1]) * (s[b][4] / 100)),
-        4);
-    MistakeOptions o;
-    o.high = income * 0.396;
-    o.spread.width = 1.25;
-    o.spread.step = 0.01;
-    o.spread.keepStep = true;
-    KeepEndingsAlike(mistakes, p.tax, CentsOfOneKind);
-    PlacedMoneyChoices(v, p.tax, mistakes, o);
+    const Incomes& drawn = incomesOf(p.filingStatus == "S");
+    ChoiceSpread incomes;
+    incomes.width = 1.2;
+    incomes.step = 1;
+    incomes.low = drawn.low;
+    incomes.high = drawn.high;
+    SpreadChoices(v.Choices, p.adjustedGrossIncome, incomes, [this](double income) {
+        return FormatMoneyCents(TaxFromSchedule(TaxableIncome(income, p.deductionUsed, p.exemptions), p.filingStatus));
+    });
+    v.CorrectChoice = 1;
 }
 
 std::string PersonalIncomeTax::StatementText(int type) const {

@@ -89,11 +89,6 @@ void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(l
         if (!alike(std::llround(m.value * 100) % 100, keyCents)) m.weight = 0;
 }
 
-bool CentsOfOneKind(long long cents, long long keyCents) {
-    const auto kind = [](long long c) { return c == 0 ? 0 : c % 25 == 0 ? 1 : c % 10 == 0 ? 2 : c % 5 == 0 ? 3 : 4; };
-    return kind(cents) == kind(keyCents);
-}
-
 void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o) {
     v.CorrectChoice = 1;
     // Cents written with as many trailing zeros as the key's.

@@ -41,11 +41,6 @@ void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, co
 // ends unlike the keys would be told apart by its last digits.
 void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(long long, long long)>& alike);
 
-// Whether two amounts' cents are of one kind: none, a multiple of 25, of
-// 10, of 5, or none of these. A mistake that rounds an amount on the way
-// ends rounder than keys do, and would be told apart by its cents.
-bool CentsOfOneKind(long long cents, long long keyCents);
-
 // Choices 1..4 of an amount of money from `mistakes` (MistakeChoices, the
 // key choice 1): against a key in whole dollars only the mistakes in whole
 // dollars are drawn, and a spread value is whole dollars too, so that the

@@ -206,21 +206,45 @@ private slots:
                 QCOMPARE(wiper[5], "Premium for contents = " + std::to_string(contents / 100) + kTimes +
                                        MoneyText(cRate, true) + " = " + MoneyText(cPremium, true));
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
-                // Each distractor is the premium of another building value
-                // the statement could show, with the same contents; the four
-                // values lie within a window whose top is 1.3 times its
-                // bottom ($500 of rounding either way).
-                std::int64_t low = building, high = building;
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]) - cPremium;
-                    const std::int64_t other = d / bRate * 100;
-                    QVERIFY2(d % bRate == 0 && other % 500 == 0 && other >= 110000 && other <= 180000 &&
-                                 other != building,
-                             where + ": " + v.Choices[size_t(k)].c_str());
-                    low = std::min(low, other);
-                    high = std::max(high, other);
+                // Each distractor is the premium under the mistake it is
+                // named by, worked here from the statement and the rate
+                // table; a spread one is a whole number of nickels away
+                // within a quarter of the key.
+                const auto worked = [&](int rr, int cc, bool buildingRate, bool contentsRate) {
+                    const std::int64_t b = kRates[rr][2 * cc], k = kRates[rr][2 * cc + 1];
+                    return building / 100 * (buildingRate ? b : k) + contents / 100 * (contentsRate ? k : b);
+                };
+                std::multimap<std::string, std::int64_t> named = {
+                    {"building rate used for the contents too", worked(r, c, true, false)},
+                    {"contents rate used for the building too", worked(r, c, false, true)},
+                    {"building and contents rates swapped", building / 100 * cRate + contents / 100 * bRate},
+                    {"contents premium left out", bPremium},
+                    {"building premium left out", cPremium},
+                    {"values taken per $1,000", DivRound(total, 10)}};
+                for (int o : {r - 1, r + 1})
+                    if (o >= 0 && o <= 4) {
+                        named.insert({"rates of the neighbouring territorial rating", worked(o, c, true, true)});
+                        named.insert({"building rate from the neighbouring rating",
+                                      building / 100 * kRates[o][2 * c] + cPremium});
+                        named.insert({"contents rate from the neighbouring rating",
+                                      bPremium + contents / 100 * kRates[o][2 * c + 1]});
+                    }
+                for (int o : {c - 1, c + 1})
+                    if (o >= 0 && o <= 2)
+                        named.insert({"rates of the neighbouring building class", worked(r, o, true, true)});
+                for (size_t k = 2; k <= 4; ++k) {
+                    const std::int64_t d = ParseCents(v.Choices[k]);
+                    const std::string& name = v.ChoiceMistakes[k];
+                    if (name == kSpreadChoice) {
+                        QVERIFY2((d - total) % 5 == 0 && d * 100 <= total * 125 && d * 125 >= total * 100,
+                                 where + ": " + v.Choices[k].c_str());
+                        continue;
+                    }
+                    const auto [from, to] = named.equal_range(name);
+                    bool found = false;
+                    for (auto it = from; it != to; ++it) found = found || it->second == d;
+                    QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
                 }
-                QVERIFY2((high - 500) * 10 <= (low + 500) * 13, where);
             } else if (type == 2) {
                 QCOMPARE(int(sol.steps.size()), 7);
                 const std::string business = between(s, "", " owns a building valued at ", pos);
