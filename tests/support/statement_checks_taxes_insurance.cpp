@@ -40,7 +40,7 @@ void AddTaxesInsurance(Checks& checks) {
                                              return "a tax above 39.6% of the income";
                                          return "";
                                      },
-                                     false};
+                                     true};
     // A payment under a coinsurance clause is a part of the loss; the
     // companies' shares of a loss add up to it.
     checks["FIRE INSURANCE"] = {[](const LessonContent& lesson, const Visit& v,
