@@ -1,6 +1,8 @@
 #include "lessons/taxes_insurance/fire_insurance.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "engine/text/grid.h"
@@ -164,35 +166,57 @@ void FireInsurance::WorkOut() {
     }
 }
 
-namespace {
-// Shares of `loss` in proportion to `weights`, each to the nearest $100 as
-// the companies' true shares are, Company A taking what the rounding
-// leaves so that the three add up to the loss.
-std::array<double, 4> sharesBy(double loss, const std::array<double, 4>& weights) {
-    const double total = weights[1] + weights[2] + weights[3];
-    std::array<double, 4> shares{};
-    for (size_t j = 2; j <= 3; ++j) shares[j] = RoundToMultiple(loss * weights[j] / total, 100);
-    shares[1] = loss - shares[2] - shares[3];
-    return shares;
+// A premium's distractors are the premiums a student reaches by reading
+// the wrong cells of the rate table or taking a premium left out; a
+// payment's are the payments of other policies and fire losses the lesson
+// can draw for the property; a shared loss's are the loss split in a wrong
+// ratio, every set of shares adding up to the loss.
+void FireInsurance::PremiumChoices(Visit& v) {
+    const size_t r = size_t(p.rating), c = size_t(p.buildingClass);
+    const double building = p.buildingValue / 100, contents = p.contentsValue / 100;
+    const auto premium = [&](double buildingRate, double contentsRate) {
+        return RoundCents(RoundCents(building * buildingRate) + RoundCents(contents * contentsRate));
+    };
+    const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
+    Mistakes mistakes;
+    mistakes.reserve(16);
+    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
+        mistakes.push_back({name, value, weight});
+        mistakes.back().family = family;
+    };
+    add("building rate used for the contents too", premium(p.buildingRate, p.buildingRate), 1);
+    add("contents rate used for the building too", premium(p.contentsRate, p.contentsRate), 1);
+    add("building and contents rates swapped", premium(p.contentsRate, p.buildingRate), 1);
+    for (size_t other : {r - 1, r + 1})
+        if (other >= 1 && other <= 5)
+            add("rates of the neighbouring territorial rating", premium(cell(other, c, 1), cell(other, c, 2)), 2);
+    for (size_t other : {c - 1, c + 1})
+        if (other >= 1 && other <= 3)
+            add("rates of the neighbouring building class", premium(cell(r, other, 1), cell(r, other, 2)), 3);
+    for (size_t other : {r - 1, r + 1})
+        if (other >= 1 && other <= 5)
+            add("building rate from the neighbouring rating", premium(cell(other, c, 1), p.contentsRate), 4);
+    for (size_t other : {r - 1, r + 1})
+        if (other >= 1 && other <= 5)
+            add("contents rate from the neighbouring rating", premium(p.buildingRate, cell(other, c, 2)), 5);
+    add("contents premium left out", p.buildingPremium, 6);
+    add("building premium left out", p.contentsPremium, 6);
+    add("values taken per $1,000", RoundCents(p.totalPremium / 10), 6);
+    WeighByRatioDistance(mistakes, p.totalPremium, 0.5, 3);
+    // Values in hundreds are multiples of 5: every premium is a whole
+    // number of nickels, and so is a spread one.
+    MistakeOptions o;
+    o.spread.width = 1.25;
+    o.spread.step = 0.05;
+    o.spread.keepStep = true;
+    o.spread.stepFromKey = true;
+    PlacedMoneyChoices(v, p.totalPremium, mistakes, o);
 }
-}  // namespace
 
-// A premium's distractors are the premiums of other building values the
-// lesson can draw, within about a third of the key's; a payment's are the
-// payments of other policies and fire losses the lesson can draw for the
-// property; a shared loss's are the loss split in a wrong ratio, every set
-// of shares adding up to the loss.
 void FireInsurance::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     if (p.type == 1) {
-        ChoiceSpread values;
-        values.width = 1.3;
-        values.step = kBuildingValues.unit;
-        values.low = kBuildingValues.low;
-        values.high = kBuildingValues.high;
-        SpreadChoices(v.Choices, p.buildingValue, values, [this](double building) {
-            return FormatMoneyCents(RoundCents(RoundCents((building / 100) * p.buildingRate) + p.contentsPremium));
-        });
+        PremiumChoices(v);
         return;
     }
     if (p.type == 2) {
@@ -215,43 +239,67 @@ void FireInsurance::MakeChoices(Visit& v) {
         WrongInputChoices(v, key, payments, weights, FormatMoneyCents, p.fireLoss);
         return;
     }
-    // Shared loss: the mistakes, each as the weights the loss was split by.
-    const std::array<double, 4>& percent = CompanyPercent;
-    const double total = percent[1] + percent[2] + percent[3];
-    struct Split {
-        const char* name;
-        std::array<double, 4> weights;
-        double weight;
+    SharedLossChoices(v);
+}
+
+// A shared loss's distractors keep Company A's share, which a student
+// rarely gets wrong, and take one of the other companies' shares by a wrong
+// ratio (the loss added to or taken from the whole coverage, the ratio or
+// the coverage rounded), the third company taking what is left: every set
+// adds up to the loss, and no company's share stands in a clean ratio to
+// the key's.
+void FireInsurance::SharedLossChoices(Visit& v) {
+    const double loss = p.insurableLoss, total = p.totalFaceValue;
+    struct Ratio {
+        const char* name;  // of company B; company C's reads alike
+        double ratio;      // what its coverage is multiplied by
     };
-    const Split splits[] = {
-        {"shares of Companies A and B swapped", {0, percent[2], percent[1], percent[3]}, 1},
-        {"shares of Companies A and C swapped", {0, percent[3], percent[2], percent[1]}, 1},
-        {"shares of Companies B and C swapped", {0, percent[1], percent[3], percent[2]}, 1},
-        {"loss split equally", {0, 1, 1, 1}, 1},
-        {"loss split by the coverage the others carry",
-         {0, total - percent[1], total - percent[2], total - percent[3]},
-         1},
-        {"Company B's share taken of what Company A leaves",
-         {0, percent[1], (100 - percent[1]) * percent[2] / 100, 0},
-         1},
-        {"Company C's share taken of what Company A leaves",
-         {0, percent[1], 0, (100 - percent[1]) * percent[3] / 100},
-         1},
-        {"Company A's coverage counted twice", {0, 2 * percent[1], percent[2], percent[3]}, 1},
-        {"Company B's coverage counted twice", {0, percent[1], 2 * percent[2], percent[3]}, 1},
-        {"Company C's coverage counted twice", {0, percent[1], percent[2], 2 * percent[3]}, 1},
-        {"coverages rounded to the nearest $100,000",
-         {0, RoundToMultiple(CompanyFaceValue[1], 100000), RoundToMultiple(CompanyFaceValue[2], 100000),
-          RoundToMultiple(CompanyFaceValue[3], 100000)},
-         1},
-        {"coverages rounded to the nearest $50,000",
-         {0, RoundToMultiple(CompanyFaceValue[1], 50000), RoundToMultiple(CompanyFaceValue[2], 50000),
-          RoundToMultiple(CompanyFaceValue[3], 50000)},
-         1},
+    const Ratio ratios[] = {
+        {"the loss added to the whole coverage", loss / (total + loss)},
+        {"the loss taken from the whole coverage", loss / (total - loss)},
+        {"the ratio of loss to coverage rounded to hundredths", RoundToMultiple(loss / total, 0.01)},
+        {"the ratio of loss to coverage rounded to thousandths", RoundToMultiple(loss / total, 0.001)},
+        {"the whole coverage rounded to the nearest $100,000", loss / RoundToMultiple(total, 100000)},
+        {"the whole coverage rounded to the nearest $50,000", loss / RoundToMultiple(total, 50000)},
     };
-    const auto text = [](const std::array<double, 4>& shares) {
+    static const std::string kNames[2][std::size(ratios)] = {
+        {"Company B's share with the loss added to the whole coverage",
+         "Company B's share with the loss taken from the whole coverage",
+         "Company B's share by the ratio rounded to hundredths",
+         "Company B's share by the ratio rounded to thousandths",
+         "Company B's share by the coverage rounded to $100,000",
+         "Company B's share by the coverage rounded to $50,000"},
+        {"Company C's share with the loss added to the whole coverage",
+         "Company C's share with the loss taken from the whole coverage",
+         "Company C's share by the ratio rounded to hundredths",
+         "Company C's share by the ratio rounded to thousandths",
+         "Company C's share by the coverage rounded to $100,000",
+         "Company C's share by the coverage rounded to $50,000"}};
+    const double a = CompanyShare[1], rest = loss - a;
+    // Each mistake as the share of Company B it leads to.
+    Mistakes mistakes;
+    mistakes.reserve(2 * std::size(ratios));
+    for (size_t company : {2, 3})
+        for (size_t i = 0; i < std::size(ratios); ++i) {
+            const double wrong = RoundToMultiple(CompanyFaceValue[company] * ratios[i].ratio, 100);
+            const double b = company == 2 ? wrong : rest - wrong;
+            if (b <= 0 || b >= rest) continue;
+            mistakes.push_back({kNames[company - 2][i], b});
+        }
+    Visit scratch;
+    MistakeOptions o;
+    o.low = 100;
+    o.high = rest - 100;
+    o.spread.width = 1.25;
+    o.spread.step = 100;
+    o.spread.keepStep = true;
+    // Shares are whole hundreds of dollars, a spread one too.
+    o.spread.keyCanBe = [](double b) { return std::llround(b) % 100 == 0; };
+    PlacedMoneyChoices(scratch, CompanyShare[2], mistakes, o);
+    const auto text = [&](double b) {
         std::string t;
         t.reserve(80);
+        const double shares[4] = {0, a, b, rest - b};
         for (size_t j = 1; j <= 3; ++j) {
             if (j > 1) t += ", ";
             t += companyName(int(j));
@@ -260,54 +308,14 @@ void FireInsurance::MakeChoices(Visit& v) {
         }
         return t;
     };
-    std::array<double, 4> key{};
-    for (size_t j = 1; j <= 3; ++j) key[j] = CompanyShare[j];
-    // Each set of shares once (a set shown twice takes both weights), none
-    // the key's, every company paying a part of the loss.
-    struct Wrong {
-        std::array<double, 4> shares;
-        const char* name;
-        double weight;
-    };
-    std::array<Wrong, std::size(splits)> left{};
-    size_t count = 0;
-    for (const Split& s : splits) {
-        std::array<double, 4> shares{};
-        if (s.weights[2] == 0 || s.weights[3] == 0) {
-            // One company's share worked of what Company A leaves, the last
-            // company taking the rest.
-            shares[1] = key[1];
-            const size_t worked = s.weights[2] == 0 ? 3 : 2, rest = 5 - worked;
-            shares[worked] = RoundToMultiple(p.insurableLoss * s.weights[worked] / 100, 100);
-            shares[rest] = p.insurableLoss - shares[1] - shares[worked];
-        } else {
-            shares = sharesBy(p.insurableLoss, s.weights);
-        }
-        if (shares[1] <= 0 || shares[2] <= 0 || shares[3] <= 0 || shares == key) continue;
-        auto same = std::find_if(left.begin(), left.begin() + std::ptrdiff_t(count),
-                                 [&](const Wrong& w) { return w.shares == shares; });
-        if (same != left.begin() + std::ptrdiff_t(count)) {
-            same->weight += s.weight;
-            continue;
-        }
-        left[count++] = {shares, s.name, s.weight};
-    }
-    // Three drawn by weight, wherever their shares lie.
-    v.ChoiceMistakes = {};
-    v.Choices[1] = text(key);
-    for (size_t slot = 2; slot <= 4 && count > 0; ++slot) {
-        size_t pick = 0;
-        if (count > 1) {
-            double total = 0;
-            for (size_t k = 0; k < count; ++k) total += left[k].weight;
-            double r = NextRandom() * total;
-            while (pick + 1 < count && r >= left[pick].weight) r -= left[pick++].weight;
-        }
-        v.Choices[slot] = text(left[pick].shares);
-        v.ChoiceMistakes[slot] = left[pick].name;
-        std::copy(left.begin() + std::ptrdiff_t(pick) + 1, left.begin() + std::ptrdiff_t(count),
-                  left.begin() + std::ptrdiff_t(pick));
-        --count;
+    v.ChoiceMistakes = scratch.ChoiceMistakes;
+    v.Choices[1] = text(CompanyShare[2]);
+    // The builder writes Company B's share; the set is written from it.
+    for (size_t k = 2; k <= 4; ++k) {
+        std::string digits;
+        for (char ch : scratch.Choices[k])
+            if (ch == '.' || (ch >= '0' && ch <= '9')) digits += ch;
+        v.Choices[k] = text(std::strtod(digits.c_str(), nullptr));
     }
 }
 

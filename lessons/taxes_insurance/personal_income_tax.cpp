@@ -33,6 +33,11 @@ struct Incomes {
 };
 constexpr Incomes kSingleIncomes{25000, 50000}, kJointIncomes{45000, 75000};
 const Incomes& incomesOf(bool single) { return single ? kSingleIncomes : kJointIncomes; }
+// The typical tax of a single filer and of a couple.
+constexpr double kTypicalSingle = 5400, kTypicalJoint = 7000;
+// How much less often a tax is drawn whose cents differ from the key's in
+// their fourths.
+constexpr double kOtherFourths = 0.1;
 }  // namespace
 
 void PersonalIncomeTax::InitData() {
@@ -181,20 +186,91 @@ void PersonalIncomeTax::GenerateProblem(Visit& v) {
     p.tax = TaxFromSchedule(p.taxableIncome, p.filingStatus);
 }
 
-// Each distractor is the tax on another adjusted gross income the lesson
-// can draw for the filing status, within about a fifth of the key's, with
-// the same deductions and exemptions.
+// Each distractor is the tax a student reaches by one mistake with this
+// problem's own numbers: the wrong deduction (the smaller one, both, none),
+// the exemptions left out or miscounted, the schedule's neighbouring
+// bracket or the other filing status's schedule, the bracket's rate on the
+// whole taxable income, the base tax left out or the rate taken on the
+// income above nothing. No tax is above 39.6% of the income.
 void PersonalIncomeTax::MakeChoices(Visit& v) {
-    const Incomes& drawn = incomesOf(p.filingStatus == "S");
-    ChoiceSpread incomes;
-    incomes.width = 1.2;
-    incomes.step = 1;
-    incomes.low = drawn.low;
-    incomes.high = drawn.high;
-    SpreadChoices(v.Choices, p.adjustedGrossIncome, incomes, [this](double income) {
-        return FormatMoneyCents(TaxFromSchedule(TaxableIncome(income, p.deductionUsed, p.exemptions), p.filingStatus));
+    const std::string& status = p.filingStatus;
+    const std::string other = status == "S" ? "M" : "S";
+    const Schedule& s = ScheduleOf(status);
+    const double income = p.adjustedGrossIncome, taxable = p.taxableIncome;
+    const double exemptions = double(p.exemptions);
+    const double smaller = std::min(p.TotalDeductions, p.standardDeduction);
+    const auto taxOn = [&](double deductions, double count) {
+        return TaxFromSchedule(TaxableIncome(income, deductions, count), status);
+    };
+    const size_t b = Bracket(s, taxable);
+    const auto byBracket = [&](size_t bracket) {
+        return RoundCents(s[bracket][3] + (taxable - s[bracket][1]) * (s[bracket][4] / 100));
+    };
+    Mistakes mistakes;
+    mistakes.reserve(16);
+    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
+        mistakes.push_back({name, value, weight});
+        mistakes.back().family = family;
+    };
+    add(p.TotalDeductions > p.standardDeduction ? "standard deduction taken for the larger itemised deductions"
+                                                : "itemised deductions taken for the larger standard deduction",
+        taxOn(smaller, exemptions), 1);
+    add("itemised and standard deductions both taken", taxOn(p.TotalDeductions + p.standardDeduction, exemptions), 1);
+    add("deductions left out", taxOn(0, exemptions), 1);
+    add("exemptions left out", taxOn(p.deductionUsed, 0), 2);
+    add("one exemption too many", taxOn(p.deductionUsed, exemptions + 1), 2);
+    if (exemptions > 1) add("one exemption too few", taxOn(p.deductionUsed, exemptions - 1), 2);
+    // One itemised deduction left out of the total or counted twice.
+    static const char* const kLeftOut[5] = {"", "state income tax deduction left out",
+                                            "property tax deduction left out", "mortgage interest left out",
+                                            "contributions left out"};
+    static const char* const kTwice[5] = {"", "state income tax deduction counted twice",
+                                          "property tax deduction counted twice", "mortgage interest counted twice",
+                                          "contributions counted twice"};
+    for (size_t k = 1; k <= 4; ++k) {
+        add(kLeftOut[k], taxOn(std::max(p.TotalDeductions - p.deductions[k], p.standardDeduction), exemptions), 5);
+        add(kTwice[k], taxOn(std::max(p.TotalDeductions + p.deductions[k], p.standardDeduction), exemptions), 6);
+    }
+    if (p.TotalDeductions <= p.standardDeduction)
+        add("standard deduction of the other filing status",
+            taxOn(std::max(p.TotalDeductions, status == "S" ? kStandardMarried : kStandardSingle), exemptions), 1);
+    if (exemptions > 1) {
+        add("exemptions counted as one", taxOn(p.deductionUsed, 1), 2);
+        add("the couple's two exemptions only", taxOn(p.deductionUsed, 2), 2);
+    }
+    add("tax on the adjusted gross income", TaxFromSchedule(income, status));
+    add("schedule of the other filing status", TaxFromSchedule(taxable, other));
+    if (b > 1) add("bracket below read from the schedule", byBracket(b - 1), 3);
+    if (b < 5) add("bracket above read from the schedule", byBracket(b + 1), 3);
+    add("bracket's rate on the whole taxable income", RoundCents(taxable * (s[b][4] / 100)), 4);
+    add("bracket's rate on the amount over without the base tax", RoundCents((taxable - s[b][1]) * (s[b][4] / 100)), 4);
+    // Keys lie nearer the middle of their range than mistakes do.
+    WeighByRatioDistance(mistakes, status == "S" ? kTypicalSingle : kTypicalJoint, 0.2);
+    MistakeOptions o;
+    o.high = income * 0.396;
+    o.spread.width = 1.25;
+    o.spread.step = 0.01;
+    o.spread.keepStep = true;
+    o.spread.stepFromKey = true;
+    // A spread tax is the tax of another whole-dollar income in the key's
+    // bracket.
+    const long long base = std::llround(s[b][3] * 100), rate = std::llround(s[b][4]);
+    const double floor = s[b][1], ceiling = s[b][2];
+    o.spread.keyCanBe = [base, rate, floor, ceiling](double tax) {
+        const long long over = std::llround(tax * 100) - base;
+        return over >= 0 && over % rate == 0 && floor + double(over / rate) <= ceiling;
+    };
+    // A bracket's tax has cents of its own kind: a 15% tax on whole dollars
+    // is a whole number of nickels, a 28% one a whole number of 4 cents
+    // past the base tax's. A tax worked in another bracket would end unlike
+    // this problem's.
+    KeepEndingsAlike(mistakes, p.tax, [](long long cents, long long key) {
+        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 2 == 0) == (key % 2 == 0);
     });
-    v.CorrectChoice = 1;
+    const long long keyCents = std::llround(p.tax * 100) % 100;
+    for (Mistake& m : mistakes)
+        if (std::llround(m.value * 100) % 4 != keyCents % 4) m.weight *= kOtherFourths;
+    PlacedMoneyChoices(v, p.tax, mistakes, o);
 }
 
 std::string PersonalIncomeTax::StatementText(int type) const {

@@ -65,26 +65,68 @@ void PropertyTax::GenerateProblem(Visit& v) {
     p.tax = RoundCents(p.assessedValuation * (p.taxRate / 100));
 }
 
-// Each distractor is the tax at another rate the lesson can draw, within
-// about a fifth of the key's rate. A tax in whole dollars has too few such
-// rates whose taxes are whole dollars too: its distractors are spread
-// around it.
+// Each distractor is the tax a student reaches by one mistake with this
+// problem's own numbers: a rate rounded or misread, the market value or the
+// assessed valuation rounded before the next step, the assessment rate
+// rounded to the nearest five percent. The far mistakes (the assessment
+// rate left out, the tax rate read per $1,000) stand in the table too; the
+// band keeps them out, as their size would give them away. No tax is above
+// the tax on the whole market value.
 void PropertyTax::MakeChoices(Visit& v) {
-    if (std::llround(p.tax * 100) % 100 == 0) {
-        SpreadMoneyChoices(v.Choices, p.tax, FormatMoneyCents);
-        return;
-    }
-    ChoiceSpread rates;
-    rates.width = 1.2;
-    rates.step = 0.01;
-    rates.keepStep = true;
-    rates.low = 4.51;
-    rates.high = 6.49;
-    rates.keyCanBe = [](double rate) { return std::llround(rate * 100) % 10 != 0; };
-    const double assessed = p.assessedValuation;
-    SpreadChoices(v.Choices, p.taxRate, rates,
-                  [assessed](double rate) { return FormatMoneyCents(RoundCents(assessed * (rate / 100))); });
-    v.CorrectChoice = 1;
+    const double market = p.marketValue, assessed = p.assessedValuation, rate = p.taxRate;
+    const auto tax = [](double valuation, double percent) { return RoundCents(valuation * (percent / 100)); };
+    const auto assessedAt = [](double value, double percent) { return RoundCents(value * (percent / 100)); };
+    // The rate's hundredths: 5.47 is 5, 4 and 7.
+    const long long hundredths = std::llround(rate * 100);
+    const double units = double(hundredths / 100), tenths = double(hundredths / 10 % 10),
+                 last = double(hundredths % 10);
+    Mistakes mistakes;
+    mistakes.reserve(16);
+    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
+        mistakes.push_back({name, value, weight});
+        mistakes.back().family = family;
+    };
+    add("assessment rate left out", tax(market, rate));
+    add("tax rate read per $1,000", tax(assessed, rate / 10));
+    add("tax rate's last two digits swapped", tax(assessed, units + last / 10 + tenths / 100));
+    add("tax rate's first two digits swapped", tax(assessed, tenths + units / 10 + last / 100));
+    add("tax rate rounded to a whole percent", tax(assessed, double((hundredths + 50) / 100)), 2);
+    add("tax rate cut to a whole percent", tax(assessed, units), 2);
+    add("tax rate rounded to one decimal", tax(assessed, double((hundredths + 5) / 10) / 10), 3);
+    add("tax rate cut to one decimal", tax(assessed, double(hundredths / 10) / 10), 3);
+    add("assessment rate rounded to the nearest 5%",
+        tax(assessedAt(market, RoundToMultiple(p.assessmentRate, 5)), rate), 4);
+    for (double unit : {10000.0, 25000.0, 50000.0, 100000.0})
+        add(unit == 10000   ? "market value rounded to the nearest $10,000"
+            : unit == 25000 ? "market value rounded to the nearest $25,000"
+            : unit == 50000 ? "market value rounded to the nearest $50,000"
+                            : "market value rounded to the nearest $100,000",
+            tax(assessedAt(RoundToMultiple(market, unit), p.assessmentRate), rate));
+    add("assessed valuation rounded to the nearest $10,000", tax(RoundToMultiple(assessed, 10000), rate));
+    add("assessed valuation rounded to the nearest $1,000", tax(RoundToMultiple(assessed, 1000), rate));
+    add("assessment rate rounded to the nearest 10%",
+        tax(assessedAt(market, RoundToMultiple(p.assessmentRate, 10)), rate), 4);
+    MistakeOptions o;
+    o.high = tax(market, rate);
+    // Cents of a kind the key's are not in show a rounded step.
+    KeepEndingsAlike(mistakes, p.tax, [](long long cents, long long key) {
+        return (cents % 10 == 0) == (key % 10 == 0) && (cents % 25 == 0) == (key % 25 == 0);
+    });
+    // A spread tax is the tax of this assessed valuation at another rate
+    // with two decimals, as a key is.
+    o.spread.width = 1.2;
+    o.spread.step = 0.01;
+    o.spread.keepStep = true;
+    o.spread.stepFromKey = true;
+    // (A key in whole dollars, which few rates give, takes whole dollars
+    // spread about it instead.)
+    if (std::llround(p.tax * 100) % 100 != 0)
+        o.spread.keyCanBe = [assessed](double amount) {
+            const double hundredths = std::round(amount * 10000 / assessed);
+            return std::llround(assessed * hundredths / 100) == std::llround(amount * 100) &&
+                   std::llround(hundredths) % 10 != 0;
+        };
+    PlacedMoneyChoices(v, p.tax, mistakes, o);
 }
 
 std::string PropertyTax::StatementText() const {

@@ -47,9 +47,10 @@ const std::vector<OpenType> kOpen = {
     // percent gives a cost or price outside the items' usual range.
     {"MARKUP ON COST", 3, 2, 32.5, 0},
     {"MARKUP ON SELLING PRICE", 3, 2, 30.6, 0},
-    // Wrong splits of the loss: the key alone gives the first company the
-    // largest share.
-    {"FIRE INSURANCE", 3, 3, 54.8, 0},
+    // Shared losses: the keys take 213 texts (71 losses, 3 splits), and a
+    // set of shares that adds up to the loss is the key of no other problem,
+    // so a student who remembers the commonest keys finds them.
+    {"FIRE INSURANCE", 3, 3, 33.9, 0},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {

@@ -20,12 +20,15 @@ std::string positiveAmount(const std::string& choice) { return ParseCents(choice
 }  // namespace
 
 void AddTaxesInsurance(Checks& checks) {
-    // Whatever the two rates, the tax is less than the property is worth.
+    // Property is assessed at no more than it is worth: the tax is at most
+    // the tax rate taken of the whole market value.
     checks["PROPERTY TAX"] = {[](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
                                   const auto& p = dynamic_cast<const PropertyTax&>(lesson).p;
                                   const std::int64_t shown = ParseCents(choice);
                                   if (shown <= 0) return "no tax above $0";
-                                  if (shown > cents(p.marketValue)) return "a tax above the market value";
+                                  const std::int64_t rate = std::llround(p.taxRate * 100);
+                                  if (shown * 10000 > std::llround(p.marketValue) * 100 * rate)
+                                      return "a tax above the rate taken of the market value";
                                   return "";
                               },
                               false};
@@ -40,7 +43,7 @@ void AddTaxesInsurance(Checks& checks) {
                                              return "a tax above 39.6% of the income";
                                          return "";
                                      },
-                                     false};
+                                     true};
     // A payment under a coinsurance clause is a part of the loss; the
     // companies' shares of a loss add up to it.
     checks["FIRE INSURANCE"] = {[](const LessonContent& lesson, const Visit& v,

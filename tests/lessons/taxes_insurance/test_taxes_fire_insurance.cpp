@@ -3,6 +3,7 @@
 // (each distractor the answer of another value the statement could show),
 // the lesson's worked numbers on its example screens, and where the lines
 // of the worked solutions stand.
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -206,21 +207,45 @@ private slots:
                 QCOMPARE(wiper[5], "Premium for contents = " + std::to_string(contents / 100) + kTimes +
                                        MoneyText(cRate, true) + " = " + MoneyText(cPremium, true));
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
-                // Each distractor is the premium of another building value
-                // the statement could show, with the same contents; the four
-                // values lie within a window whose top is 1.3 times its
-                // bottom ($500 of rounding either way).
-                std::int64_t low = building, high = building;
-                for (int k = 2; k <= 4; ++k) {
-                    const std::int64_t d = ParseCents(v.Choices[size_t(k)]) - cPremium;
-                    const std::int64_t other = d / bRate * 100;
-                    QVERIFY2(d % bRate == 0 && other % 500 == 0 && other >= 110000 && other <= 180000 &&
-                                 other != building,
-                             where + ": " + v.Choices[size_t(k)].c_str());
-                    low = std::min(low, other);
-                    high = std::max(high, other);
+                // Each distractor is the premium under the mistake it is
+                // named by, worked here from the statement and the rate
+                // table; a spread one is a whole number of nickels away
+                // within a quarter of the key.
+                const auto worked = [&](int rr, int cc, bool buildingRate, bool contentsRate) {
+                    const std::int64_t b = kRates[rr][2 * cc], k = kRates[rr][2 * cc + 1];
+                    return building / 100 * (buildingRate ? b : k) + contents / 100 * (contentsRate ? k : b);
+                };
+                std::multimap<std::string, std::int64_t> named = {
+                    {"building rate used for the contents too", worked(r, c, true, false)},
+                    {"contents rate used for the building too", worked(r, c, false, true)},
+                    {"building and contents rates swapped", building / 100 * cRate + contents / 100 * bRate},
+                    {"contents premium left out", bPremium},
+                    {"building premium left out", cPremium},
+                    {"values taken per $1,000", DivRound(total, 10)}};
+                for (int o : {r - 1, r + 1})
+                    if (o >= 0 && o <= 4) {
+                        named.insert({"rates of the neighbouring territorial rating", worked(o, c, true, true)});
+                        named.insert({"building rate from the neighbouring rating",
+                                      building / 100 * kRates[o][2 * c] + cPremium});
+                        named.insert({"contents rate from the neighbouring rating",
+                                      bPremium + contents / 100 * kRates[o][2 * c + 1]});
+                    }
+                for (int o : {c - 1, c + 1})
+                    if (o >= 0 && o <= 2)
+                        named.insert({"rates of the neighbouring building class", worked(r, o, true, true)});
+                for (size_t k = 2; k <= 4; ++k) {
+                    const std::int64_t d = ParseCents(v.Choices[k]);
+                    const std::string& name = v.ChoiceMistakes[k];
+                    if (name == kSpreadChoice) {
+                        QVERIFY2((d - total) % 5 == 0 && d * 100 <= total * 125 && d * 125 >= total * 100,
+                                 where + ": " + v.Choices[k].c_str());
+                        continue;
+                    }
+                    const auto [from, to] = named.equal_range(name);
+                    bool found = false;
+                    for (auto it = from; it != to; ++it) found = found || it->second == d;
+                    QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
                 }
-                QVERIFY2((high - 500) * 10 <= (low + 500) * 13, where);
             } else if (type == 2) {
                 QCOMPARE(int(sol.steps.size()), 7);
                 const std::string business = between(s, "", " owns a building valued at ", pos);
@@ -305,38 +330,37 @@ private slots:
                     share[j] = loss * kSplits[row][j] / 100;
                 }
                 QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
-                // Every distractor's shares add up to the loss, each to the
-                // nearest $100; a swap or an equal split is the key's shares
-                // moved or the loss in thirds (Company A taking the odd
-                // hundreds).
-                const std::int64_t third = DivRound(loss, 300) * 100;
-                std::map<std::string, std::string> moved = {
-                    {"shares of Companies A and B swapped", sharesText(share[1], share[0], share[2])},
-                    {"shares of Companies A and C swapped", sharesText(share[2], share[1], share[0])},
-                    {"shares of Companies B and C swapped", sharesText(share[0], share[2], share[1])},
-                    {"loss split equally", sharesText(loss - 2 * third, third, third)},
-                };
-                // One company's coverage counted twice: the loss split by
-                // the percents with that one doubled, B and C to the nearest
-                // $100 and A the rest.
-                const auto twice = [&](int doubled) {
-                    std::int64_t w[3] = {kSplits[row][0], kSplits[row][1], kSplits[row][2]};
-                    w[doubled] *= 2;
-                    const std::int64_t sum = w[0] + w[1] + w[2];
-                    const std::int64_t b = DivRound(loss * w[1], sum * 100) * 100;
-                    const std::int64_t c = DivRound(loss * w[2], sum * 100) * 100;
-                    return sharesText(loss - b - c, b, c);
-                };
-                moved["Company A's coverage counted twice"] = twice(0);
-                moved["Company B's coverage counted twice"] = twice(1);
-                moved["Company C's coverage counted twice"] = twice(2);
+                // Every distractor keeps Company A's share and adds up to the
+                // loss, each share a multiple of $100; the company a mistake
+                // names is paid its coverage times the wrong ratio (to the
+                // nearest $100), the other taking what is left.
+                const auto nearest = [](double x, double unit) { return std::floor(x / unit + 0.5) * unit; };
+                const double l = double(loss), t = double(total);
+                const std::pair<const char*, double> ratios[] = {
+                    {"with the loss added to the whole coverage", l / (t + l)},
+                    {"with the loss taken from the whole coverage", l / (t - l)},
+                    {"by the ratio rounded to hundredths", nearest(l / t, 0.01)},
+                    {"by the ratio rounded to thousandths", nearest(l / t, 0.001)},
+                    {"by the coverage rounded to $100,000", l / nearest(t, 100000)},
+                    {"by the coverage rounded to $50,000", l / nearest(t, 50000)}};
+                std::map<std::string, std::string> named;
+                for (int company : {1, 2})
+                    for (const auto& [how, ratio] : ratios) {
+                        const std::int64_t wrong = std::llround(nearest(double(face[company]) * ratio, 100));
+                        const std::int64_t rest = loss - share[0] - wrong;
+                        named[std::string(company == 1 ? "Company B's share " : "Company C's share ") + how] =
+                            company == 1 ? sharesText(share[0], wrong, rest) : sharesText(share[0], rest, wrong);
+                    }
                 for (size_t k = 2; k <= 4; ++k) {
                     const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
                     QCOMPARE(amounts.size(), size_t(3));
                     QVERIFY2(amounts[0] + amounts[1] + amounts[2] == loss * 100, where + ": " + v.Choices[k].c_str());
+                    QVERIFY2(amounts[0] == share[0] * 100, where + ": " + v.Choices[k].c_str());
                     for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 10000 == 0, where);
-                    const auto m = moved.find(v.ChoiceMistakes[k]);
-                    if (m != moved.end()) QCOMPARE(v.Choices[k], m->second);
+                    if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
+                    const auto m = named.find(v.ChoiceMistakes[k]);
+                    QVERIFY2(m != named.end() && v.Choices[k] == m->second,
+                             where + ": " + v.ChoiceMistakes[k].c_str() + " " + v.Choices[k].c_str());
                 }
                 QCOMPARE(std::set<std::string>(v.Choices.begin() + 1, v.Choices.begin() + 5).size(), size_t(4));
                 // The worked solution ends on the same three amounts.
@@ -453,18 +477,34 @@ private slots:
                              "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
                              "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
                              "the amount of the loss paid by each of the companies."));
-        // The first mistake each time: the three swaps of two companies'
-        // shares, each adding up to the loss as the key does.
-        plat::ScriptedRandom src{0.0f, 0.0f, 0.0f};
-        plat::setRandomSource(&src);
-        Visit v;
-        lesson.MakeChoices(v);
-        plat::setRandomSource(nullptr);
-        QCOMPARE(src.draws(), 3);
-        QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
-        QCOMPARE(v.Choices[2], std::string("Company A: $45,000, Company B: $75,000, Company C: $30,000"));
-        QCOMPARE(v.Choices[3], std::string("Company A: $30,000, Company B: $45,000, Company C: $75,000"));
-        QCOMPARE(v.Choices[4], std::string("Company A: $75,000, Company B: $30,000, Company C: $45,000"));
+        // The wrong ratios this loss gives ($150,000 of $600,000): B at
+        // $150,000/$750,000 or $150,000/$450,000 of its coverage, or C so,
+        // the other taking what A's $75,000 leaves. The rounded ratios and
+        // coverages are exact here and give the key.
+        const std::map<std::string, std::string> wrong = {
+            {"Company B's share with the loss added to the whole coverage",
+             "Company A: $75,000, Company B: $36,000, Company C: $39,000"},
+            {"Company B's share with the loss taken from the whole coverage",
+             "Company A: $75,000, Company B: $60,000, Company C: $15,000"},
+            {"Company C's share with the loss added to the whole coverage",
+             "Company A: $75,000, Company B: $51,000, Company C: $24,000"},
+            {"Company C's share with the loss taken from the whole coverage",
+             "Company A: $75,000, Company B: $35,000, Company C: $40,000"}};
+        for (double draw : {0.0, 0.3, 0.6, 0.9}) {
+            plat::ScriptedRandom src;
+            for (int i = 0; i < 500; ++i) src.push(float(draw));
+            plat::setRandomSource(&src);
+            Visit v;
+            lesson.MakeChoices(v);
+            plat::setRandomSource(nullptr);
+            QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
+            for (size_t k = 2; k <= 4; ++k) {
+                if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
+                const auto m = wrong.find(v.ChoiceMistakes[k]);
+                QVERIFY2(m != wrong.end() && m->second == v.Choices[k],
+                         (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
+            }
+        }
 
         int pauses = 0;
         const auto log = runSolution(lesson, &pauses);

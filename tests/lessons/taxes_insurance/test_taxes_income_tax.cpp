@@ -1,10 +1,11 @@
 // Personal income tax: the tables word for word, every seed's problem of
 // both filing statuses against an exact computation from the amounts the
-// statement shows (each distractor the tax on another income), the
+// statement shows (each distractor the tax under a named mistake), the
 // schedule's worked numbers, and the tax form of a
 // worked solution as the lesson panel shows it.
 #include <cctype>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/drawing/busywait.h"
@@ -14,6 +15,7 @@
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -71,11 +73,13 @@ std::string cut(const std::string& s, const std::string& before, const std::stri
 }
 std::int64_t dollars(const std::string& money) { return ParseCents(money) / 100; }
 
-// The tax in cents on a whole-dollar income from the first two brackets
-// (the only ones a problem reaches), with the percentage applied to the
-// part above the floor.
+// The tax in cents on a whole-dollar income from the first three brackets
+// (a problem reaches two; a mistake may reach the third), with the
+// percentage applied to the part above the floor.
 std::int64_t taxCents(std::int64_t income, bool single) {
     const std::int64_t ceiling = single ? 22750 : 38000, base = single ? 341250 : 570000;
+    const std::int64_t second = single ? 55100 : 91850, base3 = single ? 1247050 : 2077800;
+    if (income > second) return base3 + (income - second) * 31;
     return income <= ceiling ? income * 15 : base + (income - ceiling) * 28;
 }
 }  // namespace
@@ -185,28 +189,61 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the tax on another adjusted gross income of
-            // the filing status's range, with the same deductions and
-            // exemptions; the four incomes lie within a window whose top is
-            // 1.2 times its bottom (a dollar of rounding either way).
-            const std::int64_t lowest = single ? 25000 : 45000, highest = single ? 50000 : 75000;
-            std::int64_t low = agi, high = agi;
-            for (int k = 2; k <= 4; ++k) {
-                const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
-                std::int64_t a = lowest, b = highest;  // the tax grows with the income
-                while (a < b) {
-                    const std::int64_t m = (a + b) / 2;
-                    if (taxCents(m - used - 2450 * exemptions, single) < shown)
-                        a = m + 1;
-                    else
-                        b = m;
-                }
-                QVERIFY2(taxCents(a - used - 2450 * exemptions, single) == shown && a != agi,
-                         where + ": " + v.Choices[size_t(k)].c_str());
-                low = std::min(low, a);
-                high = std::max(high, a);
+            // Each distractor is the tax under the mistake it is named by,
+            // worked here from the statement and the schedules; a spread one
+            // is the tax on another income of the key's bracket, within a
+            // quarter of the key.
+            const auto taxOn = [&](std::int64_t deductions, std::int64_t count) {
+                return taxCents(agi - deductions - 2450 * count, single);
+            };
+            const int bracket = taxable <= (single ? 22750 : 38000) ? 0 : 1;
+            const std::int64_t smaller = std::min(total, standard);
+            std::multimap<std::string, std::int64_t> named = {
+                {total > standard ? "standard deduction taken for the larger itemised deductions"
+                                  : "itemised deductions taken for the larger standard deduction",
+                 taxOn(smaller, exemptions)},
+                {"itemised and standard deductions both taken", taxOn(total + standard, exemptions)},
+                {"deductions left out", taxOn(0, exemptions)},
+                {"exemptions left out", taxOn(used, 0)},
+                {"one exemption too many", taxOn(used, exemptions + 1)},
+                {"one exemption too few", taxOn(used, exemptions - 1)},
+                {"exemptions counted as one", taxOn(used, 1)},
+                {"the couple's two exemptions only", taxOn(used, 2)},
+                {"standard deduction of the other filing status",
+                 taxOn(std::max(total, single ? std::int64_t(6350) : std::int64_t(3800)), exemptions)},
+                {"tax on the adjusted gross income", taxCents(agi, single)},
+                {"schedule of the other filing status", taxCents(taxable, !single)},
+                {"bracket below read from the schedule", taxable * 15},
+                {"bracket above read from the schedule",
+                 bracket == 0 ? (single ? 341250 : 570000) + (taxable - (single ? 22750 : 38000)) * 28
+                              : (single ? 1247050 : 2077800) + (taxable - (single ? 55100 : 91850)) * 31},
+                {"bracket's rate on the whole taxable income", taxable * (bracket == 0 ? 15 : 28)},
+                {"bracket's rate on the amount over without the base tax",
+                 bracket == 0 ? taxable * 15 : (taxable - (single ? 22750 : 38000)) * 28}};
+            const char* const kinds[4] = {"state income tax deduction", "property tax deduction", "mortgage interest",
+                                          "contributions"};
+            for (int k = 0; k < 4; ++k) {
+                named.insert(
+                    {std::string(kinds[k]) + " left out", taxOn(std::max(total - d[k], standard), exemptions)});
+                named.insert(
+                    {std::string(kinds[k]) + " counted twice", taxOn(std::max(total + d[k], standard), exemptions)});
             }
-            QVERIFY2((high - 1) * 10 <= (low + 1) * 12, where);
+            for (size_t k = 2; k <= 4; ++k) {
+                const std::int64_t shown = ParseCents(v.Choices[k]);
+                const std::string& name = v.ChoiceMistakes[k];
+                QVERIFY2(shown > 0 && shown * 1000 <= agi * 100 * 396, where + ": " + v.Choices[k].c_str());
+                if (name == kSpreadChoice) {
+                    const std::int64_t base = bracket == 0 ? 0 : single ? 341250 : 570000;
+                    const std::int64_t rate = bracket == 0 ? 15 : 28;
+                    QVERIFY2((shown - base) % rate == 0 && shown * 100 <= tax * 125 && shown * 125 >= tax * 100,
+                             where + ": " + v.Choices[k].c_str());
+                    continue;
+                }
+                const auto [from, to] = named.equal_range(name);
+                bool found = false;
+                for (auto it = from; it != to; ++it) found = found || it->second == shown;
+                QVERIFY2(found, where + ": " + name.c_str() + " " + v.Choices[k].c_str());
+            }
 
             const taxins::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(int(sol.steps.size()), 12);

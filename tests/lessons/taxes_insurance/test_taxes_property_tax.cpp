@@ -1,8 +1,9 @@
 // Property tax: every seed's problem against an exact computation from the
-// amounts the statement shows, distinct choices, each distractor the tax at another rate, the worked solution's
+// amounts the statement shows, distinct choices, each distractor the tax under a named mistake, the worked solution's
 // result; the lesson's worked numbers and where its formula lines stand.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/drawing/busywait.h"
@@ -12,6 +13,7 @@
 #include "lessons/stores.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "runner/answers.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -108,32 +110,46 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the tax at another rate the statement could
-            // show, the four rates within a window whose top is 1.2 times
-            // its bottom (one hundredth of rounding either way). A tax in
-            // whole dollars has whole-dollar distractors within 1.25 of it.
-            const bool whole = tax % 100 == 0;
-            std::int64_t low = whole ? tax : r, high = low;
-            for (int k = 2; k <= 4; ++k) {
-                const std::int64_t d = ParseCents(v.Choices[size_t(k)]);
-                std::int64_t x = d;
-                if (whole) {
-                    QVERIFY2(d % 100 == 0, where + ": " + v.Choices[size_t(k)].c_str());
-                } else {
-                    x = 0;
-                    for (std::int64_t other = DivRound(d * 100, assessed) - 1; other <= DivRound(d * 100, assessed) + 1;
-                         ++other)
-                        if (DivRound(assessed * other, 100) == d) x = other;
-                    QVERIFY2(x >= 451 && x <= 649 && x % 10 != 0 && x != r,
-                             where + ": " + v.Choices[size_t(k)].c_str());
+            // Each distractor is the tax under the mistake it is named by,
+            // worked here from the statement; a spread one is the tax of
+            // this assessed valuation at another rate of two decimals
+            // (whole dollars against a key in whole dollars), within a
+            // quarter of the key.
+            // None is above the tax on the whole market value.
+            const auto taxAt = [](std::int64_t valuation, std::int64_t hundredths) {
+                return DivRound(valuation * hundredths, 100);
+            };
+            const auto nearest = [](std::int64_t x, std::int64_t unit) { return (x + unit / 2) / unit * unit; };
+            const std::int64_t units = r / 100, tenths = r / 10 % 10, last = r % 10;
+            const std::map<std::string, std::int64_t> named = {
+                {"tax rate's last two digits swapped", taxAt(assessed, units * 100 + last * 10 + tenths)},
+                {"tax rate's first two digits swapped", taxAt(assessed, tenths * 100 + units * 10 + last)},
+                {"tax rate rounded to a whole percent", taxAt(assessed, (r + 50) / 100 * 100)},
+                {"tax rate cut to a whole percent", taxAt(assessed, units * 100)},
+                {"tax rate rounded to one decimal", taxAt(assessed, (r + 5) / 10 * 10)},
+                {"tax rate cut to one decimal", taxAt(assessed, r / 10 * 10)},
+                {"assessment rate rounded to the nearest 5%", taxAt(market * nearest(a, 5) / 100, r)},
+                {"assessment rate rounded to the nearest 10%", taxAt(market * nearest(a, 10) / 100, r)},
+                {"market value rounded to the nearest $10,000", taxAt(nearest(market, 10000) * a / 100, r)},
+                {"market value rounded to the nearest $25,000", taxAt(nearest(market, 25000) * a / 100, r)},
+                {"market value rounded to the nearest $50,000", taxAt(nearest(market, 50000) * a / 100, r)},
+                {"market value rounded to the nearest $100,000", taxAt(nearest(market, 100000) * a / 100, r)},
+                {"assessed valuation rounded to the nearest $10,000", taxAt(nearest(assessed, 10000), r)},
+                {"assessed valuation rounded to the nearest $1,000", taxAt(nearest(assessed, 1000), r)}};
+            for (size_t k = 2; k <= 4; ++k) {
+                const std::int64_t d = ParseCents(v.Choices[k]);
+                QVERIFY2(d > 0 && d <= taxAt(market, r), where + ": " + v.Choices[k].c_str());
+                if (v.ChoiceMistakes[k] == kSpreadChoice) {
+                    const std::int64_t other = DivRound(d * 100, assessed);
+                    QVERIFY2((tax % 100 == 0 ? d % 100 == 0 : taxAt(assessed, other) == d && other % 10 != 0) &&
+                                 d * 100 <= tax * 125 && d * 125 >= tax * 100,
+                             where + ": " + v.Choices[k].c_str());
+                    continue;
                 }
-                low = std::min(low, x);
-                high = std::max(high, x);
+                const auto m = named.find(v.ChoiceMistakes[k]);
+                QVERIFY2(m != named.end() && m->second == d,
+                         where + ": " + v.ChoiceMistakes[k].c_str() + " " + v.Choices[k].c_str());
             }
-            if (whole)
-                QVERIFY2((high - 100) * 100 <= (low + 100) * 125, where);
-            else
-                QVERIFY2((high - 1) * 10 <= (low + 1) * 12, where);
 
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
