@@ -1,5 +1,11 @@
 #include "lessons/depreciation/declining_balance.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
@@ -16,6 +22,99 @@ const std::array<std::string, 7>& RateChoiceTexts() {
 }
 
 const std::string kX(1, char(215));
+
+// The declining-balance rate of a life: 0.4 for 5 years, 0.3333 for 6 ...
+double RateOfLife(int life) {
+    for (size_t i = 1; i <= 6; ++i)
+        if (UsefulLives()[i] == life) return std::stod(DropRightChars(RateChoiceTexts()[i], 1)) / 100;
+    return 0;
+}
+
+// The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
+// book value at its end) or 4 (the accumulated depreciation), each worked
+// from the problem's numbers; `key` the answer, `rules` the type's.
+Mistakes DecliningMistakes(int type, double C, double S, int L, int k, double& key, accelerated::AmountRules& rules) {
+    const double r = RateOfLife(L);
+    const ScheduleEnd right = WorkDecliningBalance(C, S, r, k), notDoubled = WorkDecliningBalance(C, S, r / 2, k),
+                      twice = WorkDecliningBalance(C, S, 2 * r, k), oneAndHalf = WorkDecliningBalance(C, S, 0.75 * r, k),
+                      salvageFirst = WorkDecliningBalance(C, S, r, k, S), before = WorkDecliningBalance(C, S, r, k - 1),
+                      after = WorkDecliningBalance(C, S, r, k + 1);
+    // How often the rate of each other life is taken.
+    constexpr double kLife = 0.5;
+    // The schedules worked with the rate of another life: the rate read for
+    // the wrong life.
+    std::array<ScheduleEnd, 7> lives{};
+    for (size_t i = 1; i <= 6; ++i)
+        if (UsefulLives()[i] != L) lives[i] = WorkDecliningBalance(C, S, RateOfLife(UsefulLives()[i]), k);
+    auto wrongLives = [&, kLife](Mistakes m, const std::function<double(const ScheduleEnd&)>& answer) {
+        for (size_t i = 1; i <= 6; ++i)
+            if (UsefulLives()[i] != L)
+                m.push_back({"the rate of a " + NumberText(UsefulLives()[i]) + "-year life", answer(lives[i]), kLife});
+        return m;
+    };
+    const double year = right.depreciation, book = right.book, accumulated = C - book;
+    const double straight = (C - S) / L, onCost = RoundWhole(C * r);
+    // A year too few and one too many never stand together: the key would
+    // be their middle.
+    constexpr int kYears = 1;
+    // Amounts worked from the cost alone come out rounder than keys: drawn
+    // less often.
+    constexpr double kClean = 0.3;
+    using accelerated::Family;
+    switch (type) {
+        case 2:
+            key = year;
+            rules.low = 1;
+            rules.high = C - S;
+            rules.typical = 2000;
+            rules.rankWeights = {1.66, 0.96, 0.71, 1.05};
+            return wrongLives({{"the straight-line rate, not doubled", notDoubled.depreciation},
+                    {"the rate doubled twice", twice.depreciation},
+                    {"1.5 times the straight-line rate, not 2", oneAndHalf.depreciation},
+                    {"the salvage value subtracted first", salvageFirst.depreciation},
+                    Family(kYears, {"one year too few", before.depreciation}),
+                    Family(kYears, {"one year too many", after.depreciation}),
+                    {"the rate taken on the cost, not the book value", onCost, kClean},
+                    {"the rate taken on cost less salvage value", (C - S) * r, kClean},
+                    {"straight-line depreciation", straight, kClean},
+                    {"the accumulated depreciation for the year's", accumulated, 0.5}},
+                   [](const ScheduleEnd& e) { return e.depreciation; });
+        case 3:
+            key = book;
+            rules.low = S;
+            rules.high = C;
+            rules.typical = 8000;
+            rules.rankWeights = {0.62, 0.87, 1.2, 1.82};
+            return wrongLives({{"the straight-line rate, not doubled", notDoubled.book},
+                    {"the rate doubled twice", twice.book},
+                    {"1.5 times the straight-line rate, not 2", oneAndHalf.book},
+                    {"the salvage value subtracted first", salvageFirst.book},
+                    Family(kYears, {"one year too few", before.book}),
+                    Family(kYears, {"one year too many", after.book}),
+                    {"book value and accumulated depreciation swapped", accumulated},
+                    {"the rate taken on the cost every year", C - k * onCost, kClean},
+                    {"straight-line depreciation", C - k * straight, kClean},
+                    {"only the year's depreciation subtracted", C - year}},
+                   [](const ScheduleEnd& e) { return e.book; });
+        default:
+            key = accumulated;
+            rules.low = 1;
+            rules.high = C - S;
+            rules.typical = 8000;
+            rules.rankWeights = {1.31, 1.1, 0.85, 0.87};
+            return wrongLives({{"the straight-line rate, not doubled", C - notDoubled.book},
+                    {"the rate doubled twice", C - twice.book},
+                    {"1.5 times the straight-line rate, not 2", C - oneAndHalf.book},
+                    {"the salvage value subtracted first", C - salvageFirst.book},
+                    Family(kYears, {"one year too few", C - before.book}),
+                    Family(kYears, {"one year too many", C - after.book}),
+                    {"book value and accumulated depreciation swapped", book},
+                    {"the rate taken on the cost every year", k * onCost, kClean},
+                    {"straight-line depreciation", k * straight, kClean},
+                    {"only the year's depreciation", year}},
+                   [C](const ScheduleEnd& e) { return C - e.book; });
+    }
+}
 
 }  // namespace
 
@@ -76,19 +175,62 @@ void DecliningBalanceDepreciation::Schedule() {
 }
 
 void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
+    const int L = p.life, k = p.k;
     if (p.type == 1) {
-        // Every life is drawn as often: so is every rate.
-        static const FewValues rates = [] {
-            std::vector<std::pair<std::string, double>> list;
-            for (int life = 1; life <= 6; ++life) list.push_back({RateChoiceTexts()[size_t(life)], 1});
-            return FewValues(std::move(list));
-        }();
-        FewValueChoices(v, RateText(), rates);
+        // The rates of the other lives, each as often a distractor as a key,
+        // named by the slip that gives it: the straight-line rate not
+        // doubled, doubled twice, taken 1.5 times, or the life misread.
+        Mistakes mistakes;
+        for (size_t i = 1; i <= 6; ++i) {
+            const int other = UsefulLives()[i];
+            if (other == L) continue;
+            std::string name = "the rate of a " + NumberText(other) + "-year life";
+            if (other == 2 * L)
+                name = "the straight-line rate, not doubled";
+            else if (2 * other == L)
+                name = "the straight-line rate doubled twice";
+            else if (3 * other == 4 * L)
+                name = "1.5 times the straight-line rate, not 2";
+            mistakes.push_back({name, 200.0 / other, RateChoiceTexts()[i]});
+        }
+        MistakeOptions o;
+        o.drawRank = false;
+        o.keyText = RateText();
+        MistakeChoices(
+            v.Choices, v.ChoiceMistakes, 200.0 / L, mistakes,
+            [](double percent) { return NumberText(RoundCents(percent)) + "%"; }, o);
+        v.CorrectChoice = 1;
         return;
     }
-    CostChoices(
-        v, p.cost, kDrawnCosts, p.salvage, kCostWindow, [this](double cost) { return AnswerForCost(*this, cost); },
-        ScheduleBounds(p.type, p.cost, p.salvage));
+    // Each type's mistakes weighed by how often keys end in their last two
+    // digits, over every problem the lesson draws.
+    static const std::array<accelerated::LastDigits, 5> digits = [] {
+        std::array<accelerated::LastDigits, 5> d;
+        for (int type = 2; type <= 4; ++type)
+            for (double cost = kDrawnCosts.least; cost <= kDrawnCosts.most; cost += kDrawnCosts.step) {
+                const double ends = cost == kDrawnCosts.least || cost == kDrawnCosts.most ? 0.5 : 1;
+                for (size_t life = 1; life <= 6; ++life)
+                    for (int percent = 14; percent <= 20; ++percent) {
+                        // 14: no salvage value, in one problem of five.
+                        const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
+                        const double share = percent == 14 ? 0.2 : 0.8 / 6;
+                        for (int year = 2; year <= 4; ++year) {
+                            const int L = UsefulLives()[life];
+                            if (std::pow(1 - RateOfLife(L), year) * cost < salvage) continue;
+                            double key = 0;
+                            accelerated::AmountRules rules;
+                            Mistakes m = DecliningMistakes(type, cost, salvage, L, year, key, rules);
+                            d[size_t(type)].add(key, m, rules, ends * share);
+                        }
+                    }
+            }
+        return d;
+    }();
+    double key = 0;
+    accelerated::AmountRules rules;
+    Mistakes mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, rules);
+    rules.digits = &digits[size_t(p.type)];
+    accelerated::AmountChoices(v, key, std::move(mistakes), rules);
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {
@@ -195,3 +337,168 @@ void Declining_Balance_Method_RunLesson() {
     DecliningBalanceDepreciation lesson;
     RunLesson(lesson);
 }
+
+ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int years, double base) {
+    ScheduleEnd end{0, cost};
+    for (int i = 1; i <= years; ++i) {
+        const double d = RoundWhole((end.book - base) * rate);
+        end.depreciation = end.book - d < salvage ? end.book - salvage : d;
+        end.book -= end.depreciation;
+    }
+    return end;
+}
+
+namespace accelerated {
+
+namespace {
+// How round a whole amount is: 100 for a multiple of $100, 10 of $10, else 1.
+int Roundness(double x) {
+    const auto n = std::llround(x);
+    return n % 100 == 0 ? 100 : n % 10 == 0 ? 10 : 1;
+}
+}  // namespace
+
+namespace {
+// Whether `m` (rounded to the dollar) can stand beside `key`: a value of
+// its own within the statement's bounds and the band.
+bool Shown(Mistake& m, double key, const AmountRules& rules) {
+    m.value = RoundWhole(m.value);
+    if (!std::isfinite(m.value) || m.weight <= 0 || m.value < std::max(1.0, rules.low) || m.value > rules.high ||
+        m.value == key)
+        return false;
+    return rules.band <= 0 || (m.value <= key * rules.band && m.value * rules.band >= key);
+}
+
+int LastTwo(double x) { return int(std::llround(x) % 100); }
+
+// `to` is `from` changed by a whole or half percent, to the dollar.
+bool PercentChange(double from, double to) {
+    for (double per : {100.0, 200.0}) {
+        const double j = std::round(to / from * per);
+        if (std::fabs(from * j / per - to) <= 0.5 + 1e-9) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void LastDigits::add(double key, Mistakes mistakes, const AmountRules& rules, double weight) {
+    keys[size_t(LastTwo(key))] += weight;
+    std::array<double, 2> total{};
+    for (Mistake& m : mistakes)
+        if (Shown(m, key, rules)) total[m.value < key ? 0 : 1] += m.weight;
+    for (Mistake& m : mistakes)
+        if (Shown(m, key, rules)) {
+            const size_t side = m.value < key ? 0 : 1;
+            shown[side][size_t(LastTwo(m.value))] += weight * m.weight / total[side];
+            sideTotal[side] += weight * m.weight / total[side];
+        }
+    keyTotal += weight;
+}
+
+double LastDigits::factor(double value, bool above) const {
+    const size_t d = size_t(LastTwo(value)), side = above ? 1 : 0;
+    if (sideTotal[side] <= 0) return 1;
+    return std::pow((keys[d] / keyTotal * 100 + 0.5) / (shown[side][d] / sideTotal[side] * 100 + 0.5), power);
+}
+
+void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& rules) {
+    // The mistakes this problem can show, each value once, by side of the key.
+    std::array<Mistakes, 2> sides;
+    for (Mistake m : mistakes) {
+        if (!Shown(m, key, rules)) continue;
+        if (Roundness(m.value) > Roundness(key)) m.weight *= rules.rounder;
+        if (rules.digits) m.weight *= rules.digits->factor(m.value, m.value > key);
+        if (PercentChange(key, m.value) || PercentChange(m.value, key)) {
+            if (rules.percentChange <= 0) continue;
+            m.weight *= rules.percentChange;
+        }
+        if (rules.typical > 0) {
+            const double d = std::log(m.value / rules.typical) / rules.scale;
+            m.weight /= 1 + d * d;
+        }
+        Mistakes& side = sides[m.value < key ? 0 : 1];
+        const auto same = std::find_if(side.begin(), side.end(), [&](const Mistake& o) { return o.value == m.value; });
+        if (same != side.end())
+            same->weight += m.weight;
+        else
+            side.push_back(m);
+    }
+    // The key's rank, drawn among those the mistakes can give, then the
+    // mistakes each side gives. A pair of one family on both sides of the
+    // key counts once.
+    int pairs = 0;
+    for (const Mistake& below : sides[0])
+        if (below.family != 0 &&
+            std::any_of(sides[1].begin(), sides[1].end(), [&](const Mistake& m) { return m.family == below.family; }))
+            ++pairs;
+    const int nb = int(sides[0].size()), na = int(sides[1].size());
+    std::array<double, 4> weights{};
+    double total = 0;
+    for (int r = 0; r < 4; ++r)
+        if (rules.spread > 0 || (r <= nb && 3 - r <= na && nb + na - pairs >= 3))
+            total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
+    if (total <= 0)
+        for (int r = 0; r < 4; ++r) total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
+    double draw = NextRandom() * total;
+    int rank = 0;
+    while (rank < 3 && draw >= weights[size_t(rank)]) draw -= weights[size_t(rank++)];
+    Mistakes picked;
+    auto take = [&](int side, int count) {
+        Mistakes& left = sides[size_t(side)];
+        for (; count > 0 && !left.empty(); --count) {
+            double sum = 0;
+            for (const Mistake& m : left) sum += m.weight;
+            double at = NextRandom() * sum;
+            size_t i = 0;
+            while (i + 1 < left.size() && at >= left[i].weight) at -= left[i++].weight;
+            const int family = left[i].family;
+            picked.push_back(left[i]);
+            left.erase(left.begin() + std::ptrdiff_t(i));
+            if (family != 0)
+                for (Mistakes& s : sides)
+                    std::erase_if(s, [&](const Mistake& m) { return m.family == family; });
+        }
+    };
+    take(0, rank);
+    const int below = int(picked.size());
+    take(1, 3 - rank);
+    // A side short of mistakes: amounts beside the key on that side, named
+    // as no mistake; where it has no room, the other side's mistakes.
+    const double low = std::max(1.0, rules.low);
+    auto spread = [&](int side) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const double f = std::exp(std::log(1.04) + NextRandom() * (std::log(rules.spread) - std::log(1.04)));
+            const double x = RoundWhole(side == 0 ? key / f : key * f);
+            if (x < low || x > rules.high || x == key) continue;
+            if (std::any_of(picked.begin(), picked.end(), [&](const Mistake& m) { return m.value == x; })) continue;
+            picked.push_back({kSpreadChoice, x});
+            return true;
+        }
+        return false;
+    };
+    for (int i = below; i < rank; ++i)
+        if (!spread(0)) take(1, 1);
+    while (int(picked.size()) < 3)
+        if (!spread(1)) {
+            const size_t had = picked.size();
+            take(0, 1);
+            if (picked.size() == had) break;
+        }
+    MistakeOptions o;
+    o.low = std::max(1.0, rules.low);
+    o.high = rules.high;
+    o.drawRank = false;
+    o.spread.width = 1.3;
+    o.spread.step = 1;
+    o.spread.low = o.low;
+    o.spread.high = o.high;
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, picked, FormatMoney, o);
+    v.CorrectChoice = 1;
+    if (std::getenv("ACC_DUMP")) {  // TEMP
+        std::fprintf(stderr, "DUMP %d", v.ProblemType);
+        for (int c = 1; c <= 4; ++c) std::fprintf(stderr, "\t%s\t%s", v.Choices[size_t(c)].c_str(), v.ChoiceMistakes[size_t(c)].c_str());
+        std::fprintf(stderr, "\n");
+    }
+}
+
+}  // namespace accelerated
