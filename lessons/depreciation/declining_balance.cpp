@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -37,83 +36,75 @@ Mistakes DecliningMistakes(int type, double C, double S, int L, int k, double& k
     const double r = RateOfLife(L);
     const ScheduleEnd right = WorkDecliningBalance(C, S, r, k), notDoubled = WorkDecliningBalance(C, S, r / 2, k),
                       twice = WorkDecliningBalance(C, S, 2 * r, k), oneAndHalf = WorkDecliningBalance(C, S, 0.75 * r, k),
-                      salvageFirst = WorkDecliningBalance(C, S, r, k, S), before = WorkDecliningBalance(C, S, r, k - 1),
-                      after = WorkDecliningBalance(C, S, r, k + 1);
-    // How often the rate of each other life is taken.
-    constexpr double kLife = 0.5;
-    // The schedules worked with the rate of another life: the rate read for
-    // the wrong life.
-    std::array<ScheduleEnd, 7> lives{};
-    for (size_t i = 1; i <= 6; ++i)
-        if (UsefulLives()[i] != L) lives[i] = WorkDecliningBalance(C, S, RateOfLife(UsefulLives()[i]), k);
-    auto wrongLives = [&, kLife](Mistakes m, const std::function<double(const ScheduleEnd&)>& answer) {
-        for (size_t i = 1; i <= 6; ++i)
-            if (UsefulLives()[i] != L)
-                m.push_back({"the rate of a " + NumberText(UsefulLives()[i]) + "-year life", answer(lives[i]), kLife});
-        return m;
-    };
+                      salvageFirst = WorkDecliningBalance(C, S, r, k, S);
+    // The schedule worked for another number of years, and with the rate of
+    // another life (the rate read for the wrong life). Where the years are 2
+    // to 4 and the life one of the lesson's, the amount is what another
+    // problem of the lesson asks for: such amounts are written as keys are,
+    // and are drawn the more often. The other mistakes give amounts worked
+    // otherwise (from the cost alone, with rates no life has), whose sizes
+    // and last digits keys seldom have: they are drawn less often.
+    constexpr double kLike = 1, kOther = 0.03;
+    std::array<ScheduleEnd, 7> years{}, lives{};
+    for (int y = 1; y <= 6; ++y) years[size_t(y)] = WorkDecliningBalance(C, S, r, y);
+    for (size_t i = 1; i <= 6; ++i) lives[i] = WorkDecliningBalance(C, S, RateOfLife(UsefulLives()[i]), k);
     const double year = right.depreciation, book = right.book, accumulated = C - book;
     const double straight = (C - S) / L, onCost = RoundWhole(C * r);
+    // The answer the question asks for from a schedule's end.
+    auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
+    Mistakes m{{"the straight-line rate, not doubled", answer(notDoubled), kOther},
+               {"the rate doubled twice", answer(twice), kOther},
+               {"1.5 times the straight-line rate, not 2", answer(oneAndHalf), kOther},
+               {"the salvage value subtracted first", answer(salvageFirst), kOther}};
     // A year too few and one too many never stand together: the key would
     // be their middle.
     constexpr int kYears = 1;
-    // Amounts worked from the cost alone come out rounder than keys: drawn
-    // less often.
-    constexpr double kClean = 0.3;
-    using accelerated::Family;
+    const std::array<std::string, 5> yearNames{"two years too few", "one year too few", "", "one year too many",
+                                               "two years too many"};
+    for (int d = -2; d <= 2; ++d) {
+        const int y = k + d;
+        if (d == 0 || y < 1) continue;
+        Mistake wrong{yearNames[size_t(d + 2)], answer(years[size_t(y)]), y >= 2 && y <= 4 ? kLike : kOther};
+        if (d == -1 || d == 1) wrong.family = kYears;
+        m.push_back(wrong);
+    }
+    for (size_t i = 1; i <= 6; ++i)
+        if (UsefulLives()[i] != L)
+            m.push_back({"the rate of a " + NumberText(UsefulLives()[i]) + "-year life", answer(lives[i]), kLike});
+    rules.low = 1;
+    rules.high = C - S;
     switch (type) {
         case 2:
             key = year;
-            rules.low = 1;
-            rules.high = C - S;
-            rules.typical = 2000;
-            rules.rankWeights = {1.66, 0.96, 0.71, 1.05};
-            return wrongLives({{"the straight-line rate, not doubled", notDoubled.depreciation},
-                    {"the rate doubled twice", twice.depreciation},
-                    {"1.5 times the straight-line rate, not 2", oneAndHalf.depreciation},
-                    {"the salvage value subtracted first", salvageFirst.depreciation},
-                    Family(kYears, {"one year too few", before.depreciation}),
-                    Family(kYears, {"one year too many", after.depreciation}),
-                    {"the rate taken on the cost, not the book value", onCost, kClean},
-                    {"the rate taken on cost less salvage value", (C - S) * r, kClean},
-                    {"straight-line depreciation", straight, kClean},
-                    {"the accumulated depreciation for the year's", accumulated, 0.5}},
-                   [](const ScheduleEnd& e) { return e.depreciation; });
+            rules.typical = 2205;
+            rules.rankWeights = {1.67, 1.10, 0.72, 0.92};
+            m.push_back({"the rate taken on the cost, not the book value", onCost, kOther});
+            m.push_back({"the rate taken on cost less salvage value", (C - S) * r, kOther});
+            m.push_back({"straight-line depreciation", straight, kOther});
+            m.push_back({"the accumulated depreciation for the year's", accumulated, kOther});
+            break;
         case 3:
             key = book;
             rules.low = S;
             rules.high = C;
-            rules.typical = 8000;
-            rules.rankWeights = {0.62, 0.87, 1.2, 1.82};
-            return wrongLives({{"the straight-line rate, not doubled", notDoubled.book},
-                    {"the rate doubled twice", twice.book},
-                    {"1.5 times the straight-line rate, not 2", oneAndHalf.book},
-                    {"the salvage value subtracted first", salvageFirst.book},
-                    Family(kYears, {"one year too few", before.book}),
-                    Family(kYears, {"one year too many", after.book}),
-                    {"book value and accumulated depreciation swapped", accumulated},
-                    {"the rate taken on the cost every year", C - k * onCost, kClean},
-                    {"straight-line depreciation", C - k * straight, kClean},
-                    {"only the year's depreciation subtracted", C - year}},
-                   [](const ScheduleEnd& e) { return e.book; });
+            rules.typical = 8638;
+            rules.rankWeights = {0.56, 0.9, 1.28, 1.83};
+            m.push_back({"book value and accumulated depreciation swapped", accumulated, kOther});
+            m.push_back({"the rate taken on the cost every year", C - k * onCost, kOther});
+            m.push_back({"straight-line depreciation", C - k * straight, kOther});
+            m.push_back({"only the year's depreciation subtracted", C - year, kOther});
+            break;
         default:
             key = accumulated;
-            rules.low = 1;
-            rules.high = C - S;
-            rules.typical = 8000;
-            rules.rankWeights = {1.31, 1.1, 0.85, 0.87};
-            return wrongLives({{"the straight-line rate, not doubled", C - notDoubled.book},
-                    {"the rate doubled twice", C - twice.book},
-                    {"1.5 times the straight-line rate, not 2", C - oneAndHalf.book},
-                    {"the salvage value subtracted first", C - salvageFirst.book},
-                    Family(kYears, {"one year too few", C - before.book}),
-                    Family(kYears, {"one year too many", C - after.book}),
-                    {"book value and accumulated depreciation swapped", book},
-                    {"the rate taken on the cost every year", k * onCost, kClean},
-                    {"straight-line depreciation", k * straight, kClean},
-                    {"only the year's depreciation", year}},
-                   [C](const ScheduleEnd& e) { return C - e.book; });
+            rules.typical = 8561;
+            rules.scale = 0.4;
+            rules.rankWeights = {1.31, 1.19, 0.85, 0.82};
+            m.push_back({"book value and accumulated depreciation swapped", book, kOther});
+            m.push_back({"the rate taken on the cost every year", k * onCost, kOther});
+            m.push_back({"straight-line depreciation", k * straight, kOther});
+            m.push_back({"only the year's depreciation", year, kOther});
     }
+    return m;
 }
 
 }  // namespace
@@ -422,6 +413,26 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
             same->weight += m.weight;
         else
             side.push_back(m);
+    }
+    if (!rules.drawRank) {
+        Mistakes all = std::move(sides[0]);
+        all.insert(all.end(), sides[1].begin(), sides[1].end());
+        MistakeOptions o;
+        o.low = std::max(1.0, rules.low);
+        o.high = rules.high;
+        o.drawRank = false;
+        o.spread.width = 1.3;
+        o.spread.step = 1;
+        o.spread.low = o.low;
+        o.spread.high = o.high;
+        MistakeChoices(v.Choices, v.ChoiceMistakes, key, all, FormatMoney, o);
+        v.CorrectChoice = 1;
+        if (std::getenv("ACC_DUMP")) {  // TEMP
+            std::fprintf(stderr, "DUMP %d", v.ProblemType);
+            for (int c = 1; c <= 4; ++c) std::fprintf(stderr, "\t%s\t%s", v.Choices[size_t(c)].c_str(), v.ChoiceMistakes[size_t(c)].c_str());
+            std::fprintf(stderr, "\n");
+        }
+        return;
     }
     // The key's rank, drawn among those the mistakes can give, then the
     // mistakes each side gives. A pair of one family on both sides of the

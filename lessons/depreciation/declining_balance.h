@@ -71,6 +71,10 @@ struct AmountRules {
     // problems whose key is at the top of what the statement allows have
     // it there whatever is drawn, the others make up for them.
     std::array<double, 4> rankWeights{1, 1, 1, 1};
+    // Without it, the mistakes are drawn by weight wherever they lie: for
+    // types whose mistakes are the answers of the lesson's other problems,
+    // which fall on either side of the key as keys do.
+    bool drawRank = true;
     // Where a side of the key has too few mistakes for the drawn rank:
     // amounts on that side up to `spread` times the key or its `spread`-th
     // part. 0: the rank drawn among those the mistakes can give.
@@ -100,7 +104,7 @@ public:
     // How much more often keys end like `value` than mistakes on its side
     // of the key do, raised to `power`.
     double factor(double value, bool above) const;
-    double power = 3;
+    double power = 2;
 
 private:
     std::array<double, 100> keys{};
