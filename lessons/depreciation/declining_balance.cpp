@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/text/grid.h"
@@ -29,80 +28,70 @@ double RateOfLife(int life) {
     return 0;
 }
 
+// The mistake that takes the rate of life `other` for that of `life`.
+std::string RateMistakeName(int life, int other) {
+    if (other == 2 * life) return "the straight-line rate, not doubled";
+    if (2 * other == life) return "the straight-line rate doubled twice";
+    if (3 * other == 4 * life) return "1.5 times the straight-line rate, not 2";
+    return "the rate of a " + NumberText(other) + "-year life";
+}
+
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
 // book value at its end) or 4 (the accumulated depreciation), each worked
 // from the problem's numbers; `key` the answer, `rules` the type's.
 Mistakes DecliningMistakes(int type, double C, double S, int L, int k, double& key, accelerated::AmountRules& rules) {
-    const double r = RateOfLife(L);
-    const ScheduleEnd right = WorkDecliningBalance(C, S, r, k), notDoubled = WorkDecliningBalance(C, S, r / 2, k),
-                      twice = WorkDecliningBalance(C, S, 2 * r, k), oneAndHalf = WorkDecliningBalance(C, S, 0.75 * r, k),
-                      salvageFirst = WorkDecliningBalance(C, S, r, k, S);
-    // The schedule worked for another number of years, and with the rate of
-    // another life (the rate read for the wrong life). Where the years are 2
-    // to 4 and the life one of the lesson's, the amount is what another
-    // problem of the lesson asks for: such amounts are written as keys are,
-    // and are drawn the more often. The other mistakes give amounts worked
-    // otherwise (from the cost alone, with rates no life has), whose sizes
-    // and last digits keys seldom have: they are drawn less often.
-    constexpr double kLike = 1, kOther = 0.03;
-    std::array<ScheduleEnd, 7> years{}, lives{};
-    for (int y = 1; y <= 6; ++y) years[size_t(y)] = WorkDecliningBalance(C, S, r, y);
-    for (size_t i = 1; i <= 6; ++i) lives[i] = WorkDecliningBalance(C, S, RateOfLife(UsefulLives()[i]), k);
-    const double year = right.depreciation, book = right.book, accumulated = C - book;
-    const double straight = (C - S) / L, onCost = RoundWhole(C * r);
     // The answer the question asks for from a schedule's end.
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
-    Mistakes m{{"the straight-line rate, not doubled", answer(notDoubled), kOther},
-               {"the rate doubled twice", answer(twice), kOther},
-               {"1.5 times the straight-line rate, not 2", answer(oneAndHalf), kOther},
-               {"the salvage value subtracted first", answer(salvageFirst), kOther}};
+    const double r = RateOfLife(L);
+    key = answer(WorkDecliningBalance(C, S, r, k));
+    // The schedule worked for another number of years (2 to 4), or with the
+    // rate of another life: each the answer of another problem of the
+    // lesson, so that neither its size nor its last digits tell it from a
+    // key. Amounts worked otherwise (from the cost alone, with a rate no
+    // life has, with the salvage value subtracted first) are sized and end
+    // unlike keys, which a student learns: they are not drawn.
+    Mistakes m;
     // A year too few and one too many never stand together: the key would
     // be their middle.
     constexpr int kYears = 1;
-    const std::array<std::string, 5> yearNames{"two years too few", "one year too few", "", "one year too many",
-                                               "two years too many"};
-    for (int d = -2; d <= 2; ++d) {
-        const int y = k + d;
-        if (d == 0 || y < 1) continue;
-        Mistake wrong{yearNames[size_t(d + 2)], answer(years[size_t(y)]), y >= 2 && y <= 4 ? kLike : kOther};
-        if (d == -1 || d == 1) wrong.family = kYears;
+    for (int y = 2; y <= 4; ++y) {
+        if (y == k) continue;
+        const int off = y - k;
+        const std::string name = std::abs(off) == 1 ? off < 0 ? "one year too few" : "one year too many"
+                                 : off < 0          ? "two years too few"
+                                                    : "two years too many";
+        Mistake wrong{name, answer(WorkDecliningBalance(C, S, r, y))};
+        if (std::abs(off) == 1) wrong.family = kYears;
         m.push_back(wrong);
     }
-    for (size_t i = 1; i <= 6; ++i)
-        if (UsefulLives()[i] != L)
-            m.push_back({"the rate of a " + NumberText(UsefulLives()[i]) + "-year life", answer(lives[i]), kLike});
+    // Another life's rate: the straight-line rate not doubled, doubled twice
+    // or taken 1.5 times where it is that rate, else the rate read for the
+    // wrong life.
+    for (size_t i = 1; i <= 6; ++i) {
+        const int other = UsefulLives()[i];
+        if (other == L) continue;
+        m.push_back({RateMistakeName(L, other), answer(WorkDecliningBalance(C, S, RateOfLife(other), k))});
+    }
+    // No distractor outside what the statement allows; the key's rank drawn
+    // so that each is as often the key's over the type's problems, and, for
+    // the types where keys lie nearer the middle of their range, mistakes
+    // far from a typical key drawn less often.
     rules.low = 1;
     rules.high = C - S;
+    rules.percentChange = 0.3;
     switch (type) {
-        case 2:
-            key = year;
-            rules.typical = 2205;
-            rules.rankWeights = {1.67, 1.10, 0.72, 0.92};
-            m.push_back({"the rate taken on the cost, not the book value", onCost, kOther});
-            m.push_back({"the rate taken on cost less salvage value", (C - S) * r, kOther});
-            m.push_back({"straight-line depreciation", straight, kOther});
-            m.push_back({"the accumulated depreciation for the year's", accumulated, kOther});
-            break;
+        case 2: rules.rankWeights = {1.35, 1.13, 0.94, 0.90}; break;
         case 3:
-            key = book;
             rules.low = S;
             rules.high = C;
+            rules.rankWeights = {1.31, 1.10, 1.05, 1.02};
             rules.typical = 8638;
-            rules.rankWeights = {0.56, 0.9, 1.28, 1.83};
-            m.push_back({"book value and accumulated depreciation swapped", accumulated, kOther});
-            m.push_back({"the rate taken on the cost every year", C - k * onCost, kOther});
-            m.push_back({"straight-line depreciation", C - k * straight, kOther});
-            m.push_back({"only the year's depreciation subtracted", C - year, kOther});
+            rules.percentChange = 0.12;
             break;
         default:
-            key = accumulated;
+            rules.rankWeights = {1.03, 0.99, 0.92, 1.12};
             rules.typical = 8561;
-            rules.scale = 0.4;
-            rules.rankWeights = {1.31, 1.19, 0.85, 0.82};
-            m.push_back({"book value and accumulated depreciation swapped", book, kOther});
-            m.push_back({"the rate taken on the cost every year", k * onCost, kOther});
-            m.push_back({"straight-line depreciation", k * straight, kOther});
-            m.push_back({"only the year's depreciation", year, kOther});
+            rules.scale = 0.8;
     }
     return m;
 }
@@ -175,13 +164,7 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         for (size_t i = 1; i <= 6; ++i) {
             const int other = UsefulLives()[i];
             if (other == L) continue;
-            std::string name = "the rate of a " + NumberText(other) + "-year life";
-            if (other == 2 * L)
-                name = "the straight-line rate, not doubled";
-            else if (2 * other == L)
-                name = "the straight-line rate doubled twice";
-            else if (3 * other == 4 * L)
-                name = "1.5 times the straight-line rate, not 2";
+            const std::string name = RateMistakeName(L, other);
             mistakes.push_back({name, 200.0 / other, RateChoiceTexts()[i]});
         }
         MistakeOptions o;
@@ -193,34 +176,9 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         v.CorrectChoice = 1;
         return;
     }
-    // Each type's mistakes weighed by how often keys end in their last two
-    // digits, over every problem the lesson draws.
-    static const std::array<accelerated::LastDigits, 5> digits = [] {
-        std::array<accelerated::LastDigits, 5> d;
-        for (int type = 2; type <= 4; ++type)
-            for (double cost = kDrawnCosts.least; cost <= kDrawnCosts.most; cost += kDrawnCosts.step) {
-                const double ends = cost == kDrawnCosts.least || cost == kDrawnCosts.most ? 0.5 : 1;
-                for (size_t life = 1; life <= 6; ++life)
-                    for (int percent = 14; percent <= 20; ++percent) {
-                        // 14: no salvage value, in one problem of five.
-                        const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
-                        const double share = percent == 14 ? 0.2 : 0.8 / 6;
-                        for (int year = 2; year <= 4; ++year) {
-                            const int L = UsefulLives()[life];
-                            if (std::pow(1 - RateOfLife(L), year) * cost < salvage) continue;
-                            double key = 0;
-                            accelerated::AmountRules rules;
-                            Mistakes m = DecliningMistakes(type, cost, salvage, L, year, key, rules);
-                            d[size_t(type)].add(key, m, rules, ends * share);
-                        }
-                    }
-            }
-        return d;
-    }();
     double key = 0;
     accelerated::AmountRules rules;
     Mistakes mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, rules);
-    rules.digits = &digits[size_t(p.type)];
     accelerated::AmountChoices(v, key, std::move(mistakes), rules);
 }
 
@@ -342,26 +300,6 @@ ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int y
 namespace accelerated {
 
 namespace {
-// How round a whole amount is: 100 for a multiple of $100, 10 of $10, else 1.
-int Roundness(double x) {
-    const auto n = std::llround(x);
-    return n % 100 == 0 ? 100 : n % 10 == 0 ? 10 : 1;
-}
-}  // namespace
-
-namespace {
-// Whether `m` (rounded to the dollar) can stand beside `key`: a value of
-// its own within the statement's bounds and the band.
-bool Shown(Mistake& m, double key, const AmountRules& rules) {
-    m.value = RoundWhole(m.value);
-    if (!std::isfinite(m.value) || m.weight <= 0 || m.value < std::max(1.0, rules.low) || m.value > rules.high ||
-        m.value == key)
-        return false;
-    return rules.band <= 0 || (m.value <= key * rules.band && m.value * rules.band >= key);
-}
-
-int LastTwo(double x) { return int(std::llround(x) % 100); }
-
 // `to` is `from` changed by a whole or half percent, to the dollar.
 bool PercentChange(double from, double to) {
     for (double per : {100.0, 200.0}) {
@@ -372,37 +310,15 @@ bool PercentChange(double from, double to) {
 }
 }  // namespace
 
-void LastDigits::add(double key, Mistakes mistakes, const AmountRules& rules, double weight) {
-    keys[size_t(LastTwo(key))] += weight;
-    std::array<double, 2> total{};
-    for (Mistake& m : mistakes)
-        if (Shown(m, key, rules)) total[m.value < key ? 0 : 1] += m.weight;
-    for (Mistake& m : mistakes)
-        if (Shown(m, key, rules)) {
-            const size_t side = m.value < key ? 0 : 1;
-            shown[side][size_t(LastTwo(m.value))] += weight * m.weight / total[side];
-            sideTotal[side] += weight * m.weight / total[side];
-        }
-    keyTotal += weight;
-}
-
-double LastDigits::factor(double value, bool above) const {
-    const size_t d = size_t(LastTwo(value)), side = above ? 1 : 0;
-    if (sideTotal[side] <= 0) return 1;
-    return std::pow((keys[d] / keyTotal * 100 + 0.5) / (shown[side][d] / sideTotal[side] * 100 + 0.5), power);
-}
-
 void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& rules) {
+    const double low = std::max(1.0, rules.low);
     // The mistakes this problem can show, each value once, by side of the key.
     std::array<Mistakes, 2> sides;
     for (Mistake m : mistakes) {
-        if (!Shown(m, key, rules)) continue;
-        if (Roundness(m.value) > Roundness(key)) m.weight *= rules.rounder;
-        if (rules.digits) m.weight *= rules.digits->factor(m.value, m.value > key);
-        if (PercentChange(key, m.value) || PercentChange(m.value, key)) {
-            if (rules.percentChange <= 0) continue;
-            m.weight *= rules.percentChange;
-        }
+        m.value = RoundWhole(m.value);
+        if (!std::isfinite(m.value) || m.weight <= 0 || m.value < low || m.value > rules.high || m.value == key)
+            continue;
+        if (PercentChange(key, m.value) || PercentChange(m.value, key)) m.weight *= rules.percentChange;
         if (rules.typical > 0) {
             const double d = std::log(m.value / rules.typical) / rules.scale;
             m.weight /= 1 + d * d;
@@ -414,102 +330,62 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
         else
             side.push_back(m);
     }
-    if (!rules.drawRank) {
-        Mistakes all = std::move(sides[0]);
-        all.insert(all.end(), sides[1].begin(), sides[1].end());
-        MistakeOptions o;
-        o.low = std::max(1.0, rules.low);
-        o.high = rules.high;
-        o.drawRank = false;
-        o.spread.width = 1.3;
-        o.spread.step = 1;
-        o.spread.low = o.low;
-        o.spread.high = o.high;
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, all, FormatMoney, o);
-        v.CorrectChoice = 1;
-        if (std::getenv("ACC_DUMP")) {  // TEMP
-            std::fprintf(stderr, "DUMP %d", v.ProblemType);
-            for (int c = 1; c <= 4; ++c) std::fprintf(stderr, "\t%s\t%s", v.Choices[size_t(c)].c_str(), v.ChoiceMistakes[size_t(c)].c_str());
-            std::fprintf(stderr, "\n");
-        }
-        return;
-    }
-    // The key's rank, drawn among those the mistakes can give, then the
-    // mistakes each side gives. A pair of one family on both sides of the
-    // key counts once.
-    int pairs = 0;
-    for (const Mistake& below : sides[0])
-        if (below.family != 0 &&
-            std::any_of(sides[1].begin(), sides[1].end(), [&](const Mistake& m) { return m.family == below.family; }))
-            ++pairs;
-    const int nb = int(sides[0].size()), na = int(sides[1].size());
-    std::array<double, 4> weights{};
-    double total = 0;
-    for (int r = 0; r < 4; ++r)
-        if (rules.spread > 0 || (r <= nb && 3 - r <= na && nb + na - pairs >= 3))
-            total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
-    if (total <= 0)
-        for (int r = 0; r < 4; ++r) total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
-    double draw = NextRandom() * total;
-    int rank = 0;
-    while (rank < 3 && draw >= weights[size_t(rank)]) draw -= weights[size_t(rank++)];
-    Mistakes picked;
-    auto take = [&](int side, int count) {
-        Mistakes& left = sides[size_t(side)];
-        for (; count > 0 && !left.empty(); --count) {
-            double sum = 0;
-            for (const Mistake& m : left) sum += m.weight;
-            double at = NextRandom() * sum;
-            size_t i = 0;
-            while (i + 1 < left.size() && at >= left[i].weight) at -= left[i++].weight;
-            const int family = left[i].family;
-            picked.push_back(left[i]);
-            left.erase(left.begin() + std::ptrdiff_t(i));
-            if (family != 0)
-                for (Mistakes& s : sides)
-                    std::erase_if(s, [&](const Mistake& m) { return m.family == family; });
-        }
-    };
-    take(0, rank);
-    const int below = int(picked.size());
-    take(1, 3 - rank);
-    // A side short of mistakes: amounts beside the key on that side, named
-    // as no mistake; where it has no room, the other side's mistakes.
-    const double low = std::max(1.0, rules.low);
-    auto spread = [&](int side) {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            const double f = std::exp(std::log(1.04) + NextRandom() * (std::log(rules.spread) - std::log(1.04)));
-            const double x = RoundWhole(side == 0 ? key / f : key * f);
-            if (x < low || x > rules.high || x == key) continue;
-            if (std::any_of(picked.begin(), picked.end(), [&](const Mistake& m) { return m.value == x; })) continue;
-            picked.push_back({kSpreadChoice, x});
-            return true;
-        }
-        return false;
-    };
-    for (int i = below; i < rank; ++i)
-        if (!spread(0)) take(1, 1);
-    while (int(picked.size()) < 3)
-        if (!spread(1)) {
-            const size_t had = picked.size();
-            take(0, 1);
-            if (picked.size() == had) break;
-        }
     MistakeOptions o;
-    o.low = std::max(1.0, rules.low);
+    o.low = low;
     o.high = rules.high;
     o.drawRank = false;
     o.spread.width = 1.3;
     o.spread.step = 1;
-    o.spread.low = o.low;
-    o.spread.high = o.high;
+    o.spread.low = low;
+    o.spread.high = rules.high;
+    Mistakes picked;
+    if (!rules.drawRank) {
+        // Drawn by weight wherever they lie.
+        picked = std::move(sides[0]);
+        picked.insert(picked.end(), sides[1].begin(), sides[1].end());
+    } else {
+        // The key's rank, drawn among those the mistakes can give (a pair of
+        // one family on both sides of the key counts once), then the
+        // mistakes each side gives.
+        int pairs = 0;
+        for (const Mistake& below : sides[0])
+            if (below.family != 0 && std::any_of(sides[1].begin(), sides[1].end(),
+                                                 [&](const Mistake& m) { return m.family == below.family; }))
+                ++pairs;
+        const int nb = int(sides[0].size()), na = int(sides[1].size());
+        std::array<double, 4> weights{};
+        double total = 0;
+        for (int r = 0; r < 4; ++r)
+            if (r <= nb && 3 - r <= na && nb + na - pairs >= 3)
+                total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
+        if (total <= 0)
+            for (int r = 0; r < 4; ++r) total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
+        double draw = NextRandom() * total;
+        int rank = 0;
+        while (rank < 3 && draw >= weights[size_t(rank)]) draw -= weights[size_t(rank++)];
+        auto take = [&](int side, int count) {
+            Mistakes& left = sides[size_t(side)];
+            for (; count > 0 && !left.empty(); --count) {
+                double sum = 0;
+                for (const Mistake& m : left) sum += m.weight;
+                double at = NextRandom() * sum;
+                size_t i = 0;
+                while (i + 1 < left.size() && at >= left[i].weight) at -= left[i++].weight;
+                const int family = left[i].family;
+                picked.push_back(left[i]);
+                left.erase(left.begin() + std::ptrdiff_t(i));
+                if (family != 0)
+                    for (Mistakes& s : sides) std::erase_if(s, [&](const Mistake& m) { return m.family == family; });
+            }
+        };
+        take(0, rank);
+        take(1, 3 - rank);
+        // A side short of mistakes: the other side's; what is still missing
+        // is spread beside the key.
+        take(0, 3 - int(picked.size()));
+    }
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, picked, FormatMoney, o);
     v.CorrectChoice = 1;
-    if (std::getenv("ACC_DUMP")) {  // TEMP
-        std::fprintf(stderr, "DUMP %d", v.ProblemType);
-        for (int c = 1; c <= 4; ++c) std::fprintf(stderr, "\t%s\t%s", v.Choices[size_t(c)].c_str(), v.ChoiceMistakes[size_t(c)].c_str());
-        std::fprintf(stderr, "\n");
-    }
 }
 
 }  // namespace accelerated

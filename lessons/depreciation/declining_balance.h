@@ -54,8 +54,6 @@ ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int y
 // answer choices.
 namespace accelerated {
 
-class LastDigits;
-
 // How a money type's distractors are drawn from its mistakes.
 struct AmountRules {
     // What the statement lets a student check without the key step: no
@@ -65,52 +63,17 @@ struct AmountRules {
     // farther it lies from `typical` (on a log scale of `scale`), so that
     // the key is not the choice nearest a typical key. 0: no weighing.
     double typical = 0, scale = 0.5;
-    // No distractor beyond `band` times the key or its `band`-th part.
-    double band = 3;
-    // How often the key's rank is each of 0..3, where the type draws it:
-    // problems whose key is at the top of what the statement allows have
-    // it there whatever is drawn, the others make up for them.
-    std::array<double, 4> rankWeights{1, 1, 1, 1};
-    // Without it, the mistakes are drawn by weight wherever they lie: for
-    // types whose mistakes are the answers of the lesson's other problems,
-    // which fall on either side of the key as keys do.
-    bool drawRank = true;
-    // Where a side of the key has too few mistakes for the drawn rank:
-    // amounts on that side up to `spread` times the key or its `spread`-th
-    // part. 0: the rank drawn among those the mistakes can give.
-    double spread = 0;
-    // How often a mistake rounder than the key (a multiple of $100 or of
-    // $10 where the key is not) is drawn: worked from the cost alone, such
-    // amounts come out rounder than keys do.
-    double rounder = 1;
     // How often a mistake is drawn where it is a whole or half percent
     // change of the key, or the key of it (a year too many at 40 %: 60 % of
     // the key): a student who finds the relation takes the key.
-    double percentChange = 0;
-    // How often keys end in each pair of digits: each mistake drawn as
-    // often as keys end like it. None: no weighing.
-    const LastDigits* digits = nullptr;
-};
-
-// How often a type's keys and its mistakes end in each pair of last two
-// digits, over the problems the type draws: amounts worked from a cost on a
-// $500 grid keep to a few endings, and a mistake's endings differ from the
-// key's, which a student learns.
-class LastDigits {
-public:
-    // One problem drawn `weight` times as often as others: its key, and its
-    // mistakes as AmountChoices would take them.
-    void add(double key, Mistakes mistakes, const AmountRules& rules, double weight);
-    // How much more often keys end like `value` than mistakes on its side
-    // of the key do, raised to `power`.
-    double factor(double value, bool above) const;
-    double power = 2;
-
-private:
-    std::array<double, 100> keys{};
-    std::array<std::array<double, 100>, 2> shown{};
-    double keyTotal = 0;
-    std::array<double, 2> sideTotal{};
+    double percentChange = 1;
+    // The key's rank drawn first, each of 0..3 with these weights among the
+    // ranks the mistakes can give, so that over the type's problems each is
+    // as often the key's; without it, the mistakes are drawn by weight
+    // wherever they lie, for types whose mistakes fall on either side of
+    // the key as keys do.
+    bool drawRank = true;
+    std::array<double, 4> rankWeights{1, 1, 1, 1};
 };
 
 // `m` as one of mistake family `family` (a year too few and one too many):
@@ -122,9 +85,10 @@ inline Mistake Family(int family, Mistake m) {
 
 // Choices of a question whose answer is a whole number of dollars: slot 1
 // the key, the distractors this problem's answers under `mistakes` (each
-// rounded to the dollar as the key is), drawn as `rules` say; the key's
-// rank drawn first, then as many mistakes below it and above it, a side
-// short of mistakes filled from the other side's.
+// rounded to the dollar as the key is, one value once), drawn as `rules`
+// say; a side of the key short of mistakes for the drawn rank filled from
+// the other side's, and only where they run out with amounts spread
+// beside the key.
 void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& rules);
 
 }  // namespace accelerated

@@ -173,9 +173,6 @@ Mistakes MacrsMistakes(int type, double C, int P, int k, double& key, accelerate
     rules.low = 1;
     rules.high = C;
     rules.drawRank = false;
-    rules.band = 0;
-    rules.typical = 0;
-    rules.percentChange = 1;
     // The neighbouring cells of the table: another year of the column, or
     // the other recovery period's column. Each is the answer of another
     // problem of the lesson, a 5-year one five times as often as a 3-year
@@ -192,17 +189,16 @@ Mistakes MacrsMistakes(int type, double C, int P, int k, double& key, accelerate
                                          : y < k ? NumberText(k - y) + (k - y == 1 ? " year" : " years") + " too few"
                                                  : NumberText(y - k) + (y - k == 1 ? " year" : " years") + " too many";
             const std::string columnText = "the " + NumberText(period) + "-year column";
-            const std::string name = period == P ? yearText
-                                     : y == k    ? columnText
-                                                 : columnText + (perYear ? ", year " + NumberText(y)
-                                                                         : ", " + NumberText(y) + " years");
+            const std::string name =
+                period == P ? yearText
+                : y == k    ? columnText
+                            : columnText + (perYear ? ", year " + NumberText(y) : ", " + NumberText(y) + " years");
             m.push_back({name, answer(end), period == 5 ? 100.0 : 1.0});
         }
     // Mistakes of the working, drawn now and then.
-    const double kOther = 0.0;
+    const double kOther = 0.05;
     const ScheduleEnd fullYear = WorkMacrs(C, k, 0, [P](int y) { return FullYearPercent(P, y); }),
-                      onBook = WorkMacrs(C, k, P + 1, column(P), true),
-                      seven = WorkMacrs(C, k, 8, column(7));
+                      onBook = WorkMacrs(C, k, P + 1, column(P), true), seven = WorkMacrs(C, k, 8, column(7));
     m.push_back({"the half-year convention forgotten", answer(fullYear), kOther});
     m.push_back({"the rate taken on the book value", answer(onBook), kOther});
     if (P == 5) m.push_back({"the 7-year column", answer(seven), kOther});
@@ -230,7 +226,8 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
                 std::string name = period == P ? "the rate of year " + NumberText(year)
                                    : year == k ? "the " + NumberText(period) + "-year column"
                                                : "the " + NumberText(period) + "-year column, year " + NumberText(year);
-                mistakes.push_back({name, Percent(period, year), RateText(period, year) + "%", period == 5 ? 100.0 : 1.0});
+                mistakes.push_back(
+                    {name, Percent(period, year), RateText(period, year) + "%", period == 5 ? 100.0 : 1.0});
             }
         MistakeOptions o;
         o.drawRank = false;
@@ -240,28 +237,9 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         v.CorrectChoice = 1;
         return;
     }
-    // Each type's mistakes weighed by how often keys end in their last two
-    // digits, over every problem the lesson draws.
-    static const std::array<accelerated::LastDigits, 5> digits = [] {
-        std::array<accelerated::LastDigits, 5> d;
-        for (int type = 2; type <= 4; ++type)
-            for (double cost = kDrawnCosts.least; cost <= kDrawnCosts.most; cost += kDrawnCosts.step) {
-                const double ends = cost == kDrawnCosts.least || cost == kDrawnCosts.most ? 0.5 : 1;
-                for (int period : {3, 5})
-                    for (int year = 2; year <= 4; ++year) {
-                        const int asked = type == 3 && year == period + 1 ? year - 1 : year;
-                        double key = 0;
-                        accelerated::AmountRules rules;
-                        Mistakes m = MacrsMistakes(type, cost, period, asked, key, rules);
-                        d[size_t(type)].add(key, m, rules, ends * (period == 3 ? 1 : 5));
-                    }
-            }
-        return d;
-    }();
     double key = 0;
     accelerated::AmountRules rules;
     Mistakes mistakes = MacrsMistakes(p.type, p.cost, P, k, key, rules);
-    (void)digits;
     accelerated::AmountChoices(v, key, std::move(mistakes), rules);
 }
 

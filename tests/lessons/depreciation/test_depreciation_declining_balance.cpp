@@ -113,28 +113,53 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
             rhs *= 10000;
         }
         QVERIFY2(lhs >= rhs, where);
-        // The schedule in whole dollars.
-        const auto answerFor = [&](std::int64_t cost, bool count) {
-            std::int64_t book = cost, dep = 0;
-            for (int i = 1; i <= s.k; ++i) {
-                dep = DivRound(book * bp, 10000);
+        // The schedule in whole dollars at a rate of `rateBp`, for `years`.
+        const auto answerAt = [&](std::int64_t rateBp, std::int64_t years, bool count) {
+            std::int64_t book = s.cost, dep = 0;
+            for (int i = 1; i <= years; ++i) {
+                dep = DivRound(book * rateBp, 10000);
                 if (book - dep < s.salvage) {
                     cuts += count ? 1 : 0;
                     dep = book - s.salvage;
                 }
                 book -= dep;
             }
-            return type == 2 ? dep : type == 3 ? book : cost - book;
+            return type == 2 ? dep : type == 3 ? book : s.cost - book;
         };
-        const std::int64_t answer = answerFor(s.cost, true);
+        const std::int64_t answer = answerAt(bp, s.k, true);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, s.salvage,
-                                      [&](std::int64_t cost) {
-                                          return MoneyText(answerFor(cost, false) * 100, false);
-                                      }),
-                 where);
+        // Each distractor is this problem worked under its named mistake:
+        // another number of years (2 to 4), or the rate of another life.
+        for (size_t c = 2; c <= 4; ++c) {
+            const std::string& name = v.ChoiceMistakes[c];
+            std::int64_t years = s.k, life = s.life;
+            if (name == "one year too few")
+                years = s.k - 1;
+            else if (name == "one year too many")
+                years = s.k + 1;
+            else if (name == "two years too few")
+                years = s.k - 2;
+            else if (name == "two years too many")
+                years = s.k + 2;
+            else if (name == "the straight-line rate, not doubled")
+                life = 2 * s.life;
+            else if (name == "the straight-line rate doubled twice")
+                life = s.life / 2;
+            else if (name == "1.5 times the straight-line rate, not 2")
+                life = s.life * 4 / 3;
+            else if (name.rfind("the rate of a ", 0) == 0)
+                life = std::stoll(name.substr(14));
+            else
+                QFAIL(qPrintable(where + ": no such mistake: " + name.c_str()));
+            const bool oneMistake = years == s.k
+                                        ? life != s.life && kRateTexts.count(DecimalText(RateBp(life), 2) + "%")
+                                        : life == s.life && years >= 2 && years <= 4;
+            QVERIFY2(oneMistake, where + ": " + name.c_str());
+            QVERIFY2(v.Choices[c] == MoneyText(answerAt(RateBp(life), years, false) * 100, false),
+                     where + ": " + name.c_str() + " " + v.Choices[c].c_str());
+        }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
