@@ -72,6 +72,31 @@ Mistakes DecliningMistakes(int type, double C, double S, int L, int k, double& k
         if (other == L) continue;
         m.push_back({RateMistakeName(L, other), answer(WorkDecliningBalance(C, S, RateOfLife(other), k))});
     }
+    // Now and then, the mistakes of the working.
+    constexpr double kNowAndThen = 0.02;
+    const ScheduleEnd salvageFirst = WorkDecliningBalance(C, S, r, k, S);
+    m.push_back({"the salvage value subtracted first", answer(salvageFirst), kNowAndThen});
+    // The rate not doubled, doubled twice or taken 1.5 times, where no life
+    // has that rate (where one has, it is that life's, above): the life
+    // times `den` / `num` is none of the lesson's.
+    auto noLife = [L](int num, int den) {
+        for (size_t i = 1; i <= 6; ++i)
+            if (UsefulLives()[i] * num == L * den) return false;
+        return true;
+    };
+    if (noLife(1, 2))
+        m.push_back({"the straight-line rate, not doubled", answer(WorkDecliningBalance(C, S, r / 2, k)), kNowAndThen});
+    if (noLife(2, 1))
+        m.push_back(
+            {"the straight-line rate doubled twice", answer(WorkDecliningBalance(C, S, 2 * r, k)), kNowAndThen});
+    if (noLife(3, 4))
+        m.push_back(
+            {"1.5 times the straight-line rate, not 2", answer(WorkDecliningBalance(C, S, 0.75 * r, k)), kNowAndThen});
+    const double straight = (C - S) / L;
+    if (type == 2) m.push_back({"straight-line depreciation", straight, kNowAndThen});
+    if (type != 2) m.push_back({"book value and accumulated depreciation swapped", C - key, kNowAndThen});
+    if (type == 3) m.push_back({"straight-line depreciation", C - k * straight, kNowAndThen});
+    if (type == 4) m.push_back({"straight-line depreciation", k * straight, kNowAndThen});
     // No distractor outside what the statement allows; the key's rank drawn
     // so that each is as often the key's over the type's problems, and, for
     // the types where keys lie nearer the middle of their range, mistakes
@@ -300,6 +325,10 @@ ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int y
 namespace accelerated {
 
 namespace {
+// Mistakes drawn less often than this are drawn now and then beside the
+// others, but never make a rank possible on their own.
+constexpr double kRare = 0.5;
+
 // `to` is `from` changed by a whole or half percent, to the dollar.
 bool PercentChange(double from, double to) {
     for (double per : {100.0, 200.0}) {
@@ -314,7 +343,9 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
     const double low = std::max(1.0, rules.low);
     // The mistakes this problem can show, each value once, by side of the key.
     std::array<Mistakes, 2> sides;
+    std::array<int, 2> counted{};
     for (Mistake m : mistakes) {
+        const bool rare = m.weight < kRare;
         m.value = RoundWhole(m.value);
         if (!std::isfinite(m.value) || m.weight <= 0 || m.value < low || m.value > rules.high || m.value == key)
             continue;
@@ -325,10 +356,12 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
         }
         Mistakes& side = sides[m.value < key ? 0 : 1];
         const auto same = std::find_if(side.begin(), side.end(), [&](const Mistake& o) { return o.value == m.value; });
-        if (same != side.end())
+        if (same != side.end()) {
             same->weight += m.weight;
-        else
-            side.push_back(m);
+            continue;
+        }
+        side.push_back(m);
+        if (!rare) ++counted[m.value < key ? 0 : 1];
     }
     MistakeOptions o;
     o.low = low;
@@ -352,7 +385,7 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
             if (below.family != 0 && std::any_of(sides[1].begin(), sides[1].end(),
                                                  [&](const Mistake& m) { return m.family == below.family; }))
                 ++pairs;
-        const int nb = int(sides[0].size()), na = int(sides[1].size());
+        const int nb = counted[0], na = counted[1];
         std::array<double, 4> weights{};
         double total = 0;
         for (int r = 0; r < 4; ++r)

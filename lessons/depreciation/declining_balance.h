@@ -76,13 +76,6 @@ struct AmountRules {
     std::array<double, 4> rankWeights{1, 1, 1, 1};
 };
 
-// `m` as one of mistake family `family` (a year too few and one too many):
-// never drawn beside another of its family.
-inline Mistake Family(int family, Mistake m) {
-    m.family = family;
-    return m;
-}
-
 // Choices of a question whose answer is a whole number of dollars: slot 1
 // the key, the distractors this problem's answers under `mistakes` (each
 // rounded to the dollar as the key is, one value once), drawn as `rules`
