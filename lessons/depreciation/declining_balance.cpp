@@ -28,12 +28,27 @@ double RateOfLife(int life) {
     return 0;
 }
 
-// The mistake that takes the rate of life `other` for that of `life`.
-std::string RateMistakeName(int life, int other) {
-    if (other == 2 * life) return "the straight-line rate, not doubled";
-    if (2 * other == life) return "the straight-line rate doubled twice";
-    if (3 * other == 4 * life) return "1.5 times the straight-line rate, not 2";
-    return "the rate of a " + NumberText(other) + "-year life";
+// The mistake that takes the rate of life `other` for that of `life`, each
+// written once.
+const std::string& RateMistakeName(int life, int other) {
+    static const std::array<std::array<std::string, 7>, 7> names = [] {
+        std::array<std::array<std::string, 7>, 7> t;
+        for (size_t i = 1; i <= 6; ++i)
+            for (size_t j = 1; j <= 6; ++j) {
+                const int life = UsefulLives()[i], other = UsefulLives()[j];
+                t[i][j] = other == 2 * life       ? "the straight-line rate, not doubled"
+                          : 2 * other == life     ? "the straight-line rate doubled twice"
+                          : 3 * other == 4 * life ? "1.5 times the straight-line rate, not 2"
+                                                  : "the rate of a " + NumberText(other) + "-year life";
+            }
+        return t;
+    }();
+    auto at = [](int l) {
+        size_t i = 1;
+        while (i < 6 && UsefulLives()[i] != l) ++i;
+        return i;
+    };
+    return names[at(life)][at(other)];
 }
 
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
@@ -372,10 +387,26 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
     o.spread.low = low;
     o.spread.high = rules.high;
     Mistakes picked;
+    auto take = [&](int side, int count) {
+        Mistakes& left = sides[size_t(side)];
+        for (; count > 0 && !left.empty(); --count) {
+            double sum = 0;
+            for (const Mistake& m : left) sum += m.weight;
+            double at = NextRandom() * sum;
+            size_t i = 0;
+            while (i + 1 < left.size() && at >= left[i].weight) at -= left[i++].weight;
+            const int family = left[i].family;
+            picked.push_back(left[i]);
+            left.erase(left.begin() + std::ptrdiff_t(i));
+            if (family != 0)
+                for (Mistakes& s : sides) std::erase_if(s, [&](const Mistake& m) { return m.family == family; });
+        }
+    };
     if (!rules.drawRank) {
         // Drawn by weight wherever they lie.
-        picked = std::move(sides[0]);
-        picked.insert(picked.end(), sides[1].begin(), sides[1].end());
+        sides[0].insert(sides[0].end(), sides[1].begin(), sides[1].end());
+        sides[1].clear();
+        take(0, 3);
     } else {
         // The key's rank, drawn among those the mistakes can give (a pair of
         // one family on both sides of the key counts once), then the
@@ -396,21 +427,6 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
         double draw = NextRandom() * total;
         int rank = 0;
         while (rank < 3 && draw >= weights[size_t(rank)]) draw -= weights[size_t(rank++)];
-        auto take = [&](int side, int count) {
-            Mistakes& left = sides[size_t(side)];
-            for (; count > 0 && !left.empty(); --count) {
-                double sum = 0;
-                for (const Mistake& m : left) sum += m.weight;
-                double at = NextRandom() * sum;
-                size_t i = 0;
-                while (i + 1 < left.size() && at >= left[i].weight) at -= left[i++].weight;
-                const int family = left[i].family;
-                picked.push_back(left[i]);
-                left.erase(left.begin() + std::ptrdiff_t(i));
-                if (family != 0)
-                    for (Mistakes& s : sides) std::erase_if(s, [&](const Mistake& m) { return m.family == family; });
-            }
-        };
         take(0, rank);
         take(1, 3 - rank);
         // A side short of mistakes: the other side's; what is still missing

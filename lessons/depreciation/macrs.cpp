@@ -157,6 +157,33 @@ ScheduleEnd WorkMacrs(double cost, int years, int closing, Rate rate, bool onBoo
     return end;
 }
 
+// The name of the mistake that reads the cell of `period` and year `y` of
+// the table for that of `P` and `k` (the rate of a year, with `perYear`, or
+// the years of a schedule), each written once.
+const std::string& CellName(bool perYear, int P, int k, int period, int y) {
+    static const std::array<std::string, 2 * 2 * 5 * 2 * 5> names = [] {
+        std::array<std::string, 2 * 2 * 5 * 2 * 5> t;
+        for (int rate = 0; rate < 2; ++rate)
+            for (int P = 3; P <= 5; P += 2)
+                for (int k = 2; k <= 4; ++k)
+                    for (int period = 3; period <= 5; period += 2)
+                        for (int y = 2; y <= 4; ++y) {
+                            const std::string yearText =
+                                rate    ? "the rate of year " + NumberText(y)
+                                : y < k ? NumberText(k - y) + (k - y == 1 ? " year" : " years") + " too few"
+                                        : NumberText(y - k) + (y - k == 1 ? " year" : " years") + " too many";
+                            const std::string columnText = "the " + NumberText(period) + "-year column";
+                            t[size_t((((rate * 2 + P / 4) * 5 + k) * 2 + period / 4) * 5 + y)] =
+                                period == P ? yearText
+                                : y == k
+                                    ? columnText
+                                    : columnText + (rate ? ", year " + NumberText(y) : ", " + NumberText(y) + " years");
+                        }
+        return t;
+    }();
+    return names[size_t((((int(perYear) * 2 + P / 4) * 5 + k) * 2 + period / 4) * 5 + y)];
+}
+
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
 // book value at its end) or 4 (the accumulated depreciation): the
 // neighbouring cells of the table (the year before or after, the other
@@ -185,15 +212,7 @@ Mistakes MacrsMistakes(int type, double C, int P, int k, double& key, accelerate
             if (period == P && y == k) continue;
             if (type == 3 && y == period + 1) continue;  // a book value of $0 is never asked for
             const ScheduleEnd end = WorkMacrs(C, y, period + 1, column(period));
-            const std::string yearText = perYear ? "the rate of year " + NumberText(y)
-                                         : y < k ? NumberText(k - y) + (k - y == 1 ? " year" : " years") + " too few"
-                                                 : NumberText(y - k) + (y - k == 1 ? " year" : " years") + " too many";
-            const std::string columnText = "the " + NumberText(period) + "-year column";
-            const std::string name =
-                period == P ? yearText
-                : y == k    ? columnText
-                            : columnText + (perYear ? ", year " + NumberText(y) : ", " + NumberText(y) + " years");
-            m.push_back({name, answer(end), period == 5 ? 100.0 : 1.0});
+            m.push_back({CellName(perYear, P, k, period, y), answer(end), period == 5 ? 100.0 : 1.0});
         }
     // Mistakes of the working, drawn now and then.
     const double kOther = 0.05;
