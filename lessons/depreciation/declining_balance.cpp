@@ -64,7 +64,8 @@ Mistakes DecliningMistakes(int type, double C, double S, int L, int k, double& k
     // lesson, so that neither its size nor its last digits tell it from a
     // key. Amounts worked otherwise (from the cost alone, with a rate no
     // life has, with the salvage value subtracted first) are sized and end
-    // unlike keys, which a student learns: they are not drawn.
+    // unlike keys, which a student learns: they are drawn only now and then,
+    // and never decide the key's rank.
     Mistakes m;
     // A year too few and one too many never stand together: the key would
     // be their middle.

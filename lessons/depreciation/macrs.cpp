@@ -186,10 +186,10 @@ const std::string& CellName(bool perYear, int P, int k, int period, int y) {
 
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
 // book value at its end) or 4 (the accumulated depreciation): the
-// neighbouring cells of the table (the year before or after, the other
-// recovery period's column, the 7-year column), the half-year convention
-// forgotten, the rate taken on the book value, straight line, book value
-// and accumulated depreciation swapped; `key` the answer, `rules` the
+// neighbouring cells of the table (another year, the other recovery
+// period's column, or both), and now and then the 7-year column, the
+// half-year convention forgotten, the rate taken on the book value, book
+// value and accumulated depreciation swapped; `key` the answer, `rules` the
 // type's.
 Mistakes MacrsMistakes(int type, double C, int P, int k, double& key, accelerated::AmountRules& rules) {
     auto column = [](int period) { return [period](int y) { return Percent(period, y); }; };
