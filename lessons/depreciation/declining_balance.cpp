@@ -11,6 +11,8 @@
 #include "runner/random.h"
 
 using namespace depreciation;
+using accelerated::ScheduleEnd;
+using accelerated::WorkDecliningBalance;
 
 namespace {
 // The rate of each useful life, in the order of the lives.
@@ -328,7 +330,7 @@ void Declining_Balance_Method_RunLesson() {
     RunLesson(lesson);
 }
 
-ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int years, double base) {
+ScheduleEnd accelerated::WorkDecliningBalance(double cost, double salvage, double rate, int years, double base) {
     ScheduleEnd end{0, cost};
     for (int i = 1; i <= years; ++i) {
         const double d = RoundWhole((end.book - base) * rate);

@@ -41,6 +41,10 @@ public:
 // One visit of the lesson (the course dispatch calls it by its title).
 void Declining_Balance_Method_RunLesson();
 
+// What the accelerated methods (declining balance and MACRS) share in their
+// answer choices.
+namespace accelerated {
+
 // The end of a declining-balance schedule worked for `years` years at
 // `rate`, each year's depreciation taken on the book value less `base` and
 // rounded to the dollar, the book value stopped at the salvage value: the
@@ -49,10 +53,6 @@ struct ScheduleEnd {
     double depreciation = 0, book = 0;
 };
 ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int years, double base = 0);
-
-// What the accelerated methods (declining balance and MACRS) share in their
-// answer choices.
-namespace accelerated {
 
 // How a money type's distractors are drawn from its mistakes.
 struct AmountRules {

@@ -11,6 +11,7 @@
 #include "runner/random.h"
 
 using namespace depreciation;
+using accelerated::ScheduleEnd;
 
 namespace {
 const std::string kX(1, char(215));
