@@ -1,5 +1,9 @@
 #include "lessons/depreciation/declining_balance.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
@@ -7,6 +11,8 @@
 #include "runner/random.h"
 
 using namespace depreciation;
+using accelerated::ScheduleEnd;
+using accelerated::WorkDecliningBalance;
 
 namespace {
 // The rate of each useful life, in the order of the lives.
@@ -16,6 +22,122 @@ const std::array<std::string, 7>& RateChoiceTexts() {
 }
 
 const std::string kX(1, char(215));
+
+// The declining-balance rate of a life: 0.4 for 5 years, 0.3333 for 6 ...
+double RateOfLife(int life) {
+    for (size_t i = 1; i <= 6; ++i)
+        if (UsefulLives()[i] == life) return std::stod(DropRightChars(RateChoiceTexts()[i], 1)) / 100;
+    return 0;
+}
+
+// The mistake that takes the rate of life `other` for that of `life`, each
+// written once.
+const std::string& RateMistakeName(int life, int other) {
+    static const std::array<std::array<std::string, 7>, 7> names = [] {
+        std::array<std::array<std::string, 7>, 7> t;
+        for (size_t i = 1; i <= 6; ++i)
+            for (size_t j = 1; j <= 6; ++j) {
+                const int life = UsefulLives()[i], other = UsefulLives()[j];
+                t[i][j] = other == 2 * life       ? "the straight-line rate, not doubled"
+                          : 2 * other == life     ? "the straight-line rate doubled twice"
+                          : 3 * other == 4 * life ? "1.5 times the straight-line rate, not 2"
+                                                  : "the rate of a " + NumberText(other) + "-year life";
+            }
+        return t;
+    }();
+    auto at = [](int l) {
+        size_t i = 1;
+        while (i < 6 && UsefulLives()[i] != l) ++i;
+        return i;
+    };
+    return names[at(life)][at(other)];
+}
+
+// The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
+// book value at its end) or 4 (the accumulated depreciation), each worked
+// from the problem's numbers; `key` the answer, `rules` the type's.
+Mistakes DecliningMistakes(int type, double C, double S, int L, int k, double& key, accelerated::AmountRules& rules) {
+    // The answer the question asks for from a schedule's end.
+    auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
+    const double r = RateOfLife(L);
+    key = answer(WorkDecliningBalance(C, S, r, k));
+    // The schedule worked for another number of years (2 to 4), or with the
+    // rate of another life: each the answer of another problem of the
+    // lesson, so that neither its size nor its last digits tell it from a
+    // key. Amounts worked otherwise (from the cost alone, with a rate no
+    // life has, with the salvage value subtracted first) are sized and end
+    // unlike keys, which a student learns: they are drawn only now and then,
+    // and never decide the key's rank.
+    Mistakes m;
+    // A year too few and one too many never stand together: the key would
+    // be their middle.
+    constexpr int kYears = 1;
+    for (int y = 2; y <= 4; ++y) {
+        if (y == k) continue;
+        const int off = y - k;
+        const std::string name = std::abs(off) == 1 ? off < 0 ? "one year too few" : "one year too many"
+                                 : off < 0          ? "two years too few"
+                                                    : "two years too many";
+        Mistake wrong{name, answer(WorkDecliningBalance(C, S, r, y))};
+        if (std::abs(off) == 1) wrong.family = kYears;
+        m.push_back(wrong);
+    }
+    // Another life's rate: the straight-line rate not doubled, doubled twice
+    // or taken 1.5 times where it is that rate, else the rate read for the
+    // wrong life.
+    for (size_t i = 1; i <= 6; ++i) {
+        const int other = UsefulLives()[i];
+        if (other == L) continue;
+        m.push_back({RateMistakeName(L, other), answer(WorkDecliningBalance(C, S, RateOfLife(other), k))});
+    }
+    // Now and then, the mistakes of the working.
+    constexpr double kNowAndThen = 0.02;
+    const ScheduleEnd salvageFirst = WorkDecliningBalance(C, S, r, k, S);
+    m.push_back({"the salvage value subtracted first", answer(salvageFirst), kNowAndThen});
+    // The rate not doubled, doubled twice or taken 1.5 times, where no life
+    // has that rate (where one has, it is that life's, above): the life
+    // times `den` / `num` is none of the lesson's.
+    auto noLife = [L](int num, int den) {
+        for (size_t i = 1; i <= 6; ++i)
+            if (UsefulLives()[i] * num == L * den) return false;
+        return true;
+    };
+    if (noLife(1, 2))
+        m.push_back({"the straight-line rate, not doubled", answer(WorkDecliningBalance(C, S, r / 2, k)), kNowAndThen});
+    if (noLife(2, 1))
+        m.push_back(
+            {"the straight-line rate doubled twice", answer(WorkDecliningBalance(C, S, 2 * r, k)), kNowAndThen});
+    if (noLife(3, 4))
+        m.push_back(
+            {"1.5 times the straight-line rate, not 2", answer(WorkDecliningBalance(C, S, 0.75 * r, k)), kNowAndThen});
+    const double straight = (C - S) / L;
+    if (type == 2) m.push_back({"straight-line depreciation", straight, kNowAndThen});
+    if (type != 2) m.push_back({"book value and accumulated depreciation swapped", C - key, kNowAndThen});
+    if (type == 3) m.push_back({"straight-line depreciation", C - k * straight, kNowAndThen});
+    if (type == 4) m.push_back({"straight-line depreciation", k * straight, kNowAndThen});
+    // No distractor outside what the statement allows; the key's rank drawn
+    // so that each is as often the key's over the type's problems, and, for
+    // the types where keys lie nearer the middle of their range, mistakes
+    // far from a typical key drawn less often.
+    rules.low = 1;
+    rules.high = C - S;
+    rules.percentChange = 0.3;
+    switch (type) {
+        case 2: rules.rankWeights = {1.35, 1.13, 0.94, 0.90}; break;
+        case 3:
+            rules.low = S;
+            rules.high = C;
+            rules.rankWeights = {1.31, 1.10, 1.05, 1.02};
+            rules.typical = 8638;
+            rules.percentChange = 0.12;
+            break;
+        default:
+            rules.rankWeights = {1.03, 0.99, 0.92, 1.12};
+            rules.typical = 8561;
+            rules.scale = 0.8;
+    }
+    return m;
+}
 
 }  // namespace
 
@@ -76,19 +198,31 @@ void DecliningBalanceDepreciation::Schedule() {
 }
 
 void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
+    const int L = p.life, k = p.k;
     if (p.type == 1) {
-        // Every life is drawn as often: so is every rate.
-        static const FewValues rates = [] {
-            std::vector<std::pair<std::string, double>> list;
-            for (int life = 1; life <= 6; ++life) list.push_back({RateChoiceTexts()[size_t(life)], 1});
-            return FewValues(std::move(list));
-        }();
-        FewValueChoices(v, RateText(), rates);
+        // The rates of the other lives, each as often a distractor as a key,
+        // named by the slip that gives it: the straight-line rate not
+        // doubled, doubled twice, taken 1.5 times, or the life misread.
+        Mistakes mistakes;
+        for (size_t i = 1; i <= 6; ++i) {
+            const int other = UsefulLives()[i];
+            if (other == L) continue;
+            const std::string name = RateMistakeName(L, other);
+            mistakes.push_back({name, 200.0 / other, RateChoiceTexts()[i]});
+        }
+        MistakeOptions o;
+        o.drawRank = false;
+        o.keyText = RateText();
+        MistakeChoices(
+            v.Choices, v.ChoiceMistakes, 200.0 / L, mistakes,
+            [](double percent) { return NumberText(RoundCents(percent)) + "%"; }, o);
+        v.CorrectChoice = 1;
         return;
     }
-    CostChoices(
-        v, p.cost, kDrawnCosts, p.salvage, kCostWindow, [this](double cost) { return AnswerForCost(*this, cost); },
-        ScheduleBounds(p.type, p.cost, p.salvage));
+    double key = 0;
+    accelerated::AmountRules rules;
+    Mistakes mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, rules);
+    accelerated::AmountChoices(v, key, std::move(mistakes), rules);
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {
@@ -195,3 +329,115 @@ void Declining_Balance_Method_RunLesson() {
     DecliningBalanceDepreciation lesson;
     RunLesson(lesson);
 }
+
+ScheduleEnd accelerated::WorkDecliningBalance(double cost, double salvage, double rate, int years, double base) {
+    ScheduleEnd end{0, cost};
+    for (int i = 1; i <= years; ++i) {
+        const double d = RoundWhole((end.book - base) * rate);
+        end.depreciation = end.book - d < salvage ? end.book - salvage : d;
+        end.book -= end.depreciation;
+    }
+    return end;
+}
+
+namespace accelerated {
+
+namespace {
+// Mistakes drawn less often than this are drawn now and then beside the
+// others, but never make a rank possible on their own.
+constexpr double kRare = 0.5;
+
+// `to` is `from` changed by a whole or half percent, to the dollar.
+bool PercentChange(double from, double to) {
+    for (double per : {100.0, 200.0}) {
+        const double j = std::round(to / from * per);
+        if (std::fabs(from * j / per - to) <= 0.5 + 1e-9) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& rules) {
+    const double low = std::max(1.0, rules.low);
+    // The mistakes this problem can show, each value once, by side of the key.
+    std::array<Mistakes, 2> sides;
+    std::array<int, 2> counted{};
+    for (Mistake m : mistakes) {
+        const bool rare = m.weight < kRare;
+        m.value = RoundWhole(m.value);
+        if (!std::isfinite(m.value) || m.weight <= 0 || m.value < low || m.value > rules.high || m.value == key)
+            continue;
+        if (PercentChange(key, m.value) || PercentChange(m.value, key)) m.weight *= rules.percentChange;
+        if (rules.typical > 0) {
+            const double d = std::log(m.value / rules.typical) / rules.scale;
+            m.weight /= 1 + d * d;
+        }
+        Mistakes& side = sides[m.value < key ? 0 : 1];
+        const auto same = std::find_if(side.begin(), side.end(), [&](const Mistake& o) { return o.value == m.value; });
+        if (same != side.end()) {
+            same->weight += m.weight;
+            continue;
+        }
+        side.push_back(m);
+        if (!rare) ++counted[m.value < key ? 0 : 1];
+    }
+    MistakeOptions o;
+    o.low = low;
+    o.high = rules.high;
+    o.drawRank = false;
+    o.spread.width = 1.3;
+    o.spread.step = 1;
+    o.spread.low = low;
+    o.spread.high = rules.high;
+    Mistakes picked;
+    auto take = [&](int side, int count) {
+        Mistakes& left = sides[size_t(side)];
+        for (; count > 0 && !left.empty(); --count) {
+            double sum = 0;
+            for (const Mistake& m : left) sum += m.weight;
+            double at = NextRandom() * sum;
+            size_t i = 0;
+            while (i + 1 < left.size() && at >= left[i].weight) at -= left[i++].weight;
+            const int family = left[i].family;
+            picked.push_back(left[i]);
+            left.erase(left.begin() + std::ptrdiff_t(i));
+            if (family != 0)
+                for (Mistakes& s : sides) std::erase_if(s, [&](const Mistake& m) { return m.family == family; });
+        }
+    };
+    if (!rules.drawRank) {
+        // Drawn by weight wherever they lie.
+        sides[0].insert(sides[0].end(), sides[1].begin(), sides[1].end());
+        sides[1].clear();
+        take(0, 3);
+    } else {
+        // The key's rank, drawn among those the mistakes can give (a pair of
+        // one family on both sides of the key counts once), then the
+        // mistakes each side gives.
+        int pairs = 0;
+        for (const Mistake& below : sides[0])
+            if (below.family != 0 && std::any_of(sides[1].begin(), sides[1].end(),
+                                                 [&](const Mistake& m) { return m.family == below.family; }))
+                ++pairs;
+        const int nb = counted[0], na = counted[1];
+        std::array<double, 4> weights{};
+        double total = 0;
+        for (int r = 0; r < 4; ++r)
+            if (r <= nb && 3 - r <= na && nb + na - pairs >= 3)
+                total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
+        if (total <= 0)
+            for (int r = 0; r < 4; ++r) total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
+        double draw = NextRandom() * total;
+        int rank = 0;
+        while (rank < 3 && draw >= weights[size_t(rank)]) draw -= weights[size_t(rank++)];
+        take(0, rank);
+        take(1, 3 - rank);
+        // A side short of mistakes: the other side's; what is still missing
+        // is spread beside the key.
+        take(0, 3 - int(picked.size()));
+    }
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, picked, FormatMoney, o);
+    v.CorrectChoice = 1;
+}
+
+}  // namespace accelerated

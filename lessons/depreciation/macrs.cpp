@@ -1,13 +1,17 @@
 #include "lessons/depreciation/macrs.h"
 
+#include <cmath>
+
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
 #include "lessons/depreciation/common.h"
+#include "lessons/depreciation/declining_balance.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
 using namespace depreciation;
+using accelerated::ScheduleEnd;
 
 namespace {
 const std::string kX(1, char(215));
@@ -122,27 +126,141 @@ void MacrsDepreciation::Schedule() {
                  [this](int y, double start) { return y == p.closingYear() ? start : RoundWhole(p.cost * Rate(y)); });
 }
 
+namespace {
+
+// The rate of year `year` of recovery period `period` in percent, 0 where
+// the table has none.
+double Percent(int period, int year) {
+    const std::string& t = MacrsDepreciation::RateText(period, year);
+    return t.empty() ? 0.0 : std::stod(t);
+}
+
+// The rates of the 200 % declining balance without the half-year
+// convention (a full first year, then straight line once it gives more),
+// in percent: 5 years 40, 24, 14.4, 10.8; 3 years 66.67, 22.22, 11.11.
+double FullYearPercent(int period, int year) {
+    static const double five[5] = {0, 40, 24, 14.4, 10.8}, three[5] = {0, 66.67, 22.22, 11.11, 0};
+    if (year < 1 || year > 4) return 0;
+    return period == 5 ? five[year] : period == 3 ? three[year] : 0;
+}
+
+// A schedule worked to the end of year `years` with the percents `rate`
+// gives by year, each year's amount the cost times it (or, with onBook, the
+// book value at the start of the year times it) to the dollar; the year
+// `closing` takes the book value that remains.
+template <class Rate>
+ScheduleEnd WorkMacrs(double cost, int years, int closing, Rate rate, bool onBook = false) {
+    ScheduleEnd end{0, cost};
+    for (int y = 1; y <= years; ++y) {
+        end.depreciation = y == closing ? end.book : RoundWhole((onBook ? end.book : cost) * rate(y) / 100);
+        end.book -= end.depreciation;
+    }
+    return end;
+}
+
+// The name of the mistake that reads the cell of `period` and year `y` of
+// the table for that of `P` and `k` (the rate of a year, with `perYear`, or
+// the years of a schedule), each written once.
+const std::string& CellName(bool perYear, int P, int k, int period, int y) {
+    static const std::array<std::string, 2 * 2 * 5 * 2 * 5> names = [] {
+        std::array<std::string, 2 * 2 * 5 * 2 * 5> t;
+        for (int rate = 0; rate < 2; ++rate)
+            for (int P = 3; P <= 5; P += 2)
+                for (int k = 2; k <= 4; ++k)
+                    for (int period = 3; period <= 5; period += 2)
+                        for (int y = 2; y <= 4; ++y) {
+                            const std::string yearText =
+                                rate    ? "the rate of year " + NumberText(y)
+                                : y < k ? NumberText(k - y) + (k - y == 1 ? " year" : " years") + " too few"
+                                        : NumberText(y - k) + (y - k == 1 ? " year" : " years") + " too many";
+                            const std::string columnText = "the " + NumberText(period) + "-year column";
+                            t[size_t((((rate * 2 + P / 4) * 5 + k) * 2 + period / 4) * 5 + y)] =
+                                period == P ? yearText
+                                : y == k
+                                    ? columnText
+                                    : columnText + (rate ? ", year " + NumberText(y) : ", " + NumberText(y) + " years");
+                        }
+        return t;
+    }();
+    return names[size_t((((int(perYear) * 2 + P / 4) * 5 + k) * 2 + period / 4) * 5 + y)];
+}
+
+// The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
+// book value at its end) or 4 (the accumulated depreciation): the
+// neighbouring cells of the table (another year, the other recovery
+// period's column, or both), and now and then the 7-year column, the
+// half-year convention forgotten, the rate taken on the book value, book
+// value and accumulated depreciation swapped; `key` the answer, `rules` the
+// type's.
+Mistakes MacrsMistakes(int type, double C, int P, int k, double& key, accelerated::AmountRules& rules) {
+    auto column = [](int period) { return [period](int y) { return Percent(period, y); }; };
+    // The answer the question asks for from a schedule's end.
+    auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
+    const ScheduleEnd right = WorkMacrs(C, k, P + 1, column(P));
+    key = answer(right);
+    rules.low = 1;
+    rules.high = C;
+    rules.drawRank = false;
+    // The neighbouring cells of the table: another year of the column, or
+    // the other recovery period's column. Each is the answer of another
+    // problem of the lesson, a 5-year one five times as often as a 3-year
+    // one: drawn as often as such keys are (a 5-year cell first), so that
+    // neither their sizes nor their last digits tell the key.
+    Mistakes m;
+    const bool perYear = type == 2;
+    for (int period : {3, 5})
+        for (int y = 2; y <= 4; ++y) {
+            if (period == P && y == k) continue;
+            if (type == 3 && y == period + 1) continue;  // a book value of $0 is never asked for
+            const ScheduleEnd end = WorkMacrs(C, y, period + 1, column(period));
+            m.push_back({CellName(perYear, P, k, period, y), answer(end), period == 5 ? 100.0 : 1.0});
+        }
+    // Mistakes of the working, drawn now and then.
+    const double kOther = 0.05;
+    const ScheduleEnd fullYear = WorkMacrs(C, k, 0, [P](int y) { return FullYearPercent(P, y); }),
+                      onBook = WorkMacrs(C, k, P + 1, column(P), true), seven = WorkMacrs(C, k, 8, column(7));
+    m.push_back({"the half-year convention forgotten", answer(fullYear), kOther});
+    m.push_back({"the rate taken on the book value", answer(onBook), kOther});
+    if (P == 5) m.push_back({"the 7-year column", answer(seven), kOther});
+    if (type == 3) m.push_back({"book value and accumulated depreciation swapped", C - right.book, kOther});
+    if (type == 4) m.push_back({"book value and accumulated depreciation swapped", right.book, kOther});
+    return m;
+}
+
+}  // namespace
+
 void MacrsDepreciation::MakeChoices(Visit& v) {
+    const int P = p.period, k = p.k;
     if (p.type == 1) {
-        // The rates a key can be: the recovery period follows the company
-        // (one in six has 3 years, the others 5), the year is 2, 3 or 4. A
-        // 5-year rate is five times as often a key as a 3-year one, more
-        // than a fair share of four: the 5-year rates are drawn first, so
-        // that each is as often the key as the others.
-        static const FewValues rates = [] {
-            std::vector<std::pair<std::string, double>> list;
+        // The neighbouring cells of the table: the other rows of the
+        // column, the other recovery period's column. Only years 2 to 4 of
+        // the 3- and 5-year columns are asked for, so only they are
+        // distractors, each as often as it is a key: a 5-year rate is a key
+        // five times as often as a 3-year one and is drawn first, so that
+        // no rate tells the key by the values keys take.
+        const int other = P == 3 ? 5 : 3;
+        Mistakes mistakes;
+        for (int period : {P, other})
             for (int year = 2; year <= 4; ++year) {
-                list.push_back({RateText(3, year) + "%", 1});
-                list.push_back({RateText(5, year) + "%", 100});
+                if (period == P && year == k) continue;
+                std::string name = period == P ? "the rate of year " + NumberText(year)
+                                   : year == k ? "the " + NumberText(period) + "-year column"
+                                               : "the " + NumberText(period) + "-year column, year " + NumberText(year);
+                mistakes.push_back(
+                    {name, Percent(period, year), RateText(period, year) + "%", period == 5 ? 100.0 : 1.0});
             }
-            return FewValues(std::move(list));
-        }();
-        FewValueChoices(v, RateText(p.period, p.k) + "%", rates);
+        MistakeOptions o;
+        o.drawRank = false;
+        o.keyText = RateText(P, k) + "%";
+        MistakeChoices(
+            v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes, [](double x) { return NumberText(x) + "%"; }, o);
+        v.CorrectChoice = 1;
         return;
     }
-    CostChoices(
-        v, p.cost, kDrawnCosts, 0, kCostWindow, [this](double cost) { return AnswerForCost(*this, cost); },
-        ScheduleBounds(p.type, p.cost, 0));
+    double key = 0;
+    accelerated::AmountRules rules;
+    Mistakes mistakes = MacrsMistakes(p.type, p.cost, P, k, key, rules);
+    accelerated::AmountChoices(v, key, std::move(mistakes), rules);
 }
 
 std::string MacrsDepreciation::StatementText() const {

@@ -40,9 +40,6 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // Book values and depreciation so far where the statement leaves the
-    // key at or next to its top (three-year property in its last years).
-    {"MACRS METHOD", 3, 4, 31.5, 0},
     // Answers at the lesson's other percents: a stated markup over another
     // percent gives a cost or price outside the items' usual range.
     {"MARKUP ON COST", 3, 2, 32.5, 0},

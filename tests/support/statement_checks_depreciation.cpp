@@ -66,7 +66,7 @@ void AddDepreciation(Checks& checks) {
                                               if (v.ProblemType == 1) return RateCheck(choice);
                                               return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
                                           },
-                                          false};
+                                          true};
     checks["SUM-OF-THE-YEARS DIGITS METHOD"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const SumOfYearsDigitsDepreciation&>(lesson).p;
@@ -107,7 +107,7 @@ void AddDepreciation(Checks& checks) {
                                   // Salvage value is ignored: a book value runs down to nothing.
                                   return ScheduleAmountCheck(v.ProblemType, choice, p.cost, 0);
                               },
-                              false};
+                              true};
 }
 
 }  // namespace statementchecks

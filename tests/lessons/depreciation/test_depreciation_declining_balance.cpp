@@ -113,28 +113,78 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
             rhs *= 10000;
         }
         QVERIFY2(lhs >= rhs, where);
-        // The schedule in whole dollars.
-        const auto answerFor = [&](std::int64_t cost, bool count) {
-            std::int64_t book = cost, dep = 0;
-            for (int i = 1; i <= s.k; ++i) {
-                dep = DivRound(book * bp, 10000);
+        // The schedule in whole dollars at a rate of num / den, for
+        // `years`, each year's rate taken on the book value less `base`.
+        const auto answerAt = [&](std::int64_t num, std::int64_t den, std::int64_t years, std::int64_t base,
+                                  bool count) {
+            std::int64_t book = s.cost, dep = 0;
+            for (int i = 1; i <= years; ++i) {
+                dep = DivRound((book - base) * num, den);
                 if (book - dep < s.salvage) {
                     cuts += count ? 1 : 0;
                     dep = book - s.salvage;
                 }
                 book -= dep;
             }
-            return type == 2 ? dep : type == 3 ? book : cost - book;
+            return type == 2 ? dep : type == 3 ? book : s.cost - book;
         };
-        const std::int64_t answer = answerFor(s.cost, true);
+        const std::int64_t answer = answerAt(bp, 10000, s.k, 0, true);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, s.salvage,
-                                      [&](std::int64_t cost) {
-                                          return MoneyText(answerFor(cost, false) * 100, false);
-                                      }),
-                 where);
+        // Each distractor is this problem worked under its named mistake:
+        // another number of years (2 to 4), the rate of another life, the
+        // straight-line rate not doubled, doubled twice or taken 1.5 times
+        // (where no life has that rate, now and then), or, now and then, the
+        // salvage value subtracted first, straight-line depreciation, book
+        // value and accumulated depreciation swapped.
+        const std::int64_t depreciable = s.cost - s.salvage;
+        for (size_t c = 2; c <= 4; ++c) {
+            const std::string& name = v.ChoiceMistakes[c];
+            std::int64_t want = -1;
+            const auto years = [&](std::int64_t y) {
+                QVERIFY2(y >= 2 && y <= 4, where + ": " + name.c_str());
+                want = answerAt(bp, 10000, y, 0, false);
+            };
+            // A rate some life has: that life's rate, to the hundredth of a
+            // percent; else the exact multiple of this one.
+            const auto rate = [&](std::int64_t lifeNum, std::int64_t lifeDen, std::int64_t num, std::int64_t den) {
+                const std::int64_t life = s.life * lifeNum / lifeDen;
+                want = s.life * lifeNum % lifeDen == 0 && kRateTexts.count(DecimalText(RateBp(life), 2) + "%")
+                           ? answerAt(RateBp(life), 10000, s.k, 0, false)
+                           : answerAt(num, den, s.k, 0, false);
+            };
+            if (name == "one year too few")
+                years(s.k - 1);
+            else if (name == "one year too many")
+                years(s.k + 1);
+            else if (name == "two years too few")
+                years(s.k - 2);
+            else if (name == "two years too many")
+                years(s.k + 2);
+            else if (name == "the straight-line rate, not doubled")
+                rate(2, 1, bp, 20000);
+            else if (name == "the straight-line rate doubled twice")
+                rate(1, 2, 2 * bp, 10000);
+            else if (name == "1.5 times the straight-line rate, not 2")
+                rate(4, 3, 3 * bp, 40000);
+            else if (name.rfind("the rate of a ", 0) == 0) {
+                const std::int64_t life = std::stoll(name.substr(14));
+                QVERIFY2(life != s.life && kRateTexts.count(DecimalText(RateBp(life), 2) + "%"), where);
+                want = answerAt(RateBp(life), 10000, s.k, 0, false);
+            } else if (name == "the salvage value subtracted first")
+                want = answerAt(bp, 10000, s.k, s.salvage, false);
+            else if (name == "straight-line depreciation")
+                want = type == 2   ? DivRound(depreciable, s.life)
+                       : type == 3 ? DivRound(s.cost * s.life - s.k * depreciable, s.life)
+                                   : DivRound(s.k * depreciable, s.life);
+            else if (name == "book value and accumulated depreciation swapped" && type != 2)
+                want = s.cost - answer;
+            else
+                QFAIL(qPrintable(where + ": no such mistake: " + name.c_str()));
+            QVERIFY2(v.Choices[c] == MoneyText(want * 100, false),
+                     where + ": " + name.c_str() + " " + v.Choices[c].c_str());
+        }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }

@@ -189,12 +189,57 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing) {
         const std::int64_t answer = type == 2 ? dep : type == 3 ? book : s.cost - book;
         QVERIFY2(answer > 0, where);
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, 0,
-                                      [&](std::int64_t cost) {
-                                          std::int64_t b = 0, d = 0;
-                                          return MoneyText(schedule(cost, b, d) * 100, false);
-                                      }),
-                 where + ": " + v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " + v.Choices[4].c_str());
+        // Each distractor is this problem worked under its named mistake: a
+        // neighbouring cell of the table (another year, the other recovery
+        // period's column, or both), or, now and then, the 7-year column,
+        // the full-year rates of the 200 % declining balance (the half-year
+        // convention forgotten), the rate taken on the book value, or book
+        // value and accumulated depreciation swapped.
+        const auto worked = [&](const std::array<std::int64_t, 5>& rates, std::int64_t years, std::int64_t closing,
+                                bool onBook) {
+            std::int64_t b = s.cost, d = 0;
+            for (int y = 1; y <= years; ++y) {
+                d = y == closing ? b : DivRound((onBook ? b : s.cost) * rates[size_t(y)], 10000);
+                b -= d;
+            }
+            return type == 2 ? d : type == 3 ? b : s.cost - b;
+        };
+        const std::regex years(R"((\d) years? too (few|many))"),
+            otherColumn(R"(the (\d)-year column(, (year )?(\d)( years)?)?)");
+        for (size_t c = 2; c <= 4; ++c) {
+            const std::string& name = v.ChoiceMistakes[c];
+            std::smatch m;
+            std::int64_t want = -1;
+            if (std::regex_match(name, m, years)) {
+                const std::int64_t y = m[2] == "few" ? s.k - std::stoll(m[1]) : s.k + std::stoll(m[1]);
+                QVERIFY2(y >= 2 && y <= 4 && type != 2, where + ": " + name.c_str());
+                want = worked(bp, y, s.period + 1, false);
+            } else if (name.rfind("the rate of year ", 0) == 0) {
+                const std::int64_t y = std::stoll(name.substr(17));
+                QVERIFY2(y >= 2 && y <= 4 && y != s.k && type == 2, where + ": " + name.c_str());
+                want = worked(bp, y, s.period + 1, false);
+            } else if (name == "the 7-year column") {
+                want = worked({0, 1429, 2449, 1749, 1249}, s.k, 8, false);
+            } else if (std::regex_match(name, m, otherColumn)) {
+                const int period = std::stoi(m[1]);
+                const std::int64_t y = m[4].matched ? std::stoll(m[4]) : s.k;
+                QVERIFY2(period != s.period && y >= 2 && y <= 4, where + ": " + name.c_str());
+                want = worked(kBp.at(period), y, period + 1, false);
+            } else if (name == "the half-year convention forgotten") {
+                want = worked(s.period == 5 ? std::array<std::int64_t, 5>{0, 4000, 2400, 1440, 1080}
+                                            : std::array<std::int64_t, 5>{0, 6667, 2222, 1111, 0},
+                              s.k, 0, false);
+            } else if (name == "the rate taken on the book value") {
+                want = worked(bp, s.k, s.period + 1, true);
+            } else if (name == "book value and accumulated depreciation swapped") {
+                QVERIFY2(type != 2, where);
+                want = s.cost - answer;
+            } else {
+                QFAIL(qPrintable(where + ": no such mistake: " + name.c_str()));
+            }
+            QVERIFY2(v.Choices[c] == MoneyText(want * 100, false),
+                     where + ": " + name.c_str() + " " + v.Choices[c].c_str());
+        }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
