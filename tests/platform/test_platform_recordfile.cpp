@@ -23,48 +23,19 @@
 
 #include "platform/clock.h"
 #include "platform/recordfile.h"
+#include "recordfile_shared.h"
 #include "support/fixturefiles.h"
 #include "support/testmain.h"
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
+using namespace recordfiletest;
+
 namespace {
 
-constexpr int kLen = 25;
-
-std::string childRecord(int id, int seq) {
-    std::string r = "C9" + QString::number(id).rightJustified(2, '0').toStdString() +
-                    QString::number(seq).rightJustified(5, '0').toStdString();
-    r.resize(kLen, '-');
-    return r;
-}
-
-// Rewrites: the first record out, and `added` in at the end; `finish`
-// false leaves the file.
-plat::RecordFile::Rewrite dropFirst(std::string added = {}, bool finish = true) {
-    auto first = std::make_shared<bool>(true);
-    plat::RecordFile::Rewrite steps;
-    steps.start = [first] { *first = true; };
-    steps.each = [first](std::string_view record, std::string& out) {
-        if (!*first) out += record;
-        *first = false;
-    };
-    steps.finish = [added, finish](std::string& out) {
-        out += added;
-        return finish;
-    };
-    return steps;
-}
-// The rewrite of the kill and reader tests: the first record out, a new one in.
-const plat::RecordFile::Rewrite dropFirstAddOne = dropFirst(childRecord(99, 1));
-// Every record kept as it is; every record out.
-plat::RecordFile::Rewrite keepAll() {
-    plat::RecordFile::Rewrite steps;
-    steps.each = [](std::string_view record, std::string& out) { out += record; };
-    return steps;
-}
-const plat::RecordFile::Rewrite dropAll{};
+// The program the tests start as other processes, built beside this one.
+QString childProgram() { return QDir(QCoreApplication::applicationDirPath()).filePath("recordfile_child"); }
 
 // A lock of another user: its own open file description.
 struct HeldLock {
@@ -83,46 +54,6 @@ struct HeldLock {
     ~HeldLock() { release(); }
 };
 
-// Child processes: this test program started with an argument.
-int runChild(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QString mode = argv[1];
-    const QString path = argv[2];
-    plat::RecordFile file(path, kLen);
-    if (mode == "--append") {
-        const int id = atoi(argv[3]), n = atoi(argv[4]);
-        for (int i = 0; i < n; ++i)
-            if (!file.append(childRecord(id, i)).ok()) return 2;
-        return 0;
-    }
-    if (mode == "--rewrite-killed") {
-        plat::setBeforeRenameHook([] { ::raise(SIGKILL); });
-        file.rewrite(dropFirstAddOne);
-        return 3;  // not reached
-    }
-    if (mode == "--rewrite-killed-after") {
-        // Killed right after the n-th system call of the rewrite.
-        const int n = atoi(argv[3]);
-        int calls = 0;
-        plat::setRewriteCallHook([&](const char*) {
-            if (++calls == n) ::raise(SIGKILL);
-        });
-        return file.rewrite(dropFirstAddOne).ok() ? 0 : 2;
-    }
-    if (mode == "--rewrite-drop-first") {
-        const plat::RecordResult r = file.rewrite(dropFirst());
-        std::fputs(r.error.c_str(), stdout);
-        return r.ok() ? 0 : 4;
-    }
-    if (mode == "--rewrite-loop") {
-        const int n = atoi(argv[3]);
-        for (int i = 0; i < n; ++i)
-            if (!file.rewrite(keepAll()).ok()) return 2;
-        return 0;
-    }
-    return 1;
-}
-
 }  // namespace
 
 class TestRecordFile : public QObject {
@@ -135,9 +66,9 @@ class TestRecordFile : public QObject {
     QTemporaryDir dir;
     QString path(const QString& name = "RECORDS.DAT") const { return dir.filePath(name); }
 
-    // What children started as other users run: this program and the
-    // libraries it loads from outside the system's folders, linked (or
-    // copied) into a folder everyone can enter, wherever the build lies.
+    // What children started as other users run: the child program, linked
+    // (or copied) into a folder everyone can enter, wherever the build lies
+    // (it loads only the system's libraries).
     std::unique_ptr<QTemporaryDir> reach_;
     QString reachError_;
     bool prepareReachableProgram() {
@@ -152,16 +83,7 @@ class TestRecordFile : public QObject {
                 return false;
             }
         }
-        QStringList files{QCoreApplication::applicationFilePath()};
-        QFile maps("/proc/self/maps");
-        if (maps.open(QIODevice::ReadOnly))
-            for (const QByteArray& line : maps.readAll().split('\n')) {
-                const int slash = line.indexOf('/');
-                if (slash < 0) continue;
-                const QString lib = QString::fromLocal8Bit(line.mid(slash));
-                const bool system = lib.startsWith("/usr/") || lib.startsWith("/lib") || lib.startsWith("/etc/");
-                if (!system && lib.contains(".so") && !files.contains(lib)) files << lib;
-            }
+        const QStringList files{childProgram()};
         for (const QString& f : files) {
             const QString to = reach_->filePath(QFileInfo(f).fileName());
             if (::link(QFile::encodeName(f).constData(), QFile::encodeName(to).constData()) == 0) continue;
@@ -188,10 +110,7 @@ class TestRecordFile : public QObject {
                 ::setuid(uid) != 0)
                 ::_exit(9);
         });
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LD_LIBRARY_PATH", reach_->path());
-        p->setProcessEnvironment(env);
-        p->start(reach_->filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()), args);
+        p->start(reach_->filePath(QFileInfo(childProgram()).fileName()), args);
         return p;
     }
     static int finish(QProcess* p, QString* out = nullptr) {
@@ -268,7 +187,7 @@ class TestRecordFile : public QObject {
     QProcess* startChild(const QStringList& args) {
         auto* p = new QProcess(this);
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(QCoreApplication::applicationFilePath(), args);
+        p->start(childProgram(), args);
         return p;
     }
 
@@ -850,7 +769,6 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && QByteArray(argv[1]).startsWith("--")) return runChild(argc, argv);
     QApplication app(argc, argv);
     testsupport::initTestEnvironment();
     TestRecordFile tc;
