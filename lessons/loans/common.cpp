@@ -37,7 +37,7 @@ bool KeyFormShared(const ChoiceTexts& choices) {
 }
 
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width,
-                         bool drawRank) {
+                         bool drawRank, const std::function<bool(double)>& keyCanBe) {
     MistakeOptions o;
     o.low = low;
     o.high = high;
@@ -45,6 +45,7 @@ void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double 
     o.spread.scale = ChoiceSpread::Scale::Ratio;
     o.spread.width = width;
     o.spread.step = 0.01;
+    o.spread.keyCanBe = keyCanBe;
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
     v.CorrectChoice = 1;
     if (KeyFormShared(v.Choices)) return;

@@ -41,9 +41,11 @@ void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<doubl
 // mistakes for the drawn rank, amounts spread beside the key in a window
 // `width` times as high as it is low fill it (named as spread), as does one
 // whole-dollar amount where the key is whole dollars and no mistake is. The
-// key is choice 1.
+// key is choice 1. Where keys keep to some of the amounts (cents that are
+// multiples of four, say), `keyCanBe` says which, and the spread amounts
+// keep to them too.
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
-                         bool drawRank = true);
+                         bool drawRank = true, const std::function<bool(double)>& keyCanBe = {});
 
 // Whether one of choices 2 to 4 is written like choice 1: as many numbers,
 // each with as many decimals, whole (all decimals zeros) where the key's is.

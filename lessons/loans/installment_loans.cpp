@@ -207,7 +207,31 @@ std::vector<double> AprDistractors(double apr) {
 void InstallmentLoans::MakeChoices(Visit& v) {
     auto& c = v.Choices;
     if (v.ProblemType == 1) {
-        SpreadMoneyChoices(v.Choices, p.charge, FormatMoneyCents);
+        // The charge is the down payment and the payments, less the cash
+        // price: the down payment taken too often or too seldom, one payment
+        // too many or too few, or the payment rounded to whole dollars.
+        const double F = p.charge, D = p.down, M = p.payment, A = p.financed;
+        const double n = p.payments;
+        Mistakes mistakes{
+            {"the down payment left out (the whole price financed)", F - D},
+            {"the down payment added to the price for the amount financed", F - 2 * D},
+            {"the down payment subtracted twice for the amount financed", F + D},
+            {"the down payment counted as one of the payments", F + D - M, 0.3},
+            {"one payment too few", F - M, 0.3},
+            {"one payment too many", F + M, 0.3},
+            {"the payment rounded to whole dollars", n * std::round(M) - A, 0.3},
+            {"the payment cut to whole dollars", n * std::floor(M) - A, 0.3},
+            {"the payment rounded up to whole dollars", n * std::ceil(M) - A, 0.3},
+        };
+        for (Mistake& m : mistakes) m.value = RoundCents(m.value);
+        // Both ends of one miscount never stand together, nor two roundings.
+        mistakes[4].family = mistakes[5].family = 1;
+        mistakes[6].family = mistakes[7].family = mistakes[8].family = 2;
+        WeighByRatioDistance(mistakes, 510, 0.4);
+        // A charge, and no more than all the payments. The payments come in
+        // 24, 36 or 48, so a charge's cents are a multiple of four.
+        MoneyMistakeChoices(v, F, mistakes, 0.01, p.totalPayments, 1.15, true,
+                            [](double x) { return std::llround(x * 100) % 4 == 0; });
         return;
     }
     c[1] = PercentText(p.apr);
