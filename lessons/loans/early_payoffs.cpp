@@ -148,15 +148,19 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         if (left != p.k)
             mistakes.push_back(mistake(left < p.k ? kFewer[p.k - left] : kMore[left - p.k],
                                        refund(left, 1 + left, 1 + n), left * M, 1));
+    // The sum of the digits 1 to m, the rule of 78's weights.
+    auto digits = [](double m) { return m * (m + 1) / 2; };
+    auto share = [F](double top, double bottom) { return RoundCents(F * top / bottom); };
     const double rare = 0.1;
-    mistakes.insert(mistakes.end(),
-                    {
-                        mistake("the 1s left out of the second fraction", refund(k, k, n), k * M, rare),
-                        mistake("the months left's digits summed to one short", refund(k, k - 1, 1 + n), k * M, rare),
-                        mistake("the months left's digits summed one too far", refund(k, k + 2, 1 + n), k * M, rare),
-                        mistake("the payments' digits summed to one short", refund(k, 1 + k, n - 1), k * M, rare),
-                        mistake("the payments' digits summed one too far", refund(k, 1 + k, n + 2), k * M, rare),
-                    });
+    mistakes.insert(
+        mistakes.end(),
+        {
+            mistake("the 1s left out of the second fraction", share(k * k, n * n), k * M, rare),
+            mistake("the months left's digits summed to one short", share(digits(k - 1), digits(n)), k * M, rare),
+            mistake("the months left's digits summed one too far", share(digits(k + 1), digits(n)), k * M, rare),
+            mistake("the payments' digits summed to one short", share(digits(k), digits(n - 1)), k * M, rare),
+            mistake("the payments' digits summed one too far", share(digits(k), digits(n + 1)), k * M, rare),
+        });
     MistakeOptions o;
     // A refund of part of the finance charge (what the payments add up to
     // beyond the amount financed).
