@@ -171,10 +171,25 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     o.spread.width = 1.3;
     o.spread.step = 0.01;
     o.keyText = PayoffChoice(p.R, p.payoff);
-    MistakeChoices(
-        v.Choices, v.ChoiceMistakes, p.R, mistakes, [this](double r) { return PayoffChoice(r, RoundCents(p.Rem - r)); },
-        o);
+    auto choice = [this](double r) { return PayoffChoice(r, RoundCents(p.Rem - r)); };
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, mistakes, choice, o);
     v.CorrectChoice = 1;
+    if (KeyFormShared(v.Choices)) return;
+    // A refund or payoff in whole dollars beside amounts in cents would
+    // stand out: the last distractor becomes the key's refund moved by
+    // whole dollars, with its payoff (both keep the key's cents).
+    ChoiceSpread s = o.spread;
+    s.step = 1;
+    s.stepFromKey = true;
+    s.low = o.low;
+    s.high = o.high;
+    const std::vector<double> moved = SpreadValues(p.R, s, 1, [&](double r) {
+        ChoiceTexts c = v.Choices;
+        c[4] = choice(r);
+        return !HasDuplicateChoices(4, c);
+    });
+    v.Choices[4] = choice(moved.front());
+    v.ChoiceMistakes[4] = kSpreadChoice;
 }
 
 std::string EarlyPayoffs::StatementText(int problemType) const {

@@ -163,11 +163,14 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     // (the nearest such row), or else a column counted off wrongly. The
     // nearer columns are drawn more often.
     auto nearestColumn = [this](int payments) {
+        // In whole cents, so that two entries as near are told apart alike
+        // every time: the first wins.
+        auto off = [&](int j) {
+            return std::llabs(std::llround((AprTable[size_t(payments)][size_t(j)] - p.per100) * 100));
+        };
         int best = 1;
         for (int j = 2; j <= 9; ++j)
-            if (std::fabs(AprTable[size_t(payments)][size_t(j)] - p.per100) <
-                std::fabs(AprTable[size_t(payments)][size_t(best)] - p.per100))
-                best = j;
+            if (off(j) < off(best)) best = j;
         return best;
     };
     static const char* const kCounted[] = {
