@@ -23,27 +23,17 @@ void PrintStatement(const std::string& text, int size = 18);
 
 // ---- Answer choices ----
 
-// Choices worked from a wrong value of one input: choice 1 `format(input)`,
-// choices 2 to 4 `format` of three other values of `pool`, each drawn with
-// its weight (how often the problems draw it), so that a value is as often
-// a distractor as a key. Where two choices then show one value, or none of
-// the distractors is written like the key (an amount that comes out in
-// whole dollars beside amounts in cents), `moved(x)` of the key's amount
-// `amount` and of three values of it moved by whole dollars instead
-// (`moved(amount)` must be the key's text). The key is choice 1.
-void WrongInputChoices(Visit& v, double input, const std::vector<std::pair<double, double>>& pool,
-                       const std::function<std::string(double)>& format, double amount,
-                       const std::function<std::string(double)>& moved);
-
 // Choices 1..4 of an amount of money in cents: the key and three of this
 // problem's answers under `mistakes`, each within [low, high] (what the
 // statement lets a student check). Where a side of the key has too few
 // mistakes for the drawn rank, amounts spread beside the key in a window
 // `width` times as high as it is low fill it (named as spread), as does one
 // whole-dollar amount where the key is whole dollars and no mistake is. The
-// key is choice 1.
+// key is choice 1. Where keys keep to some of the amounts (cents that are
+// multiples of four, say), `keyCanBe` says which, and the spread amounts
+// keep to them too.
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
-                         bool drawRank = true);
+                         bool drawRank = true, const std::function<bool(double)>& keyCanBe = {});
 
 // Whether one of choices 2 to 4 is written like choice 1: as many numbers,
 // each with as many decimals, whole (all decimals zeros) where the key's is.

@@ -120,18 +120,76 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         MoneyMistakeChoices(v, p.due, mistakes, paidDown, RoundCents(p.P + interest(p.P, p.term)));
         return;
     }
-    // The refund and payoff worked with another count of months left (6 to
-    // 11, each as often as the problems draw it).
-    std::vector<std::pair<double, double>> monthsLeft;
-    for (int k = 6; k <= 11; ++k) monthsLeft.push_back({k, 1});
-    auto payoffWith = [this](double k) {
-        const double refund = RoundCents(((p.F * k) / p.n) * ((1.0 + k) / (1.0 + p.n)));
-        return PayoffChoice(refund, RoundCents(RoundCents(k * p.M) - refund));
+    // The refund and payoff worked with the months left miscounted (the
+    // payment times the wrong number of months; the problems leave 6 to 11
+    // months), or the rule of 78's fraction worked wrongly, with the payoff
+    // that follows from such a refund.
+    const double F = p.F, n = p.n, k = p.k, M = p.M;
+    auto refund = [F, n](double left, double top, double bottom) {
+        return RoundCents(((F * left) / n) * (top / bottom));
     };
-    // Both amounts moved by one whole-dollar amount where none of those is
-    // written like the key (a refund or payoff in whole dollars on one side).
-    auto moved = [this](double refund) { return PayoffChoice(refund, RoundCents(p.payoff + (refund - p.R))); };
-    WrongInputChoices(v, p.k, monthsLeft, payoffWith, p.R, moved);
+    auto mistake = [](const std::string& name, double refund, double payments, double weight) {
+        return Mistake(name, refund, PayoffChoice(refund, RoundCents(RoundCents(payments) - refund)), weight);
+    };
+    static const char* const kFewer[] = {"",
+                                         "one month fewer left",
+                                         "two months fewer left",
+                                         "three months fewer left",
+                                         "four months fewer left",
+                                         "five months fewer left"};
+    static const char* const kMore[] = {"",
+                                        "one month more left",
+                                        "two months more left",
+                                        "three months more left",
+                                        "four months more left",
+                                        "five months more left"};
+    Mistakes mistakes;
+    for (int left = 6; left <= 11; ++left)
+        if (left != p.k)
+            mistakes.push_back(mistake(left < p.k ? kFewer[p.k - left] : kMore[left - p.k],
+                                       refund(left, 1 + left, 1 + n), left * M, 1));
+    // The sum of the digits 1 to m, the rule of 78's weights.
+    auto digits = [](double m) { return m * (m + 1) / 2; };
+    auto share = [F](double top, double bottom) { return RoundCents(F * top / bottom); };
+    const double rare = 0.1;
+    mistakes.insert(
+        mistakes.end(),
+        {
+            mistake("the 1s left out of the second fraction", share(k * k, n * n), k * M, rare),
+            mistake("the months left's digits summed to one short", share(digits(k - 1), digits(n)), k * M, rare),
+            mistake("the months left's digits summed one too far", share(digits(k + 1), digits(n)), k * M, rare),
+            mistake("the payments' digits summed to one short", share(digits(k), digits(n - 1)), k * M, rare),
+            mistake("the payments' digits summed one too far", share(digits(k), digits(n + 1)), k * M, rare),
+        });
+    MistakeOptions o;
+    // A refund of part of the finance charge (what the payments add up to
+    // beyond the amount financed).
+    o.low = 0.01;
+    o.high = F;
+    o.drawRank = false;
+    o.spread.scale = ChoiceSpread::Scale::Ratio;
+    o.spread.width = 1.3;
+    o.spread.step = 0.01;
+    o.keyText = PayoffChoice(p.R, p.payoff);
+    auto choice = [this](double r) { return PayoffChoice(r, RoundCents(p.Rem - r)); };
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, mistakes, choice, o);
+    v.CorrectChoice = 1;
+    if (KeyFormShared(v.Choices)) return;
+    // A refund or payoff in whole dollars beside amounts in cents would
+    // stand out: the last distractor becomes the key's refund moved by
+    // whole dollars, with its payoff (both keep the key's cents).
+    ChoiceSpread s = o.spread;
+    s.step = 1;
+    s.stepFromKey = true;
+    s.low = o.low;
+    s.high = o.high;
+    const std::vector<double> moved = SpreadValues(p.R, s, 1, [&](double r) {
+        ChoiceTexts c = v.Choices;
+        c[4] = choice(r);
+        return !HasDuplicateChoices(4, c);
+    });
+    v.Choices[4] = choice(moved.front());
+    v.ChoiceMistakes[4] = kSpreadChoice;
 }
 
 std::string EarlyPayoffs::StatementText(int problemType) const {

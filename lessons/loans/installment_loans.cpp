@@ -149,70 +149,52 @@ void InstallmentLoans::ComputeCharge(int problemType) {
     }
 }
 
-namespace {
-// Three other rates of the table's columns for a key `apr` of 10.25% to
-// 11.75%, chosen so that each way a rate is written (whole, a half, a
-// quarter point) shows twice among the four and no choice stands out by its
-// form: a whole 11% beside 10% or 12%, a half beside the other half, a
-// quarter point beside another. The weights make the key each member of a
-// set alike often: one in four, or one in three of the members other than
-// 10% or 12% (never keys), which come only beside 11% and a pair.
-std::vector<double> AprDistractors(double apr) {
-    // Rates in quarter points: 40 is 10%.
-    auto pick = [](std::vector<int>& from) {
-        const size_t i = std::min(from.size() - 1, size_t(NextRandom() * double(from.size())));
-        const int x = from[i];
-        from.erase(from.begin() + long(i));
-        return x;
-    };
-    const int key = int(std::lround(apr * 4));
-    std::vector<int> outer{40, 48}, halves{42, 46}, quarters{41, 43, 45, 47};
-    std::erase(halves, key);
-    std::erase(quarters, key);
-    std::vector<int> out;
-    if (key == 44) {
-        out.push_back(pick(outer));
-        std::vector<int>& pair = NextRandom() < 0.5 ? halves : quarters;
-        out.push_back(pick(pair));
-        out.push_back(pick(pair));
-    } else if (key % 2 == 0) {
-        out.push_back(halves[0]);
-        if (NextRandom() < 0.5) {
-            out.push_back(44);
-            out.push_back(pick(outer));
-        } else {
-            out.push_back(pick(quarters));
-            out.push_back(pick(quarters));
-        }
-    } else {
-        const double r = NextRandom();
-        if (r < 0.5) {
-            out = quarters;
-        } else {
-            out.push_back(pick(quarters));
-            if (r < 0.75) {
-                out.push_back(44);
-                out.push_back(pick(outer));
-            } else {
-                out.insert(out.end(), halves.begin(), halves.end());
-            }
-        }
-    }
-    std::vector<double> rates;
-    for (int q : out) rates.push_back(q / 4.0);
-    return rates;
-}
-}  // namespace
-
 void InstallmentLoans::MakeChoices(Visit& v) {
-    auto& c = v.Choices;
     if (v.ProblemType == 1) {
+        // Amounts whole dollars away from the charge: it keeps too few
+        // mistakes of its own that a student could not tell by their cents
+        // (see the lesson's tests).
         SpreadMoneyChoices(v.Choices, p.charge, FormatMoneyCents);
         return;
     }
-    c[1] = PercentText(p.apr);
-    const std::vector<double> others = AprDistractors(p.apr);
-    for (size_t j = 0; j < others.size(); ++j) c[j + 2] = PercentText(others[j]);
+    // The rate of another column (10.25% to 11.75%, the rates these terms
+    // come to): the neighbouring column, or the column whose entry is
+    // nearest the charge per $100 in the row of another number of payments
+    // (the nearest such row), or else a column counted off wrongly. The
+    // nearer columns are drawn more often.
+    auto nearestColumn = [this](int payments) {
+        // In whole cents, so that two entries as near are told apart alike
+        // every time: the first wins.
+        auto off = [&](int j) {
+            return std::llabs(std::llround((AprTable[size_t(payments)][size_t(j)] - p.per100) * 100));
+        };
+        int best = 1;
+        for (int j = 2; j <= 9; ++j)
+            if (off(j) < off(best)) best = j;
+        return best;
+    };
+    static const char* const kCounted[] = {
+        "", "", "two columns over", "three columns over", "four columns over", "five columns over", "six columns over"};
+    Mistakes mistakes;
+    for (int column = 2; column <= 8; ++column) {
+        const int d = column - p.column;
+        if (d == 0) continue;
+        std::string name = std::abs(d) == 1 ? (d > 0 ? "the next column to the right" : "the next column to the left")
+                                            : kCounted[std::abs(d)];
+        if (std::abs(d) > 1)
+            for (int off = 1; off <= 12; ++off) {
+                const int payments = d < 0 ? p.payments + off : p.payments - off;
+                if (payments < 36 || payments > 48) break;
+                if (nearestColumn(payments) == column) {
+                    name = "the row of " + NumberText(payments) + " payments";
+                    break;
+                }
+            }
+        mistakes.push_back({name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d))});
+    }
+    MistakeOptions o;
+    o.drawRank = false;
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, PercentText, o);
     v.CorrectChoice = 1;
 }
 

@@ -81,38 +81,59 @@ void PersonalPropertyLoans::GenerateProblem(Visit& v) {
     ComputePayment();
 }
 
-namespace {
-// Every amount the problems borrow, with how often they draw it: a cost of
-// $50,000 to $70,000 (whole dollars, rounded to $500), less for a
-// remodeling a down payment of 15 to 20 percent of it (rounded to $500).
-std::vector<std::pair<double, double>> BorrowedAmounts(bool downPayment) {
-    std::map<double, double> weight;
-    for (double cost = 50000; cost <= 70000; cost += 500) {
-        // The whole dollars that round to this cost.
-        const double costWeight = std::min(cost + 249, 70000.0) - std::max(cost - 250, 50000.0) + 1;
-        if (!downPayment) {
-            weight[cost] += costWeight;
-            continue;
-        }
-        const double lo = double(std::lrint(0.15 * cost)), hi = double(std::lrint(0.2 * cost));
-        for (double down = RoundToMultiple(lo, 500); down <= hi; down += 500) {
-            // The share of the even draw between lo and hi that rounds to
-            // this down payment.
-            const double share = std::min(down + 250, hi) - std::max(down - 250, lo);
-            if (share > 0) weight[cost - down] += costWeight * share / (hi - lo);
-        }
-    }
-    return {weight.begin(), weight.end()};
-}
-}  // namespace
-
 void PersonalPropertyLoans::MakeChoices(Visit& v) {
-    // The payment on another amount borrowed, at the same rate and periods.
-    static const std::vector<std::pair<double, double>> semiannual = BorrowedAmounts(false);
-    static const std::vector<std::pair<double, double>> remodeling = BorrowedAmounts(true);
-    auto payment = [this](double loan) { return FormatMoneyCents(RoundCents(loan * p.AmortNumber)); };
-    WrongInputChoices(v, p.LoanAmount, v.ProblemType == 1 ? semiannual : remodeling, payment, p.Payment,
-                      [](double x) { return FormatMoneyCents(x); });
+    const bool remodeling = v.ProblemType == 2;
+    const double L = p.LoanAmount, i = p.PeriodRate;
+    const int n = p.Periods;
+    // The payment on `loan` with the table's number for rate r per period
+    // and m periods; none where the table has no such number.
+    auto payment = [](double loan, double r, int m) {
+        const double percent = r * 100;
+        if (m < 1 || m > kTablePeriods || percent < kTableRates[0] - 1e-9 ||
+            percent > kTableRates[std::size(kTableRates) - 1] + 1e-9)
+            return 0.0;
+        return RoundCents(loan * AmortizationNumber(r, m));
+    };
+    const double annual = p.AnnualRate / 100.0;
+    Mistakes mistakes;
+    // The table read at another of the rates per period and numbers of
+    // periods these loans take, as often as the loans take them: 4%, 5% or
+    // 6% for 18, 24 or 30 payments; for a remodeling 2.5% or 3% for 20, 24
+    // or 28.
+    static const char* const kRate[] = {"the rate two points low", "the rate a point low", "", "the rate a point high",
+                                        "the rate two points high"};
+    static const char* const kHalfRate[] = {"", "the rate half a point low", "", "the rate half a point high", ""};
+    static const char* const kPeriods[] = {"twelve periods too few", "six periods too few", "", "six periods too many",
+                                           "twelve periods too many"};
+    static const char* const kYears[] = {"the periods of two years fewer", "the periods of a year fewer", "",
+                                         "the periods of a year more", "the periods of two years more"};
+    const double rateStep = remodeling ? 0.5 : 1;
+    const int periodStep = remodeling ? 4 : 6;
+    const int lowestPeriods = remodeling ? 20 : 18;
+    for (int r = 0; r < (remodeling ? 2 : 3); ++r)
+        for (int m = 0; m < 3; ++m) {
+            const double rate = (remodeling ? 2.5 : 4) + rateStep * r;
+            const int periods = lowestPeriods + periodStep * m;
+            const int dr = int(std::lround((rate - i * 100) / rateStep)), dm = (periods - n) / periodStep;
+            if (dr == 0 && dm == 0) continue;
+            const std::string a = (remodeling ? kHalfRate : kRate)[dr + 2],
+                              b = (remodeling ? kYears : kPeriods)[dm + 2];
+            // How often the loans draw this rate and these periods.
+            const double weight = remodeling ? (r == 0 ? 1 : 2) : (r == 0 ? 1 : 2) * (m == 0 ? 3 : m == 1 ? 6 : 4);
+            mistakes.push_back({a.empty()   ? b
+                                : b.empty() ? a
+                                            : a + " and " + b,
+                                payment(L, rate / 100, periods), weight});
+        }
+    // Rarely, for a remodeling, the down payment left out: a payment far
+    // above the others.
+    if (remodeling)
+        mistakes.push_back({"the down payment left out (the whole cost borrowed)", payment(p.RemodelCost, i, n), 0.1});
+    // The payments repay the loan, and each costs no more than a year's
+    // interest on all of it besides (for a remodeling on the whole cost).
+    const double borrowed = remodeling ? p.RemodelCost : L;
+    const double high = borrowed / n + borrowed * annual;
+    MoneyMistakeChoices(v, p.Payment, mistakes, L / n, high, 1.15, false);
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {

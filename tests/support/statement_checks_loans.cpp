@@ -1,9 +1,12 @@
 #include "support/statement_checks.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "lessons/loans/early_payoffs.h"
+#include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
+#include "lessons/loans/personal_property_loans.h"
 #include "lessons/loans/real_estate_loans.h"
 #include "support/buying_check.h"
 
@@ -25,11 +28,43 @@ void AddLoans(Checks& checks) {
                                                       return "";
                                                   },
                                                   true};
-    checks["INSTALLMENT LOANS"] = {};
+    checks["INSTALLMENT LOANS"] = {[](const LessonContent& lesson, const Visit& v,
+                                      const std::string& choice) -> std::string {
+                                       const auto& p = dynamic_cast<const InstallmentLoans&>(lesson).p;
+                                       if (v.ProblemType == 1) {
+                                           // A charge, and part of what the payments add up to.
+                                           const std::int64_t shown = buyingcheck::ParseCents(choice);
+                                           if (shown <= 0) return "no charge at all";
+                                           if (shown >= p.payments * Cents(p.payment))
+                                               return "a charge as large as all the payments";
+                                           return "";
+                                       }
+                                       // A rate at the head of one of the table's columns: 10% to 12%
+                                       // in quarter points.
+                                       if (choice.empty() || choice.back() != '%') return "no percent";
+                                       const std::int64_t hundredths =
+                                           buyingcheck::ParseScaled(choice.substr(0, choice.size() - 1), 2);
+                                       if (hundredths < 1000 || hundredths > 1200 || hundredths % 25 != 0)
+                                           return "a rate the table does not head";
+                                       return "";
+                                   },
+                                   false};
     checks["EARLY PAYOFFS OF LOANS"] = {[](const LessonContent& lesson, const Visit& v,
                                            const std::string& choice) -> std::string {
-                                            if (v.ProblemType != 1) return "";
                                             const auto& p = dynamic_cast<const EarlyPayoffs&>(lesson).p;
+                                            if (v.ProblemType == 2) {
+                                                // A refund of part of the finance charge (the
+                                                // payments beyond the amount financed), and
+                                                // something left to pay.
+                                                const std::vector<std::int64_t> amounts =
+                                                    buyingcheck::ChoiceValues(choice);
+                                                if (amounts.size() != 2) return "not a refund and a payoff";
+                                                const std::int64_t charge = p.n * Cents(p.M) - Cents(p.A);
+                                                if (amounts[0] <= 0) return "no refund";
+                                                if (amounts[0] > charge) return "a refund above the finance charge";
+                                                if (amounts[1] <= 0) return "nothing to pay off";
+                                                return "";
+                                            }
                                             const std::int64_t shown = buyingcheck::ParseCents(choice);
                                             // The principal after the payment is at least the face value
                                             // less the whole payment; with interest the note never owes
@@ -42,8 +77,23 @@ void AddLoans(Checks& checks) {
                                                 return "more than the face value with interest for the whole term";
                                             return "";
                                         },
-                                        false};
-    checks["PERSONAL PROPERTY LOANS"] = {};
+                                        true};
+    checks["PERSONAL PROPERTY LOANS"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const PersonalPropertyLoans&>(lesson).p;
+            const double shown = double(buyingcheck::ParseCents(choice)) / 100;
+            // The payments repay what is borrowed (the cost less the down
+            // payment), and none costs more than the loan (for a remodeling
+            // the whole cost) over the payments with a year's interest on
+            // all of it besides.
+            const double borrowed = v.ProblemType == 1 ? p.LoanAmount : p.RemodelCost - p.DownPayment;
+            const double most = v.ProblemType == 1 ? p.LoanAmount : p.RemodelCost;
+            if (shown * p.Periods < borrowed - 0.005 * p.Periods) return "payments that do not repay the loan";
+            if (shown > most / p.Periods + most * p.AnnualRate / 100.0 + 0.005)
+                return "more than a year's interest on the whole loan besides its share";
+            return "";
+        },
+        true};
     checks["REAL ESTATE LOANS"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const RealEstateLoans&>(lesson).p;

@@ -12,7 +12,6 @@
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -177,37 +176,45 @@ private slots:
                 const std::string key =
                     "Refund = " + MoneyText(R, true) + ", Payoff Amount = " + MoneyText(payoff, true);
                 QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
-                // The refund and payoff with another count of months left;
-                // where none of those drawn is written like the key (whole
-                // dollars against cents, or the reverse), both amounts moved
-                // by one whole-dollar amount.
-                std::vector<std::int64_t> refunds;
-                bool otherMonths = true, someUnlike = false;
+                // Each distractor is the refund under its mistake and the
+                // payoff that follows from it: the rule of 78 with another
+                // count of months left (the problems leave 6 to 11), or its
+                // sums of digits miscounted.
+                std::map<std::string, std::pair<std::int64_t, std::int64_t>> mistakes;
+                static const char* const kCount[] = {"", "one", "two", "three", "four", "five"};
                 for (std::int64_t m = 6; m <= 11; ++m) {
+                    if (m == k) continue;
                     const std::int64_t refund = DivRound(F * m * (1 + m), n * (1 + n));
-                    someUnlike = someUnlike || (refund % 100 == 0) != (R % 100 == 0) ||
-                                 ((m * M - refund) % 100 == 0) != (payoff % 100 == 0);
+                    const std::int64_t d = m < k ? k - m : m - k;
+                    const std::string name = std::string(kCount[d]) + (d == 1 ? " month " : " months ") +
+                                             (m < k ? "fewer" : "more") + " left";
+                    mistakes[name] = {refund, m * M - refund};
                 }
+                auto withPayoff = [&](std::int64_t refund) { return std::pair{refund, Rem - refund}; };
+                mistakes["the 1s left out of the second fraction"] = withPayoff(DivRound(F * k * k, n * n));
+                mistakes["the months left's digits summed to one short"] =
+                    withPayoff(DivRound(F * (k - 1) * k, n * (n + 1)));
+                mistakes["the months left's digits summed one too far"] =
+                    withPayoff(DivRound(F * (k + 1) * (k + 2), n * (n + 1)));
+                mistakes["the payments' digits summed to one short"] =
+                    withPayoff(DivRound(F * k * (k + 1), (n - 1) * n));
+                mistakes["the payments' digits summed one too far"] =
+                    withPayoff(DivRound(F * k * (k + 1), (n + 1) * (n + 2)));
                 for (int j = 2; j <= 4; ++j) {
-                    const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
-                    refunds.push_back(r);
-                    bool other = false;
-                    for (std::int64_t m = 6; m <= 11; ++m) {
-                        const std::int64_t refund = DivRound(F * m * (1 + m), n * (1 + n));
-                        other = other || (m != k && r == refund && o == m * M - refund);
-                    }
-                    otherMonths = otherMonths && other;
-                }
-                if (!otherMonths) {
-                    QVERIFY2(someUnlike, where + ": " + v.Choices[1].c_str());
-                    for (int j = 2; j <= 4; ++j) {
+                    const std::string& name = v.ChoiceMistakes[size_t(j)];
+                    if (name == kSpreadChoice) {
+                        // Only where the key alone was written in whole
+                        // dollars: the key's refund moved by whole dollars,
+                        // with its payoff.
                         const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
-                        QVERIFY2(o - payoff == r - R, where + ": " + v.Choices[size_t(j)].c_str());
+                        QVERIFY2(j == 4 && (r - R) % 100 == 0 && o == Rem - r && r > 0 && r <= F,
+                                 where + ": " + v.Choices[size_t(j)].c_str());
+                        continue;
                     }
-                    const std::string why =
-                        loanscheck::NotMovedInWindow(R, refunds, loanscheck::Window::Amount,
-                                                     double(std::max<std::int64_t>(500, R * 4 / 10)));
-                    QVERIFY2(why.empty(), where + ": " + why.c_str());
+                    const auto it = mistakes.find(name);
+                    QVERIFY2(it != mistakes.end(), where + ": " + name.c_str());
+                    QVERIFY2(payoffChoice(v.Choices[size_t(j)]) == it->second,
+                             where + ": " + name.c_str() + " " + v.Choices[size_t(j)].c_str());
                 }
                 QCOMPARE(sol.steps.size(), size_t(9));
                 QCOMPARE(sol.wiperRow, 19.0);

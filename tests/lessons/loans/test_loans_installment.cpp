@@ -62,7 +62,10 @@ private slots:
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(v.CorrectChoice, 1);
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
-            QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
+            // The rates are written as the table heads them: 11%, the one
+            // whole rate these terms come to, stands alone as often when it
+            // is a distractor as when it is the key.
+            QVERIFY2(type == 2 || choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             size_t at = 0;
             if (type == 1) {
@@ -105,23 +108,41 @@ private slots:
                 const std::int64_t apr = 1000 + 25 * best;  // hundredths of a percent
                 const std::string answer = DecimalText(apr, 2) + "%";
                 QVERIFY2(v.Choices[1] == answer, where + ": " + v.Choices[1].c_str() + " vs " + answer.c_str());
-                // Rates the table's columns head; each way of writing one
-                // (whole, a half, a quarter point) shown at least twice; 10%
-                // and 12%, never keys, only beside 11%.
-                std::map<int, int> forms;
-                bool outer = false, eleven = false;
-                for (int k = 1; k <= 4; ++k) {
+                // Each distractor another rate these terms come to (10.25% to
+                // 11.75%): the next column; the column nearest the charge per
+                // $100 in the row of another number of payments, the nearest
+                // such row on the side that leads there; or else a column
+                // counted off.
+                auto nearestIn = [per100](int payments) {
+                    const int* r = kTable[payments - 36];
+                    int at = 0;
+                    for (int j = 1; j < 9; ++j)
+                        if (std::llabs(r[j] - per100) < std::llabs(r[at] - per100)) at = j;
+                    return at;
+                };
+                static const char* const kCounted[] = {"", "", "two", "three", "four", "five", "six"};
+                for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     QVERIFY2(c.back() == '%', where);
                     const std::int64_t x = ParseScaled(c.substr(0, c.size() - 1), 2);
-                    QVERIFY2(x >= 1000 && x <= 1200 && x % 25 == 0, where + ": " + c.c_str());
+                    QVERIFY2(x >= 1025 && x <= 1175 && x % 25 == 0 && x != apr, where + ": " + c.c_str());
                     QVERIFY2(c == DecimalText(x, 2) + "%", where + ": " + c.c_str());
-                    ++forms[DecimalPlaces(c.substr(0, c.size() - 1))];
-                    outer = outer || x == 1000 || x == 1200;
-                    eleven = eleven || x == 1100;
+                    const int column = int((x - 1000) / 25), d = column - best;
+                    std::string name = d == 1    ? "the next column to the right"
+                                       : d == -1 ? "the next column to the left"
+                                                 : std::string(kCounted[std::abs(d)]) + " columns over";
+                    for (int off = 1; std::abs(d) > 1 && off <= 12; ++off) {
+                        const int other = d < 0 ? n + off : n - off;
+                        if (other < 36 || other > 48) break;
+                        if (nearestIn(other) == column) {
+                            name = "the row of " + std::to_string(other) + " payments";
+                            break;
+                        }
+                    }
+                    QVERIFY2(v.ChoiceMistakes[size_t(k)] == name, where + ": " + c.c_str() + " " +
+                                                                      v.ChoiceMistakes[size_t(k)].c_str() + " vs " +
+                                                                      name.c_str());
                 }
-                for (const auto& [places, shown] : forms) QVERIFY2(shown >= 2, where + ": " + v.Choices[1].c_str());
-                QVERIFY2(!outer || eleven, where);
                 QCOMPARE(sol.steps.size(), size_t(5));
                 QCOMPARE(sol.steps[3][2].text, "  =  " + MoneyText(per100, true));
                 QVERIFY2(sol.steps[4][0].text.find("closest to " + DecimalText(per100, 2) + ".") != std::string::npos,

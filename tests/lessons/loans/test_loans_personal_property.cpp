@@ -2,12 +2,15 @@
 // computation in whole cents from the statement the student reads (the
 // amortization numbers from a table worked out apart, in exact fractions),
 // distinct choices, the worked solution's values, and the lesson's numbers.
+#include <map>
+#include <vector>
+
 #include "engine/text/helpers.h"
 #include "lessons/loans/personal_property_loans.h"
+#include "runner/choices.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -99,27 +102,46 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            std::vector<std::int64_t> distractors;
-            for (int k = 2; k <= 4; ++k) distractors.push_back(ParseCents(v.Choices[size_t(k)]));
-            // The payment on another amount the problems borrow ($500 steps;
-            // a remodeling's cost less its down payment); where none of those
-            // drawn is written like the key (whole dollars against cents, or
-            // the reverse), the payment moved by whole dollars.
-            const std::int64_t lowest = type == 1 ? 5000000 : 4000000, highest = type == 1 ? 7000000 : 5950000;
-            bool otherLoans = true, someUnlike = false;
-            for (std::int64_t other = lowest; other <= highest; other += 50000)
-                someUnlike = someUnlike || (DivRound((other / 100) * number, 1000) % 100 == 0) != (payment % 100 == 0);
-            for (std::int64_t x : distractors) {
-                bool otherLoan = false;
-                for (std::int64_t other = lowest; other <= highest; other += 50000)
-                    otherLoan = otherLoan || (other != loan && x == DivRound((other / 100) * number, 1000));
-                otherLoans = otherLoans && otherLoan;
-            }
-            if (!otherLoans) {
-                QVERIFY2(someUnlike, where + ": " + v.Choices[1].c_str());
-                const std::string why = loanscheck::NotMovedInWindow(payment, distractors, loanscheck::Window::Amount,
-                                                                     double(payment * 4 / 10));
-                QVERIFY2(why.empty(), where + ": " + why.c_str());
+            // Each distractor the payment with the table read at another of
+            // the rates and numbers of periods these loans take (a whole
+            // point of rate and six periods apart, or for a remodeling half
+            // a point and a year), or for a remodeling on the whole cost.
+            std::map<std::string, std::int64_t> mistakes;
+            const std::vector<int> periodsTaken =
+                type == 1 ? std::vector<int>{18, 24, 30} : std::vector<int>{20, 24, 28};
+            const std::vector<int> ratesTaken = type == 1 ? std::vector<int>{8, 10, 12} : std::vector<int>{10, 12};
+            static const std::map<int, std::string> kRate{{-2, "the rate two points low"},
+                                                          {-1, "the rate a point low"},
+                                                          {1, "the rate a point high"},
+                                                          {2, "the rate two points high"}};
+            static const std::map<int, std::string> kHalfRate{{-1, "the rate half a point low"},
+                                                              {1, "the rate half a point high"}};
+            static const std::map<int, std::string> kPeriods{{-2, "twelve periods too few"},
+                                                             {-1, "six periods too few"},
+                                                             {1, "six periods too many"},
+                                                             {2, "twelve periods too many"}};
+            static const std::map<int, std::string> kYears{{-2, "the periods of two years fewer"},
+                                                           {-1, "the periods of a year fewer"},
+                                                           {1, "the periods of a year more"},
+                                                           {2, "the periods of two years more"}};
+            for (int r : ratesTaken)
+                for (int m : periodsTaken) {
+                    if (r == rate && m == periods) continue;
+                    const int dr = (r - rate) / 2, dm = (m - periods) / (type == 1 ? 6 : 4);
+                    const std::string a = dr == 0 ? "" : (type == 1 ? kRate : kHalfRate).at(dr);
+                    const std::string b = dm == 0 ? "" : (type == 1 ? kPeriods : kYears).at(dm);
+                    const std::int64_t x = DivRound((loan / 100) * amortNumber(r, type == 1 ? 2 : 4, m), 1000);
+                    mistakes[a.empty() ? b : b.empty() ? a : a + " and " + b] = x;
+                }
+            if (type == 2)
+                mistakes["the down payment left out (the whole cost borrowed)"] = DivRound((cost / 100) * number, 1000);
+            for (int k = 2; k <= 4; ++k) {
+                const std::string& name = v.ChoiceMistakes[size_t(k)];
+                if (name == kSpreadChoice) continue;
+                const auto it = mistakes.find(name);
+                QVERIFY2(it != mistakes.end(), where + ": " + name.c_str());
+                QVERIFY2(v.Choices[size_t(k)] == MoneyText(it->second, true),
+                         where + ": " + name.c_str() + " " + v.Choices[size_t(k)].c_str());
             }
 
             const loans::Solution sol = lesson.BuildSolution(type);
