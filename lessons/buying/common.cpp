@@ -180,38 +180,21 @@ void KeyPool::Choose(std::array<std::string, 6>& choices) const {
 SeriesChoices::SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers)
     : equivalentOf(equivalent), keptOf(kept), fillers(std::move(fillers)) {}
 
-void SeriesChoices::Make(Visit& v, double equivalent, double amount, double low, double high) const {
+void SeriesChoices::Make(Visit& v, double equivalent) const {
     auto& c = v.Choices;
-    if (v.ProblemType == 1) {
-        if (!pool) {
-            std::vector<std::pair<std::string, double>> keys;
-            for (const SeriesShare& s : SeriesShares()) {
-                const double nce = s.series.NetCostEquivalent();
-                const std::string text = NumberText(equivalentOf(nce));
-                if (DecimalPlaces(text) > 4) continue;
-                keys.push_back({text, s.share * keptOf(nce)});
-            }
-            pool.emplace(keys, fillers);
+    if (!pool) {
+        std::vector<std::pair<std::string, double>> keys;
+        for (const SeriesShare& s : SeriesShares()) {
+            const double nce = s.series.NetCostEquivalent();
+            const std::string text = NumberText(equivalentOf(nce));
+            if (DecimalPlaces(text) > 4) continue;
+            keys.push_back({text, s.share * keptOf(nce)});
         }
-        c[1] = NumberText(equivalent);
-        pool->Choose(c);
-    } else {
-        auto outside = [&] {
-            for (int k = 2; k <= 4; ++k) {
-                std::string digits;
-                for (char ch : c[size_t(k)])
-                    if (ch != '$' && ch != ',') digits += ch;
-                const double x = std::strtod(digits.c_str(), nullptr);
-                if (x <= low || x >= high) return true;
-            }
-            return false;
-        };
-        int tries = 0;
-        do {
-            SpreadMoneyChoices(
-                c, amount, [](double x) { return FormatMoney(x); }, 1.25, true);
-        } while (outside() && ++tries < kMaxRedraws);
+        pool.emplace(keys, fillers);
     }
+    c[1] = NumberText(equivalent);
+    pool->Choose(c);
+    v.ChoiceMistakes = {};
     v.CorrectChoice = 1;
 }
 

@@ -106,11 +106,12 @@ private:
     void listDraws();
 };
 
-// The choices of a series-discount lesson. Type 1 asks for an equivalent of
-// the series: the distractors are the equivalents of other series the
-// problems are drawn with, from a KeyPool built when first asked for. Type 2
-// asks for an amount that varies from cent to cent over the seeds: the
-// distractors are spread around the answer's hidden place.
+// The choices of a series-discount lesson's type 1, which asks for an
+// equivalent of the series: the distractors are the equivalents of other
+// series the problems are drawn with, from a KeyPool built when first asked
+// for. (The keys take a score of values; a mistake's equivalent is seldom
+// one of them, and a student who remembers the keys would pick the one
+// choice among them.)
 class SeriesChoices {
 public:
     // The equivalent of a series from its net cost equivalent, and the share
@@ -120,10 +121,7 @@ public:
     // decimal places is drawn again, so such a value is none.
     using OfNetCostEquivalent = double (*)(double netCostEquivalent);
     SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers);
-    // Type 2's distractors lie strictly between `low` and `high` (what the
-    // statement bounds the amount by): a spread that puts one outside is
-    // drawn again.
-    void Make(Visit& v, double equivalent, double amount, double low = 0, double high = 1e300) const;
+    void Make(Visit& v, double equivalent) const;
 
 private:
     OfNetCostEquivalent equivalentOf, keptOf;

@@ -101,7 +101,7 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         static const SeriesChoices choices([](double nce) { return nce; },
                                            [](double nce) { return 1 - WholeNetCostShare(nce); },
                                            {"0.5", "0.7", "0.8"});
-        choices.Make(v, p.netCostEquivalent, p.netCost, 0, p.listPrice);
+        choices.Make(v, p.netCostEquivalent);
         return;
     }
     // Drawn so that the distractors end and lie as the lesson's net costs do.
