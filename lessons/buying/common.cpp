@@ -63,6 +63,21 @@ void SeriesProblem::SetSeries(int d1, int d2) {
     netCostEquivalent = series.NetCostEquivalent();
 }
 
+void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, const std::function<double(double)>& answer,
+                        double weight, int firstFamily) {
+    static const char* const which[4] = {"", "first", "second", "third"};
+    for (int k = 1; k <= s.count; ++k)
+        for (int sign : {-1, 1}) {
+            SeriesDiscount slipped = s;
+            slipped.d[size_t(k)] += 5 * sign;
+            if (slipped.d[size_t(k)] < 5 || slipped.d[size_t(k)] > 25) continue;
+            Mistake m(std::string("the complement of the ") + which[k] + " discount off by 0.05",
+                      answer(slipped.NetCostEquivalent()), weight);
+            m.family = firstFamily;
+            mistakes.push_back(m);
+        }
+}
+
 const std::vector<SeriesShare>& SeriesShares() {
     static const std::vector<SeriesShare> shares = [] {
         std::vector<SeriesShare> out;
@@ -165,39 +180,110 @@ void KeyPool::Choose(std::array<std::string, 6>& choices) const {
 SeriesChoices::SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers)
     : equivalentOf(equivalent), keptOf(kept), fillers(std::move(fillers)) {}
 
-void SeriesChoices::Make(Visit& v, double equivalent, double amount, double low, double high) const {
+void SeriesChoices::Make(Visit& v, double equivalent) const {
     auto& c = v.Choices;
-    if (v.ProblemType == 1) {
-        if (!pool) {
-            std::vector<std::pair<std::string, double>> keys;
-            for (const SeriesShare& s : SeriesShares()) {
-                const double nce = s.series.NetCostEquivalent();
-                const std::string text = NumberText(equivalentOf(nce));
-                if (DecimalPlaces(text) > 4) continue;
-                keys.push_back({text, s.share * keptOf(nce)});
-            }
-            pool.emplace(keys, fillers);
+    if (!pool) {
+        std::vector<std::pair<std::string, double>> keys;
+        for (const SeriesShare& s : SeriesShares()) {
+            const double nce = s.series.NetCostEquivalent();
+            const std::string text = NumberText(equivalentOf(nce));
+            if (DecimalPlaces(text) > 4) continue;
+            keys.push_back({text, s.share * keptOf(nce)});
         }
-        c[1] = NumberText(equivalent);
-        pool->Choose(c);
-    } else {
-        auto outside = [&] {
-            for (int k = 2; k <= 4; ++k) {
-                std::string digits;
-                for (char ch : c[size_t(k)])
-                    if (ch != '$' && ch != ',') digits += ch;
-                const double x = std::strtod(digits.c_str(), nullptr);
-                if (x <= low || x >= high) return true;
-            }
-            return false;
-        };
-        int tries = 0;
-        do {
-            SpreadMoneyChoices(
-                c, amount, [](double x) { return FormatMoney(x); }, 1.25, true);
-        } while (outside() && ++tries < kMaxRedraws);
+        pool.emplace(keys, fillers);
     }
+    c[1] = NumberText(equivalent);
+    pool->Choose(c);
+    v.ChoiceMistakes = {};
     v.CorrectChoice = 1;
+}
+
+void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o) {
+    v.CorrectChoice = 1;
+    const bool whole = IsWholeNumber(key);
+    // A whole key is as round as its mistakes: rounded to the roundest of
+    // $100, $50, $25, $10 and $5 that it is a multiple of.
+    double unit = 1;
+    if (whole)
+        for (double u : {100.0, 50.0, 25.0, 10.0, 5.0})
+            if (std::fmod(key, u) == 0) {
+                unit = u;
+                break;
+            }
+    for (Mistake& m : mistakes) {
+        m.value = whole ? unit * std::round(m.value / unit) : RoundCents(m.value);
+        if (!whole && IsWholeNumber(m.value)) m.weight = 0;
+    }
+    o.spread.keyCanBe = [whole](double x) { return IsWholeNumber(x) == whole; };
+    if (whole) {
+        o.spread.step = unit;
+        o.spread.keepStep = true;
+    }
+    MistakeChoices(
+        v.Choices, v.ChoiceMistakes, key, mistakes, [](double x) { return FormatMoney(x); }, o);
+}
+
+namespace {
+int SizeBand(double x) { return int(std::floor(std::log(x) / std::log(1.05))); }
+}  // namespace
+
+KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round) {
+    struct Tally {
+        std::array<double, 100> endings{};
+        std::vector<double> sizes;
+        double total = 0;
+        void add(double x, double weight) {
+            endings[size_t(std::llround(x * 100) % 100)] += weight;
+            const size_t band = size_t(std::max(0, SizeBand(x)));
+            if (sizes.size() <= band) sizes.resize(band + 1);
+            sizes[band] += weight;
+            total += weight;
+        }
+    } keys, mistakes;
+    // The mistakes on every seventh amount: enough for their shares.
+    for (const SeriesShare& s : SeriesShares())
+        for (int amount = low; amount <= high; ++amount)
+            for (double x : {double(amount), RoundToMultiple(amount, round)}) {
+                const double key = keyOf(s.series, x);
+                if (key <= 0) continue;
+                keys.add(key, s.share);
+                if (amount % 7 != 0) continue;
+                const Mistakes list = mistakesOf(s.series, x);
+                double weights = 0;
+                for (const Mistake& m : list)
+                    if (m.value > 0 && m.weight > 0) weights += m.weight;
+                for (const Mistake& m : list)
+                    if (m.value > 0 && m.weight > 0) mistakes.add(m.value, s.share * m.weight / weights);
+            }
+    // Ratios of shares, at most 3; none where mistakes never come.
+    auto ratio = [&](double k, double m) {
+        const double a = k / keys.total, b = m / mistakes.total;
+        return b > 0 ? std::min(3.0, a / b) : 0.0;
+    };
+    KeyProfile p;
+    for (size_t e = 0; e < 100; ++e) p.endings[e] = ratio(keys.endings[e], mistakes.endings[e]);
+    p.sizes.resize(std::max(keys.sizes.size(), mistakes.sizes.size()));
+    keys.sizes.resize(p.sizes.size());
+    mistakes.sizes.resize(p.sizes.size());
+    for (size_t b = 0; b < p.sizes.size(); ++b) p.sizes[b] = ratio(keys.sizes[b], mistakes.sizes[b]);
+    return p;
+}
+
+void KeyProfile::Weigh(Mistakes& mistakes) const {
+    for (Mistake& m : mistakes) {
+        if (m.value <= 0) continue;
+        const double e = endings[size_t(std::llround(m.value * 100) % 100)];
+        m.weight *= e * e;
+        const int band = SizeBand(m.value);
+        m.weight *= band >= 0 && size_t(band) < sizes.size() ? sizes[size_t(band)] : 0;
+    }
+}
+
+void WeighByEndingsOfSeries(Mistakes& mistakes, const std::function<double(int)>& keyAt, double boost) {
+    std::array<bool, 100> ends{};
+    for (int amount = 1; amount <= 100; ++amount) ends[size_t(std::llround(keyAt(amount) * 100) % 100)] = true;
+    for (Mistake& m : mistakes)
+        if (m.value > 0 && ends[size_t(std::llround(m.value * 100) % 100)]) m.weight *= boost;
 }
 
 const Mistake* DrawMistake(const Mistakes& mistakes) {

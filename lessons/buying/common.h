@@ -51,6 +51,15 @@ struct SeriesProblem {
     void SetSeries(int d1, int d2);
 };
 
+// The answers of a series-discount problem under a slip in one complement
+// (0.85 taken for 0.8, 0.75 for 0.8): for each discount k, the complement
+// 0.05 lower and 0.05 higher (its discount kept within 5% to 25%), the
+// answer `answer` gives at the net cost equivalent so worked. Both slips of
+// one discount are one family, so that they never stand around the key
+// together.
+void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, const std::function<double(double)>& answer,
+                        double weight, int firstFamily);
+
 // Every series DrawSeriesDiscount draws, with the share of draws it takes.
 struct SeriesShare {
     SeriesDiscount series;
@@ -97,11 +106,12 @@ private:
     void listDraws();
 };
 
-// The choices of a series-discount lesson. Type 1 asks for an equivalent of
-// the series: the distractors are the equivalents of other series the
-// problems are drawn with, from a KeyPool built when first asked for. Type 2
-// asks for an amount that varies from cent to cent over the seeds: the
-// distractors are spread around the answer's hidden place.
+// The choices of a series-discount lesson's type 1, which asks for an
+// equivalent of the series: the distractors are the equivalents of other
+// series the problems are drawn with, from a KeyPool built when first asked
+// for. (The keys take a score of values; a mistake's equivalent is seldom
+// one of them, and a student who remembers the keys would pick the one
+// choice among them.)
 class SeriesChoices {
 public:
     // The equivalent of a series from its net cost equivalent, and the share
@@ -111,10 +121,7 @@ public:
     // decimal places is drawn again, so such a value is none.
     using OfNetCostEquivalent = double (*)(double netCostEquivalent);
     SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers);
-    // Type 2's distractors lie strictly between `low` and `high` (what the
-    // statement bounds the amount by): a spread that puts one outside is
-    // drawn again.
-    void Make(Visit& v, double equivalent, double amount, double low = 0, double high = 1e300) const;
+    void Make(Visit& v, double equivalent) const;
 
 private:
     OfNetCostEquivalent equivalentOf, keptOf;
@@ -142,6 +149,38 @@ struct RankedMistakeOptions {
 };
 void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
                           const std::function<std::string(double)>& format, const RankedMistakeOptions& o);
+
+// Choices 1..4 of an amount of money (FormatMoney) from `mistakes`
+// (MistakeChoices, the key choice 1), within [low, high]: against a key in
+// whole dollars the mistakes are rounded to whole dollars, against any other
+// key none in whole dollars is drawn (nor spread), so that the key is not the
+// one choice written with or without cents.
+void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o);
+
+// Where a type's keys lie against where its mistakes lie, over the
+// problems the lesson draws: for each cents ending (00..99) and each band of
+// sizes (5 % wide), how much more often keys take it than mistakes do.
+// `keyOf` gives the key for a series and a drawn amount (0: a problem the
+// lesson draws again), `mistakesOf` the problem's mistakes; the amounts run
+// `low`..`high`, each also rounded to a multiple of `round`.
+struct KeyProfile {
+    std::array<double, 100> endings{};
+    std::vector<double> sizes;  // by floor(log(value) / log(1.05))
+    // Each mistake's weight times how much more often keys than mistakes
+    // end as it does and are of its size: a mistake that ends where keys
+    // seldom do (in sevenths of a dollar, say) or of a size keys seldom
+    // take is drawn less, so that the distractors end and lie as keys do.
+    void Weigh(Mistakes& mistakes) const;
+};
+using KeyOf = std::function<double(const SeriesDiscount&, double)>;
+using MistakesOf = std::function<Mistakes(const SeriesDiscount&, double)>;
+KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round);
+
+// Each mistake whose cents end as the key of this problem's series can
+// (`keyAt` of the amounts $1 to $100) has its weight times `boost`: a series
+// whose keys end in few ways (thirds of a dollar) has its distractors end so
+// too.
+void WeighByEndingsOfSeries(Mistakes& mistakes, const std::function<double(int)>& keyAt, double boost);
 
 // One of `mistakes` drawn by weight (one draw; none when only one has
 // weight), skipping those without weight; nullptr when none has any.

@@ -60,13 +60,68 @@ double WholeNetCostShare(double netCostEquivalent) {
     return double(whole) / count;
 }
 
+// The net cost on a list price under each mistake a student makes with the
+// series: the list price times the factor the mistake takes for the net cost
+// equivalent.
+Mistakes NetCostMistakes(const SeriesDiscount& s, double L) {
+    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, nce = s.NetCostEquivalent();
+    double sum = 0, product = 1;
+    for (int k = 1; k <= s.count; ++k) {
+        sum += s.d[size_t(k)] / 100.0;
+        product *= s.d[size_t(k)] / 100.0;
+    }
+    Mistakes mistakes{
+        {"the series discounts added (20/10 taken as 30% off)", L * (1 - sum)},
+        {"only the first discount taken", L * (1 - d1)},
+        {"the discounts multiplied, not their complements", L * (1 - product)},
+        {"the trade discount given for the net cost", L * (1 - nce)},
+        {"the second discount taken of the first discount", L * (1 - d1 - d1 * d2)},
+        {"the discounts' product added to their sum", L * (1 - sum - d1 * d2)},
+        {"the first discount taken twice", L * (1 - d1) * (1 - d1)},
+        {"the discounts averaged", L * (1 - sum / s.count)},
+        {"the second discount taken off the first discount", L * (1 - d1 * (1 - d2))},
+    };
+    if (s.count == 3) {
+        const double d3 = s.d[3] / 100.0;
+        mistakes.push_back({"the third discount left out", L * (1 - d1) * (1 - d2)});
+        mistakes.push_back({"the second discount left out", L * (1 - d1) * (1 - d3)});
+        mistakes.push_back({"only the last discount taken", L * (1 - d3)});
+    }
+    mistakes.push_back({"the net cost equivalent rounded to two places", L * std::round(100 * nce) / 100});
+    AddComplementSlips(
+        mistakes, s, [L](double x) { return L * x; }, 3, 10);
+    return mistakes;
+}
+
 }  // namespace
 
 // The net cost equivalent (type 1) or the net cost (type 2).
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
-    static const SeriesChoices choices([](double nce) { return nce; },
-                                       [](double nce) { return 1 - WholeNetCostShare(nce); }, {"0.5", "0.7", "0.8"});
-    choices.Make(v, p.netCostEquivalent, p.netCost, 0, p.listPrice);
+    if (v.ProblemType == 1) {
+        static const SeriesChoices choices([](double nce) { return nce; },
+                                           [](double nce) { return 1 - WholeNetCostShare(nce); },
+                                           {"0.5", "0.7", "0.8"});
+        choices.Make(v, p.netCostEquivalent);
+        return;
+    }
+    // Drawn so that the distractors end and lie as the lesson's net costs do.
+    static const KeyProfile keys = MakeKeyProfile(
+        [](const SeriesDiscount& series, double list) {
+            const double nce = series.NetCostEquivalent(), net = RoundCents(list * nce);
+            return DecimalPlaces(NumberText(nce)) > 4 || IsWholeNumber(net) ? 0.0 : net;
+        },
+        NetCostMistakes, 500, 5000, 50);
+    Mistakes mistakes = NetCostMistakes(p.series, p.listPrice);
+    keys.Weigh(mistakes);
+    WeighByEndingsOfSeries(
+        mistakes, [&](int list) { return RoundCents(list * p.netCostEquivalent); }, 15);
+    WeighByRatioDistance(mistakes, 1850, 0.8);
+    MistakeOptions o;
+    o.low = 0.01;
+    o.high = p.listPrice - 0.01;
+    o.spread.width = 1.25;
+    o.noPercentChanges = true;
+    MoneyMistakeChoices(v, p.netCost, mistakes, o);
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

@@ -37,11 +37,71 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
     }
 }
 
+namespace {
+
+// The list price from a net cost under each mistake a student makes with the
+// series: the net cost divided by the net cost equivalent a mistake finds,
+// or marked up where the discounts are added back to the net cost.
+Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
+    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, sde = 1 - s.NetCostEquivalent();
+    double sum = 0, product = 1, markedUp = N;
+    for (int k = 1; k <= s.count; ++k) {
+        sum += s.d[size_t(k)] / 100.0;
+        product *= s.d[size_t(k)] / 100.0;
+        markedUp *= 1 + s.d[size_t(k)] / 100.0;
+    }
+    Mistakes mistakes{
+        {"the series discounts added (20/10 taken as 30% off)", N / (1 - sum)},
+        {"the single discount equivalent added to the net cost", N * (1 + sde), 0.4},
+        {"each discount added back to the net cost in turn", markedUp, 0.4},
+        {"the discounts added and added back to the net cost", N * (1 + sum), 0.2},
+        {"only the first discount taken", N / (1 - d1)},
+        {"the discounts' product added to their sum", N / (1 - sum - d1 * d2)},
+        {"the first discount taken twice", N / ((1 - d1) * (1 - d1))},
+        {"the second discount taken twice", N / ((1 - d2) * (1 - d2))},
+        {"the second discount taken of the first discount", N / (1 - d1 - d1 * d2)},
+        {"the net cost divided by the single discount equivalent", N / sde, 0.3},
+        {"the discounts multiplied, not their complements", N / (1 - product)},
+    };
+    if (s.count == 3) mistakes.push_back({"the third discount left out", N / ((1 - d1) * (1 - d2))});
+    mistakes.push_back({"the net cost equivalent rounded to two places", N / (std::round(100 * (1 - sde)) / 100)});
+    AddComplementSlips(
+        mistakes, s, [N](double nce) { return N / nce; }, 3, 10);
+    return mistakes;
+}
+
+}  // namespace
+
 // The single discount equivalent (type 1) or the list price (type 2).
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
-    static const SeriesChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; },
-                                       {"0.5", "0.3", "0.2"});
-    choices.Make(v, p.singleDiscountEquivalent, p.listPrice, p.netCost);
+    if (v.ProblemType == 1) {
+        static const SeriesChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; },
+                                           {"0.5", "0.3", "0.2"});
+        choices.Make(v, p.singleDiscountEquivalent);
+        return;
+    }
+    // A list price in whole dollars has its mistakes rounded like it; the
+    // others are drawn so that they end and lie as the lesson's list prices
+    // do.
+    static const KeyProfile keys = MakeKeyProfile(
+        [](const SeriesDiscount& series, double net) {
+            const double nce = series.NetCostEquivalent();
+            return DecimalPlaces(NumberText(1 - nce)) > 4 ? 0.0 : RoundCents(net / nce);
+        },
+        ListPriceMistakes, 500, 5000, 10);
+    Mistakes mistakes = ListPriceMistakes(p.series, p.netCost);
+    if (!IsWholeNumber(p.listPrice)) {
+        keys.Weigh(mistakes);
+        // The endings this series gives list prices first (thirds of a
+        // dollar for 25/20).
+        WeighByEndingsOfSeries(
+            mistakes, [&](int net) { return RoundCents(net / p.netCostEquivalent); }, 15);
+    }
+    MistakeOptions o;
+    o.low = p.netCost + 0.01;
+    o.spread.width = 1.25;
+    o.noPercentChanges = true;
+    MoneyMistakeChoices(v, p.listPrice, mistakes, o);
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {

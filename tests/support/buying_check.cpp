@@ -199,24 +199,34 @@ std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std:
     return "";
 }
 
-std::string NotSpreadAroundKey(const std::array<std::string, 6>& choices) {
+std::string NotFromNamedMistakes(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
+                                 const std::map<std::string, std::vector<double>>& answers, std::int64_t low,
+                                 std::int64_t high) {
     const std::int64_t key = ParseCents(choices[1]);
-    std::int64_t step = 100;
-    if (key % 100 == 0)
-        for (std::int64_t round : {10000, 5000, 2500, 500})
-            if (key % round == 0 && 16 * round <= key) {
-                step = round;
+    std::int64_t unit = 1;
+    if (key % 100 == 0) {
+        unit = 100;
+        for (std::int64_t round : {10000, 5000, 2500, 1000, 500})
+            if (key % round == 0) {
+                unit = round;
                 break;
             }
-    std::int64_t low = key, high = key;
-    for (int k = 2; k <= 4; ++k) {
-        const std::int64_t x = ParseCents(choices[size_t(k)]);
-        if ((x - key) % step != 0) return choices[size_t(k)] + " is off the key's step";
-        low = std::min(low, x);
-        high = std::max(high, x);
     }
-    // Each value is put on the step after it is drawn in the window.
-    if (double(high) > 1.25 * double(low) + double(step)) return "wider than a quarter";
+    for (size_t k = 2; k <= 4; ++k) {
+        const std::int64_t x = ParseCents(choices[k]);
+        if (x <= low || x >= high) return choices[k] + " outside the statement's bounds";
+        if (names[k] == "spread") continue;
+        const auto it = answers.find(names[k]);
+        if (it == answers.end()) return choices[k] + ": no such mistake \"" + names[k] + "\"";
+        bool found = false;
+        for (double value : it->second) {
+            // Within a cent of the value, or of its rounding to the unit.
+            const std::int64_t cents = std::llround(value * 100);
+            if (unit == 1 ? std::llabs(cents - x) <= 1 : x % unit == 0 && std::llabs(cents - x) <= unit / 2 + 1)
+                found = true;
+        }
+        if (!found) return choices[k] + " is not the answer under \"" + names[k] + "\"";
+    }
     return "";
 }
 

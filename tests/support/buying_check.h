@@ -5,6 +5,7 @@
 #include <QDate>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,11 +45,15 @@ std::set<std::string> SeriesEquivalents(bool single);
 // they are.
 std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std::set<std::string>& pool,
                            const std::set<std::string>& fillers);
-// Why distractors 2..4 are not spread around a key amount: whole dollars
-// from it (against a whole key, multiples of the roundest of $100, $50, $25,
-// $5 it is a multiple of and that fits 16 times in it), the highest of the four at most 1.25 times the
-// lowest and one step. "" when they are.
-std::string NotSpreadAroundKey(const std::array<std::string, 6>& choices);
+// Why distractors 2..4 of an amount are not the answers under the mistakes
+// that name them (`names`, slots 2..4): each a mistake of `answers` (the
+// values its name may give, in dollars) shown within a cent of one of them,
+// rounded as the key is (a key in whole dollars: to the roundest of $100,
+// $50, $25, $10 and $5 it is a multiple of), or a spread value; each
+// strictly between `low` and `high` (cents). "" when they are.
+std::string NotFromNamedMistakes(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
+                                 const std::map<std::string, std::vector<double>>& answers, std::int64_t low,
+                                 std::int64_t high);
 
 // The first "a <number>" or "an <number>" of a text whose article does not
 // fit how the number is read ("a 8%", "an 7-month"), or "" when all fit.

@@ -1,6 +1,9 @@
 // Invoices and trade discounts: every seed's problem against an independent
 // computation in whole cents from what the student is shown, distinct
 // choices, the worked solution's result, and the lesson's worked numbers.
+#include <cmath>
+#include <map>
+
 #include "engine/text/helpers.h"
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "runner/seeds.h"
@@ -20,6 +23,48 @@ std::vector<int> splitSeries(const std::string& s) {
         if (slash == std::string::npos) return d;
         start = slash + 1;
     }
+}
+
+// Every answer each mistake of the net cost can give, in dollars, worked from
+// the discounts (percents) and the list price the statement shows.
+std::map<std::string, std::vector<double>> NetCostMistakes(const std::vector<int>& d, double list) {
+    auto nce = [](const std::vector<int>& ds) {
+        double f = 1;
+        for (int x : ds) f *= (100 - x) / 100.0;
+        return f;
+    };
+    double sum = 0, product = 1;
+    for (int x : d) {
+        sum += x / 100.0;
+        product *= x / 100.0;
+    }
+    const double a = d[0] / 100.0, b = d[1] / 100.0;
+    std::map<std::string, std::vector<double>> m{
+        {"the series discounts added (20/10 taken as 30% off)", {list * (1 - sum)}},
+        {"only the first discount taken", {list * (1 - a)}},
+        {"the discounts multiplied, not their complements", {list * (1 - product)}},
+        {"the trade discount given for the net cost", {list * (1 - nce(d))}},
+        {"the second discount taken of the first discount", {list * (1 - a - a * b)}},
+        {"the discounts' product added to their sum", {list * (1 - sum - a * b)}},
+        {"the first discount taken twice", {list * (1 - a) * (1 - a)}},
+        {"the discounts averaged", {list * (1 - sum / double(d.size()))}},
+        {"the second discount taken off the first discount", {list * (1 - a * (1 - b))}},
+        {"the net cost equivalent rounded to two places", {list * std::round(100 * nce(d)) / 100}},
+    };
+    if (d.size() == 3) {
+        m["the third discount left out"] = {list * nce({d[0], d[1]})};
+        m["the second discount left out"] = {list * nce({d[0], d[2]})};
+        m["only the last discount taken"] = {list * nce({d[2]})};
+    }
+    static const char* const which[3] = {"first", "second", "third"};
+    for (size_t k = 0; k < d.size(); ++k)
+        for (int slip : {-5, 5}) {
+            std::vector<int> slipped = d;
+            slipped[k] += slip;
+            m[std::string("the complement of the ") + which[k] + " discount off by 0.05"].push_back(list *
+                                                                                                    nce(slipped));
+        }
+    return m;
 }
 
 const solution::Action& lastAction(const buying::Solution& s) { return s.steps.back().back(); }
@@ -84,13 +129,12 @@ private slots:
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(v.CorrectChoice, 1);
             // Type 1: the equivalents of other series the lesson draws;
-            // type 2: whole dollars around the net cost.
+            // type 2: the net costs under named mistakes, below the list
+            // price the statement gives.
             const std::string fault = type == 1 ? NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.7", "0.8"})
-                                                : NotSpreadAroundKey(v.Choices);
+                                                : NotFromNamedMistakes(v.Choices, v.ChoiceMistakes,
+                                                                       NetCostMistakes(d, double(list) / 100), 0, list);
             QVERIFY2(fault.empty(), where + ": " + fault.c_str());
-            // No net cost at or above the list price the statement gives.
-            for (int k = 2; k <= 4 && type == 2; ++k)
-                QVERIFY2(ParseCents(v.Choices[size_t(k)]) < list, where + ": " + v.Choices[size_t(k)].c_str());
 
             const buying::Solution sol = lesson.BuildSolution(type);
             const std::string last = lastAction(sol).text;

@@ -1,6 +1,10 @@
 // Single discount equivalents: every seed's problem against an independent
 // computation from what the student is shown, distinct choices, the worked
 // solution's result, and the lesson's worked numbers.
+#include <cmath>
+#include <cstdint>
+#include <map>
+
 #include "engine/text/helpers.h"
 #include "lessons/buying/single_discount_equivalents.h"
 #include "runner/seeds.h"
@@ -39,6 +43,48 @@ std::vector<solution::Action> lessonLines(const buying::Solution& sol) {
         for (const auto& a : step)
             if (a.kind == solution::Action::Wrap && a.locate) out.push_back(a);
     return out;
+}
+}  // namespace
+
+namespace {
+// Every answer each mistake of the list price can give, in dollars, worked
+// from the discounts (percents) and the net cost the statement shows.
+std::map<std::string, std::vector<double>> ListPriceMistakes(const std::vector<int>& d, double net) {
+    auto nce = [](const std::vector<int>& ds) {
+        double f = 1;
+        for (int x : ds) f *= (100 - x) / 100.0;
+        return f;
+    };
+    double sum = 0, product = 1, markedUp = net;
+    for (int x : d) {
+        sum += x / 100.0;
+        product *= x / 100.0;
+        markedUp *= 1 + x / 100.0;
+    }
+    const double a = d[0] / 100.0, b = d[1] / 100.0, sde = 1 - nce(d);
+    std::map<std::string, std::vector<double>> m{
+        {"the series discounts added (20/10 taken as 30% off)", {net / (1 - sum)}},
+        {"the single discount equivalent added to the net cost", {net * (1 + sde)}},
+        {"each discount added back to the net cost in turn", {markedUp}},
+        {"the discounts added and added back to the net cost", {net * (1 + sum)}},
+        {"only the first discount taken", {net / (1 - a)}},
+        {"the discounts' product added to their sum", {net / (1 - sum - a * b)}},
+        {"the first discount taken twice", {net / ((1 - a) * (1 - a))}},
+        {"the second discount taken twice", {net / ((1 - b) * (1 - b))}},
+        {"the second discount taken of the first discount", {net / (1 - a - a * b)}},
+        {"the net cost divided by the single discount equivalent", {net / sde}},
+        {"the discounts multiplied, not their complements", {net / (1 - product)}},
+        {"the net cost equivalent rounded to two places", {net / (std::round(100 * nce(d)) / 100)}},
+    };
+    if (d.size() == 3) m["the third discount left out"] = {net / nce({d[0], d[1]})};
+    static const char* const which[3] = {"first", "second", "third"};
+    for (size_t k = 0; k < d.size(); ++k)
+        for (int slip : {-5, 5}) {
+            std::vector<int> slipped = d;
+            slipped[k] += slip;
+            m[std::string("the complement of the ") + which[k] + " discount off by 0.05"].push_back(net / nce(slipped));
+        }
+    return m;
 }
 }  // namespace
 
@@ -98,11 +144,11 @@ private slots:
                 QVERIFY2(v.Choices[1] == MoneyText(list, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(list, false).c_str());
                 QVERIFY2(list > 61900 && list < 888900, where);
-                const std::string fault = NotSpreadAroundKey(v.Choices);
+                // The list prices under named mistakes, above the net cost
+                // the statement gives.
+                const std::string fault = NotFromNamedMistakes(v.Choices, v.ChoiceMistakes,
+                                                               ListPriceMistakes(d, double(net) / 100), net, INT64_MAX);
                 QVERIFY2(fault.empty(), where + ": " + fault.c_str());
-                // No list price at or below the net cost the statement gives.
-                for (int k = 2; k <= 4; ++k)
-                    QVERIFY2(ParseCents(v.Choices[size_t(k)]) > net, where + ": " + v.Choices[size_t(k)].c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
