@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <malloc.h>
 #include <optional>
 
 #include "platform/cp1252.h"
@@ -281,6 +282,19 @@ bool Printer::open(int orientation) {
              injected == PrinterError::OutOfPaper ? "The printer is out of paper." : "The printer is not ready.");
         return false;
     }
+
+    // The PDF writer compresses each page through two 16 MB buffers, of
+    // which it uses a few hundred kilobytes, and frees them when the page is
+    // written. By default the allocator maps such blocks from the system and
+    // unmaps them at every page, and faulting their pages in again costs a
+    // long printout a good part of its time: serve them from the heap and
+    // keep them there for reuse instead (bounded, so memory stays flat).
+    static const bool heapKept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+        return true;
+    }();
+    (void)heapKept;
 
     auto o = std::make_unique<Output>();
     o->injectedFault = injected == PrinterError::Fault;

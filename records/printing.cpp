@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 
 #include "platform/authoring.h"
+#include "platform/clock.h"
 #include "platform/eventpump.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
@@ -170,10 +171,17 @@ void PrintStudentRecords(int studentNo) {
     progress.setAutoReset(false);
     progress.setMinimumDuration(0);
     progress.setRange(0, int(n));
+    // Events every page; the figures a few times a second, which is all
+    // anyone can read and keeps their drawing out of the printing time.
+    std::int64_t shownAt = 0;
     auto showProgress = [&](size_t done) {
-        progress.setLabelText(
-            QString("Page %1, record %2 of %3").arg(gPrintPageCount).arg(qulonglong(done + 1)).arg(qulonglong(n)));
-        progress.setValue(int(done));
+        const std::int64_t now = plat::monotonicNs();
+        if (done == 0 || now - shownAt >= 100'000'000) {
+            shownAt = now;
+            progress.setLabelText(
+                QString("Page %1, record %2 of %3").arg(gPrintPageCount).arg(qulonglong(done + 1)).arg(qulonglong(n)));
+            progress.setValue(int(done));
+        }
         plat::pumpEvents();
         return !progress.wasCanceled();
     };
