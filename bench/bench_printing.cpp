@@ -1,18 +1,24 @@
 // Printing the records of every student to a PDF file, at 100,000 and at
 // 1,000,000 records (about 2,400 and 24,000 pages), each size in a process
-// of its own: the time from the click on OK to the finished file, and the
-// peak resident memory of the printout above the program before it, in all
-// and per record. Pages go out as they are made, so the memory follows the
-// records read, not the pages: the two sizes show it. Target: 1,000,000
+// of its own: the time from the click on OK to the finished file (and the
+// processor time, which the load of a shared machine does not stretch), the
+// peak resident memory of the printout above the program before it, and the
+// peak of the page production above its first page. Pages go out as they
+// are made, so the memory follows the records read, not the pages: the two
+// sizes show it. Target: 1,000,000
 // records in under 2 minutes. Run by hand: ./run.sh bench, or
 //   build/bench_printing [records]
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -44,6 +50,13 @@ double statusBytes(const char* field) {
 void resetPeak() {
     QFile f("/proc/self/clear_refs");
     if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+// Processor time of this process so far, in seconds.
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 // Each size in a process of its own.
@@ -106,13 +119,24 @@ int main(int argc, char** argv) {
     std::printf("platform: %s\n%d records\n", qPrintable(QGuiApplication::platformName()), n);
     std::fflush(stdout);
 
-    // "Turn printer on, then click OK": the clock starts at the click.
+    // "Turn printer on, then click OK": the clock starts at the click. When
+    // the progress window first shows, the records are read and the printer
+    // is open: what the pages add to the memory is measured from there.
     std::int64_t t0 = 0;
+    double cpu0 = 0;
+    double atFirstPage = 0;
+    double peakBefore = 0;  // the peak up to the first page
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
             t0 = plat::monotonicNs();
+            cpu0 = cpuSeconds();
             box->done(QMessageBox::Ok);
+        } else if (qobject_cast<QProgressDialog*>(w) && atFirstPage == 0) {
+            atFirstPage = statusBytes("VmRSS");
+            peakBefore = statusBytes("VmHWM");
+            resetPeak();
         }
     });
     answer.start(5);
@@ -120,16 +144,20 @@ int main(int argc, char** argv) {
     resetPeak();
     PrintStudentRecords(-1);
     const double seconds = double(plat::monotonicNs() - t0) / 1e9;
-    const double peak = statusBytes("VmHWM");
+    const double cpu = cpuSeconds() - cpu0;
+    const double pagesPeak = statusBytes("VmHWM");
+    const double peak = std::max(peakBefore, pagesPeak);
     const int pages = plat::printer().lastJobPages();
     std::printf("%d pages, %.1f MB of PDF\n", pages, double(QFile(pdf).size()) / 1e6);
     if (n >= kTargetRecords)
-        std::printf("print time %8.1f s (target < %.0f s) %s\n", seconds, kTargetSeconds,
+        std::printf("print time %8.1f s, processor %.1f s (target < %.0f s) %s\n", seconds, cpu, kTargetSeconds,
                     Mark(pages > 0 && seconds < kTargetSeconds));
     else
-        std::printf("print time %8.1f s\n", seconds);
-    std::printf("peak resident %.1f MB, %.1f MB above the program before it: %.0f bytes a record, %.0f bytes a page\n",
-                peak / 1e6, (peak - before) / 1e6, (peak - before) / n, (peak - before) / std::max(1, pages));
+        std::printf("print time %8.1f s, processor %.1f s\n", seconds, cpu);
+    std::printf("peak resident %.1f MB, %.1f MB above the program before it (%.0f bytes a record)\n", peak / 1e6,
+                (peak - before) / 1e6, (peak - before) / n);
+    std::printf("pages produced: peak %.1f MB above the first page (records read, printer open)\n",
+                (pagesPeak - atFirstPage) / 1e6);
     PrintMissedTargets();
     return gMissedTargets;
 }
