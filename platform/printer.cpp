@@ -1,6 +1,8 @@
 #include "platform/printer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +13,9 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <malloc.h>
+#include <optional>
 
 #include "platform/cp1252.h"
 #include "platform/qtcolor.h"
@@ -41,7 +46,43 @@ QFont printerFont(const FontSpec& font) {
 QString printerText(const FontSpec& font, const std::string& text) {
     return isSymbolFont(font.name) ? symbolToQt(text) : toQt(text);
 }
+
+// The font last asked for and its metrics: a printout uses one or two fonts
+// for thousands of lines, and building them is the costly part of a line.
+struct FontCache {
+    FontSpec spec;
+    std::optional<QFont> font;
+    std::optional<QFontMetricsF> metrics;
+};
+
+const FontCache& cachedFont(const FontSpec& spec) {
+    static FontCache& c = *new FontCache;  // never destroyed: no font may outlive the application
+    if (!c.font || !(c.spec == spec)) {
+        c.spec = spec;
+        c.font = printerFont(spec);
+        c.metrics.emplace(*c.font);
+    }
+    return c;
+}
+
+void takeInjected(PrinterError& into) {
+    into = PrinterError::None;
+    if (gInjectedTimes <= 0) return;
+    --gInjectedTimes;
+    into = gInjected;
+}
 }  // namespace
+
+// The output of an open document: the printer, its painter, and for a PDF
+// file the file being written and the name it takes when complete.
+struct Printer::Output {
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    QString partFile;   // written here ...
+    QString finalFile;  // ... and renamed to this at the end
+    bool faulted = false;
+    bool injectedFault = false;
+};
 
 Printer& printer() {
     static Printer p;
@@ -57,6 +98,7 @@ void injectPrinterFault(PrinterError e, int times) {
 }
 
 Printer::Printer() { setTwipsScale(); }
+Printer::~Printer() { abandon(); }
 
 bool Printer::setOrientation(int o) {
     if (o != kPortrait && o != kLandscape) return false;
@@ -107,17 +149,14 @@ Printer::Page& Printer::currentPage() {
 }
 
 double Printer::textWidth(const std::string& text) const {
-    const QFontMetricsF fm(printerFont(font));
-    return fm.horizontalAdvance(printerText(font, text)) / pageWidthDots() * width_;
+    return cachedFont(font).metrics->horizontalAdvance(printerText(font, text)) / pageWidthDots() * width_;
 }
 
-double Printer::textHeight() const {
-    const QFontMetricsF fm(printerFont(font));
-    return fm.height() / pageHeightDots() * height_;
-}
+double Printer::textHeight() const { return cachedFont(font).metrics->height() / pageHeightDots() * height_; }
 
 void Printer::print(const std::string& text, bool stay) {
     Page& pg = currentPage();
+    QString shown;
     if (!text.empty()) {
         Op op;
         op.kind = Op::Text;
@@ -126,10 +165,11 @@ void Printer::print(const std::string& text, bool stay) {
         op.text = printerText(font, text);
         op.font = font;
         op.color = foreColor;
-        pg.ops.push_back(op);
+        if (stay) shown = op.text;
+        pg.ops.push_back(std::move(op));
     }
     if (stay) {
-        currentX += textWidth(text);
+        currentX += cachedFont(font).metrics->horizontalAdvance(shown) / pageWidthDots() * width_;
     } else {
         currentX = left_;
         currentY += textHeight();
@@ -151,7 +191,12 @@ void Printer::line(double x1, double y1, double x2, double y2, LineKind kind) {
 }
 
 void Printer::newPage() {
-    if (failedDoc_ || pages_.empty()) currentPage();  // a first page, possibly blank
+    if (failedDoc_ || (pages_.empty() && pagesSent_ == 0)) currentPage();  // a first page, possibly blank
+    if (out_ && !pages_.empty()) {
+        // An open document: the page goes out now.
+        paintPage(pages_.back());
+        pages_.clear();
+    }
     pageEnded_ = true;
     ++pageNumber_;
     currentX = left_;
@@ -169,7 +214,9 @@ void Printer::fail(PrinterError e, const std::string& text) {
 }
 
 void Printer::resetDocument() {
+    abandon();
     pages_.clear();
+    pagesSent_ = 0;
     failedDoc_ = false;
     pageEnded_ = false;
     pageNumber_ = 1;
@@ -179,13 +226,36 @@ void Printer::resetDocument() {
 
 void Printer::killDoc() { resetDocument(); }
 
+bool Printer::beginDoc() {
+    clearError();
+    resetDocument();
+    return open(orientation_);
+}
+
 bool Printer::endDoc() {
     clearError();
+    if (out_) {
+        // An open document: its last page, then the end of the job. Pages
+        // that went out cannot be sent again, so a failure drops it.
+        if (!pages_.empty()) paintPage(pages_.back());
+        pages_.clear();
+        if (pagesSent_ == 0) {
+            resetDocument();  // nothing printed
+            return true;
+        }
+        const int sent = pagesSent_;
+        const bool ok = finish();
+        resetDocument();
+        if (ok) lastJobPages_ = sent;
+        return ok;
+    }
     if (pages_.empty()) {
         resetDocument();
         return true;
     }
-    if (!send()) {
+    const bool sent = send();
+    pagesSent_ = 0;
+    if (!sent) {
         if (error_ == PrinterError::Cancelled) {
             resetDocument();
         } else {
@@ -199,18 +269,40 @@ bool Printer::endDoc() {
 }
 
 bool Printer::send() {
-    if (gInjectedTimes > 0) {
-        --gInjectedTimes;
-        const PrinterError e = gInjected;
-        fail(e, e == PrinterError::OutOfPaper ? "The printer is out of paper." : "The printer is not ready.");
+    if (!open(pages_.front().orientation)) return false;
+    for (const Page& pg : pages_) paintPage(pg);
+    return finish();
+}
+
+bool Printer::open(int orientation) {
+    PrinterError injected;
+    takeInjected(injected);
+    if (injected == PrinterError::NotReady || injected == PrinterError::OutOfPaper) {
+        fail(injected,
+             injected == PrinterError::OutOfPaper ? "The printer is out of paper." : "The printer is not ready.");
         return false;
     }
 
-    QPrinter qp(QPrinter::HighResolution);
+    // The PDF writer compresses each page through two 16 MB buffers, of
+    // which it uses a few hundred kilobytes, and frees them when the page is
+    // written. By default the allocator maps such blocks from the system and
+    // unmaps them at every page, and faulting their pages in again costs a
+    // long printout a good part of its time: serve them from the heap and
+    // keep them there for reuse instead (bounded, so memory stays flat).
+    static const bool heapKept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+        return true;
+    }();
+    (void)heapKept;
+
+    auto o = std::make_unique<Output>();
+    o->injectedFault = injected == PrinterError::Fault;
+    QPrinter& qp = o->printer;
     qp.setFullPage(true);
     qp.setPageSize(QPageSize(QPageSize::Letter));
     qp.setPageMargins(QMarginsF(0, 0, 0, 0));
-    qp.setPageOrientation(pages_.front().orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    qp.setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!gOutputFile.isEmpty()) {
         qp.setOutputFormat(QPrinter::PdfFormat);
         qp.setOutputFileName(gOutputFile);
@@ -222,64 +314,98 @@ bool Printer::send() {
             return false;
         }
     }
+    if (qp.outputFormat() == QPrinter::PdfFormat && !qp.outputFileName().isEmpty()) {
+        // Written beside its name, which it takes when it is complete.
+        const QFileInfo target(qp.outputFileName());
+        o->finalFile = target.absoluteFilePath();
+        o->partFile = target.absoluteDir().filePath("." + target.fileName() + ".printing");
+        qp.setOutputFileName(o->partFile);
+    }
 
-    QPainter p;
-    if (!p.begin(&qp)) {
-        if (qp.outputFormat() == QPrinter::PdfFormat && !qp.outputFileName().isEmpty())
-            fail(PrinterError::NotReady,
-                 fromQt("The file " + QFileInfo(qp.outputFileName()).absoluteFilePath() + " could not be written."));
-        else
+    if (!o->painter.begin(&qp)) {
+        if (!o->finalFile.isEmpty()) {
+            QFile::remove(o->partFile);
+            fail(PrinterError::NotReady, fromQt("The file " + o->finalFile + " could not be written."));
+        } else {
             fail(PrinterError::NotReady, "The printer could not be opened.");
+        }
         return false;
     }
-    bool ok = true;
-    for (size_t i = 0; i < pages_.size() && ok; ++i) {
-        const Page& pg = pages_[i];
-        const bool land = pg.orientation == kLandscape;
-        if (i > 0) {
-            qp.setPageOrientation(land ? QPageLayout::Landscape : QPageLayout::Portrait);
-            if (!qp.newPage()) {
-                ok = false;
-                break;
-            }
-        }
-        const double w = (land ? kLetterLong : kLetterShort) * kDotsPerInch;
-        const double h = (land ? kLetterShort : kLetterLong) * kDotsPerInch;
-        // A Letter page in inches; on other paper, the same page scaled
-        // evenly from the top-left corner so that it fits.
-        p.resetTransform();
-        const QRectF paper = qp.paperRect(QPrinter::DevicePixel);
-        const double k = std::min(paper.width() / w, paper.height() / h);
-        p.setWindow(0, 0, int(w), int(h));
-        p.setViewport(QRectF(paper.topLeft(), QSizeF(w * k, h * k)).toRect());
-        for (const Op& op : pg.ops) {
-            if (op.kind == Op::Text) {
-                const QFont f = printerFont(op.font);
-                p.setFont(f);
-                p.setPen(toQColor(op.color));
-                p.drawText(QPointF(op.x1, op.y1 + QFontMetricsF(f).ascent()), op.text);
-                continue;
-            }
-            QPen pen(toQColor(op.color));
-            pen.setWidthF(std::max(1.0, op.width * kDotsPerInch / 72.0));
-            p.setPen(pen);
-            const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
-            if (op.kind == Op::Line) {
-                p.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
-            } else if (op.kind == Op::Box) {
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r);
-            } else {
-                p.fillRect(r, toQColor(op.color));
-            }
-        }
-    }
-    if (!p.end()) ok = false;
-    if (!ok || qp.printerState() == QPrinter::Error) {
-        fail(PrinterError::Fault, "The printer reported an error while printing.");
-        return false;
-    }
+    out_ = std::move(o);
+    pagesSent_ = 0;
     return true;
+}
+
+void Printer::paintPage(const Page& pg) {
+    QPrinter& qp = out_->printer;
+    QPainter& p = out_->painter;
+    if (out_->faulted) return;
+    const bool land = pg.orientation == kLandscape;
+    if (pagesSent_ > 0) {
+        qp.setPageOrientation(land ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (!qp.newPage()) {
+            out_->faulted = true;
+            return;
+        }
+    }
+    ++pagesSent_;
+    const double w = (land ? kLetterLong : kLetterShort) * kDotsPerInch;
+    const double h = (land ? kLetterShort : kLetterLong) * kDotsPerInch;
+    // A Letter page in inches; on other paper, the same page scaled evenly
+    // from the top-left corner so that it fits.
+    p.resetTransform();
+    const QRectF paper = qp.paperRect(QPrinter::DevicePixel);
+    const double k = std::min(paper.width() / w, paper.height() / h);
+    p.setWindow(0, 0, int(w), int(h));
+    p.setViewport(QRectF(paper.topLeft(), QSizeF(w * k, h * k)).toRect());
+    const FontSpec* lastFont = nullptr;
+    double ascent = 0;
+    for (const Op& op : pg.ops) {
+        if (op.kind == Op::Text) {
+            if (!lastFont || !(*lastFont == op.font)) {
+                const FontCache& f = cachedFont(op.font);
+                p.setFont(*f.font);
+                ascent = f.metrics->ascent();
+                lastFont = &op.font;
+            }
+            p.setPen(toQColor(op.color));
+            p.drawText(QPointF(op.x1, op.y1 + ascent), op.text);
+            continue;
+        }
+        QPen pen(toQColor(op.color));
+        pen.setWidthF(std::max(1.0, op.width * kDotsPerInch / 72.0));
+        p.setPen(pen);
+        const QRectF r = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
+        if (op.kind == Op::Line) {
+            p.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+        } else if (op.kind == Op::Box) {
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+        } else {
+            p.fillRect(r, toQColor(op.color));
+        }
+    }
+    if (qp.printerState() == QPrinter::Error) out_->faulted = true;
+}
+
+bool Printer::finish() {
+    std::unique_ptr<Output> o = std::move(out_);
+    bool ok = o->painter.end() && !o->faulted && o->printer.printerState() != QPrinter::Error && !o->injectedFault;
+    if (ok && !o->finalFile.isEmpty())
+        ok = std::rename(QFile::encodeName(o->partFile).constData(), QFile::encodeName(o->finalFile).constData()) == 0;
+    if (!ok) {
+        if (!o->partFile.isEmpty()) QFile::remove(o->partFile);
+        fail(PrinterError::Fault, "The printer reported an error while printing.");
+    }
+    return ok;
+}
+
+void Printer::abandon() {
+    if (!out_) return;
+    std::unique_ptr<Output> o = std::move(out_);
+    if (o->partFile.isEmpty()) o->printer.abort();
+    o->painter.end();
+    if (!o->partFile.isEmpty()) QFile::remove(o->partFile);
 }
 
 }  // namespace plat

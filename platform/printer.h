@@ -5,16 +5,27 @@
 // unit per inch over a Letter page). Text is Windows-1252, in the fonts the
 // lessons name.
 //
-// Output goes through the desktop's print dialog when a document ends
-// (where the user may also choose a PDF file), or straight to a PDF file
-// named with setPrinterOutputFile.
+// Output goes through the desktop's print dialog (where the user may also
+// choose a PDF file), or straight to a PDF file named with
+// setPrinterOutputFile. A PDF file is written beside its final name and
+// takes that name only when the document has printed whole, so a document
+// that fails or is dropped leaves an earlier file of that name as it was.
 //
-// Nothing here throws. Drawing and page breaks only record; EndDoc sends
-// the document and is the one step that can fail: it returns false and
-// leaves the reason in error(). A failed document is kept, so EndDoc can be
-// tried again; KillDoc drops it, and so does the next output of a caller
-// that has moved on.
+// A document is either opened first or sent whole:
+// - beginDoc opens the output (the print dialog comes up here) before any
+//   page is produced; from then on each page is painted as soon as it ends
+//   and its drawing is dropped, so a document of any length holds at most
+//   one page. EndDoc finishes it; KillDoc drops it. The pages that have gone
+//   out cannot be sent again: a failure at the end drops the document.
+// - Without beginDoc, the pages are kept until EndDoc, which opens the
+//   output and sends them all; a document that failed is kept, so EndDoc
+//   can be tried again; KillDoc drops it, and so does the next output of a
+//   caller that has moved on.
+//
+// Nothing here throws. Opening and ending are the steps that can fail: they
+// return false and leave the reason in error().
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +50,9 @@ constexpr int kLandscape = 2;
 class Printer {
 public:
     Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
 
     // 1 portrait, 2 landscape; other values are refused (false). A new
     // orientation applies from the next page begun.
@@ -84,12 +98,21 @@ public:
     // Ends the current page: the next output begins a new one, so a page
     // break at the very end of a document adds no blank page.
     void newPage();
-    // Sends the document; true on success (or when nothing was printed).
+    // Opens the output for a new document in the current orientation (the
+    // print dialog, or the PDF file) and drops any document held; true when
+    // it is open. False with NotReady, OutOfPaper or Cancelled (the dialog).
+    bool beginDoc();
+    bool isOpen() const { return out_ != nullptr; }
+    // Sends the document, or finishes the one opened; true on success (or
+    // when nothing was printed).
     bool endDoc();
-    // Drops the document unprinted.
+    // Drops the document unprinted; an opened one is abandoned, and a PDF
+    // file it was writing is removed.
     void killDoc();
 
-    bool hasDocument() const { return !pages_.empty(); }
+    bool hasDocument() const { return !pages_.empty() || out_ != nullptr; }
+    // Pages whose drawing is held in memory (tests).
+    int heldPages() const { return int(pages_.size()); }
     PrinterError error() const { return error_; }
     // A sentence for the user about the last error, or "".
     std::string errorText() const { return errorText_; }
@@ -118,6 +141,11 @@ private:
     double pageWidthDots() const;
     double pageHeightDots() const;
     bool send();
+    struct Output;
+    bool open(int orientation);
+    void paintPage(const Page& pg);
+    bool finish();
+    void abandon();
     void fail(PrinterError e, const std::string& text);
     void resetDocument();
 
@@ -128,6 +156,8 @@ private:
     bool pageEnded_ = false;
     bool failedDoc_ = false;
     std::vector<Page> pages_;
+    std::unique_ptr<Output> out_;
+    int pagesSent_ = 0;
     PrinterError error_ = PrinterError::None;
     std::string errorText_;
     int lastJobPages_ = 0;
@@ -141,7 +171,8 @@ Printer& printer();
 void setPrinterOutputFile(const QString& path);
 QString printerOutputFile();
 
-// Tests: the next `times` documents fail with this error when sent.
+// Tests: the next `times` documents fail with this error: NotReady and
+// OutOfPaper when the output is opened, Fault when the document ends.
 void injectPrinterFault(PrinterError e, int times = 1);
 
 }  // namespace plat

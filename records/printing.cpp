@@ -1,6 +1,11 @@
 #include "records/printing.h"
 
+#include <QApplication>
+#include <QProgressDialog>
+
 #include "platform/authoring.h"
+#include "platform/clock.h"
+#include "platform/eventpump.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/shownname.h"
@@ -92,27 +97,44 @@ std::string FormatPrintLine(const std::string& line) {
            rightAlign(f.correct, 4) + "  " + rightAlign(pct, 4) + "  " + verdict + rightAlign(f.minutes, 4);
 }
 
+namespace {
+
+// After the printer failed to open or to finish: a printer that is not
+// ready or out of paper is asked about (true: try again); any other failure
+// is reported with its number. A cancelled print dialog says nothing.
+bool askToTryAgain(plat::PrinterError e) {
+    if (e == plat::PrinterError::Cancelled) return false;
+    std::string prompt;
+    if (e == plat::PrinterError::NotReady)
+        prompt = "Turn printer on, then click OK to continue.";
+    else if (e == plat::PrinterError::OutOfPaper)
+        prompt = "Printer is out of paper.\rInsert paper, then click OK to continue";
+    if (prompt.empty()) {
+        plat::MsgBox("Error = " + std::to_string(int(e)), plat::vbOKOnly);
+        return false;
+    }
+    plat::Beep();
+    return plat::MsgBox(prompt, plat::vbOKCancel) == plat::vbOK;
+}
+
+}  // namespace
+
+bool BeginPrintJob() {
+    plat::Printer& p = plat::printer();
+    for (;;) {
+        if (p.beginDoc()) return true;
+        if (!askToTryAgain(p.error())) {
+            p.killDoc();
+            return false;
+        }
+    }
+}
+
 bool EndPrintJob() {
     plat::Printer& p = plat::printer();
     for (;;) {
         if (p.endDoc()) return true;
-        const plat::PrinterError e = p.error();
-        if (e == plat::PrinterError::Cancelled) {  // the print dialog was cancelled
-            p.killDoc();
-            return false;
-        }
-        std::string prompt;
-        if (e == plat::PrinterError::NotReady)
-            prompt = "Turn printer on, then click OK to continue.";
-        else if (e == plat::PrinterError::OutOfPaper)
-            prompt = "Printer is out of paper.\rInsert paper, then click OK to continue";
-        if (prompt.empty()) {
-            plat::MsgBox("Error = " + std::to_string(int(e)), plat::vbOKOnly);
-            p.killDoc();
-            return false;
-        }
-        plat::Beep();
-        if (plat::MsgBox(prompt, plat::vbOKCancel) != plat::vbOK) {
+        if (!askToTryAgain(p.error())) {
             p.killDoc();
             return false;
         }
@@ -136,20 +158,55 @@ void PrintStudentRecords(int studentNo) {
     plat::Printer& p = plat::printer();
     p.setOrientation(plat::kLandscape);
     SetupPrinter(10);
+    // The printer (and its print dialog) first; then each page goes out as
+    // it is made, with the progress shown and the window kept responsive.
+    if (!BeginPrintJob()) {
+        p.setOrientation(plat::kPortrait);
+        return;
+    }
+    const size_t n = gRecordLines.size();
+    QProgressDialog progress(QApplication::activeWindow());
+    progress.setWindowTitle("Printing Student Records");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    progress.setRange(0, int(n));
+    // Events every page; the figures a few times a second, which is all
+    // anyone can read and keeps their drawing out of the printing time.
+    std::int64_t shownAt = 0;
+    auto showProgress = [&](size_t done) {
+        const std::int64_t now = plat::monotonicNs();
+        if (done == 0 || now - shownAt >= 100'000'000) {
+            shownAt = now;
+            progress.setLabelText(
+                QString("Page %1, record %2 of %3").arg(gPrintPageCount).arg(qulonglong(done + 1)).arg(qulonglong(n)));
+            progress.setValue(int(done));
+        }
+        plat::pumpEvents();
+        return !progress.wasCanceled();
+    };
+    progress.show();
+
     NewPrintPage();
     printHeading(name);
-    const size_t n = gRecordLines.size();
+    bool cancelled = !showProgress(0);
     std::string previous;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && !cancelled; ++i) {
         const std::string text = FormatPrintLine(std::string(gRecordLines[i]));
-        if (i > 0 && text.substr(0, 16) != previous) printAtLeft(" ");
+        if (i > 0 && text.compare(0, 16, previous) != 0) printAtLeft(" ");
         previous = text.substr(0, 16);
         printAtLeft(text);
         if (p.currentY >= gPrintBottom && i + 1 < n) {
             NewPrintPage();
             printHeading(name);
+            cancelled = !showProgress(i + 1);
         }
     }
-    EndPrintJob();
+    progress.close();
+    if (cancelled)
+        p.killDoc();  // nothing of it is printed
+    else
+        EndPrintJob();
     p.setOrientation(plat::kPortrait);
 }

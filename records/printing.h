@@ -17,10 +17,16 @@ void SetupPrinter(double fontSize = 12);
 void NewPrintPage();
 // The 113-character printed text of a record line.
 std::string FormatPrintLine(const std::string& line);
-// Prints the records of a student number, or of every student for -1.
+// Prints the records of a student number, or of every student for -1: the
+// printer first, then the pages with their progress; Cancel drops the job.
 void PrintStudentRecords(int studentNo);
 
-// Sends the document. A printer that is not ready or out of paper is asked
+// Opens the printer for a document produced page by page (the print dialog
+// comes up here). A printer that is not ready or out of paper is asked
 // about (OK tries again, Cancel drops the job); any other failure is
-// reported with its number and the job dropped. True when it was printed.
+// reported with its number. True when the printer is open.
+bool BeginPrintJob();
+// Sends the document, or finishes the one begun, with the same questions
+// and messages; a document that cannot be sent is dropped. True when it was
+// printed.
 bool EndPrintJob();

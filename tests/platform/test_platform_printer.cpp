@@ -1,8 +1,11 @@
 // The printer: positions in inches, line advance, page breaks without a
 // trailing blank page, orientation, and failures that keep the document.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/printer.h"
+#include "support/fixturefiles.h"
 #include "support/pdftext.h"
 #include "support/testmain.h"
 
@@ -128,6 +131,61 @@ private slots:
         setPrinterOutputFile(pdf);
         QVERIFY(p.endDoc());
         QVERIFY(find(testsupport::pdfWords(pdf), "KEPT"));
+    }
+
+    // An opened document paints each page as it ends and holds at most
+    // one; dropping it, or a fault at its end, leaves the earlier file.
+    void openedDocumentStreamsItsPages() {
+        Printer& p = printer();
+        const QString pdf = testsupport::artifactPath("printer_stream.pdf");
+        QFile::remove(pdf);
+        setPrinterOutputFile(pdf);
+        p.setScale(0, 0, 8.5, 11);
+        QVERIFY(p.beginDoc());
+        QVERIFY(p.hasDocument());
+        for (int i = 1; i <= 30; ++i) {
+            p.currentX = 1;
+            p.currentY = 1;
+            p.print("PAGE" + std::to_string(i));
+            QCOMPARE(p.heldPages(), 1);
+            p.newPage();
+            QCOMPARE(p.heldPages(), 0);
+        }
+        QVERIFY(p.endDoc());
+        QCOMPARE(p.lastJobPages(), 30);
+        QVERIFY(!p.hasDocument());
+        const auto words = testsupport::pdfWords(pdf);
+        QCOMPARE(testsupport::pdfPageCount(pdf), 30);
+        for (int i : {1, 17, 30}) {
+            const PdfWord* w = find(words, QString("PAGE%1").arg(i));
+            QVERIFY(w && w->page == i);
+        }
+
+        const QByteArray earlier = testsupport::readBytes(pdf);
+        for (bool fault : {false, true}) {
+            if (fault) injectPrinterFault(PrinterError::Fault);
+            QVERIFY(p.beginDoc());
+            p.print("DROPPED");
+            p.newPage();
+            p.print("DROPPED");
+            if (fault) {
+                QVERIFY(!p.endDoc());
+                QCOMPARE(p.error(), PrinterError::Fault);
+            } else {
+                p.killDoc();
+            }
+            QVERIFY(!p.hasDocument());
+            QCOMPARE(testsupport::readBytes(pdf), earlier);
+            QCOMPARE(
+                QDir(QFileInfo(pdf).path()).entryList(QDir::Hidden | QDir::Files, QDir::Name).filter("printer_stream"),
+                QStringList{"printer_stream.pdf"});
+        }
+
+        // An output that cannot be opened is told before any page.
+        setPrinterOutputFile("/nonexistent-folder-of-tessivar/out.pdf");
+        QVERIFY(!p.beginDoc());
+        QCOMPARE(p.error(), PrinterError::NotReady);
+        QVERIFY(!p.hasDocument());
     }
 
     void injectedFaultsAndGivingUp() {

@@ -2,6 +2,7 @@
 // large record files, and printer failures.
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -136,6 +137,91 @@ private slots:
         print(7);
         QCOMPARE(testsupport::pdfPageCount(pdf), 2);
         QCOMPARE(recordLines(pages(pdf)[1]), 1);
+        QCOMPARE(plat::printer().orientation(), plat::kPortrait);
+    }
+
+    // The printer is opened (and a printer that is not ready asked about)
+    // before any page is produced; a printer out of paper, then Cancel, prints
+    // nothing.
+    void printerOpenedBeforePages() {
+        writeBytes(data() + "/RECORDS.DAT", records({7, 3}, 150));
+        const QString notReady = "Turn printer on, then click OK to continue.";
+        const QString noPaper = "Printer is out of paper.\rInsert paper, then click OK to continue";
+        bool pagesHeld = true;
+        QFile::remove(pdf);
+        plat::injectPrinterFault(plat::PrinterError::NotReady, 1);
+        DialogDriver driver;
+        driver.on("QMessageBox", answer(kTurnOn, "OK")).on("QMessageBox", [&](QWidget* w) {
+            QCOMPARE(testsupport::messageText(w), notReady);
+            pagesHeld = plat::printer().hasDocument();
+            clickButton(w, "OK");
+        });
+        PrintStudentRecords(-1);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QVERIFY(!pagesHeld);
+        int total = 0;
+        for (const QString& page : pages(pdf)) total += recordLines(page);
+        QCOMPARE(total, 300);
+
+        const QByteArray old = testsupport::readBytes(pdf);
+        plat::injectPrinterFault(plat::PrinterError::OutOfPaper, 1);
+        driver.on("QMessageBox", answer(kTurnOn, "OK")).on("QMessageBox", [&](QWidget* w) {
+            QCOMPARE(testsupport::messageText(w), noPaper);
+            pagesHeld = plat::printer().hasDocument();
+            clickButton(w, "Cancel");
+        });
+        PrintStudentRecords(-1);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY(!pagesHeld);
+        QCOMPARE(testsupport::readBytes(pdf), old);
+        QVERIFY(!plat::printer().hasDocument());
+        QCOMPARE(plat::printer().orientation(), plat::kPortrait);
+    }
+
+    // The print dialog comes before any page is produced; cancelling it
+    // prints nothing and says nothing more.
+    void printDialogFirst() {
+        writeBytes(data() + "/RECORDS.DAT", records({7, 3}, 150));
+        plat::setPrinterOutputFile({});
+        bool pagesHeld = true;
+        DialogDriver driver;
+        driver.on("QMessageBox", answer(kTurnOn, "OK")).on("QPrintDialog", [&](QWidget* w) {
+            pagesHeld = plat::printer().hasDocument();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        PrintStudentRecords(-1);
+        plat::setPrinterOutputFile(pdf);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QVERIFY(!pagesHeld);
+        QVERIFY(!plat::printer().hasDocument());
+    }
+
+    // A long printout shows its progress in a window modal to the records
+    // window while the pages are produced; Cancel stops it at once, prints
+    // nothing and leaves an earlier printout of the same file as it was.
+    void cancelDuringPrinting() {
+        writeBytes(data() + "/RECORDS.DAT", records({7, 3, 5}, 7000));
+        const QByteArray old = "an earlier printout";
+        writeBytes(pdf, old);
+        QString label;
+        bool modal = false;
+        DialogDriver driver;
+        driver.on("QMessageBox", answer(kTurnOn, "OK")).on("QProgressDialog", [&](QWidget* w) {
+            auto* d = qobject_cast<QProgressDialog*>(w);
+            label = d->labelText();
+            modal = d->windowModality() != Qt::NonModal;
+            QVERIFY(d->maximum() == 21000 && d->value() < d->maximum());
+            clickButton(w, "Cancel");
+        });
+        PrintStudentRecords(-1);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QVERIFY2(label.contains("Page ") && label.contains(" of 21000"), qPrintable(label));
+        QVERIFY(modal);
+        QCOMPARE(testsupport::readBytes(pdf), old);
+        QVERIFY(!plat::printer().hasDocument());
         QCOMPARE(plat::printer().orientation(), plat::kPortrait);
     }
 
