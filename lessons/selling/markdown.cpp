@@ -1,6 +1,7 @@
 #include "lessons/selling/markdown.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/text/helpers.h"
@@ -98,49 +99,231 @@ void Markdown::MakeChoices(Visit& v) {
         }
         return;
     }
-    ChoiceSpread spread;
-    spread.scale = ChoiceSpread::Scale::Amount;
     if (v.ProblemType == 2) {
-        // Other original prices of the item's range.
-        const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
-        spread.width = range[2] - range[1];
-        spread.step = 1;
-        // (An original price is above the reduced price.)
-        spread.low = std::max(double(range[1]), std::floor(p.reduced) + 1);
-        spread.high = range[2];
-        SpreadChoices(v.Choices, p.original, spread, FormatMoneyCents);
+        OriginalPriceChoices(v);
         return;
     }
-    // The losses worked from another cost, among the costs whose operating
-    // loss lies where the problem's do: the breakeven point $10 to $15
-    // above the reduced price, give or take the rounding of the expense
-    // percent (half a percent of the cost). Where the key shows a whole
-    // dollar amount, few costs give losses written alike: those are looked
-    // for beyond.
-    const double rate = 1 + p.expensePercent / 100.0, rounding = p.cost / 200;
-    const double low = (p.reduced + 10 - rounding) / rate, high = (p.reduced + 15 + rounding) / rate;
-    auto whole = [](double amount) { return amount == RoundWhole(amount); };
-    spread.width = high - low;
-    spread.keepStep = true;
-    if (!whole(p.operatingLoss) && (p.absoluteLoss == 0 || !whole(p.absoluteLoss))) {
-        spread.low = low;
-        spread.high = high;
+    LossChoices(v);
+}
+
+double Markdown::OriginalShare(double price) const {
+    double share = 0;
+    for (size_t s = 1; s <= 6; ++s)
+        for (size_t k = 1; k <= 2; ++k) {
+            const double lo = priceRange[s][k][1], hi = priceRange[s][k][2];
+            if (price >= lo && price <= hi) share += 1 / (hi - lo + 1);
+        }
+    return share / 12;
+}
+
+namespace {
+
+// Three of the mistakes, each above `low` and with a value of its own. The
+// number below the key is drawn first, each weighed by the product of the
+// weights of the mistakes on its sides (those above weigh kAboveLean times
+// theirs, as the mistakes above lie farther out), times 3 to the power
+// kMiddleLean where the key comes to lie between them: drawn by weight
+// alone the key lies between its mistakes too often, drawn by an even rank
+// too often alone at one end. Each side's mistakes are then drawn by
+// weight.
+constexpr double kAboveLean = 1.8, kMiddleLean = 0.8;
+Mistakes SidedDraw(const Mistakes& mistakes, double key, double low) {
+    std::array<Mistakes, 2> sides;
+    std::array<double, 2> mass{};
+    for (const Mistake& k : mistakes) {
+        if (k.value < low || k.value == key || k.weight <= 0) continue;
+        bool repeated = false;
+        for (const auto& side : sides)
+            for (const Mistake& o : side) repeated = repeated || o.value == k.value;
+        if (repeated) continue;
+        const size_t s = k.value < key ? 0 : 1;
+        sides[s].push_back(k);
+        mass[s] += k.weight;
     }
-    auto losses = [&](double cost) {
-        Problem q = p;
-        Losses(q, cost, p.expensePercent);
-        return q;
+    std::array<double, 4> rankWeight{};
+    double total = 0;
+    for (int below = 0; below <= 3; ++below) {
+        if (int(sides[0].size()) < below || int(sides[1].size()) < 3 - below) continue;
+        rankWeight[size_t(below)] = std::pow(mass[0], below) * std::pow(mass[1] * kAboveLean, 3 - below) *
+                                    std::pow(below == 0 || below == 3 ? 1.0 : 3.0, kMiddleLean);
+        total += rankWeight[size_t(below)];
+    }
+    if (total <= 0) return mistakes;
+    double u = NextRandom() * total;
+    int below = 0;
+    for (; below < 3; ++below)
+        if ((u -= rankWeight[size_t(below)]) < 0) break;
+    Mistakes out;
+    auto take = [&](Mistakes& side, int count) {
+        while (count-- > 0) {
+            double sum = 0;
+            for (const Mistake& k : side) sum += k.weight;
+            double x = NextRandom() * sum;
+            size_t at = 0;
+            for (; at + 1 < side.size(); ++at)
+                if ((x -= side[at].weight) < 0) break;
+            out.push_back(side[at]);
+            side.erase(side.begin() + std::ptrdiff_t(at));
+        }
     };
-    // Only costs whose losses are written like the key's.
-    auto form = [](const Problem& q) {
-        return std::make_pair(CentsShape(q.operatingLoss) == 2,
-                              q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2));
+    take(sides[0], below);
+    take(sides[1], 3 - below);
+    return out;
+}
+
+}  // namespace
+
+void Markdown::OriginalPriceChoices(Visit& v) {
+    // The original price worked back from the reduced price a wrong way,
+    // rounded to whole dollars as the original prices are.
+    const double R = p.reduced, m = p.percent / 100.0;
+    Mistakes mistakes{
+        {"the markdown percent added to the reduced price", RoundWhole(R * (1 + m)), 0.5},
+        {"the reduced price's percent added to it", RoundWhole(R * (2 - m)), 0.5},
+        {"the markdown percent added as dollars", RoundWhole(R + p.percent), 0.5},
+        {"the reduced price divided by the markdown percent", RoundWhole(R / m), 0.5},
     };
-    spread.keyCanBe = [&, keyForm = form(p)](double cost) { return form(losses(cost)) == keyForm; };
-    SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
-        const Problem q = losses(cost);
-        return LossText(q.operatingLoss, q.absoluteLoss);
-    });
+    for (int off : {-20, -15, -10, -5, 5, 10, 15, 20})
+        mistakes.push_back({"a neighbouring markdown percent, " + NumberText(std::abs(off)) + " points too " +
+                                (off > 0 ? "high" : "low"),
+                            RoundWhole(R / (1 - (p.percent + off) / 100.0))});
+    // Each drawn as often as keys show its price.
+    for (Mistake& k : mistakes) k.weight *= std::pow(OriginalShare(k.value) + 1e-5, 1.05);
+    mistakes = SidedDraw(mistakes, p.original, std::floor(R) + 1);
+    MistakeOptions o;
+    // The original price is above the reduced price.
+    o.low = std::floor(R) + 1;
+    o.drawRank = false;
+    o.spread.scale = ChoiceSpread::Scale::Amount;
+    o.spread.width = 10;
+    o.spread.step = 1;
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.original, mistakes, FormatMoneyCents, o);
+}
+
+void Markdown::LossChoices(Visit& v) {
+    // Two by two: the operating loss worked right or under one mistake (a
+    // reduced price or a breakeven point found a wrong way), each with its
+    // absolute loss judged right or wrongly (left out where there is one,
+    // taken as the reduced price less the cost where there is none). Each
+    // operating loss and each way of judging the absolute loss then stands
+    // in two choices, so that neither tells the key.
+    const double P = p.original, K = p.cost, m = p.percent / 100.0, e = p.expensePercent / 100.0;
+    const double R = p.reduced, B = p.breakeven;
+    struct Worked {
+        std::string name;
+        double reduced = 0, loss = 0, absolute = 0;
+        double weight = 0;
+    };
+    std::vector<Worked> worked;
+    auto add = [&](const std::string& name, double reduced, double breakeven, double weight) {
+        const double r = RoundCents(reduced), L = RoundCents(RoundCents(breakeven) - r);
+        const double A = K > r ? RoundCents(K - r) : 0;
+        // An operating loss, the absolute loss no larger, and not the key's.
+        if (L <= 0 || A > L || L == p.operatingLoss) return;
+        worked.push_back({name, r, L, A, weight * LossShare(L)});
+    };
+    for (int off : {-10, -5, 5, 10})
+        add("a neighbouring markdown percent, " + NumberText(std::abs(off)) + " points too " +
+                (off > 0 ? "high" : "low"),
+            P * (1 - (p.percent + off) / 100.0), B, std::abs(off) == 5 ? 1 : 0.5);
+    add("the markdown percent taken of the reduced price", P / (1 + m), B, 1);
+    add("the reduced price taken as the markdown", P * m, B, 1);
+    add("the expenses taken as a percent of the reduced price", R, K + R * e, 1);
+    add("the expenses taken as a percent of the original price", R, K + P * e, 1);
+    add("the expenses taken as a percent of the breakeven point", R, K / (1 - e), 1);
+    add("the markdown percent taken for the expense percent", R, K * (1 + m), 1);
+    add("the expense percent taken of the markdown", R, K + (P - R) * e, 1);
+    add("the operating expenses left out", R, K, 1);
+    // Where the key shows whole dollars, its mistakes are rounded to whole
+    // dollars too (few come out so), lest the key stand out by its form.
+    auto whole = [](double amount) { return CentsShape(amount) == 2; };
+    if (whole(p.operatingLoss) || (p.absoluteLoss > 0 && whole(p.absoluteLoss)))
+        for (Worked& w : worked) {
+            const double L = whole(p.operatingLoss) ? RoundWhole(w.loss) : w.loss;
+            const double A = p.absoluteLoss > 0 && whole(p.absoluteLoss) ? RoundWhole(w.absolute) : w.absolute;
+            if ((L == w.loss && A == w.absolute) || L <= 0 || A > L || L == p.operatingLoss) continue;
+            w.loss = L;
+            w.absolute = A;
+            w.name += ", rounded to whole dollars";
+        }
+    // The absolute loss judged the other way, with the operating loss and
+    // the reduced price it goes with; none where it cannot be shown.
+    auto flipped = [&](double loss, double reduced, double absolute) {
+        if (absolute > 0) return 0.0;
+        const double A = RoundCents(reduced - K);
+        return A > 0 && A <= loss ? A : -1.0;
+    };
+    // One of the mistake's two choices is written like the key: its
+    // operating loss, and its absolute loss where the key shows one, whole
+    // dollars where the key's are.
+    auto writtenLikeKey = [&](const Worked& w) {
+        const double A =
+            p.absoluteLoss > 0 ? (w.absolute > 0 ? w.absolute : flipped(w.loss, w.reduced, w.absolute)) : 0;
+        return whole(w.loss) == whole(p.operatingLoss) && (A == 0 || whole(A) == whole(p.absoluteLoss));
+    };
+    // The mistake: below or above the key alike, by weight on that side
+    // (keys' operating losses lie within a few dollars, and a mistake's is
+    // drawn as often as keys show it); where neither side has one within
+    // the keys' range, any.
+    const bool upFirst = NextRandom() < 0.5;
+    const Worked* pick = nullptr;
+    for (int pass = 0; pass < 3 && !pick; ++pass) {
+        double total = 0;
+        std::vector<const Worked*> side;
+        for (const Worked& w : worked) {
+            const bool up = w.loss > p.operatingLoss;
+            const bool ok = flipped(w.loss, w.reduced, w.absolute) >= 0 && writtenLikeKey(w);
+            if (!ok || (pass < 2 && (up != (upFirst == (pass == 0)) || w.weight <= 0))) continue;
+            side.push_back(&w);
+            total += pass < 2 ? w.weight : 1;
+        }
+        double u = NextRandom() * total;
+        for (const Worked* w : side) {
+            pick = w;
+            if ((u -= pass < 2 ? w->weight : 1) < 0) break;
+        }
+    }
+    const std::string keyFlipName = p.absoluteLoss > 0
+                                        ? "the absolute loss left out"
+                                        : "an absolute loss taken where the reduced price is above the cost";
+    const double keyFlip = flipped(p.operatingLoss, R, p.absoluteLoss);
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    v.Choices[1] = LossText(p.operatingLoss, p.absoluteLoss);
+    if (!pick || keyFlip < 0) {
+        // The key's absolute loss cannot be judged the other way (the
+        // reduced price as far above the cost as the operating loss, or at
+        // it): three mistakes, as they come.
+        Mistakes mistakes;
+        for (const Worked& w : worked)
+            mistakes.push_back({w.name, w.loss, LossText(w.loss, w.absolute), w.weight + 1e-3});
+        MistakeOptions o;
+        o.keyText = v.Choices[1];
+        o.spread.scale = ChoiceSpread::Scale::Amount;
+        o.spread.width = 3;
+        MistakeChoices(
+            v.Choices, v.ChoiceMistakes, p.operatingLoss, mistakes,
+            [&](double loss) { return LossText(loss, std::max(0.0, RoundCents(loss - p.expenses))); }, o);
+        return;
+    }
+    v.Choices[2] = LossText(p.operatingLoss, keyFlip);
+    v.ChoiceMistakes[2] = keyFlipName;
+    v.Choices[3] = LossText(pick->loss, pick->absolute);
+    v.ChoiceMistakes[3] = pick->name;
+    v.Choices[4] = LossText(pick->loss, flipped(pick->loss, pick->reduced, pick->absolute));
+    v.ChoiceMistakes[4] = pick->name + (pick->absolute > 0 ? ", and the absolute loss left out"
+                                                           : ", and an absolute loss taken where the reduced price "
+                                                             "is above the cost");
+}
+
+double Markdown::LossShare(double loss) {
+    // The breakeven point is drawn $10 to $15 above the reduced price, then
+    // moved by the rounding of the expense percent.
+    const double edge = 0.6;
+    if (loss < 10 - edge || loss > 15 + edge) return 0;
+    if (loss < 10 + edge) return (loss - (10 - edge)) / (2 * edge) / 5;
+    if (loss > 15 - edge) return ((15 + edge) - loss) / (2 * edge) / 5;
+    return 1.0 / 5;
 }
 
 std::string Markdown::Statement(int type) const {

@@ -47,6 +47,10 @@ const std::vector<OpenType> kOpen = {
     // percent gives a cost or price outside the items' usual range.
     {"MARKUP ON COST", 3, 2, 32.5, 0},
     {"MARKUP ON SELLING PRICE", 3, 2, 30.6, 0},
+    // Operating losses under mistakes: keys' lie within a few dollars, and
+    // a mistake's seldom does; the absolute loss judged the other way shows
+    // amounts no key's absolute loss comes to.
+    {"MARKDOWN", 3, 3, 35.3, 0},
     // Wrong splits of the loss: the key alone gives the first company the
     // largest share.
     {"FIRE INSURANCE", 3, 3, 54.8, 0},
