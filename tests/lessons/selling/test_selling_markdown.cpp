@@ -21,7 +21,6 @@ std::pair<std::int64_t, std::int64_t> losses(const std::string& s) {
     return {a.at(0), s.find("None") != std::string::npos ? -1 : a.at(1)};
 }
 
-
 // The original price from the reduced price (cents) and the markdown
 // percent under a named mistake, in cents, unrounded.
 double originalUnder(const std::string& mistake, std::int64_t reduced, int percent) {
