@@ -44,9 +44,10 @@ const std::vector<OpenType> kOpen = {
     // key at or next to its top (three-year property in its last years).
     {"MACRS METHOD", 3, 4, 31.5, 0},
     // Answers at the lesson's other percents: a stated markup over another
-    // percent gives a cost or price outside the items' usual range.
-    {"MARKUP ON COST", 3, 2, 32.5, 0},
-    {"MARKUP ON SELLING PRICE", 3, 2, 30.6, 0},
+    // percent often gives a cost outside the items' usual range, and an
+    // amount of the item's range takes its place only now and then (the
+    // distractors from no mistake kept under a tenth).
+    {"MARKUP ON COST", 3, 2, 31.8, 0},
     // Operating losses under mistakes: keys' lie within a few dollars, and
     // a mistake's seldom does; the absolute loss judged the other way shows
     // amounts no key's absolute loss comes to.
