@@ -128,16 +128,18 @@ namespace {
 // weight.
 constexpr double kAboveLean = 1.8, kMiddleLean = 0.8;
 Mistakes SidedDraw(const Mistakes& mistakes, double key, double low) {
-    std::array<Mistakes, 2> sides;
+    // Indices into mistakes, by side.
+    std::array<std::vector<size_t>, 2> sides;
     std::array<double, 2> mass{};
-    for (const Mistake& k : mistakes) {
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        const Mistake& k = mistakes[i];
         if (k.value < low || k.value == key || k.weight <= 0) continue;
         bool repeated = false;
         for (const auto& side : sides)
-            for (const Mistake& o : side) repeated = repeated || o.value == k.value;
+            for (size_t j : side) repeated = repeated || mistakes[j].value == k.value;
         if (repeated) continue;
         const size_t s = k.value < key ? 0 : 1;
-        sides[s].push_back(k);
+        sides[s].push_back(i);
         mass[s] += k.weight;
     }
     std::array<double, 4> rankWeight{};
@@ -154,15 +156,15 @@ Mistakes SidedDraw(const Mistakes& mistakes, double key, double low) {
     for (; below < 3; ++below)
         if ((u -= rankWeight[size_t(below)]) < 0) break;
     Mistakes out;
-    auto take = [&](Mistakes& side, int count) {
+    auto take = [&](std::vector<size_t>& side, int count) {
         while (count-- > 0) {
             double sum = 0;
-            for (const Mistake& k : side) sum += k.weight;
+            for (size_t j : side) sum += mistakes[j].weight;
             double x = NextRandom() * sum;
             size_t at = 0;
             for (; at + 1 < side.size(); ++at)
-                if ((x -= side[at].weight) < 0) break;
-            out.push_back(side[at]);
+                if ((x -= mistakes[side[at]].weight) < 0) break;
+            out.push_back(mistakes[side[at]]);
             side.erase(side.begin() + std::ptrdiff_t(at));
         }
     };
@@ -183,10 +185,16 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         {"the markdown percent added as dollars", RoundWhole(R + p.percent), 0.5},
         {"the reduced price divided by the markdown percent", RoundWhole(R / m), 0.5},
     };
-    for (int off : {-20, -15, -10, -5, 5, 10, 15, 20})
-        mistakes.push_back({"a neighbouring markdown percent, " + NumberText(std::abs(off)) + " points too " +
-                                (off > 0 ? "high" : "low"),
-                            RoundWhole(R / (1 - (p.percent + off) / 100.0))});
+    static const std::array<std::pair<int, std::string>, 8> neighbours = [] {
+        std::array<std::pair<int, std::string>, 8> n;
+        size_t i = 0;
+        for (int off : {-20, -15, -10, -5, 5, 10, 15, 20})
+            n[i++] = {off, "a neighbouring markdown percent, " + NumberText(std::abs(off)) + " points too " +
+                               (off > 0 ? "high" : "low")};
+        return n;
+    }();
+    for (const auto& [off, name] : neighbours)
+        mistakes.push_back({name, RoundWhole(R / (1 - (p.percent + off) / 100.0))});
     // Each drawn as often as keys show its price.
     for (Mistake& k : mistakes) k.weight *= std::pow(OriginalShare(k.value) + 1e-5, 1.05);
     mistakes = SidedDraw(mistakes, p.original, std::floor(R) + 1);
