@@ -131,10 +131,12 @@ void MarkupLesson::MakeChoices(Visit& v) {
     };
     struct Answer {
         double amount = 0;
-        std::string text, form, name;
+        std::string text, form;
+        int percent = 0;
     };
     // By percent, 20% to 45%.
     std::vector<Answer> answers;
+    answers.reserve(PercentShares().size());
     std::vector<std::pair<double, double>> shares;
     bool canBeAlike = false;
     const size_t keyAt = size_t(p.percent / 5 - 4);
@@ -144,7 +146,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
         a.amount = percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent);
         a.text = base_.mistakeChoice(p, a.amount);
         a.form = form(a.text);
-        a.name = PercentMistake(percent, p.percent, otherBase, base_.percentName);
+        a.percent = percent;
         shares.push_back({double(answers.size()), share * (base_.amountShare(p, a.amount) * a.amount + 1e-6)});
         answers.push_back(std::move(a));
     }
@@ -165,7 +167,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
     for (size_t k = 2; k <= 4; ++k) {
         const Answer& a = answers[size_t(std::stoi(picked[k]))];
         v.Choices[k] = a.text;
-        v.ChoiceMistakes[k] = a.name;
+        v.ChoiceMistakes[k] = PercentMistake(a.percent, p.percent, otherBase, base_.percentName);
     }
     // An amount no item of the lesson comes to gives itself away: where
     // another percent gives one, an amount of the item's range now and
