@@ -209,129 +209,38 @@ void Markdown::OriginalPriceChoices(Visit& v) {
 }
 
 void Markdown::LossChoices(Visit& v) {
-    // Two by two: the operating loss worked right or under one mistake (a
-    // reduced price or a breakeven point found a wrong way), each with its
-    // absolute loss judged right or wrongly (left out where there is one,
-    // taken as the reduced price less the cost where there is none). Each
-    // operating loss and each way of judging the absolute loss then stands
-    // in two choices, so that neither tells the key.
-    const double P = p.original, K = p.cost, m = p.percent / 100.0, e = p.expensePercent / 100.0;
-    const double R = p.reduced, B = p.breakeven;
-    struct Worked {
-        std::string name;
-        double reduced = 0, loss = 0, absolute = 0;
-        double weight = 0;
-    };
-    std::vector<Worked> worked;
-    auto add = [&](const std::string& name, double reduced, double breakeven, double weight) {
-        const double r = RoundCents(reduced), L = RoundCents(RoundCents(breakeven) - r);
-        const double A = K > r ? RoundCents(K - r) : 0;
-        // An operating loss, the absolute loss no larger, and not the key's.
-        if (L <= 0 || A > L || L == p.operatingLoss) return;
-        worked.push_back({name, r, L, A, weight * LossShare(L)});
-    };
-    for (int off : {-10, -5, 5, 10})
-        add("a neighbouring markdown percent, " + NumberText(std::abs(off)) + " points too " +
-                (off > 0 ? "high" : "low"),
-            P * (1 - (p.percent + off) / 100.0), B, std::abs(off) == 5 ? 1 : 0.5);
-    add("the markdown percent taken of the reduced price", P / (1 + m), B, 1);
-    add("the reduced price taken as the markdown", P * m, B, 1);
-    add("the expenses taken as a percent of the reduced price", R, K + R * e, 1);
-    add("the expenses taken as a percent of the original price", R, K + P * e, 1);
-    add("the expenses taken as a percent of the breakeven point", R, K / (1 - e), 1);
-    add("the markdown percent taken for the expense percent", R, K * (1 + m), 1);
-    add("the expense percent taken of the markdown", R, K + (P - R) * e, 1);
-    add("the operating expenses left out", R, K, 1);
-    // Where the key shows whole dollars, its mistakes are rounded to whole
-    // dollars too (few come out so), lest the key stand out by its form.
-    auto whole = [](double amount) { return CentsShape(amount) == 2; };
-    if (whole(p.operatingLoss) || (p.absoluteLoss > 0 && whole(p.absoluteLoss)))
-        for (Worked& w : worked) {
-            const double L = whole(p.operatingLoss) ? RoundWhole(w.loss) : w.loss;
-            const double A = p.absoluteLoss > 0 && whole(p.absoluteLoss) ? RoundWhole(w.absolute) : w.absolute;
-            if ((L == w.loss && A == w.absolute) || L <= 0 || A > L || L == p.operatingLoss) continue;
-            w.loss = L;
-            w.absolute = A;
-            w.name += ", rounded to whole dollars";
-        }
-    // The absolute loss judged the other way, with the operating loss and
-    // the reduced price it goes with; none where it cannot be shown.
-    auto flipped = [&](double loss, double reduced, double absolute) {
-        if (absolute > 0) return 0.0;
-        const double A = RoundCents(reduced - K);
-        return A > 0 && A <= loss ? A : -1.0;
-    };
-    // One of the mistake's two choices is written like the key: its
-    // operating loss, and its absolute loss where the key shows one, whole
-    // dollars where the key's are.
-    auto writtenLikeKey = [&](const Worked& w) {
-        const double A =
-            p.absoluteLoss > 0 ? (w.absolute > 0 ? w.absolute : flipped(w.loss, w.reduced, w.absolute)) : 0;
-        return whole(w.loss) == whole(p.operatingLoss) && (A == 0 || whole(A) == whole(p.absoluteLoss));
-    };
-    // The mistake: below or above the key alike, by weight on that side
-    // (keys' operating losses lie within a few dollars, and a mistake's is
-    // drawn as often as keys show it); where neither side has one within
-    // the keys' range, any.
-    const bool upFirst = NextRandom() < 0.5;
-    const Worked* pick = nullptr;
-    for (int pass = 0; pass < 3 && !pick; ++pass) {
-        double total = 0;
-        std::vector<const Worked*> side;
-        for (const Worked& w : worked) {
-            const bool up = w.loss > p.operatingLoss;
-            const bool ok = flipped(w.loss, w.reduced, w.absolute) >= 0 && writtenLikeKey(w);
-            if (!ok || (pass < 2 && (up != (upFirst == (pass == 0)) || w.weight <= 0))) continue;
-            side.push_back(&w);
-            total += pass < 2 ? w.weight : 1;
-        }
-        double u = NextRandom() * total;
-        for (const Worked* w : side) {
-            pick = w;
-            if ((u -= pass < 2 ? w->weight : 1) < 0) break;
-        }
+    ChoiceSpread spread;
+    spread.scale = ChoiceSpread::Scale::Amount;
+    // The losses worked from another cost, among the costs whose operating
+    // loss lies where the problem's do: the breakeven point $10 to $15
+    // above the reduced price, give or take the rounding of the expense
+    // percent (half a percent of the cost). Where the key shows a whole
+    // dollar amount, few costs give losses written alike: those are looked
+    // for beyond.
+    const double rate = 1 + p.expensePercent / 100.0, rounding = p.cost / 200;
+    const double low = (p.reduced + 10 - rounding) / rate, high = (p.reduced + 15 + rounding) / rate;
+    auto whole = [](double amount) { return amount == RoundWhole(amount); };
+    spread.width = high - low;
+    spread.keepStep = true;
+    if (!whole(p.operatingLoss) && (p.absoluteLoss == 0 || !whole(p.absoluteLoss))) {
+        spread.low = low;
+        spread.high = high;
     }
-    const std::string keyFlipName = p.absoluteLoss > 0
-                                        ? "the absolute loss left out"
-                                        : "an absolute loss taken where the reduced price is above the cost";
-    const double keyFlip = flipped(p.operatingLoss, R, p.absoluteLoss);
-    v.Choices = {};
-    v.ChoiceMistakes = {};
-    v.Choices[1] = LossText(p.operatingLoss, p.absoluteLoss);
-    if (!pick || keyFlip < 0) {
-        // The key's absolute loss cannot be judged the other way (the
-        // reduced price as far above the cost as the operating loss, or at
-        // it): three mistakes, as they come.
-        Mistakes mistakes;
-        for (const Worked& w : worked)
-            mistakes.push_back({w.name, w.loss, LossText(w.loss, w.absolute), w.weight + 1e-3});
-        MistakeOptions o;
-        o.keyText = v.Choices[1];
-        o.spread.scale = ChoiceSpread::Scale::Amount;
-        o.spread.width = 3;
-        MistakeChoices(
-            v.Choices, v.ChoiceMistakes, p.operatingLoss, mistakes,
-            [&](double loss) { return LossText(loss, std::max(0.0, RoundCents(loss - p.expenses))); }, o);
-        return;
-    }
-    v.Choices[2] = LossText(p.operatingLoss, keyFlip);
-    v.ChoiceMistakes[2] = keyFlipName;
-    v.Choices[3] = LossText(pick->loss, pick->absolute);
-    v.ChoiceMistakes[3] = pick->name;
-    v.Choices[4] = LossText(pick->loss, flipped(pick->loss, pick->reduced, pick->absolute));
-    v.ChoiceMistakes[4] = pick->name + (pick->absolute > 0 ? ", and the absolute loss left out"
-                                                           : ", and an absolute loss taken where the reduced price "
-                                                             "is above the cost");
-}
-
-double Markdown::LossShare(double loss) {
-    // The breakeven point is drawn $10 to $15 above the reduced price, then
-    // moved by the rounding of the expense percent.
-    const double edge = 0.6;
-    if (loss < 10 - edge || loss > 15 + edge) return 0;
-    if (loss < 10 + edge) return (loss - (10 - edge)) / (2 * edge) / 5;
-    if (loss > 15 - edge) return ((15 + edge) - loss) / (2 * edge) / 5;
-    return 1.0 / 5;
+    auto losses = [&](double cost) {
+        Problem q = p;
+        Losses(q, cost, p.expensePercent);
+        return q;
+    };
+    // Only costs whose losses are written like the key's.
+    auto form = [](const Problem& q) {
+        return std::make_pair(CentsShape(q.operatingLoss) == 2,
+                              q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2));
+    };
+    spread.keyCanBe = [&, keyForm = form(p)](double cost) { return form(losses(cost)) == keyForm; };
+    SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
+        const Problem q = losses(cost);
+        return LossText(q.operatingLoss, q.absoluteLoss);
+    });
 }
 
 std::string Markdown::Statement(int type) const {

@@ -47,7 +47,6 @@ public:
     // How often keys of type 2 show an original price (per dollar).
     double OriginalShare(double price) const;
     // How often keys of type 3 show an operating loss (per dollar).
-    static double LossShare(double loss);
     void LossChoices(Visit& v);
 
     // The stores and their items (the tables themselves, not copies).

@@ -48,10 +48,6 @@ const std::vector<OpenType> kOpen = {
     // amount of the item's range takes its place only now and then (the
     // distractors from no mistake kept under a tenth).
     {"MARKUP ON COST", 3, 2, 31.8, 0},
-    // Operating losses under mistakes: keys' lie within a few dollars, and
-    // a mistake's seldom does; the absolute loss judged the other way shows
-    // amounts no key's absolute loss comes to.
-    {"MARKDOWN", 3, 3, 35.3, 0},
     // Wrong splits of the loss: the key alone gives the first company the
     // largest share.
     {"FIRE INSURANCE", 3, 3, 54.8, 0},

@@ -37,48 +37,6 @@ double originalUnder(const std::string& mistake, std::int64_t reduced, int perce
     }
     return 100 * x;
 }
-
-// The losses (as losses() reads them) of a loss problem under a named
-// mistake: the reduced price or the breakeven point found a wrong way, the
-// absolute loss judged from the reduced price, or judged the other way.
-std::pair<std::int64_t, std::int64_t> lossesUnder(std::string mistake, std::int64_t original, int percent,
-                                                  std::int64_t cost, int expense) {
-    bool flip = false;
-    for (const std::string tail :
-         {"the absolute loss left out", "an absolute loss taken where the reduced price is above the cost"}) {
-        const std::string suffix = ", and " + tail;
-        if (mistake == tail) {
-            mistake.clear();
-        } else if (mistake.ends_with(suffix)) {
-            mistake.resize(mistake.size() - suffix.size());
-        } else {
-            continue;
-        }
-        flip = true;
-        break;
-    }
-    // In cents, each amount rounded to the cent (halves up).
-    const std::int64_t keyReduced = original * (100 - percent) / 100;
-    std::int64_t r = keyReduced;
-    if (mistake == "the markdown percent taken of the reduced price") r = DivRound(100 * original, 100 + percent);
-    if (mistake == "the reduced price taken as the markdown") r = original * percent / 100;
-    for (int off : {5, 10}) {
-        const std::string n = std::to_string(off) + " points too ";
-        if (mistake == "a neighbouring markdown percent, " + n + "high") r = original * (100 - percent - off) / 100;
-        if (mistake == "a neighbouring markdown percent, " + n + "low") r = original * (100 - percent + off) / 100;
-    }
-    std::int64_t b = cost + DivRound(cost * expense, 100);
-    if (mistake == "the expenses taken as a percent of the reduced price") b = cost + DivRound(r * expense, 100);
-    if (mistake == "the expenses taken as a percent of the original price") b = cost + original * expense / 100;
-    if (mistake == "the expenses taken as a percent of the breakeven point") b = DivRound(100 * cost, 100 - expense);
-    if (mistake == "the markdown percent taken for the expense percent") b = cost + DivRound(cost * percent, 100);
-    if (mistake == "the expense percent taken of the markdown") b = cost + DivRound((original - r) * expense, 100);
-    if (mistake == "the operating expenses left out") b = cost;
-    const std::int64_t oper = b - r;
-    std::int64_t absolute = cost > r ? cost - r : -1;
-    if (flip) absolute = absolute > 0 ? -1 : r - cost;
-    return {oper, absolute};
-}
 }  // namespace
 
 class TestSellingMarkdown : public QObject {
@@ -151,29 +109,33 @@ private slots:
                 maxCostDraws = std::max(maxCostDraws, lesson.p.costDraws);
                 QVERIFY2(oper > 0, where);
                 QVERIFY2(losses(v.Choices[1]) == std::make_pair(oper, absolute), where);
-                // Four different answers, each the losses under its named
-                // mistake: an operating loss, the absolute loss no larger.
+                // Four different answers, each the losses of a cost at the
+                // expense percent shown: the cost is the reduced price plus
+                // the absolute loss, or where there is none, one no higher
+                // than the reduced price with the breakeven point shown. An
+                // absolute loss of $0.00 would be no loss.
                 std::set<std::pair<std::int64_t, std::int64_t>> said;
                 for (int k = 1; k <= 4; ++k) {
                     const auto l = losses(v.Choices[size_t(k)]);
-                    QVERIFY2(l.first > 0 && l.second != 0 && l.second <= l.first, where);
+                    QVERIFY2(l.first > 0 && l.second != 0, where);
                     said.insert(l);
-                    if (k == 1 || v.ChoiceMistakes[size_t(k)] == kSpreadChoice) continue;
-                    // (A mistake rounded to whole dollars, against a key in
-                    // whole dollars.)
-                    std::string name = v.ChoiceMistakes[size_t(k)];
-                    const std::string rounded = ", rounded to whole dollars";
-                    const size_t at = name.find(rounded);
-                    if (at != std::string::npos) name.erase(at, rounded.size());
-                    const auto want = lossesUnder(name, original, m, cost, e);
-                    auto near = [&](std::int64_t shown, std::int64_t worked) {
-                        return shown == worked ||
-                               (at != std::string::npos && worked > 0 && shown == 100 * DivRound(worked, 100));
-                    };
-                    QVERIFY2(near(l.first, want.first) && near(l.second, want.second),
-                             where + " " + v.Choices[size_t(k)].c_str() + " " + name.c_str() + " " +
-                                 QByteArray::number(qlonglong(want.first)) + " " +
-                                 QByteArray::number(qlonglong(want.second)));
+                    auto breakevenOf = [e](std::int64_t c) { return c + DivRound(c * e, 100); };
+                    const std::int64_t shownBreakeven = l.first + reduced;
+                    bool worked = false;
+                    if (l.second > 0) {
+                        worked = breakevenOf(reduced + l.second) == shownBreakeven;
+                    } else {
+                        const std::int64_t c = DivRound(100 * shownBreakeven, 100 + e);
+                        for (std::int64_t x = c - 2; x <= c + 2; ++x)
+                            worked = worked || (x <= reduced && breakevenOf(x) == shownBreakeven);
+                    }
+                    QVERIFY2(worked, where + " " + v.Choices[size_t(k)].c_str());
+                    // Where the key's operating loss lies, unless the key shows
+                    // a whole-dollar amount (few costs give losses written
+                    // alike).
+                    const bool wholeKey = oper % 100 == 0 || (absolute > 0 && absolute % 100 == 0);
+                    QVERIFY2(wholeKey || (l.first >= 1000 - cost / 200 - 1 && l.first <= 1500 + cost / 200 + 1),
+                             where + " " + v.Choices[size_t(k)].c_str());
                 }
                 QVERIFY2(said.size() == 4, where + " " + v.Choices[2].c_str());
                 const auto lines = sol.Texts(solution::Action::Wrap, true);
