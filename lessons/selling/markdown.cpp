@@ -1,6 +1,7 @@
 #include "lessons/selling/markdown.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/text/helpers.h"
@@ -98,19 +99,118 @@ void Markdown::MakeChoices(Visit& v) {
         }
         return;
     }
-    ChoiceSpread spread;
-    spread.scale = ChoiceSpread::Scale::Amount;
     if (v.ProblemType == 2) {
-        // Other original prices of the item's range.
-        const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
-        spread.width = range[2] - range[1];
-        spread.step = 1;
-        // (An original price is above the reduced price.)
-        spread.low = std::max(double(range[1]), std::floor(p.reduced) + 1);
-        spread.high = range[2];
-        SpreadChoices(v.Choices, p.original, spread, FormatMoneyCents);
+        OriginalPriceChoices(v);
         return;
     }
+    LossChoices(v);
+}
+
+double Markdown::OriginalShare(double price) const {
+    double share = 0;
+    for (size_t s = 1; s <= 6; ++s)
+        for (size_t k = 1; k <= 2; ++k) {
+            const double lo = priceRange[s][k][1], hi = priceRange[s][k][2];
+            if (price >= lo && price <= hi) share += 1 / (hi - lo + 1);
+        }
+    return share / 12;
+}
+
+namespace {
+
+// Three of the mistakes, each above `low` and with a value of its own. The
+// number below the key is drawn first, each weighed by the product of the
+// weights of the mistakes on its sides (those above weigh kAboveLean times
+// theirs, as the mistakes above lie farther out), times 3 to the power
+// kMiddleLean where the key comes to lie between them: drawn by weight
+// alone the key lies between its mistakes too often, drawn by an even rank
+// too often alone at one end. Each side's mistakes are then drawn by
+// weight.
+constexpr double kAboveLean = 1.8, kMiddleLean = 0.8;
+Mistakes SidedDraw(const Mistakes& mistakes, double key, double low) {
+    // Indices into mistakes, by side.
+    std::array<std::vector<size_t>, 2> sides;
+    std::array<double, 2> mass{};
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        const Mistake& k = mistakes[i];
+        if (k.value < low || k.value == key || k.weight <= 0) continue;
+        bool repeated = false;
+        for (const auto& side : sides)
+            for (size_t j : side) repeated = repeated || mistakes[j].value == k.value;
+        if (repeated) continue;
+        const size_t s = k.value < key ? 0 : 1;
+        sides[s].push_back(i);
+        mass[s] += k.weight;
+    }
+    std::array<double, 4> rankWeight{};
+    double total = 0;
+    for (int below = 0; below <= 3; ++below) {
+        if (int(sides[0].size()) < below || int(sides[1].size()) < 3 - below) continue;
+        rankWeight[size_t(below)] = std::pow(mass[0], below) * std::pow(mass[1] * kAboveLean, 3 - below) *
+                                    std::pow(below == 0 || below == 3 ? 1.0 : 3.0, kMiddleLean);
+        total += rankWeight[size_t(below)];
+    }
+    if (total <= 0) return mistakes;
+    double u = NextRandom() * total;
+    int below = 0;
+    for (; below < 3; ++below)
+        if ((u -= rankWeight[size_t(below)]) < 0) break;
+    Mistakes out;
+    auto take = [&](std::vector<size_t>& side, int count) {
+        while (count-- > 0) {
+            double sum = 0;
+            for (size_t j : side) sum += mistakes[j].weight;
+            double x = NextRandom() * sum;
+            size_t at = 0;
+            for (; at + 1 < side.size(); ++at)
+                if ((x -= mistakes[side[at]].weight) < 0) break;
+            out.push_back(mistakes[side[at]]);
+            side.erase(side.begin() + std::ptrdiff_t(at));
+        }
+    };
+    take(sides[0], below);
+    take(sides[1], 3 - below);
+    return out;
+}
+
+}  // namespace
+
+void Markdown::OriginalPriceChoices(Visit& v) {
+    // The original price worked back from the reduced price a wrong way,
+    // rounded to whole dollars as the original prices are.
+    const double R = p.reduced, m = p.percent / 100.0;
+    Mistakes mistakes{
+        {"the markdown percent added to the reduced price", RoundWhole(R * (1 + m)), 0.5},
+        {"the reduced price's percent added to it", RoundWhole(R * (2 - m)), 0.5},
+        {"the markdown percent added as dollars", RoundWhole(R + p.percent), 0.5},
+        {"the reduced price divided by the markdown percent", RoundWhole(R / m), 0.5},
+    };
+    static const std::array<std::pair<int, std::string>, 8> neighbours = [] {
+        std::array<std::pair<int, std::string>, 8> n;
+        size_t i = 0;
+        for (int off : {-20, -15, -10, -5, 5, 10, 15, 20})
+            n[i++] = {off, "a neighbouring markdown percent, " + NumberText(std::abs(off)) + " points too " +
+                               (off > 0 ? "high" : "low")};
+        return n;
+    }();
+    for (const auto& [off, name] : neighbours)
+        mistakes.push_back({name, RoundWhole(R / (1 - (p.percent + off) / 100.0))});
+    // Each drawn as often as keys show its price.
+    for (Mistake& k : mistakes) k.weight *= std::pow(OriginalShare(k.value) + 1e-5, 1.05);
+    mistakes = SidedDraw(mistakes, p.original, std::floor(R) + 1);
+    MistakeOptions o;
+    // The original price is above the reduced price.
+    o.low = std::floor(R) + 1;
+    o.drawRank = false;
+    o.spread.scale = ChoiceSpread::Scale::Amount;
+    o.spread.width = 10;
+    o.spread.step = 1;
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.original, mistakes, FormatMoneyCents, o);
+}
+
+void Markdown::LossChoices(Visit& v) {
+    ChoiceSpread spread;
+    spread.scale = ChoiceSpread::Scale::Amount;
     // The losses worked from another cost, among the costs whose operating
     // loss lies where the problem's do: the breakeven point $10 to $15
     // above the reduced price, give or take the rounding of the expense

@@ -42,6 +42,12 @@ public:
     // reads "None".
     static std::string LossText(double operatingLoss, double absoluteLoss);
     selling::Solution BuildSolution(int type) const;
+    // The choices of types 2 and 3, from the mistakes students make on them.
+    void OriginalPriceChoices(Visit& v);
+    // How often keys of type 2 show an original price (per dollar).
+    double OriginalShare(double price) const;
+    // How often keys of type 3 show an operating loss (per dollar).
+    void LossChoices(Visit& v);
 
     // The stores and their items (the tables themselves, not copies).
     const std::array<std::string, 7>& storeName = StoreNames();

@@ -132,36 +132,65 @@ void MarkupLesson::MakeChoices(Visit& v) {
     struct Answer {
         double amount = 0;
         std::string text, form;
+        int percent = 0;
     };
-    std::array<Answer, 10> answers;  // by percent / 5
+    // By percent, 20% to 45%.
+    std::vector<Answer> answers;
+    answers.reserve(PercentShares().size());
     std::vector<std::pair<double, double>> shares;
     bool canBeAlike = false;
+    const size_t keyAt = size_t(p.percent / 5 - 4);
     for (const auto& [value, share] : PercentShares()) {
         const int percent = int(value);
-        Answer& a = answers[size_t(percent / 5)];
+        Answer a;
         a.amount = percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent);
         a.text = base_.mistakeChoice(p, a.amount);
         a.form = form(a.text);
-        shares.push_back({value, share * (base_.amountShare(p, a.amount) * a.amount + 1e-6)});
+        a.percent = percent;
+        shares.push_back({double(answers.size()), share * (base_.amountShare(p, a.amount) * a.amount + 1e-6)});
+        answers.push_back(std::move(a));
     }
-    const Answer& key = answers[size_t(p.percent / 5)];
-    for (const auto& [value, share] : PercentShares())
-        canBeAlike = canBeAlike || (int(value) != p.percent && answers[size_t(value / 5)].form == key.form);
+    const Answer& key = answers[keyAt];
+    for (size_t i = 0; i < answers.size(); ++i) canBeAlike = canBeAlike || (i != keyAt && answers[i].form == key.form);
     // Where the key shows a whole-dollar amount and no other choice does
     // at its place (or the other way round), the set is drawn again.
-    ChoiceTexts percents{};
+    ChoiceTexts picked{};
     bool alike = false;
+    auto index = [](double i) { return NumberText(i); };
     for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alike; ++tries) {
-        EvenPoolChoices(percents, p.percent, shares, PercentText);
-        for (size_t k = 2; k <= 4; ++k) alike = alike || answers[size_t(std::stoi(percents[k]) / 5)].form == key.form;
+        EvenPoolChoices(picked, double(keyAt), shares, index);
+        for (size_t k = 2; k <= 4; ++k) alike = alike || answers[size_t(std::stoi(picked[k]))].form == key.form;
     }
     v.Choices = {};
     v.ChoiceMistakes = {};
     v.Choices[1] = key.text;
     for (size_t k = 2; k <= 4; ++k) {
-        const int wrong = std::stoi(percents[k]);
-        v.Choices[k] = answers[size_t(wrong / 5)].text;
-        v.ChoiceMistakes[k] = PercentMistake(wrong, p.percent, otherBase, base_.percentName);
+        const Answer& a = answers[size_t(std::stoi(picked[k]))];
+        v.Choices[k] = a.text;
+        v.ChoiceMistakes[k] = PercentMistake(a.percent, p.percent, otherBase, base_.percentName);
+    }
+    // An amount no item of the lesson comes to gives itself away: where
+    // another percent gives one, an amount of the item's range now and
+    // then takes its place (above the amount the statement gives).
+    const auto& range = base_.ranges[size_t(p.store)][size_t(p.item)];
+    const double given = base_.amount == &MarkupProblem::cost ? p.markup : p.cost;
+    const double low = std::max(double(range[1]), given + 0.01), high = range[2];
+    for (size_t k = 2; k <= 4; ++k) {
+        if (base_.amountShare(p, answers[size_t(std::stoi(picked[k]))].amount) > 0 || high <= low) continue;
+        if (NextRandom() >= base_.amountFill) continue;
+        for (int tries = 0; tries < 20; ++tries) {
+            // (Written like the key: in whole dollars where it is.)
+            const double drawn = RoundCents(low + (high - low) * NextRandom());
+            const std::string text =
+                base_.mistakeChoice(p, key.form.front() == 'w' ? std::max(RoundWhole(drawn), low) : drawn);
+            bool repeated = form(text) != key.form;
+            for (size_t j = 1; j <= 4; ++j) repeated = repeated || (j != k && v.Choices[j] == text);
+            if (repeated) continue;
+            v.Choices[k] = text;
+            v.ChoiceMistakes[k] = kSpreadChoice;
+            alike = true;
+            break;
+        }
     }
     // Where the key has cents and no other percent gives them, one of the
     // lesson's other mistakes written like it takes the first place.
@@ -178,7 +207,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
     // a distractor's amount there is then rounded to whole dollars as well
     // (the amount shown first, or the one the markup is added to it for).
     for (size_t k = 2; k <= 4 && !alike; ++k) {
-        const double a = answers[size_t(std::stoi(percents[k]) / 5)].amount;
+        const double a = answers[size_t(std::stoi(picked[k]))].amount;
         for (double rounded : {RoundWhole(a), RoundWhole(a + p.markup) - p.markup}) {
             const std::string text = base_.mistakeChoice(p, rounded);
             if (rounded <= 0 || form(text) != key.form || text == v.Choices[1]) continue;

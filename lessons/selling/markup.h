@@ -104,6 +104,10 @@ struct MarkupBase {
     Mistakes (*formMistakes)(const MarkupProblem& p);
     // How often keys show the answer worked to `value` (per dollar).
     double (*amountShare)(const MarkupProblem& p, double value);
+    // How often a type 2 distractor at an amount no key takes gives way to
+    // an amount of the item's range: the more often, the less its size
+    // tells, but the more distractors come from no mistake.
+    double amountFill;
     // How often keys show the amounts of a table's answer set worked from
     // `percent`, the product of each amount's share of the keys per dollar.
     double (*tableSetShare)(const MarkupProblem& p, int percent);

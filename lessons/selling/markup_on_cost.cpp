@@ -236,6 +236,7 @@ const MarkupBase kCost{
     .percentName = "the percent converted to a selling-price base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
+    .amountFill = 0.5,
     .tableSetShare = TableSetShare,
 };
 

@@ -216,6 +216,7 @@ const MarkupBase kSellingPrice{
     .percentName = "the percent converted to a cost base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
+    .amountFill = 0.85,
     .tableSetShare = TableSetShare,
 };
 

@@ -41,9 +41,10 @@ struct OpenType {
 };
 const std::vector<OpenType> kOpen = {
     // Answers at the lesson's other percents: a stated markup over another
-    // percent gives a cost or price outside the items' usual range.
-    {"MARKUP ON COST", 3, 2, 32.5, 0},
-    {"MARKUP ON SELLING PRICE", 3, 2, 30.6, 0},
+    // percent often gives a cost outside the items' usual range, and an
+    // amount of the item's range takes its place only now and then (the
+    // distractors from no mistake kept under a tenth).
+    {"MARKUP ON COST", 3, 2, 31.8, 0},
     // Shared losses: the keys take 213 texts (71 losses, 3 splits), and a
     // set of shares that adds up to the loss is the key of no other problem,
     // so a student who remembers the commonest keys finds them.

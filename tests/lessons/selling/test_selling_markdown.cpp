@@ -20,6 +20,23 @@ std::pair<std::int64_t, std::int64_t> losses(const std::string& s) {
     const auto a = AmountsIn(s);
     return {a.at(0), s.find("None") != std::string::npos ? -1 : a.at(1)};
 }
+
+// The original price from the reduced price (cents) and the markdown
+// percent under a named mistake, in cents, unrounded.
+double originalUnder(const std::string& mistake, std::int64_t reduced, int percent) {
+    const double R = reduced / 100.0, m = percent / 100.0;
+    double x = -1;
+    if (mistake == "the markdown percent added to the reduced price") x = R * (1 + m);
+    if (mistake == "the reduced price's percent added to it") x = R * (2 - m);
+    if (mistake == "the markdown percent added as dollars") x = R + percent;
+    if (mistake == "the reduced price divided by the markdown percent") x = R / m;
+    for (int off = 5; off <= 20; off += 5) {
+        const std::string n = std::to_string(off) + " points too ";
+        if (mistake == "a neighbouring markdown percent, " + n + "high") x = R / (1 - m - off / 100.0);
+        if (mistake == "a neighbouring markdown percent, " + n + "low") x = R / (1 - m + off / 100.0);
+    }
+    return 100 * x;
+}
 }  // namespace
 
 class TestSellingMarkdown : public QObject {
@@ -67,11 +84,14 @@ private slots:
                 QVERIFY2(a.size() == 1 && pc.size() == 1, where);
                 const std::int64_t original = DivRound(100 * a[0], 100 - pc[0]);
                 QCOMPARE(v.Choices[1], Money(original));
-                // The others are other whole-dollar prices of the item's range.
-                const auto& range = lesson.priceRange[size_t(lesson.p.store)][size_t(lesson.p.item)];
+                // The others are the original price worked back a named wrong
+                // way, in whole dollars, above the reduced price.
                 for (int k = 2; k <= 4; ++k) {
                     const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
-                    QVERIFY2(x % 100 == 0 && x >= 100 * range[1] && x <= 100 * range[2], where);
+                    QVERIFY2(x % 100 == 0 && x > a[0], where);
+                    // (Rounded to the dollar either way at a half.)
+                    QVERIFY2(std::fabs(x - originalUnder(v.ChoiceMistakes[size_t(k)], a[0], pc[0])) <= 50.001,
+                             where + " " + v.ChoiceMistakes[size_t(k)].c_str());
                 }
                 QCOMPARE(wiper.back(), "The original price is " + Money(original) + ".");
             } else {

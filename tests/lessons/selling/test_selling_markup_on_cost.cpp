@@ -76,6 +76,10 @@ private slots:
                             QCOMPARE(d[0], otherKind.at(v.ChoiceMistakes[k]));
                             continue;
                         }
+                        // (An amount of the item's range, where another
+                        // percent's lies where no key does: the relation
+                        // above is all it keeps.)
+                        if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
                         // (Where the key shows whole dollars and no other
                         // percent does, one is rounded to whole dollars too,
                         // its cost or its selling price.)
