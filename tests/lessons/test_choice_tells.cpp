@@ -45,6 +45,11 @@ const std::vector<OpenType> kOpen = {
     // amount of the item's range takes its place only now and then (the
     // distractors from no mistake kept under a tenth).
     {"MARKUP ON COST", 3, 2, 31.8, 0},
+    // Payoffs with the months left miscounted: the refund and the payoff
+    // of another number of months, which do not make up the remaining
+    // payments the statement gives (refunds from a wrong fraction alone are
+    // told by their last digits).
+    {"EARLY PAYOFFS OF LOANS", 3, 2, 29.1, 16401},
     // Shared losses: the keys take 213 texts (71 losses, 3 splits), and a
     // set of shares that adds up to the loss is the key of no other problem,
     // so a student who remembers the commonest keys finds them.

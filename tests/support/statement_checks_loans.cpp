@@ -63,6 +63,11 @@ void AddLoans(Checks& checks) {
                                                 if (amounts[0] <= 0) return "no refund";
                                                 if (amounts[0] > charge) return "a refund above the finance charge";
                                                 if (amounts[1] <= 0) return "nothing to pay off";
+                                                // The payoff is the payments still to come less
+                                                // the refund.
+                                                if (amounts[0] + amounts[1] != p.k * Cents(p.M))
+                                                    return "a refund and payoff that do not make up the "
+                                                           "remaining payments";
                                                 return "";
                                             }
                                             const std::int64_t shown = buyingcheck::ParseCents(choice);
