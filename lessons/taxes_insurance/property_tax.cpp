@@ -114,18 +114,22 @@ void PropertyTax::MakeChoices(Visit& v) {
     });
     // A spread tax is the tax of this assessed valuation at another rate
     // with two decimals, as a key is.
-    o.spread.width = 1.2;
+    o.spread.width = 1.15;
     o.spread.step = 0.01;
     o.spread.keepStep = true;
     o.spread.stepFromKey = true;
     // (A key in whole dollars, which few rates give, takes whole dollars
     // spread about it instead.)
-    if (std::llround(p.tax * 100) % 100 != 0)
+    if (std::llround(p.tax * 100) % 100 != 0) {
+        // Drawn on the rates' own grid (the tax of a hundredth of a percent
+        // more or less), each then checked to the cent.
+        o.spread.step = assessed / 10000;
         o.spread.keyCanBe = [assessed](double amount) {
             const double hundredths = std::round(amount * 10000 / assessed);
             return std::llround(assessed * hundredths / 100) == std::llround(amount * 100) &&
                    std::llround(hundredths) % 10 != 0;
         };
+    }
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }
 
