@@ -5,18 +5,20 @@
 // virtual X server when there is no display).
 //
 // Start-up is the time from just before the process is started to its
-// first window mapped on the screen (on an X server, the server's
-// MapNotify for it), both read on the system's monotonic clock. The three
-// programs start in turn, round after round, each round in another order,
-// so that a change in the machine's load falls on all three alike. Memory
-// and idle CPU are taken on the first window, on the menu, and inside a
-// lesson waiting at its first pause.
+// first frame on the screen with its text drawn: the first window mapped
+// (on an X server, the server's MapNotify for it) and painted, fonts
+// loaded, both read on the system's monotonic clock. The three programs
+// start in turn, round after round, each round in another order, so that a
+// change in the machine's load falls on all three alike. Memory and idle
+// CPU are taken on the first window, on the menu, inside a lesson waiting
+// at its first pause, and at its first practice problem; memory is the
+// kernel's high-water mark (VmHWM), held to its largest over the runs.
 //
 // Without arguments it runs the rounds and then five measured starts of
 // the empty window and of itself, and prints medians and spreads beside
 // their targets; "program DIR [startup]" runs one measured start of the
 // program (DIR: the program folder, holding one student; "startup" ends it
-// at its first window).
+// at its first frame).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -48,6 +50,7 @@
 #include "records/files.h"
 #include "runner/app.h"
 #include "runner/frmMenu.h"
+#include "runner/frmPR.h"
 #include "runner/handshake.h"
 
 namespace {
@@ -87,12 +90,18 @@ void when(std::function<bool()> ready, std::function<void()> then) {
     QTimer::singleShot(20, [=] { when(ready, then); });
 }
 
+void practiceStage() {
+    // The section tab of the practice problems, up to the first answer wait.
+    LessonWindow().picNav_Click(3);
+    when([] { return gScriptWait == ScriptWait::Answer; }, [] { measureIdle("practice", [] { finish(0); }); });
+}
+
 void lessonStage() {
     // Unit 1, lesson 1, Start; the lesson runs inside the click.
     frmMenu& m = MenuWindow();
     m.lstChapter->setCurrentRow(0);
     m.lstLesson->setCurrentRow(0);
-    when([] { return gScriptWait == ScriptWait::Pause; }, [] { measureIdle("lesson", [] { finish(0); }); });
+    when([] { return gScriptWait == ScriptWait::Pause; }, [] { measureIdle("lesson", practiceStage); });
     QTimer::singleShot(0, &m, [&m] { m.cmdStart->click(); });
 }
 
@@ -125,7 +134,7 @@ bool gMeasured = false;     // a measured start, not the driver
 bool gStartupOnly = false;  // ends at the first window
 void installWatcher() {
     if (!gMeasured) return;
-    startupprobe::watchFirstMap(gStartupOnly, firstWindowStage);
+    startupprobe::watchFirstFrame(gStartupOnly, firstWindowStage);
 }
 Q_COREAPP_STARTUP_FUNCTION(installWatcher)
 
@@ -144,8 +153,9 @@ constexpr int kMeasuredRuns = 5;
 constexpr double kStartupTarget = 1.2;  // the program against the label program
 constexpr double kMemoryTargetMb = 40;
 
-// One start of `program`: its "key value" lines (mapped_ns turned into
-// startup_ms from the start) added to `into`; the platform it reported.
+// One start of `program`: its "key value" lines (painted_ns and mapped_ns
+// turned into startup_ms and mapped_ms from the start) added to `into`;
+// the platform it reported.
 void runOnce(const QString& program, const QStringList& args, std::map<std::string, std::vector<double>>& into,
              std::string& platform) {
     QProcess p;
@@ -158,8 +168,10 @@ void runOnce(const QString& program, const QStringList& args, std::map<std::stri
     while (out >> key >> value) {
         if (key == "platform") {
             platform = value;
-        } else if (key == "mapped_ns") {
+        } else if (key == "painted_ns") {
             into["startup_ms"].push_back(double(std::stoll(value) - t0) / 1e6);
+        } else if (key == "mapped_ns") {
+            into["mapped_ms"].push_back(double(std::stoll(value) - t0) / 1e6);
         } else {
             into[key].push_back(std::stod(value));
         }
@@ -215,7 +227,8 @@ int driver() {
     }
     std::printf("platform: %s%s\n", platform.c_str(),
                 platform == "xcb" ? "" : "  (no X server: nothing is mapped; start-up figures are not comparable)");
-    std::printf("start-up to the first window mapped, %d interleaved rounds:\n", kStartupRounds);
+    std::printf("start-up to the first frame with its text drawn (mapped and painted), %d interleaved rounds:\n",
+                kStartupRounds);
     printSpread("minimal Qt program", emptyStarts["startup_ms"]);
     printSpread("label program", labelStarts["startup_ms"]);
     printSpread("program", progStarts["startup_ms"]);
@@ -227,11 +240,15 @@ int driver() {
                 kStartupTarget, Mark(ratio > 0 && ratio <= kStartupTarget));
     const double e = median(emptyStarts["startup_ms"]);
     std::printf("start-up ratio to the minimal Qt program: %.2f (for comparison)\n", e > 0 ? s / e : 0.0);
-    // Processor time to the first window, which depends little on the
+    const double ml = median(labelStarts["mapped_ms"]), mp = median(progStarts["mapped_ms"]);
+    std::printf("to the first window mapped only (medians): label program %.1f ms, program %.1f ms, ratio %.2f (for "
+                "comparison)\n",
+                ml, mp, ml > 0 ? mp / ml : 0.0);
+    // Processor time to the first frame, which depends little on the
     // machine's load (the times above include waiting for a processor).
-    const double ce = median(emptyStarts["mapped_cpu_ms"]), cl = median(labelStarts["mapped_cpu_ms"]),
-                 cp = median(progStarts["mapped_cpu_ms"]);
-    std::printf("processor time to the first window mapped (medians): minimal Qt program %.1f ms, label program "
+    const double ce = median(emptyStarts["painted_cpu_ms"]), cl = median(labelStarts["painted_cpu_ms"]),
+                 cp = median(progStarts["painted_cpu_ms"]);
+    std::printf("processor time to the first frame (medians): minimal Qt program %.1f ms, label program "
                 "%.1f ms, program %.1f ms, ratio to the label program %.2f (for comparison)\n",
                 ce, cl, cp, cl > 0 ? cp / cl : 0.0);
 
@@ -243,19 +260,32 @@ int driver() {
         runOnce(self, {"program", folder.path()}, prog, platform);
     }
     auto m = [&](const std::string& key) { return median(prog[key]); };
-    for (const char* stage : {"first", "menu", "lesson"}) {
+    for (const char* stage : {"first", "menu", "lesson", "practice"}) {
         const std::string k(stage);
-        const char* name = k == "first" ? "first window" : k == "menu" ? "menu        " : "lesson pause";
+        const char* name = k == "first"    ? "first window     "
+                           : k == "menu"   ? "menu             "
+                           : k == "lesson" ? "lesson pause     "
+                                           : "practice problem ";
+        // The largest peak of the runs, not a middle one: every start must
+        // stay under the target.
         const std::vector<double>& peaks = prog[k + "_peak_rss_mb"];
-        const double peak = median(peaks), rss = m(k + "_rss_mb");
-        std::printf("%s: peak memory %.1f MB (range %.1f-%.1f; resident now %.1f MB) (target < %.0f) %s\n", name, peak,
-                    quantile(peaks, 0), quantile(peaks, 1), rss, kMemoryTargetMb,
-                    Mark(peak > 0 && peak < kMemoryTargetMb));
+        const std::vector<double>& resident = prog[k + "_rss_mb"];
+        const double peak = quantile(peaks, 1), rss = quantile(resident, 1);
+        const bool held = k == "lesson" || k == "practice";
+        std::printf("%s: peak resident (VmHWM) largest of %zu runs %.1f MiB (median %.1f, smallest %.1f); resident "
+                    "now largest %.1f MiB",
+                    name, peaks.size(), peak, median(peaks), quantile(peaks, 0), rss);
+        if (held)
+            std::printf(" (target both < %.0f) %s\n", kMemoryTargetMb,
+                        Mark(peaks.size() == size_t(kMeasuredRuns) && peak > 0 && peak < kMemoryTargetMb &&
+                             rss < kMemoryTargetMb));
+        else
+            std::printf("\n");
         const double idle = m(k + "_idle_cpu_percent");
         std::printf("%s: idle CPU over %.0f s %.2f%% of a core (target < 1) %s\n", name, kIdleMs / 1000.0, idle,
                     Mark(!prog[k + "_idle_cpu_percent"].empty() && idle < 1));
     }
-    std::printf("minimal Qt program: peak memory %.1f MB, idle CPU %.2f%% of a core (for comparison)\n",
+    std::printf("minimal Qt program: peak resident %.1f MiB, idle CPU %.2f%% of a core (for comparison)\n",
                 median(minimal["first_peak_rss_mb"]), median(minimal["first_idle_cpu_percent"]));
     const double w = m("wait500_wall_s"), wc = m("wait500_cpu_percent");
     std::printf("500 x Wait(0.002): %.4f s (target 1.0 +- 5%%) %s, CPU %.2f%% of a core (target < 5) %s\n", w,

@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     // "startup": report the first map and end; otherwise measure idle CPU
     // and memory on the first window too.
     const bool startupOnly = argc > 1 && QByteArray(argv[1]) == "startup";
-    startupprobe::watchFirstMap(startupOnly,
-                                [] { startupprobe::measureIdle("first", [] { startupprobe::finish(0); }); });
+    startupprobe::watchFirstFrame(startupOnly,
+                                  [] { startupprobe::measureIdle("first", [] { startupprobe::finish(0); }); });
     QWidget w;
     w.resize(640, 480);
     w.show();

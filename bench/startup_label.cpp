@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    startupprobe::watchFirstMap(true);
+    startupprobe::watchFirstFrame(true);
     QLabel w(QStringLiteral("Click to Continue"));
     w.resize(640, 480);
     w.show();

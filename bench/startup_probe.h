@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <sys/resource.h>
 #include <time.h>
@@ -38,18 +39,26 @@ inline double cpuSeconds() {
     return ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
 }
 
-inline double peakRssMb() {
-    rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss / 1024.0;
+// A field of /proc/self/status in kB ("VmHWM", "VmRSS") as MiB; 0 when
+// it is not there.
+inline double statusMb(const std::string& field) {
+    std::ifstream f("/proc/self/status");
+    std::string key;
+    while (f >> key) {
+        if (key == field + ":") {
+            double kb = 0;
+            f >> kb;
+            return kb / 1024.0;
+        }
+        std::getline(f, key);
+    }
+    return 0;
 }
 
-inline double rssMb() {
-    std::ifstream f("/proc/self/statm");
-    long pages = 0, resident = 0;
-    f >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+// The most the process has held resident so far (the kernel's high-water
+// mark) and what it holds now.
+inline double peakRssMb() { return statusMb("VmHWM"); }
+inline double rssMb() { return statusMb("VmRSS"); }
 
 inline void report(const std::string& key, double value) {
     std::printf("%s %.6f\n", key.c_str(), value);
@@ -76,11 +85,13 @@ inline void measureIdle(const std::string& stage, std::function<void()> next) {
 
 // Installed on the application: prints "mapped_ns" when the first window
 // is mapped on the screen (on an X server, the MapNotify the server sends
-// for it; without one, the first window exposed), then ends the process
-// there (endAtMap) or runs `then` from the event loop. Gives up after 60 s.
+// for it; without one, the first window exposed), and "painted_ns" once a
+// mapped window has had its first paint (its text drawn, so its fonts
+// loaded, and the picture handed to the screen); then ends the process
+// there (endAtPaint) or runs `then` from the event loop. Gives up after 60 s.
 class MapWatcher : public QObject, public QAbstractNativeEventFilter {
 public:
-    MapWatcher(bool endAtMap, std::function<void()> then) : endAtMap_(endAtMap), then_(std::move(then)) {
+    MapWatcher(bool endAtPaint, std::function<void()> then) : endAtPaint_(endAtPaint), then_(std::move(then)) {
         std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         QTimer::singleShot(60000, [] {
@@ -100,6 +111,14 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
+        // A window's paint event comes before its children's, and the
+        // picture goes to the screen after them: a call queued now runs
+        // once the whole frame is done.
+        if (e->type() == QEvent::Paint && !painted_ && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+            QTimer::singleShot(0, this, [this] {
+                paintSeen_ = true;
+                if (mapped_) painted();
+            });
         if (e->type() == QEvent::Expose && QGuiApplication::platformName() != QLatin1String("xcb")) {
             auto* w = qobject_cast<QWindow*>(o);
             if (w && w->isExposed()) mapped();
@@ -113,18 +132,30 @@ private:
         mapped_ = true;
         std::printf("mapped_ns %lld\nmapped_cpu_ms %.3f\n", static_cast<long long>(monotonicNs()), cpuSeconds() * 1e3);
         std::fflush(stdout);
-        if (endAtMap_) finish(0);
-        QTimer::singleShot(0, then_);
+        if (paintSeen_) painted();
     }
 
-    bool endAtMap_;
+    void painted() {
+        if (painted_) return;
+        painted_ = true;
+        std::printf("painted_ns %lld\npainted_cpu_ms %.3f\n", static_cast<long long>(monotonicNs()),
+                    cpuSeconds() * 1e3);
+        std::fflush(stdout);
+        if (endAtPaint_) finish(0);
+        if (then_) QTimer::singleShot(0, then_);
+    }
+
+    bool endAtPaint_;
     std::function<void()> then_;
     bool mapped_ = false;
+    bool paintSeen_ = false;
+    bool painted_ = false;
 };
 
-// Watches the application for its first mapped window (MapWatcher).
-inline void watchFirstMap(bool endAtMap, std::function<void()> then = {}) {
-    auto* w = new MapWatcher(endAtMap, std::move(then));
+// Watches the application for its first mapped and painted window
+// (MapWatcher).
+inline void watchFirstFrame(bool endAtPaint, std::function<void()> then = {}) {
+    auto* w = new MapWatcher(endAtPaint, std::move(then));
     QCoreApplication::instance()->installEventFilter(w);
     QCoreApplication::instance()->installNativeEventFilter(w);
 }

@@ -109,7 +109,13 @@ void withMask(Canvas& dc, QRect bound, Color color, Draw draw) {
     }
     dc.applyMask(mask, bound.topLeft(), color);
 }
-QRect bigBound(const Canvas& dc) { return QRect(0, 0, dc.pixelWidth(), dc.pixelHeight()); }
+// The pixels a shape within `shape` can touch with a pen of `penWidth`, with
+// a margin: the mask covers only them, not the whole canvas (a lesson
+// panel's mask would take megabytes for a small box).
+QRect shapeBound(const QRect& shape, int penWidth) {
+    const int m = std::max(penWidth, 1) + 2;
+    return shape.normalized().adjusted(-m, -m, m, m);
+}
 
 }  // namespace
 
@@ -135,14 +141,15 @@ void Rectangle(Canvas& dc, const Rect& rc, std::optional<Pen> pen, std::optional
 
 void RoundRect(Canvas& dc, const Rect& rc, int ew, int eh, std::optional<Pen> pen, std::optional<Brush> brush) {
     const QRectF box(rc.left, rc.top, rc.right - rc.left - 1, rc.bottom - rc.top - 1);
+    const QRect around(QPoint(rc.left, rc.top), QPoint(rc.right, rc.bottom));
     if (brush)
-        withMask(dc, bigBound(dc), brush->color, [&](QPainter& p) {
+        withMask(dc, shapeBound(around, 1), brush->color, [&](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
             p.drawRoundedRect(box.adjusted(0, 0, 1, 1), ew / 2.0, eh / 2.0);
         });
     if (pen)
-        withMask(dc, bigBound(dc), pen->color, [&](QPainter& p) {
+        withMask(dc, shapeBound(around, pen->width), pen->color, [&](QPainter& p) {
             p.setPen(QPen(Qt::black, pen->width <= 1 ? 0 : pen->width));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(box, ew / 2.0, eh / 2.0);
@@ -156,7 +163,7 @@ void Polygon(Canvas& dc, const std::vector<QPoint>& points, std::optional<Pen> p
     QPolygon poly;
     for (const QPoint& pt : points) poly << pt;
     if (brush)
-        withMask(dc, bigBound(dc), brush->color, [&](QPainter& p) {
+        withMask(dc, shapeBound(poly.boundingRect(), 1), brush->color, [&](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
             p.drawPolygon(poly, winding ? Qt::WindingFill : Qt::OddEvenFill);
@@ -171,7 +178,7 @@ void Polygon(Canvas& dc, const std::vector<QPoint>& points, std::optional<Pen> p
         }
         if (points.size() == 1) dc.plot(points[0].x(), points[0].y(), pen->color);
     } else if (pen) {
-        withMask(dc, bigBound(dc), pen->color, [&](QPainter& p) {
+        withMask(dc, shapeBound(poly.boundingRect(), pen->width), pen->color, [&](QPainter& p) {
             p.setPen(QPen(Qt::black, pen->width));
             p.setBrush(Qt::NoBrush);
             p.drawPolygon(poly);

@@ -65,10 +65,6 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 
 void frmLogin::Form_Load() {
     CenterForm(this);
-    {
-        frmLogo logo(this);
-        logo.showModal();
-    }
     const SoundRecords students = readStudentFile();
     if (students.unreadable > 0)
         plat::MsgBox(UnreadableRecordsMessage(kStudentsFile, students.unreadable), plat::vbExclamation);
@@ -129,6 +125,11 @@ void frmLogin::cmdSkip_Click() {
 void frmLogin::closeEvent(QCloseEvent* e) { e->ignore(); }  // no control box: Login or Skip only
 
 void ShowLogin(QWidget* parent) {
+    // The splash comes first; the login window is made once it closes.
+    {
+        frmLogo logo(parent);
+        logo.showModal();
+    }
     frmLogin login(parent);
     login.Form_Load();
     login.exec();

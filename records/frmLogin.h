@@ -17,7 +17,8 @@ public:
     QPushButton* cmdLogin = nullptr;
     QPushButton* cmdSkip = nullptr;
 
-    // Splash window, the first-run path for an empty student file, then the list.
+    // The first-run path for an empty student file, then the list (ShowLogin
+    // shows the splash window before it makes this one).
     void Form_Load();
     void ReadStudents();
     void FillStudentList();

@@ -111,10 +111,6 @@ frmNetworkLogin::frmNetworkLogin(QWidget* parent)
 
 void frmNetworkLogin::Form_Load() {
     CenterForm(this);
-    {
-        frmLogo logo(this);
-        logo.showModal();
-    }
     ReadClasses();
     FillClassList();
 }
@@ -213,6 +209,11 @@ void frmNetworkLogin::cmdSkip_Click() {
 void frmNetworkLogin::closeEvent(QCloseEvent* e) { e->ignore(); }  // no control box: Login or Skip only
 
 void ShowNetworkLogin(QWidget* parent) {
+    // The splash comes first; the login window is made once it closes.
+    {
+        frmLogo logo(parent);
+        logo.showModal();
+    }
     frmNetworkLogin login(parent);
     login.Form_Load();
     login.exec();

@@ -39,7 +39,8 @@ public:
     QPushButton* cmdLogin = nullptr;
     QPushButton* cmdSkip = nullptr;
 
-    // Splash window, then the class list.
+    // The class list (ShowNetworkLogin shows the splash window before it
+    // makes this one).
     void Form_Load();
     void ReadClasses();
     void FillClassList();

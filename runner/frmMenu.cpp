@@ -15,6 +15,7 @@
 #include "platform/gdi.h"
 #include "platform/msgbox.h"
 #include "platform/shownname.h"
+#include "windows/frmLogo.h"
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/diagnostic.h"
@@ -77,6 +78,11 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setCaption(this, "Quorlin Software Series");
+    qApp->installEventFilter(this);  // key preview
+}
+
+void frmMenu::build() {
+    if (client) return;
     client = new QWidget(this);
     setCentralWidget(client);
     setBackColor(client, kPaleYellow);
@@ -89,8 +95,6 @@ frmMenu::frmMenu(QWidget* parent) : QMainWindow(parent) {
     buildTestScoreAndStudent();
     buildStartControls();
     buildMenus();
-
-    qApp->installEventFilter(this);  // key preview
 }
 
 void frmMenu::buildTitles() {
@@ -269,26 +273,28 @@ void frmMenu::Form_Load() {
     CenterForm(this);
     // 4. Data folder.
     RecordKeepingHooks().initDataPath(gInstallation);
-    // 5. Titles.
-    setCaption(Label1[1], "Tessivar");
-    plat::setFont(Label1[1], FontSpec{"MS Sans Serif", 22, true, true});
-    setCaption(Label1[2], "Dravolen Series");
     // 6.
     gRecordKeepingEnabled = 1;
     // 7. Splash window.
     SetLogoCaptions("Tessivar", "DRAVOLEN SERIES", "Release 5.0");
+    // 9. Login by installation kind. The controls are made while the splash
+    // the login shows first is on the screen, not before it appears.
+    frmLogo::AfterFirstPaint([this] { build(); });
+    ShowLoginWindow(gInstallation == Installation::Network);
+    frmLogo::AfterFirstPaint(nullptr);
+    build();
+    // 5. Titles.
+    setCaption(Label1[1], "Tessivar");
+    plat::setFont(Label1[1], FontSpec{"MS Sans Serif", 22, true, true});
+    setCaption(Label1[2], "Dravolen Series");
     // 8. About entries. The lesson window takes its caption when it loads
     // (at the first lesson: start-up builds only what the first window needs).
     gAboutCaption = "&About Quorlin Tessivar";
     mnuHelpAbout->setText(toQt(gAboutCaption));
     if (LessonWindowLoaded()) LessonWindow().mnuHelpAbout->setText(toQt(gAboutCaption));
-    // 9. Login by installation kind.
     if (gInstallation == Installation::Network) {
         mnuRecordsRecords->setEnabled(false);
         mnuRecordsStudents->setEnabled(false);
-        ShowLoginWindow(true);
-    } else {
-        ShowLoginWindow(false);
     }
     // 10. Progress columns: one unit per list row.
     picProgress1->setBorderStyle(0);

@@ -71,6 +71,8 @@ public:
     // The unit whose lessons the lesson list shows (1..).
     int SelectedUnit = 0;
 
+    // Loads the window: the login first (its splash, then the login
+    // window), the controls made once the splash has painted.
     void Form_Load();
     void Form_Activate();
     void Form_KeyPress(int keyAscii);  // true when consumed
@@ -119,6 +121,7 @@ private:
     void buildTestScoreAndStudent();  // the test score box, the passing percent and the student's name
     void buildStartControls();        // the instructions and Start Lesson
     void buildMenus();                // File, Records, Diagnostics and Help
+    void build();                     // all of the above, once
 
     std::vector<QMenu*> barMenus_;  // File, Records, Diagnostics, Help until CompleteLayout
     bool keyConsumed_ = false;

@@ -1,6 +1,8 @@
 #include "windows/frmLogo.h"
 
+#include <QTimer>
 #include <cctype>
+#include <utility>
 
 #include "engine/text/helpers.h"
 #include "platform/canvas.h"
@@ -17,6 +19,11 @@ struct Captions {
     std::string series;
     std::string release = info::kRelease;
 };
+std::function<void()>& pendingTask() {
+    static std::function<void()> task;
+    return task;
+}
+
 Captions& captions() {
     static Captions c = [] {
         Captions k;
@@ -112,13 +119,24 @@ void frmLogo::paintEvent(QPaintEvent* e) {
     if (!pictureDrawn_) {
         pictureDrawn_ = true;
         drawPicture(Picture1->canvas());
+        // Queued: it runs once this frame, children included, is done.
+        if (pendingTask()) QTimer::singleShot(0, this, [this] { runPendingTask(); });
     }
     aux::AuxWindow::paintEvent(e);
 }
 
+void frmLogo::runPendingTask() {
+    if (std::function<void()> task = std::exchange(pendingTask(), nullptr)) task();
+}
+
+void frmLogo::AfterFirstPaint(std::function<void()> task) { pendingTask() = std::move(task); }
+
 void frmLogo::Command1_Click() { unload(); }
 
-void frmLogo::showModal() { exec(); }
+void frmLogo::showModal() {
+    exec();
+    runPendingTask();
+}
 
 void frmLogo::SetCaptions(const std::string& program, const std::string& series, const std::string& release) {
     captions() = {program, series, release};

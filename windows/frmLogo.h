@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 #include "platform/picturebox.h"
 #include "windows/ui.h"
@@ -32,8 +33,15 @@ public:
     // title, series line (in capitals) and release; every showing uses them.
     static void SetCaptions(const std::string& program, const std::string& series, const std::string& release);
 
+    // Work that waits for the splash window to be on the screen: it runs
+    // once, after the next splash window's first paint (or when that window
+    // closes unpainted), so that what the splash does not show is made
+    // while the student reads it rather than before it appears.
+    static void AfterFirstPaint(std::function<void()> task);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void runPendingTask();
 
 private:
     bool pictureDrawn_ = false;
