@@ -19,8 +19,11 @@
 #include "platform/cp1252.h"
 #include "platform/fileio.h"
 #include "platform/installation.h"
+#include "support/fixturefiles.h"
 #include "support/pdftext.h"
 #include "support/testmain.h"
+
+using testsupport::readBytes;
 
 namespace {
 
@@ -60,11 +63,6 @@ Run runProgram(const QStringList& args, bool sizeLimit = false,
     r.err = QString::fromLocal8Bit(p.readAllStandardError());
     r.ms = clock.elapsed();
     return r;
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace

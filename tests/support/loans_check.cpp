@@ -1,5 +1,7 @@
 #include "support/loans_check.h"
 
+#include "support/buying_check.h"
+
 #include <algorithm>
 
 namespace loanscheck {
@@ -17,6 +19,17 @@ std::string NotMovedInWindow(std::int64_t key, const std::vector<std::int64_t>& 
     const bool inside =
         window == Window::Ratio ? double(*hi - 50) <= double(*lo + 50) * width : double(*hi - *lo) <= width + 100;
     if (!inside) return std::to_string(*lo) + " to " + std::to_string(*hi) + " is wider than the window";
+    return {};
+}
+
+std::string WrongNamedAmount(const ChoiceTexts& choices, const ChoiceNames& names,
+                             const std::map<std::string, std::int64_t>& mistakes) {
+    for (size_t k = 2; k <= 4; ++k) {
+        if (names[k] == kSpreadChoice) continue;
+        const auto it = mistakes.find(names[k]);
+        if (it == mistakes.end()) return "no such mistake: " + names[k];
+        if (choices[k] != buyingcheck::MoneyText(it->second, true)) return names[k] + " shown as " + choices[k];
+    }
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -64,15 +65,10 @@ private slots:
                 {"the rate read a tenth of a percent high", at(tenths + 1, 1000)},
                 {"the percent's tenths taken as hundredths", at(100 + tenths - 10, 10000)},
             };
-            for (int k = 2; k <= 4; ++k) {
-                const std::string& name = v.ChoiceMistakes[size_t(k)];
-                if (name == kSpreadChoice) continue;
-                const auto it = mistakes.find(name);
-                QVERIFY2(it != mistakes.end(), where + ": " + name.c_str());
-                QVERIFY2(v.Choices[size_t(k)] == MoneyText(it->second, true),
-                         where + ": " + name.c_str() + " " + v.Choices[size_t(k)].c_str());
-                ++named[name];
-            }
+            const std::string wrong = loanscheck::WrongNamedAmount(v.Choices, v.ChoiceMistakes, mistakes);
+            QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
+            for (size_t k = 2; k <= 4; ++k)
+                if (v.ChoiceMistakes[k] != kSpreadChoice) ++named[v.ChoiceMistakes[k]];
             const loans::Solution sol = lesson.BuildSolution(1);
             QCOMPARE(sol.steps.size(), size_t(5));
             QCOMPARE(sol.steps[2][0].text, "  =  " + shown + " \\215\\ 0.0" + std::to_string(tenths));

@@ -11,6 +11,7 @@
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
+#include "support/loans_check.h"
 #include "support/testmain.h"
 
 using namespace buyingcheck;
@@ -135,14 +136,8 @@ private slots:
                 }
             if (type == 2)
                 mistakes["the down payment left out (the whole cost borrowed)"] = DivRound((cost / 100) * number, 1000);
-            for (int k = 2; k <= 4; ++k) {
-                const std::string& name = v.ChoiceMistakes[size_t(k)];
-                if (name == kSpreadChoice) continue;
-                const auto it = mistakes.find(name);
-                QVERIFY2(it != mistakes.end(), where + ": " + name.c_str());
-                QVERIFY2(v.Choices[size_t(k)] == MoneyText(it->second, true),
-                         where + ": " + name.c_str() + " " + v.Choices[size_t(k)].c_str());
-            }
+            const std::string wrong = loanscheck::WrongNamedAmount(v.Choices, v.ChoiceMistakes, mistakes);
+            QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
 
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(sol.steps.size(), size_t(type == 1 ? 10 : 12));

@@ -84,8 +84,7 @@ private slots:
                         // percent does, one is rounded to whole dollars too.)
                         const std::string rounded = ", rounded to whole dollars";
                         const std::string& name = v.ChoiceMistakes[k];
-                        const bool whole = name.size() > rounded.size() &&
-                                           name.compare(name.size() - rounded.size(), rounded.size(), rounded) == 0;
+                        const bool whole = name.ends_with(rounded);
                         int other = 0;
                         for (int x = 20; x <= 45; x += 5)
                             if (x != pc[0] && (whole ? DivRound(DivRound(100 * K, 100 - x), 100) * 100
