@@ -81,13 +81,20 @@ clone() {
   git -C "$2" checkout --quiet --detach "$1"
 }
 
+# load: the machine's 1-minute load average.
+load() { cut -d' ' -f1 /proc/loadavg; }
+
 # timed_build SOURCE BUILD TARGET...: configures and builds as run.sh does;
-# sets wall, cpu (seconds) and size (bytes of the build tree).
+# sets wall, cpu (seconds), size (bytes of the build tree) and loads (the
+# load average at the start and at the end: processor time grows with the
+# machine's load, so figures taken under different loads compare loosely).
 timed_build() {
   local src=$1 build=$2
   shift 2
   local times="$work/times" log="$build.log"
   local TIMEFORMAT='%R %U %S'
+  local load_start
+  load_start=$(load)
   if ! { time {
       cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER= >"$log" 2>&1 &&
         cmake --build "$build" -j"$jobs" --target "$@" >>"$log" 2>&1
@@ -100,6 +107,7 @@ timed_build() {
   read -r wall user sys <"$times"
   cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", u + s }')
   size=$(du -sb "$build" | cut -f1)
+  loads="load $load_start at the start, $(load) at the end"
 }
 
 # parent_of_titled TITLE: the commit before the one in HEAD's history whose message holds TITLE.
@@ -120,7 +128,7 @@ reference_build() {
   echo "Reference: fresh full build of $commit at -j$jobs"
   clone "$commit" "$work/reference"
   timed_build "$work/reference" "$work/reference-build" all
-  echo "  $2: wall $wall s, CPU $cpu s, tree $(gb "$size")"
+  echo "  $2: wall $wall s, CPU $cpu s, tree $(gb "$size") ($loads)"
   rm -rf "$work/reference" "$work/reference-build"
 }
 
@@ -159,7 +167,7 @@ report() {
 
 timed_build "$work/src" "$work/program-build" tessivar tessivar-network
 report "./run.sh (tessivar tessivar-network)" "1/2" 0.5
-echo "  its build tree: $(gb "$size")"
+echo "  its build tree: $(gb "$size") ($loads)"
 
 timed_build "$work/src" "$work/test-build" all
 report "./run.sh test (all)" "2/3" "$(awk 'BEGIN { print 2 / 3 }')"
@@ -169,5 +177,6 @@ printf '%-40s CPU  %7.1f s beside wall %.1f s (goal: CPU <= 60%% of the base: %s
   "" "$cpu" "$wall" "$goal_cpu" "${base_wall:+; the base: wall $base_wall s}" "$m"
 mark "$size < 1.5e9"
 printf '%-40s %s (goal < 1.50 GB) %s\n' "  its build tree:" "$(gb "$size")" "$m"
+echo "  ($loads)"
 
 echo "$misses of the goals missed"
