@@ -1,5 +1,8 @@
 #include "lessons/selling/markup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -69,6 +72,41 @@ std::string PercentMistake(int shown, int key, double otherBase, const char* oth
 
 // How often a set is drawn again for one written like the key.
 constexpr int kFormRedraws = 3;
+
+// Choices 2..4 (indices into `shares`, as texts, in a drawn order): three of
+// the other percents, the set drawn with the weights `lean` gives it.
+void LeanedSet(ChoiceTexts& picked, size_t keyAt, const std::vector<std::pair<double, double>>& shares,
+               const std::vector<double>& amounts, const SetLean& lean) {
+    std::vector<size_t> others;
+    std::vector<double> weight(shares.size());
+    for (size_t i = 0; i < shares.size(); ++i) {
+        weight[i] = std::pow(shares[i].second, lean.power) * lean.percentWeight[i];
+        if (i != keyAt) others.push_back(i);
+    }
+    struct Set {
+        std::array<size_t, 3> at;
+        double weight;
+    };
+    std::vector<Set> sets;
+    double total = 0;
+    for (size_t a = 0; a < others.size(); ++a)
+        for (size_t b = a + 1; b < others.size(); ++b)
+            for (size_t c = b + 1; c < others.size(); ++c) {
+                const std::array<size_t, 3> at{others[a], others[b], others[c]};
+                size_t below = 0;
+                for (size_t i : at) below += amounts[i] < amounts[keyAt];
+                const double w = weight[at[0]] * weight[at[1]] * weight[at[2]] * lean.keyRank[below];
+                sets.push_back({at, w});
+                total += w;
+            }
+    double u = NextRandom() * total;
+    size_t pick = 0;
+    for (; pick + 1 < sets.size(); ++pick)
+        if ((u -= sets[pick].weight) < 0) break;
+    std::array<size_t, 3> at = sets[pick].at;
+    for (size_t i = at.size() - 1; i > 0; --i) std::swap(at[i], at[size_t(NextRandom() * double(i + 1))]);
+    for (size_t k = 0; k < 3; ++k) picked[k + 2] = NumberText(double(at[k]));
+}
 
 }  // namespace
 
@@ -152,13 +190,27 @@ void MarkupLesson::MakeChoices(Visit& v) {
     }
     const Answer& key = answers[keyAt];
     for (size_t i = 0; i < answers.size(); ++i) canBeAlike = canBeAlike || (i != keyAt && answers[i].form == key.form);
+    // Where one percent is too likely for every percent to come up as its
+    // share asks, the lesson may lean the set its own way.
+    double total = 0, most = 0;
+    for (const auto& s : shares) {
+        total += s.second;
+        most = std::max(most, s.second);
+    }
+    const SetLean* lean = base_.setLean && 4 * most > total ? base_.setLean : nullptr;
+    std::vector<double> amounts;
+    if (lean)
+        for (const Answer& a : answers) amounts.push_back(a.amount);
     // Where the key shows a whole-dollar amount and no other choice does
     // at its place (or the other way round), the set is drawn again.
     ChoiceTexts picked{};
     bool alike = false;
     auto index = [](double i) { return NumberText(i); };
     for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alike; ++tries) {
-        EvenPoolChoices(picked, double(keyAt), shares, index);
+        if (lean)
+            LeanedSet(picked, keyAt, shares, amounts, *lean);
+        else
+            EvenPoolChoices(picked, double(keyAt), shares, index);
         for (size_t k = 2; k <= 4; ++k) alike = alike || answers[size_t(std::stoi(picked[k]))].form == key.form;
     }
     v.Choices = {};
@@ -176,13 +228,17 @@ void MarkupLesson::MakeChoices(Visit& v) {
     const double given = base_.amount == &MarkupProblem::cost ? p.markup : p.cost;
     const double low = std::max(double(range[1]), given + 0.01), high = range[2];
     for (size_t k = 2; k <= 4; ++k) {
-        if (base_.amountShare(p, answers[size_t(std::stoi(picked[k]))].amount) > 0 || high <= low) continue;
+        const double replaced = answers[size_t(std::stoi(picked[k]))].amount;
+        if (base_.amountShare(p, replaced) > 0 || high <= low) continue;
         if (NextRandom() >= base_.amountFill) continue;
         for (int tries = 0; tries < 20; ++tries) {
             // (Written like the key: in whole dollars where it is.)
             const double drawn = RoundCents(low + (high - low) * NextRandom());
-            const std::string text =
-                base_.mistakeChoice(p, key.form.front() == 'w' ? std::max(RoundWhole(drawn), low) : drawn);
+            const double amount = key.form.front() == 'w' ? std::max(RoundWhole(drawn), low) : drawn;
+            if (base_.setLean && (amount < key.amount) != (replaced < key.amount) &&
+                NextRandom() >= base_.setLean->crossKey)
+                continue;
+            const std::string text = base_.mistakeChoice(p, amount);
             bool repeated = form(text) != key.form;
             for (size_t j = 1; j <= 4; ++j) repeated = repeated || (j != k && v.Choices[j] == text);
             if (repeated) continue;

@@ -50,6 +50,21 @@ struct ShownAmounts {
     const double* end() const { return values.data() + count; }
 };
 
+// How the type 2 sets of three other percents are weighed where one
+// percent's answer is more likely than a quarter of all: each percent by
+// its share raised to `power`, times `percentWeight` (20% to 45%), so that
+// each comes up about three times as often as a distractor as it does as a
+// key; each set times `keyRank` of the place the key then takes (0 the
+// smallest), so that the key lies at each place as often. An amount of the
+// item's range that stands in for another percent's answer lands on the
+// other side of the key only `crossKey` of the times it would.
+struct SetLean {
+    double power;
+    std::array<double, 6> percentWeight;
+    std::array<double, 4> keyRank;
+    double crossKey;
+};
+
 struct MarkupBase {
     const char* title;
     const char* name;               // "cost": "the markup as a percent of cost"
@@ -108,6 +123,12 @@ struct MarkupBase {
     // an amount of the item's range: the more often, the less its size
     // tells, but the more distractors come from no mistake.
     double amountFill;
+    // Where the type 2 answers of a few percents only come to amounts keys
+    // take, no set of four drawn as often as keys show them gives each
+    // percent its share as a distractor: the set is then drawn from all
+    // sets of three other percents, as set out in SetLean (none: the
+    // likeliest percents drawn first).
+    const SetLean* setLean = nullptr;
     // How often keys show the amounts of a table's answer set worked from
     // `percent`, the product of each amount's share of the keys per dollar.
     double (*tableSetShare)(const MarkupProblem& p, int percent);

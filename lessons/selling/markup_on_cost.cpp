@@ -201,6 +201,17 @@ double TableSetShare(const MarkupProblem& p, int percent) {
     return KeyShare(q.cost, q.price);
 }
 
+// A stated markup over most percents often gives a cost no item comes to:
+// the answers of the other percents then come up as distractors less often
+// than as keys, 25% and 40% least (their costs lie nearest the key's), and
+// the key lies among them, not at an end. Weighed against both, and the
+// amounts of the item's range that stand in for far answers kept mostly on
+// their side of the key.
+const SetLean kLean{.power = 2.5,
+                    .percentWeight = {1.75, 3.1, 1.25, 1.35, 3.0, 1.0},
+                    .keyRank = {1.55, 0.47, 0.55, 2.95},
+                    .crossKey = 0.4};
+
 // One column of four wide boxes for the cost and the selling price.
 AnswerBoxParams AmountBoxes() { return AnswerBoxParams::Column(14, 3, 36, 15, "Courier New", 16); }
 
@@ -237,6 +248,7 @@ const MarkupBase kCost{
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
     .amountFill = 0.5,
+    .setLean = &kLean,
     .tableSetShare = TableSetShare,
 };
 

@@ -40,11 +40,6 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // Answers at the lesson's other percents: a stated markup over another
-    // percent often gives a cost outside the items' usual range, and an
-    // amount of the item's range takes its place only now and then (the
-    // distractors from no mistake kept under a tenth).
-    {"MARKUP ON COST", 3, 2, 31.8, 0},
     // Payoffs with the months left miscounted: the refund and the payoff
     // of another number of months, which do not make up the remaining
     // payments the statement gives (refunds from a wrong fraction alone are
