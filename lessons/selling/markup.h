@@ -113,6 +113,8 @@ struct MarkupBase {
     // base in that type.
     double (*amountAt)(const MarkupProblem& p, int percent);
     std::string (*mistakeChoice)(const MarkupProblem& p, double value);
+    // The amounts mistakeChoice(p, value) shows, in order.
+    ShownAmounts (*mistakeAmounts)(const MarkupProblem& p, double value);
     const char* percentName;
     // Mistakes of another kind, each a value of the answer's first amount,
     // for a key that no other percent's answer is written like.

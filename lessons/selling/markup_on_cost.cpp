@@ -186,9 +186,10 @@ Mistakes FormMistakes(const MarkupProblem& p) {
              Dollars(CentsIn(p.cost) - CentsIn(p.markup))}};
 }
 
-std::string MistakeChoice(const MarkupProblem& p, double cost) {
-    return AmountChoice({{cost, Dollars(CentsIn(cost) + CentsIn(p.markup))}, 2});
+ShownAmounts MistakeAmounts(const MarkupProblem& p, double cost) {
+    return {{cost, Dollars(CentsIn(cost) + CentsIn(p.markup))}, 2};
 }
+std::string MistakeChoice(const MarkupProblem& p, double cost) { return AmountChoice(MistakeAmounts(p, cost)); }
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 + percent); }
 
@@ -244,6 +245,7 @@ const MarkupBase kCost{
     .otherBaseName = "the markup divided by the selling price",
     .amountAt = AmountAt,
     .mistakeChoice = MistakeChoice,
+    .mistakeAmounts = MistakeAmounts,
     .percentName = "the percent converted to a selling-price base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,

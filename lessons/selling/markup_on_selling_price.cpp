@@ -170,6 +170,7 @@ Mistakes FormMistakes(const MarkupProblem& p) {
 }
 
 std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMoneyCents(price); }
+ShownAmounts MistakeAmounts(const MarkupProblem&, double price) { return {{price, 0}, 1}; }
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 - percent); }
 
@@ -213,6 +214,7 @@ const MarkupBase kSellingPrice{
     .otherBaseName = "the markup divided by the cost",
     .amountAt = AmountAt,
     .mistakeChoice = MistakeChoice,
+    .mistakeAmounts = MistakeAmounts,
     .percentName = "the percent converted to a cost base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
