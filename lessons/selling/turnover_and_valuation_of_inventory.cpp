@@ -29,10 +29,8 @@ void DropRare(Mistakes& mistakes) {
 }
 }  // namespace
 
-void TurnoverAndValuationOfInventory::InitData() {
-    storeName = StoreNames();
-    // The same at every visit: written once, copied.
-    static const decltype(itemName) items = {
+const std::array<std::array<std::array<std::string, 4>, 3>, 7>& InventoryItemNames() {
+    static const std::array<std::array<std::array<std::string, 4>, 3>, 7> items = {
         {{},
          {{{}, {"", "car tire", "car tires", "tires"}, {"", "car battery", "car batteries", "batteries"}}},
          {{{}, {"", "table lamp", "table lamps", "lamps"}, {"", "rocking chair", "rocking chairs", "chairs"}}},
@@ -42,7 +40,10 @@ void TurnoverAndValuationOfInventory::InitData() {
          {{{}, {"", "baseball mitt", "baseball mitts", "mitts"}, {"", "baseball bat", "baseball bats", "bats"}}},
          {{{}, {"", "coffee maker", "coffee makers", "makers"}, {"", "microwave", "microwaves", "microwaves"}}},
          {{{}, {"", "men's shirt", "men's shirts", "shirts"}, {"", "lady's blouse", "lady's blouses", "blouses"}}}}};
-    itemName = items;
+    return items;
+}
+
+void TurnoverAndValuationOfInventory::InitData() {
     static const decltype(priceRange) prices = {{{},
                                                  {{{}, {0, 60, 90}, {0, 60, 90}}},
                                                  {{{}, {0, 50, 80}, {0, 120, 160}}},
@@ -124,17 +125,17 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         // lies within the range of the three counts, as the average does.
         const double a = p.value[1], b = p.value[2], c = p.value[3];
         const double lo = std::min({a, b, c}), hi = std::max({a, b, c});
-        Mistakes mistakes{
-            {"the first two averaged, then the third", RoundWhole((a + b) / 4 + c / 2)},
-            {"the last two averaged, then the first", RoundWhole((b + c) / 4 + a / 2)},
-            {"the first and last averaged, then the middle", RoundWhole((a + c) / 4 + b / 2)},
-            {"the first two counts averaged", RoundWhole((a + b) / 2)},
-            {"the last two counts averaged", RoundWhole((b + c) / 2)},
-            {"the first and last counts averaged", RoundWhole((a + c) / 2)},
-            {"the middle count taken", a + b + c - lo - hi},
-            {"the last count taken", c},
-            {"the first count taken", a},
-        };
+        Mistakes mistakes;
+        mistakes.reserve(9);
+        mistakes.emplace_back("the first two averaged, then the third", RoundWhole((a + b) / 4 + c / 2));
+        mistakes.emplace_back("the last two averaged, then the first", RoundWhole((b + c) / 4 + a / 2));
+        mistakes.emplace_back("the first and last averaged, then the middle", RoundWhole((a + c) / 4 + b / 2));
+        mistakes.emplace_back("the first two counts averaged", RoundWhole((a + b) / 2));
+        mistakes.emplace_back("the last two counts averaged", RoundWhole((b + c) / 2));
+        mistakes.emplace_back("the first and last counts averaged", RoundWhole((a + c) / 2));
+        mistakes.emplace_back("the middle count taken", a + b + c - lo - hi);
+        mistakes.emplace_back("the last count taken", c);
+        mistakes.emplace_back("the first count taken", a);
         // Averages lie nearer the middle of the counts' range than single
         // counts do: the mistakes nearer it are drawn more often, so that
         // the key is not the one nearest the middle.
@@ -182,18 +183,19 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // of the count (all even, or all 0 and 5): those mistakes are drawn
     // less often as the count has more factors of 2 and 5.
     const double whole = 1.0 / std::pow(std::gcd(p.left, 100), 2);
-    Mistakes mistakes{
-        {"the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)), std::sqrt(whole)},
-        {"the first purchase left out", without(1)},
-        {"the second purchase left out", without(2)},
-        {"the third purchase left out", without(3)},
-        {"the last purchase left out", without(4)},
-        {"the last price paid", r * p.price[4], whole},
-        {"the first price paid", r * p.price[1], whole},
-        {"the price of the largest purchase", r * p.price[most], whole},
-        {"the lowest and highest prices averaged", RoundWhole(r * (cheap + dear) / 2.0), whole},
-        {"the unit cost rounded to whole dollars", r * RoundWhole(p.unitCost), whole},
-    };
+    Mistakes mistakes;
+    mistakes.reserve(10);
+    mistakes.emplace_back("the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)),
+                          std::sqrt(whole));
+    mistakes.emplace_back("the first purchase left out", without(1));
+    mistakes.emplace_back("the second purchase left out", without(2));
+    mistakes.emplace_back("the third purchase left out", without(3));
+    mistakes.emplace_back("the last purchase left out", without(4));
+    mistakes.emplace_back("the last price paid", r * p.price[4], whole);
+    mistakes.emplace_back("the first price paid", r * p.price[1], whole);
+    mistakes.emplace_back("the price of the largest purchase", r * p.price[most], whole);
+    mistakes.emplace_back("the lowest and highest prices averaged", RoundWhole(r * (cheap + dear) / 2.0), whole);
+    mistakes.emplace_back("the unit cost rounded to whole dollars", r * RoundWhole(p.unitCost), whole);
     // Weighted averages lie nearer the middle of the prices than single
     // prices do: the mistakes nearer the middle of the item's price range
     // are drawn more often.
