@@ -148,6 +148,7 @@ struct Candidate {
 std::vector<size_t> SidedDraw(const std::vector<Candidate>& mistakes, double key, double low) {
     // Indices into mistakes, by side.
     std::array<std::vector<size_t>, 2> sides;
+    for (auto& side : sides) side.reserve(mistakes.size());
     std::array<double, 2> mass{};
     for (size_t i = 0; i < mistakes.size(); ++i) {
         const Candidate& k = mistakes[i];
@@ -165,8 +166,10 @@ std::vector<size_t> SidedDraw(const std::vector<Candidate>& mistakes, double key
     for (int below = 0; below <= 3; ++below) {
         if (int(sides[0].size()) < below || int(sides[1].size()) < 3 - below) continue;
         static const double middle = std::pow(3.0, kMiddleLean);
-        rankWeight[size_t(below)] = std::pow(mass[0], below) * std::pow(mass[1] * kAboveLean, 3 - below) *
-                                    (below == 0 || below == 3 ? 1.0 : middle);
+        // (x to the power 0 or 1 is 1 or x itself.)
+        auto power = [](double x, int n) { return n == 0 ? 1.0 : n == 1 ? x : std::pow(x, n); };
+        rankWeight[size_t(below)] =
+            power(mass[0], below) * power(mass[1] * kAboveLean, 3 - below) * (below == 0 || below == 3 ? 1.0 : middle);
         total += rankWeight[size_t(below)];
     }
     std::vector<size_t> out;
@@ -213,13 +216,12 @@ void Markdown::OriginalPriceChoices(Visit& v) {
                                (off > 0 ? "high" : "low")};
         return n;
     }();
-    std::vector<Candidate> candidates{
-        {&named[0], RoundWhole(R * (1 + m)), 0.5},
-        {&named[1], RoundWhole(R * (2 - m)), 0.5},
-        {&named[2], RoundWhole(R + p.percent), 0.5},
-        {&named[3], RoundWhole(R / m), 0.5},
-    };
-    candidates.reserve(candidates.size() + neighbours.size());
+    std::vector<Candidate> candidates;
+    candidates.reserve(named.size() + neighbours.size());
+    candidates.push_back({&named[0], RoundWhole(R * (1 + m)), 0.5});
+    candidates.push_back({&named[1], RoundWhole(R * (2 - m)), 0.5});
+    candidates.push_back({&named[2], RoundWhole(R + p.percent), 0.5});
+    candidates.push_back({&named[3], RoundWhole(R / m), 0.5});
     for (const auto& [off, name] : neighbours)
         candidates.push_back({&name, RoundWhole(R / (1 - (p.percent + off) / 100.0)), 1});
     // Each drawn as often as keys show its price. The prices are whole
@@ -245,6 +247,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         k.weight *= *factor;
     }
     Mistakes mistakes;
+    mistakes.reserve(candidates.size());
     for (size_t i : SidedDraw(candidates, p.original, std::floor(R) + 1))
         mistakes.emplace_back(*candidates[i].name, candidates[i].value, candidates[i].weight);
     MistakeOptions o;
