@@ -40,6 +40,21 @@ struct MarkupProblem {
     std::array<std::string, 4> tableRow{};  // 1..3, type 3
 };
 
+// A copy of the problem's draws and amounts without its table lines, to
+// work the amounts another percent gives.
+inline MarkupProblem AmountsOf(const MarkupProblem& p) {
+    MarkupProblem q;
+    q.layout = p.layout;
+    q.store = p.store;
+    q.item = p.item;
+    q.percent = p.percent;
+    q.drawn = p.drawn;
+    q.cost = p.cost;
+    q.markup = p.markup;
+    q.price = p.price;
+    return q;
+}
+
 // What a markup lesson supplies: its base and how its texts name it, its
 // ranges, and what its problems of types 2 and 3 make of the amounts.
 // The amounts a type 2 answer shows (one or two), in order.

@@ -58,7 +58,7 @@ AnswerSet TableSet(const MarkupProblem& p, int percent) {
     if (p.layout == 1)
         return {"", "(a) " + PercentText(percent), "(b) " + PercentText(100 + percent),
                 "(c) " + FormatMoneyCents(p.markup)};
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     FromMarkup(q, percent);
     return {"", "(a) " + PercentText(100 + percent), "(b) " + FormatMoneyCents(q.cost),
             "(c) " + FormatMoneyCents(q.price)};
@@ -171,7 +171,7 @@ double KeyShare(double cost, double price) {
 }
 
 double AmountAt(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     FromMarkup(q, percent);
     return q.cost;
 }
@@ -197,7 +197,7 @@ double OtherBasePercent(double percent) { return 100 * percent / (100 + percent)
 // 1 shows the table's own markup in every set).
 double TableSetShare(const MarkupProblem& p, int percent) {
     if (p.layout == 1) return 1;
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     FromMarkup(q, percent);
     return KeyShare(q.cost, q.price);
 }

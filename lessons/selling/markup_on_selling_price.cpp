@@ -57,7 +57,7 @@ void TableRows(MarkupProblem& p) {
 // Layout 1 shows the cost and the markup percent, layout 2 the markup and
 // the cost percent.
 AnswerSet TableSet(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     if (p.layout == 2) {
         FromMarkup(q, percent);
         return {"", "(a) " + PercentText(percent), "(b) " + FormatMoneyCents(q.cost),
@@ -154,7 +154,7 @@ double ScaleRate(int percent) { return percent / 100.0; }
 double ScaleRest(int percent) { return 1 - percent / 100.0; }
 
 double AmountAt(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     FromCost(q, percent);
     return q.price;
 }
@@ -177,7 +177,7 @@ double OtherBasePercent(double percent) { return 100 * percent / (100 - percent)
 // The answer set's amounts: layout 1 the markup and the selling price,
 // layout 2 the cost and the selling price.
 double TableSetShare(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     if (p.layout == 2) {
         FromMarkup(q, percent);
         return ScaledShare(kPriceRanges, q.cost, ScaleRest) * DrawnShare(kPriceRanges, q.price);
