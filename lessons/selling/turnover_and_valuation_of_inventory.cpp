@@ -27,6 +27,20 @@ void DropRare(Mistakes& mistakes) {
     for (const Mistake& m : mistakes) most = std::max(most, m.weight);
     std::erase_if(mistakes, [most](const Mistake& m) { return m.weight < most / 50; });
 }
+
+// Mistakes that come to the same whole-dollar amount show one choice: the
+// first keeps its name and takes the weights of the others, as the choice
+// builder would merge them (so that it writes each amount out once).
+void MergeRepeats(Mistakes& mistakes) {
+    for (size_t i = 0; i < mistakes.size(); ++i)
+        for (size_t j = i + 1; j < mistakes.size();)
+            if (mistakes[j].value == mistakes[i].value) {
+                mistakes[i].weight += mistakes[j].weight;
+                mistakes.erase(mistakes.begin() + std::ptrdiff_t(j));
+            } else {
+                ++j;
+            }
+}
 }  // namespace
 
 const std::array<std::array<std::array<std::string, 4>, 3>, 7>& InventoryItemNames() {
@@ -144,6 +158,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
             m.weight = 1 / (1 + d * d);
         }
         DropRare(mistakes);
+        MergeRepeats(mistakes);
         MistakeOptions o;
         o.low = lo;
         o.high = hi;
@@ -206,6 +221,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         m.weight /= 1 + d * d;
     }
     DropRare(mistakes);
+    MergeRepeats(mistakes);
     MistakeOptions o;
     // (Four purchases at one price leave no room between them: the
     // distractors then lie where the mistakes put them.)
