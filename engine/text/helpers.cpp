@@ -290,13 +290,6 @@ bool appendPlainDigits(std::string& key, const std::string& s, const NumberToken
     return true;
 }
 
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    const size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
 }  // namespace
 
 // The numbers of a text: digits with thousands commas (a comma followed by
@@ -383,7 +376,7 @@ std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbe
 }  // namespace
 
 std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
-    const std::string s = trimmed(text);
+    const std::string s = TrimBlanks(text);
     return valueKey(s, NumbersIn(s), how);
 }
 
@@ -459,4 +452,15 @@ std::string UnscrambleString(const std::string& s) {
     std::string out;
     for (size_t i = first; i <= last; ++i) out.insert(out.begin(), char(static_cast<unsigned char>(s[i]) - shift));
     return out;
+}
+
+std::string TrimBlanks(std::string_view s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return "";
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+std::string TrimTrailingBlanks(std::string_view s) {
+    const size_t b = s.find_last_not_of(' ');
+    return std::string(b == std::string_view::npos ? std::string_view() : s.substr(0, b + 1));
 }

@@ -26,11 +26,13 @@ inline long long RoundHalfAway(double x) {
     return fraction >= 0.5 ? t + 1 : (fraction <= -0.5 ? t - 1 : t);
 }
 
-// The same rounding worked exactly in whole units (cents, hundredths of a
-// percent): num / den rounded to a whole number, halves up (den > 0). For
-// amounts under 10^7 units and den under 10^7 it gives what the rounding
-// family gives for the amount worked in doubles, at a fraction of the cost
-// of a chain of divisions.
+// Rounding worked exactly in whole units (cents, hundredths of a percent):
+// num / den rounded to a whole number, halves up (den > 0), without a chain
+// of divisions in doubles. It is not always what the rounding family above
+// gives for the same amount worked in doubles: there a quotient within
+// binary noise of a half can round the other way, and a negative half
+// rounds away from zero. A caller that must show what the doubles showed
+// uses it only where the two have been compared over every value it meets.
 inline long long RoundRatio(long long num, long long den) {
     const long long twice = 2 * num + den, step = 2 * den;
     const long long q = twice / step;
@@ -40,6 +42,10 @@ inline long long RoundRatio(long long num, long long den) {
 // dollars, the value RoundCents gives for that amount.
 inline long long CentsIn(double amount) { return RoundHalfAway(amount * 100); }
 inline double Dollars(long long cents) { return 0.01 * double(cents); }
+
+// s without the blanks (spaces) at its ends, or at its end only.
+std::string TrimBlanks(std::string_view s);
+std::string TrimTrailingBlanks(std::string_view s);
 
 // The one way numbers become text: at most 15 significant digits, "." as
 // the decimal point, a leading zero before the point ("0.013"), a leading

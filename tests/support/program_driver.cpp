@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -425,14 +427,51 @@ bool ProgramDriver::pressEsc() {
     return pressKey(target, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
 }
 
+namespace {
+// The clicks that reach a menu entry the way a student does: its title on
+// the window's menu bar, then any submenus, then the entry itself. Empty
+// when one of them is not on screen, hidden or disabled.
+std::vector<std::pair<QWidget*, QAction*>> clicksTo(QAction* a) {
+    std::vector<std::pair<QWidget*, QAction*>> path;
+    for (QAction* step = a; step;) {
+        QWidget* holder = nullptr;
+        for (QObject* o : step->associatedObjects())
+            if (auto* w = qobject_cast<QWidget*>(o); w && (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w)))
+                holder = w;
+        if (!holder || !step->isVisible() || !step->isEnabled()) return {};
+        path.insert(path.begin(), {holder, step});
+        if (auto* bar = qobject_cast<QMenuBar*>(holder)) return bar->isVisible() ? path : decltype(path){};
+        step = static_cast<QMenu*>(holder)->menuAction();
+    }
+    return {};
+}
+
+QRect placeOf(QWidget* holder, QAction* a) {
+    if (auto* bar = qobject_cast<QMenuBar*>(holder)) return bar->actionGeometry(a);
+    return static_cast<QMenu*>(holder)->actionGeometry(a);
+}
+}  // namespace
+
 bool ProgramDriver::trigger(QAction* a) {
-    if (!a || !a->isEnabled() || !a->isVisible()) {
-        qWarning("ProgramDriver: menu entry missing, hidden or disabled");
+    const auto path = a ? clicksTo(a) : decltype(clicksTo(a)){};
+    if (path.empty()) {
+        qWarning("ProgramDriver: menu entry missing, hidden, disabled or not on the window's menu bar");
         return false;
     }
+    // Each click opens the next menu; the last one chooses the entry.
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        auto [holder, step] = path[i];
+        QTest::mouseClick(holder, Qt::LeftButton, Qt::NoModifier, placeOf(holder, step).center());
+        QMenu* next = step->menu();
+        if (!next || !next->isVisible()) {
+            qWarning("ProgramDriver: a click on \"%s\" did not open its menu", qPrintable(step->text()));
+            return false;
+        }
+    }
+    QPointer<QWidget> holder(path.back().first);
     QPointer<QAction> p(a);
-    return run([p] {
-        if (p) p->trigger();
+    return run([holder, p] {
+        if (holder && p) QTest::mouseClick(holder.data(), Qt::LeftButton, Qt::NoModifier, placeOf(holder, p).center());
     });
 }
 
