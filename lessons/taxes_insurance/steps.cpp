@@ -103,16 +103,13 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
 }
 
-namespace {
-// m is a whole or half percent change of k, to the cent.
-bool percentChange(long long k, long long m) {
+bool PercentChange(long long k, long long m) {
     for (double per : {100.0, 200.0}) {
         const double step = std::round(double(m) / double(k) * per);
         if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
     }
     return false;
 }
-}  // namespace
 
 void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeOptions o) {
     v.CorrectChoice = 1;
@@ -134,7 +131,7 @@ void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeO
         const long long c = std::llround(m.value * 100);
         if (c == keyCents || m.value < o.low || m.value > o.high) continue;
         if (m.value > key * o.band || m.value < key / o.band) continue;
-        if (percentChange(keyCents, c) || percentChange(c, keyCents)) continue;
+        if (PercentChange(keyCents, c) || PercentChange(c, keyCents)) continue;
         auto same = std::find_if(left.begin(), left.end(), [c](const Candidate& x) { return x.cents == c; });
         if (same != left.end()) {
             same->weight += m.weight;

@@ -47,6 +47,10 @@ void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(l
 // key is not the one choice written without cents.
 void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o);
 
+// m is a whole or half percent change of k (times 4/5, 3/2, 201/200, ...),
+// to half a unit of m's last place; k and m in that unit (cents, dollars).
+bool PercentChange(long long k, long long m);
+
 // Choices 1..4 of an amount of money from `mistakes`, the key choice 1:
 // three mistakes that may stand together (one of a family at most, each
 // within the band, default 1.35, no whole or half percent change of the
