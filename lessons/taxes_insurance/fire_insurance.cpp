@@ -53,8 +53,12 @@ double fireLoss(double propertyValue, double percent) { return RoundToMultiple(p
 }  // namespace
 
 void FireInsurance::InitData() {
-    BusinessNames = {"", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
-    ClassLetters = {"", "A", "B", "C"};
+    // The texts are written once and copied into each lesson.
+    static const decltype(BusinessNames) businessNames = {
+        "", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
+    static const decltype(ClassLetters) classLetters = {"", "A", "B", "C"};
+    BusinessNames = businessNames;
+    ClassLetters = classLetters;
     // The rate table is read once, the first time.
     static const decltype(FireRates) rates = [] {
         std::string text;
@@ -178,11 +182,10 @@ void FireInsurance::PremiumChoices(Visit& v) {
         return RoundCents(RoundCents(building * buildingRate) + RoundCents(contents * contentsRate));
     };
     const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
-    Mistakes mistakes;
-    mistakes.reserve(16);
+    MoneyMistakes mistakes;
+    mistakes.reserve(32);
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight});
-        mistakes.back().family = family;
+        mistakes.push_back({name, value, weight, family});
     };
     add("building rate used for the contents too", premium(p.buildingRate, p.buildingRate), 1);
     add("contents rate used for the building too", premium(p.contentsRate, p.contentsRate), 1);
