@@ -231,14 +231,18 @@ void FireInsurance::MakeChoices(Visit& v) {
         payments.reserve(pairs);
         weights.reserve(pairs);
         int key = 0;
-        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
-            for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
-                const double face = faceValue(p.propertyValue, facePercent);
-                const double loss = fireLoss(p.propertyValue, lossPercent);
+        // The policies and losses of the property, each worked once.
+        std::array<double, kLossPercentHigh - kLossPercentLow + 1> losses{};
+        for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent)
+            losses[size_t(lossPercent - kLossPercentLow)] = fireLoss(p.propertyValue, lossPercent);
+        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
+            const double face = faceValue(p.propertyValue, facePercent);
+            for (const double loss : losses) {
                 if (face == p.faceValue && loss == p.fireLoss) key = int(payments.size());
                 payments.push_back(RoundCents(loss * (face / p.eightyPercentValue)));
                 weights.push_back(payments.back() <= p.fireLoss ? 1 : 0);
             }
+        }
         WrongInputChoices(v, key, payments, weights, FormatMoneyCents, p.fireLoss);
         return;
     }
