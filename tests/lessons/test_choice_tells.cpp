@@ -45,10 +45,6 @@ const std::vector<OpenType> kOpen = {
     // payments the statement gives (refunds from a wrong fraction alone are
     // told by their last digits).
     {"EARLY PAYOFFS OF LOANS", 3, 2, 29.1, 16401},
-    // Shared losses: the keys take 213 texts (71 losses, 3 splits), and a
-    // set of shares that adds up to the loss is the key of no other problem,
-    // so a student who remembers the commonest keys finds them.
-    {"FIRE INSURANCE", 3, 3, 33.9, 0},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
