@@ -318,9 +318,10 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
     shut.reserve(size_t(n) + avoid.size());
     shut.push_back(ChoiceValueKey(choices[1], keyNumbers, how));
     for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
+    std::vector<NumberToken> numbers;  // each value's, in one room
     auto accept = [&](double v) {
         std::string text = format(v);
-        const std::vector<NumberToken> numbers = NumbersIn(text);
+        NumbersIn(text, numbers);
         if (!writtenAlike(keyNumbers, numbers)) return false;
         std::string shown = ChoiceValueKey(text, numbers, how);
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) return false;
@@ -424,7 +425,8 @@ namespace {
 
 struct Candidate {
     double value = 0;
-    std::string text, shown, name;
+    std::string text, shown;
+    const std::string* name = nullptr;  // the mistake's own, which outlives the choosing
     double weight = 0;
     int family = 0;
 };
@@ -493,9 +495,9 @@ private:
         if (v < low_ - tolerance || v > high_ + tolerance) return {};
         if (s_.keyCanBe && !s_.keyCanBe(v)) return {};
         std::string text = format_(v);
-        const std::vector<NumberToken> numbers = NumbersIn(text);
-        if (!writtenAlike(keyNumbers_, numbers)) return {};
-        std::string shown = ChoiceValueKey(text, numbers, o_.how);
+        NumbersIn(text, numbers_);
+        if (!writtenAlike(keyNumbers_, numbers_)) return {};
+        std::string shown = ChoiceValueKey(text, numbers_, o_.how);
         if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
         shut_.push_back(std::move(shown));
         return text;
@@ -507,6 +509,7 @@ private:
     const std::vector<NumberToken>& keyNumbers_;
     const std::function<std::string(double)>& format_;
     std::vector<std::string>& shut_;
+    std::vector<NumberToken> numbers_;  // the numbers of the value tried last
     double step_ = 0.01, low_ = 0, high_ = 1e300;
     bool fromKey_ = false;
 };
@@ -528,12 +531,15 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     names = {};
     choices[1] = o.keyText.empty() ? format(key) : o.keyText;
     const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
-    std::vector<std::string> shut{ChoiceValueKey(choices[1], keyNumbers, o.how)};
+    std::vector<std::string> shut;
+    shut.reserve(size_t(n) + o.avoid.size());
+    shut.push_back(ChoiceValueKey(choices[1], keyNumbers, o.how));
     for (const std::string& a : o.avoid) shut.push_back(ChoiceValueKey(a, o.how));
 
     // The mistakes this problem can show, each value once, by side.
     std::array<std::vector<Candidate>, 2> sides;  // 0 below the key, 1 above
-    std::vector<Candidate*> seen;
+    for (auto& side : sides) side.reserve(mistakes.size());
+    std::vector<NumberToken> numbers;  // each mistake's, in one room
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     for (const Mistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
@@ -541,8 +547,9 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
         std::string text = m.text.empty() ? format(m.value) : m.text;
-        if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, NumbersIn(text))) continue;
-        std::string shown = ChoiceValueKey(text, o.how);
+        NumbersIn(text, numbers);
+        if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
+        std::string shown = ChoiceValueKey(text, numbers, o.how);
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
         auto& side = sides[m.value < key ? 0 : 1];
         auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
@@ -550,7 +557,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             same->weight += m.weight;
             continue;
         }
-        side.push_back({m.value, std::move(text), std::move(shown), m.name, m.weight, m.family});
+        side.push_back({m.value, std::move(text), std::move(shown), &m.name, m.weight, m.family});
     }
     // A mistake taken shuts out the rest of its family, on either side.
     auto shutFamily = [&](int family) {
@@ -568,7 +575,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             shut.push_back(all[pick].shown);
             ++filled;
             choices[size_t(filled)] = std::move(all[pick].text);
-            names[size_t(filled)] = all[pick].name;
+            names[size_t(filled)] = *all[pick].name;
             const int family = all[pick].family;
             all.erase(all.begin() + std::ptrdiff_t(pick));
             if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
@@ -611,7 +618,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     for (int side : {0, 1})
         for (Candidate& c : picked[size_t(side)]) {
             shut.push_back(c.shown);
-            put(std::move(c.text), c.name);
+            put(std::move(c.text), *c.name);
         }
     std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
     SideSpread spread(key, o, keyNumbers, format, shut);
@@ -627,7 +634,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
                     for (size_t k = size_t(had); k < picked[size_t(other)].size(); ++k) {
                         Candidate& c = picked[size_t(other)][k];
                         shut.push_back(c.shown);
-                        put(std::move(c.text), c.name);
+                        put(std::move(c.text), *c.name);
                         --missing[size_t(side)];
                     }
                     missing[size_t(other)] += missing[size_t(side)];

@@ -83,18 +83,66 @@ bool hundredthsText(double x, std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// The 15 significant digits of a (0 < a), as a whole number of 15 digits,
+// and the power of ten of the first, where doubles give them exactly: a
+// times a power of ten up to 10^22 (each exact) is the product correctly
+// rounded, less than 1/16 from the true one below 10^15, so its nearest
+// whole number is the true product's unless the product lies near a half.
+// False (the general conversion decides) there, and for a below 10^-8 or
+// from 10^15 on.
+bool fifteenDigits(double a, long long& digits, int& exp) {
+    if (!(a >= 1e-8 && a < 1e15)) return false;
+    static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // k puts the product in [10^14, 10^15): a first guess from the binary
+    // exponent, then a step either way.
+    int k = 14 - int(std::floor(std::ilogb(a) * 0.30102999566398120));
+    for (int tries = 0; tries < 4; ++tries) {
+        if (k < 0 || k > 22) return false;
+        const double y = a * powers[k];
+        if (y < 1e14) {
+            ++k;
+            continue;
+        }
+        if (y >= 1e15) {
+            --k;
+            continue;
+        }
+        const double whole = std::floor(y);
+        if (std::fabs(y - whole - 0.5) < 0.1) return false;
+        digits = static_cast<long long>(whole) + (y - whole > 0.5 ? 1 : 0);
+        exp = 14 - k;
+        if (digits == 1000000000000000LL) {
+            digits /= 10;
+            ++exp;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string NumberText(double x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
     if (std::string text; hundredthsText(x, text)) return text;
-    // d.dddddddddddddde+XX: 15 significant digits, exactly rounded, in any locale.
-    char buf[64];
-    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
+    // 15 significant digits, exactly rounded, in any locale: worked in
+    // doubles where that is exact, else d.dddddddddddddde+XX.
     char digits[32];
     int nd = 0;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits[nd++] = *p;
-    const int exp = std::atoi(p + 1);
+    int exp = 0;
+    if (long long whole = 0; fifteenDigits(std::fabs(x), whole, exp)) {
+        nd = int(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+    } else {
+        char buf[64];
+        *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
+        const char* p = buf;
+        for (; *p && *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9') digits[nd++] = *p;
+        exp = std::atoi(p + 1);
+    }
     while (nd > 1 && digits[nd - 1] == '0') --nd;
     // At most "-0." with 323 zeros and 15 digits, or 309 whole digits.
     char out[400];
@@ -211,7 +259,15 @@ int DecimalPlaces(const std::string& s) {
 }
 
 int DaysBetween(double month1, double day1, double month2, double day2) {
-    // Months and days past their ends roll over, as a date built from them does.
+    // Within one year the count is the days before each month (2015 is a
+    // common year) and the days: days past a month's end roll over into the
+    // next months by themselves.
+    static constexpr int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const long m1 = plat::roundHalfEven(month1), m2 = plat::roundHalfEven(month2);
+    const long d1 = plat::roundHalfEven(day1), d2 = plat::roundHalfEven(day2);
+    if (m1 >= 1 && m1 <= 12 && m2 >= 1 && m2 <= 12 && std::labs(d1) < 1000000 && std::labs(d2) < 1000000)
+        return before[m2 - 1] + int(d2) - before[m1 - 1] - int(d1);
+    // Months past the year's ends roll over, as a date built from them does.
     auto date = [](double m, double d) {
         return QDate(2015, 1, 1).addMonths(int(plat::roundHalfEven(m)) - 1).addDays(qint64(plat::roundHalfEven(d)) - 1);
     };
@@ -303,6 +359,12 @@ std::string trimmed(const std::string& s) {
 // exactly three digits) and an optional decimal part, or a decimal part alone.
 std::vector<NumberToken> NumbersIn(const std::string& s) {
     std::vector<NumberToken> out;
+    NumbersIn(s, out);
+    return out;
+}
+
+void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
+    out.clear();
     size_t i = 0;
     while (i < s.size()) {
         const bool startsNumber = isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1]));
@@ -350,7 +412,6 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
         out.push_back(t);
         i = k;
     }
-    return out;
 }
 
 namespace {
@@ -383,8 +444,16 @@ std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbe
 }  // namespace
 
 std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
+    // The numbers' room kept from call to call (one thread): choices are
+    // compared thousands of times while a problem's choices are drawn.
+    static std::vector<NumberToken> numbers;
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ') {
+        NumbersIn(text, numbers);
+        return valueKey(text, numbers, how);
+    }
     const std::string s = trimmed(text);
-    return valueKey(s, NumbersIn(s), how);
+    NumbersIn(s, numbers);
+    return valueKey(s, numbers, how);
 }
 
 std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
@@ -395,12 +464,19 @@ std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToke
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how) {
     const int last = std::min<int>(n, int(list.size()) - 1);
     if (last < 2) return false;
-    // Each entry's key once, then every pair.
-    std::vector<std::string> keys(size_t(last) + 1);
-    for (int i = 1; i <= last; ++i) keys[size_t(i)] = ChoiceValueKey(list[size_t(i)], how);
+    // Each entry's key once, then every pair; the few keys of a set of
+    // choices kept on the stack.
+    std::array<std::string, 8> few;
+    std::vector<std::string> many;
+    std::string* keys = few.data();
+    if (size_t(last) >= few.size()) {
+        many.resize(size_t(last) + 1);
+        keys = many.data();
+    }
+    for (int i = 1; i <= last; ++i) keys[i] = ChoiceValueKey(list[size_t(i)], how);
     for (int i = 2; i <= last; ++i)
         for (int j = 1; j < i; ++j)
-            if (keys[size_t(i)] == keys[size_t(j)]) return true;
+            if (keys[i] == keys[j]) return true;
     return false;
 }
 

@@ -91,6 +91,9 @@ struct NumberToken {
     bool commas = false;
 };
 std::vector<NumberToken> NumbersIn(const std::string& s);
+// The same into `out` (emptied first): a caller that reads many texts keeps
+// one vector and its room.
+void NumbersIn(const std::string& s, std::vector<NumberToken>& out);
 // How two shown texts are compared. Numbers: every number by its value.
 // Fractions: as Numbers, and a fraction written "a/b" (two numbers around
 // one slash) by its quotient, so "2/10", "3/15" and "0.2" show one value;
