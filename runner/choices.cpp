@@ -238,6 +238,13 @@ size_t drawByWeight(const Entries& entries, Weight weightOf) {
 
 bool isWhole(double x) { return std::fabs(x - std::round(x)) < 1e-9; }
 
+// Whether `format` writes amounts of money as FormatMoney does (value keys
+// then come from the amounts themselves).
+bool writesMoney(const std::function<std::string(double)>& format) {
+    const auto* f = format.target<std::string (*)(double)>();
+    return f != nullptr && (*f == &FormatMoney || *f == &FormatMoneyCents);
+}
+
 }  // namespace
 
 std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
@@ -425,7 +432,8 @@ namespace {
 
 struct Candidate {
     double value = 0;
-    std::string text, shown;
+    std::string text;  // empty: written when it is taken (amounts of money)
+    std::string shown;
     const std::string* name = nullptr;  // the mistake's own, which outlives the choosing
     double weight = 0;
     int family = 0;
@@ -540,16 +548,24 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     std::array<std::vector<Candidate>, 2> sides;  // 0 below the key, 1 above
     for (auto& side : sides) side.reserve(mistakes.size());
     std::vector<NumberToken> numbers;  // each mistake's, in one room
+    // Amounts of money are compared by their cents, and only the ones
+    // taken are written out.
+    const bool money = writesMoney(format) && !o.noPercentChanges;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     for (const Mistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-        std::string text = m.text.empty() ? format(m.value) : m.text;
-        NumbersIn(text, numbers);
-        if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
-        std::string shown = ChoiceValueKey(text, numbers, o.how);
+        std::string text, shown;
+        if (money && m.text.empty()) {
+            shown = MoneyValueKey(m.value);
+        } else {
+            text = m.text.empty() ? format(m.value) : m.text;
+            NumbersIn(text, numbers);
+            if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
+            shown = ChoiceValueKey(text, numbers, o.how);
+        }
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
         auto& side = sides[m.value < key ? 0 : 1];
         auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
@@ -559,6 +575,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         }
         side.push_back({m.value, std::move(text), std::move(shown), &m.name, m.weight, m.family});
     }
+    auto textOf = [&](Candidate& c) { return c.text.empty() ? format(c.value) : std::move(c.text); };
     // A mistake taken shuts out the rest of its family, on either side.
     auto shutFamily = [&](int family) {
         if (family == 0) return;
@@ -574,7 +591,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             const size_t pick = all.size() == 1 ? 0 : drawByWeight(all, [](const Candidate& c) { return c.weight; });
             shut.push_back(all[pick].shown);
             ++filled;
-            choices[size_t(filled)] = std::move(all[pick].text);
+            choices[size_t(filled)] = textOf(all[pick]);
             names[size_t(filled)] = *all[pick].name;
             const int family = all[pick].family;
             all.erase(all.begin() + std::ptrdiff_t(pick));
@@ -618,7 +635,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     for (int side : {0, 1})
         for (Candidate& c : picked[size_t(side)]) {
             shut.push_back(c.shown);
-            put(std::move(c.text), *c.name);
+            put(textOf(c), *c.name);
         }
     std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
     SideSpread spread(key, o, keyNumbers, format, shut);
@@ -634,7 +651,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
                     for (size_t k = size_t(had); k < picked[size_t(other)].size(); ++k) {
                         Candidate& c = picked[size_t(other)][k];
                         shut.push_back(c.shown);
-                        put(std::move(c.text), *c.name);
+                        put(textOf(c), *c.name);
                         --missing[size_t(side)];
                     }
                     missing[size_t(other)] += missing[size_t(side)];

@@ -277,12 +277,6 @@ int DaysBetween(double month1, double day1, double month2, double day2) {
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// 15 significant digits, as "%.15g" writes them, in any locale.
-std::string canonical(double v) {
-    char buf[64];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr);
-}
-
 double exactPowerOfTen(int n) {
     static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -290,60 +284,46 @@ double exactPowerOfTen(int n) {
 }
 
 // The value of digits with an optional point ("12.5", ".5"), as from_chars
-// reads it. Up to 15 digits the whole digits and the power of ten are both
-// exact doubles, so their quotient is the correctly rounded value itself.
+// reads it ('.' in any locale).
 double decimalValue(std::string_view digits) {
-    if (digits.size() <= 16) {
-        std::int64_t whole = 0;
-        int count = 0, decimals = -1;
-        for (char c : digits) {
-            if (c == '.') {
-                decimals = 0;
-                continue;
-            }
-            whole = whole * 10 + (c - '0');
-            ++count;
-            if (decimals >= 0) ++decimals;
-        }
-        if (count >= 1 && count <= 15) return double(whole) / exactPowerOfTen(decimals < 0 ? 0 : decimals);
-    }
     double value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);  // '.' in any locale
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
 }
 
-// A number of at most 15 digits, not below 0.0001, as canonical() writes
-// its value: its own digits without leading zeros, thousands commas or
+// A number of at most 15 digits, not below 0.0001, as its value's 15
+// significant digits ("%.15g") write it: its own digits without leading zeros, thousands commas or
 // trailing decimal zeros (15 digits survive the way to a double and back).
-// False, and nothing appended, for any other number.
-bool appendPlainDigits(std::string& key, const std::string& s, const NumberToken& t) {
-    if (t.value != 0 && !(t.value >= 1e-4)) return false;
-    char whole[32], part[32];
-    int nw = 0, np = 0, count = 0;
-    bool afterPoint = false;
+// Written at `out` (room for its length and one more), the end returned;
+// null for any other number.
+char* plainDigits(const std::string& s, const NumberToken& t, char* out) {
+    if (t.value != 0 && !(t.value >= 1e-4)) return nullptr;
+    char* p = out;
+    char* point = nullptr;  // where the point is written
+    char* kept = nullptr;   // the end of the decimals that are not trailing zeros
+    int count = 0;
+    bool whole = false;  // a whole digit other than a leading zero written
     for (size_t i = t.pos; i < t.pos + t.len; ++i) {
         const char c = s[i];
         if (c == ',') continue;
         if (c == '.') {
-            afterPoint = true;
+            if (!whole) *p++ = '0';
+            point = p;
+            *p++ = '.';
             continue;
         }
-        if (++count > 15) return false;
-        if (afterPoint)
-            part[np++] = c;
-        else if (nw > 0 || c != '0')
-            whole[nw++] = c;
+        if (++count > 15) return nullptr;
+        if (point != nullptr) {
+            *p++ = c;
+            if (c != '0') kept = p;
+        } else if (whole || c != '0') {
+            *p++ = c;
+            whole = true;
+        }
     }
-    while (np > 0 && part[np - 1] == '0') --np;
-    if (nw == 0)
-        key += '0';
-    else
-        key.append(whole, size_t(nw));
-    if (np > 0) {
-        key += '.';
-        key.append(part, size_t(np));
-    }
-    return true;
+    if (point != nullptr) return kept != nullptr ? kept : point;
+    if (!whole) *p++ = '0';
+    return p;
 }
 
 std::string trimmed(const std::string& s) {
@@ -374,25 +354,18 @@ void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
         }
         NumberToken t;
         t.pos = i;
-        // The digits (and the point) in a buffer of their own; a longer
-        // number (rare) is read from a string.
-        char digits[40];
-        size_t nd = 0;
-        std::string longer;
+        // The digits read as a whole number as they come; a number of more
+        // than 15 digits (rare) is read from its text.
+        std::int64_t whole = 0;
+        int count = 0;
         auto add = [&](char c) {
-            if (nd < sizeof digits)
-                digits[nd] = c;
-            else if (nd == sizeof digits)
-                longer.assign(digits, nd).push_back(c);
-            else
-                longer.push_back(c);
-            ++nd;
+            if (++count <= 15) whole = whole * 10 + (c - '0');
         };
         size_t k = i;
         while (k < s.size()) {
             if (isDigit(s[k])) {
                 add(s[k++]);
-            } else if (s[k] == ',' && nd != 0 && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
+            } else if (s[k] == ',' && count != 0 && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
                        isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
                 t.commas = true;
                 ++k;
@@ -401,14 +374,23 @@ void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
             }
         }
         if (k < s.size() && s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1])) {
-            add(s[k++]);
+            ++k;
             while (k < s.size() && isDigit(s[k])) {
                 add(s[k++]);
                 ++t.decimals;
             }
         }
         t.len = k - i;
-        t.value = nd <= sizeof digits ? decimalValue(std::string_view(digits, nd)) : decimalValue(longer);
+        if (count <= 15) {
+            // Up to 15 digits the whole digits and the power of ten are both
+            // exact doubles, so their quotient is the correctly rounded value.
+            t.value = double(whole) / exactPowerOfTen(t.decimals);
+        } else {
+            std::string digits;
+            for (size_t j = i; j < k; ++j)
+                if (s[j] != ',') digits += s[j];
+            t.value = decimalValue(digits);
+        }
         out.push_back(t);
         i = k;
     }
@@ -416,29 +398,49 @@ void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
 
 namespace {
 
-// The value key of s, its numbers already read.
+// The value key of s, its numbers already read: written in a buffer (on
+// the stack for the short texts choices are), then made a string once.
 std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
-    std::string key;
-    // Short texts' keys fit in the string itself.
-    if (s.size() > 12) key.reserve(s.size() + 8);
+    // A number's key is at most one character longer than the number, or
+    // its value's 15 significant digits ("%.15g", in any locale), at most
+    // 24 characters.
+    const size_t room = s.size() + 26 * numbers.size() + 1;
+    char small[160];
+    std::string large;
+    char* out = small;
+    if (room > sizeof small) {
+        large.resize(room);
+        out = large.data();
+    }
+    char* p = out;
+    auto copy = [&](size_t from, size_t to) {
+        std::memcpy(p, s.data() + from, to - from);
+        p += to - from;
+    };
+    auto general = [&](double v) { p = std::to_chars(p, p + 32, v, std::chars_format::general, 15).ptr; };
     size_t at = 0;
     for (size_t i = 0; i < numbers.size(); ++i) {
         const NumberToken& t = numbers[i];
-        key.append(s, at, t.pos - at);
+        copy(at, t.pos);
         at = t.pos + t.len;
         if (how == ChoiceCompare::Fractions && i + 1 < numbers.size() && at < s.size() && s[at] == '/' &&
             numbers[i + 1].pos == at + 1 && numbers[i + 1].value != 0) {
             // A quotient of two doubles is the nearest double to the exact
             // ratio, so fractions of one value give one key.
-            key += canonical(t.value / numbers[i + 1].value);
+            general(t.value / numbers[i + 1].value);
             at = numbers[i + 1].pos + numbers[i + 1].len;
             ++i;
             continue;
         }
-        if (!appendPlainDigits(key, s, t)) key += canonical(t.value);
+        if (char* end = plainDigits(s, t, p))
+            p = end;
+        else
+            general(t.value);
     }
-    key.append(s, at);
-    return key;
+    copy(at, s.size());
+    if (out == small) return std::string(small, size_t(p - small));
+    large.resize(size_t(p - out));
+    return large;
 }
 
 }  // namespace
@@ -459,6 +461,17 @@ std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
 std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
     if (!text.empty() && text.front() != ' ' && text.back() != ' ') return valueKey(text, numbers, how);
     return ChoiceValueKey(text, how);
+}
+
+std::string MoneyValueKey(double amount) {
+    // A positive whole number of cents below 10^13 dollars is written with
+    // at most 15 digits, each of which its key keeps but the thousands
+    // commas and the trailing zero of the cents: "$" and its hundredths.
+    char out[40];
+    out[0] = '$';
+    if (amount > 0)
+        if (const char* end = hundredthsChars(amount, out + 1)) return std::string(out, size_t(end - out));
+    return ChoiceValueKey(FormatMoney(amount));
 }
 
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how) {

@@ -106,6 +106,10 @@ std::string ChoiceValueKey(const std::string& text, ChoiceCompare how = ChoiceCo
 // The same, the numbers of `text` already read (NumbersIn(text)).
 std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToken>& numbers,
                            ChoiceCompare how = ChoiceCompare::Numbers);
+// ChoiceValueKey(FormatMoney(amount)), which is also that of
+// FormatMoneyCents(amount), without writing the amount out where it is a
+// whole number of cents.
+std::string MoneyValueKey(double amount);
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how = ChoiceCompare::Numbers);
 // How many characters of s equal ch (a ch of other than one character never matches).
 int CountChar(const std::string& s, const std::string& ch);

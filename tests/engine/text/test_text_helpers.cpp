@@ -221,6 +221,23 @@ private slots:
         QCOMPARE(QString::fromStdString(FormatMoneyCents(amount)), cents);
     }
 
+    // The value key of an amount of money worked from the amount is the
+    // key of its text, written either way: whole and odd cents, commas,
+    // the largest amounts written in cents, fractions of a cent, zero and
+    // below.
+    void moneyValueKey() {
+        std::vector<double> amounts{0.01,  0.1,           0.5,       1,          9.99,
+                                    1000,  12345.6,       1e6,       1e9,        9999999999999.99,
+                                    1e13,  123456789.125, 0.005,     0.00001234, 0,
+                                    -45.5, -0.07,         2.0 / 3.0, 1e16,       RoundCents(19.99 * 3)};
+        for (long long cents = 1; cents < 100000000000LL; cents = cents * 7 + 3) amounts.push_back(Dollars(cents));
+        for (double a : amounts) {
+            const std::string key = MoneyValueKey(a);
+            QCOMPARE(key, ChoiceValueKey(FormatMoney(a)));
+            QCOMPARE(key, ChoiceValueKey(FormatMoneyCents(a)));
+        }
+    }
+
     void commasAndDecimals() {
         QCOMPARE(InsertCommas("123"), std::string("123"));
         QCOMPARE(InsertCommas("1234"), std::string("1,234"));
