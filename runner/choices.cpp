@@ -430,11 +430,11 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
 
 namespace {
 
+// A mistake that may be drawn; its text and value key are kept apart, by
+// the mistake's place, so that drawing moves only these few numbers.
 struct Candidate {
     double value = 0;
-    std::string text;  // empty: written when it is taken (amounts of money)
-    std::string shown;
-    const std::string* name = nullptr;  // the mistake's own, which outlives the choosing
+    size_t at = 0;  // the mistake's place in the list
     double weight = 0;
     int family = 0;
 };
@@ -547,17 +547,21 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     // The mistakes this problem can show, each value once, by side.
     std::array<std::vector<Candidate>, 2> sides;  // 0 below the key, 1 above
     for (auto& side : sides) side.reserve(mistakes.size());
+    // Each mistake's text (empty: written when it is taken) and value key.
+    std::vector<std::string> texts(mistakes.size()), keys(mistakes.size());
     std::vector<NumberToken> numbers;  // each mistake's, in one room
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
     const bool money = writesMoney(format) && !o.noPercentChanges;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    for (const Mistake& m : mistakes) {
+    for (size_t at = 0; at < mistakes.size(); ++at) {
+        const Mistake& m = mistakes[at];
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-        std::string text, shown;
+        std::string& text = texts[at];
+        std::string& shown = keys[at];
         if (money && m.text.empty()) {
             shown = MoneyValueKey(m.value);
         } else {
@@ -568,14 +572,18 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         }
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
         auto& side = sides[m.value < key ? 0 : 1];
-        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
+        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return keys[c.at] == shown; });
         if (same != side.end()) {
             same->weight += m.weight;
             continue;
         }
-        side.push_back({m.value, std::move(text), std::move(shown), &m.name, m.weight, m.family});
+        side.push_back({m.value, at, m.weight, m.family});
     }
-    auto textOf = [&](Candidate& c) { return c.text.empty() ? format(c.value) : std::move(c.text); };
+    auto textOf = [&](const Candidate& c) {
+        std::string& text = texts[c.at];
+        return text.empty() ? format(c.value) : std::move(text);
+    };
+    auto nameOf = [&](const Candidate& c) -> const std::string& { return mistakes[c.at].name; };
     // A mistake taken shuts out the rest of its family, on either side.
     auto shutFamily = [&](int family) {
         if (family == 0) return;
@@ -586,13 +594,13 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     if (!o.drawRank) {
         // Drawn by weight from both sides at once.
         std::vector<Candidate> all = std::move(sides[0]);
-        for (Candidate& c : sides[1]) all.push_back(std::move(c));
+        all.insert(all.end(), sides[1].begin(), sides[1].end());
         while (filled < n && !all.empty()) {
             const size_t pick = all.size() == 1 ? 0 : drawByWeight(all, [](const Candidate& c) { return c.weight; });
-            shut.push_back(all[pick].shown);
+            shut.push_back(keys[all[pick].at]);
             ++filled;
             choices[size_t(filled)] = textOf(all[pick]);
-            names[size_t(filled)] = *all[pick].name;
+            names[size_t(filled)] = nameOf(all[pick]);
             const int family = all[pick].family;
             all.erase(all.begin() + std::ptrdiff_t(pick));
             if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
@@ -621,21 +629,22 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     // Mistakes first, as many as each side has; what a side lacks is spread
     // on that side, or where it has no room taken from the other side.
     std::array<std::vector<Candidate>, 2> picked;
+    for (auto& side : picked) side.reserve(size_t(n));
     auto pickMistakes = [&](int side, int count) {
         auto& left = sides[size_t(side)];
         while (count-- > 0 && !left.empty()) {
             const size_t pick = left.size() == 1 ? 0 : drawByWeight(left, [](const Candidate& c) { return c.weight; });
             const int family = left[pick].family;
-            picked[size_t(side)].push_back(std::move(left[pick]));
+            picked[size_t(side)].push_back(left[pick]);
             left.erase(left.begin() + std::ptrdiff_t(pick));
             shutFamily(family);
         }
     };
     for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
     for (int side : {0, 1})
-        for (Candidate& c : picked[size_t(side)]) {
-            shut.push_back(c.shown);
-            put(textOf(c), *c.name);
+        for (const Candidate& c : picked[size_t(side)]) {
+            shut.push_back(keys[c.at]);
+            put(textOf(c), nameOf(c));
         }
     std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
     SideSpread spread(key, o, keyNumbers, format, shut);
@@ -649,9 +658,9 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
                     const int had = int(picked[size_t(other)].size());
                     pickMistakes(other, missing[size_t(side)]);
                     for (size_t k = size_t(had); k < picked[size_t(other)].size(); ++k) {
-                        Candidate& c = picked[size_t(other)][k];
-                        shut.push_back(c.shown);
-                        put(textOf(c), *c.name);
+                        const Candidate& c = picked[size_t(other)][k];
+                        shut.push_back(keys[c.at]);
+                        put(textOf(c), nameOf(c));
                         --missing[size_t(side)];
                     }
                     missing[size_t(other)] += missing[size_t(side)];
