@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
 

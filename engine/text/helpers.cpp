@@ -1,4 +1,5 @@
 #include "engine/text/helpers.h"
+#include "engine/text/valuekeys.h"
 
 #include <QDate>
 #include <QGuiApplication>

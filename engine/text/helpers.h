@@ -91,9 +91,6 @@ struct NumberToken {
     bool commas = false;
 };
 std::vector<NumberToken> NumbersIn(const std::string& s);
-// The same into `out` (emptied first): a caller that reads many texts keeps
-// one vector and its room.
-void NumbersIn(const std::string& s, std::vector<NumberToken>& out);
 // How two shown texts are compared. Numbers: every number by its value.
 // Fractions: as Numbers, and a fraction written "a/b" (two numbers around
 // one slash) by its quotient, so "2/10", "3/15" and "0.2" show one value;
@@ -106,10 +103,6 @@ std::string ChoiceValueKey(const std::string& text, ChoiceCompare how = ChoiceCo
 // The same, the numbers of `text` already read (NumbersIn(text)).
 std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToken>& numbers,
                            ChoiceCompare how = ChoiceCompare::Numbers);
-// ChoiceValueKey(FormatMoney(amount)), which is also that of
-// FormatMoneyCents(amount), without writing the amount out where it is a
-// whole number of cents.
-std::string MoneyValueKey(double amount);
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how = ChoiceCompare::Numbers);
 // How many characters of s equal ch (a ch of other than one character never matches).
 int CountChar(const std::string& s, const std::string& ch);

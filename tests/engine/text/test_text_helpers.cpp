@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "engine/text/helpers.h"
+#include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "platform/random.h"
 #include "platform/settings.h"
