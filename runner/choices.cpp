@@ -470,6 +470,8 @@ public:
         fromKey_ = s_.stepFromKey && step_ == s_.step;
         low_ = std::max(o.low, s_.low);
         high_ = std::min(o.high, s_.high);
+        money_ = writesMoney(format);
+        cents_ = money_ && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
     }
 
     // One value on the side `sign` (-1 below, +1 above): its text, or empty
@@ -503,6 +505,20 @@ private:
         if (sign * (v - key_) <= tolerance || v <= tolerance) return {};
         if (v < low_ - tolerance || v > high_ + tolerance) return {};
         if (s_.keyCanBe && !s_.keyCanBe(v)) return {};
+        if (long long cents = 0; money_ && WrittenInCents(v, cents)) {
+            // An amount in cents is one number, written whole or with two
+            // decimals: the value is checked as its text would be, and only
+            // the one taken is written.
+            NumberToken t;
+            t.value = v;
+            t.decimals = cents_ || cents % 100 != 0 ? 2 : 0;
+            numbers_.assign(1, t);
+            if (!writtenAlike(keyNumbers_, numbers_)) return {};
+            std::string shown = MoneyValueKey(v);
+            if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
+            shut_.push_back(std::move(shown));
+            return format_(v);
+        }
         std::string text = format_(v);
         NumbersIn(text, numbers_);
         if (!writtenAlike(keyNumbers_, numbers_)) return {};
@@ -518,7 +534,8 @@ private:
     const std::vector<NumberToken>& keyNumbers_;
     const std::function<std::string(double)>& format_;
     std::vector<std::string>& shut_;
-    std::vector<NumberToken> numbers_;  // the numbers of the value tried last
+    std::vector<NumberToken> numbers_;    // the numbers of the value tried last
+    bool money_ = false, cents_ = false;  // FormatMoney or FormatMoneyCents writes the values
     double step_ = 0.01, low_ = 0, high_ = 1e300;
     bool fromKey_ = false;
 };
