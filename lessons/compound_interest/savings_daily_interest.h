@@ -26,10 +26,9 @@ public:
         double answer() const { return type == 2 ? B : I; }
     };
     Problem p;
-    compound::DailyTable table;
+    const compound::DailyTable& table = compound::DailyCompoundInterestTable();
 
     std::string title() const override { return "Savings Accounts: Daily Interest"; }
-    void InitData() override;
     std::vector<std::string> conceptParagraphs() const override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;
