@@ -105,6 +105,7 @@ public:
     // and that give amounts of the key's form, from the 40 grid values
     // either side of the problem's (80 of them where none does).
     double spacing() {
+        if (spacing_ > 0) return spacing_;
         // The values not worked yet, worked together.
         std::array<double, 2 * kSpan + 1> xs, amounts;
         std::array<size_t, 2 * kSpan + 1> index;
@@ -132,7 +133,8 @@ public:
             const Value& value = known_[size_t(k + kSpan)];
             if (value.alike) kept += std::min(value.share, 1.0);
         }
-        return in_.grid * 80 / std::max(kept, 1.0);
+        spacing_ = in_.grid * 80 / std::max(kept, 1.0);
+        return spacing_;
     }
 
 private:
@@ -143,7 +145,8 @@ private:
     const WrongInput& in_;
     const std::function<int(double)>& form_;
     int keyForm_;
-    double perStep_;  // grid steps per unit of the input
+    double perStep_;      // grid steps per unit of the input
+    double spacing_ = 0;  // worked once
     std::array<Value, 2 * kSpan + 1> known_{};
     Value other_;
 

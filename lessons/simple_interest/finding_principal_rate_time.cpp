@@ -80,26 +80,29 @@ const ProblemShares& KeptShares() {
 Mistakes FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType) {
     const double I = q.interest, P = q.principal, R = q.rate / 100, T = q.months / 12;
     Mistakes m;
+    m.reserve(6);
     if (problemType == 1) {
         // P = I / RT worked wrongly.
-        m = {{"the time left out (the interest taken for one year)", RoundWhole(I / R)},
-             {"the months as tenths of a year (9 months as 0.9 year)", RoundWhole(I / (R * q.months / 10))},
-             {"the time fraction upside down", RoundWhole(I / (R / T))},
-             {"the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365))},
-             {"the interest added to the principal", P + I},
-             {"the interest taken from the principal", P - I}};
+        m.emplace_back("the time left out (the interest taken for one year)", RoundWhole(I / R));
+        m.emplace_back("the months as tenths of a year (9 months as 0.9 year)", RoundWhole(I / (R * q.months / 10)));
+        m.emplace_back("the time fraction upside down", RoundWhole(I / (R / T)));
+        m.emplace_back("the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365)));
+        m.emplace_back("the interest added to the principal", P + I);
+        m.emplace_back("the interest taken from the principal", P - I);
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
-        m = {{"the time left out (the interest taken for one year)", RoundCents(100 * I / P)},
-             {"the months as tenths of a year (9 months as 0.9 year)", RoundCents(100 * I / (P * q.months / 10))},
-             {"the time fraction upside down", RoundCents(100 * I / (P / T))},
-             {"the months as 30-day months over a 365-day year", RoundCents(100 * I / (P * 30 * q.months / 365))}};
+        m.emplace_back("the time left out (the interest taken for one year)", RoundCents(100 * I / P));
+        m.emplace_back("the months as tenths of a year (9 months as 0.9 year)",
+                       RoundCents(100 * I / (P * q.months / 10)));
+        m.emplace_back("the time fraction upside down", RoundCents(100 * I / (P / T)));
+        m.emplace_back("the months as 30-day months over a 365-day year",
+                       RoundCents(100 * I / (P * 30 * q.months / 365)));
     } else {
         // T = I / PR in years, then in months.
         const double years = I / (P * R);
-        m = {{"the years read as tenths (1.5 years as 15 months)", RoundCents(10 * years)},
-             {"the formula upside down (PR / I)", RoundCents(12 / years)},
-             {"the years taken for months", RoundCents(years)}};
+        m.emplace_back("the years read as tenths (1.5 years as 15 months)", RoundCents(10 * years));
+        m.emplace_back("the formula upside down (PR / I)", RoundCents(12 / years));
+        m.emplace_back("the years taken for months", RoundCents(years));
     }
     return m;
 }
@@ -142,11 +145,15 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     }
     const double key = v.ProblemType == 1 ? p.principal : v.ProblemType == 2 ? p.rate : p.months;
     const Mistakes mistakes = MistakesOf(p, v.ProblemType);
+    // Each mistake's answer as a choice shows it, written once.
+    std::vector<std::string> shown(mistakes.size());
+    for (size_t i = 0; i < mistakes.size(); ++i)
+        if (mistakes[i].value > 0) shown[i] = format(mistakes[i].value);
     v.ChoiceMistakes = {};
     for (size_t k = 2; k <= 4; ++k) {
-        for (const Mistake& m : mistakes)
-            if (m.value > 0 && format(m.value) == c[k]) {
-                v.ChoiceMistakes[k] = m.name;
+        for (size_t i = 0; i < mistakes.size(); ++i)
+            if (mistakes[i].value > 0 && shown[i] == c[k]) {
+                v.ChoiceMistakes[k] = mistakes[i].name;
                 break;
             }
         if (!v.ChoiceMistakes[k].empty()) continue;
