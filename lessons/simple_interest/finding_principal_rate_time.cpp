@@ -1,6 +1,7 @@
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -111,12 +112,15 @@ namespace {
 // The number a choice shows ("$10,500", "8.25%", "9 months").
 double ShownNumber(const std::string& text) {
     std::string digits;
+    digits.reserve(text.size());
     for (char c : text)
         if ((c >= '0' && c <= '9') || c == '.')
             digits += c;
         else if (c == ' ')
             break;
-    return digits.empty() ? 0 : std::stod(digits);
+    double x = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), x);
+    return x;
 }
 }  // namespace
 
@@ -145,19 +149,27 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     }
     const double key = v.ProblemType == 1 ? p.principal : v.ProblemType == 2 ? p.rate : p.months;
     const Mistakes mistakes = MistakesOf(p, v.ProblemType);
-    // Each mistake's answer as a choice shows it, written once.
+    // Whether a choice shows mistake i's answer: only where the number it
+    // shows lies within a cent of the answer can it be written alike (the
+    // choices write amounts to the cent or more closely). Each answer is
+    // written once, when first asked for.
     std::vector<std::string> shown(mistakes.size());
-    for (size_t i = 0; i < mistakes.size(); ++i)
-        if (mistakes[i].value > 0) shown[i] = format(mistakes[i].value);
+    auto shows = [&](size_t i, const std::string& choice, double number) {
+        const double x = mistakes[i].value;
+        if (!(x > 0) || std::fabs(number - x) > 0.01 + 1e-9 * x) return false;
+        if (shown[i].empty()) shown[i] = format(x);
+        return shown[i] == choice;
+    };
     v.ChoiceMistakes = {};
     for (size_t k = 2; k <= 4; ++k) {
+        const double number = ShownNumber(c[k]);
         for (size_t i = 0; i < mistakes.size(); ++i)
-            if (mistakes[i].value > 0 && shown[i] == c[k]) {
+            if (shows(i, c[k], number)) {
                 v.ChoiceMistakes[k] = mistakes[i].name;
                 break;
             }
         if (!v.ChoiceMistakes[k].empty()) continue;
-        const double off = ShownNumber(c[k]) - key;
+        const double off = number - key;
         const double by = std::fabs(off);
         const std::string how =
             v.ProblemType == 1 ? FormatMoney(by) + (off > 0 ? " too high" : " too low")
