@@ -110,6 +110,9 @@ constexpr int kCostWindow = 12;
 // size nor their digits tell them from the key. No distractor is an amount
 // the statement rules out (`allowed`); where the window holds too few
 // others, it grows, and past the range only costs above `salvage` count.
+// `format` writes every amount as a text of its own that shows its own
+// value (money, a rate to the thousandth): amounts are compared as numbers
+// and only the choices shown are written.
 struct ScheduleBounds;
 void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, int window,
                  const std::function<double(double)>& answerFor, const ScheduleBounds& allowed,
@@ -129,20 +132,34 @@ struct ScheduleBounds {
 // What a lesson's question gives for another cost: its problem worked again
 // with that cost and what follows from it (the depreciable amount, the rate
 // per unit), the schedule filled anew, then the problem put back as drawn.
+// Schedule() writes the schedule alone, so only the cost, what follows from
+// it and the schedule are kept aside and put back (not the texts).
 template <class Lesson>
 double AnswerForCost(Lesson& lesson, double cost) {
     auto& p = lesson.p;
-    const auto drawn = p;
+    YearSchedule& schedule = p;
+    const YearSchedule drawnSchedule = schedule;
+    const double drawnCost = p.cost;
+    double drawnDepreciable = 0, drawnPerUnit = 0;
     p.cost = cost;
-    if constexpr (requires { p.depreciable; }) p.depreciable = cost - p.salvage;
-    if constexpr (requires { p.perUnit; }) p.perUnit = Round3(p.depreciable / p.life);
+    if constexpr (requires { p.depreciable; }) {
+        drawnDepreciable = p.depreciable;
+        p.depreciable = cost - p.salvage;
+    }
+    if constexpr (requires { p.perUnit; }) {
+        drawnPerUnit = p.perUnit;
+        p.perUnit = Round3(p.depreciable / p.life);
+    }
     lesson.Schedule();
     double a = 0;
     if constexpr (requires { lesson.Answer(); })
         a = lesson.Answer();
     else
         a = p.answer();
-    p = drawn;
+    schedule = drawnSchedule;
+    p.cost = drawnCost;
+    if constexpr (requires { p.depreciable; }) p.depreciable = drawnDepreciable;
+    if constexpr (requires { p.perUnit; }) p.perUnit = drawnPerUnit;
     return a;
 }
 
