@@ -150,11 +150,25 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
         o.spread.step = keyRound;
         o.spread.keyCanBe = endsAlike;
     }
+    // Where keys keep to a coarse grid of their own, the window holds few
+    // of its values and most spread draws fall on one a choice shows
+    // already. Such a value (or an avoided one) is refused before it is
+    // written out: MistakeChoices would write it and read it back only to
+    // refuse it. The distractors' slots are emptied before each draw, so
+    // that only its own choices count.
+    if (rules.keyCanBe)
+        o.spread.keyCanBe = [&v, &avoided, canBe = std::move(o.spread.keyCanBe)](double x) {
+            if (!canBe(x)) return false;
+            for (size_t c = 2; c <= 4; ++c)
+                if (!v.Choices[c].empty() && Shown(v.Choices[c]) == x) return false;
+            return std::find(avoided.begin(), avoided.end(), x) == avoided.end();
+        };
     // A set where the key alone stands out (nearest the typical key, the
     // middle choice nearest the midrange, related to the others by whole
     // percent changes) is drawn again now and then, so that the key does
     // so no more often than another choice.
     for (int attempt = 0;; ++attempt) {
+        for (size_t c = 2; c <= 4; ++c) v.Choices[c].clear();
         MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
         if (attempt == rules.redraws) break;
         const std::array<double, 4> x = Amounts(v.Choices);
