@@ -61,20 +61,6 @@ void DrawSalvage(double cost, std::string& word, double& salvage) {
     }
 }
 
-void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
-                  YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation) {
-    yearDepreciation.fill(0);
-    accumDepreciation.fill(0);
-    bookValue.fill(0);
-    bookValue[0] = cost;
-    for (int y = 1; y <= k; ++y) {
-        const size_t i = size_t(y);
-        yearDepreciation[i] = depreciation(y, bookValue[i - 1]);
-        bookValue[i] = bookValue[i - 1] - yearDepreciation[i];
-        accumDepreciation[i] = cost - bookValue[i];
-    }
-}
-
 int GatedProblemType(int lesson) {
     if (gSessionCount[7][size_t(lesson)] < 3) return 1;
     return int(Rand(1, 4));

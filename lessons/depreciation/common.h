@@ -30,8 +30,21 @@ using YearAmounts = std::array<double, 11>;
 // (of the year and the book value at its start), the book value at its end
 // the start less it, the accumulated depreciation the cost less the book
 // value. Every other entry 0, but the book value at the start: the cost.
+// (Inline: the choices fill schedules of many other costs.)
+template <class Depreciation>  // double(int year, double startBook)
 void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
-                  YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation);
+                  YearAmounts& bookValue, const Depreciation& depreciation) {
+    yearDepreciation.fill(0);
+    accumDepreciation.fill(0);
+    bookValue.fill(0);
+    bookValue[0] = cost;
+    for (int y = 1; y <= k; ++y) {
+        const size_t i = size_t(y);
+        yearDepreciation[i] = depreciation(y, bookValue[i - 1]);
+        bookValue[i] = bookValue[i - 1] - yearDepreciation[i];
+        accumDepreciation[i] = cost - bookValue[i];
+    }
+}
 
 // What every problem of the unit holds: its type, and the asset bought with
 // its company and cost.
