@@ -50,7 +50,14 @@ const std::string& SumOfYearsDigitsDepreciation::DepFraction(int life, int year)
 int SumOfYearsDigitsDepreciation::FractionNumerator(int life, int year) { return DepFraction(life, year)[0] - '0'; }
 
 int SumOfYearsDigitsDepreciation::FractionDenominator(int life, int year) {
-    return std::stoi(DepFraction(life, year).substr(2));
+    // Read from the table once: the schedule asks for it at every cost tried.
+    static const std::array<std::array<int, 6>, 9> t = [] {
+        std::array<std::array<int, 6>, 9> d{};
+        for (size_t L = 3; L <= 8; ++L)
+            for (size_t y = 1; y <= 5; ++y) d[L][y] = std::stoi(DepFraction(int(L), int(y)).substr(2));
+        return d;
+    }();
+    return t[size_t(life)][size_t(year)];
 }
 
 const std::string& SumOfYearsDigitsDepreciation::DigitSumText(int life) {
