@@ -90,13 +90,15 @@ inline void measureIdle(const std::string& stage, std::function<void()> next) {
 // for it; without one, the first window exposed), and "painted_ns" once a
 // mapped window has had its first paint (its text drawn, so its fonts
 // loaded, and the picture handed to the screen); then ends the process
-// there (endAtPaint) or runs `then` from the event loop. Gives up after 60 s.
+// there (endAtPaint) or runs `then` from the event loop. Gives up when no
+// frame is painted within 60 s.
 class MapWatcher : public QObject, public QAbstractNativeEventFilter {
 public:
     MapWatcher(bool endAtPaint, std::function<void()> then) : endAtPaint_(endAtPaint), then_(std::move(then)) {
         std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
-        QTimer::singleShot(60000, [] {
+        QTimer::singleShot(60000, this, [this] {
+            if (painted_) return;  // a slow run (under a profiler) goes on
             std::fprintf(stderr, "gave up after 60 s without a mapped window\n");
             finish(1);
         });
