@@ -1,5 +1,7 @@
 #include "lessons/loans/early_payoffs.h"
 
+#include <algorithm>
+
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
 #include "runner/random.h"
@@ -120,53 +122,47 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         MoneyMistakeChoices(v, p.due, mistakes, paidDown, RoundCents(p.P + interest(p.P, p.term)));
         return;
     }
-    // The refund and payoff worked with the months left miscounted (the
-    // payment times the wrong number of months; the problems leave 6 to 11
-    // months), or the rule of 78's fraction worked wrongly, with the payoff
-    // that follows from such a refund.
-    const double F = p.F, n = p.n, k = p.k, M = p.M;
-    auto refund = [F, n](double left, double top, double bottom) {
-        return RoundCents(((F * left) / n) * (top / bottom));
+    // The refund worked with the rule of 78's fractions set up or rounded
+    // wrongly; the payoff of every choice is the remaining payments less its
+    // refund, as the student then works it, so that every choice makes up
+    // the payments the statement leaves.
+    const double F = p.F, n = p.n, k = p.k, e = n - k;
+    // The charge times a first fraction times a second, worked and rounded
+    // as the key's refund is.
+    auto refund = [F](double top1, double bottom1, double top2, double bottom2) {
+        return RoundCents(((F * top1) / bottom1) * (top2 / bottom2));
     };
-    auto mistake = [](const std::string& name, double refund, double payments, double weight) {
-        return Mistake(name, refund, PayoffChoice(refund, RoundCents(RoundCents(payments) - refund)), weight);
+    auto twoPlaces = [](double x) { return RoundToMultiple(x, 0.01); };
+    Mistakes mistakes{
+        // Below the key.
+        {"the 1s left out of the second fraction", refund(k, n, k, n)},
+        {"the 1s subtracted in the second fraction", refund(k, n, k - 1, n - 1)},
+        {"the 1 left out of the second fraction's top", refund(k, n, k, 1 + n)},
+        {"the months left's digits summed to one short", refund(k - 1, n, k, 1 + n)},
+        {"the payments' digits summed one too far", refund(k, 1 + n, 1 + k, 2 + n)},
+        {"the payments of a loan a year longer on the bottom", refund(k, n + 12, 1 + k, n + 13)},
+        // Above it.
+        {"the 1 left out of the second fraction's bottom", refund(k, n, 1 + k, n)},
+        {"the payments' digits summed to one short", refund(k, n - 1, 1 + k, n)},
+        {"the months left's digits summed one too far", refund(k + 1, n, k + 2, 1 + n)},
+        {"the 1s added in the first fraction too", refund(1 + k, 1 + n, 1 + k, 1 + n)},
+        {"the payments of a loan a year shorter on the bottom", refund(k, n - 12, 1 + k, n - 11)},
+        {"the months paid on top instead of the months left", refund(e, n, 1 + e, 1 + n)},
+        // Either way.
+        {"each fraction rounded to two places", RoundCents(F * twoPlaces(k / n) * twoPlaces((1 + k) / (1 + n)))},
+        {"the fractions' product rounded to two places", RoundCents(F * twoPlaces((k / n) * ((1 + k) / (1 + n))))},
     };
-    static const char* const kFewer[] = {"",
-                                         "one month fewer left",
-                                         "two months fewer left",
-                                         "three months fewer left",
-                                         "four months fewer left",
-                                         "five months fewer left"};
-    static const char* const kMore[] = {"",
-                                        "one month more left",
-                                        "two months more left",
-                                        "three months more left",
-                                        "four months more left",
-                                        "five months more left"};
-    Mistakes mistakes;
-    for (int left = 6; left <= 11; ++left)
-        if (left != p.k)
-            mistakes.push_back(mistake(left < p.k ? kFewer[p.k - left] : kMore[left - p.k],
-                                       refund(left, 1 + left, 1 + n), left * M, 1));
-    // The sum of the digits 1 to m, the rule of 78's weights.
-    auto digits = [](double m) { return m * (m + 1) / 2; };
-    auto share = [F](double top, double bottom) { return RoundCents(F * top / bottom); };
-    const double rare = 0.1;
-    mistakes.insert(
-        mistakes.end(),
-        {
-            mistake("the 1s left out of the second fraction", share(k * k, n * n), k * M, rare),
-            mistake("the months left's digits summed to one short", share(digits(k - 1), digits(n)), k * M, rare),
-            mistake("the months left's digits summed one too far", share(digits(k + 1), digits(n)), k * M, rare),
-            mistake("the payments' digits summed to one short", share(digits(k), digits(n - 1)), k * M, rare),
-            mistake("the payments' digits summed one too far", share(digits(k), digits(n + 1)), k * M, rare),
-        });
+    // A refund far from the key shows itself by its size: the farther, the
+    // rarer, and none beyond about twice or half the key (the charge shared
+    // evenly, the fraction upside down, the fractions of the total of the
+    // payments or of the amount financed all lie farther).
+    WeighByRatioDistance(mistakes, p.R, 0.4, 1.75);
     MistakeOptions o;
     // A refund of part of the finance charge (what the payments add up to
-    // beyond the amount financed).
+    // beyond the amount financed) that leaves something to pay.
     o.low = 0.01;
-    o.high = F;
-    o.drawRank = false;
+    o.high = std::min(F, RoundCents(p.Rem - 0.01));
+    o.noPercentChanges = true;
     o.spread.scale = ChoiceSpread::Scale::Ratio;
     o.spread.width = 1.3;
     o.spread.step = 0.01;
