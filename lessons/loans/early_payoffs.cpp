@@ -118,14 +118,15 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
             return RoundCents(principal + interest(principal, after, year));
         };
         const double paidDown = p.P - p.pay;
-        Mistakes mistakes{
-            {"the interest to the payment left out", RoundCents(paidDown + interest(paidDown, p.t2))},
-            {"a 365-day year", worked(p.t1, p.t2, 365)},
-            {"the days before and after the payment swapped", worked(p.t2, p.t1, 360)},
-            {"the days to the payment used after it too", RoundCents(p.P2 + interest(p.P2, p.t1))},
-            {"interest after the payment for the whole term", RoundCents(p.P2 + interest(p.P2, p.term))},
-            {"the interest to the payment owed again at maturity", RoundCents(p.due + p.I1)},
-        };
+        Mistakes mistakes;
+        mistakes.reserve(6);
+        mistakes.emplace_back("the interest to the payment left out", RoundCents(paidDown + interest(paidDown, p.t2)));
+        mistakes.emplace_back("a 365-day year", worked(p.t1, p.t2, 365));
+        mistakes.emplace_back("the days before and after the payment swapped", worked(p.t2, p.t1, 360));
+        mistakes.emplace_back("the days to the payment used after it too", RoundCents(p.P2 + interest(p.P2, p.t1)));
+        mistakes.emplace_back("interest after the payment for the whole term",
+                              RoundCents(p.P2 + interest(p.P2, p.term)));
+        mistakes.emplace_back("the interest to the payment owed again at maturity", RoundCents(p.due + p.I1));
         // More than the face value less the payment, and no more than the
         // face value with its interest for the whole term.
         MoneyMistakeChoices(v, p.due, mistakes, paidDown, RoundCents(p.P + interest(p.P, p.term)));
