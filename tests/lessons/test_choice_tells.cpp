@@ -40,11 +40,13 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // Payoffs with the months left miscounted: the refund and the payoff
-    // of another number of months, which do not make up the remaining
-    // payments the statement gives (refunds from a wrong fraction alone are
-    // told by their last digits).
-    {"EARLY PAYOFFS OF LOANS", 3, 2, 29.1, 16401},
+    // Payoffs: every choice makes up the remaining payments, so the last
+    // digits of a refund and its payoff together name one refund of one
+    // problem. The problems repeat (about 3,700 different ones over the
+    // seeds, nearly every one seen again), and a student who remembers the
+    // last digits of each problem's key picks it out wherever the same
+    // problem comes back; every other strategy stays under its limit.
+    {"EARLY PAYOFFS OF LOANS", 3, 2, 65.8, 0},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
