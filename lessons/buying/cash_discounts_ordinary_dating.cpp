@@ -287,8 +287,3 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
 }
 
 void CashDiscountsOrdinaryDating::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Cash_Discounts_Ordinary_Dating_Method_RunLesson() {
-    CashDiscountsOrdinaryDating lesson;
-    RunLesson(lesson);
-}

@@ -237,8 +237,3 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
 }
 
 void CashDiscountsOtherDating::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Cash_Discounts_Other_Dating_Methods_RunLesson() {
-    CashDiscountsOtherDating lesson;
-    RunLesson(lesson);
-}

@@ -211,8 +211,3 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
 }
 
 void InvoicesAndTradeDiscounts::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Invoices_and_Trade_Discounts_RunLesson() {
-    InvoicesAndTradeDiscounts lesson;
-    RunLesson(lesson);
-}

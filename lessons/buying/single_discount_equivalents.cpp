@@ -193,8 +193,3 @@ Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
 }
 
 void SingleDiscountEquivalents::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Single_Discount_Equivalents_RunLesson() {
-    SingleDiscountEquivalents lesson;
-    RunLesson(lesson);
-}

@@ -159,8 +159,3 @@ Solution CompoundInterest::BuildSolution() const {
 }
 
 void CompoundInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Compound_Interest_RunLesson() {
-    CompoundInterest lesson;
-    RunLesson(lesson);
-}

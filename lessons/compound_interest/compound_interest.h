@@ -42,6 +42,3 @@ public:
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Compound_Interest_RunLesson();

@@ -292,8 +292,3 @@ Solution PresentValue::BuildSolution() const {
 }
 
 void PresentValue::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Present_Value_RunLesson() {
-    PresentValue lesson;
-    RunLesson(lesson);
-}

@@ -58,6 +58,3 @@ public:
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Present_Value_RunLesson();

@@ -288,8 +288,3 @@ Solution SavingsDailyInterest::BuildSolution() const {
 }
 
 void SavingsDailyInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Savings_Accounts_Daily_Interest_RunLesson() {
-    SavingsDailyInterest lesson;
-    RunLesson(lesson);
-}

@@ -50,6 +50,3 @@ public:
 
 // "July 10".
 std::string MonthDayText(int month, int day);
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Savings_Accounts_Daily_Interest_RunLesson();

@@ -333,11 +333,6 @@ Solution DecliningBalanceDepreciation::BuildSolution() const {
 
 void DecliningBalanceDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
-void Declining_Balance_Method_RunLesson() {
-    DecliningBalanceDepreciation lesson;
-    RunLesson(lesson);
-}
-
 ScheduleEnd accelerated::WorkDecliningBalance(double cost, double salvage, double rate, int years, double base) {
     ScheduleEnd end{0, cost};
     for (int i = 1; i <= years; ++i) {

@@ -39,9 +39,6 @@ public:
     depreciation::Solution BuildSolution() const;
 };
 
-// One visit of the lesson (the course dispatch calls it by its title).
-void Declining_Balance_Method_RunLesson();
-
 // What the accelerated methods (declining balance and MACRS) share in their
 // answer choices.
 namespace accelerated {

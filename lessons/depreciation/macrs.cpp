@@ -417,8 +417,3 @@ Solution MacrsDepreciation::BuildSolution() const {
 }
 
 void MacrsDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void MACRS_Method_RunLesson() {
-    MacrsDepreciation lesson;
-    RunLesson(lesson);
-}

@@ -368,8 +368,3 @@ Solution StraightLineDepreciation::BuildSolution() const {
 }
 
 void StraightLineDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Straight_Line_Depreciation_RunLesson() {
-    StraightLineDepreciation lesson;
-    RunLesson(lesson);
-}

@@ -244,8 +244,3 @@ Solution SumOfYearsDigitsDepreciation::BuildSolution() const {
 }
 
 void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Sum_of_the_Years_Digits_Method_RunLesson() {
-    SumOfYearsDigitsDepreciation lesson;
-    RunLesson(lesson);
-}

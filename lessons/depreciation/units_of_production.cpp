@@ -334,8 +334,3 @@ Solution UnitsOfProductionDepreciation::BuildSolution() const {
 }
 
 void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Units_of_Production_Method_RunLesson() {
-    UnitsOfProductionDepreciation lesson;
-    RunLesson(lesson);
-}

@@ -406,8 +406,3 @@ Solution EarlyPayoffs::BuildSolution(int problemType) const {
 }
 
 void EarlyPayoffs::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Early_Payoffs_of_Loans_RunLesson() {
-    EarlyPayoffs lesson;
-    RunLesson(lesson);
-}

@@ -64,6 +64,3 @@ public:
     std::string StatementText(int problemType) const;
     loans::Solution BuildSolution(int problemType) const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Early_Payoffs_of_Loans_RunLesson();

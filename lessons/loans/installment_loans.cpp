@@ -304,8 +304,3 @@ Solution InstallmentLoans::BuildSolution(int problemType) const {
 }
 
 void InstallmentLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Installment_Loans_RunLesson() {
-    InstallmentLoans lesson;
-    RunLesson(lesson);
-}

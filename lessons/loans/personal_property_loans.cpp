@@ -246,8 +246,3 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
 }
 
 void PersonalPropertyLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Personal_Property_Loans_RunLesson() {
-    PersonalPropertyLoans lesson;
-    RunLesson(lesson);
-}

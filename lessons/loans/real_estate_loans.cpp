@@ -287,8 +287,3 @@ Solution RealEstateLoans::BuildSolution(int problemType) const {
 }
 
 void RealEstateLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Real_Estate_Loans_RunLesson() {
-    RealEstateLoans lesson;
-    RunLesson(lesson);
-}

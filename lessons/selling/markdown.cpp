@@ -451,8 +451,3 @@ Solution Markdown::BuildSolution(int type) const {
 }
 
 void Markdown::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Markdown_RunLesson() {
-    Markdown lesson;
-    RunLesson(lesson);
-}

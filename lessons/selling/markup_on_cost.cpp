@@ -257,8 +257,3 @@ const MarkupBase kCost{
 }  // namespace
 
 MarkupOnCost::MarkupOnCost() : MarkupLesson(kCost) {}
-
-void Markup_on_Cost_RunLesson() {
-    MarkupOnCost lesson;
-    RunLesson(lesson);
-}

@@ -225,8 +225,3 @@ const MarkupBase kSellingPrice{
 }  // namespace
 
 MarkupOnSellingPrice::MarkupOnSellingPrice() : MarkupLesson(kSellingPrice) {}
-
-void Markup_on_Selling_Price_RunLesson() {
-    MarkupOnSellingPrice lesson;
-    RunLesson(lesson);
-}

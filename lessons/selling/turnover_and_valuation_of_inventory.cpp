@@ -342,8 +342,3 @@ Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
 }
 
 void TurnoverAndValuationOfInventory::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Turnover_and_Valuation_of_Inventory_RunLesson() {
-    TurnoverAndValuationOfInventory lesson;
-    RunLesson(lesson);
-}

@@ -51,6 +51,3 @@ public:
     const std::array<std::array<std::array<std::string, 4>, 3>, 7>& itemName = InventoryItemNames();
     std::array<std::array<std::array<int, 3>, 3>, 7> priceRange{};
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Turnover_and_Valuation_of_Inventory_RunLesson();

@@ -191,8 +191,3 @@ Solution BasicsOfSimpleInterest::BuildSolution(int problemType) const {
 }
 
 void BasicsOfSimpleInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Basics_of_Simple_Interest_RunLesson() {
-    BasicsOfSimpleInterest lesson;
-    RunLesson(lesson);
-}

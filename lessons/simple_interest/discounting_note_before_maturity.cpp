@@ -217,8 +217,3 @@ Solution DiscountingNoteBeforeMaturity::BuildSolution(int) const {
 }
 
 void DiscountingNoteBeforeMaturity::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Discounting_Note_Before_Maturity_RunLesson() {
-    DiscountingNoteBeforeMaturity lesson;
-    RunLesson(lesson);
-}

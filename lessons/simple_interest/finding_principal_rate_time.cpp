@@ -267,8 +267,3 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
 }
 
 void FindingPrincipalRateAndTime::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Finding_Principal_Rate_And_Time_RunLesson() {
-    FindingPrincipalRateAndTime lesson;
-    RunLesson(lesson);
-}

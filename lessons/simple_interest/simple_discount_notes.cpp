@@ -425,8 +425,3 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
 }
 
 void SimpleDiscountNotes::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Simple_Discount_Notes_RunLesson() {
-    SimpleDiscountNotes lesson;
-    RunLesson(lesson);
-}

@@ -656,8 +656,3 @@ Solution FireInsurance::BuildSolution() const {
 }
 
 void FireInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Fire_Insurance_RunLesson() {
-    FireInsurance lesson;
-    RunLesson(lesson);
-}

@@ -424,8 +424,3 @@ Solution MotorVehicleInsurance::BuildSolution(int type) const {
 }
 
 void MotorVehicleInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Motor_Vehicle_Insurance_RunLesson() {
-    MotorVehicleInsurance lesson;
-    RunLesson(lesson);
-}

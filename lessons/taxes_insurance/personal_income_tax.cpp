@@ -379,8 +379,3 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
 }
 
 void PersonalIncomeTax::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Personal_Income_Tax_RunLesson() {
-    PersonalIncomeTax lesson;
-    RunLesson(lesson);
-}

@@ -193,8 +193,3 @@ Solution PropertyTax::BuildSolution() const {
 }
 
 void PropertyTax::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Property_Tax_RunLesson() {
-    PropertyTax lesson;
-    RunLesson(lesson);
-}
