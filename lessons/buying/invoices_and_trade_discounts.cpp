@@ -13,7 +13,7 @@ std::vector<std::string> InvoicesAndTradeDiscounts::conceptParagraphs() const {
     return {"A \\ytrade discount\\z is a discount offered by a manufacturer or wholesaler "
             "to a reseller or retail store.  The reseller then charges a higher price "
             "to its customers in order to make a profit.",
-            "Trade discounts may be a \\ysingle discount\\z, such as 33%, or they may be a \\yseries discount\\z,"
+            "Trade discounts may be a \\ysingle discount\\z, such as 33%, or they may be a \\yseries discount\\z, "
             "such as 25/15, in which several discounts are combined.",
             "In this lesson we will learn how to calculate the net cost to the reseller "
             "when a trade discount is offered.  We will also learn to calculate the \\ynet cost equivalent\\z "
