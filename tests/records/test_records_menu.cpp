@@ -59,7 +59,11 @@ private slots:
         QVERIFY(d.dialog()->inherits("frmLogo"));
         // The splash shows its picture: two ledger pages and a red graph
         // on them.
-        const QImage splash = qobject_cast<frmLogo*>(d.dialog())->Picture1->grab().toImage();
+        // (The window's first frame draws the picture; the second shows it.)
+        auto* logo = qobject_cast<frmLogo*>(d.dialog());
+        logo->grab();
+        const QImage splash =
+            logo->grab(QRect(logo->Picture1->mapTo(logo, QPoint(0, 0)), logo->Picture1->size())).toImage();
         int paper = 0, graph = 0;
         for (int y = 0; y < splash.height(); ++y)
             for (int x = 0; x < splash.width(); ++x) {

@@ -290,7 +290,9 @@ bool ProgramDriver::openMenu(bool skipLogin) {
             }
         if (!passed) break;
     }
-    if (waiting_ != Waiting::Idle) qWarning("ProgramDriver: the menu opened with a window over it");
+    if (waiting_ != Waiting::Idle)
+        qWarning("ProgramDriver: the menu opened with a window over it: %s %s",
+                 dialog() ? dialog()->metaObject()->className() : "-", qPrintable(dialogText()));
     return MenuWindowLoaded() && MenuWindow().isVisible() && waiting_ == Waiting::Idle;
 }
 
@@ -429,19 +431,29 @@ bool ProgramDriver::pressEsc() {
 
 namespace {
 // The clicks that reach a menu entry the way a student does: its title on
-// the window's menu bar, then any submenus, then the entry itself. Empty
-// when one of them is not on screen, hidden or disabled.
-std::vector<std::pair<QWidget*, QAction*>> clicksTo(QAction* a) {
-    std::vector<std::pair<QWidget*, QAction*>> path;
-    for (QAction* step = a; step;) {
-        QWidget* holder = nullptr;
-        for (QObject* o : step->associatedObjects())
-            if (auto* w = qobject_cast<QWidget*>(o); w && (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w)))
-                holder = w;
-        if (!holder || !step->isVisible() || !step->isEnabled()) return {};
-        path.insert(path.begin(), {holder, step});
-        if (auto* bar = qobject_cast<QMenuBar*>(holder)) return bar->isVisible() ? path : decltype(path){};
-        step = static_cast<QMenu*>(holder)->menuAction();
+// the window's menu bar, then any submenus, then the entry itself. Empty,
+// with what stands in the way in `why`, when no such way is open: an entry
+// hidden or disabled on it, or a menu bar not on screen.
+std::vector<std::pair<QWidget*, QAction*>> clicksTo(QAction* a, QString& why, int depth = 0) {
+    const QString name = "\"" + a->text() + "\"";
+    if (!a->isVisible() || !a->isEnabled()) {
+        why = name + (a->isVisible() ? " is disabled" : " is hidden");
+        return {};
+    }
+    why = name + " is on no menu of a menu bar";
+    for (QObject* o : a->associatedObjects()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(o)) {
+            if (bar->isVisible()) return {{bar, a}};
+            why = "the menu bar of " + name + " is not on screen";
+        } else if (auto* menu = qobject_cast<QMenu*>(o); menu && depth < 8) {
+            QString inner;
+            auto path = clicksTo(menu->menuAction(), inner, depth + 1);
+            if (!path.empty()) {
+                path.emplace_back(menu, a);
+                return path;
+            }
+            if (menu->menuAction()->associatedObjects().size()) why = inner;
+        }
     }
     return {};
 }
@@ -453,9 +465,10 @@ QRect placeOf(QWidget* holder, QAction* a) {
 }  // namespace
 
 bool ProgramDriver::trigger(QAction* a) {
-    const auto path = a ? clicksTo(a) : decltype(clicksTo(a)){};
+    QString why = "no menu entry";
+    const auto path = a ? (why.clear(), clicksTo(a, why)) : std::vector<std::pair<QWidget*, QAction*>>{};
     if (path.empty()) {
-        qWarning("ProgramDriver: menu entry missing, hidden, disabled or not on the window's menu bar");
+        qWarning("ProgramDriver: a student cannot reach this menu entry: %s", qPrintable(why));
         return false;
     }
     // Each click opens the next menu; the last one chooses the entry.
