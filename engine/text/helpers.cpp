@@ -259,6 +259,32 @@ int DecimalPlaces(const std::string& s) {
     return dot == std::string::npos ? 0 : int(s.size() - dot - 1);
 }
 
+const std::array<std::string, 13>& MonthNames() {
+    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May",     "June",
+                                               "July", "August",  "September", "October", "November", "December"};
+    return t;
+}
+
+const std::array<std::string, 13>& MonthAbbreviations() {
+    static const std::array<std::string, 13> t{"",     "Jan.", "Feb.", "Mar.", "Apr.", "May", "June",
+                                               "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
+    return t;
+}
+
+const std::array<int, 13>& DaysInMonth() {
+    static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return t;
+}
+
+std::pair<int, int> DayAfter(int month, int day, int days) {
+    int m = month, d = day + days;
+    while (m < 12 && d > DaysInMonth()[size_t(m)]) {
+        d -= DaysInMonth()[size_t(m)];
+        ++m;
+    }
+    return {m, d};
+}
+
 int DaysBetween(double month1, double day1, double month2, double day2) {
     // Within one year the count is the days before each month (2015 is a
     // common year) and the days: days past a month's end roll over into the

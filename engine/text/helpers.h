@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -82,6 +84,15 @@ inline bool IsWholeNumber(double x) {
     return double(static_cast<long long>(x)) == x;
 }
 inline bool IsNotWholeNumber(double x) { return !IsWholeNumber(x); }
+// The calendar of one common (non-leap) year, months 1..12 (index 0 is
+// empty): the months' names, their abbreviations as the lessons print them
+// ("Jan.", "May", "June", "Sep."), and their lengths.
+const std::array<std::string, 13>& MonthNames();
+const std::array<std::string, 13>& MonthAbbreviations();
+const std::array<int, 13>& DaysInMonth();
+// The month and day `days` days after month/day in the same year; a date
+// past the year's end stays in December (day 32 and on).
+std::pair<int, int> DayAfter(int month, int day, int days);
 // Days from month1/day1 to month2/day2 of one common (non-leap) year;
 // negative when the second date is earlier.
 int DaysBetween(double month1, double day1, double month2, double day2);

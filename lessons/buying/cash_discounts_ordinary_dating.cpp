@@ -43,7 +43,7 @@ void CashDiscountsOrdinaryDating::GenerateProblem(Visit& v) {
         } while (p.day >= 10 && p.day <= 13 && ++tries < kMaxRedraws);
         if (p.day >= 10 && p.day <= 13) p.day = 9;
     }
-    p.invoiceDateText = MonthAbbrev()[size_t(p.month)] + " " + std::to_string(p.day);
+    p.invoiceDateText = MonthAbbreviations()[size_t(p.month)] + " " + std::to_string(p.day);
     p.invoiceAmount = Rand(150, 400);
     p.shipping = RoundCents(p.invoiceAmount * Rand(2, 4) / 100);
     const int width = v.ProblemType == 1 ? 25 : 28;
@@ -178,7 +178,7 @@ AnswerBoxParams CashDiscountsOrdinaryDating::answerBoxParams(const Visit&) const
 
 Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     const int size = problemType == 1 ? 16 : 15;
-    const auto& full = MonthFullName();
+    const auto& full = MonthNames();
     Solution sol;
     sol.wiperRow = 20.5;
     const std::string firstDate = DateAfterDays(p.month, p.day, 10);

@@ -415,32 +415,10 @@ void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& d
     choices[4] = wrongDate + "  " + w;
 }
 
-const std::array<std::string, 13>& MonthAbbrev() {
-    static const std::array<std::string, 13> t{"",     "Jan.", "Feb.", "Mar.", "Apr.", "May", "June",
-                                               "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
-    return t;
-}
-
-const std::array<std::string, 13>& MonthFullName() {
-    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May",     "June",
-                                               "July", "August",  "September", "October", "November", "December"};
-    return t;
-}
-
-const std::array<int, 13>& DaysInMonth() {
-    static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return t;
-}
-
 std::string DateAfterDays(int month, int day, int days) {
-    int n = day + days, m = month;
-    // The draws keep every date within the year; a later date stays in
-    // December rather than reading past the tables.
-    while (m < 12 && n > DaysInMonth()[size_t(m)]) {
-        n -= DaysInMonth()[size_t(m)];
-        ++m;
-    }
-    return MonthAbbrev()[size_t(m)] + " " + std::to_string(n);
+    // The draws keep every date within the year.
+    const auto [m, n] = DayAfter(month, day, days);
+    return MonthAbbreviations()[size_t(m)] + " " + std::to_string(n);
 }
 
 void PrintStatement(const std::string& text, double rightMargin) {

@@ -256,10 +256,6 @@ inline int OtherCashDiscountPercent(int percent) { return 5 - percent; }
 
 // ---- Calendar of one year of 365 days, no year ----
 
-const std::array<std::string, 13>& MonthAbbrev();    // 1..12: "Jan." .. "Dec."
-const std::array<std::string, 13>& MonthFullName();  // 1..12
-const std::array<int, 13>& DaysInMonth();            // 1..12, February 28
-
 // The date days after month/day: "Mar. 31". A sum equal to the month's
 // length stays in that month.
 std::string DateAfterDays(int month, int day, int days);

@@ -9,18 +9,6 @@
 
 using namespace compound;
 
-namespace {
-const std::array<std::string, 13>& MonthNames() {
-    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May",     "June",
-                                               "July", "August",  "September", "October", "November", "December"};
-    return t;
-}
-const std::array<int, 13>& MonthLengths() {
-    static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return t;
-}
-}  // namespace
-
 std::string MonthDayText(int month, int day) { return MonthNames()[size_t(month)] + " " + std::to_string(day); }
 
 std::vector<plat::TableLookup> SavingsDailyInterest::tableLookups(const Visit&) const {
@@ -49,7 +37,7 @@ void SavingsDailyInterest::GenerateProblem(Visit& v) {
     p.d2 = int(Rand(20, 29));
     if (p.type == 2) {
         p.m3 = p.m1 + 2;
-        p.d3 = MonthLengths()[size_t(p.m3)];
+        p.d3 = DaysInMonth()[size_t(p.m3)];
         p.P1 = RoundToMultiple(Rand(5000, 8000), 25);
         p.P2 = RoundToMultiple(Rand(2000, 3000), 25);
     } else {

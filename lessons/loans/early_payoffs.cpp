@@ -21,9 +21,6 @@ constexpr double kSweepRows = 5.1;
 void EarlyPayoffs::InitData() {
     BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
     BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
-    MonthNames = {"",     "January", "February",  "March",   "April",    "May",     "June",
-                  "July", "August",  "September", "October", "November", "December"};
-    DaysInMonth = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }
 
 std::vector<std::string> EarlyPayoffs::conceptParagraphs() const {
@@ -38,14 +35,9 @@ std::vector<std::string> EarlyPayoffs::conceptParagraphs() const {
 }
 
 std::string EarlyPayoffs::DateText(int month, int day, std::optional<int> days) const {
-    if (!days) return MonthNames[size_t(month)] + kHardBlank + NumberText(day);
-    int m = month, d = day + *days;
     // The lesson's dates stay within one year: March to September.
-    while (d > DaysInMonth[size_t(m)]) {
-        d -= DaysInMonth[size_t(m)];
-        ++m;
-    }
-    return MonthNames[size_t(m)] + kHardBlank + NumberText(d);
+    const auto [m, d] = DayAfter(month, day, days.value_or(0));
+    return MonthNames()[size_t(m)] + kHardBlank + NumberText(d);
 }
 
 void EarlyPayoffs::GenerateProblem(Visit& v) {

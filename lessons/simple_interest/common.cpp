@@ -19,13 +19,6 @@
 
 namespace simple_interest {
 
-const std::array<std::string, 13>& MonthNames() {
-    static const std::array<std::string, 13> names = {"",        "January",  "February", "March",  "April",
-                                                      "May",     "June",     "July",     "August", "September",
-                                                      "October", "November", "December"};
-    return names;
-}
-
 namespace {
 // The parts of a percent DrawRate adds to the whole one, with their shares.
 constexpr std::array<std::pair<double, double>, 3> kRateParts = {{{0, 0.5}, {0.5, 0.3}, {0.25, 0.2}}};
