@@ -128,9 +128,8 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
             } else {
                 ++j;
             }
-    // Written once, not at every draw.
-    for (Mistake& m : mistakes)
-        if (m.text.empty()) m.text = FormatMoney(m.value);
+    // Left unwritten: the builder compares amounts of money by their cents
+    // and writes out only the ones it takes.
     MistakeOptions o;
     o.keyText = FormatMoney(key);
     o.low = rules.low;
