@@ -125,11 +125,6 @@ Person PickPerson() {
     return p;
 }
 
-int GatedProblemType(int lesson) {
-    if (gSessionCount[4][size_t(lesson)] < 3) return 1;
-    return int(Rand(1, 2));
-}
-
 void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MistakeOptions& o) {
     v.CorrectChoice = 1;
     const bool whole = IsWholeNumber(key);

@@ -70,11 +70,6 @@ struct Person {
 // Draws the first name, then the last name (two draws).
 Person PickPerson();
 
-// The problem type of a lesson of this unit whose first problems are of
-// type 1: while fewer than 3 new problems of lesson `lesson` have been drawn
-// in this run of the program, type 1 without a draw; otherwise Rand(1, 2).
-int GatedProblemType(int lesson);
-
 // ---- Answers ----
 
 // MistakeChoices for an amount of money (FormatMoney), the distractors

@@ -48,7 +48,7 @@ std::string PresentValue::PurposeText(int n) const {
 
 void PresentValue::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(3);
+    p.type = GatedProblemType(*this, 2);
     p.person = PickPerson();
     p.R = RandPick(6.0, 8.0);
     if (p.type == 2) {

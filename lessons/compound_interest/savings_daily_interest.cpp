@@ -29,7 +29,7 @@ std::vector<std::string> SavingsDailyInterest::conceptParagraphs() const {
 
 void SavingsDailyInterest::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(2);
+    p.type = GatedProblemType(*this, 2);
     p.depositor = PickPerson();
     p.m1 = int(Rand(3, 7));
     p.m2 = p.m1 + 1;

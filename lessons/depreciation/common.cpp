@@ -61,11 +61,6 @@ void DrawSalvage(double cost, std::string& word, double& salvage) {
     }
 }
 
-int GatedProblemType(int lesson) {
-    if (gSessionCount[7][size_t(lesson)] < 3) return 1;
-    return int(Rand(1, 4));
-}
-
 void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, int window,
                  const std::function<double(double)>& answerFor, const ScheduleBounds& allowed,
                  const std::function<bool(double)>& costCanBe, const std::function<std::string(double)>& format) {

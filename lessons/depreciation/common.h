@@ -96,11 +96,6 @@ int DrawUsefulLife();
 // more).
 void DrawSalvage(double cost, std::string& word, double& salvage);
 
-// The type of a problem of lesson `lesson` of the unit: type 1 without a
-// draw while fewer than three new problems of the lesson have been started
-// in this run of the program, else Rand(1, 4).
-int GatedProblemType(int lesson);
-
 // The costs a problem draws: whole multiples of `step` from `least` to
 // `most`, each end drawn half as often as a cost between (the draw is
 // rounded to the grid).

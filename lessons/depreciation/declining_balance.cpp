@@ -171,7 +171,7 @@ std::string DecliningBalanceDepreciation::RateText() const {
 
 void DecliningBalanceDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(2);
+    p.type = GatedProblemType(*this, 4);
     DrawCompanyAndAsset(p.company, p.asset);
     bool reached = false;
     for (int pass = 0; pass < kMaxRedraws && !reached; ++pass) {

@@ -109,7 +109,7 @@ double MacrsDepreciation::Rate(int year) const {
 
 void MacrsDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(5);
+    p.type = GatedProblemType(*this, 4);
     const int company = DrawCompanyAndAsset(p.company, p.asset, MacrsDepreciation::AssetName);
     p.cost = DrawCost();
     p.period = RecoveryPeriod(company);

@@ -78,7 +78,7 @@ void StraightLineDepreciation::conceptScreen(Visit& v) {
 
 void StraightLineDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(1);
+    p.type = GatedProblemType(*this, 4);
     DrawCompanyAndAsset(p.company, p.asset);
     bool whole = false;
     for (int pass = 0; pass < kMaxRedraws && !whole; ++pass) {

@@ -89,7 +89,7 @@ std::vector<std::string> SumOfYearsDigitsDepreciation::conceptParagraphs() const
 
 void SumOfYearsDigitsDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(3);
+    p.type = GatedProblemType(*this, 4);
     DrawCompanyAndAsset(p.company, p.asset);
     p.cost = DrawCost();
     p.life = int(Rand(4, 7));
