@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 here=$(pwd)
 
-packages=(cmake g++ make pkg-config qt6-base-dev fonts-liberation fonts-dejavu-core poppler-utils)
+packages=(cmake g++ make lld pkg-config qt6-base-dev fonts-liberation fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "authoring/attach.h"
 #include "lessons/course_lessons.h"
@@ -44,7 +44,7 @@ int writeTables(int argc, char** argv) {
     // A name that starts with "-" is an option this command does not know
     // (a file of such a name can be given as ./-name).
     if (argc > 3 || (argc == 3 && (argv[2][0] == '\0' || argv[2][0] == '-'))) {
-        std::cerr << "Usage: " << argv[0] << " --write-tables [FILE]\n";
+        std::fprintf(stderr, "Usage: %s --write-tables [FILE]\n", argv[0]);
         return 2;
     }
     // No window is shown: a machine without a display can write it too,
@@ -52,17 +52,17 @@ int writeTables(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string fontProblem = plat::installFontSubstitutes();
-    if (!fontProblem.empty()) std::cerr << fontProblem << "\n";
+    if (!fontProblem.empty()) std::fprintf(stderr, "%s\n", fontProblem.c_str());
     const QString path = argc == 3 ? QString::fromLocal8Bit(argv[2]) : TablesDocumentPath();
     plat::setAuthoringErrorsThrow(true);
     try {
         const std::string error = WriteTablesDocument(path, CourseReferenceTables());
         if (!error.empty()) {
-            std::cerr << plat::toQt(error).toLocal8Bit().constData() << "\n";
+            std::fprintf(stderr, "%s\n", plat::toQt(error).toLocal8Bit().constData());
             return 1;
         }
     } catch (const plat::AuthoringError& e) {
-        std::cerr << "The tables document was not written: " << e.what() << "\n";
+        std::fprintf(stderr, "The tables document was not written: %s\n", e.what());
         return 1;
     }
     return 0;

@@ -12,36 +12,7 @@
 
 #include "bench/lesson_seeds.h"
 #include "bench/targets.h"
-#include "lessons/buying/cash_discounts_ordinary_dating.h"
-#include "lessons/buying/cash_discounts_other_dating.h"
-#include "lessons/buying/invoices_and_trade_discounts.h"
-#include "lessons/buying/single_discount_equivalents.h"
-#include "lessons/compound_interest/compound_interest.h"
-#include "lessons/compound_interest/present_value.h"
-#include "lessons/compound_interest/savings_daily_interest.h"
-#include "lessons/depreciation/declining_balance.h"
-#include "lessons/depreciation/macrs.h"
-#include "lessons/depreciation/straight_line.h"
-#include "lessons/depreciation/sum_of_years_digits.h"
-#include "lessons/depreciation/units_of_production.h"
-#include "lessons/loans/early_payoffs.h"
-#include "lessons/loans/installment_loans.h"
-#include "lessons/loans/open_end_credit.h"
-#include "lessons/loans/personal_property_loans.h"
-#include "lessons/loans/real_estate_loans.h"
-#include "lessons/selling/markdown.h"
-#include "lessons/selling/markup_on_cost.h"
-#include "lessons/selling/markup_on_selling_price.h"
-#include "lessons/selling/turnover_and_valuation_of_inventory.h"
-#include "lessons/simple_interest/basics_of_simple_interest.h"
-#include "lessons/simple_interest/discounting_note_before_maturity.h"
-#include "lessons/simple_interest/finding_principal_rate_time.h"
-#include "lessons/simple_interest/simple_discount_notes.h"
-#include "lessons/taxes_insurance/fire_insurance.h"
-#include "lessons/taxes_insurance/life_insurance.h"
-#include "lessons/taxes_insurance/motor_vehicle_insurance.h"
-#include "lessons/taxes_insurance/personal_income_tax.h"
-#include "lessons/taxes_insurance/property_tax.h"
+#include "lessons/course_lessons.h"
 #include "runner/app.h"
 #include "runner/state.h"
 
@@ -69,20 +40,19 @@ void printSeeds(const char* when, const benchseeds::SeedsRun& run) {
                     t.seeds, t.ms, kSeeds, t.allSeedsMs(), kTypeTargetMs, Mark(t.allSeedsMs() < kTypeTargetMs));
 }
 
-template <class Lesson>
-void run() {
-    std::printf("%s\n", Lesson().title().c_str());
+void run(LessonFactory make) {
+    std::printf("%s\n", make()->title().c_str());
     setProblemsOfRun(0);
-    const benchseeds::SeedsRun first = benchseeds::MakeAllSeeds<Lesson>();
+    const benchseeds::SeedsRun first = benchseeds::MakeAllSeeds(make);
     setProblemsOfRun(3);
-    const benchseeds::SeedsRun later = benchseeds::MakeAllSeeds<Lesson>();
+    const benchseeds::SeedsRun later = benchseeds::MakeAllSeeds(make);
     if (typesOf(first) == typesOf(later)) {
         printSeeds("", later);
     } else {
         printSeeds("first two problems of a run: ", first);
         printSeeds("from the third problem of a run: ", later);
     }
-    for (const auto& [type, t] : benchseeds::DrawWorkedSolutions<Lesson>())
+    for (const auto& [type, t] : benchseeds::DrawWorkedSolutions(make))
         std::printf("    type %d: statement and worked solution drawn, %d sample seeds: %.2f ms each (no target)\n",
                     type, t.seeds, t.perSeedMs());
     setProblemsOfRun(0);
@@ -98,36 +68,7 @@ int main(int argc, char** argv) {
                 "delays or pauses\n",
                 benchseeds::kSolutionSeedStep,
                 (kSeeds + benchseeds::kSolutionSeedStep - 1) / benchseeds::kSolutionSeedStep);
-    run<InvoicesAndTradeDiscounts>();
-    run<SingleDiscountEquivalents>();
-    run<CashDiscountsOrdinaryDating>();
-    run<CashDiscountsOtherDating>();
-    run<MarkupOnCost>();
-    run<MarkupOnSellingPrice>();
-    run<Markdown>();
-    run<TurnoverAndValuationOfInventory>();
-    run<BasicsOfSimpleInterest>();
-    run<FindingPrincipalRateAndTime>();
-    run<SimpleDiscountNotes>();
-    run<DiscountingNoteBeforeMaturity>();
-    run<CompoundInterest>();
-    run<SavingsDailyInterest>();
-    run<PresentValue>();
-    run<OpenEndCredit>();
-    run<InstallmentLoans>();
-    run<EarlyPayoffs>();
-    run<PersonalPropertyLoans>();
-    run<RealEstateLoans>();
-    run<PropertyTax>();
-    run<PersonalIncomeTax>();
-    run<FireInsurance>();
-    run<MotorVehicleInsurance>();
-    run<LifeInsurance>();
-    run<StraightLineDepreciation>();
-    run<DecliningBalanceDepreciation>();
-    run<SumOfYearsDigitsDepreciation>();
-    run<UnitsOfProductionDepreciation>();
-    run<MacrsDepreciation>();
+    for (const auto& [key, make] : CourseLessons()) run(make);
     PrintMissedTargets();
     return 0;
 }

@@ -15,11 +15,13 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/helpers.h"
 #include "lessons/frame.h"
+#include "lessons/tables_document.h"
 #include "runner/handshake.h"
 #include "runner/header.h"
 #include "runner/section.h"
@@ -57,18 +59,17 @@ inline bool ChoicesCoincide(const Visit& v) {
 }
 
 // Problems and choices of every seed, each made as at a visit.
-template <class Lesson>
-SeedsRun MakeAllSeeds() {
+inline SeedsRun MakeAllSeeds(LessonFactory make) {
     SeedsRun run;
     const auto all0 = std::chrono::steady_clock::now();
     for (int seed = 0; seed < kSeeds; ++seed) {
         const auto t0 = std::chrono::steady_clock::now();
-        Lesson lesson;
-        lesson.InitData();
+        const std::unique_ptr<LessonContent> lesson = make();
+        lesson->InitData();
         UseSeed(seed);
         Visit v;
-        lesson.GenerateProblem(v);
-        lesson.MakeChoices(v);
+        lesson->GenerateProblem(v);
+        lesson->MakeChoices(v);
         TypeTime& t = run.types[v.ProblemType];
         t.ms += msSince(t0);
         ++t.seeds;
@@ -80,8 +81,7 @@ SeedsRun MakeAllSeeds() {
 
 // Statement and worked solution of the sample seeds, drawn as an example,
 // per problem type.
-template <class Lesson>
-std::map<int, TypeTime> DrawWorkedSolutions() {
+inline std::map<int, TypeTime> DrawWorkedSolutions(LessonFactory make) {
     std::map<int, TypeTime> types;
     const double speedUnit = gAnimSpeedUnit;
     gNoStepDelays = true;
@@ -90,9 +90,9 @@ std::map<int, TypeTime> DrawWorkedSolutions() {
     });
     gModeCode = modeExample;
     for (int seed = 0; seed < kSeeds; seed += kSolutionSeedStep) {
-        Lesson lesson;
-        gLessonTitle = lesson.title();
-        lesson.InitData();
+        const std::unique_ptr<LessonContent> lesson = make();
+        gLessonTitle = lesson->title();
+        lesson->InitData();
         UseSeed(seed);
         Header(gLessonTitle);
         Visit v;
@@ -100,11 +100,11 @@ std::map<int, TypeTime> DrawWorkedSolutions() {
         v.cp = 1;
         v.LocateRpCp();
         DisplayProblemHeading();
-        lesson.GenerateProblem(v);
+        lesson->GenerateProblem(v);
         const auto t0 = std::chrono::steady_clock::now();
-        lesson.ShowProblem(v);
+        lesson->ShowProblem(v);
         v.Continue();
-        lesson.WorkedSolution(v);
+        lesson->WorkedSolution(v);
         TypeTime& t = types[v.ProblemType];
         t.ms += msSince(t0);
         ++t.seeds;

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,7 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -40,19 +41,20 @@ inline double cpuSeconds() {
 }
 
 // A field of /proc/self/status in kB ("VmHWM", "VmRSS") as MiB; 0 when
-// it is not there.
+// it is not there. Read with the system's calls, not a file stream: the
+// standard library's streams would bring in its locale machinery, which the
+// measured programs do not use, and count it in their memory.
 inline double statusMb(const std::string& field) {
-    std::ifstream f("/proc/self/status");
-    std::string key;
-    while (f >> key) {
-        if (key == field + ":") {
-            double kb = 0;
-            f >> kb;
-            return kb / 1024.0;
-        }
-        std::getline(f, key);
-    }
-    return 0;
+    char buf[8192];
+    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    size_t n = 0;
+    for (ssize_t r; n + 1 < sizeof buf && (r = read(fd, buf + n, sizeof buf - 1 - n)) > 0;) n += size_t(r);
+    close(fd);
+    buf[n] = '\0';
+    const std::string key = "\n" + field + ":";
+    const char* at = std::strstr(buf, key.c_str());
+    return at ? std::strtod(at + key.size(), nullptr) / 1024.0 : 0;
 }
 
 // The most the process has held resident so far (the kernel's high-water
@@ -88,13 +90,15 @@ inline void measureIdle(const std::string& stage, std::function<void()> next) {
 // for it; without one, the first window exposed), and "painted_ns" once a
 // mapped window has had its first paint (its text drawn, so its fonts
 // loaded, and the picture handed to the screen); then ends the process
-// there (endAtPaint) or runs `then` from the event loop. Gives up after 60 s.
+// there (endAtPaint) or runs `then` from the event loop. Gives up when no
+// frame is painted within 60 s.
 class MapWatcher : public QObject, public QAbstractNativeEventFilter {
 public:
     MapWatcher(bool endAtPaint, std::function<void()> then) : endAtPaint_(endAtPaint), then_(std::move(then)) {
         std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
-        QTimer::singleShot(60000, [] {
+        QTimer::singleShot(60000, this, [this] {
+            if (painted_) return;  // a slow run (under a profiler) goes on
             std::fprintf(stderr, "gave up after 60 s without a mapped window\n");
             finish(1);
         });

@@ -130,8 +130,10 @@ void AttachCourseLessons() {
     std::vector<CourseUnit> units;
     for (const ListedUnit& u : CourseUnits()) {
         CourseUnit& unit = units.emplace_back(CourseUnit{u.title, {}});
-        for (const ListedLesson& l : u.lessons)
+        for (const ListedLesson& l : u.lessons) {
             unit.lessons.push_back({l.title, l.shortTitle ? l.shortTitle : "", VisitOf(l.make)});
+            SetCoursePlace(*l.make(), int(units.size()), int(unit.lessons.size()));
+        }
     }
     SetCourse(units);
     SetTablesDocumentWriter([](const QString& path) { return WriteTablesDocument(path, CourseReferenceTables()); },

@@ -1,5 +1,9 @@
 #include "lessons/frame.h"
 
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
@@ -266,4 +270,22 @@ void RunLesson(LessonContent& content) {
     } catch (const DirectReturn&) {
         gGoFlag = 1;
     }
+}
+
+namespace {
+std::unordered_map<std::type_index, std::pair<int, int>>& coursePlaces() {
+    static std::unordered_map<std::type_index, std::pair<int, int>> places;
+    return places;
+}
+}  // namespace
+
+void SetCoursePlace(const LessonContent& lesson, int unit, int number) {
+    coursePlaces()[std::type_index(typeid(lesson))] = {unit, number};
+}
+
+int GatedProblemType(const LessonContent& lesson, int types) {
+    const auto found = coursePlaces().find(std::type_index(typeid(lesson)));
+    const auto [unit, number] = found == coursePlaces().end() ? std::pair<int, int>{0, 0} : found->second;
+    if (gSessionCount[size_t(unit)][size_t(number)] < 3) return 1;
+    return int(Rand(1, types));
 }

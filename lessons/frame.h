@@ -151,3 +151,12 @@ void DrawTwoBoxOrder(std::array<int, 42>& order);
 
 // Runs one visit of a lesson.
 void RunLesson(LessonContent& content);
+
+// The place of each kind of lesson in the course (unit and lesson, from 1),
+// as the course list gives it.
+void SetCoursePlace(const LessonContent& lesson, int unit, int number);
+// The problem type of a lesson whose first problems are of type 1: type 1
+// without a draw while fewer than three new problems of this lesson (at its
+// place in the course) have been drawn in this run of the program, else
+// Rand(1, types).
+int GatedProblemType(const LessonContent& lesson, int types);

@@ -1,5 +1,8 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace plat {
 
 namespace {
@@ -111,6 +114,16 @@ QString symbolToQt(std::string_view s) {
     QString out;
     for (unsigned char c : s) out.append(symbolToUnicode(c));
     return out;
+}
+
+int compareNoCase(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int x = std::toupper(static_cast<unsigned char>(a[i]));
+        const int y = std::toupper(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace plat

@@ -20,4 +20,8 @@ QStringList charactersOutsideCp1252(const QString& s);
 QChar symbolToUnicode(unsigned char c);
 QString symbolToQt(std::string_view s);
 
+// The order of sorted lists: byte by byte with ASCII letters of either case
+// alike, a text before any longer one it begins; -1, 0 or 1.
+int compareNoCase(std::string_view a, std::string_view b);
+
 }  // namespace plat

@@ -50,16 +50,16 @@ QString printerText(const FontSpec& font, const std::string& text) {
 // The font last asked for and its metrics: a printout uses one or two fonts
 // for thousands of lines, and building them is the costly part of a line.
 struct FontCache {
-    FontSpec spec;
+    FontSpec wanted;  // the font the cache holds
     std::optional<QFont> font;
     std::optional<QFontMetricsF> metrics;
 };
 
-const FontCache& cachedFont(const FontSpec& spec) {
+const FontCache& cachedFont(const FontSpec& wanted) {
     static FontCache& c = *new FontCache;  // never destroyed: no font may outlive the application
-    if (!c.font || !(c.spec == spec)) {
-        c.spec = spec;
-        c.font = printerFont(spec);
+    if (!c.font || !(c.wanted == wanted)) {
+        c.wanted = wanted;
+        c.font = printerFont(wanted);
         c.metrics.emplace(*c.font);
     }
     return c;

@@ -10,15 +10,6 @@ namespace plat {
 namespace {
 constexpr int kEntryRole = Qt::UserRole + 1;
 
-int compareNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int x = std::toupper(static_cast<unsigned char>(a[i]));
-        const int y = std::toupper(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 }  // namespace
 
 ListBox::ListBox(QWidget* parent, bool sorted, int visibleLength)

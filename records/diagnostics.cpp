@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/clock.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/programend.h"
 #include "records/erase.h"
@@ -34,16 +35,6 @@ std::string formatAt(std::string_view format, std::string_view text) {
         out.insert(at == std::string_view::npos ? 0 : at, extra);
     }
     return out;
-}
-
-int compareNoCase(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int x = std::toupper(static_cast<unsigned char>(a[i]));
-        const int y = std::toupper(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 bool sameStudent(std::string_view a, std::string_view b) {
@@ -182,7 +173,7 @@ std::optional<DiagReport> ComposeDiagnosticReport(const std::string& record, con
     for (int p = 1; p <= kDiagProblems; ++p)
         if (!right(p)) work.push_back(kind->topics[size_t(p - 1)]);
     std::stable_sort(work.begin(), work.end(),
-                     [](const std::string& a, const std::string& b) { return compareNoCase(a, b) < 0; });
+                     [](const std::string& a, const std::string& b) { return plat::compareNoCase(a, b) < 0; });
     std::string before, series, unit;
     bool first = true;
     for (const std::string& t : work) {

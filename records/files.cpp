@@ -46,6 +46,21 @@ std::string ZeroPad(int value, int width) {
 
 std::string NameField(std::string_view entry) { return std::string(entry.substr(0, 21)); }
 
+namespace {
+constexpr size_t kKeyGap = 100;
+}
+
+std::string ListEntry(std::string_view shown, std::string_view key) {
+    std::string e(shown);
+    e.append(kKeyGap, ' ');
+    e += key;
+    return e;
+}
+
+std::string_view ListEntryKey(std::string_view entry, size_t shownWidth) {
+    return entry.substr(std::min(entry.size(), shownWidth + kKeyGap));
+}
+
 std::string ProductTitle(std::string_view) {
     // The heading of printed pages names the product of a record. This
     // program's own code ("C9") has no title line, and no other product of

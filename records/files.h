@@ -39,6 +39,12 @@ std::string PadRight(std::string_view text, int n);
 std::string ZeroPad(int value, int width);
 // The first 21 characters of a student entry or record.
 std::string NameField(std::string_view entry);
+// The lists of names carry each record's key out of sight, after what they
+// show: the shown text, a hundred blanks, then the key's fields. A list
+// shows only the part before the blanks.
+std::string ListEntry(std::string_view shown, std::string_view key);
+// The key of an entry whose shown text is `shownWidth` characters wide.
+std::string_view ListEntryKey(std::string_view entry, size_t shownWidth);
 // Printed title of another product's code; "" for this program's own code
 // and for every code not known.
 std::string ProductTitle(std::string_view code);

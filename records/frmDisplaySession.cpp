@@ -23,12 +23,6 @@ std::string rightAlign(const std::string& s, int width) {
     return int(s.size()) < width ? std::string(size_t(width) - s.size(), ' ') + s : s;
 }
 
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 std::string today() { return plat::today().toString("MM/dd/yy").toStdString(); }
 
 std::string sessionTitle(const RecordLineFields& f) {
@@ -147,7 +141,7 @@ void frmDisplaySession::HandleNewPage() {
     plat::Printer& p = plat::printer();
     ++pageCount_;
     if (pageCount_ > 1) p.newPage();
-    const std::string name = trimmed(plat::ShownName(gStudentName));
+    const std::string name = TrimBlanks(plat::ShownName(gStudentName));
     p.currentX = left_;
     p.currentY = top_;
     p.print(std::string("Tessivar") + " - Session Records - " + (name.empty() ? today() : name + " - " + today()),
@@ -176,8 +170,8 @@ void frmDisplaySession::cmdPrint_Click() {
     const int n = lstRecords->ListCount();
     for (int i = 0; i < n; ++i) {
         const std::string e = PadRight(lstRecords->List(i), 140);
-        atLeft(trimmed(e.substr(100, 40) + "  " + e.substr(29, 11) + std::string(12, ' ') + e.substr(42, 3) +
-                       std::string(10, ' ') + e.substr(50, 4) + std::string(10, ' ') + e.substr(59, 4)));
+        atLeft(TrimBlanks(e.substr(100, 40) + "  " + e.substr(29, 11) + std::string(12, ' ') + e.substr(42, 3) +
+                          std::string(10, ' ') + e.substr(50, 4) + std::string(10, ' ') + e.substr(59, 4)));
         if (p.currentY >= bottom_ && i + 1 < n) {
             HandleNewPage();
             heading();

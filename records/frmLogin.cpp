@@ -84,7 +84,7 @@ void frmLogin::Form_Load() {
 void frmLogin::ReadStudents() {
     gStudentEntries.clear();
     for (const std::string& r : readStudentFile().records) {
-        gStudentEntries.push_back(NameField(r) + std::string(100, ' ') + r.substr(21, 2));
+        gStudentEntries.push_back(ListEntry(NameField(r), r.substr(21, 2)));
     }
     studentCount_ = int(gStudentEntries.size());
 }
@@ -113,7 +113,7 @@ void frmLogin::cmdLogin_Click() {
     gClassName = "Non-Network";
     gClassNum = 99;
     gStudentName = NameField(entry);
-    gStudentNum = LeadingNumber(std::string_view(entry).substr(entry.size() >= 2 ? entry.size() - 2 : 0));
+    gStudentNum = LeadingNumber(ListEntryKey(entry, 21));
     accept();
 }
 

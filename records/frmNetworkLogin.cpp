@@ -21,12 +21,6 @@ namespace {
 // The most classes, and students of one class, the lists take (two-digit numbers).
 constexpr int kMaxListEntries = 99;
 
-std::string trimBlanks(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 bool isBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 void wipe(std::string& s) {
@@ -122,7 +116,7 @@ void frmNetworkLogin::ReadClasses() {
     const std::vector<std::string> records = readListFile(kClassesFile, kClassRecordLength);
     if (records.size() > size_t(kMaxListEntries)) tooMany(kClassesFile, records.size(), "classes");
     for (const std::string& r : records)
-        gClassEntries.push_back(r.substr(0, 25) + std::string(100, ' ') + r.substr(27, 5));
+        gClassEntries.push_back(ListEntry(r.substr(0, 25), r.substr(27, 5)));  // passing percent, number
 }
 
 void frmNetworkLogin::FillClassList() {
@@ -135,8 +129,8 @@ void frmNetworkLogin::lstClasses_Click() {
     const int i = lstClasses->ListIndex();
     if (i < 0) return;
     const std::string entry = lstClasses->List(i);
-    gClassNum = LeadingNumber(std::string_view(entry).substr(entry.size() - 2));
-    gTestPassPercent = PassPercentOfField(std::string_view(entry).substr(125, 3));
+    gClassNum = LeadingNumber(ListEntryKey(entry, 25).substr(3, 2));
+    gTestPassPercent = PassPercentOfField(ListEntryKey(entry, 25).substr(0, 3));
     ReadStudents(gClassNum);
     FillStudentList();
 }
@@ -155,7 +149,7 @@ void frmNetworkLogin::ReadStudents(int cid) {
         if (LeadingNumber(std::string_view(r).substr(23, 2)) != cid) continue;
         if (gStudentEntries.size() == size_t(kMaxListEntries))
             tooMany(kStudentsFile, gStudentEntries.size() + 1, "students of the class");
-        gStudentEntries.push_back(r.substr(0, 21) + std::string(100, ' ') + r.substr(21, 2) + r.substr(25, 6));
+        gStudentEntries.push_back(ListEntry(r.substr(0, 21), r.substr(21, 2) + r.substr(25, 6)));  // number, password
     }
 }
 
@@ -181,7 +175,8 @@ void frmNetworkLogin::cmdLogin_Click() {
     }
     const std::string classEntry = lstClasses->List(c);
     const std::string name = NameField(student);
-    const std::string storedPassword = student.size() >= 6 ? student.substr(student.size() - 6) : std::string();
+    const std::string_view key = ListEntryKey(student, 21);  // number, password
+    const std::string storedPassword(key.substr(std::min<size_t>(2, key.size())));
 
     if (!isBlank(storedPassword)) {
         gDialogResult = 0;
@@ -191,9 +186,9 @@ void frmNetworkLogin::cmdLogin_Click() {
         if (gDialogResult == 0) return;
     }
     gClassName = classEntry.substr(0, 25);
-    gClassNum = LeadingNumber(std::string_view(classEntry).substr(classEntry.size() - 2));
+    gClassNum = LeadingNumber(ListEntryKey(classEntry, 25).substr(3, 2));
     gStudentName = name;
-    gStudentNum = LeadingNumber(std::string_view(student).substr(121, 2));
+    gStudentNum = LeadingNumber(key.substr(0, 2));
     accept();
 }
 
@@ -224,7 +219,7 @@ void ShowNetworkLogin(QWidget* parent) {
 frmPassword::frmPassword(const std::string& studentName, const std::string& storedField, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       name_(studentName),
-      stored_(trimBlanks(storedField)) {
+      stored_(TrimBlanks(storedField)) {
     setModal(true);
     plat::setCaption(this, "Password");
     setFixedSize(plat::twipsToPixels(4680), plat::twipsToPixels(3420));
@@ -317,7 +312,7 @@ void frmPassword::cmdOK_Click() {
     QString typed = txtPassword->text();
     std::string entry = plat::fromQt(typed);
     wipe(typed);
-    std::string scrambled = ScrambleString(trimBlanks(entry));
+    std::string scrambled = ScrambleString(TrimBlanks(entry));
     wipe(entry);
     const bool right = !stored_.empty() && scrambled == stored_;
     wipe(scrambled);

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kPercents[6] = {0, 60, 70, 80, 90, 100};
 
-std::string rtrim(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 // The menu's label of the passing percent, wherever the menu is.
 void showPercentOnMenu() {
     char pct[32];
@@ -111,7 +106,7 @@ void frmRecords::UpdateStudentList() {
     lstStudents->Clear();
     const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
     for (const std::string& r : students.records)
-        lstStudents->AddItem(NameField(r) + std::string(100, ' ') + PadRight(std::string_view(r).substr(21), 2));
+        lstStudents->AddItem(ListEntry(NameField(r), PadRight(std::string_view(r).substr(21), 2)));
     lstStudents->setListIndex(-1);
     TellUnreadableRecords({{kStudentsFile, students.unreadable}});
 }
@@ -157,11 +152,11 @@ void frmRecords::cmdMenu_Click() { done(QDialog::Accepted); }
 
 int frmRecords::SelectedStudentNumber() const {
     const std::string e = lstStudents->List(lstStudents->ListIndex());
-    return e.size() >= 2 ? LeadingNumber(std::string_view(e).substr(e.size() - 2)) : 0;
+    return LeadingNumber(ListEntryKey(e, 21));
 }
 
 std::string frmRecords::SelectedStudentName() const {
-    return rtrim(plat::ShownName(NameField(lstStudents->List(lstStudents->ListIndex()))));
+    return TrimTrailingBlanks(plat::ShownName(NameField(lstStudents->List(lstStudents->ListIndex()))));
 }
 
 void frmRecords::DisplayAll() {

@@ -22,13 +22,6 @@ const char* const kStudentListFullMessage =
 
 namespace {
 
-std::string trim(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    const size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
-
 // Where a name given for a student is taken already: by a student of the
 // list, or by a record of the student file that could not be read (which
 // the list does not show).
@@ -98,9 +91,7 @@ private:
     QString before_;
 };
 
-int entryNumber(const std::string& entry) {
-    return LeadingNumber(std::string_view(entry).substr(entry.size() >= 2 ? entry.size() - 2 : 0));
-}
+int entryNumber(const std::string& entry) { return LeadingNumber(ListEntryKey(entry, 21)); }
 
 int studentNumberOf(std::string_view record) { return StudentRecord::parse(record).number; }
 
@@ -195,8 +186,7 @@ void frmStudents::SetButtonStates(int add, int edit, int del, int clear) {
 void frmStudents::UpdateStudentList() {
     lstStudents->Clear();
     const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
-    for (const std::string& r : students.records)
-        lstStudents->AddItem(NameField(r) + std::string(100, ' ') + r.substr(21, 2));
+    for (const std::string& r : students.records) lstStudents->AddItem(ListEntry(NameField(r), r.substr(21, 2)));
     lstStudents->setListIndex(-1);
     TellUnreadableRecords({{kStudentsFile, students.unreadable}});
     SetButtonStates(1, 0, 0, lstStudents->ListCount() > 0 ? 1 : 0);
@@ -214,7 +204,7 @@ void frmStudents::AddStudent() {
         gDialogResult = 0;
         dlg.exec();
     }
-    if (gDialogResult == 0 || trim(gEnteredName).empty()) return;
+    if (gDialogResult == 0 || TrimBlanks(gEnteredName).empty()) return;
     FileAddStudent(gEnteredName);
     UpdateStudentList();
     SetButtonStates(1, 0, 0, 1);
@@ -264,7 +254,7 @@ void frmStudents::EditStudent() {
         return;
     }
     const std::string entry = lstStudents->List(i);
-    const std::string name = trim(NameField(entry));
+    const std::string name = TrimBlanks(NameField(entry));
     const int number = entryNumber(entry);
     {
         frmAddStudent dlg(this);
@@ -273,7 +263,7 @@ void frmStudents::EditStudent() {
         gDialogResult = 0;
         dlg.exec();
     }
-    if (gDialogResult == -1 && !trim(gEnteredName).empty()) {
+    if (gDialogResult == -1 && !TrimBlanks(gEnteredName).empty()) {
         FileEditStudent(number, gEnteredName);
         UpdateStudentList();
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QProgressDialog>
 
+#include "engine/text/helpers.h"
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/eventpump.h"
@@ -27,12 +28,6 @@ std::string numberText(double v) {
     return buf;
 }
 
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 void printAtLeft(const std::string& text) {
     plat::Printer& p = plat::printer();
     p.currentX = gPrintLeft;
@@ -40,7 +35,7 @@ void printAtLeft(const std::string& text) {
 }
 
 void printHeading(const std::string& name) {
-    printAtLeft("STUDENT RECORDS: " + trimmed(plat::ShownName(name)) + std::string(10, ' ') +
+    printAtLeft("STUDENT RECORDS: " + TrimBlanks(plat::ShownName(name)) + std::string(10, ' ') +
                 "Test Passing Grade: " + numberText(gTestPassPercent) + "%");
     printAtLeft("");
     printAtLeft(std::string(77, ' ') + "#     #     %   Practice  Pass     # ");

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
 
@@ -238,6 +239,13 @@ size_t drawByWeight(const Entries& entries, Weight weightOf) {
 
 bool isWhole(double x) { return std::fabs(x - std::round(x)) < 1e-9; }
 
+// Whether `format` writes amounts of money as FormatMoney does (value keys
+// then come from the amounts themselves).
+bool writesMoney(const std::function<std::string(double)>& format) {
+    const auto* f = format.target<std::string (*)(double)>();
+    return f != nullptr && (*f == &FormatMoney || *f == &FormatMoneyCents);
+}
+
 }  // namespace
 
 std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
@@ -318,9 +326,10 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
     shut.reserve(size_t(n) + avoid.size());
     shut.push_back(ChoiceValueKey(choices[1], keyNumbers, how));
     for (const std::string& a : avoid) shut.push_back(ChoiceValueKey(a, how));
+    std::vector<NumberToken> numbers;  // each value's, in one room
     auto accept = [&](double v) {
         std::string text = format(v);
-        const std::vector<NumberToken> numbers = NumbersIn(text);
+        NumbersIn(text, numbers);
         if (!writtenAlike(keyNumbers, numbers)) return false;
         std::string shown = ChoiceValueKey(text, numbers, how);
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) return false;
@@ -422,9 +431,11 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
 
 namespace {
 
+// A mistake that may be drawn; its text and value key are kept apart, by
+// the mistake's place, so that drawing moves only these few numbers.
 struct Candidate {
     double value = 0;
-    std::string text, shown, name;
+    size_t at = 0;  // the mistake's place in the list
     double weight = 0;
     int family = 0;
 };
@@ -459,6 +470,8 @@ public:
         fromKey_ = s_.stepFromKey && step_ == s_.step;
         low_ = std::max(o.low, s_.low);
         high_ = std::min(o.high, s_.high);
+        money_ = writesMoney(format);
+        cents_ = money_ && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
     }
 
     // One value on the side `sign` (-1 below, +1 above): its text, or empty
@@ -492,10 +505,24 @@ private:
         if (sign * (v - key_) <= tolerance || v <= tolerance) return {};
         if (v < low_ - tolerance || v > high_ + tolerance) return {};
         if (s_.keyCanBe && !s_.keyCanBe(v)) return {};
+        if (long long cents = 0; money_ && WrittenInCents(v, cents)) {
+            // An amount in cents is one number, written whole or with two
+            // decimals: the value is checked as its text would be, and only
+            // the one taken is written.
+            NumberToken t;
+            t.value = v;
+            t.decimals = cents_ || cents % 100 != 0 ? 2 : 0;
+            numbers_.assign(1, t);
+            if (!writtenAlike(keyNumbers_, numbers_)) return {};
+            std::string shown = MoneyValueKey(v);
+            if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
+            shut_.push_back(std::move(shown));
+            return format_(v);
+        }
         std::string text = format_(v);
-        const std::vector<NumberToken> numbers = NumbersIn(text);
-        if (!writtenAlike(keyNumbers_, numbers)) return {};
-        std::string shown = ChoiceValueKey(text, numbers, o_.how);
+        NumbersIn(text, numbers_);
+        if (!writtenAlike(keyNumbers_, numbers_)) return {};
+        std::string shown = ChoiceValueKey(text, numbers_, o_.how);
         if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
         shut_.push_back(std::move(shown));
         return text;
@@ -507,6 +534,8 @@ private:
     const std::vector<NumberToken>& keyNumbers_;
     const std::function<std::string(double)>& format_;
     std::vector<std::string>& shut_;
+    std::vector<NumberToken> numbers_;    // the numbers of the value tried last
+    bool money_ = false, cents_ = false;  // FormatMoney or FormatMoneyCents writes the values
     double step_ = 0.01, low_ = 0, high_ = 1e300;
     bool fromKey_ = false;
 };
@@ -528,30 +557,51 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     names = {};
     choices[1] = o.keyText.empty() ? format(key) : o.keyText;
     const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
-    std::vector<std::string> shut{ChoiceValueKey(choices[1], keyNumbers, o.how)};
+    std::vector<std::string> shut;
+    shut.reserve(size_t(n) + o.avoid.size());
+    shut.push_back(ChoiceValueKey(choices[1], keyNumbers, o.how));
     for (const std::string& a : o.avoid) shut.push_back(ChoiceValueKey(a, o.how));
 
     // The mistakes this problem can show, each value once, by side.
     std::array<std::vector<Candidate>, 2> sides;  // 0 below the key, 1 above
-    std::vector<Candidate*> seen;
+    for (auto& side : sides) side.reserve(mistakes.size());
+    // Each mistake's text (empty: written when it is taken) and value key.
+    std::vector<std::string> texts(mistakes.size()), keys(mistakes.size());
+    std::vector<NumberToken> numbers;  // each mistake's, in one room
+    // Amounts of money are compared by their cents, and only the ones
+    // taken are written out.
+    const bool money = writesMoney(format) && !o.noPercentChanges;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    for (const Mistake& m : mistakes) {
+    for (size_t at = 0; at < mistakes.size(); ++at) {
+        const Mistake& m = mistakes[at];
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-        std::string text = m.text.empty() ? format(m.value) : m.text;
-        if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, NumbersIn(text))) continue;
-        std::string shown = ChoiceValueKey(text, o.how);
+        std::string& text = texts[at];
+        std::string& shown = keys[at];
+        if (money && m.text.empty()) {
+            shown = MoneyValueKey(m.value);
+        } else {
+            text = m.text.empty() ? format(m.value) : m.text;
+            NumbersIn(text, numbers);
+            if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
+            shown = ChoiceValueKey(text, numbers, o.how);
+        }
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
         auto& side = sides[m.value < key ? 0 : 1];
-        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
+        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return keys[c.at] == shown; });
         if (same != side.end()) {
             same->weight += m.weight;
             continue;
         }
-        side.push_back({m.value, std::move(text), std::move(shown), m.name, m.weight, m.family});
+        side.push_back({m.value, at, m.weight, m.family});
     }
+    auto textOf = [&](const Candidate& c) {
+        std::string& text = texts[c.at];
+        return text.empty() ? format(c.value) : std::move(text);
+    };
+    auto nameOf = [&](const Candidate& c) -> const std::string& { return mistakes[c.at].name; };
     // A mistake taken shuts out the rest of its family, on either side.
     auto shutFamily = [&](int family) {
         if (family == 0) return;
@@ -562,13 +612,13 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     if (!o.drawRank) {
         // Drawn by weight from both sides at once.
         std::vector<Candidate> all = std::move(sides[0]);
-        for (Candidate& c : sides[1]) all.push_back(std::move(c));
+        all.insert(all.end(), sides[1].begin(), sides[1].end());
         while (filled < n && !all.empty()) {
             const size_t pick = all.size() == 1 ? 0 : drawByWeight(all, [](const Candidate& c) { return c.weight; });
-            shut.push_back(all[pick].shown);
+            shut.push_back(keys[all[pick].at]);
             ++filled;
-            choices[size_t(filled)] = std::move(all[pick].text);
-            names[size_t(filled)] = all[pick].name;
+            choices[size_t(filled)] = textOf(all[pick]);
+            names[size_t(filled)] = nameOf(all[pick]);
             const int family = all[pick].family;
             all.erase(all.begin() + std::ptrdiff_t(pick));
             if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
@@ -597,21 +647,22 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     // Mistakes first, as many as each side has; what a side lacks is spread
     // on that side, or where it has no room taken from the other side.
     std::array<std::vector<Candidate>, 2> picked;
+    for (auto& side : picked) side.reserve(size_t(n));
     auto pickMistakes = [&](int side, int count) {
         auto& left = sides[size_t(side)];
         while (count-- > 0 && !left.empty()) {
             const size_t pick = left.size() == 1 ? 0 : drawByWeight(left, [](const Candidate& c) { return c.weight; });
             const int family = left[pick].family;
-            picked[size_t(side)].push_back(std::move(left[pick]));
+            picked[size_t(side)].push_back(left[pick]);
             left.erase(left.begin() + std::ptrdiff_t(pick));
             shutFamily(family);
         }
     };
     for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
     for (int side : {0, 1})
-        for (Candidate& c : picked[size_t(side)]) {
-            shut.push_back(c.shown);
-            put(std::move(c.text), c.name);
+        for (const Candidate& c : picked[size_t(side)]) {
+            shut.push_back(keys[c.at]);
+            put(textOf(c), nameOf(c));
         }
     std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
     SideSpread spread(key, o, keyNumbers, format, shut);
@@ -625,9 +676,9 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
                     const int had = int(picked[size_t(other)].size());
                     pickMistakes(other, missing[size_t(side)]);
                     for (size_t k = size_t(had); k < picked[size_t(other)].size(); ++k) {
-                        Candidate& c = picked[size_t(other)][k];
-                        shut.push_back(c.shown);
-                        put(std::move(c.text), c.name);
+                        const Candidate& c = picked[size_t(other)][k];
+                        shut.push_back(keys[c.at]);
+                        put(textOf(c), nameOf(c));
                         --missing[size_t(side)];
                     }
                     missing[size_t(other)] += missing[size_t(side)];

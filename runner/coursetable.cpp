@@ -14,9 +14,12 @@ std::vector<CourseUnit>& units() {
 const std::vector<CourseUnit>& GivenCourseUnits() { return units(); }
 
 void KeepCourseUnits(const std::vector<CourseUnit>& given) {
-    if (given.size() > 20) plat::authoringError("The course has more than 20 units", "SetCourse");
+    if (given.size() > size_t(kMaxUnits))
+        plat::authoringError("The course has more than " + std::to_string(kMaxUnits) + " units", "SetCourse");
     for (const CourseUnit& u : given)
-        if (u.lessons.size() > 19) plat::authoringError("Unit " + u.title + " has more than 19 lessons", "SetCourse");
+        if (u.lessons.size() > size_t(kMaxUnitLessons))
+            plat::authoringError("Unit " + u.title + " has more than " + std::to_string(kMaxUnitLessons) + " lessons",
+                                 "SetCourse");
     units() = given;
     for (CourseUnit& u : units())
         for (CourseLesson& l : u.lessons) l.proc = nullptr;

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// The most units of a course, and of entries of a unit: its lessons and
+// the closing "Unit Test".
+constexpr int kMaxUnits = 20;
+constexpr int kMaxUnitEntries = 20;
+constexpr int kMaxUnitLessons = kMaxUnitEntries - 1;
+
 inline int gUnitCount = 0;
 inline std::array<std::string, 21> gUnitTitles{};       // 1..20
 inline std::array<std::string, 21> gUnitShortTitles{};  // 1..20

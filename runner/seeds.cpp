@@ -22,7 +22,8 @@ void NewProblemSeed() {
             // Not a number: keep the drawn seed.
         }
     }
-    if (gUnitNum >= 0 && gUnitNum < int(gSessionCount.size()) && gLessonNum >= 0 && gLessonNum < 11)
+    if (gUnitNum >= 0 && gUnitNum < int(gSessionCount.size()) && gLessonNum >= 0 &&
+        gLessonNum < int(gSessionCount[0].size()))
         ++gSessionCount[size_t(gUnitNum)][size_t(gLessonNum)];
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/installation.h"  // gDataPath
+#include "runner/coursetable.h"
 
 // Input handshake.
 inline int gContinueFlag = 0;
@@ -20,7 +21,7 @@ inline int gLessonWindowActive = 0;
 
 // Course position and section.
 inline int gUnitNum = 0;    // 1..7
-inline int gLessonNum = 0;  // 1..10
+inline int gLessonNum = 0;  // 1..19
 inline int gSection = 0;    // 1 concept, 2 examples, 3 practice, 4 lesson test, 5 unit test, 6 diagnostic
 inline std::string gPrevSection;
 inline int gScreenNumber = 0;
@@ -29,8 +30,8 @@ inline double gModeCode = 0;
 // Problem seeds.
 inline int gSeed = 0;
 inline std::array<int, 6> gTestSeeds{};  // 1..5
-// Fresh seeds drawn per unit (1..20) and lesson (1..10) in this run.
-inline std::array<std::array<int, 11>, 21> gSessionCount{};
+// Fresh seeds drawn per unit and lesson (from 1) in this run.
+inline std::array<std::array<int, kMaxUnitLessons + 1>, kMaxUnits + 1> gSessionCount{};
 inline int gAskSeed = 0;  // authoring switch: -1 asks for the seed
 
 // Animation speed as the lesson window's options set it.

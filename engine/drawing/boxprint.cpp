@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/text/markuptext.h"
 #include "engine/drawing/overlayplace.h"
 #include "platform/gdi.h"
 #include "engine/text/grid.h"
@@ -120,23 +121,6 @@ std::vector<Seg> specialLines(unsigned char code, int areaSize) {
     }
     plat::authoringError("", "picCommentBoxisTextOut: special character in an area of this size");
 }
-
-plat::Color colourOfLetter(char letter, int indx) {
-    switch (letter) {
-        case 'b': return plat::colors::Blue;
-        case 'c': return plat::colors::Cyan;
-        case 'g': return plat::colors::Green;
-        case 'k': return plat::colors::Black;
-        case 'm': return plat::colors::Magenta;
-        case 'r': return plat::colors::Red;
-        case 'w': return plat::colors::White;
-        case 'y': return plat::colors::Yellow;
-        case 'z': return plat::Color(row(indx)[7]);
-    }
-    plat::authoringError("", "picCommentBoxWordWrap: colour code");
-}
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -453,40 +437,14 @@ void innerCall(int indx, std::string text, double limit) {
 void outerCall(int indx, const std::string& text) {
     plat::Canvas& c = picCommentBoxTarget(indx)->canvas();
     auto& r = row(indx);
-    struct Segment {
-        std::string text;
-        plat::Color colour;
-    };
-    std::vector<Segment> segs;
-    if (text.find('\\') == std::string::npos) {
-        segs.push_back({text, plat::Color(r[7])});
-    } else {
-        size_t i = 0;
-        plat::Color first = plat::Color(r[7]);
-        if (text[0] == '\\' && text.size() >= 2) {
-            first = colourOfLetter(lower(text[1]), indx);
-            i = 2;
-        } else if (text[0] == '\\') {
-            i = 1;
-        }
-        segs.push_back({std::string(), first});
-        while (i < text.size()) {
-            if (text[i] != '\\') {
-                segs.back().text += text[i++];
-                continue;
-            }
-            ++i;
-            if (i + 1 >= text.size()) break;  // a code at the very end opens nothing
-            segs.push_back({std::string(), colourOfLetter(lower(text[i]), indx)});
-            ++i;
-        }
-    }
+    const std::vector<ColorSegment> segs =
+        SplitColorSegments(text, plat::Color(r[7]), "picCommentBoxWordWrap: colour code");
     if (segs.size() > 20) plat::authoringError("", "picCommentBoxWordWrap: more than 20 colour segments");
 
     gWordWrapInSegment = 1;
     const int stay = gStayOnLine;
     for (size_t k = 0; k < segs.size(); ++k) {
-        c.foreColor = segs[k].colour;
+        c.foreColor = segs[k].color;
         gWordWrapJoinNext = 0;
         if (k + 1 < segs.size() && (segs[k + 1].text.empty() || segs[k + 1].text[0] != ' ')) gWordWrapJoinNext = -1;
         gWordWrapJoinNextSaved = gWordWrapJoinNext;

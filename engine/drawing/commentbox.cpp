@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/text/helpers.h"
 #include "engine/drawing/boxprint.h"
 #include "engine/drawing/overlayplace.h"
 #include "engine/text/grid.h"
@@ -17,11 +18,6 @@ plat::PictureBox* box(int indx) {
     return Surfaces().picCommentBox[size_t(indx)];
 }
 
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return std::string();
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 }  // namespace
 
 void picCommentBoxPrepare1(int indx, double rp, double cp, double wd, double ht, plat::Color backColor,
@@ -31,7 +27,7 @@ void picCommentBoxPrepare1(int indx, double rp, double cp, double wd, double ht,
     plat::Canvas& c = b->canvas();
     c.setBackColor(backColor);
     c.foreColor = foreColor;
-    fontName = trimmed(fontName);
+    fontName = TrimBlanks(fontName);
     c.font.name = fontName.empty() ? "MS Sans Serif" : fontName;
     c.font.bold = bold;
     c.font.italic = italic;

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <algorithm>
 
+#include "engine/text/helpers.h"
 #include "engine/drawing/boxprint.h"
 #include "engine/drawing/holdpictures.h"
 #include "engine/drawing/overlayplace.h"
@@ -17,11 +18,6 @@
 using plat::roundHalfEven;
 
 namespace {
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return std::string();
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 std::string upper(std::string s) {
     for (char& ch : s)
@@ -135,7 +131,7 @@ void lblNotesPrepare(int indx, double rp, double cp, std::string text, plat::Col
     plat::PictureBox* C = f.picNotes[size_t(indx)];
     plat::setBackColor(L, backColor);
     plat::setForeColor(L, foreColor);
-    fontName = trimmed(fontName);
+    fontName = TrimBlanks(fontName);
     if (upper(fontName) == "TNR") fontName = "Times New Roman";
     plat::FontSpec labelFont{fontName.empty() ? "MS Sans Serif" : fontName, size, bold, italic};
     plat::setFont(L, labelFont);

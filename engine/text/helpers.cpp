@@ -1,4 +1,5 @@
 #include "engine/text/helpers.h"
+#include "engine/text/valuekeys.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -83,18 +84,66 @@ bool hundredthsText(double x, std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// The 15 significant digits of a (0 < a), as a whole number of 15 digits,
+// and the power of ten of the first, where doubles give them exactly: a
+// times a power of ten up to 10^22 (each exact) is the product correctly
+// rounded, less than 1/16 from the true one below 10^15, so its nearest
+// whole number is the true product's unless the product lies near a half.
+// False (the general conversion decides) there, and for a below 10^-8 or
+// from 10^15 on.
+bool fifteenDigits(double a, long long& digits, int& exp) {
+    if (!(a >= 1e-8 && a < 1e15)) return false;
+    static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    // k puts the product in [10^14, 10^15): a first guess from the binary
+    // exponent, then a step either way.
+    int k = 14 - int(std::floor(std::ilogb(a) * 0.30102999566398120));
+    for (int tries = 0; tries < 4; ++tries) {
+        if (k < 0 || k > 22) return false;
+        const double y = a * powers[k];
+        if (y < 1e14) {
+            ++k;
+            continue;
+        }
+        if (y >= 1e15) {
+            --k;
+            continue;
+        }
+        const double whole = std::floor(y);
+        if (std::fabs(y - whole - 0.5) < 0.1) return false;
+        digits = static_cast<long long>(whole) + (y - whole > 0.5 ? 1 : 0);
+        exp = 14 - k;
+        if (digits == 1000000000000000LL) {
+            digits /= 10;
+            ++exp;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string NumberText(double x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
     if (std::string text; hundredthsText(x, text)) return text;
-    // d.dddddddddddddde+XX: 15 significant digits, exactly rounded, in any locale.
-    char buf[64];
-    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
+    // 15 significant digits, exactly rounded, in any locale: worked in
+    // doubles where that is exact, else d.dddddddddddddde+XX.
     char digits[32];
     int nd = 0;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits[nd++] = *p;
-    const int exp = std::atoi(p + 1);
+    int exp = 0;
+    if (long long whole = 0; fifteenDigits(std::fabs(x), whole, exp)) {
+        nd = int(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+    } else {
+        char buf[64];
+        *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14).ptr = '\0';
+        const char* p = buf;
+        for (; *p && *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9') digits[nd++] = *p;
+        exp = std::atoi(p + 1);
+    }
     while (nd > 1 && digits[nd - 1] == '0') --nd;
     // At most "-0." with 323 zeros and 15 digits, or 309 whole digits.
     char out[400];
@@ -210,8 +259,42 @@ int DecimalPlaces(const std::string& s) {
     return dot == std::string::npos ? 0 : int(s.size() - dot - 1);
 }
 
+const std::array<std::string, 13>& MonthNames() {
+    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May",     "June",
+                                               "July", "August",  "September", "October", "November", "December"};
+    return t;
+}
+
+const std::array<std::string, 13>& MonthAbbreviations() {
+    static const std::array<std::string, 13> t{"",     "Jan.", "Feb.", "Mar.", "Apr.", "May", "June",
+                                               "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
+    return t;
+}
+
+const std::array<int, 13>& DaysInMonth() {
+    static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return t;
+}
+
+std::pair<int, int> DayAfter(int month, int day, int days) {
+    int m = month, d = day + days;
+    while (m < 12 && d > DaysInMonth()[size_t(m)]) {
+        d -= DaysInMonth()[size_t(m)];
+        ++m;
+    }
+    return {m, d};
+}
+
 int DaysBetween(double month1, double day1, double month2, double day2) {
-    // Months and days past their ends roll over, as a date built from them does.
+    // Within one year the count is the days before each month (2015 is a
+    // common year) and the days: days past a month's end roll over into the
+    // next months by themselves.
+    static constexpr int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const long m1 = plat::roundHalfEven(month1), m2 = plat::roundHalfEven(month2);
+    const long d1 = plat::roundHalfEven(day1), d2 = plat::roundHalfEven(day2);
+    if (m1 >= 1 && m1 <= 12 && m2 >= 1 && m2 <= 12 && std::labs(d1) < 1000000 && std::labs(d2) < 1000000)
+        return before[m2 - 1] + int(d2) - before[m1 - 1] - int(d1);
+    // Months past the year's ends roll over, as a date built from them does.
     auto date = [](double m, double d) {
         return QDate(2015, 1, 1).addMonths(int(plat::roundHalfEven(m)) - 1).addDays(qint64(plat::roundHalfEven(d)) - 1);
     };
@@ -221,12 +304,6 @@ int DaysBetween(double month1, double day1, double month2, double day2) {
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// 15 significant digits, as "%.15g" writes them, in any locale.
-std::string canonical(double v) {
-    char buf[64];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr);
-}
-
 double exactPowerOfTen(int n) {
     static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -234,67 +311,46 @@ double exactPowerOfTen(int n) {
 }
 
 // The value of digits with an optional point ("12.5", ".5"), as from_chars
-// reads it. Up to 15 digits the whole digits and the power of ten are both
-// exact doubles, so their quotient is the correctly rounded value itself.
+// reads it ('.' in any locale).
 double decimalValue(std::string_view digits) {
-    if (digits.size() <= 16) {
-        std::int64_t whole = 0;
-        int count = 0, decimals = -1;
-        for (char c : digits) {
-            if (c == '.') {
-                decimals = 0;
-                continue;
-            }
-            whole = whole * 10 + (c - '0');
-            ++count;
-            if (decimals >= 0) ++decimals;
-        }
-        if (count >= 1 && count <= 15) return double(whole) / exactPowerOfTen(decimals < 0 ? 0 : decimals);
-    }
     double value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);  // '.' in any locale
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
 }
 
-// A number of at most 15 digits, not below 0.0001, as canonical() writes
-// its value: its own digits without leading zeros, thousands commas or
+// A number of at most 15 digits, not below 0.0001, as its value's 15
+// significant digits ("%.15g") write it: its own digits without leading zeros, thousands commas or
 // trailing decimal zeros (15 digits survive the way to a double and back).
-// False, and nothing appended, for any other number.
-bool appendPlainDigits(std::string& key, const std::string& s, const NumberToken& t) {
-    if (t.value != 0 && !(t.value >= 1e-4)) return false;
-    char whole[32], part[32];
-    int nw = 0, np = 0, count = 0;
-    bool afterPoint = false;
+// Written at `out` (room for its length and one more), the end returned;
+// null for any other number.
+char* plainDigits(const std::string& s, const NumberToken& t, char* out) {
+    if (t.value != 0 && !(t.value >= 1e-4)) return nullptr;
+    char* p = out;
+    char* point = nullptr;  // where the point is written
+    char* kept = nullptr;   // the end of the decimals that are not trailing zeros
+    int count = 0;
+    bool whole = false;  // a whole digit other than a leading zero written
     for (size_t i = t.pos; i < t.pos + t.len; ++i) {
         const char c = s[i];
         if (c == ',') continue;
         if (c == '.') {
-            afterPoint = true;
+            if (!whole) *p++ = '0';
+            point = p;
+            *p++ = '.';
             continue;
         }
-        if (++count > 15) return false;
-        if (afterPoint)
-            part[np++] = c;
-        else if (nw > 0 || c != '0')
-            whole[nw++] = c;
+        if (++count > 15) return nullptr;
+        if (point != nullptr) {
+            *p++ = c;
+            if (c != '0') kept = p;
+        } else if (whole || c != '0') {
+            *p++ = c;
+            whole = true;
+        }
     }
-    while (np > 0 && part[np - 1] == '0') --np;
-    if (nw == 0)
-        key += '0';
-    else
-        key.append(whole, size_t(nw));
-    if (np > 0) {
-        key += '.';
-        key.append(part, size_t(np));
-    }
-    return true;
-}
-
-std::string trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    const size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
+    if (point != nullptr) return kept != nullptr ? kept : point;
+    if (!whole) *p++ = '0';
+    return p;
 }
 
 }  // namespace
@@ -303,6 +359,12 @@ std::string trimmed(const std::string& s) {
 // exactly three digits) and an optional decimal part, or a decimal part alone.
 std::vector<NumberToken> NumbersIn(const std::string& s) {
     std::vector<NumberToken> out;
+    NumbersIn(s, out);
+    return out;
+}
+
+void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
+    out.clear();
     size_t i = 0;
     while (i < s.size()) {
         const bool startsNumber = isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1]));
@@ -312,25 +374,18 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
         }
         NumberToken t;
         t.pos = i;
-        // The digits (and the point) in a buffer of their own; a longer
-        // number (rare) is read from a string.
-        char digits[40];
-        size_t nd = 0;
-        std::string longer;
+        // The digits read as a whole number as they come; a number of more
+        // than 15 digits (rare) is read from its text.
+        std::int64_t whole = 0;
+        int count = 0;
         auto add = [&](char c) {
-            if (nd < sizeof digits)
-                digits[nd] = c;
-            else if (nd == sizeof digits)
-                longer.assign(digits, nd).push_back(c);
-            else
-                longer.push_back(c);
-            ++nd;
+            if (++count <= 15) whole = whole * 10 + (c - '0');
         };
         size_t k = i;
         while (k < s.size()) {
             if (isDigit(s[k])) {
                 add(s[k++]);
-            } else if (s[k] == ',' && nd != 0 && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
+            } else if (s[k] == ',' && count != 0 && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
                        isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
                 t.commas = true;
                 ++k;
@@ -339,52 +394,88 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
             }
         }
         if (k < s.size() && s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1])) {
-            add(s[k++]);
+            ++k;
             while (k < s.size() && isDigit(s[k])) {
                 add(s[k++]);
                 ++t.decimals;
             }
         }
         t.len = k - i;
-        t.value = nd <= sizeof digits ? decimalValue(std::string_view(digits, nd)) : decimalValue(longer);
+        if (count <= 15) {
+            // Up to 15 digits the whole digits and the power of ten are both
+            // exact doubles, so their quotient is the correctly rounded value.
+            t.value = double(whole) / exactPowerOfTen(t.decimals);
+        } else {
+            std::string digits;
+            for (size_t j = i; j < k; ++j)
+                if (s[j] != ',') digits += s[j];
+            t.value = decimalValue(digits);
+        }
         out.push_back(t);
         i = k;
     }
-    return out;
 }
 
 namespace {
 
-// The value key of s, its numbers already read.
+// The value key of s, its numbers already read: written in a buffer (on
+// the stack for the short texts choices are), then made a string once.
 std::string valueKey(const std::string& s, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
-    std::string key;
-    // Short texts' keys fit in the string itself.
-    if (s.size() > 12) key.reserve(s.size() + 8);
+    // A number's key is at most one character longer than the number, or
+    // its value's 15 significant digits ("%.15g", in any locale), at most
+    // 24 characters.
+    const size_t room = s.size() + 26 * numbers.size() + 1;
+    char small[160];
+    std::string large;
+    char* out = small;
+    if (room > sizeof small) {
+        large.resize(room);
+        out = large.data();
+    }
+    char* p = out;
+    auto copy = [&](size_t from, size_t to) {
+        std::memcpy(p, s.data() + from, to - from);
+        p += to - from;
+    };
+    auto general = [&](double v) { p = std::to_chars(p, p + 32, v, std::chars_format::general, 15).ptr; };
     size_t at = 0;
     for (size_t i = 0; i < numbers.size(); ++i) {
         const NumberToken& t = numbers[i];
-        key.append(s, at, t.pos - at);
+        copy(at, t.pos);
         at = t.pos + t.len;
         if (how == ChoiceCompare::Fractions && i + 1 < numbers.size() && at < s.size() && s[at] == '/' &&
             numbers[i + 1].pos == at + 1 && numbers[i + 1].value != 0) {
             // A quotient of two doubles is the nearest double to the exact
             // ratio, so fractions of one value give one key.
-            key += canonical(t.value / numbers[i + 1].value);
+            general(t.value / numbers[i + 1].value);
             at = numbers[i + 1].pos + numbers[i + 1].len;
             ++i;
             continue;
         }
-        if (!appendPlainDigits(key, s, t)) key += canonical(t.value);
+        if (char* end = plainDigits(s, t, p))
+            p = end;
+        else
+            general(t.value);
     }
-    key.append(s, at);
-    return key;
+    copy(at, s.size());
+    if (out == small) return std::string(small, size_t(p - small));
+    large.resize(size_t(p - out));
+    return large;
 }
 
 }  // namespace
 
 std::string ChoiceValueKey(const std::string& text, ChoiceCompare how) {
-    const std::string s = trimmed(text);
-    return valueKey(s, NumbersIn(s), how);
+    // The numbers' room kept from call to call (one thread): choices are
+    // compared thousands of times while a problem's choices are drawn.
+    static std::vector<NumberToken> numbers;
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ') {
+        NumbersIn(text, numbers);
+        return valueKey(text, numbers, how);
+    }
+    const std::string s = TrimBlanks(text);
+    NumbersIn(s, numbers);
+    return valueKey(s, numbers, how);
 }
 
 std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
@@ -392,15 +483,39 @@ std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToke
     return ChoiceValueKey(text, how);
 }
 
+bool WrittenInCents(double amount, long long& cents) {
+    if (!(std::fabs(amount) < 1e13)) return false;
+    cents = RoundHalfAway(amount * 100);
+    return double(cents) / 100.0 == amount || 0.01 * double(cents) == amount;
+}
+
+std::string MoneyValueKey(double amount) {
+    // A positive whole number of cents below 10^13 dollars is written with
+    // at most 15 digits, each of which its key keeps but the thousands
+    // commas and the trailing zero of the cents: "$" and its hundredths.
+    char out[40];
+    out[0] = '$';
+    if (amount > 0)
+        if (const char* end = hundredthsChars(amount, out + 1)) return std::string(out, size_t(end - out));
+    return ChoiceValueKey(FormatMoney(amount));
+}
+
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how) {
     const int last = std::min<int>(n, int(list.size()) - 1);
     if (last < 2) return false;
-    // Each entry's key once, then every pair.
-    std::vector<std::string> keys(size_t(last) + 1);
-    for (int i = 1; i <= last; ++i) keys[size_t(i)] = ChoiceValueKey(list[size_t(i)], how);
+    // Each entry's key once, then every pair; the few keys of a set of
+    // choices kept on the stack.
+    std::array<std::string, 8> few;
+    std::vector<std::string> many;
+    std::string* keys = few.data();
+    if (size_t(last) >= few.size()) {
+        many.resize(size_t(last) + 1);
+        keys = many.data();
+    }
+    for (int i = 1; i <= last; ++i) keys[i] = ChoiceValueKey(list[size_t(i)], how);
     for (int i = 2; i <= last; ++i)
         for (int j = 1; j < i; ++j)
-            if (keys[size_t(i)] == keys[size_t(j)]) return true;
+            if (keys[i] == keys[j]) return true;
     return false;
 }
 
@@ -459,4 +574,15 @@ std::string UnscrambleString(const std::string& s) {
     std::string out;
     for (size_t i = first; i <= last; ++i) out.insert(out.begin(), char(static_cast<unsigned char>(s[i]) - shift));
     return out;
+}
+
+std::string TrimBlanks(std::string_view s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return "";
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+std::string TrimTrailingBlanks(std::string_view s) {
+    const size_t b = s.find_last_not_of(' ');
+    return std::string(b == std::string_view::npos ? std::string_view() : s.substr(0, b + 1));
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -26,11 +28,13 @@ inline long long RoundHalfAway(double x) {
     return fraction >= 0.5 ? t + 1 : (fraction <= -0.5 ? t - 1 : t);
 }
 
-// The same rounding worked exactly in whole units (cents, hundredths of a
-// percent): num / den rounded to a whole number, halves up (den > 0). For
-// amounts under 10^7 units and den under 10^7 it gives what the rounding
-// family gives for the amount worked in doubles, at a fraction of the cost
-// of a chain of divisions.
+// Rounding worked exactly in whole units (cents, hundredths of a percent):
+// num / den rounded to a whole number, halves up (den > 0), without a chain
+// of divisions in doubles. It is not always what the rounding family above
+// gives for the same amount worked in doubles: there a quotient within
+// binary noise of a half can round the other way, and a negative half
+// rounds away from zero. A caller that must show what the doubles showed
+// uses it only where the two have been compared over every value it meets.
 inline long long RoundRatio(long long num, long long den) {
     const long long twice = 2 * num + den, step = 2 * den;
     const long long q = twice / step;
@@ -40,6 +44,10 @@ inline long long RoundRatio(long long num, long long den) {
 // dollars, the value RoundCents gives for that amount.
 inline long long CentsIn(double amount) { return RoundHalfAway(amount * 100); }
 inline double Dollars(long long cents) { return 0.01 * double(cents); }
+
+// s without the blanks (spaces) at its ends, or at its end only.
+std::string TrimBlanks(std::string_view s);
+std::string TrimTrailingBlanks(std::string_view s);
 
 // The one way numbers become text: at most 15 significant digits, "." as
 // the decimal point, a leading zero before the point ("0.013"), a leading
@@ -76,6 +84,15 @@ inline bool IsWholeNumber(double x) {
     return double(static_cast<long long>(x)) == x;
 }
 inline bool IsNotWholeNumber(double x) { return !IsWholeNumber(x); }
+// The calendar of one common (non-leap) year, months 1..12 (index 0 is
+// empty): the months' names, their abbreviations as the lessons print them
+// ("Jan.", "May", "June", "Sep."), and their lengths.
+const std::array<std::string, 13>& MonthNames();
+const std::array<std::string, 13>& MonthAbbreviations();
+const std::array<int, 13>& DaysInMonth();
+// The month and day `days` days after month/day in the same year; a date
+// past the year's end stays in December (day 32 and on).
+std::pair<int, int> DayAfter(int month, int day, int days);
 // Days from month1/day1 to month2/day2 of one common (non-leap) year;
 // negative when the second date is earlier.
 int DaysBetween(double month1, double day1, double month2, double day2);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/text/markuptext.h"
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
 #include "engine/text/exponent.h"
@@ -31,20 +32,6 @@ bool isWiperBox(const plat::PictureBox* c) {
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
     return s;
-}
-
-bool runColor(char letter, plat::Color& out) {
-    switch (letter) {
-        case 'b': out = 0xFF0000; return true;
-        case 'c': out = 0xFFFF00; return true;
-        case 'g': out = 0x00FF00; return true;
-        case 'k': out = 0x000000; return true;
-        case 'm': out = 0xFF00FF; return true;
-        case 'r': out = 0x0000FF; return true;
-        case 'w': out = 0xFFFFFF; return true;
-        case 'y': out = 0x00FFFF; return true;
-        default: return false;
-    }
 }
 
 std::vector<std::string> splitAtBlanks(const std::string& s) {
@@ -112,12 +99,12 @@ void PrintMarkupInControl(plat::PictureBox* ctrl, const std::string& s, double x
         if (i + 1 >= t.size()) break;  // a lone backslash at the end prints nothing
         const char code = t[++i];
         if (!runOpen) {
-            plat::Color c;
-            if (!runColor(code, c)) plat::authoringError("", kWhere);
-            open({"", false, c});
+            // A run opens with a colour; "z" only ends one.
+            if (code == 'z' || code == 'Z') plat::authoringError("", kWhere);
+            open({"", false, ColorCodeValue(code, 0, kWhere)});
             runOpen = true;
         } else {
-            if (code != 'z') plat::authoringError("", kWhere);
+            if (code != 'z' && code != 'Z') plat::authoringError("", kWhere);
             open({"", true, 0});
             runOpen = false;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/text/markuptext.h"
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
 #include "engine/text/wordwrapstate.h"
@@ -19,49 +20,6 @@ plat::Canvas& panel() { return Surfaces().pnlLesson->canvas(); }
 void newLine() {
     gCurXSaved = gNonTutorLeft;
     gCurYSaved += gNonTutorLineHeight;
-}
-
-plat::Color codeColor(char letter) {
-    switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'b': return 0xFF0000;
-        case 'c': return 0xFFFF00;
-        case 'g': return 0x00FF00;
-        case 'k': return 0x000000;
-        case 'm': return 0xFF00FF;
-        case 'r': return 0x0000FF;
-        case 'w': return 0xFFFFFF;
-        case 'y': return 0x00FFFF;
-        case 'z': return gForeColor;
-        default: break;
-    }
-    plat::authoringError("", "NonTutorWordWrap");
-}
-
-struct Segment {
-    std::string text;
-    plat::Color color;
-};
-
-std::vector<Segment> colourSegments(const std::string& s) {
-    std::vector<Segment> segs;
-    if (s.find('\\') == std::string::npos) return {{s, gForeColor}};
-    size_t i = 0;
-    if (s[0] == '\\') {
-        if (s.size() < 2) return {{"", gForeColor}};
-        segs.push_back({"", codeColor(s[1])});
-        i = 2;
-    } else {
-        segs.push_back({"", gForeColor});
-    }
-    for (; i < s.size(); ++i) {
-        if (s[i] != '\\') {
-            segs.back().text += s[i];
-            continue;
-        }
-        if (i + 1 >= s.size()) break;  // a code at the very end changes nothing
-        segs.push_back({"", codeColor(s[++i])});
-    }
-    return segs;
 }
 
 int widthAt(plat::Canvas& c, const std::string& t) { return c.textWidthPixels(t); }
@@ -179,7 +137,7 @@ void NonTutorWordWrap(const std::string& s) {
     if (gNonTutorWordWrapReady == 0)
         plat::authoringError("You are calling NonTutorWordWrap\rbut haven't called NonTutorWordWrapSetup",
                              "NonTutorWordWrap");
-    const std::vector<Segment> segs = colourSegments(s);
+    const std::vector<ColorSegment> segs = SplitColorSegments(s, gForeColor, "NonTutorWordWrap");
     gWordWrapInSegment = 1;
     const int stayed = gStayOnLine;
     struct Reset {
@@ -189,7 +147,7 @@ void NonTutorWordWrap(const std::string& s) {
             panel().foreColor = gForeColor;
         }
     } reset;
-    for (const Segment& seg : segs) {
+    for (const ColorSegment& seg : segs) {
         panel().foreColor = seg.color;
         NonTutorWordWraps(seg.text);
     }

@@ -43,7 +43,7 @@ void CashDiscountsOrdinaryDating::GenerateProblem(Visit& v) {
         } while (p.day >= 10 && p.day <= 13 && ++tries < kMaxRedraws);
         if (p.day >= 10 && p.day <= 13) p.day = 9;
     }
-    p.invoiceDateText = MonthAbbrev()[size_t(p.month)] + " " + std::to_string(p.day);
+    p.invoiceDateText = MonthAbbreviations()[size_t(p.month)] + " " + std::to_string(p.day);
     p.invoiceAmount = Rand(150, 400);
     p.shipping = RoundCents(p.invoiceAmount * Rand(2, 4) / 100);
     const int width = v.ProblemType == 1 ? 25 : 28;
@@ -90,15 +90,20 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         // The net period's 30 days are left out: a late invoice's net date
         // has a day number far from the discount date's, which would show
         // the key's date as the one with the smaller day number.
-        const Mistakes dates{{"9 days counted, not 10", 0, DateAfterDays(p.month, p.day, 9)},
-                             {"10 days counted from the day after the invoice", 0, DateAfterDays(p.month, p.day, 11)}};
-        Mistakes amounts{{"the discount percent one too high", TotalDueWithDiscount(p.d + 1)},
-                         {"the discount taken on the shipping too", onWholeBill(p.d)},
-                         {"the shipping and insurance left out", p.amountDue, 0.5},
-                         {"the discount percent one too low", TotalDueWithDiscount(p.d - 1), 2.5},
-                         {"the invoice amount alone, no discount and no shipping", A, 4}};
+        Mistakes dates;
+        dates.reserve(2);
+        dates.emplace_back("9 days counted, not 10", 0, DateAfterDays(p.month, p.day, 9));
+        dates.emplace_back("10 days counted from the day after the invoice", 0, DateAfterDays(p.month, p.day, 11));
+        Mistakes amounts;
+        amounts.reserve(5);
+        amounts.emplace_back("the discount percent one too high", TotalDueWithDiscount(p.d + 1));
+        amounts.emplace_back("the discount taken on the shipping too", onWholeBill(p.d));
+        amounts.emplace_back("the shipping and insurance left out", p.amountDue, 0.5);
+        amounts.emplace_back("the discount percent one too low", TotalDueWithDiscount(p.d - 1), 2.5);
+        amounts.emplace_back("the invoice amount alone, no discount and no shipping", A, 4);
+        const std::string key = FormatMoneyCents(p.totalDue);
         for (Mistake& m : amounts)
-            if (FormatMoneyCents(m.value) == FormatMoneyCents(p.totalDue)) m.weight = 0;
+            if (FormatMoneyCents(m.value) == key) m.weight = 0;
         const Mistake& date = *DrawMistake(dates);
         const Mistake& amount = *DrawMistake(amounts);
         DateAmountChoices(v, DateAfterDays(p.month, p.day, 10), date, p.totalDue, amount);
@@ -114,6 +119,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     // lowest and the highest choice end in cents like a key's whatever the
     // period.
     Mistakes mistakes;
+    mistakes.reserve(8);
     for (int w = 1; w <= 3; ++w)
         if (w != window) mistakes.push_back({period[w], total(p.discountPercent[size_t(w)]), 10});
     if (pw > 0) {
@@ -172,7 +178,7 @@ AnswerBoxParams CashDiscountsOrdinaryDating::answerBoxParams(const Visit&) const
 
 Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     const int size = problemType == 1 ? 16 : 15;
-    const auto& full = MonthFullName();
+    const auto& full = MonthNames();
     Solution sol;
     sol.wiperRow = 20.5;
     const std::string firstDate = DateAfterDays(p.month, p.day, 10);
@@ -281,8 +287,3 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
 }
 
 void CashDiscountsOrdinaryDating::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Cash_Discounts_Ordinary_Dating_Method_RunLesson() {
-    CashDiscountsOrdinaryDating lesson;
-    RunLesson(lesson);
-}

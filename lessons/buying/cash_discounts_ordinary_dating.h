@@ -35,5 +35,3 @@ public:
     // The statement printed from row 5 at the left of the invoice.
     std::string StatementText(int problemType) const;
 };
-
-void Cash_Discounts_Ordinary_Dating_Method_RunLesson();

@@ -27,7 +27,7 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
     v.ProblemType = int(Rand(1, 3));
     p.company = int(Rand(1, 6));
     p.companyName = CompanyNames()[size_t(p.company)];
-    const auto& abbrev = MonthAbbrev();
+    const auto& abbrev = MonthAbbreviations();
     p.percent = int(Rand(2, 3));
     switch (v.ProblemType) {
         case 1: {
@@ -100,7 +100,7 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     auto amountAt = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
     const Mistakes amounts{{"the discount percent one too high", amountAt(p.percent + 1)},
                            {"the discount percent one too low", amountAt(p.percent - 1)}};
-    const auto& abbrev = MonthAbbrev();
+    const auto& abbrev = MonthAbbreviations();
     auto onTermsDay = [&](int month) { return abbrev[size_t(month)] + " " + NumberText(p.discountDays); };
     switch (v.ProblemType) {
         case 1: {
@@ -197,7 +197,7 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
         sol.steps.push_back({solution::Line(15, 7, "Net Payment date: " + p.netPaymentDate)});
         return sol;
     }
-    const auto& full = MonthFullName();
+    const auto& full = MonthNames();
     if (problemType == 1) {
         sol.steps.push_back(
             {solution::WiperText(terms + NumberText(p.discountDays) +
@@ -237,8 +237,3 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
 }
 
 void CashDiscountsOtherDating::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Cash_Discounts_Other_Dating_Methods_RunLesson() {
-    CashDiscountsOtherDating lesson;
-    RunLesson(lesson);
-}

@@ -34,5 +34,3 @@ public:
     // The statement printed from row 5.
     std::string StatementText(int problemType) const;
 };
-
-void Cash_Discounts_Other_Dating_Methods_RunLesson();

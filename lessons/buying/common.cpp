@@ -22,8 +22,9 @@ using plat::authoringError;
 namespace buying {
 
 std::string SeriesDiscount::Text() const {
-    std::string s = NumberText(d[1]) + "/" + NumberText(d[2]);
-    if (count != 2) s += "/" + NumberText(d[3]);
+    // Whole percents: written as NumberText writes them.
+    std::string s = std::to_string(d[1]) + "/" + std::to_string(d[2]);
+    if (count != 2) s += "/" + std::to_string(d[3]);
     return s;
 }
 
@@ -52,7 +53,6 @@ void DrawSeriesDiscount(SeriesDiscount& s) {
 void SeriesProblem::DrawSeries() {
     ++attempts;
     DrawSeriesDiscount(series);
-    seriesText = series.Text();
     netCostEquivalent = series.NetCostEquivalent();
 }
 
@@ -63,19 +63,11 @@ void SeriesProblem::SetSeries(int d1, int d2) {
     netCostEquivalent = series.NetCostEquivalent();
 }
 
-void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, const std::function<double(double)>& answer,
-                        double weight, int firstFamily) {
-    static const char* const which[4] = {"", "first", "second", "third"};
-    for (int k = 1; k <= s.count; ++k)
-        for (int sign : {-1, 1}) {
-            SeriesDiscount slipped = s;
-            slipped.d[size_t(k)] += 5 * sign;
-            if (slipped.d[size_t(k)] < 5 || slipped.d[size_t(k)] > 25) continue;
-            Mistake m(std::string("the complement of the ") + which[k] + " discount off by 0.05",
-                      answer(slipped.NetCostEquivalent()), weight);
-            m.family = firstFamily;
-            mistakes.push_back(m);
-        }
+const std::string& ComplementSlipName(int k) {
+    static const std::array<std::string, 4> names{"", "the complement of the first discount off by 0.05",
+                                                  "the complement of the second discount off by 0.05",
+                                                  "the complement of the third discount off by 0.05"};
+    return names[size_t(k)];
 }
 
 const std::vector<SeriesShare>& SeriesShares() {
@@ -279,9 +271,7 @@ void KeyProfile::Weigh(Mistakes& mistakes) const {
     }
 }
 
-void WeighByEndingsOfSeries(Mistakes& mistakes, const std::function<double(int)>& keyAt, double boost) {
-    std::array<bool, 100> ends{};
-    for (int amount = 1; amount <= 100; ++amount) ends[size_t(std::llround(keyAt(amount) * 100) % 100)] = true;
+void WeighByEndingsOfSeries(Mistakes& mistakes, const Endings& ends, double boost) {
     for (Mistake& m : mistakes)
         if (m.value > 0 && ends[size_t(std::llround(m.value * 100) % 100)]) m.weight *= boost;
 }
@@ -425,32 +415,10 @@ void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& d
     choices[4] = wrongDate + "  " + w;
 }
 
-const std::array<std::string, 13>& MonthAbbrev() {
-    static const std::array<std::string, 13> t{"",     "Jan.", "Feb.", "Mar.", "Apr.", "May", "June",
-                                               "July", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
-    return t;
-}
-
-const std::array<std::string, 13>& MonthFullName() {
-    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May",     "June",
-                                               "July", "August",  "September", "October", "November", "December"};
-    return t;
-}
-
-const std::array<int, 13>& DaysInMonth() {
-    static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return t;
-}
-
 std::string DateAfterDays(int month, int day, int days) {
-    int n = day + days, m = month;
-    // The draws keep every date within the year; a later date stays in
-    // December rather than reading past the tables.
-    while (m < 12 && n > DaysInMonth()[size_t(m)]) {
-        n -= DaysInMonth()[size_t(m)];
-        ++m;
-    }
-    return MonthAbbrev()[size_t(m)] + " " + std::to_string(n);
+    // The draws keep every date within the year.
+    const auto [m, n] = DayAfter(month, day, days);
+    return MonthAbbreviations()[size_t(m)] + " " + std::to_string(n);
 }
 
 void PrintStatement(const std::string& text, double rightMargin) {

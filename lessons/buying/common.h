@@ -3,6 +3,7 @@
 // calendar without a year, answer choices compared by the value a student
 // reads, bounded redraws, and the steps their worked solutions share.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,10 +46,46 @@ struct SeriesProblem {
     double netCostEquivalent = 0;
     int attempts = 0;
 
-    // One more pass: the series drawn (DrawSeriesDiscount) and worked.
+    // One more pass: the series drawn (DrawSeriesDiscount) and its net
+    // cost equivalent worked; its text is written once the problem is kept
+    // (WriteSeries).
     void DrawSeries();
+    void WriteSeries() { seriesText = series.Text(); }
     // The two discounts d1/d2, for the problem a lesson falls back to.
     void SetSeries(int d1, int d2);
+};
+
+// A value worked once for each series, when first asked for: what depends
+// on the series alone (its net cost equivalent's decimal places, the cents
+// its keys end in) is not worked again for every problem.
+template <class T>
+class PerSeries {
+public:
+    template <class Make>
+    const T& operator()(const SeriesDiscount& s, Make make) {
+        const size_t i = indexOf(s);
+        if (i >= cache.size()) {
+            // Not one of the lesson's series: worked each time.
+            lone = make(s);
+            return *lone;
+        }
+        if (!cache[i]) cache[i] = make(s);
+        return *cache[i];
+    }
+
+private:
+    // Two or three discounts, each 0 to 25 by fives.
+    static size_t indexOf(const SeriesDiscount& s) {
+        size_t i = size_t(s.count - 2);
+        for (size_t k = 1; k <= 3; ++k) {
+            const int d = s.d[k];
+            if (s.count < 2 || s.count > 3 || d < 0 || d > 25 || d % 5 != 0) return 2 * 216;
+            i = 6 * i + size_t(d / 5);
+        }
+        return i;
+    }
+    std::array<std::optional<T>, 2 * 216> cache;
+    std::optional<T> lone;
 };
 
 // The answers of a series-discount problem under a slip in one complement
@@ -57,8 +94,18 @@ struct SeriesProblem {
 // answer `answer` gives at the net cost equivalent so worked. Both slips of
 // one discount are one family, so that they never stand around the key
 // together.
-void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, const std::function<double(double)>& answer,
-                        double weight, int firstFamily);
+const std::string& ComplementSlipName(int k);  // discount k: 1..3
+template <class Answer>
+void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, Answer answer, double weight, int firstFamily) {
+    for (int k = 1; k <= s.count; ++k)
+        for (int sign : {-1, 1}) {
+            SeriesDiscount slipped = s;
+            slipped.d[size_t(k)] += 5 * sign;
+            if (slipped.d[size_t(k)] < 5 || slipped.d[size_t(k)] > 25) continue;
+            mistakes.emplace_back(ComplementSlipName(k), answer(slipped.NetCostEquivalent()), weight);
+            mistakes.back().family = firstFamily;
+        }
+}
 
 // Every series DrawSeriesDiscount draws, with the share of draws it takes.
 struct SeriesShare {
@@ -177,10 +224,17 @@ using MistakesOf = std::function<Mistakes(const SeriesDiscount&, double)>;
 KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round);
 
 // Each mistake whose cents end as the key of this problem's series can
-// (`keyAt` of the amounts $1 to $100) has its weight times `boost`: a series
-// whose keys end in few ways (thirds of a dollar) has its distractors end so
-// too.
-void WeighByEndingsOfSeries(Mistakes& mistakes, const std::function<double(int)>& keyAt, double boost);
+// (`ends`, from EndingsOfKeys) has its weight times `boost`: a series whose
+// keys end in few ways (thirds of a dollar) has its distractors end so too.
+using Endings = std::array<bool, 100>;
+void WeighByEndingsOfSeries(Mistakes& mistakes, const Endings& ends, double boost);
+// The cents that `keyAt` of the amounts $1 to $100 end in.
+template <class KeyAt>
+Endings EndingsOfKeys(KeyAt keyAt) {
+    Endings ends{};
+    for (int amount = 1; amount <= 100; ++amount) ends[size_t(std::llround(keyAt(amount) * 100) % 100)] = true;
+    return ends;
+}
 
 // One of `mistakes` drawn by weight (one draw; none when only one has
 // weight), skipping those without weight; nullptr when none has any.
@@ -201,10 +255,6 @@ void DateAmountChoices(Visit& v, const std::string& date, const Mistake& wrongDa
 inline int OtherCashDiscountPercent(int percent) { return 5 - percent; }
 
 // ---- Calendar of one year of 365 days, no year ----
-
-const std::array<std::string, 13>& MonthAbbrev();    // 1..12: "Jan." .. "Dec."
-const std::array<std::string, 13>& MonthFullName();  // 1..12
-const std::array<int, 13>& DaysInMonth();            // 1..12, February 28
 
 // The date days after month/day: "Mar. 31". A sum equal to the month's
 // length stays in that month.

@@ -13,7 +13,7 @@ std::vector<std::string> InvoicesAndTradeDiscounts::conceptParagraphs() const {
     return {"A \\ytrade discount\\z is a discount offered by a manufacturer or wholesaler "
             "to a reseller or retail store.  The reseller then charges a higher price "
             "to its customers in order to make a profit.",
-            "Trade discounts may be a \\ysingle discount\\z, such as 33%, or they may be a \\yseries discount\\z,"
+            "Trade discounts may be a \\ysingle discount\\z, such as 33%, or they may be a \\yseries discount\\z, "
             "such as 25/15, in which several discounts are combined.",
             "In this lesson we will learn how to calculate the net cost to the reseller "
             "when a trade discount is offered.  We will also learn to calculate the \\ynet cost equivalent\\z "
@@ -25,6 +25,17 @@ std::string InvoicesAndTradeDiscounts::ListPriceLessText(double listPrice) const
     return "List price: " + FormatMoney(listPrice) + " less " + p.series.Text();
 }
 
+namespace {
+
+// Whether a series' net cost equivalent is written with at most four
+// decimal places (the lesson's keys never have more).
+bool FourPlacesAtMost(const SeriesDiscount& s) {
+    static PerSeries<bool> places;
+    return places(s, [](const SeriesDiscount& x) { return DecimalPlaces(NumberText(x.NetCostEquivalent())) <= 4; });
+}
+
+}  // namespace
+
 void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
     p = Problem{};
     v.ProblemType = int(Rand(1, 2));
@@ -34,7 +45,7 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
         p.listPrice = Rand(500, 5000);
         if (NextRandom() > 0.5) p.listPrice = RoundToMultiple(p.listPrice, 50);
         p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
-        accepted = !IsWholeNumber(p.netCost) && DecimalPlaces(NumberText(p.netCostEquivalent)) <= 4;
+        accepted = !IsWholeNumber(p.netCost) && FourPlacesAtMost(p.series);
     }
     if (!accepted) {
         // The worked example of the lesson: 25/10 on $2350.
@@ -42,6 +53,7 @@ void InvoicesAndTradeDiscounts::GenerateProblem(Visit& v) {
         p.listPrice = 2350;
         p.netCost = RoundCents(p.listPrice * p.netCostEquivalent);
     }
+    p.WriteSeries();
     p.listText = ListPriceLessText(p.listPrice);
 }
 
@@ -70,24 +82,24 @@ Mistakes NetCostMistakes(const SeriesDiscount& s, double L) {
         sum += s.d[size_t(k)] / 100.0;
         product *= s.d[size_t(k)] / 100.0;
     }
-    Mistakes mistakes{
-        {"the series discounts added (20/10 taken as 30% off)", L * (1 - sum)},
-        {"only the first discount taken", L * (1 - d1)},
-        {"the discounts multiplied, not their complements", L * (1 - product)},
-        {"the trade discount given for the net cost", L * (1 - nce)},
-        {"the second discount taken of the first discount", L * (1 - d1 - d1 * d2)},
-        {"the discounts' product added to their sum", L * (1 - sum - d1 * d2)},
-        {"the first discount taken twice", L * (1 - d1) * (1 - d1)},
-        {"the discounts averaged", L * (1 - sum / s.count)},
-        {"the second discount taken off the first discount", L * (1 - d1 * (1 - d2))},
-    };
+    Mistakes mistakes;
+    mistakes.reserve(19);
+    mistakes.emplace_back("the series discounts added (20/10 taken as 30% off)", L * (1 - sum));
+    mistakes.emplace_back("only the first discount taken", L * (1 - d1));
+    mistakes.emplace_back("the discounts multiplied, not their complements", L * (1 - product));
+    mistakes.emplace_back("the trade discount given for the net cost", L * (1 - nce));
+    mistakes.emplace_back("the second discount taken of the first discount", L * (1 - d1 - d1 * d2));
+    mistakes.emplace_back("the discounts' product added to their sum", L * (1 - sum - d1 * d2));
+    mistakes.emplace_back("the first discount taken twice", L * (1 - d1) * (1 - d1));
+    mistakes.emplace_back("the discounts averaged", L * (1 - sum / s.count));
+    mistakes.emplace_back("the second discount taken off the first discount", L * (1 - d1 * (1 - d2)));
     if (s.count == 3) {
         const double d3 = s.d[3] / 100.0;
-        mistakes.push_back({"the third discount left out", L * (1 - d1) * (1 - d2)});
-        mistakes.push_back({"the second discount left out", L * (1 - d1) * (1 - d3)});
-        mistakes.push_back({"only the last discount taken", L * (1 - d3)});
+        mistakes.emplace_back("the third discount left out", L * (1 - d1) * (1 - d2));
+        mistakes.emplace_back("the second discount left out", L * (1 - d1) * (1 - d3));
+        mistakes.emplace_back("only the last discount taken", L * (1 - d3));
     }
-    mistakes.push_back({"the net cost equivalent rounded to two places", L * std::round(100 * nce) / 100});
+    mistakes.emplace_back("the net cost equivalent rounded to two places", L * std::round(100 * nce) / 100);
     AddComplementSlips(
         mistakes, s, [L](double x) { return L * x; }, 3, 10);
     return mistakes;
@@ -111,17 +123,23 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
             return DecimalPlaces(NumberText(nce)) > 4 || IsWholeNumber(net) ? 0.0 : net;
         },
         NetCostMistakes, 500, 5000, 50);
+    static PerSeries<Endings> endings;
     Mistakes mistakes = NetCostMistakes(p.series, p.listPrice);
     keys.Weigh(mistakes);
-    WeighByEndingsOfSeries(
-        mistakes, [&](int list) { return RoundCents(list * p.netCostEquivalent); }, 15);
+    WeighByEndingsOfSeries(mistakes,
+                           endings(p.series,
+                                   [](const SeriesDiscount& s) {
+                                       const double nce = s.NetCostEquivalent();
+                                       return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
+                                   }),
+                           15);
     WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
     o.low = 0.01;
     o.high = p.listPrice - 0.01;
     o.spread.width = 1.25;
     o.noPercentChanges = true;
-    MoneyMistakeChoices(v, p.netCost, mistakes, o);
+    MoneyMistakeChoices(v, p.netCost, std::move(mistakes), std::move(o));
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {
@@ -193,8 +211,3 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
 }
 
 void InvoicesAndTradeDiscounts::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Invoices_and_Trade_Discounts_RunLesson() {
-    InvoicesAndTradeDiscounts lesson;
-    RunLesson(lesson);
-}

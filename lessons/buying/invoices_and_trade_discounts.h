@@ -25,6 +25,3 @@ public:
     // "List price: $2350 less 25/10".
     std::string ListPriceLessText(double listPrice) const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Invoices_and_Trade_Discounts_RunLesson();

@@ -16,6 +16,17 @@ std::vector<std::string> SingleDiscountEquivalents::conceptParagraphs() const {
             "Now let's look at some examples."};
 }
 
+namespace {
+
+// Whether a series' single discount equivalent is written with at most
+// four decimal places (the lesson's keys never have more).
+bool FourPlacesAtMost(const SeriesDiscount& s) {
+    static PerSeries<bool> places;
+    return places(s, [](const SeriesDiscount& x) { return DecimalPlaces(NumberText(1 - x.NetCostEquivalent())) <= 4; });
+}
+
+}  // namespace
+
 void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
     p = Problem{};
     v.ProblemType = int(Rand(1, 2));
@@ -26,7 +37,7 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
         p.netCost = Rand(500, 5000);
         if (NextRandom() > 0.5) p.netCost = RoundToMultiple(p.netCost, 10);
         p.listPrice = RoundCents(p.netCost / p.netCostEquivalent);
-        accepted = DecimalPlaces(NumberText(p.singleDiscountEquivalent)) <= 4;
+        accepted = FourPlacesAtMost(p.series);
     }
     if (!accepted) {
         // 20/10 on a net cost of $1530: list price $2125.
@@ -35,6 +46,7 @@ void SingleDiscountEquivalents::GenerateProblem(Visit& v) {
         p.netCost = 1530;
         p.listPrice = RoundCents(p.netCost / p.netCostEquivalent);
     }
+    p.WriteSeries();
 }
 
 namespace {
@@ -50,21 +62,21 @@ Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
         product *= s.d[size_t(k)] / 100.0;
         markedUp *= 1 + s.d[size_t(k)] / 100.0;
     }
-    Mistakes mistakes{
-        {"the series discounts added (20/10 taken as 30% off)", N / (1 - sum)},
-        {"the single discount equivalent added to the net cost", N * (1 + sde), 0.4},
-        {"each discount added back to the net cost in turn", markedUp, 0.4},
-        {"the discounts added and added back to the net cost", N * (1 + sum), 0.2},
-        {"only the first discount taken", N / (1 - d1)},
-        {"the discounts' product added to their sum", N / (1 - sum - d1 * d2)},
-        {"the first discount taken twice", N / ((1 - d1) * (1 - d1))},
-        {"the second discount taken twice", N / ((1 - d2) * (1 - d2))},
-        {"the second discount taken of the first discount", N / (1 - d1 - d1 * d2)},
-        {"the net cost divided by the single discount equivalent", N / sde, 0.3},
-        {"the discounts multiplied, not their complements", N / (1 - product)},
-    };
-    if (s.count == 3) mistakes.push_back({"the third discount left out", N / ((1 - d1) * (1 - d2))});
-    mistakes.push_back({"the net cost equivalent rounded to two places", N / (std::round(100 * (1 - sde)) / 100)});
+    Mistakes mistakes;
+    mistakes.reserve(19);
+    mistakes.emplace_back("the series discounts added (20/10 taken as 30% off)", N / (1 - sum));
+    mistakes.emplace_back("the single discount equivalent added to the net cost", N * (1 + sde), 0.4);
+    mistakes.emplace_back("each discount added back to the net cost in turn", markedUp, 0.4);
+    mistakes.emplace_back("the discounts added and added back to the net cost", N * (1 + sum), 0.2);
+    mistakes.emplace_back("only the first discount taken", N / (1 - d1));
+    mistakes.emplace_back("the discounts' product added to their sum", N / (1 - sum - d1 * d2));
+    mistakes.emplace_back("the first discount taken twice", N / ((1 - d1) * (1 - d1)));
+    mistakes.emplace_back("the second discount taken twice", N / ((1 - d2) * (1 - d2)));
+    mistakes.emplace_back("the second discount taken of the first discount", N / (1 - d1 - d1 * d2));
+    mistakes.emplace_back("the net cost divided by the single discount equivalent", N / sde, 0.3);
+    mistakes.emplace_back("the discounts multiplied, not their complements", N / (1 - product));
+    if (s.count == 3) mistakes.emplace_back("the third discount left out", N / ((1 - d1) * (1 - d2)));
+    mistakes.emplace_back("the net cost equivalent rounded to two places", N / (std::round(100 * (1 - sde)) / 100));
     AddComplementSlips(
         mistakes, s, [N](double nce) { return N / nce; }, 3, 10);
     return mistakes;
@@ -94,14 +106,20 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         keys.Weigh(mistakes);
         // The endings this series gives list prices first (thirds of a
         // dollar for 25/20).
-        WeighByEndingsOfSeries(
-            mistakes, [&](int net) { return RoundCents(net / p.netCostEquivalent); }, 15);
+        static PerSeries<Endings> endings;
+        WeighByEndingsOfSeries(mistakes,
+                               endings(p.series,
+                                       [](const SeriesDiscount& s) {
+                                           const double nce = s.NetCostEquivalent();
+                                           return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
+                                       }),
+                               15);
     }
     MistakeOptions o;
     o.low = p.netCost + 0.01;
     o.spread.width = 1.25;
     o.noPercentChanges = true;
-    MoneyMistakeChoices(v, p.listPrice, mistakes, o);
+    MoneyMistakeChoices(v, p.listPrice, std::move(mistakes), std::move(o));
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {
@@ -175,8 +193,3 @@ Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
 }
 
 void SingleDiscountEquivalents::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Single_Discount_Equivalents_RunLesson() {
-    SingleDiscountEquivalents lesson;
-    RunLesson(lesson);
-}

@@ -23,5 +23,3 @@ public:
     // The statement printed from row 5.
     std::string StatementText(int problemType) const;
 };
-
-void Single_Discount_Equivalents_RunLesson();

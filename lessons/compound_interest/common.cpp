@@ -31,24 +31,22 @@ void fillRateTable(RateTable& t, Value value) {
 }
 }  // namespace
 
-// The tables never change: each is worked out once, and every visit's
-// InitData copies it.
-void FillCompoundInterestTable(RateTable& t) {
+const RateTable& CompoundInterestTable() {
     static const RateTable table = [] {
         RateTable x;
         fillRateTable(x, [](double i, int n) { return std::pow(1 + i, n); });
         return x;
     }();
-    t = table;
+    return table;
 }
 
-void FillPresentValueTable(RateTable& t) {
+const RateTable& PresentValueTable() {
     static const RateTable table = [] {
         RateTable x;
         fillRateTable(x, [](double i, int n) { return 1 / std::pow(1 + i, n); });
         return x;
     }();
-    t = table;
+    return table;
 }
 
 int TableColumn(const RateTable& t, double ratePercent) {
@@ -58,13 +56,13 @@ int TableColumn(const RateTable& t, double ratePercent) {
     plat::authoringError("No table column for the rate " + NumberText(ratePercent) + "%", "TableColumn");
 }
 
-void FillDailyCompoundInterestTable(DailyTable& t) {
+const DailyTable& DailyCompoundInterestTable() {
     static const DailyTable table = [] {
         DailyTable x;
         for (int n = 1; n <= 90; ++n) x.v[size_t(n)] = RoundTo(std::pow(1 + 0.0525 / 365, n), 9);
         return x;
     }();
-    t = table;
+    return table;
 }
 
 plat::RefTable RateTableSheet(const RateTable& t, const std::string& title) {
@@ -125,11 +123,6 @@ Person PickPerson() {
     const int j = int(Rand(1, 6));
     p.name = FirstNames()[size_t(i)] + " " + LastNames()[size_t(j)];
     return p;
-}
-
-int GatedProblemType(int lesson) {
-    if (gSessionCount[4][size_t(lesson)] < 3) return 1;
-    return int(Rand(1, 2));
 }
 
 void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MistakeOptions& o) {

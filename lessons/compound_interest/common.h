@@ -25,10 +25,12 @@ struct RateTable {
 };
 // The periodic rates of the columns, k = 1..11 (slot 0 unused).
 const std::array<double, 12>& TableRates();
+// The tables never change: each is worked out once, on first use, and the
+// lessons read that one.
 // (1 + i)^n: the compound amount of one dollar.
-void FillCompoundInterestTable(RateTable& t);
+const RateTable& CompoundInterestTable();
 // 1 / (1 + i)^n: the present value of one dollar.
-void FillPresentValueTable(RateTable& t);
+const RateTable& PresentValueTable();
 // The column whose row-0 rate equals ratePercent / 100 exactly, searched
 // from column 1; a rate without a column is an authoring error.
 int TableColumn(const RateTable& t, double ratePercent);
@@ -39,7 +41,7 @@ struct DailyTable {
     std::array<double, 91> v{};  // 1..90
     double at(int days) const { return v[size_t(days)]; }
 };
-void FillDailyCompoundInterestTable(DailyTable& t);
+const DailyTable& DailyCompoundInterestTable();
 
 // The tables as the tables document prints them: periods by rate per
 // period, and days by the one rate.
@@ -67,11 +69,6 @@ struct Person {
 };
 // Draws the first name, then the last name (two draws).
 Person PickPerson();
-
-// The problem type of a lesson of this unit whose first problems are of
-// type 1: while fewer than 3 new problems of lesson `lesson` have been drawn
-// in this run of the program, type 1 without a draw; otherwise Rand(1, 2).
-int GatedProblemType(int lesson);
 
 // ---- Answers ----
 

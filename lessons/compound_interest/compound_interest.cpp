@@ -29,8 +29,6 @@ const std::array<std::string, 7>& BankNames() {
 }
 }  // namespace
 
-void CompoundInterest::InitData() { FillCompoundInterestTable(table); }
-
 std::vector<plat::RefTable> CompoundInterest::referenceTables() const {
     return {RateTableSheet(table, kCompoundInterestTitle)};
 }
@@ -88,21 +86,22 @@ Mistakes CompoundInterest::InterestMistakes() const {
     // The interest from a number of the table, worked as the key is.
     auto from = [&](double number) { return RoundCents(RoundCents(number * p.P) - p.P); };
     Mistakes m;
+    m.reserve(9);
     for (double rate : {3.0, 4.0, 5.0}) {
         const int k = TableColumn(table, rate);
         const bool next = k == p.k - 1 || k == p.k + 1;
-        if (k != p.k) m.push_back({next ? "the next rate column" : "a rate column two over", from(table.at(n, k))});
-        m.push_back({k == p.k ? "the row of the other term"
-                     : next   ? "the other term's row in the next rate column"
-                              : "the other term's row, two rate columns over",
-                     from(table.at(otherN, k))});
+        if (k != p.k)
+            m.emplace_back(next ? "the next rate column" : "a rate column two over", from(table.at(n, k)), kTableCell);
+        m.emplace_back(k == p.k ? "the row of the other term"
+                       : next   ? "the other term's row in the next rate column"
+                                : "the other term's row, two rate columns over",
+                       from(table.at(otherN, k)), kTableCell);
     }
-    for (Mistake& x : m) x.weight = kTableCell;
     const double simple = RoundCents(p.P * p.R * p.Y / 100);
-    m.push_back({"one period too few", from(table.at(n - 1, p.k))});
-    m.push_back({"one period too many", from(table.at(n + 1, p.k))});
-    m.push_back({"compounded yearly", from(table.at(y, TableColumn(table, p.R)))});
-    m.push_back({"simple interest", simple, FormatMoneyCents(simple), kSimple});
+    m.emplace_back("one period too few", from(table.at(n - 1, p.k)));
+    m.emplace_back("one period too many", from(table.at(n + 1, p.k)));
+    m.emplace_back("compounded yearly", from(table.at(y, TableColumn(table, p.R))));
+    m.emplace_back("simple interest", simple, FormatMoneyCents(simple), kSimple);
     return m;
 }
 
@@ -160,8 +159,3 @@ Solution CompoundInterest::BuildSolution() const {
 }
 
 void CompoundInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Compound_Interest_RunLesson() {
-    CompoundInterest lesson;
-    RunLesson(lesson);
-}

@@ -23,10 +23,9 @@ struct CompoundInterestProblem {
 class CompoundInterest : public compound::InputsLesson<CompoundInterestProblem> {
 public:
     using Problem = CompoundInterestProblem;
-    compound::RateTable table;
+    const compound::RateTable& table = compound::CompoundInterestTable();
 
     std::string title() const override { return "Compound Interest"; }
-    void InitData() override;
     std::vector<std::string> conceptParagraphs() const override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;
@@ -43,6 +42,3 @@ public:
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Compound_Interest_RunLesson();

@@ -1,6 +1,8 @@
 #include "lessons/compound_interest/present_value.h"
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
@@ -14,11 +16,6 @@ namespace {
 constexpr double kTableCell = 10;
 constexpr double kClassic = 0.1;
 }  // namespace
-
-void PresentValue::InitData() {
-    FillCompoundInterestTable(compoundTable);
-    FillPresentValueTable(presentValueTable);
-}
 
 std::vector<plat::RefTable> PresentValue::referenceTables() const {
     return {RateTableSheet(compoundTable, kCompoundInterestTitle),
@@ -51,7 +48,7 @@ std::string PresentValue::PurposeText(int n) const {
 
 void PresentValue::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(3);
+    p.type = GatedProblemType(*this, 2);
     p.person = PickPerson();
     p.R = RandPick(6.0, 8.0);
     if (p.type == 2) {
@@ -74,17 +71,71 @@ void PresentValue::Compute(Problem& q) const {
         q.g = q.G / 2;
         q.CN = compoundTable.at(int(q.N1), TableColumn(compoundTable, q.g));
         q.FV = RoundCents(q.CN * q.V);
-        q.N = 4 * q.Y;
-        q.r = q.R / 4;
-        q.F = presentValueTable.at(int(q.N), TableColumn(presentValueTable, q.r));
-        q.PV = RoundWhole(q.F * q.FV);
-    } else {
-        q.N = 2 * q.Y;
-        q.r = q.R / 2;
-        q.F = presentValueTable.at(int(q.N), TableColumn(presentValueTable, q.r));
-        q.PV = RoundCents(q.F * q.FV);
     }
+    q.PV = Discounted(q.type, q.R, q.Y, q.FV, &q.N, &q.r, &q.F);
 }
+
+double PresentValue::Discounted(int type, double R, double Y, double FV, double* N, double* r, double* F) const {
+    // Quarterly for the business, semiannually for the purchase.
+    const double periods = type == 2 ? 4 : 2;
+    const double n = periods * Y, rate = R / periods;
+    const double number = presentValueTable.at(int(n), TableColumn(presentValueTable, rate));
+    if (N) *N = n;
+    if (r) *r = rate;
+    if (F) *F = number;
+    return type == 2 ? RoundWhole(number * FV) : RoundCents(number * FV);
+}
+
+double PresentValue::PresentValueOf(double R, double Y, double G) const {
+    double FV = p.FV;
+    if (p.type == 2) FV = RoundCents(compoundTable.at(int(2 * Y), TableColumn(compoundTable, G / 2)) * p.V);
+    return Discounted(p.type, R, Y, FV);
+}
+
+namespace {
+// The names of the table mistakes, written once. Type 2: which of the
+// growth column, the account's column and the years is wrong (years: -1
+// fewer, 1 more).
+const std::string& BusinessCellName(bool growth, bool rate, int years) {
+    static const std::array<std::string, 12> names = [] {
+        std::array<std::string, 12> t;
+        for (int g = 0; g < 2; ++g)
+            for (int r = 0; r < 2; ++r)
+                for (int y = -1; y <= 1; ++y) {
+                    std::string name;
+                    auto add = [&](bool wrong, const std::string& part) {
+                        if (!wrong) return;
+                        name += (name.empty() ? "" : ", ") + part;
+                    };
+                    add(g != 0, "the next growth column");
+                    add(r != 0, "the next column of the present value table");
+                    add(y != 0, y > 0 ? "the rows of a year more" : "the rows of a year fewer");
+                    t[size_t(6 * g + 3 * r + y + 1)] = name;
+                }
+        return t;
+    }();
+    return names[size_t(6 * int(growth) + 3 * int(rate) + years + 1)];
+}
+
+// Type 1: the rate column wrong or not, the years off by -2..2.
+const std::string& PurchaseCellName(bool rate, int years) {
+    static const std::array<std::string, 10> names = [] {
+        std::array<std::string, 10> t;
+        for (int r = 0; r < 2; ++r)
+            for (int y = -2; y <= 2; ++y) {
+                std::string name = r != 0 ? "the next rate column" : "";
+                if (y != 0) {
+                    const int years = std::abs(y);
+                    name += std::string(name.empty() ? "the row" : ", the row") + " of " +
+                            (years == 1 ? "a year" : "two years") + (y > 0 ? " more" : " fewer");
+                }
+                t[size_t(5 * r + y + 2)] = name;
+            }
+        return t;
+    }();
+    return names[size_t(5 * int(rate) + years + 2)];
+}
+}  // namespace
 
 // The present value a student finds who reads a wrong cell of a table, or
 // (saving for a purchase) compounds yearly, miscounts the periods or
@@ -97,45 +148,28 @@ Mistakes PresentValue::ValueMistakes() const {
     if (p.type == 2) {
         // The growth's column (6 or 8 % a half-year) and the account's (1.5
         // or 2 % a quarter) stand next to each other in their tables.
+        m.reserve(7);
         for (double G : {12.0, 16.0})
             for (double R : {6.0, 8.0})
                 for (double Y : {4.0, 5.0}) {
                     if (G == p.G && R == p.R && Y == p.Y) continue;
-                    Problem q = p;
-                    q.G = G, q.R = R, q.Y = Y;
-                    Compute(q);
-                    std::string name;
-                    auto add = [&](bool wrong, const std::string& part) {
-                        if (!wrong) return;
-                        name += (name.empty() ? "" : ", ") + part;
-                    };
-                    add(G != p.G, "the next growth column");
-                    add(R != p.R, "the next column of the present value table");
-                    add(Y != p.Y, Y > p.Y ? "the rows of a year more" : "the rows of a year fewer");
-                    m.push_back({name, q.PV, kTableCell});
+                    m.emplace_back(BusinessCellName(G != p.G, R != p.R, Y == p.Y ? 0 : (Y > p.Y ? 1 : -1)),
+                                   PresentValueOf(R, Y, G), kTableCell);
                 }
         return m;
     }
+    m.reserve(9);
     for (double R : {6.0, 8.0})
         for (double Y : {4.0, 5.0, 6.0}) {
             if (R == p.R && Y == p.Y) continue;
-            Problem q = p;
-            q.R = R, q.Y = Y;
-            Compute(q);
-            std::string name = R != p.R ? "the next rate column" : "";
-            if (Y != p.Y) {
-                const int years = int(std::fabs(Y - p.Y));
-                name += std::string(name.empty() ? "the row" : ", the row") + " of " +
-                        (years == 1 ? "a year" : "two years") + (Y > p.Y ? " more" : " fewer");
-            }
-            m.push_back({name, q.PV, kTableCell});
+            m.emplace_back(PurchaseCellName(R != p.R, int(Y - p.Y)), PresentValueOf(R, Y, p.G), kTableCell);
         }
     const int n = int(p.N), k = TableColumn(presentValueTable, p.r);
     auto from = [&](double number) { return RoundCents(number * p.FV); };
-    m.push_back({"one period too few", from(presentValueTable.at(n - 1, k))});
-    m.push_back({"one period too many", from(presentValueTable.at(n + 1, k))});
-    m.push_back({"compounded yearly", from(presentValueTable.at(int(p.Y), TableColumn(presentValueTable, p.R)))});
-    m.push_back({"simple interest", RoundCents(p.FV / (1 + p.R * p.Y / 100))});
+    m.emplace_back("one period too few", from(presentValueTable.at(n - 1, k)));
+    m.emplace_back("one period too many", from(presentValueTable.at(n + 1, k)));
+    m.emplace_back("compounded yearly", from(presentValueTable.at(int(p.Y), TableColumn(presentValueTable, p.R))));
+    m.emplace_back("simple interest", RoundCents(p.FV / (1 + p.R * p.Y / 100)));
     for (size_t i = m.size() - 4; i < m.size(); ++i) m[i].weight = kClassic;
     return m;
 }
@@ -258,8 +292,3 @@ Solution PresentValue::BuildSolution() const {
 }
 
 void PresentValue::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Present_Value_RunLesson() {
-    PresentValue lesson;
-    RunLesson(lesson);
-}

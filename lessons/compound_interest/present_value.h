@@ -27,10 +27,10 @@ struct PresentValueProblem {
 class PresentValue : public compound::InputsLesson<PresentValueProblem> {
 public:
     using Problem = PresentValueProblem;
-    compound::RateTable compoundTable, presentValueTable;
+    const compound::RateTable& compoundTable = compound::CompoundInterestTable();
+    const compound::RateTable& presentValueTable = compound::PresentValueTable();
 
     std::string title() const override { return "Present Value"; }
-    void InitData() override;
     std::vector<std::string> conceptParagraphs() const override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;
@@ -43,6 +43,14 @@ public:
     // G, Y and R (type 2).
     using InputsLesson::Compute;
     void Compute(Problem& q) const override;
+    // The present value of `FV` (type 1 semiannually, type 2 quarterly) at
+    // R % a year for Y years, with the periods, the rate per period and the
+    // table's number where asked.
+    double Discounted(int type, double R, double Y, double FV, double* N = nullptr, double* r = nullptr,
+                      double* F = nullptr) const;
+    // This problem's answer worked with other inputs: the account's rate R,
+    // the years Y and (type 2) the business's growth G.
+    double PresentValueOf(double R, double Y, double G) const;
     // The purpose phrase of entry n (1..5); entry 2 for the person picked.
     std::string PurposeText(int n) const;
     // This problem's answer under each mistake a student makes on it.
@@ -50,6 +58,3 @@ public:
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Present_Value_RunLesson();

@@ -9,21 +9,7 @@
 
 using namespace compound;
 
-namespace {
-const std::array<std::string, 13>& MonthNames() {
-    static const std::array<std::string, 13> t{"",     "January", "February",  "March",   "April",    "May",     "June",
-                                               "July", "August",  "September", "October", "November", "December"};
-    return t;
-}
-const std::array<int, 13>& MonthLengths() {
-    static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return t;
-}
-}  // namespace
-
 std::string MonthDayText(int month, int day) { return MonthNames()[size_t(month)] + " " + std::to_string(day); }
-
-void SavingsDailyInterest::InitData() { FillDailyCompoundInterestTable(table); }
 
 std::vector<plat::TableLookup> SavingsDailyInterest::tableLookups(const Visit&) const {
     if (p.type == 2) return {DailyTableLookup(p.days1, p.t1), DailyTableLookup(p.days2, p.t2)};
@@ -43,7 +29,7 @@ std::vector<std::string> SavingsDailyInterest::conceptParagraphs() const {
 
 void SavingsDailyInterest::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(2);
+    p.type = GatedProblemType(*this, 2);
     p.depositor = PickPerson();
     p.m1 = int(Rand(3, 7));
     p.m2 = p.m1 + 1;
@@ -51,7 +37,7 @@ void SavingsDailyInterest::GenerateProblem(Visit& v) {
     p.d2 = int(Rand(20, 29));
     if (p.type == 2) {
         p.m3 = p.m1 + 2;
-        p.d3 = MonthLengths()[size_t(p.m3)];
+        p.d3 = DaysInMonth()[size_t(p.m3)];
         p.P1 = RoundToMultiple(Rand(5000, 8000), 25);
         p.P2 = RoundToMultiple(Rand(2000, 3000), 25);
     } else {
@@ -116,31 +102,34 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
             return RoundCents(p.P1 + p.P2 + RoundCents(p.P1 * rate * p.days1 / year) +
                               RoundCents(p.P2 * rate * p.days2 / year));
         };
-        return {
-            {"the deposit day counted too", balance(p.days1 + 1, p.days2 + 1)},
-            {"a day short", balance(p.days1 - 1, p.days2 - 1)},
-            {"months of 30 days",
-             balance(ThirtyDayMonths(p.m1, p.d1, p.m3, p.d3), ThirtyDayMonths(p.m2, p.d2, p.m3, p.d3))},
-            {"a year of 360 days", worked(rate, 360)},
-            {"simple interest", simple(365)},
-            {"simple interest on a year of 360 days", simple(360)},
-            {"the rate taken as 5%", worked(0.05, 365)},
-            {"no interest on the second deposit", RoundCents(p.A1 + p.P2)},
-            {"the first deposit kept only to the second date",
-             RoundCents(amount(p.P1, DaysBetween(p.m1, p.d1, p.m2, p.d2)) + p.A2)},
-            {"both deposits from the first date", amount(P, p.days1)},
-            {"both deposits from the second date", amount(P, p.days2)},
-        };
+        // Each mistake built in place (a list would copy every name).
+        Mistakes m;
+        m.reserve(11);
+        m.emplace_back("the deposit day counted too", balance(p.days1 + 1, p.days2 + 1));
+        m.emplace_back("a day short", balance(p.days1 - 1, p.days2 - 1));
+        m.emplace_back("months of 30 days",
+                       balance(ThirtyDayMonths(p.m1, p.d1, p.m3, p.d3), ThirtyDayMonths(p.m2, p.d2, p.m3, p.d3)));
+        m.emplace_back("a year of 360 days", worked(rate, 360));
+        m.emplace_back("simple interest", simple(365));
+        m.emplace_back("simple interest on a year of 360 days", simple(360));
+        m.emplace_back("the rate taken as 5%", worked(0.05, 365));
+        m.emplace_back("no interest on the second deposit", RoundCents(p.A1 + p.P2));
+        m.emplace_back("the first deposit kept only to the second date",
+                       RoundCents(amount(p.P1, DaysBetween(p.m1, p.d1, p.m2, p.d2)) + p.A2));
+        m.emplace_back("both deposits from the first date", amount(P, p.days1));
+        m.emplace_back("both deposits from the second date", amount(P, p.days2));
+        return m;
     }
     auto interest = [&](double a) { return RoundCents(a - p.P); };
-    return {
-        {"the deposit day counted too", InterestAfter(p.days + 1)},
-        {"a day short", InterestAfter(p.days - 1)},
-        {"months of 30 days", InterestAfter(ThirtyDayMonths(p.m1, p.d1, p.m2, p.d2))},
-        {"a year of 360 days", interest(AmountWorked(p.P, p.days, rate, 360))},
-        {"simple interest", RoundCents(p.P * rate * p.days / 365)},
-        {"simple interest on a year of 360 days", RoundCents(p.P * rate * p.days / 360)},
-    };
+    Mistakes m;
+    m.reserve(6);
+    m.emplace_back("the deposit day counted too", InterestAfter(p.days + 1));
+    m.emplace_back("a day short", InterestAfter(p.days - 1));
+    m.emplace_back("months of 30 days", InterestAfter(ThirtyDayMonths(p.m1, p.d1, p.m2, p.d2)));
+    m.emplace_back("a year of 360 days", interest(AmountWorked(p.P, p.days, rate, 360)));
+    m.emplace_back("simple interest", RoundCents(p.P * rate * p.days / 365));
+    m.emplace_back("simple interest on a year of 360 days", RoundCents(p.P * rate * p.days / 360));
+    return m;
 }
 
 void SavingsDailyInterest::MakeChoices(Visit& v) {
@@ -287,8 +276,3 @@ Solution SavingsDailyInterest::BuildSolution() const {
 }
 
 void SavingsDailyInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Savings_Accounts_Daily_Interest_RunLesson() {
-    SavingsDailyInterest lesson;
-    RunLesson(lesson);
-}

@@ -26,10 +26,9 @@ public:
         double answer() const { return type == 2 ? B : I; }
     };
     Problem p;
-    compound::DailyTable table;
+    const compound::DailyTable& table = compound::DailyCompoundInterestTable();
 
     std::string title() const override { return "Savings Accounts: Daily Interest"; }
-    void InitData() override;
     std::vector<std::string> conceptParagraphs() const override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;
@@ -51,6 +50,3 @@ public:
 
 // "July 10".
 std::string MonthDayText(int month, int day);
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Savings_Accounts_Daily_Interest_RunLesson();

@@ -61,59 +61,51 @@ void DrawSalvage(double cost, std::string& word, double& salvage) {
     }
 }
 
-void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
-                  YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation) {
-    yearDepreciation.fill(0);
-    accumDepreciation.fill(0);
-    bookValue.fill(0);
-    bookValue[0] = cost;
-    for (int y = 1; y <= k; ++y) {
-        const size_t i = size_t(y);
-        yearDepreciation[i] = depreciation(y, bookValue[i - 1]);
-        bookValue[i] = bookValue[i - 1] - yearDepreciation[i];
-        accumDepreciation[i] = cost - bookValue[i];
-    }
-}
-
-int GatedProblemType(int lesson) {
-    if (gSessionCount[7][size_t(lesson)] < 3) return 1;
-    return int(Rand(1, 4));
-}
-
 void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, int window,
                  const std::function<double(double)>& answerFor, const ScheduleBounds& allowed,
                  const std::function<bool(double)>& costCanBe, const std::function<std::string(double)>& format) {
     v.CorrectChoice = 1;
-    const std::string keyText = format(answerFor(cost));
-    const std::string keyValue = MakeChoicePool({{cost, 1}}, [&](double) { return keyText; }).front().value;
+    const double key = answerFor(cost);
     const double place = NextRandom();
+    // A cost of the grid, how often it is drawn, and its answer once worked.
+    struct Drawn {
+        double cost, weight, answer = 0;
+        bool worked = false;
+    };
+    std::vector<Drawn> drawn;
+    std::vector<std::pair<double, double>> pool;
+    std::vector<double> values;
     // Distractors from the costs `from`..`to` on the grid, with how often
     // each is drawn (a true cost drawn past the range joins them); false
     // when even all of them give too few.
     auto drawFrom = [&](double from, double to) {
-        std::vector<std::pair<double, double>> drawn;
+        drawn.clear();
+        drawn.reserve(size_t(std::max(0.0, (to - from) / costs.step)) + 2);
         for (double c = from; c <= to + costs.step / 2; c += costs.step)
             if (!costCanBe || costCanBe(c)) drawn.push_back({c, c == costs.least || c == costs.most ? 0.5 : 1});
         auto at =
-            std::lower_bound(drawn.begin(), drawn.end(), cost, [](const auto& e, double c) { return e.first < c; });
-        if (at == drawn.end() || at->first != cost) at = drawn.insert(at, {cost, 1});
+            std::lower_bound(drawn.begin(), drawn.end(), cost, [](const Drawn& e, double c) { return e.cost < c; });
+        if (at == drawn.end() || at->cost != cost) at = drawn.insert(at, {cost, 1});
         const int n = int(drawn.size());
         const int keyAt = int(at - drawn.begin());
         for (int width = std::max(window, 1);; width *= 2) {
             const int first = keyAt - std::min(int(place * width), width - 1);
-            std::vector<std::pair<double, double>> pool;
+            pool.clear();
+            values.clear();
             for (int i = std::max(first, 0); i < std::min(first + width, n); ++i) {
                 if (i == keyAt) continue;
-                const double answer = answerFor(drawn[size_t(i)].first);
-                if (answer >= allowed.least && answer <= allowed.most) pool.push_back(drawn[size_t(i)]);
+                Drawn& d = drawn[size_t(i)];
+                if (!d.worked) {
+                    d.answer = answerFor(d.cost);
+                    d.worked = true;
+                }
+                if (!(d.answer >= allowed.least && d.answer <= allowed.most)) continue;
+                pool.push_back({d.answer, d.weight});
+                if (d.answer != key && std::find(values.begin(), values.end(), d.answer) == values.end())
+                    values.push_back(d.answer);
             }
-            const ChoicePool written = MakeChoicePool(pool, [&](double c) { return format(answerFor(c)); });
-            std::vector<std::string> values;
-            for (const ChoicePoolEntry& e : written)
-                if (e.value != keyValue && std::find(values.begin(), values.end(), e.value) == values.end())
-                    values.push_back(e.value);
             if (values.size() >= 3) {
-                PoolChoices(v.Choices, keyText, written);
+                PoolAmountChoices(v.Choices, key, pool, format);
                 return true;
             }
             if (first <= 0 && first + width >= n) return false;

@@ -30,8 +30,21 @@ using YearAmounts = std::array<double, 11>;
 // (of the year and the book value at its start), the book value at its end
 // the start less it, the accumulated depreciation the cost less the book
 // value. Every other entry 0, but the book value at the start: the cost.
+// (Inline: the choices fill schedules of many other costs.)
+template <class Depreciation>  // double(int year, double startBook)
 void FillSchedule(double cost, int k, YearAmounts& yearDepreciation, YearAmounts& accumDepreciation,
-                  YearAmounts& bookValue, const std::function<double(int year, double startBook)>& depreciation);
+                  YearAmounts& bookValue, const Depreciation& depreciation) {
+    yearDepreciation.fill(0);
+    accumDepreciation.fill(0);
+    bookValue.fill(0);
+    bookValue[0] = cost;
+    for (int y = 1; y <= k; ++y) {
+        const size_t i = size_t(y);
+        yearDepreciation[i] = depreciation(y, bookValue[i - 1]);
+        bookValue[i] = bookValue[i - 1] - yearDepreciation[i];
+        accumDepreciation[i] = cost - bookValue[i];
+    }
+}
 
 // What every problem of the unit holds: its type, and the asset bought with
 // its company and cost.
@@ -83,11 +96,6 @@ int DrawUsefulLife();
 // more).
 void DrawSalvage(double cost, std::string& word, double& salvage);
 
-// The type of a problem of lesson `lesson` of the unit: type 1 without a
-// draw while fewer than three new problems of the lesson have been started
-// in this run of the program, else Rand(1, 4).
-int GatedProblemType(int lesson);
-
 // The costs a problem draws: whole multiples of `step` from `least` to
 // `most`, each end drawn half as often as a cost between (the draw is
 // rounded to the grid).
@@ -110,6 +118,9 @@ constexpr int kCostWindow = 12;
 // size nor their digits tell them from the key. No distractor is an amount
 // the statement rules out (`allowed`); where the window holds too few
 // others, it grows, and past the range only costs above `salvage` count.
+// `format` writes every amount as a text of its own that shows its own
+// value (money, a rate to the thousandth): amounts are compared as numbers
+// and only the choices shown are written.
 struct ScheduleBounds;
 void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, int window,
                  const std::function<double(double)>& answerFor, const ScheduleBounds& allowed,
@@ -129,20 +140,34 @@ struct ScheduleBounds {
 // What a lesson's question gives for another cost: its problem worked again
 // with that cost and what follows from it (the depreciable amount, the rate
 // per unit), the schedule filled anew, then the problem put back as drawn.
+// Schedule() writes the schedule alone, so only the cost, what follows from
+// it and the schedule are kept aside and put back (not the texts).
 template <class Lesson>
 double AnswerForCost(Lesson& lesson, double cost) {
     auto& p = lesson.p;
-    const auto drawn = p;
+    YearSchedule& schedule = p;
+    const YearSchedule drawnSchedule = schedule;
+    const double drawnCost = p.cost;
+    double drawnDepreciable = 0, drawnPerUnit = 0;
     p.cost = cost;
-    if constexpr (requires { p.depreciable; }) p.depreciable = cost - p.salvage;
-    if constexpr (requires { p.perUnit; }) p.perUnit = Round3(p.depreciable / p.life);
+    if constexpr (requires { p.depreciable; }) {
+        drawnDepreciable = p.depreciable;
+        p.depreciable = cost - p.salvage;
+    }
+    if constexpr (requires { p.perUnit; }) {
+        drawnPerUnit = p.perUnit;
+        p.perUnit = Round3(p.depreciable / p.life);
+    }
     lesson.Schedule();
     double a = 0;
     if constexpr (requires { lesson.Answer(); })
         a = lesson.Answer();
     else
         a = p.answer();
-    p = drawn;
+    schedule = drawnSchedule;
+    p.cost = drawnCost;
+    if constexpr (requires { p.depreciable; }) p.depreciable = drawnDepreciable;
+    if constexpr (requires { p.perUnit; }) p.perUnit = drawnPerUnit;
     return a;
 }
 

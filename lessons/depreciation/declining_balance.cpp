@@ -24,9 +24,15 @@ const std::array<std::string, 7>& RateChoiceTexts() {
 const std::string kX(1, char(215));
 
 // The declining-balance rate of a life: 0.4 for 5 years, 0.3333 for 6 ...
+// Each rate read from its text once.
 double RateOfLife(int life) {
+    static const std::array<double, 7> rates = [] {
+        std::array<double, 7> r{};
+        for (size_t i = 1; i <= 6; ++i) r[i] = std::stod(DropRightChars(RateChoiceTexts()[i], 1)) / 100;
+        return r;
+    }();
     for (size_t i = 1; i <= 6; ++i)
-        if (UsefulLives()[i] == life) return std::stod(DropRightChars(RateChoiceTexts()[i], 1)) / 100;
+        if (UsefulLives()[i] == life) return rates[i];
     return 0;
 }
 
@@ -56,7 +62,8 @@ const std::string& RateMistakeName(int life, int other) {
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
 // book value at its end) or 4 (the accumulated depreciation), each worked
 // from the problem's numbers; `key` the answer, `rules` the type's.
-Mistakes DecliningMistakes(int type, double C, double S, int L, int k, double& key, accelerated::AmountRules& rules) {
+NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, double& key,
+                               accelerated::AmountRules& rules) {
     // The answer the question asks for from a schedule's end.
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
     const double r = RateOfLife(L);
@@ -68,17 +75,18 @@ Mistakes DecliningMistakes(int type, double C, double S, int L, int k, double& k
     // life has, with the salvage value subtracted first) are sized and end
     // unlike keys, which a student learns: they are drawn only now and then,
     // and never decide the key's rank.
-    Mistakes m;
+    NamedAmounts m;
+    m.reserve(16);
     // A year too few and one too many never stand together: the key would
     // be their middle.
     constexpr int kYears = 1;
     for (int y = 2; y <= 4; ++y) {
         if (y == k) continue;
         const int off = y - k;
-        const std::string name = std::abs(off) == 1 ? off < 0 ? "one year too few" : "one year too many"
-                                 : off < 0          ? "two years too few"
-                                                    : "two years too many";
-        Mistake wrong{name, answer(WorkDecliningBalance(C, S, r, y))};
+        const char* name = std::abs(off) == 1 ? off < 0 ? "one year too few" : "one year too many"
+                           : off < 0          ? "two years too few"
+                                              : "two years too many";
+        NamedAmount wrong{name, answer(WorkDecliningBalance(C, S, r, y))};
         if (std::abs(off) == 1) wrong.family = kYears;
         m.push_back(wrong);
     }
@@ -163,7 +171,7 @@ std::string DecliningBalanceDepreciation::RateText() const {
 
 void DecliningBalanceDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(2);
+    p.type = GatedProblemType(*this, 4);
     DrawCompanyAndAsset(p.company, p.asset);
     bool reached = false;
     for (int pass = 0; pass < kMaxRedraws && !reached; ++pass) {
@@ -171,7 +179,7 @@ void DecliningBalanceDepreciation::GenerateProblem(Visit& v) {
         p.life = DrawUsefulLife();
         DrawSalvage(p.cost, p.salvageWord, p.salvage);
         p.k = int(Rand(2, 4));
-        p.rate = std::stod(DropRightChars(RateText(), 1)) / 100;
+        p.rate = RateOfLife(p.life);
         double V = p.cost;
         for (int i = 0; i < p.k; ++i) V -= V * p.rate;
         reached = V >= p.salvage;
@@ -204,11 +212,11 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         // named by the slip that gives it: the straight-line rate not
         // doubled, doubled twice, taken 1.5 times, or the life misread.
         Mistakes mistakes;
+        mistakes.reserve(5);
         for (size_t i = 1; i <= 6; ++i) {
             const int other = UsefulLives()[i];
             if (other == L) continue;
-            const std::string name = RateMistakeName(L, other);
-            mistakes.push_back({name, 200.0 / other, RateChoiceTexts()[i]});
+            mistakes.push_back({RateMistakeName(L, other), 200.0 / other, RateChoiceTexts()[i]});
         }
         MistakeOptions o;
         o.drawRank = false;
@@ -221,8 +229,8 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
     }
     double key = 0;
     accelerated::AmountRules rules;
-    Mistakes mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, rules);
-    accelerated::AmountChoices(v, key, std::move(mistakes), rules);
+    const NamedAmounts mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, rules);
+    accelerated::AmountChoices(v, key, mistakes, rules);
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {
@@ -325,11 +333,6 @@ Solution DecliningBalanceDepreciation::BuildSolution() const {
 
 void DecliningBalanceDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
 
-void Declining_Balance_Method_RunLesson() {
-    DecliningBalanceDepreciation lesson;
-    RunLesson(lesson);
-}
-
 ScheduleEnd accelerated::WorkDecliningBalance(double cost, double salvage, double rate, int years, double base) {
     ScheduleEnd end{0, cost};
     for (int i = 1; i <= years; ++i) {
@@ -357,29 +360,39 @@ bool PercentChange(double from, double to) {
 }
 }  // namespace
 
-void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& rules) {
+void AmountChoices(Visit& v, double key, const depreciation::NamedAmounts& mistakes, const AmountRules& rules) {
     const double low = std::max(1.0, rules.low);
-    // The mistakes this problem can show, each value once, by side of the key.
-    std::array<Mistakes, 2> sides;
+    // The mistakes this problem can show, each value once, by side of the
+    // key: where each stands in `mistakes`, its amount to the dollar and its
+    // weight here.
+    struct Entry {
+        size_t at;
+        double value, weight;
+        int family;
+    };
+    std::array<std::vector<Entry>, 2> sides;
+    for (auto& side : sides) side.reserve(mistakes.size());
     std::array<int, 2> counted{};
-    for (Mistake m : mistakes) {
+    for (size_t at = 0; at < mistakes.size(); ++at) {
+        const depreciation::NamedAmount& m = mistakes[at];
         const bool rare = m.weight < kRare;
-        m.value = RoundWhole(m.value);
-        if (!std::isfinite(m.value) || m.weight <= 0 || m.value < low || m.value > rules.high || m.value == key)
-            continue;
-        if (PercentChange(key, m.value) || PercentChange(m.value, key)) m.weight *= rules.percentChange;
+        const double value = RoundWhole(m.value);
+        double weight = m.weight;
+        if (!std::isfinite(value) || weight <= 0 || value < low || value > rules.high || value == key) continue;
+        if (PercentChange(key, value) || PercentChange(value, key)) weight *= rules.percentChange;
         if (rules.typical > 0) {
-            const double d = std::log(m.value / rules.typical) / rules.scale;
-            m.weight /= 1 + d * d;
+            const double d = std::log(value / rules.typical) / rules.scale;
+            weight /= 1 + d * d;
         }
-        Mistakes& side = sides[m.value < key ? 0 : 1];
-        const auto same = std::find_if(side.begin(), side.end(), [&](const Mistake& o) { return o.value == m.value; });
+        const bool below = value < key;
+        std::vector<Entry>& side = sides[below ? 0 : 1];
+        const auto same = std::find_if(side.begin(), side.end(), [&](const Entry& o) { return o.value == value; });
         if (same != side.end()) {
-            same->weight += m.weight;
+            same->weight += weight;
             continue;
         }
-        side.push_back(m);
-        if (!rare) ++counted[m.value < key ? 0 : 1];
+        side.push_back({at, value, weight, m.family});
+        if (!rare) ++counted[below ? 0 : 1];
     }
     MistakeOptions o;
     o.low = low;
@@ -390,19 +403,21 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
     o.spread.low = low;
     o.spread.high = rules.high;
     Mistakes picked;
+    picked.reserve(3);
     auto take = [&](int side, int count) {
-        Mistakes& left = sides[size_t(side)];
+        std::vector<Entry>& left = sides[size_t(side)];
         for (; count > 0 && !left.empty(); --count) {
             double sum = 0;
-            for (const Mistake& m : left) sum += m.weight;
+            for (const Entry& e : left) sum += e.weight;
             double at = NextRandom() * sum;
             size_t i = 0;
             while (i + 1 < left.size() && at >= left[i].weight) at -= left[i++].weight;
-            const int family = left[i].family;
-            picked.push_back(left[i]);
+            const Entry e = left[i];
+            Mistake& m = picked.emplace_back(std::string(mistakes[e.at].name), e.value, e.weight);
+            m.family = e.family;
             left.erase(left.begin() + std::ptrdiff_t(i));
-            if (family != 0)
-                for (Mistakes& s : sides) std::erase_if(s, [&](const Mistake& m) { return m.family == family; });
+            if (e.family != 0)
+                for (auto& s : sides) std::erase_if(s, [&](const Entry& o) { return o.family == e.family; });
         }
     };
     if (!rules.drawRank) {
@@ -415,9 +430,9 @@ void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& r
         // one family on both sides of the key counts once), then the
         // mistakes each side gives.
         int pairs = 0;
-        for (const Mistake& below : sides[0])
-            if (below.family != 0 && std::any_of(sides[1].begin(), sides[1].end(),
-                                                 [&](const Mistake& m) { return m.family == below.family; }))
+        for (const Entry& below : sides[0])
+            if (below.family != 0 &&
+                std::any_of(sides[1].begin(), sides[1].end(), [&](const Entry& e) { return e.family == below.family; }))
                 ++pairs;
         const int nb = counted[0], na = counted[1];
         std::array<double, 4> weights{};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lessons/depreciation/common.h"
+#include "lessons/depreciation/money_mistakes.h"
 #include "lessons/frame.h"
 #include "runner/choices.h"
 
@@ -37,9 +38,6 @@ public:
     std::string AnswerSentence() const;
     depreciation::Solution BuildSolution() const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Declining_Balance_Method_RunLesson();
 
 // What the accelerated methods (declining balance and MACRS) share in their
 // answer choices.
@@ -82,6 +80,6 @@ struct AmountRules {
 // say; a side of the key short of mistakes for the drawn rank filled from
 // the other side's, and only where they run out with amounts spread
 // beside the key.
-void AmountChoices(Visit& v, double key, Mistakes mistakes, const AmountRules& rules);
+void AmountChoices(Visit& v, double key, const depreciation::NamedAmounts& mistakes, const AmountRules& rules);
 
 }  // namespace accelerated

@@ -109,7 +109,7 @@ double MacrsDepreciation::Rate(int year) const {
 
 void MacrsDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(5);
+    p.type = GatedProblemType(*this, 4);
     const int company = DrawCompanyAndAsset(p.company, p.asset, MacrsDepreciation::AssetName);
     p.cost = DrawCost();
     p.period = RecoveryPeriod(company);
@@ -130,9 +130,19 @@ namespace {
 
 // The rate of year `year` of recovery period `period` in percent, 0 where
 // the table has none.
+// Each read from the table's text once.
 double Percent(int period, int year) {
-    const std::string& t = MacrsDepreciation::RateText(period, year);
-    return t.empty() ? 0.0 : std::stod(t);
+    static const std::array<std::array<double, 5>, 21> percents = [] {
+        std::array<std::array<double, 5>, 21> r{};
+        for (int P = 3; P <= 20; ++P)
+            for (int y = 1; y <= 4; ++y) {
+                const std::string& t = MacrsDepreciation::RateText(P, y);
+                r[size_t(P)][size_t(y)] = t.empty() ? 0.0 : std::stod(t);
+            }
+        return r;
+    }();
+    if (period < 3 || period > 20 || year < 1 || year > 4) return 0;
+    return percents[size_t(period)][size_t(year)];
 }
 
 // The rates of the 200 % declining balance without the half-year
@@ -142,6 +152,17 @@ double FullYearPercent(int period, int year) {
     static const double five[5] = {0, 40, 24, 14.4, 10.8}, three[5] = {0, 66.67, 22.22, 11.11, 0};
     if (year < 1 || year > 4) return 0;
     return period == 5 ? five[year] : period == 3 ? three[year] : 0;
+}
+
+// The rate of a year as a choice shows it ("19.20%"), each written once.
+const std::string& RateChoiceText(int period, int year) {
+    static const std::array<std::array<std::string, 5>, 21> t = [] {
+        std::array<std::array<std::string, 5>, 21> r{};
+        for (int P = 3; P <= 20; ++P)
+            for (int y = 1; y <= 4; ++y) r[size_t(P)][size_t(y)] = MacrsDepreciation::RateText(P, y) + "%";
+        return r;
+    }();
+    return t[size_t(period)][size_t(year)];
 }
 
 // A schedule worked to the end of year `years` with the percents `rate`
@@ -192,7 +213,7 @@ const std::string& CellName(bool perYear, int P, int k, int period, int y) {
 // half-year convention forgotten, the rate taken on the book value, book
 // value and accumulated depreciation swapped; `key` the answer, `rules` the
 // type's.
-Mistakes MacrsMistakes(int type, double C, int P, int k, double& key, accelerated::AmountRules& rules) {
+NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key, accelerated::AmountRules& rules) {
     auto column = [](int period) { return [period](int y) { return Percent(period, y); }; };
     // The answer the question asks for from a schedule's end.
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
@@ -206,7 +227,8 @@ Mistakes MacrsMistakes(int type, double C, int P, int k, double& key, accelerate
     // problem of the lesson, a 5-year one five times as often as a 3-year
     // one: drawn as often as such keys are (a 5-year cell first), so that
     // neither their sizes nor their last digits tell the key.
-    Mistakes m;
+    NamedAmounts m;
+    m.reserve(10);
     const bool perYear = type == 2;
     for (int period : {3, 5})
         for (int y = 2; y <= 4; ++y) {
@@ -240,18 +262,16 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         // no rate tells the key by the values keys take.
         const int other = P == 3 ? 5 : 3;
         Mistakes mistakes;
+        mistakes.reserve(5);
         for (int period : {P, other})
             for (int year = 2; year <= 4; ++year) {
                 if (period == P && year == k) continue;
-                std::string name = period == P ? "the rate of year " + NumberText(year)
-                                   : year == k ? "the " + NumberText(period) + "-year column"
-                                               : "the " + NumberText(period) + "-year column, year " + NumberText(year);
-                mistakes.push_back(
-                    {name, Percent(period, year), RateText(period, year) + "%", period == 5 ? 100.0 : 1.0});
+                mistakes.push_back({CellName(true, P, k, period, year), Percent(period, year),
+                                    RateChoiceText(period, year), period == 5 ? 100.0 : 1.0});
             }
         MistakeOptions o;
         o.drawRank = false;
-        o.keyText = RateText(P, k) + "%";
+        o.keyText = RateChoiceText(P, k);
         MistakeChoices(
             v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes, [](double x) { return NumberText(x) + "%"; }, o);
         v.CorrectChoice = 1;
@@ -259,8 +279,8 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
     }
     double key = 0;
     accelerated::AmountRules rules;
-    Mistakes mistakes = MacrsMistakes(p.type, p.cost, P, k, key, rules);
-    accelerated::AmountChoices(v, key, std::move(mistakes), rules);
+    const NamedAmounts mistakes = MacrsMistakes(p.type, p.cost, P, k, key, rules);
+    accelerated::AmountChoices(v, key, mistakes, rules);
 }
 
 std::string MacrsDepreciation::StatementText() const {
@@ -397,8 +417,3 @@ Solution MacrsDepreciation::BuildSolution() const {
 }
 
 void MacrsDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void MACRS_Method_RunLesson() {
-    MacrsDepreciation lesson;
-    RunLesson(lesson);
-}

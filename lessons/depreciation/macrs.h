@@ -54,6 +54,3 @@ public:
     std::string AnswerSentence() const;
     depreciation::Solution BuildSolution() const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void MACRS_Method_RunLesson();

@@ -10,16 +10,29 @@
 namespace depreciation {
 
 int Roundness(double amount) {
-    const long long a = std::llround(amount);
-    for (int step : {100, 50, 25})
-        if (a % step == 0) return step;
-    return 1;
+    // The last two digits tell: 00, 50, 25 or 75, any other.
+    const long long a = RoundHalfAway(amount) % 100;
+    const long long r = a < 0 ? -a : a;
+    return r == 0 ? 100 : r == 50 ? 50 : r % 25 == 0 ? 25 : 1;
 }
 
 namespace {
 
-// The amount a money choice shows.
+// The amount a money choice shows. A whole amount ("$12,345") is read
+// digit by digit; any other text as NumbersIn reads it.
 double Shown(const std::string& text) {
+    if (text.size() >= 2 && text.size() <= 12 && text[0] == '$') {
+        long long whole = 0;
+        bool plain = true;
+        for (size_t i = 1; i < text.size() && plain; ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9')
+                whole = whole * 10 + (c - '0');
+            else
+                plain = c == ',' && i > 1;
+        }
+        if (plain) return double(whole);
+    }
     const std::vector<NumberToken> n = NumbersIn(text);
     return n.empty() ? 0 : n[0].value;
 }
@@ -54,7 +67,7 @@ bool KeyMiddleNearestMidrange(const std::array<double, 4>& x) {
 // the dollar.
 bool ChangedBy(double from, double to, double per) {
     if (from <= 0) return false;
-    const double k = std::round(to / from * per);
+    const double k = double(RoundHalfAway(to / from * per));  // std::round without the call
     return std::fabs(from * k / per - to) <= 0.5 + 1e-9;
 }
 
@@ -76,27 +89,49 @@ bool KeyAloneRelated(const std::array<double, 4>& x) {
 
 }  // namespace
 
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MoneyRules& rules) {
+void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const MoneyRules& rules) {
     v.CorrectChoice = 1;
     const int keyRound = Roundness(key);
     // Ends as the key does.
     auto endsAlike = [&rules, keyRound](double x) {
         return Roundness(x) == keyRound && (rules.multipleOf <= 0 || IsWholeNumber(x / rules.multipleOf));
     };
-    for (Mistake& m : mistakes) {
+    for (NamedAmount& m : amounts) {
         if (!std::isfinite(m.value)) continue;
         m.value = RoundWhole(m.value);
         if (!endsAlike(m.value)) m.weight = 0;
     }
-    if (rules.typical > 0) WeighByRatioDistance(mistakes, rules.typical, rules.scale);
-    // What MistakeChoices would pass over at every draw, left out once.
-    std::erase_if(mistakes, [&rules](const Mistake& m) {
-        return !std::isfinite(m.value) || m.weight <= 0 || m.value < rules.low - 1e-9 || m.value > rules.high + 1e-9;
+    // What MistakeChoices would pass over at every draw, left out once: no
+    // amount, the key's or an avoided one, outside the bounds or the band.
+    // (Weighing by distance below keeps a weight above 0.)
+    std::vector<double> avoided;
+    avoided.reserve(rules.avoid.size());
+    for (double a : rules.avoid) avoided.push_back(RoundWhole(a));
+    std::erase_if(amounts, [&](const NamedAmount& m) {
+        return !std::isfinite(m.value) || m.value <= 0 || m.weight <= 0 || m.value < rules.low - 1e-9 ||
+               m.value > rules.high + 1e-9 || m.value == key ||
+               (rules.band > 0 && key > 0 && (m.value > key * rules.band || m.value < key / rules.band)) ||
+               std::find(avoided.begin(), avoided.end(), m.value) != avoided.end();
     });
-    // Written once, not at every draw.
-    for (Mistake& m : mistakes)
-        if (m.text.empty()) m.text = FormatMoney(m.value);
+    Mistakes mistakes;
+    mistakes.reserve(amounts.size());
+    for (const NamedAmount& m : amounts)
+        mistakes.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
+    if (rules.typical > 0) WeighByRatioDistance(mistakes, rules.typical, rules.scale);
+    // Mistakes of one amount show one choice: the first takes the weights of
+    // the others, as MistakeChoices would merge them at every draw.
+    for (size_t i = 0; i < mistakes.size(); ++i)
+        for (size_t j = i + 1; j < mistakes.size();)
+            if (mistakes[j].value == mistakes[i].value) {
+                mistakes[i].weight += mistakes[j].weight;
+                mistakes.erase(mistakes.begin() + std::ptrdiff_t(j));
+            } else {
+                ++j;
+            }
+    // Left unwritten: the builder compares amounts of money by their cents
+    // and writes out only the ones it takes.
     MistakeOptions o;
+    o.keyText = FormatMoney(key);
     o.low = rules.low;
     o.high = rules.high;
     o.band = rules.band;
@@ -114,18 +149,34 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MoneyRul
         o.spread.step = keyRound;
         o.spread.keyCanBe = endsAlike;
     }
+    // Where keys keep to a coarse grid of their own, the window holds few
+    // of its values and most spread draws fall on one a choice shows
+    // already. Such a value (or an avoided one) is refused before it is
+    // written out: MistakeChoices would write it and read it back only to
+    // refuse it. The distractors' slots are emptied before each draw, so
+    // that only its own choices count.
+    if (rules.keyCanBe)
+        o.spread.keyCanBe = [&v, &avoided, canBe = std::move(o.spread.keyCanBe)](double x) {
+            if (!canBe(x)) return false;
+            for (size_t c = 2; c <= 4; ++c)
+                if (!v.Choices[c].empty() && Shown(v.Choices[c]) == x) return false;
+            return std::find(avoided.begin(), avoided.end(), x) == avoided.end();
+        };
     // A set where the key alone stands out (nearest the typical key, the
     // middle choice nearest the midrange, related to the others by whole
     // percent changes) is drawn again now and then, so that the key does
     // so no more often than another choice.
     for (int attempt = 0;; ++attempt) {
+        for (size_t c = 2; c <= 4; ++c) v.Choices[c].clear();
         MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
         if (attempt == rules.redraws) break;
         const std::array<double, 4> x = Amounts(v.Choices);
+        // A test that could not raise the chance is not worked.
         double redraw = 0;
-        if (rules.typical > 0 && KeyNearest(x, rules.typical)) redraw = std::max(redraw, rules.redrawNearest);
-        if (KeyMiddleNearestMidrange(x)) redraw = std::max(redraw, rules.redrawMiddle);
-        if (KeyAloneRelated(x)) redraw = std::max(redraw, rules.redrawRelated);
+        if (rules.redrawNearest > redraw && rules.typical > 0 && KeyNearest(x, rules.typical))
+            redraw = rules.redrawNearest;
+        if (rules.redrawMiddle > redraw && KeyMiddleNearestMidrange(x)) redraw = rules.redrawMiddle;
+        if (rules.redrawRelated > redraw && KeyAloneRelated(x)) redraw = rules.redrawRelated;
         if (redraw <= 0 || NextRandom() >= redraw) break;
     }
 }

@@ -4,6 +4,7 @@
 // as the key is and ending as the key does, drawn the more often the nearer
 // it lies to where keys of its type lie.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "lessons/frame.h"
@@ -50,9 +51,19 @@ struct MoneyRules {
 // ends in any digits alike.
 int Roundness(double amount);
 
+// A mistake and this problem's answer under it, as Mistake holds them, its
+// name one of the lesson's lasting texts (a literal or a table's): only the
+// mistakes that can be drawn become Mistakes, their names copied then.
+struct NamedAmount {
+    std::string_view name;
+    double value = 0, weight = 1;
+    int family = 0;  // as Mistake::family
+};
+using NamedAmounts = std::vector<NamedAmount>;
+
 // A mistake of a family (one year too few and one too many): never drawn
 // beside another of its family.
-inline Mistake InFamily(int family, Mistake m) {
+inline NamedAmount InFamily(int family, NamedAmount m) {
     m.family = family;
     return m;
 }
@@ -61,6 +72,6 @@ inline Mistake InFamily(int family, Mistake m) {
 // the key, the distractors this problem's answers under `mistakes`, each
 // rounded to the dollar; only mistakes whose amount ends as the key's does
 // (Roundness) are drawn, so that no ending tells the key.
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MoneyRules& rules);
+void MoneyMistakeChoices(Visit& v, double key, NamedAmounts mistakes, const MoneyRules& rules);
 
 }  // namespace depreciation

@@ -20,6 +20,27 @@ const std::array<std::string, 7>& RateChoiceTexts() {
     return t;
 }
 
+// The slip that takes the rate of the `i`-th life of the table for that
+// of `life`, each written once.
+const std::string& RateMistakeName(int life, int i) {
+    static const std::array<std::array<std::string, 7>, 7> names = [] {
+        std::array<std::array<std::string, 7>, 7> t;
+        for (size_t l = 1; l <= 6; ++l)
+            for (size_t j = 1; j <= 6; ++j) {
+                const int own = UsefulLives()[l], other = UsefulLives()[j];
+                t[l][j] = other * 2 == own   ? "the rate doubled (the declining-balance rate)"
+                          : other == own * 2 ? "the rate halved"
+                          : j == l + 1       ? "the rate of the next longer life in the table"
+                          : j + 1 == l       ? "the rate of the next shorter life in the table"
+                                             : "100% divided by " + NumberText(other) + " years, not the life";
+            }
+        return t;
+    }();
+    size_t l = 1;
+    while (l < 6 && UsefulLives()[l] != life) ++l;
+    return names[l][size_t(i)];
+}
+
 const std::string kTimes = std::string("  ") + char(215) + "  ";
 
 // A paragraph of the concept screen.
@@ -57,7 +78,7 @@ void StraightLineDepreciation::conceptScreen(Visit& v) {
 
 void StraightLineDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(1);
+    p.type = GatedProblemType(*this, 4);
     DrawCompanyAndAsset(p.company, p.asset);
     bool whole = false;
     for (int pass = 0; pass < kMaxRedraws && !whole; ++pass) {
@@ -106,19 +127,11 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
         // rate is as often a distractor as a key.
         static const double share[7] = {0, 6, 2, 3, 6, 2, 6};
         Mistakes mistakes;
+        mistakes.reserve(5);
         for (int i = 1; i <= 6; ++i) {
             const int other = UsefulLives()[size_t(i)];
             if (other == p.life) continue;
-            std::string name = "100% divided by " + NumberText(other) + " years, not the life";
-            if (other * 2 == p.life)
-                name = "the rate doubled (the declining-balance rate)";
-            else if (other == p.life * 2)
-                name = "the rate halved";
-            else if (i > 1 && UsefulLives()[size_t(i - 1)] == p.life)
-                name = "the rate of the next longer life in the table";
-            else if (i < 6 && UsefulLives()[size_t(i + 1)] == p.life)
-                name = "the rate of the next shorter life in the table";
-            mistakes.push_back({name, 100.0 / other, RateChoiceTexts()[size_t(i)], share[i]});
+            mistakes.push_back({RateMistakeName(p.life, i), 100.0 / other, RateChoiceTexts()[size_t(i)], share[i]});
         }
         MistakeOptions o;
         o.drawRank = false;
@@ -355,8 +368,3 @@ Solution StraightLineDepreciation::BuildSolution() const {
 }
 
 void StraightLineDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Straight_Line_Depreciation_RunLesson() {
-    StraightLineDepreciation lesson;
-    RunLesson(lesson);
-}

@@ -35,6 +35,3 @@ public:
     std::string AnswerSentence() const;
     depreciation::Solution BuildSolution() const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Straight_Line_Depreciation_RunLesson();

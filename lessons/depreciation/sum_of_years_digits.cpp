@@ -50,7 +50,14 @@ const std::string& SumOfYearsDigitsDepreciation::DepFraction(int life, int year)
 int SumOfYearsDigitsDepreciation::FractionNumerator(int life, int year) { return DepFraction(life, year)[0] - '0'; }
 
 int SumOfYearsDigitsDepreciation::FractionDenominator(int life, int year) {
-    return std::stoi(DepFraction(life, year).substr(2));
+    // Read from the table once: the schedule asks for it at every cost tried.
+    static const std::array<std::array<int, 6>, 9> t = [] {
+        std::array<std::array<int, 6>, 9> d{};
+        for (size_t L = 3; L <= 8; ++L)
+            for (size_t y = 1; y <= 5; ++y) d[L][y] = std::stoi(DepFraction(int(L), int(y)).substr(2));
+        return d;
+    }();
+    return t[size_t(life)][size_t(year)];
 }
 
 const std::string& SumOfYearsDigitsDepreciation::DigitSumText(int life) {
@@ -82,7 +89,7 @@ std::vector<std::string> SumOfYearsDigitsDepreciation::conceptParagraphs() const
 
 void SumOfYearsDigitsDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(3);
+    p.type = GatedProblemType(*this, 4);
     DrawCompanyAndAsset(p.company, p.asset);
     p.cost = DrawCost();
     p.life = int(Rand(4, 7));
@@ -237,8 +244,3 @@ Solution SumOfYearsDigitsDepreciation::BuildSolution() const {
 }
 
 void SumOfYearsDigitsDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Sum_of_the_Years_Digits_Method_RunLesson() {
-    SumOfYearsDigitsDepreciation lesson;
-    RunLesson(lesson);
-}

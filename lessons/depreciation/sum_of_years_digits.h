@@ -44,6 +44,3 @@ public:
     static const std::string& DigitSumText(int life);
     static int DigitSum(int life);
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Sum_of_the_Years_Digits_Method_RunLesson();

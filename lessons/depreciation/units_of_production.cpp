@@ -91,7 +91,7 @@ std::vector<std::string> UnitsOfProductionDepreciation::conceptParagraphs() cons
 
 void UnitsOfProductionDepreciation::GenerateProblem(Visit& v) {
     p = Problem{};
-    p.type = GatedProblemType(4);
+    p.type = GatedProblemType(*this, 4);
     p.kind = int(Rand(1, 5));
     const Equipment& e = kEquipment[p.kind];
     p.company = e.company;
@@ -334,8 +334,3 @@ Solution UnitsOfProductionDepreciation::BuildSolution() const {
 }
 
 void UnitsOfProductionDepreciation::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Units_of_Production_Method_RunLesson() {
-    UnitsOfProductionDepreciation lesson;
-    RunLesson(lesson);
-}

@@ -55,6 +55,3 @@ public:
     // "the truck is driven 45,000 miles" (kinds 1..5; else "").
     static std::string UsageText(int kind, double n);
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Units_of_Production_Method_RunLesson();

@@ -1,5 +1,10 @@
 #include "lessons/loans/early_payoffs.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
 #include "runner/random.h"
@@ -16,9 +21,6 @@ constexpr double kSweepRows = 5.1;
 void EarlyPayoffs::InitData() {
     BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
     BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
-    MonthNames = {"",     "January", "February",  "March",   "April",    "May",     "June",
-                  "July", "August",  "September", "October", "November", "December"};
-    DaysInMonth = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }
 
 std::vector<std::string> EarlyPayoffs::conceptParagraphs() const {
@@ -33,14 +35,9 @@ std::vector<std::string> EarlyPayoffs::conceptParagraphs() const {
 }
 
 std::string EarlyPayoffs::DateText(int month, int day, std::optional<int> days) const {
-    if (!days) return MonthNames[size_t(month)] + kHardBlank + NumberText(day);
-    int m = month, d = day + *days;
     // The lesson's dates stay within one year: March to September.
-    while (d > DaysInMonth[size_t(m)]) {
-        d -= DaysInMonth[size_t(m)];
-        ++m;
-    }
-    return MonthNames[size_t(m)] + kHardBlank + NumberText(d);
+    const auto [m, d] = DayAfter(month, day, days.value_or(0));
+    return MonthNames()[size_t(m)] + kHardBlank + NumberText(d);
 }
 
 void EarlyPayoffs::GenerateProblem(Visit& v) {
@@ -92,7 +89,13 @@ void EarlyPayoffs::ComputePayoff() {
 }
 
 std::string EarlyPayoffs::PayoffChoice(double refund, double payoff) {
-    return "Refund = " + FormatMoneyCents(refund) + ", Payoff Amount = " + FormatMoneyCents(payoff);
+    std::string text;
+    text.reserve(48);
+    text += "Refund = ";
+    text += FormatMoneyCents(refund);
+    text += ", Payoff Amount = ";
+    text += FormatMoneyCents(payoff);
+    return text;
 }
 
 void EarlyPayoffs::MakeChoices(Visit& v) {
@@ -107,74 +110,134 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
             return RoundCents(principal + interest(principal, after, year));
         };
         const double paidDown = p.P - p.pay;
-        Mistakes mistakes{
-            {"the interest to the payment left out", RoundCents(paidDown + interest(paidDown, p.t2))},
-            {"a 365-day year", worked(p.t1, p.t2, 365)},
-            {"the days before and after the payment swapped", worked(p.t2, p.t1, 360)},
-            {"the days to the payment used after it too", RoundCents(p.P2 + interest(p.P2, p.t1))},
-            {"interest after the payment for the whole term", RoundCents(p.P2 + interest(p.P2, p.term))},
-            {"the interest to the payment owed again at maturity", RoundCents(p.due + p.I1)},
-        };
+        Mistakes mistakes;
+        mistakes.reserve(6);
+        mistakes.emplace_back("the interest to the payment left out", RoundCents(paidDown + interest(paidDown, p.t2)));
+        mistakes.emplace_back("a 365-day year", worked(p.t1, p.t2, 365));
+        mistakes.emplace_back("the days before and after the payment swapped", worked(p.t2, p.t1, 360));
+        mistakes.emplace_back("the days to the payment used after it too", RoundCents(p.P2 + interest(p.P2, p.t1)));
+        mistakes.emplace_back("interest after the payment for the whole term",
+                              RoundCents(p.P2 + interest(p.P2, p.term)));
+        mistakes.emplace_back("the interest to the payment owed again at maturity", RoundCents(p.due + p.I1));
         // More than the face value less the payment, and no more than the
         // face value with its interest for the whole term.
         MoneyMistakeChoices(v, p.due, mistakes, paidDown, RoundCents(p.P + interest(p.P, p.term)));
         return;
     }
-    // The refund and payoff worked with the months left miscounted (the
-    // payment times the wrong number of months; the problems leave 6 to 11
-    // months), or the rule of 78's fraction worked wrongly, with the payoff
-    // that follows from such a refund.
-    const double F = p.F, n = p.n, k = p.k, M = p.M;
-    auto refund = [F, n](double left, double top, double bottom) {
-        return RoundCents(((F * left) / n) * (top / bottom));
+    // The refund worked with the rule of 78's fractions set up or rounded
+    // wrongly; the payoff of every choice is the remaining payments less its
+    // refund, as the student then works it, so that every choice makes up
+    // the payments the statement leaves.
+    const double F = p.F, n = p.n, k = p.k, e = n - k;
+    // The charge times a first fraction times a second, worked and rounded
+    // as the key's refund is.
+    auto refund = [F](double top1, double bottom1, double top2, double bottom2) {
+        return RoundCents(((F * top1) / bottom1) * (top2 / bottom2));
     };
-    auto mistake = [](const std::string& name, double refund, double payments, double weight) {
-        return Mistake(name, refund, PayoffChoice(refund, RoundCents(RoundCents(payments) - refund)), weight);
+    auto twoPlaces = [](double x) { return RoundToMultiple(x, 0.01); };
+    static const std::array<std::string, 14> kNames = {
+        // Below the key.
+        "the 1s left out of the second fraction",
+        "the 1s subtracted in the second fraction",
+        "the 1 left out of the second fraction's top",
+        "the months left's digits summed to one short",
+        "the payments' digits summed one too far",
+        "the payments of a loan a year longer on the bottom",
+        // Above it.
+        "the 1 left out of the second fraction's bottom",
+        "the payments' digits summed to one short",
+        "the months left's digits summed one too far",
+        "the 1s added in the first fraction too",
+        "the payments of a loan a year shorter on the bottom",
+        "the months paid on top instead of the months left",
+        // Either way.
+        "each fraction rounded to two places",
+        "the fractions' product rounded to two places",
     };
-    static const char* const kFewer[] = {"",
-                                         "one month fewer left",
-                                         "two months fewer left",
-                                         "three months fewer left",
-                                         "four months fewer left",
-                                         "five months fewer left"};
-    static const char* const kMore[] = {"",
-                                        "one month more left",
-                                        "two months more left",
-                                        "three months more left",
-                                        "four months more left",
-                                        "five months more left"};
-    Mistakes mistakes;
-    for (int left = 6; left <= 11; ++left)
-        if (left != p.k)
-            mistakes.push_back(mistake(left < p.k ? kFewer[p.k - left] : kMore[left - p.k],
-                                       refund(left, 1 + left, 1 + n), left * M, 1));
-    // The sum of the digits 1 to m, the rule of 78's weights.
-    auto digits = [](double m) { return m * (m + 1) / 2; };
-    auto share = [F](double top, double bottom) { return RoundCents(F * top / bottom); };
-    const double rare = 0.1;
-    mistakes.insert(
-        mistakes.end(),
-        {
-            mistake("the 1s left out of the second fraction", share(k * k, n * n), k * M, rare),
-            mistake("the months left's digits summed to one short", share(digits(k - 1), digits(n)), k * M, rare),
-            mistake("the months left's digits summed one too far", share(digits(k + 1), digits(n)), k * M, rare),
-            mistake("the payments' digits summed to one short", share(digits(k), digits(n - 1)), k * M, rare),
-            mistake("the payments' digits summed one too far", share(digits(k), digits(n + 1)), k * M, rare),
-        });
+    const std::array<double, 14> refunds = {
+        refund(k, n, k, n),
+        refund(k, n, k - 1, n - 1),
+        refund(k, n, k, 1 + n),
+        refund(k - 1, n, k, 1 + n),
+        refund(k, 1 + n, 1 + k, 2 + n),
+        refund(k, n + 12, 1 + k, n + 13),
+        refund(k, n, 1 + k, n),
+        refund(k, n - 1, 1 + k, n),
+        refund(k + 1, n, k + 2, 1 + n),
+        refund(1 + k, 1 + n, 1 + k, 1 + n),
+        refund(k, n - 12, 1 + k, n - 11),
+        refund(e, n, 1 + e, 1 + n),
+        RoundCents(F * twoPlaces(k / n) * twoPlaces((1 + k) / (1 + n))),
+        RoundCents(F * twoPlaces((k / n) * ((1 + k) / (1 + n)))),
+    };
     MistakeOptions o;
     // A refund of part of the finance charge (what the payments add up to
-    // beyond the amount financed).
+    // beyond the amount financed) that leaves something to pay.
     o.low = 0.01;
-    o.high = F;
-    o.drawRank = false;
+    o.high = std::min(F, RoundCents(p.Rem - 0.01));
+    // Only the refunds that can stand beside the key are written out: none
+    // outside the bounds or showing the key, none a whole or half percent
+    // change of the key's refund or the key's of its (a student who finds
+    // that relation among the choices takes the key), and each amount once,
+    // its mistakes' weights added up as the choice builder adds them.
+    const long long keyCents = CentsIn(p.R);
+    auto percentChange = [](long long from, long long to, long long per) {
+        const long long k = (2 * to * per + from) / (2 * from);  // to / from * per, rounded
+        return std::llabs(from * k - per * to) * 2 <= per;
+    };
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(p.R));
+    Mistakes mistakes;
+    mistakes.reserve(refunds.size());
+    for (size_t i = 0; i < refunds.size(); ++i) {
+        const double r = refunds[i];
+        if (!std::isfinite(r) || r <= 0 || r < o.low - tolerance || r > o.high + tolerance ||
+            std::fabs(r - p.R) <= tolerance)
+            continue;
+        const long long cents = CentsIn(r);
+        bool related = false;
+        for (long long per : {100, 200})
+            related = related || percentChange(keyCents, cents, per) || percentChange(cents, keyCents, per);
+        if (!related) mistakes.emplace_back(kNames[i], r);
+    }
+    // A refund far from the key shows itself by its size: the farther, the
+    // rarer, and none beyond about twice or half the key (the charge shared
+    // evenly, the fraction upside down, the fractions of the total of the
+    // payments or of the amount financed all lie farther).
+    WeighByRatioDistance(mistakes, p.R, 0.4, 1.75);
+    Mistakes shown;
+    shown.reserve(mistakes.size());
+    for (Mistake& m : mistakes) {
+        if (m.weight <= 0) continue;
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const Mistake& s) { return s.value == m.value; });
+        if (same != shown.end())
+            same->weight += m.weight;
+        else
+            shown.push_back(std::move(m));
+    }
     o.spread.scale = ChoiceSpread::Scale::Ratio;
     o.spread.width = 1.3;
     o.spread.step = 0.01;
     o.keyText = PayoffChoice(p.R, p.payoff);
     auto choice = [this](double r) { return PayoffChoice(r, RoundCents(p.Rem - r)); };
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, mistakes, choice, o);
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, choice, o);
     v.CorrectChoice = 1;
-    if (KeyFormShared(v.Choices)) return;
+    // Whether a distractor is written like the key: its refund and its
+    // payoff each in whole dollars where the key's is (every amount has its
+    // cents written). Worked from the mistakes' amounts where every
+    // distractor is a mistake's.
+    const long long remCents = CentsIn(p.Rem);
+    auto writtenLikeKey = [&](long long refundCents) {
+        return (refundCents % 100 == 0) == (keyCents % 100 == 0) &&
+               ((remCents - refundCents) % 100 == 0) == ((remCents - keyCents) % 100 == 0);
+    };
+    bool alike = false, spread = false;
+    for (int j = 2; j <= 4 && !alike && !spread; ++j) {
+        const auto m = std::find_if(shown.begin(), shown.end(),
+                                    [&](const Mistake& x) { return x.name == v.ChoiceMistakes[size_t(j)]; });
+        spread = m == shown.end();
+        alike = !spread && writtenLikeKey(CentsIn(m->value));
+    }
+    if (spread ? KeyFormShared(v.Choices) : alike) return;
     // A refund or payoff in whole dollars beside amounts in cents would
     // stand out: the last distractor becomes the key's refund moved by
     // whole dollars, with its payoff (both keep the key's cents).
@@ -335,8 +398,3 @@ Solution EarlyPayoffs::BuildSolution(int problemType) const {
 }
 
 void EarlyPayoffs::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Early_Payoffs_of_Loans_RunLesson() {
-    EarlyPayoffs lesson;
-    RunLesson(lesson);
-}

@@ -12,8 +12,6 @@ class EarlyPayoffs : public LessonContent {
 public:
     std::array<std::string, 5> BusinessItem{};                 // 1..4
     std::array<std::array<double, 3>, 5> BusinessItemPrice{};  // (item, 1 lowest / 2 highest)
-    std::array<std::string, 13> MonthNames{};                  // 1..12
-    std::array<int, 13> DaysInMonth{};                         // 1..12, February 28
 
     struct Problem {
         // Type 1: the note.
@@ -64,6 +62,3 @@ public:
     std::string StatementText(int problemType) const;
     loans::Solution BuildSolution(int problemType) const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Early_Payoffs_of_Loans_RunLesson();

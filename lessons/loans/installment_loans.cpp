@@ -162,35 +162,48 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     // nearest the charge per $100 in the row of another number of payments
     // (the nearest such row), or else a column counted off wrongly. The
     // nearer columns are drawn more often.
-    auto nearestColumn = [this](int payments) {
-        // In whole cents, so that two entries as near are told apart alike
-        // every time: the first wins.
-        auto off = [&](int j) {
-            return std::llabs(std::llround((AprTable[size_t(payments)][size_t(j)] - p.per100) * 100));
-        };
-        int best = 1;
+    // The column nearest the charge per $100 in each row, found once a row:
+    // in whole cents, so that two entries as near are told apart alike
+    // every time (the first wins).
+    std::array<int, 49> nearest{};
+    auto nearestColumn = [&](int payments) {
+        int& best = nearest[size_t(payments)];
+        if (best != 0) return best;
+        const auto& row = AprTable[size_t(payments)];
+        auto off = [&](int j) { return std::llabs(RoundHalfAway((row[size_t(j)] - p.per100) * 100)); };
+        best = 1;
+        long long bestOff = off(1);
         for (int j = 2; j <= 9; ++j)
-            if (off(j) < off(best)) best = j;
+            if (const long long o = off(j); o < bestOff) {
+                best = j;
+                bestOff = o;
+            }
         return best;
     };
-    static const char* const kCounted[] = {
+    static const std::array<std::string, 7> kCounted = {
         "", "", "two columns over", "three columns over", "four columns over", "five columns over", "six columns over"};
+    static const std::string kRight = "the next column to the right", kLeft = "the next column to the left";
+    static const std::array<std::string, 49> kRowOf = [] {
+        std::array<std::string, 49> names;
+        for (int n = 36; n <= 48; ++n) names[size_t(n)] = "the row of " + NumberText(n) + " payments";
+        return names;
+    }();
     Mistakes mistakes;
+    mistakes.reserve(6);
     for (int column = 2; column <= 8; ++column) {
         const int d = column - p.column;
         if (d == 0) continue;
-        std::string name = std::abs(d) == 1 ? (d > 0 ? "the next column to the right" : "the next column to the left")
-                                            : kCounted[std::abs(d)];
+        const std::string* name = std::abs(d) == 1 ? (d > 0 ? &kRight : &kLeft) : &kCounted[size_t(std::abs(d))];
         if (std::abs(d) > 1)
             for (int off = 1; off <= 12; ++off) {
                 const int payments = d < 0 ? p.payments + off : p.payments - off;
                 if (payments < 36 || payments > 48) break;
                 if (nearestColumn(payments) == column) {
-                    name = "the row of " + NumberText(payments) + " payments";
+                    name = &kRowOf[size_t(payments)];
                     break;
                 }
             }
-        mistakes.push_back({name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d))});
+        mistakes.emplace_back(*name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d)));
     }
     MistakeOptions o;
     o.drawRank = false;
@@ -291,8 +304,3 @@ Solution InstallmentLoans::BuildSolution(int problemType) const {
 }
 
 void InstallmentLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Installment_Loans_RunLesson() {
-    InstallmentLoans lesson;
-    RunLesson(lesson);
-}

@@ -54,6 +54,3 @@ public:
     std::string StatementText(int problemType) const;
     loans::Solution BuildSolution(int problemType) const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Installment_Loans_RunLesson();

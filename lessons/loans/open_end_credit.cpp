@@ -96,8 +96,3 @@ Solution OpenEndCredit::BuildSolution(int) const {
 }
 
 void OpenEndCredit::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Open_End_Credit_and_Charge_Cards_RunLesson() {
-    OpenEndCredit lesson;
-    RunLesson(lesson);
-}

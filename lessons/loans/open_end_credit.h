@@ -32,6 +32,3 @@ public:
     std::string StatementText() const;
     loans::Solution BuildSolution(int problemType) const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Open_End_Credit_and_Charge_Cards_RunLesson();

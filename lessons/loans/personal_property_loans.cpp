@@ -95,35 +95,61 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
         return RoundCents(loan * AmortizationNumber(r, m));
     };
     const double annual = p.AnnualRate / 100.0;
-    Mistakes mistakes;
     // The table read at another of the rates per period and numbers of
     // periods these loans take, as often as the loans take them: 4%, 5% or
     // 6% for 18, 24 or 30 payments; for a remodeling 2.5% or 3% for 20, 24
     // or 28.
-    static const char* const kRate[] = {"the rate two points low", "the rate a point low", "", "the rate a point high",
-                                        "the rate two points high"};
-    static const char* const kHalfRate[] = {"", "the rate half a point low", "", "the rate half a point high", ""};
-    static const char* const kPeriods[] = {"twelve periods too few", "six periods too few", "", "six periods too many",
-                                           "twelve periods too many"};
-    static const char* const kYears[] = {"the periods of two years fewer", "the periods of a year fewer", "",
-                                         "the periods of a year more", "the periods of two years more"};
     const double rateStep = remodeling ? 0.5 : 1;
     const int periodStep = remodeling ? 4 : 6;
     const int lowestPeriods = remodeling ? 20 : 18;
+    const double lowestRate = remodeling ? 2.5 : 4;
+    // The names of the misreadings, by the rate's and the periods' steps
+    // off (-2..2 each), and the table's numbers at the rates and periods
+    // these loans take: worked once.
+    using Names = std::array<std::array<std::string, 5>, 5>;
+    static const std::array<Names, 2> kNames = [] {
+        const char* const rates[2][5] = {{"the rate two points low", "the rate a point low", "",
+                                          "the rate a point high", "the rate two points high"},
+                                         {"", "the rate half a point low", "", "the rate half a point high", ""}};
+        const char* const periods[2][5] = {{"twelve periods too few", "six periods too few", "", "six periods too many",
+                                            "twelve periods too many"},
+                                           {"the periods of two years fewer", "the periods of a year fewer", "",
+                                            "the periods of a year more", "the periods of two years more"}};
+        std::array<Names, 2> names;
+        for (int mode = 0; mode < 2; ++mode)
+            for (int a = 0; a < 5; ++a)
+                for (int b = 0; b < 5; ++b) {
+                    const std::string rate = rates[mode][a], count = periods[mode][b];
+                    names[size_t(mode)][size_t(a)][size_t(b)] = rate.empty()    ? count
+                                                                : count.empty() ? rate
+                                                                                : rate + " and " + count;
+                }
+        return names;
+    }();
+    using Numbers = std::array<std::array<double, 3>, 3>;
+    static const std::array<Numbers, 2> kNumbers = [] {
+        std::array<Numbers, 2> numbers{};
+        for (int mode = 0; mode < 2; ++mode)
+            for (int r = 0; r < (mode ? 2 : 3); ++r)
+                for (int m = 0; m < 3; ++m)
+                    numbers[size_t(mode)][size_t(r)][size_t(m)] =
+                        AmortizationNumber(((mode ? 2.5 : 4) + (mode ? 0.5 : 1) * r) / 100,
+                                           (mode ? 20 : 18) + (mode ? 4 : 6) * m);
+        return numbers;
+    }();
+    const Names& names = kNames[remodeling ? 1 : 0];
+    Mistakes mistakes;
+    mistakes.reserve(10);
     for (int r = 0; r < (remodeling ? 2 : 3); ++r)
         for (int m = 0; m < 3; ++m) {
-            const double rate = (remodeling ? 2.5 : 4) + rateStep * r;
+            const double rate = lowestRate + rateStep * r;
             const int periods = lowestPeriods + periodStep * m;
             const int dr = int(std::lround((rate - i * 100) / rateStep)), dm = (periods - n) / periodStep;
             if (dr == 0 && dm == 0) continue;
-            const std::string a = (remodeling ? kHalfRate : kRate)[dr + 2],
-                              b = (remodeling ? kYears : kPeriods)[dm + 2];
             // How often the loans draw this rate and these periods.
             const double weight = remodeling ? (r == 0 ? 1 : 2) : (r == 0 ? 1 : 2) * (m == 0 ? 3 : m == 1 ? 6 : 4);
-            mistakes.push_back({a.empty()   ? b
-                                : b.empty() ? a
-                                            : a + " and " + b,
-                                payment(L, rate / 100, periods), weight});
+            mistakes.emplace_back(names[size_t(dr + 2)][size_t(dm + 2)],
+                                  RoundCents(L * kNumbers[remodeling ? 1 : 0][size_t(r)][size_t(m)]), weight);
         }
     // Rarely, for a remodeling, the down payment left out: a payment far
     // above the others.
@@ -220,8 +246,3 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
 }
 
 void PersonalPropertyLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Personal_Property_Loans_RunLesson() {
-    PersonalPropertyLoans lesson;
-    RunLesson(lesson);
-}

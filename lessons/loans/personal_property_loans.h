@@ -42,6 +42,3 @@ public:
     std::string StatementText(int problemType) const;
     loans::Solution BuildSolution(int problemType) const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Personal_Property_Loans_RunLesson();

@@ -142,16 +142,16 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         if (r < 1 || r > 5 || c < 1 || c > 12) return 0.0;
         return payment(thousands, RealEstateTable[size_t(r)][size_t(c)], escrow);
     };
-    Mistakes mistakes{
-        {"the column of the next higher rate", cell(row, column + 1)},
-        {"the column of the next lower rate", cell(row, column - 1)},
-        {"the row of the next longer term", cell(row + 1, column)},
-        {"the row of the next shorter term", cell(row - 1, column)},
-        {"the rate read half a point high", cell(row, column + 2), 0.5},
-        {"the rate read half a point low", cell(row, column - 2), 0.5},
-        {"the loan rounded up to whole thousands", payment(std::ceil(thousands), number, escrow)},
-        {"the loan cut to whole thousands", payment(std::floor(thousands), number, escrow)},
-    };
+    Mistakes mistakes;
+    mistakes.reserve(13);
+    mistakes.emplace_back("the column of the next higher rate", cell(row, column + 1));
+    mistakes.emplace_back("the column of the next lower rate", cell(row, column - 1));
+    mistakes.emplace_back("the row of the next longer term", cell(row + 1, column));
+    mistakes.emplace_back("the row of the next shorter term", cell(row - 1, column));
+    mistakes.emplace_back("the rate read half a point high", cell(row, column + 2), 0.5);
+    mistakes.emplace_back("the rate read half a point low", cell(row, column - 2), 0.5);
+    mistakes.emplace_back("the loan rounded up to whole thousands", payment(std::ceil(thousands), number, escrow));
+    mistakes.emplace_back("the loan cut to whole thousands", payment(std::floor(thousands), number, escrow));
     const double months = 12 * p.Years;
     double low = 0, high = 0;
     if (!escrowed) {
@@ -161,15 +161,13 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         high = low + p.LoanAmount * p.AnnualRate / 1200;
     } else {
         const double taxes = RoundCents(p.AnnualTaxes / 12), insurance = RoundCents(p.AnnualInsurance / 12);
-        mistakes.insert(mistakes.end(), {
-                                            {"the down payment left out (the whole price financed)",
-                                             payment(Round3(p.HomePrice / 1000), number, escrow)},
-                                            {"the taxes and insurance left out", payment(thousands, number, 0)},
-                                            {"the insurance left out of the escrow", payment(thousands, number, taxes)},
-                                            {"the taxes left out of the escrow", payment(thousands, number, insurance)},
-                                            {"the yearly insurance added to the monthly taxes",
-                                             payment(thousands, number, taxes + p.AnnualInsurance)},
-                                        });
+        mistakes.emplace_back("the down payment left out (the whole price financed)",
+                              payment(Round3(p.HomePrice / 1000), number, escrow));
+        mistakes.emplace_back("the taxes and insurance left out", payment(thousands, number, 0));
+        mistakes.emplace_back("the insurance left out of the escrow", payment(thousands, number, taxes));
+        mistakes.emplace_back("the taxes left out of the escrow", payment(thousands, number, insurance));
+        mistakes.emplace_back("the yearly insurance added to the monthly taxes",
+                              payment(thousands, number, taxes + p.AnnualInsurance));
         // The payment includes the taxes and insurance of a month, and no
         // more than the whole price with simple interest on all of it.
         low = escrow;
@@ -289,8 +287,3 @@ Solution RealEstateLoans::BuildSolution(int problemType) const {
 }
 
 void RealEstateLoans::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Real_Estate_Loans_RunLesson() {
-    RealEstateLoans lesson;
-    RunLesson(lesson);
-}

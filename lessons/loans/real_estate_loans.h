@@ -69,6 +69,3 @@ public:
     std::vector<StatementLine> StatementLines(int problemType) const;
     loans::Solution BuildSolution(int problemType) const;
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Real_Estate_Loans_RunLesson();

@@ -11,15 +11,21 @@
 
 using namespace selling;
 
-void Markdown::InitData() {
-    priceRange = {{{},
-                   {{{}, {0, 60, 80}, {0, 60, 80}}},
-                   {{{}, {0, 50, 70}, {0, 120, 150}}},
-                   {{{}, {0, 50, 70}, {0, 60, 80}}},
-                   {{{}, {0, 50, 70}, {0, 50, 70}}},
-                   {{{}, {0, 50, 70}, {0, 90, 110}}},
-                   {{{}, {0, 50, 70}, {0, 60, 80}}}}};
-}
+namespace {
+
+// The whole-dollar range of each store's items' original prices.
+using PriceRanges = std::array<std::array<std::array<int, 3>, 3>, 7>;
+const PriceRanges kPriceRanges = {{{},
+                                   {{{}, {0, 60, 80}, {0, 60, 80}}},
+                                   {{{}, {0, 50, 70}, {0, 120, 150}}},
+                                   {{{}, {0, 50, 70}, {0, 60, 80}}},
+                                   {{{}, {0, 50, 70}, {0, 50, 70}}},
+                                   {{{}, {0, 50, 70}, {0, 90, 110}}},
+                                   {{{}, {0, 50, 70}, {0, 60, 80}}}}};
+
+}  // namespace
+
+void Markdown::InitData() { priceRange = kPriceRanges; }
 
 std::vector<std::string> Markdown::conceptParagraphs() const {
     return {"Retailers may lower the price of an item in order to boost sales.  This kind of price reduction is "
@@ -76,8 +82,13 @@ void Markdown::GenerateProblem(Visit& v) {
 }
 
 std::string Markdown::LossText(double operatingLoss, double absoluteLoss) {
-    return "Oper. Loss: " + FormatMoneyCents(operatingLoss) +
-           "   Absolute Loss: " + (absoluteLoss == 0 ? std::string("None") : FormatMoneyCents(absoluteLoss));
+    std::string text;
+    text.reserve(48);
+    text += "Oper. Loss: ";
+    text += FormatMoneyCents(operatingLoss);
+    text += "   Absolute Loss: ";
+    text += absoluteLoss == 0 ? std::string("None") : FormatMoneyCents(absoluteLoss);
+    return text;
 }
 
 void Markdown::MakeChoices(Visit& v) {
@@ -127,12 +138,20 @@ namespace {
 // too often alone at one end. Each side's mistakes are then drawn by
 // weight.
 constexpr double kAboveLean = 1.8, kMiddleLean = 0.8;
-Mistakes SidedDraw(const Mistakes& mistakes, double key, double low) {
+// A mistake before it is drawn: its name (written out only once drawn),
+// its value and its weight.
+struct Candidate {
+    const std::string* name;
+    double value, weight;
+};
+// The candidates drawn, by index, in the order they are to be shown.
+std::vector<size_t> SidedDraw(const std::vector<Candidate>& mistakes, double key, double low) {
     // Indices into mistakes, by side.
     std::array<std::vector<size_t>, 2> sides;
+    for (auto& side : sides) side.reserve(mistakes.size());
     std::array<double, 2> mass{};
     for (size_t i = 0; i < mistakes.size(); ++i) {
-        const Mistake& k = mistakes[i];
+        const Candidate& k = mistakes[i];
         if (k.value < low || k.value == key || k.weight <= 0) continue;
         bool repeated = false;
         for (const auto& side : sides)
@@ -146,16 +165,22 @@ Mistakes SidedDraw(const Mistakes& mistakes, double key, double low) {
     double total = 0;
     for (int below = 0; below <= 3; ++below) {
         if (int(sides[0].size()) < below || int(sides[1].size()) < 3 - below) continue;
-        rankWeight[size_t(below)] = std::pow(mass[0], below) * std::pow(mass[1] * kAboveLean, 3 - below) *
-                                    std::pow(below == 0 || below == 3 ? 1.0 : 3.0, kMiddleLean);
+        static const double middle = std::pow(3.0, kMiddleLean);
+        // (x to the power 0 or 1 is 1 or x itself.)
+        auto power = [](double x, int n) { return n == 0 ? 1.0 : n == 1 ? x : std::pow(x, n); };
+        rankWeight[size_t(below)] =
+            power(mass[0], below) * power(mass[1] * kAboveLean, 3 - below) * (below == 0 || below == 3 ? 1.0 : middle);
         total += rankWeight[size_t(below)];
     }
-    if (total <= 0) return mistakes;
+    std::vector<size_t> out;
+    if (total <= 0) {
+        for (size_t i = 0; i < mistakes.size(); ++i) out.push_back(i);
+        return out;
+    }
     double u = NextRandom() * total;
     int below = 0;
     for (; below < 3; ++below)
         if ((u -= rankWeight[size_t(below)]) < 0) break;
-    Mistakes out;
     auto take = [&](std::vector<size_t>& side, int count) {
         while (count-- > 0) {
             double sum = 0;
@@ -164,7 +189,7 @@ Mistakes SidedDraw(const Mistakes& mistakes, double key, double low) {
             size_t at = 0;
             for (; at + 1 < side.size(); ++at)
                 if ((x -= mistakes[side[at]].weight) < 0) break;
-            out.push_back(mistakes[side[at]]);
+            out.push_back(side[at]);
             side.erase(side.begin() + std::ptrdiff_t(at));
         }
     };
@@ -179,12 +204,10 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     // The original price worked back from the reduced price a wrong way,
     // rounded to whole dollars as the original prices are.
     const double R = p.reduced, m = p.percent / 100.0;
-    Mistakes mistakes{
-        {"the markdown percent added to the reduced price", RoundWhole(R * (1 + m)), 0.5},
-        {"the reduced price's percent added to it", RoundWhole(R * (2 - m)), 0.5},
-        {"the markdown percent added as dollars", RoundWhole(R + p.percent), 0.5},
-        {"the reduced price divided by the markdown percent", RoundWhole(R / m), 0.5},
-    };
+    static const std::array<std::string, 4> named = {"the markdown percent added to the reduced price",
+                                                     "the reduced price's percent added to it",
+                                                     "the markdown percent added as dollars",
+                                                     "the reduced price divided by the markdown percent"};
     static const std::array<std::pair<int, std::string>, 8> neighbours = [] {
         std::array<std::pair<int, std::string>, 8> n;
         size_t i = 0;
@@ -193,11 +216,40 @@ void Markdown::OriginalPriceChoices(Visit& v) {
                                (off > 0 ? "high" : "low")};
         return n;
     }();
+    std::vector<Candidate> candidates;
+    candidates.reserve(named.size() + neighbours.size());
+    candidates.push_back({&named[0], RoundWhole(R * (1 + m)), 0.5});
+    candidates.push_back({&named[1], RoundWhole(R * (2 - m)), 0.5});
+    candidates.push_back({&named[2], RoundWhole(R + p.percent), 0.5});
+    candidates.push_back({&named[3], RoundWhole(R / m), 0.5});
     for (const auto& [off, name] : neighbours)
-        mistakes.push_back({name, RoundWhole(R / (1 - (p.percent + off) / 100.0))});
-    // Each drawn as often as keys show its price.
-    for (Mistake& k : mistakes) k.weight *= std::pow(OriginalShare(k.value) + 1e-5, 1.05);
-    mistakes = SidedDraw(mistakes, p.original, std::floor(R) + 1);
+        candidates.push_back({&name, RoundWhole(R / (1 - (p.percent + off) / 100.0)), 1});
+    // Each drawn as often as keys show its price. The prices are whole
+    // dollars and every visit's ranges alike: each price's factor is worked
+    // once.
+    static std::array<double, 1024> factorAt = [] {
+        std::array<double, 1024> f;
+        f.fill(-1);
+        return f;
+    }();
+    const bool usual = priceRange == kPriceRanges;
+    for (Candidate& k : candidates) {
+        const bool kept = usual && k.value >= 0 && k.value < double(factorAt.size()) && k.value == std::floor(k.value);
+        double* factor = kept ? &factorAt[size_t(k.value)] : nullptr;
+        if (!factor || *factor < 0) {
+            const double f = std::pow(OriginalShare(k.value) + 1e-5, 1.05);
+            if (!factor) {
+                k.weight *= f;
+                continue;
+            }
+            *factor = f;
+        }
+        k.weight *= *factor;
+    }
+    Mistakes mistakes;
+    mistakes.reserve(candidates.size());
+    for (size_t i : SidedDraw(candidates, p.original, std::floor(R) + 1))
+        mistakes.emplace_back(*candidates[i].name, candidates[i].value, candidates[i].weight);
     MistakeOptions o;
     // The original price is above the reduced price.
     o.low = std::floor(R) + 1;
@@ -226,19 +278,24 @@ void Markdown::LossChoices(Visit& v) {
         spread.low = low;
         spread.high = high;
     }
+    // The two losses another cost gives (as Losses works them).
+    struct Shown {
+        double operatingLoss, absoluteLoss;
+    };
     auto losses = [&](double cost) {
-        Problem q = p;
-        Losses(q, cost, p.expensePercent);
-        return q;
+        const double breakeven = RoundCents(cost * (1 + p.expensePercent / 100.0));
+        return Shown{RoundCents(breakeven - p.reduced), cost > p.reduced ? RoundCents(cost - p.reduced) : 0};
     };
     // Only costs whose losses are written like the key's.
-    auto form = [](const Problem& q) {
+    auto form = [](const Shown& q) {
         return std::make_pair(CentsShape(q.operatingLoss) == 2,
                               q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2));
     };
-    spread.keyCanBe = [&, keyForm = form(p)](double cost) { return form(losses(cost)) == keyForm; };
+    spread.keyCanBe = [&, keyForm = form({p.operatingLoss, p.absoluteLoss})](double cost) {
+        return form(losses(cost)) == keyForm;
+    };
     SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
-        const Problem q = losses(cost);
+        const Shown q = losses(cost);
         return LossText(q.operatingLoss, q.absoluteLoss);
     });
 }
@@ -394,8 +451,3 @@ Solution Markdown::BuildSolution(int type) const {
 }
 
 void Markdown::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Markdown_RunLesson() {
-    Markdown lesson;
-    RunLesson(lesson);
-}

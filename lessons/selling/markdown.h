@@ -54,6 +54,3 @@ public:
     const std::array<std::array<std::string, 3>, 7>& itemName = selling::ItemNames();
     std::array<std::array<std::array<int, 3>, 3>, 7> priceRange{};
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Markdown_RunLesson();

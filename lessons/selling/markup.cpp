@@ -1,5 +1,9 @@
 #include "lessons/selling/markup.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -37,6 +41,7 @@ void MarkupLesson::SetAmounts(int type, int layout, double drawn, int percent) {
 namespace {
 
 // The markup percents the lesson draws, with their shares.
+constexpr size_t kPercents = 6;  // 20% to 45%
 const std::vector<std::pair<double, double>>& PercentShares() {
     static const auto shares = RoundedDrawShares(20, 45, 5);
     return shares;
@@ -64,11 +69,69 @@ namespace {
 std::string PercentMistake(int shown, int key, double otherBase, const char* otherBaseName) {
     if (shown == int(RoundToMultiple(otherBase, 5))) return otherBaseName;
     const int off = shown - key;
-    return "a neighbouring percent, " + NumberText(std::abs(off)) + " points too " + (off > 0 ? "high" : "low");
+    // The lesson's percents lie 5 to 25 points apart: those names written once.
+    static const std::array<std::array<std::string, 2>, 6> named = [] {
+        std::array<std::array<std::string, 2>, 6> n{};
+        for (int points = 5; points <= 25; points += 5)
+            for (int high = 0; high <= 1; ++high)
+                n[size_t(points / 5)][size_t(high)] =
+                    "a neighbouring percent, " + NumberText(points) + " points too " + (high ? "high" : "low");
+        return n;
+    }();
+    const int points = std::abs(off);
+    if (points % 5 == 0 && points >= 5 && points <= 25) return named[size_t(points / 5)][off > 0 ? 1 : 0];
+    return "a neighbouring percent, " + NumberText(points) + " points too " + (off > 0 ? "high" : "low");
 }
 
 // How often a set is drawn again for one written like the key.
 constexpr int kFormRedraws = 3;
+
+// Slots 2..4 of `picked` (indices of the `count` percents, in a drawn
+// order): three of the other percents, the set drawn with the weights `lean`
+// gives it (`weight` each percent's).
+void LeanedSet(std::array<size_t, 5>& picked, size_t keyAt, size_t count, const std::array<double, kPercents>& amounts,
+               const std::array<double, kPercents>& weight, const SetLean& lean) {
+    std::array<size_t, kPercents> others{};
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (i != keyAt) others[n++] = i;
+    struct Set {
+        std::array<size_t, 3> at;
+        double weight;
+    };
+    // At most 5 choose 3 sets.
+    std::array<Set, 10> sets{};
+    size_t made = 0;
+    double total = 0;
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b)
+            for (size_t c = b + 1; c < n; ++c) {
+                const std::array<size_t, 3> at{others[a], others[b], others[c]};
+                size_t below = 0;
+                for (size_t i : at) below += amounts[i] < amounts[keyAt];
+                const double w = weight[at[0]] * weight[at[1]] * weight[at[2]] * lean.keyRank[below];
+                sets[made++] = {at, w};
+                total += w;
+            }
+    double u = NextRandom() * total;
+    size_t pick = 0;
+    for (; pick + 1 < made; ++pick)
+        if ((u -= sets[pick].weight) < 0) break;
+    std::array<size_t, 3> at = sets[pick].at;
+    for (size_t i = at.size() - 1; i > 0; --i) std::swap(at[i], at[size_t(NextRandom() * double(i + 1))]);
+    for (size_t k = 0; k < 3; ++k) picked[k + 2] = at[k];
+}
+
+std::string IndexText(double i) { return NumberText(i); }
+
+// The form of the amounts a choice shows: a bit for each, set where it is
+// whole dollars (the first amount's the highest), over the count.
+constexpr int kFirstWhole = 2;
+int AmountsForm(const ShownAmounts& a) {
+    int form = 0;
+    for (size_t i = 0; i < 2; ++i) form = 2 * form + (i < a.count && CentsIn(a.values[i]) % 100 == 0);
+    return form + 4 * int(a.count);
+}
 
 }  // namespace
 
@@ -121,52 +184,67 @@ void MarkupLesson::MakeChoices(Visit& v) {
     // the statement shows, each percent is the problem's as often as it is
     // drawn and its answer's base amount is: the set is drawn with those
     // shares, so that the amounts shown tell nothing of which is the key.
-    // Each percent's answer, written once: its amount, its text and its
-    // form (each amount's cents, "00" or not, in order).
-    auto form = [](const std::string& text) {
-        std::string f;
-        for (size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + 1))
-            f += text.compare(at + 1, 2, "00") == 0 ? 'w' : 'c';
-        return f;
-    };
+    // Each percent's answer: its amount and its form (each amount's cents,
+    // whole dollars or not, in order); written out only where it is shown.
     struct Answer {
         double amount = 0;
-        std::string text, form;
+        int form = 0;
         int percent = 0;
     };
+    auto formOf = [&](double value) { return AmountsForm(base_.mistakeAmounts(p, value)); };
     // By percent, 20% to 45%.
-    std::vector<Answer> answers;
-    answers.reserve(PercentShares().size());
-    std::vector<std::pair<double, double>> shares;
+    const auto& percentShares = PercentShares();
+    const size_t count = percentShares.size();
+    std::array<Answer, kPercents> answers{};
+    std::vector<std::pair<double, double>> shares(count);
     bool canBeAlike = false;
     const size_t keyAt = size_t(p.percent / 5 - 4);
-    for (const auto& [value, share] : PercentShares()) {
+    for (size_t i = 0; i < count; ++i) {
+        const auto& [value, share] = percentShares[i];
         const int percent = int(value);
-        Answer a;
+        Answer& a = answers[i];
         a.amount = percent == p.percent ? p.*base_.amount : base_.amountAt(p, percent);
-        a.text = base_.mistakeChoice(p, a.amount);
-        a.form = form(a.text);
+        a.form = formOf(a.amount);
         a.percent = percent;
-        shares.push_back({double(answers.size()), share * (base_.amountShare(p, a.amount) * a.amount + 1e-6)});
-        answers.push_back(std::move(a));
+        shares[i] = {double(i), share * (base_.amountShare(p, a.amount) * a.amount + 1e-6)};
     }
     const Answer& key = answers[keyAt];
-    for (size_t i = 0; i < answers.size(); ++i) canBeAlike = canBeAlike || (i != keyAt && answers[i].form == key.form);
+    const bool keyWhole = (key.form & kFirstWhole) != 0;
+    for (size_t i = 0; i < count; ++i) canBeAlike = canBeAlike || (i != keyAt && answers[i].form == key.form);
+    // Where one percent is too likely for every percent to come up as its
+    // share asks, the lesson may lean the set its own way.
+    double total = 0, most = 0;
+    for (const auto& s : shares) {
+        total += s.second;
+        most = std::max(most, s.second);
+    }
+    const SetLean* lean = base_.setLean && 4 * most > total ? base_.setLean : nullptr;
+    std::array<double, kPercents> amounts{}, leanWeight{};
+    if (lean)
+        for (size_t i = 0; i < count; ++i) {
+            amounts[i] = answers[i].amount;
+            leanWeight[i] = std::pow(shares[i].second, lean->power) * lean->percentWeight[i];
+        }
     // Where the key shows a whole-dollar amount and no other choice does
     // at its place (or the other way round), the set is drawn again.
-    ChoiceTexts picked{};
+    std::array<size_t, 5> picked{};  // slots 2..4: indices into answers
     bool alike = false;
-    auto index = [](double i) { return NumberText(i); };
     for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alike; ++tries) {
-        EvenPoolChoices(picked, double(keyAt), shares, index);
-        for (size_t k = 2; k <= 4; ++k) alike = alike || answers[size_t(std::stoi(picked[k]))].form == key.form;
+        if (lean) {
+            LeanedSet(picked, keyAt, count, amounts, leanWeight, *lean);
+        } else {
+            ChoiceTexts texts{};
+            EvenPoolChoices(texts, double(keyAt), shares, IndexText);
+            for (size_t k = 2; k <= 4; ++k) picked[k] = size_t(std::stoi(texts[k]));
+        }
+        for (size_t k = 2; k <= 4; ++k) alike = alike || answers[picked[k]].form == key.form;
     }
     v.Choices = {};
     v.ChoiceMistakes = {};
-    v.Choices[1] = key.text;
+    v.Choices[1] = base_.mistakeChoice(p, key.amount);
     for (size_t k = 2; k <= 4; ++k) {
-        const Answer& a = answers[size_t(std::stoi(picked[k]))];
-        v.Choices[k] = a.text;
+        const Answer& a = answers[picked[k]];
+        v.Choices[k] = base_.mistakeChoice(p, a.amount);
         v.ChoiceMistakes[k] = PercentMistake(a.percent, p.percent, otherBase, base_.percentName);
     }
     // An amount no item of the lesson comes to gives itself away: where
@@ -176,17 +254,22 @@ void MarkupLesson::MakeChoices(Visit& v) {
     const double given = base_.amount == &MarkupProblem::cost ? p.markup : p.cost;
     const double low = std::max(double(range[1]), given + 0.01), high = range[2];
     for (size_t k = 2; k <= 4; ++k) {
-        if (base_.amountShare(p, answers[size_t(std::stoi(picked[k]))].amount) > 0 || high <= low) continue;
+        const double replaced = answers[picked[k]].amount;
+        if (base_.amountShare(p, replaced) > 0 || high <= low) continue;
         if (NextRandom() >= base_.amountFill) continue;
         for (int tries = 0; tries < 20; ++tries) {
             // (Written like the key: in whole dollars where it is.)
             const double drawn = RoundCents(low + (high - low) * NextRandom());
-            const std::string text =
-                base_.mistakeChoice(p, key.form.front() == 'w' ? std::max(RoundWhole(drawn), low) : drawn);
-            bool repeated = form(text) != key.form;
+            const double amount = keyWhole ? std::max(RoundWhole(drawn), low) : drawn;
+            if (base_.setLean && (amount < key.amount) != (replaced < key.amount) &&
+                NextRandom() >= base_.setLean->crossKey)
+                continue;
+            if (formOf(amount) != key.form) continue;
+            std::string text = base_.mistakeChoice(p, amount);
+            bool repeated = false;
             for (size_t j = 1; j <= 4; ++j) repeated = repeated || (j != k && v.Choices[j] == text);
             if (repeated) continue;
-            v.Choices[k] = text;
+            v.Choices[k] = std::move(text);
             v.ChoiceMistakes[k] = kSpreadChoice;
             alike = true;
             break;
@@ -194,24 +277,26 @@ void MarkupLesson::MakeChoices(Visit& v) {
     }
     // Where the key has cents and no other percent gives them, one of the
     // lesson's other mistakes written like it takes the first place.
-    for (const Mistake& m : base_.formMistakes(p)) {
-        if (alike) break;
-        if (m.value <= 0) continue;
-        const std::string text = base_.mistakeChoice(p, m.value);
-        if (form(text) != key.form || text == v.Choices[1] || text == v.Choices[3] || text == v.Choices[4]) continue;
-        v.Choices[2] = text;
-        v.ChoiceMistakes[2] = m.name;
-        alike = true;
-    }
+    if (!alike)
+        for (const Mistake& m : base_.formMistakes(p)) {
+            if (alike) break;
+            if (m.value <= 0 || formOf(m.value) != key.form) continue;
+            std::string text = base_.mistakeChoice(p, m.value);
+            if (text == v.Choices[1] || text == v.Choices[3] || text == v.Choices[4]) continue;
+            v.Choices[2] = std::move(text);
+            v.ChoiceMistakes[2] = m.name;
+            alike = true;
+        }
     // No other percent gives a whole-dollar amount where the key shows one:
     // a distractor's amount there is then rounded to whole dollars as well
     // (the amount shown first, or the one the markup is added to it for).
     for (size_t k = 2; k <= 4 && !alike; ++k) {
-        const double a = answers[size_t(std::stoi(picked[k]))].amount;
+        const double a = answers[picked[k]].amount;
         for (double rounded : {RoundWhole(a), RoundWhole(a + p.markup) - p.markup}) {
-            const std::string text = base_.mistakeChoice(p, rounded);
-            if (rounded <= 0 || form(text) != key.form || text == v.Choices[1]) continue;
-            v.Choices[k] = text;
+            if (rounded <= 0 || formOf(rounded) != key.form) continue;
+            std::string text = base_.mistakeChoice(p, rounded);
+            if (text == v.Choices[1]) continue;
+            v.Choices[k] = std::move(text);
             v.ChoiceMistakes[k] += ", rounded to whole dollars";
             alike = true;
             break;

@@ -40,6 +40,21 @@ struct MarkupProblem {
     std::array<std::string, 4> tableRow{};  // 1..3, type 3
 };
 
+// A copy of the problem's draws and amounts without its table lines, to
+// work the amounts another percent gives.
+inline MarkupProblem AmountsOf(const MarkupProblem& p) {
+    MarkupProblem q;
+    q.layout = p.layout;
+    q.store = p.store;
+    q.item = p.item;
+    q.percent = p.percent;
+    q.drawn = p.drawn;
+    q.cost = p.cost;
+    q.markup = p.markup;
+    q.price = p.price;
+    return q;
+}
+
 // What a markup lesson supplies: its base and how its texts name it, its
 // ranges, and what its problems of types 2 and 3 make of the amounts.
 // The amounts a type 2 answer shows (one or two), in order.
@@ -48,6 +63,21 @@ struct ShownAmounts {
     size_t count = 0;
     const double* begin() const { return values.data(); }
     const double* end() const { return values.data() + count; }
+};
+
+// How the type 2 sets of three other percents are weighed where one
+// percent's answer is more likely than a quarter of all: each percent by
+// its share raised to `power`, times `percentWeight` (20% to 45%), so that
+// each comes up about three times as often as a distractor as it does as a
+// key; each set times `keyRank` of the place the key then takes (0 the
+// smallest), so that the key lies at each place as often. An amount of the
+// item's range that stands in for another percent's answer lands on the
+// other side of the key only `crossKey` of the times it would.
+struct SetLean {
+    double power;
+    std::array<double, 6> percentWeight;
+    std::array<double, 4> keyRank;
+    double crossKey;
 };
 
 struct MarkupBase {
@@ -98,6 +128,8 @@ struct MarkupBase {
     // base in that type.
     double (*amountAt)(const MarkupProblem& p, int percent);
     std::string (*mistakeChoice)(const MarkupProblem& p, double value);
+    // The amounts mistakeChoice(p, value) shows, in order.
+    ShownAmounts (*mistakeAmounts)(const MarkupProblem& p, double value);
     const char* percentName;
     // Mistakes of another kind, each a value of the answer's first amount,
     // for a key that no other percent's answer is written like.
@@ -108,6 +140,12 @@ struct MarkupBase {
     // an amount of the item's range: the more often, the less its size
     // tells, but the more distractors come from no mistake.
     double amountFill;
+    // Where the type 2 answers of a few percents only come to amounts keys
+    // take, no set of four drawn as often as keys show them gives each
+    // percent its share as a distractor: the set is then drawn from all
+    // sets of three other percents, as set out in SetLean (none: the
+    // likeliest percents drawn first).
+    const SetLean* setLean = nullptr;
     // How often keys show the amounts of a table's answer set worked from
     // `percent`, the product of each amount's share of the keys per dollar.
     double (*tableSetShare)(const MarkupProblem& p, int percent);

@@ -58,7 +58,7 @@ AnswerSet TableSet(const MarkupProblem& p, int percent) {
     if (p.layout == 1)
         return {"", "(a) " + PercentText(percent), "(b) " + PercentText(100 + percent),
                 "(c) " + FormatMoneyCents(p.markup)};
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     FromMarkup(q, percent);
     return {"", "(a) " + PercentText(100 + percent), "(b) " + FormatMoneyCents(q.cost),
             "(c) " + FormatMoneyCents(q.price)};
@@ -171,7 +171,7 @@ double KeyShare(double cost, double price) {
 }
 
 double AmountAt(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     FromMarkup(q, percent);
     return q.cost;
 }
@@ -186,9 +186,10 @@ Mistakes FormMistakes(const MarkupProblem& p) {
              Dollars(CentsIn(p.cost) - CentsIn(p.markup))}};
 }
 
-std::string MistakeChoice(const MarkupProblem& p, double cost) {
-    return AmountChoice({{cost, Dollars(CentsIn(cost) + CentsIn(p.markup))}, 2});
+ShownAmounts MistakeAmounts(const MarkupProblem& p, double cost) {
+    return {{cost, Dollars(CentsIn(cost) + CentsIn(p.markup))}, 2};
 }
+std::string MistakeChoice(const MarkupProblem& p, double cost) { return AmountChoice(MistakeAmounts(p, cost)); }
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 + percent); }
 
@@ -196,10 +197,21 @@ double OtherBasePercent(double percent) { return 100 * percent / (100 + percent)
 // 1 shows the table's own markup in every set).
 double TableSetShare(const MarkupProblem& p, int percent) {
     if (p.layout == 1) return 1;
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     FromMarkup(q, percent);
     return KeyShare(q.cost, q.price);
 }
+
+// A stated markup over most percents often gives a cost no item comes to:
+// the answers of the other percents then come up as distractors less often
+// than as keys, 25% and 40% least (their costs lie nearest the key's), and
+// the key lies among them, not at an end. Weighed against both, and the
+// amounts of the item's range that stand in for far answers kept mostly on
+// their side of the key.
+const SetLean kLean{.power = 2.5,
+                    .percentWeight = {1.75, 3.1, 1.25, 1.35, 3.0, 1.0},
+                    .keyRank = {1.55, 0.47, 0.55, 2.95},
+                    .crossKey = 0.4};
 
 // One column of four wide boxes for the cost and the selling price.
 AnswerBoxParams AmountBoxes() { return AnswerBoxParams::Column(14, 3, 36, 15, "Courier New", 16); }
@@ -233,18 +245,15 @@ const MarkupBase kCost{
     .otherBaseName = "the markup divided by the selling price",
     .amountAt = AmountAt,
     .mistakeChoice = MistakeChoice,
+    .mistakeAmounts = MistakeAmounts,
     .percentName = "the percent converted to a selling-price base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
     .amountFill = 0.5,
+    .setLean = &kLean,
     .tableSetShare = TableSetShare,
 };
 
 }  // namespace
 
 MarkupOnCost::MarkupOnCost() : MarkupLesson(kCost) {}
-
-void Markup_on_Cost_RunLesson() {
-    MarkupOnCost lesson;
-    RunLesson(lesson);
-}

@@ -8,6 +8,3 @@ class MarkupOnCost : public selling::MarkupLesson {
 public:
     MarkupOnCost();
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Markup_on_Cost_RunLesson();

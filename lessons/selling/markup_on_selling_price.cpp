@@ -57,7 +57,7 @@ void TableRows(MarkupProblem& p) {
 // Layout 1 shows the cost and the markup percent, layout 2 the markup and
 // the cost percent.
 AnswerSet TableSet(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     if (p.layout == 2) {
         FromMarkup(q, percent);
         return {"", "(a) " + PercentText(percent), "(b) " + FormatMoneyCents(q.cost),
@@ -154,7 +154,7 @@ double ScaleRate(int percent) { return percent / 100.0; }
 double ScaleRest(int percent) { return 1 - percent / 100.0; }
 
 double AmountAt(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     FromCost(q, percent);
     return q.price;
 }
@@ -170,13 +170,14 @@ Mistakes FormMistakes(const MarkupProblem& p) {
 }
 
 std::string MistakeChoice(const MarkupProblem&, double price) { return FormatMoneyCents(price); }
+ShownAmounts MistakeAmounts(const MarkupProblem&, double price) { return {{price, 0}, 1}; }
 
 double OtherBasePercent(double percent) { return 100 * percent / (100 - percent); }
 
 // The answer set's amounts: layout 1 the markup and the selling price,
 // layout 2 the cost and the selling price.
 double TableSetShare(const MarkupProblem& p, int percent) {
-    MarkupProblem q = p;
+    MarkupProblem q = AmountsOf(p);
     if (p.layout == 2) {
         FromMarkup(q, percent);
         return ScaledShare(kPriceRanges, q.cost, ScaleRest) * DrawnShare(kPriceRanges, q.price);
@@ -213,6 +214,7 @@ const MarkupBase kSellingPrice{
     .otherBaseName = "the markup divided by the cost",
     .amountAt = AmountAt,
     .mistakeChoice = MistakeChoice,
+    .mistakeAmounts = MistakeAmounts,
     .percentName = "the percent converted to a cost base",
     .formMistakes = FormMistakes,
     .amountShare = AmountShare,
@@ -223,8 +225,3 @@ const MarkupBase kSellingPrice{
 }  // namespace
 
 MarkupOnSellingPrice::MarkupOnSellingPrice() : MarkupLesson(kSellingPrice) {}
-
-void Markup_on_Selling_Price_RunLesson() {
-    MarkupOnSellingPrice lesson;
-    RunLesson(lesson);
-}

@@ -8,6 +8,3 @@ class MarkupOnSellingPrice : public selling::MarkupLesson {
 public:
     MarkupOnSellingPrice();
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Markup_on_Selling_Price_RunLesson();

@@ -22,17 +22,43 @@ constexpr double kInventorySpread = 700;
 
 // Mistakes drawn less than a fiftieth as often as the likeliest are left
 // out, so that only the ones that count are written out.
-void DropRare(Mistakes& mistakes) {
+// A mistake before its name is written out.
+struct Draft {
+    const char* name;
+    double value, weight = 1;
+};
+
+void DropRare(std::vector<Draft>& mistakes) {
     double most = 0;
-    for (const Mistake& m : mistakes) most = std::max(most, m.weight);
-    std::erase_if(mistakes, [most](const Mistake& m) { return m.weight < most / 50; });
+    for (const Draft& m : mistakes) most = std::max(most, m.weight);
+    std::erase_if(mistakes, [most](const Draft& m) { return m.weight < most / 50; });
+}
+
+// Mistakes that come to the same whole-dollar amount show one choice: the
+// first keeps its name and takes the weights of the others, as the choice
+// builder would merge them (so that it writes each amount out once).
+void MergeRepeats(std::vector<Draft>& mistakes) {
+    for (size_t i = 0; i < mistakes.size(); ++i)
+        for (size_t j = i + 1; j < mistakes.size();)
+            if (mistakes[j].value == mistakes[i].value) {
+                mistakes[i].weight += mistakes[j].weight;
+                mistakes.erase(mistakes.begin() + std::ptrdiff_t(j));
+            } else {
+                ++j;
+            }
+}
+
+// The mistakes kept, each named.
+Mistakes Named(const std::vector<Draft>& drafts) {
+    Mistakes mistakes;
+    mistakes.reserve(drafts.size());
+    for (const Draft& d : drafts) mistakes.emplace_back(d.name, d.value, d.weight);
+    return mistakes;
 }
 }  // namespace
 
-void TurnoverAndValuationOfInventory::InitData() {
-    storeName = StoreNames();
-    // The same at every visit: written once, copied.
-    static const decltype(itemName) items = {
+const std::array<std::array<std::array<std::string, 4>, 3>, 7>& InventoryItemNames() {
+    static const std::array<std::array<std::array<std::string, 4>, 3>, 7> items = {
         {{},
          {{{}, {"", "car tire", "car tires", "tires"}, {"", "car battery", "car batteries", "batteries"}}},
          {{{}, {"", "table lamp", "table lamps", "lamps"}, {"", "rocking chair", "rocking chairs", "chairs"}}},
@@ -42,7 +68,10 @@ void TurnoverAndValuationOfInventory::InitData() {
          {{{}, {"", "baseball mitt", "baseball mitts", "mitts"}, {"", "baseball bat", "baseball bats", "bats"}}},
          {{{}, {"", "coffee maker", "coffee makers", "makers"}, {"", "microwave", "microwaves", "microwaves"}}},
          {{{}, {"", "men's shirt", "men's shirts", "shirts"}, {"", "lady's blouse", "lady's blouses", "blouses"}}}}};
-    itemName = items;
+    return items;
+}
+
+void TurnoverAndValuationOfInventory::InitData() {
     static const decltype(priceRange) prices = {{{},
                                                  {{{}, {0, 60, 90}, {0, 60, 90}}},
                                                  {{{}, {0, 50, 80}, {0, 120, 160}}},
@@ -124,25 +153,26 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         // lies within the range of the three counts, as the average does.
         const double a = p.value[1], b = p.value[2], c = p.value[3];
         const double lo = std::min({a, b, c}), hi = std::max({a, b, c});
-        Mistakes mistakes{
-            {"the first two averaged, then the third", RoundWhole((a + b) / 4 + c / 2)},
-            {"the last two averaged, then the first", RoundWhole((b + c) / 4 + a / 2)},
-            {"the first and last averaged, then the middle", RoundWhole((a + c) / 4 + b / 2)},
-            {"the first two counts averaged", RoundWhole((a + b) / 2)},
-            {"the last two counts averaged", RoundWhole((b + c) / 2)},
-            {"the first and last counts averaged", RoundWhole((a + c) / 2)},
-            {"the middle count taken", a + b + c - lo - hi},
-            {"the last count taken", c},
-            {"the first count taken", a},
-        };
+        std::vector<Draft> mistakes;
+        mistakes.reserve(9);
+        mistakes.push_back({"the first two averaged, then the third", RoundWhole((a + b) / 4 + c / 2)});
+        mistakes.push_back({"the last two averaged, then the first", RoundWhole((b + c) / 4 + a / 2)});
+        mistakes.push_back({"the first and last averaged, then the middle", RoundWhole((a + c) / 4 + b / 2)});
+        mistakes.push_back({"the first two counts averaged", RoundWhole((a + b) / 2)});
+        mistakes.push_back({"the last two counts averaged", RoundWhole((b + c) / 2)});
+        mistakes.push_back({"the first and last counts averaged", RoundWhole((a + c) / 2)});
+        mistakes.push_back({"the middle count taken", a + b + c - lo - hi});
+        mistakes.push_back({"the last count taken", c});
+        mistakes.push_back({"the first count taken", a});
         // Averages lie nearer the middle of the counts' range than single
         // counts do: the mistakes nearer it are drawn more often, so that
         // the key is not the one nearest the middle.
-        for (Mistake& m : mistakes) {
+        for (Draft& m : mistakes) {
             const double d = (m.value - 32500) / kInventorySpread;
             m.weight = 1 / (1 + d * d);
         }
         DropRare(mistakes);
+        MergeRepeats(mistakes);
         MistakeOptions o;
         o.low = lo;
         o.high = hi;
@@ -152,7 +182,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         // the middle choices too often; drawn by rank, it lies nearer the
         // usual average than its mistakes: half the problems take each way.
         o.drawRank = NextRandom() < 0.6;
-        MistakeChoices(v.Choices, v.ChoiceMistakes, p.average, mistakes, FormatMoney, o);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.average, Named(mistakes), FormatMoney, o);
         return;
     }
     // The items left valued at a unit cost found a wrong way; each lies
@@ -182,28 +212,29 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // of the count (all even, or all 0 and 5): those mistakes are drawn
     // less often as the count has more factors of 2 and 5.
     const double whole = 1.0 / std::pow(std::gcd(p.left, 100), 2);
-    Mistakes mistakes{
-        {"the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)), std::sqrt(whole)},
-        {"the first purchase left out", without(1)},
-        {"the second purchase left out", without(2)},
-        {"the third purchase left out", without(3)},
-        {"the last purchase left out", without(4)},
-        {"the last price paid", r * p.price[4], whole},
-        {"the first price paid", r * p.price[1], whole},
-        {"the price of the largest purchase", r * p.price[most], whole},
-        {"the lowest and highest prices averaged", RoundWhole(r * (cheap + dear) / 2.0), whole},
-        {"the unit cost rounded to whole dollars", r * RoundWhole(p.unitCost), whole},
-    };
+    std::vector<Draft> mistakes;
+    mistakes.reserve(10);
+    mistakes.push_back({"the four prices averaged, not weighted", RoundWhole(r * RoundCents(plain)), std::sqrt(whole)});
+    mistakes.push_back({"the first purchase left out", without(1)});
+    mistakes.push_back({"the second purchase left out", without(2)});
+    mistakes.push_back({"the third purchase left out", without(3)});
+    mistakes.push_back({"the last purchase left out", without(4)});
+    mistakes.push_back({"the last price paid", r * p.price[4], whole});
+    mistakes.push_back({"the first price paid", r * p.price[1], whole});
+    mistakes.push_back({"the price of the largest purchase", r * p.price[most], whole});
+    mistakes.push_back({"the lowest and highest prices averaged", RoundWhole(r * (cheap + dear) / 2.0), whole});
+    mistakes.push_back({"the unit cost rounded to whole dollars", r * RoundWhole(p.unitCost), whole});
     // Weighted averages lie nearer the middle of the prices than single
     // prices do: the mistakes nearer the middle of the item's price range
     // are drawn more often.
     const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
     const double middle = r * (range[1] + range[2]) / 2.0, width = r * (range[2] - range[1]) / 6.0;
-    for (Mistake& m : mistakes) {
+    for (Draft& m : mistakes) {
         const double d = (m.value - middle) / width;
         m.weight /= 1 + d * d;
     }
     DropRare(mistakes);
+    MergeRepeats(mistakes);
     MistakeOptions o;
     // (Four purchases at one price leave no room between them: the
     // distractors then lie where the mistakes put them.)
@@ -216,7 +247,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // A student who keeps the unit cost unrounded has worked soundly too: no
     // distractor shows that value.
     o.avoid = {FormatMoney(UnroundedInventoryValue())};
-    MistakeChoices(v.Choices, v.ChoiceMistakes, InventoryValue(), mistakes, FormatMoney, o);
+    MistakeChoices(v.Choices, v.ChoiceMistakes, InventoryValue(), Named(mistakes), FormatMoney, o);
 }
 
 std::string TurnoverAndValuationOfInventory::Statement(int type) const {
@@ -311,8 +342,3 @@ Solution TurnoverAndValuationOfInventory::BuildSolution(int type) const {
 }
 
 void TurnoverAndValuationOfInventory::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Turnover_and_Valuation_of_Inventory_RunLesson() {
-    TurnoverAndValuationOfInventory lesson;
-    RunLesson(lesson);
-}

@@ -7,6 +7,10 @@
 
 #include "lessons/selling/common.h"
 
+// The items of each store (store 1 to 6, item 1 to 2): the name, its
+// plural, and the plural's last word.
+const std::array<std::array<std::array<std::string, 4>, 3>, 7>& InventoryItemNames();
+
 class TurnoverAndValuationOfInventory : public LessonContent {
 public:
     struct Problem {
@@ -41,10 +45,9 @@ public:
     double UnroundedInventoryValue() const;
     selling::Solution BuildSolution(int type) const;
 
-    std::array<std::string, 7> storeName{};
-    std::array<std::array<std::array<std::string, 4>, 3>, 7> itemName{};  // (store, item, form 1..3)
+    // The stores and their items (store, item, form 1..3): the tables
+    // themselves, not copies.
+    const std::array<std::string, 7>& storeName = StoreNames();
+    const std::array<std::array<std::array<std::string, 4>, 3>, 7>& itemName = InventoryItemNames();
     std::array<std::array<std::array<int, 3>, 3>, 7> priceRange{};
 };
-
-// One visit of the lesson (the course dispatch calls it by its title).
-void Turnover_and_Valuation_of_Inventory_RunLesson();

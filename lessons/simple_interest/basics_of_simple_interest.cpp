@@ -56,37 +56,45 @@ void BasicsOfSimpleInterest::GenerateProblem(Visit& v) {
     ComputeAmounts();
 }
 
+namespace {
+// The interest in whole cents, from the principal in cents, the rate in
+// hundredths of a percent and the time in units of which a year has
+// `year`: rounded to the cent.
+long long InterestCents(long long principal, long long rate, long long time, long long year) {
+    return RoundRatio(principal * rate * time, 10000 * year);
+}
+}  // namespace
+
 void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
-    // In whole cents and hundredths of a percent, the interest rounded to
-    // the cent.
     const long long principal = CentsIn(q.principal);
-    const long long interest = RoundRatio(principal * RoundHalfAway(q.rate * 100) * RoundHalfAway(q.time),
-                                          10000 * RoundHalfAway(q.yearLength));
+    const long long interest =
+        InterestCents(principal, RoundHalfAway(q.rate * 100), RoundHalfAway(q.time), RoundHalfAway(q.yearLength));
     q.interest = Dollars(interest);
     q.maturity = Dollars(interest + principal);
 }
 
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     // Each wrong choice is the interest (or repayment) at a wrong rate, or
-    // of a wrong principal where that gives whole amounts alike more often.
-    // One copy of the problem, its amounts worked again for each input.
-    Problem q = p;
-    auto amount = [&](double rate, double principal) {
-        q.rate = rate;
-        q.principal = principal;
-        ComputeAmounts(q);
-        return v.ProblemType == 1 ? q.interest : q.maturity;
+    // of a wrong principal where that gives whole amounts alike more often:
+    // the amounts ComputeAmounts gives, the problem's other values read once.
+    const long long rate = RoundHalfAway(p.rate * 100), principalCents = CentsIn(p.principal);
+    const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
+    const bool repayment = v.ProblemType != 1;
+    auto amount = [=](long long rateAt, long long principalAt) {
+        const long long interest = InterestCents(principalAt, rateAt, time, year);
+        return Dollars(repayment ? interest + principalAt : interest);
     };
     WrongInput principal;
     principal.value = p.principal;
     principal.grid = 500;
     principal.low = 5000;
     principal.high = 20000;
-    principal.amounts = EachAmount([&](double x) { return amount(p.rate, x); });
+    principal.amounts = EachAmount([=](double x) { return amount(rate, CentsIn(x)); });
     // A repayment is more than the loan: a smaller loan's repayment could
     // be ruled out from the statement, so repayments are worked at wrong
     // rates only.
-    std::vector<WrongInput> inputs{RateInput(p.rate, EachAmount([&](double x) { return amount(x, p.principal); }))};
+    std::vector<WrongInput> inputs{
+        RateInput(p.rate, EachAmount([=](double x) { return amount(RoundHalfAway(x * 100), principalCents); }))};
     if (v.ProblemType == 1) inputs.push_back(principal);
     WrongInputChoices(v.Choices, inputs, FormatMoneyCents);
     v.CorrectChoice = 1;
@@ -183,8 +191,3 @@ Solution BasicsOfSimpleInterest::BuildSolution(int problemType) const {
 }
 
 void BasicsOfSimpleInterest::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Basics_of_Simple_Interest_RunLesson() {
-    BasicsOfSimpleInterest lesson;
-    RunLesson(lesson);
-}

@@ -37,5 +37,3 @@ public:
     std::array<std::string, 3> DataRows() const;
     simple_interest::Solution BuildSolution(int problemType) const;
 };
-
-void Basics_of_Simple_Interest_RunLesson();

@@ -19,13 +19,6 @@
 
 namespace simple_interest {
 
-const std::array<std::string, 13>& MonthNames() {
-    static const std::array<std::string, 13> names = {"",        "January",  "February", "March",  "April",
-                                                      "May",     "June",     "July",     "August", "September",
-                                                      "October", "November", "December"};
-    return names;
-}
-
 namespace {
 // The parts of a percent DrawRate adds to the whole one, with their shares.
 constexpr std::array<std::pair<double, double>, 3> kRateParts = {{{0, 0.5}, {0.5, 0.3}, {0.25, 0.2}}};
@@ -105,6 +98,11 @@ public:
     // and that give amounts of the key's form, from the 40 grid values
     // either side of the problem's (80 of them where none does).
     double spacing() {
+        if (spacing_ > 0) return spacing_;
+        // The grid values either side that lie above zero: from `first` on
+        // (the values rise with k).
+        int first = -kSpan;
+        while (first <= kSpan && in_.value + first * in_.grid <= 0) ++first;
         // The values not worked yet, worked together.
         std::array<double, 2 * kSpan + 1> xs, amounts;
         std::array<size_t, 2 * kSpan + 1> index;
@@ -112,27 +110,28 @@ public:
         // The place on the grid of the first value, then one place further
         // at every step.
         size_t place = placeOf(in_.value - kSpan * in_.grid);
-        for (int k = -kSpan; k <= kSpan; ++k, place = place + 1 == in_.shares.size() ? 0 : place + 1) {
-            const double x = in_.value + k * in_.grid;
-            if (k == 0 || x <= 0) continue;
+        for (int k = -kSpan; k < first; ++k) place = place + 1 == in_.shares.size() ? 0 : place + 1;
+        for (int k = first; k <= kSpan; ++k, place = place + 1 == in_.shares.size() ? 0 : place + 1) {
             Value& value = known_[size_t(k + kSpan)];
-            if (value.worked) continue;
+            if (k == 0 || value.worked) continue;
             value = shareOf(place);
             if (value.share > 0) {
-                xs[n] = x;
+                xs[n] = in_.value + k * in_.grid;
                 index[n++] = size_t(k + kSpan);
             }
         }
         in_.amounts({xs.data(), n}, {amounts.data(), n});
-        for (size_t i = 0; i < n; ++i) known_[index[i]].alike = FormOf(form_, amounts[i]) == keyForm_;
+        if (form_)
+            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = form_(amounts[i]) == keyForm_;
+        else
+            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = int(!IsNotWholeNumber(amounts[i])) == keyForm_;
         double kept = 0;
-        for (int k = -kSpan; k <= kSpan; ++k) {
-            const double x = in_.value + k * in_.grid;
-            if (k == 0 || x <= 0) continue;
+        for (int k = first; k <= kSpan; ++k) {
             const Value& value = known_[size_t(k + kSpan)];
-            if (value.alike) kept += std::min(value.share, 1.0);
+            if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
         }
-        return in_.grid * 80 / std::max(kept, 1.0);
+        spacing_ = in_.grid * 80 / std::max(kept, 1.0);
+        return spacing_;
     }
 
 private:
@@ -143,7 +142,8 @@ private:
     const WrongInput& in_;
     const std::function<int(double)>& form_;
     int keyForm_;
-    double perStep_;  // grid steps per unit of the input
+    double perStep_;      // grid steps per unit of the input
+    double spacing_ = 0;  // worked once
     std::array<Value, 2 * kSpan + 1> known_{};
     Value other_;
 

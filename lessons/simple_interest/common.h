@@ -21,8 +21,6 @@ namespace simple_interest {
 constexpr int kMaxRedraws = 200;
 
 using ::StoreNames;  // the stores the problems are set in
-// Month names 1..12.
-const std::array<std::string, 13>& MonthNames();
 
 // A whole percent from 5 to 12 plus 0, .5 or .25 (weights .5, .3, .2):
 // two draws, the whole number first.

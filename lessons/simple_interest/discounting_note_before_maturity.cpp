@@ -91,21 +91,23 @@ Mistakes DiscountingNoteBeforeMaturity::MistakesOf(const Problem& p) {
     static constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     const int days = kDaysBefore[p.noteMonth + p.term] - kDaysBefore[p.discountMonth];
     const int k = p.period, d = p.discountRate;
-    Mistakes mistakes{
-        {"the discount taken on the face value", Dollars(maturity - discount(face, d, k, 12))},
-        {"the interest left out", proceeds(face, d, k, 12), 0.3},
-        {"the discount for the note's whole term", proceeds(maturity, d, p.term, 12)},
-        {"the discount period counted from the note's date", proceeds(maturity, d, p.term - k, 12)},
-        {"the note's rate taken as the discount rate", proceeds(maturity, p.rate, k, 12)},
-        {"the discount period in days over a 360-day year", proceeds(maturity, d, days, 360)},
-        {"the discount period in days over a 365-day year", proceeds(maturity, d, days, 365)},
-        {"the face value less the discount", Dollars(face - discount(maturity, d, k, 12))},
-        {"the discount added instead of subtracted", Dollars(maturity + discount(maturity, d, k, 12))},
-        {"the note's interest at the discount rate", proceeds(face + discount(face, d, p.term, 12), d, k, 12)},
-        {"the months of the discount period as days", proceeds(maturity, d, k, 360)},
-        {"the interest for the discount period only",
-         Dollars(face + discount(face, p.rate, k, 12) - discount(face + discount(face, p.rate, k, 12), d, k, 12))},
-    };
+    Mistakes mistakes;
+    mistakes.reserve(12);
+    mistakes.emplace_back("the discount taken on the face value", Dollars(maturity - discount(face, d, k, 12)));
+    mistakes.emplace_back("the interest left out", proceeds(face, d, k, 12), 0.3);
+    mistakes.emplace_back("the discount for the note's whole term", proceeds(maturity, d, p.term, 12));
+    mistakes.emplace_back("the discount period counted from the note's date", proceeds(maturity, d, p.term - k, 12));
+    mistakes.emplace_back("the note's rate taken as the discount rate", proceeds(maturity, p.rate, k, 12));
+    mistakes.emplace_back("the discount period in days over a 360-day year", proceeds(maturity, d, days, 360));
+    mistakes.emplace_back("the discount period in days over a 365-day year", proceeds(maturity, d, days, 365));
+    mistakes.emplace_back("the face value less the discount", Dollars(face - discount(maturity, d, k, 12)));
+    mistakes.emplace_back("the discount added instead of subtracted", Dollars(maturity + discount(maturity, d, k, 12)));
+    mistakes.emplace_back("the note's interest at the discount rate",
+                          proceeds(face + discount(face, d, p.term, 12), d, k, 12));
+    mistakes.emplace_back("the months of the discount period as days", proceeds(maturity, d, k, 360));
+    mistakes.emplace_back("the interest for the discount period only",
+                          Dollars(face + discount(face, p.rate, k, 12) -
+                                  discount(face + discount(face, p.rate, k, 12), d, k, 12)));
     return mistakes;
 }
 
@@ -215,8 +217,3 @@ Solution DiscountingNoteBeforeMaturity::BuildSolution(int) const {
 }
 
 void DiscountingNoteBeforeMaturity::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Discounting_Note_Before_Maturity_RunLesson() {
-    DiscountingNoteBeforeMaturity lesson;
-    RunLesson(lesson);
-}

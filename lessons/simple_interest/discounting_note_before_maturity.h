@@ -36,5 +36,3 @@ public:
     std::string StatementText() const;
     simple_interest::Solution BuildSolution(int problemType = 1) const;
 };
-
-void Discounting_Note_Before_Maturity_RunLesson();

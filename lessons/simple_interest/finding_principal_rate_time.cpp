@@ -1,6 +1,7 @@
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -80,26 +81,29 @@ const ProblemShares& KeptShares() {
 Mistakes FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType) {
     const double I = q.interest, P = q.principal, R = q.rate / 100, T = q.months / 12;
     Mistakes m;
+    m.reserve(6);
     if (problemType == 1) {
         // P = I / RT worked wrongly.
-        m = {{"the time left out (the interest taken for one year)", RoundWhole(I / R)},
-             {"the months as tenths of a year (9 months as 0.9 year)", RoundWhole(I / (R * q.months / 10))},
-             {"the time fraction upside down", RoundWhole(I / (R / T))},
-             {"the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365))},
-             {"the interest added to the principal", P + I},
-             {"the interest taken from the principal", P - I}};
+        m.emplace_back("the time left out (the interest taken for one year)", RoundWhole(I / R));
+        m.emplace_back("the months as tenths of a year (9 months as 0.9 year)", RoundWhole(I / (R * q.months / 10)));
+        m.emplace_back("the time fraction upside down", RoundWhole(I / (R / T)));
+        m.emplace_back("the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365)));
+        m.emplace_back("the interest added to the principal", P + I);
+        m.emplace_back("the interest taken from the principal", P - I);
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
-        m = {{"the time left out (the interest taken for one year)", RoundCents(100 * I / P)},
-             {"the months as tenths of a year (9 months as 0.9 year)", RoundCents(100 * I / (P * q.months / 10))},
-             {"the time fraction upside down", RoundCents(100 * I / (P / T))},
-             {"the months as 30-day months over a 365-day year", RoundCents(100 * I / (P * 30 * q.months / 365))}};
+        m.emplace_back("the time left out (the interest taken for one year)", RoundCents(100 * I / P));
+        m.emplace_back("the months as tenths of a year (9 months as 0.9 year)",
+                       RoundCents(100 * I / (P * q.months / 10)));
+        m.emplace_back("the time fraction upside down", RoundCents(100 * I / (P / T)));
+        m.emplace_back("the months as 30-day months over a 365-day year",
+                       RoundCents(100 * I / (P * 30 * q.months / 365)));
     } else {
         // T = I / PR in years, then in months.
         const double years = I / (P * R);
-        m = {{"the years read as tenths (1.5 years as 15 months)", RoundCents(10 * years)},
-             {"the formula upside down (PR / I)", RoundCents(12 / years)},
-             {"the years taken for months", RoundCents(years)}};
+        m.emplace_back("the years read as tenths (1.5 years as 15 months)", RoundCents(10 * years));
+        m.emplace_back("the formula upside down (PR / I)", RoundCents(12 / years));
+        m.emplace_back("the years taken for months", RoundCents(years));
     }
     return m;
 }
@@ -108,12 +112,15 @@ namespace {
 // The number a choice shows ("$10,500", "8.25%", "9 months").
 double ShownNumber(const std::string& text) {
     std::string digits;
+    digits.reserve(text.size());
     for (char c : text)
         if ((c >= '0' && c <= '9') || c == '.')
             digits += c;
         else if (c == ' ')
             break;
-    return digits.empty() ? 0 : std::stod(digits);
+    double x = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), x);
+    return x;
 }
 }  // namespace
 
@@ -142,15 +149,27 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     }
     const double key = v.ProblemType == 1 ? p.principal : v.ProblemType == 2 ? p.rate : p.months;
     const Mistakes mistakes = MistakesOf(p, v.ProblemType);
+    // Whether a choice shows mistake i's answer: only where the number it
+    // shows lies within a cent of the answer can it be written alike (the
+    // choices write amounts to the cent or more closely). Each answer is
+    // written once, when first asked for.
+    std::vector<std::string> shown(mistakes.size());
+    auto shows = [&](size_t i, const std::string& choice, double number) {
+        const double x = mistakes[i].value;
+        if (!(x > 0) || std::fabs(number - x) > 0.01 + 1e-9 * x) return false;
+        if (shown[i].empty()) shown[i] = format(x);
+        return shown[i] == choice;
+    };
     v.ChoiceMistakes = {};
     for (size_t k = 2; k <= 4; ++k) {
-        for (const Mistake& m : mistakes)
-            if (m.value > 0 && format(m.value) == c[k]) {
-                v.ChoiceMistakes[k] = m.name;
+        const double number = ShownNumber(c[k]);
+        for (size_t i = 0; i < mistakes.size(); ++i)
+            if (shows(i, c[k], number)) {
+                v.ChoiceMistakes[k] = mistakes[i].name;
                 break;
             }
         if (!v.ChoiceMistakes[k].empty()) continue;
-        const double off = ShownNumber(c[k]) - key;
+        const double off = number - key;
         const double by = std::fabs(off);
         const std::string how =
             v.ProblemType == 1 ? FormatMoney(by) + (off > 0 ? " too high" : " too low")
@@ -248,8 +267,3 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
 }
 
 void FindingPrincipalRateAndTime::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Finding_Principal_Rate_And_Time_RunLesson() {
-    FindingPrincipalRateAndTime lesson;
-    RunLesson(lesson);
-}

@@ -29,5 +29,3 @@ public:
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;
 };
-
-void Finding_Principal_Rate_And_Time_RunLesson();

@@ -102,20 +102,22 @@ Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
         long long num, den;
         double weight = 1;
     };
-    std::vector<Time> times{{"the time left out (the discount for one year)", 1, 1},
-                            {"the time fraction upside down", year, count, 0.5}};
-    if (months) {
-        times.push_back({"the months as tenths of a year (9 months as 0.9 year)", count, 10});
-        times.push_back({"the months as 30-day months over a 365-day year", 30 * count, 365});
-        times.push_back({"the months taken as days over 360", count, 360});
-        times.push_back({"the months as hundredths of a year (9 months as 0.09 year)", count, 100, 0.5});
-    } else {
-        times.push_back({"a 365-day year for the discount", count, 365});
-        times.push_back({"a 366-day year for the discount", count, 366, 0.5});
-        times.push_back({"the days as hundredths of a year (90 days as 0.9 year)", count, 100, 0.5});
-        times.push_back({"the days taken as months over 12", count, 12, 0.5});
-    }
+    const std::array<Time, 6> times =
+        months ? std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
+                                      {"the time fraction upside down", year, count, 0.5},
+                                      {"the months as tenths of a year (9 months as 0.9 year)", count, 10},
+                                      {"the months as 30-day months over a 365-day year", 30 * count, 365},
+                                      {"the months taken as days over 360", count, 360},
+                                      {"the months as hundredths of a year (9 months as 0.09 year)", count, 100, 0.5}}}
+               : std::array<Time, 6>{{{"the time left out (the discount for one year)", 1, 1},
+                                      {"the time fraction upside down", year, count, 0.5},
+                                      {"a 365-day year for the discount", count, 365},
+                                      {"a 366-day year for the discount", count, 366, 0.5},
+                                      {"the days as hundredths of a year (90 days as 0.9 year)", count, 100, 0.5},
+                                      {"the days taken as months over 12", count, 12, 0.5}}};
     Mistakes m;
+    // Room for the face values at other rates MakeChoices adds.
+    m.reserve(times.size() + 2 + 8);
     const long long proceeds = CentsIn(q.proceeds);
     // The face value whose discount for num/den years leaves the
     // proceeds; none where that discount takes the whole face value.
@@ -123,12 +125,12 @@ Mistakes SimpleDiscountNotes::FaceValueMistakes(const Problem& q) {
         const long long left = 10000 * den - rate * num;
         return left <= 0 ? 0.0 : Dollars(RoundRatio(proceeds * 10000 * den, left));
     };
-    for (const Time& t : times) m.push_back({t.name, face(t.num, t.den), t.weight});
-    m.push_back({"the discount on the proceeds added to them",
-                 Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * year))});
+    for (const Time& t : times) m.emplace_back(t.name, face(t.num, t.den), t.weight);
+    m.emplace_back("the discount on the proceeds added to them",
+                   Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * year)));
     if (!months)
-        m.push_back({"the discount on the proceeds over a 365-day year added to them",
-                     Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365))});
+        m.emplace_back("the discount on the proceeds over a 365-day year added to them",
+                       Dollars(proceeds + RoundRatio(proceeds * rate * count, 10000 * 365)));
     return m;
 }
 
@@ -224,31 +226,44 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
         all.push_back({times[i].years, times[i].share});
         if (selling::CentsShape(rates[i]) == form) alike.push_back(all.back());
     }
+    // Each time's rate as a choice shows it, written when first asked for.
+    std::vector<std::string> texts(times.size());
+    auto textAt = [&](size_t i) -> const std::string& {
+        if (texts[i].empty()) texts[i] = text(rates[i]);
+        return texts[i];
+    };
     auto format = [&](double years) {
         for (size_t i = 0; i < times.size(); ++i)
-            if (std::fabs(times[i].years - years) < 1e-9) return text(rates[i]);
+            if (std::fabs(times[i].years - years) < 1e-9) return textAt(i);
         return std::string();
+    };
+    // The time whose rate a choice shows (none: times.size()).
+    auto timeOf = [&](const std::string& choice) {
+        size_t i = 0;
+        while (i < times.size() && textAt(i) != choice) ++i;
+        return i;
+    };
+    auto shapeOf = [&](const std::string& choice) {
+        const size_t i = timeOf(choice);
+        return selling::CentsShape(i < times.size() ? rates[i] : ShownRate(choice));
     };
     selling::EvenPoolChoices(v.Choices, key, all, format);
     // A key written unlike every distractor ("12.5%" beside three rates to
     // the hundredth) is drawn again among the rates written like it.
     bool unlike = true;
-    for (size_t k = 2; k <= 4; ++k) unlike = unlike && selling::CentsShape(ShownRate(v.Choices[k])) != form;
+    for (size_t k = 2; k <= 4; ++k) unlike = unlike && shapeOf(v.Choices[k]) != form;
     if (unlike && alike.size() >= 4) selling::EvenPoolChoices(v.Choices, key, alike, format);
     // Each named by the time it is worked for.
     v.ChoiceMistakes = {};
     for (size_t k = 2; k <= 4; ++k)
-        for (size_t i = 0; i < times.size(); ++i)
-            if (text(rates[i]) == v.Choices[k]) {
-                v.ChoiceMistakes[k] =
-                    "the time misread as " + NumberText(times[i].count) + (times[i].unit == 1 ? " months" : " days");
-                break;
-            }
+        if (const size_t i = timeOf(v.Choices[k]); i < times.size())
+            v.ChoiceMistakes[k] =
+                "the time misread as " + NumberText(times[i].count) + (times[i].unit == 1 ? " months" : " days");
     // Where no other time gives a rate written like the key, the first
     // distractor is the rate at another discount rate (for this time or
     // another) that does, still above the discount rate and below twice it.
     unlike = true;
-    for (size_t k = 2; k <= 4; ++k) unlike = unlike && selling::CentsShape(ShownRate(v.Choices[k])) != form;
+    for (size_t k = 2; k <= 4; ++k) unlike = unlike && shapeOf(v.Choices[k]) != form;
     if (!unlike) return;
     Problem r = p;
     std::vector<std::pair<std::string, std::string>> others;  // text, name
@@ -259,15 +274,15 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
             r.timeUnit = t.unit;
             r.count = t.count;
             ComputeEffectiveRate(r);
-            const std::string shown = text(r.effectiveRate);
             if (selling::CentsShape(r.effectiveRate) != form || r.effectiveRate <= p.discount ||
-                r.effectiveRate >= 2 * p.discount || same(r.effectiveRate, sound) || shown == v.Choices[3] ||
-                shown == v.Choices[4])
+                r.effectiveRate >= 2 * p.discount || same(r.effectiveRate, sound))
                 continue;
+            std::string shown = text(r.effectiveRate);
+            if (shown == v.Choices[3] || shown == v.Choices[4]) continue;
             std::string name = "the discount rate misread as " + NumberText(rate) + "%";
             if (std::fabs(t.years - key) > 1e-9)
                 name += ", the time as " + NumberText(t.count) + (t.unit == 1 ? " months" : " days");
-            others.push_back({shown, name});
+            others.push_back({std::move(shown), std::move(name)});
         }
     if (others.empty()) return;
     const auto& [shown, name] = others[std::min(others.size() - 1, size_t(NextRandom() * double(others.size())))];
@@ -294,7 +309,7 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
         q.discount = p.discount + 0.25 * quarters;
         if (q.discount <= 0) continue;
         ComputeFaceValue(q);
-        mistakes.push_back({kSpreadChoice, q.faceValue, 1e-6});
+        mistakes.emplace_back(kSpreadChoice, q.faceValue, 1e-6);
     }
     // Written like the key: rounded to whole dollars where it is whole,
     // else only those with cents.
@@ -308,8 +323,7 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     o.low = p.proceeds + 0.01;
     o.high = 2 * p.proceeds - 0.01;
     o.spread.width = 1.1;
-    MistakeChoices(
-        v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, [](double x) { return FormatMoney(x); }, o);
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);
 }
 
 std::string SimpleDiscountNotes::StatementText(int problemType) const {
@@ -411,8 +425,3 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
 }
 
 void SimpleDiscountNotes::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Simple_Discount_Notes_RunLesson() {
-    SimpleDiscountNotes lesson;
-    RunLesson(lesson);
-}

@@ -50,5 +50,3 @@ public:
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;
 };
-
-void Simple_Discount_Notes_RunLesson();

@@ -53,8 +53,12 @@ double fireLoss(double propertyValue, double percent) { return RoundToMultiple(p
 }  // namespace
 
 void FireInsurance::InitData() {
-    BusinessNames = {"", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
-    ClassLetters = {"", "A", "B", "C"};
+    // The texts are written once and copied into each lesson.
+    static const decltype(BusinessNames) businessNames = {
+        "", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
+    static const decltype(ClassLetters) classLetters = {"", "A", "B", "C"};
+    BusinessNames = businessNames;
+    ClassLetters = classLetters;
     // The rate table is read once, the first time.
     static const decltype(FireRates) rates = [] {
         std::string text;
@@ -169,8 +173,8 @@ void FireInsurance::WorkOut() {
 // A premium's distractors are the premiums a student reaches by reading
 // the wrong cells of the rate table or taking a premium left out; a
 // payment's are the payments of other policies and fire losses the lesson
-// can draw for the property; a shared loss's are the loss split in a wrong
-// ratio, every set of shares adding up to the loss.
+// can draw for the property; a shared loss's (below) are sets of shares
+// that add up to the loss.
 void FireInsurance::PremiumChoices(Visit& v) {
     const size_t r = size_t(p.rating), c = size_t(p.buildingClass);
     const double building = p.buildingValue / 100, contents = p.contentsValue / 100;
@@ -178,11 +182,10 @@ void FireInsurance::PremiumChoices(Visit& v) {
         return RoundCents(RoundCents(building * buildingRate) + RoundCents(contents * contentsRate));
     };
     const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
-    Mistakes mistakes;
-    mistakes.reserve(16);
+    MoneyMistakes mistakes;
+    mistakes.reserve(32);
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight});
-        mistakes.back().family = family;
+        mistakes.push_back({name, value, weight, family});
     };
     add("building rate used for the contents too", premium(p.buildingRate, p.buildingRate), 1);
     add("contents rate used for the building too", premium(p.contentsRate, p.contentsRate), 1);
@@ -228,41 +231,122 @@ void FireInsurance::MakeChoices(Visit& v) {
         payments.reserve(pairs);
         weights.reserve(pairs);
         int key = 0;
-        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
-            for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
-                const double face = faceValue(p.propertyValue, facePercent);
-                const double loss = fireLoss(p.propertyValue, lossPercent);
+        // The policies and losses of the property, each worked once.
+        std::array<double, kLossPercentHigh - kLossPercentLow + 1> losses{};
+        for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent)
+            losses[size_t(lossPercent - kLossPercentLow)] = fireLoss(p.propertyValue, lossPercent);
+        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
+            const double face = faceValue(p.propertyValue, facePercent);
+            for (const double loss : losses) {
                 if (face == p.faceValue && loss == p.fireLoss) key = int(payments.size());
                 payments.push_back(RoundCents(loss * (face / p.eightyPercentValue)));
                 weights.push_back(payments.back() <= p.fireLoss ? 1 : 0);
             }
+        }
         WrongInputChoices(v, key, payments, weights, FormatMoneyCents, p.fireLoss);
         return;
     }
     SharedLossChoices(v);
 }
 
-// A shared loss's distractors keep Company A's share, which a student
-// rarely gets wrong, and take one of the other companies' shares by a wrong
+namespace {
+// The three companies' shares of a loss, whole dollars (index 1..3).
+using Shares = std::array<long long, 4>;
+
+std::string sharesText(const Shares& share) {
+    std::string t;
+    t.reserve(80);
+    for (size_t j = 1; j <= 3; ++j) {
+        if (j > 1) t += ", ";
+        t += companyName(int(j));
+        t += ": ";
+        t += FormatMoney(double(share[j]));
+    }
+    return t;
+}
+
+// The mistake that turns the split of one row into another's: Company B's
+// or C's percent (or both) ten points off, Company A paying the rest.
+const char* percentSlip(int dB, int dC) {
+    if (dB == 0)
+        return dC < 0 ? "Company C's percent ten points low, Company A paying the rest"
+                      : "Company C's percent ten points high, Company A paying the rest";
+    if (dC == 0)
+        return dB < 0 ? "Company B's percent ten points low, Company A paying the rest"
+                      : "Company B's percent ten points high, Company A paying the rest";
+    return dB < 0 ? "Company B's and C's percents ten points low, Company A paying the rest"
+                  : "Company B's and C's percents ten points high, Company A paying the rest";
+}
+
+// The fourth choice of a shared loss, by split row: a split of the loss
+// reached by one mistake (percents of the companies A, B, C), or
+// (percent 0) Company B's share by a wrong ratio, above the key's (first)
+// or below it. The weights keep the key of each row from standing out
+// among the other splits and this choice.
+struct FourthChoice {
+    int a, b, c;
+    const char* name;
+    double weight;
+};
+constexpr int kRatioAbove = -1, kRatioBelow = -2;
+const FourthChoice kFourth[4][7] = {{},
+                                    {{50, 20, 30, "Company B's percent ten points low, Company A paying the rest", 34},
+                                     {30, 40, 30, "Company A's and B's policies swapped", 1},
+                                     {30, 30, 40, "Company A's and C's policies swapped", 32},
+                                     {kRatioAbove, 0, 0, nullptr, 30},
+                                     {kRatioBelow, 0, 0, nullptr, 3}},
+                                    {{20, 30, 50, "Company A's and C's policies swapped", 40},
+                                     {60, 30, 10, "Company C's percent ten points low, Company A paying the rest", 19},
+                                     {kRatioBelow, 0, 0, nullptr, 41}},
+                                    {{50, 20, 30, "Company C's percent ten points high, Company A paying the rest", 13},
+                                     {20, 60, 20, "Company A's and B's policies swapped", 35},
+                                     {20, 20, 60, "Company A's and C's policies swapped", 17},
+                                     {70, 10, 20, "Company B's percent ten points low, Company A paying the rest", 3},
+                                     {70, 20, 10, "Company C's percent ten points low, Company A paying the rest", 2},
+                                     {kRatioAbove, 0, 0, nullptr, 15},
+                                     {kRatioBelow, 0, 0, nullptr, 15}}};
+}  // namespace
+
+// A shared loss's distractors add up to the loss: the shares under the
+// lesson's two other splits (Company B's or C's percent worked ten points
+// off, Company A paying the rest; each the key of another problem with
+// this loss), and one more: the policies matched to the wrong companies,
+// another percent ten points off, or Company B's or C's share by a wrong
 // ratio (the loss added to or taken from the whole coverage, the ratio or
-// the coverage rounded), the third company taking what is left: every set
-// adds up to the loss, and no company's share stands in a clean ratio to
-// the key's.
+// the coverage rounded) with Company A's kept and the third company taking
+// what is left.
 void FireInsurance::SharedLossChoices(Visit& v) {
     const double loss = p.insurableLoss, total = p.totalFaceValue;
-    struct Ratio {
-        const char* name;  // of company B; company C's reads alike
-        double ratio;      // what its coverage is multiplied by
+    const long long lossDollars = std::llround(loss);
+    const size_t row = size_t(p.splitRow);
+    const auto splitOf = [&](int a, int b, int c) {
+        return Shares{0, lossDollars * a / 100, lossDollars * b / 100, lossDollars * c / 100};
     };
-    const Ratio ratios[] = {
-        {"the loss added to the whole coverage", loss / (total + loss)},
-        {"the loss taken from the whole coverage", loss / (total - loss)},
-        {"the ratio of loss to coverage rounded to hundredths", RoundToMultiple(loss / total, 0.01)},
-        {"the ratio of loss to coverage rounded to thousandths", RoundToMultiple(loss / total, 0.001)},
-        {"the whole coverage rounded to the nearest $100,000", loss / RoundToMultiple(total, 100000)},
-        {"the whole coverage rounded to the nearest $50,000", loss / RoundToMultiple(total, 50000)},
+    const auto percent = [&](size_t r, size_t j) { return int(CoverageSplits[r][j]); };
+    const Shares key = splitOf(percent(row, 1), percent(row, 2), percent(row, 3));
+
+    v.ChoiceMistakes = {};
+    v.Choices[1] = sharesText(key);
+    size_t slot = 2;
+    for (size_t r = 1; r <= 3; ++r) {
+        if (r == row) continue;
+        v.Choices[slot] = sharesText(splitOf(percent(r, 1), percent(r, 2), percent(r, 3)));
+        v.ChoiceMistakes[slot] = percentSlip(percent(r, 2) - percent(row, 2), percent(r, 3) - percent(row, 3));
+        ++slot;
+    }
+
+    // Company B's share under each wrong ratio (of B's coverage, or what C's
+    // leaves of the rest), within a band about the key's and no whole or
+    // half percent change of B's or C's share.
+    const double ratios[] = {
+        loss / (total + loss),
+        loss / (total - loss),
+        RoundToMultiple(loss / total, 0.01),
+        RoundToMultiple(loss / total, 0.001),
+        loss / RoundToMultiple(total, 100000),
+        loss / RoundToMultiple(total, 50000),
     };
-    static const std::string kNames[2][std::size(ratios)] = {
+    static const char* const kRatioNames[2][std::size(ratios)] = {
         {"Company B's share with the loss added to the whole coverage",
          "Company B's share with the loss taken from the whole coverage",
          "Company B's share by the ratio rounded to hundredths",
@@ -275,47 +359,61 @@ void FireInsurance::SharedLossChoices(Visit& v) {
          "Company C's share by the ratio rounded to thousandths",
          "Company C's share by the coverage rounded to $100,000",
          "Company C's share by the coverage rounded to $50,000"}};
-    const double a = CompanyShare[1], rest = loss - a;
-    // Each mistake as the share of Company B it leads to.
-    Mistakes mistakes;
-    mistakes.reserve(2 * std::size(ratios));
+    constexpr double kBand = 1.35;
+    struct Wrong {
+        long long b;
+        const char* name;
+    };
+    std::array<Wrong, 2 * std::size(ratios)> wrong{};
+    size_t wrongCount = 0, above = 0;
+    const long long rest = key[2] + key[3];
     for (size_t company : {2, 3})
         for (size_t i = 0; i < std::size(ratios); ++i) {
-            const double wrong = RoundToMultiple(CompanyFaceValue[company] * ratios[i].ratio, 100);
-            const double b = company == 2 ? wrong : rest - wrong;
-            if (b <= 0 || b >= rest) continue;
-            mistakes.push_back({kNames[company - 2][i], b});
+            const long long share = std::llround(RoundToMultiple(CompanyFaceValue[company] * ratios[i], 100));
+            const long long b = company == 2 ? share : rest - share;
+            if (b < 100 || b > rest - 100 || b == key[2]) continue;
+            if (double(b) > double(key[2]) * kBand || double(b) < double(key[2]) / kBand) continue;
+            if (PercentChange(key[2], b) || PercentChange(b, key[2]) || PercentChange(key[3], rest - b) ||
+                PercentChange(rest - b, key[3]))
+                continue;
+            wrong[wrongCount++] = {b, kRatioNames[company - 2][i]};
+            if (b > key[2]) ++above;
         }
-    Visit scratch;
-    MistakeOptions o;
-    o.low = 100;
-    o.high = rest - 100;
-    o.spread.width = 1.25;
-    o.spread.step = 100;
-    o.spread.keepStep = true;
-    // Shares are whole hundreds of dollars, a spread one too.
-    o.spread.keyCanBe = [](double b) { return std::llround(b) % 100 == 0; };
-    PlacedMoneyChoices(scratch, CompanyShare[2], mistakes, o);
-    const auto text = [&](double b) {
-        std::string t;
-        t.reserve(80);
-        const double shares[4] = {0, a, b, rest - b};
-        for (size_t j = 1; j <= 3; ++j) {
-            if (j > 1) t += ", ";
-            t += companyName(int(j));
-            t += ": ";
-            t += FormatMoney(shares[j]);
-        }
-        return t;
+    const size_t below = wrongCount - above;
+
+    // The fourth choice drawn by weight among those this loss has, then a
+    // wrong ratio among those on its side.
+    const FourthChoice* fourth = kFourth[row];
+    const auto weightOf = [&](const FourthChoice& f) {
+        if (f.a == kRatioAbove) return above > 0 ? f.weight : 0.0;
+        if (f.a == kRatioBelow) return below > 0 ? f.weight : 0.0;
+        return f.weight;
     };
-    v.ChoiceMistakes = scratch.ChoiceMistakes;
-    v.Choices[1] = text(CompanyShare[2]);
-    // The builder writes Company B's share; the set is written from it.
-    for (size_t k = 2; k <= 4; ++k) {
-        std::string digits;
-        for (char ch : scratch.Choices[k])
-            if (ch == '.' || (ch >= '0' && ch <= '9')) digits += ch;
-        v.Choices[k] = text(std::strtod(digits.c_str(), nullptr));
+    double sum = 0;
+    size_t options = 0;
+    while (options < std::size(kFourth[row]) && fourth[options].weight > 0) sum += weightOf(fourth[options++]);
+    double r = NextRandom() * sum;
+    size_t pick = 0;
+    while (pick + 1 < options && (weightOf(fourth[pick]) == 0 || r >= weightOf(fourth[pick]))) {
+        r -= weightOf(fourth[pick]);
+        ++pick;
+    }
+    while (pick > 0 && weightOf(fourth[pick]) == 0) --pick;
+    const FourthChoice& f = fourth[pick];
+    if (f.a > 0) {
+        v.Choices[4] = sharesText(splitOf(f.a, f.b, f.c));
+        v.ChoiceMistakes[4] = f.name;
+        return;
+    }
+    const bool wantAbove = f.a == kRatioAbove;
+    const size_t side = wantAbove ? above : below;
+    size_t nth = std::min(side - 1, size_t(NextRandom() * double(side)));
+    for (size_t i = 0; i < wrongCount; ++i) {
+        if ((wrong[i].b > key[2]) != wantAbove) continue;
+        if (nth-- > 0) continue;
+        v.Choices[4] = sharesText({0, key[1], wrong[i].b, rest - wrong[i].b});
+        v.ChoiceMistakes[4] = wrong[i].name;
+        return;
     }
 }
 
@@ -558,8 +656,3 @@ Solution FireInsurance::BuildSolution() const {
 }
 
 void FireInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Fire_Insurance_RunLesson() {
-    FireInsurance lesson;
-    RunLesson(lesson);
-}

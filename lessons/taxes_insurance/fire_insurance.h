@@ -64,5 +64,3 @@ public:
     int StatementSize() const { return p.type == 3 ? 16 : 18; }
     taxins::Solution BuildSolution() const;
 };
-
-void Fire_Insurance_RunLesson();

@@ -205,8 +205,3 @@ Solution LifeInsurance::BuildSolution() const {
 }
 
 void LifeInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Life_Insurance_RunLesson() {
-    LifeInsurance lesson;
-    RunLesson(lesson);
-}

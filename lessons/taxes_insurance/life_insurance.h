@@ -50,5 +50,3 @@ public:
     std::string StatementText() const;
     taxins::Solution BuildSolution() const;
 };
-
-void Life_Insurance_RunLesson();

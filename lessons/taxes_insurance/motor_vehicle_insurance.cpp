@@ -37,13 +37,18 @@ MotorVehicleInsurance::SymbolTable symbolTable(const char* const pieces[4]) {
 const std::array<double, 6> MotorVehicleInsurance::kConceptRows = {2.5, 7.9, 11.3, 14.7, 18.1, 22.8};
 
 void MotorVehicleInsurance::InitData() {
-    Drivers = {{{},
-                {"", "Jorge", "he", "his"},
-                {"", "Manny", "he", "his"},
-                {"", "Maria", "she", "her"},
-                {"", "Joanne", "she", "her"},
-                {"", "Stefan", "he", "his"}}};
-    LiabilityLimits = {"", "15/30", "25/50", "50/100", "100/300", "250/500"};
+    // The texts are written once and copied into each lesson.
+    static const decltype(Drivers) drivers = {{{},
+                                               {"", "Jorge", "he", "his"},
+                                               {"", "Manny", "he", "his"},
+                                               {"", "Maria", "she", "her"},
+                                               {"", "Joanne", "she", "her"},
+                                               {"", "Stefan", "he", "his"}}};
+    static const decltype(LiabilityLimits) liabilityLimits = {"", "15/30", "25/50", "50/100", "100/300", "250/500"};
+    static const decltype(PropertyDamageLimits) damageLimits = {"", "$10,000", "$25,000", "$50,000", "$100,000"};
+    Drivers = drivers;
+    LiabilityLimits = liabilityLimits;
+    PropertyDamageLimits = damageLimits;
     // The premium tables are read once, the first time.
     static const std::array<std::array<double, 6>, 5> liability = [] {
         const std::vector<double> values = TableValues(kLiability, 20, "InitData");
@@ -54,7 +59,6 @@ void MotorVehicleInsurance::InitData() {
         return t;
     }();
     LiabilityPremiums = liability;
-    PropertyDamageLimits = {"", "$10,000", "$25,000", "$50,000", "$100,000"};
     static const std::array<std::array<double, 5>, 5> propertyDamage = [] {
         const std::vector<double> values = TableValues(kPropertyDamage, 16, "InitData");
         std::array<std::array<double, 5>, 5> t{};
@@ -251,11 +255,10 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     const double factor = young ? p.factor : 1;
     const auto priced = [&](double subtotal, double f) { return RoundCents(subtotal * f); };
     const double sum = p.total;
-    Mistakes mistakes;
-    mistakes.reserve(16);
+    MoneyMistakes mistakes;
+    mistakes.reserve(32);
     const auto add = [&](const char* name, double subtotal, double weight = 1, int family = 0) {
-        mistakes.push_back({name, priced(subtotal, factor), weight});
-        mistakes.back().family = family;
+        mistakes.push_back({name, priced(subtotal, factor), weight, family});
     };
     for (size_t other : {l - 1, l + 1})
         if (other >= 1 && other <= 5)
@@ -421,8 +424,3 @@ Solution MotorVehicleInsurance::BuildSolution(int type) const {
 }
 
 void MotorVehicleInsurance::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Motor_Vehicle_Insurance_RunLesson() {
-    MotorVehicleInsurance lesson;
-    RunLesson(lesson);
-}

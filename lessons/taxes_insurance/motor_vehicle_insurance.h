@@ -63,5 +63,3 @@ public:
     std::string StatementText(int type) const;
     taxins::Solution BuildSolution(int type) const;
 };
-
-void Motor_Vehicle_Insurance_RunLesson();

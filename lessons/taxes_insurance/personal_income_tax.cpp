@@ -41,18 +41,22 @@ constexpr double kOtherFourths = 0.1;
 }  // namespace
 
 void PersonalIncomeTax::InitData() {
-    Taxpayers = {{{},
-                  {"", "Jorge", "he", "his"},
-                  {"", "Manny", "he", "his"},
-                  {"", "Maria", "she", "her"},
-                  {"", "Joanne", "she", "her"},
-                  {"", "Stefan", "he", "his"},
-                  {"", "David", "he", "his"},
-                  {"", "Victor", "he", "his"},
-                  {"", "Ivy", "she", "her"},
-                  {"", "Rita", "she", "her"},
-                  {"", "Helen", "she", "her"}}};
-    LastNames = {"", "Molina", "Vega", "Olivera", "Barrett", "Cheng", "Rossi", "Page", "Waite", "Nelson", "Baker"};
+    // The texts are written once and copied into each lesson.
+    static const decltype(Taxpayers) taxpayers = {{{},
+                                                   {"", "Jorge", "he", "his"},
+                                                   {"", "Manny", "he", "his"},
+                                                   {"", "Maria", "she", "her"},
+                                                   {"", "Joanne", "she", "her"},
+                                                   {"", "Stefan", "he", "his"},
+                                                   {"", "David", "he", "his"},
+                                                   {"", "Victor", "he", "his"},
+                                                   {"", "Ivy", "she", "her"},
+                                                   {"", "Rita", "she", "her"},
+                                                   {"", "Helen", "she", "her"}}};
+    static const decltype(LastNames) lastNames = {"",      "Molina", "Vega",  "Olivera", "Barrett", "Cheng",
+                                                  "Rossi", "Page",   "Waite", "Nelson",  "Baker"};
+    Taxpayers = taxpayers;
+    LastNames = lastNames;
     // The schedules are read once, the first time.
     static const Schedule single = scheduleFrom(kScheduleSingle);
     static const Schedule married = scheduleFrom(kScheduleMarried);
@@ -206,11 +210,10 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     const auto byBracket = [&](size_t bracket) {
         return RoundCents(s[bracket][3] + (taxable - s[bracket][1]) * (s[bracket][4] / 100));
     };
-    Mistakes mistakes;
-    mistakes.reserve(16);
+    MoneyMistakes mistakes;
+    mistakes.reserve(32);
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight});
-        mistakes.back().family = family;
+        mistakes.push_back({name, value, weight, family});
     };
     add(p.TotalDeductions > p.standardDeduction ? "standard deduction taken for the larger itemised deductions"
                                                 : "itemised deductions taken for the larger standard deduction",
@@ -244,6 +247,13 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     if (b < 5) add("bracket above read from the schedule", byBracket(b + 1), 3);
     add("bracket's rate on the whole taxable income", RoundCents(taxable * (s[b][4] / 100)), 4);
     add("bracket's rate on the amount over without the base tax", RoundCents((taxable - s[b][1]) * (s[b][4] / 100)), 4);
+    // A bracket's tax has cents of its own kind: a 15% tax on whole dollars
+    // is a whole number of nickels, a 28% one a whole number of 4 cents
+    // past the base tax's. A tax worked in another bracket would end unlike
+    // this problem's.
+    KeepEndingsAlike(mistakes, p.tax, [](long long cents, long long key) {
+        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 2 == 0) == (key % 2 == 0);
+    });
     // Keys lie nearer the middle of their range than mistakes do.
     WeighByRatioDistance(mistakes, status == "S" ? kTypicalSingle : kTypicalJoint, 0.2);
     MistakeOptions o;
@@ -260,15 +270,8 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
         const long long over = std::llround(tax * 100) - base;
         return over >= 0 && over % rate == 0 && floor + double(over / rate) <= ceiling;
     };
-    // A bracket's tax has cents of its own kind: a 15% tax on whole dollars
-    // is a whole number of nickels, a 28% one a whole number of 4 cents
-    // past the base tax's. A tax worked in another bracket would end unlike
-    // this problem's.
-    KeepEndingsAlike(mistakes, p.tax, [](long long cents, long long key) {
-        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 2 == 0) == (key % 2 == 0);
-    });
     const long long keyCents = std::llround(p.tax * 100) % 100;
-    for (Mistake& m : mistakes)
+    for (MoneyMistake& m : mistakes)
         if (std::llround(m.value * 100) % 4 != keyCents % 4) m.weight *= kOtherFourths;
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }
@@ -376,8 +379,3 @@ Solution PersonalIncomeTax::BuildSolution(int type) const {
 }
 
 void PersonalIncomeTax::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution(v.ProblemType)); }
-
-void Personal_Income_Tax_RunLesson() {
-    PersonalIncomeTax lesson;
-    RunLesson(lesson);
-}

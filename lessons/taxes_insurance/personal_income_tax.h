@@ -66,5 +66,3 @@ public:
     std::string StatementText(int type) const;
     taxins::Solution BuildSolution(int type) const;
 };
-
-void Personal_Income_Tax_RunLesson();

@@ -1,5 +1,6 @@
 #include "lessons/taxes_insurance/property_tax.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/text/fractions.h"
@@ -53,14 +54,23 @@ void PropertyTax::GenerateProblem(Visit& v) {
     p.business = BusinessNames()[size_t(Rand(1, 5))];
     p.marketValue = RoundToMultiple(Rand(200000, 400000), 5000);
     p.assessmentRate = Rand(25, 30);
-    // A rate with two decimals; whole tenths are drawn again.
+    // A rate with two decimals; whole tenths are drawn again. Whether a
+    // rate is written with two decimals is worked out once for every rate
+    // the lesson draws.
+    constexpr int kLowest = 450, kHighest = 650;
+    static const std::array<bool, kHighest - kLowest + 1> twoDecimals = [] {
+        std::array<bool, kHighest - kLowest + 1> t{};
+        for (int h = kLowest; h <= kHighest; ++h) t[size_t(h - kLowest)] = DecimalPlaces(NumberText(h / 100.0)) == 2;
+        return t;
+    }();
+    const auto written = [](double h) { return twoDecimals[size_t(h) - kLowest]; };
     double hundredths = 0;
     do {
         ++p.rateDraws;
-        hundredths = Rand(450, 650);
+        hundredths = Rand(kLowest, kHighest);
         p.taxRate = hundredths / 100;
-    } while (DecimalPlaces(NumberText(p.taxRate)) != 2 && p.rateDraws < kMaxRedraws);
-    if (DecimalPlaces(NumberText(p.taxRate)) != 2) p.taxRate = (hundredths == 650 ? 649 : hundredths + 1) / 100;
+    } while (!written(hundredths) && p.rateDraws < kMaxRedraws);
+    if (!written(hundredths)) p.taxRate = (hundredths == kHighest ? kHighest - 1 : hundredths + 1) / 100;
     p.assessedValuation = RoundCents(p.marketValue * (p.assessmentRate / 100));
     p.tax = RoundCents(p.assessedValuation * (p.taxRate / 100));
 }
@@ -80,11 +90,10 @@ void PropertyTax::MakeChoices(Visit& v) {
     const long long hundredths = std::llround(rate * 100);
     const double units = double(hundredths / 100), tenths = double(hundredths / 10 % 10),
                  last = double(hundredths % 10);
-    Mistakes mistakes;
+    MoneyMistakes mistakes;
     mistakes.reserve(16);
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight});
-        mistakes.back().family = family;
+        mistakes.push_back({name, value, weight, family});
     };
     add("assessment rate left out", tax(market, rate));
     add("tax rate read per $1,000", tax(assessed, rate / 10));
@@ -184,8 +193,3 @@ Solution PropertyTax::BuildSolution() const {
 }
 
 void PropertyTax::WorkedSolution(Visit& v) { solution::Run(v, BuildSolution()); }
-
-void Property_Tax_RunLesson() {
-    PropertyTax lesson;
-    RunLesson(lesson);
-}

@@ -34,5 +34,3 @@ public:
     std::string StatementText() const;
     taxins::Solution BuildSolution() const;
 };
-
-void Property_Tax_RunLesson();

@@ -83,40 +83,75 @@ void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, co
     }
 }
 
-void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(long long, long long)>& alike) {
-    const long long keyCents = std::llround(key * 100) % 100;
-    for (Mistake& m : mistakes)
-        if (!alike(std::llround(m.value * 100) % 100, keyCents)) m.weight = 0;
+void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, double cutoff) {
+    for (MoneyMistake& m : mistakes)
+        if (m.value > 0 && anchor > 0 && m.weight != 0) {
+            const double d = std::log(m.value / anchor) / scale;
+            m.weight = std::fabs(d) > cutoff ? 0 : m.weight / (1 + d * d);
+        }
 }
 
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o) {
+namespace {
+// The mistakes MistakeChoices can draw against `key` under `o`, in their
+// order, with the money rule of MoneyMistakeChoices applied (cents written
+// with as many trailing zeros as the key's): the ones it would pass over
+// before writing them (none for this problem, no weight, outside the
+// bounds or the band, the key's own value) are left out, so that only the
+// others are copied.
+Mistakes moneyCandidates(double key, const MoneyMistakes& mistakes, const MistakeOptions& o) {
+    const long long keyCents = std::llround(key * 100) % 100;
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    Mistakes kept;
+    kept.reserve(mistakes.size());
+    for (const MoneyMistake& m : mistakes) {
+        if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
+        const long long cents = std::llround(m.value * 100) % 100;
+        if ((cents % 10 == 0) != (keyCents % 10 == 0) || (cents == 0) != (keyCents == 0)) continue;
+        if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
+        if (std::fabs(m.value - key) <= tolerance) continue;
+        if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
+        kept.push_back({m.name, m.value, m.weight});
+        kept.back().family = m.family;
+    }
+    return kept;
+}
+
+void moneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, MistakeOptions& o) {
     v.CorrectChoice = 1;
-    // Cents written with as many trailing zeros as the key's.
-    KeepEndingsAlike(mistakes, key, [](long long cents, long long k) {
-        return (cents % 10 == 0) == (k % 10 == 0) && (cents == 0) == (k == 0);
-    });
     if (std::llround(key * 100) % 100 == 0) {
         o.spread.keepStep = false;
         o.spread.stepFromKey = false;
         o.spread.step = 1;
     }
-    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
-}
-
-namespace {
-// m is a whole or half percent change of k, to the cent.
-bool percentChange(long long k, long long m) {
-    for (double per : {100.0, 200.0}) {
-        const double step = std::round(double(m) / double(k) * per);
-        if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
-    }
-    return false;
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, moneyCandidates(key, mistakes, o), FormatMoneyCents, o);
 }
 }  // namespace
 
-void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeOptions o) {
+void MoneyMistakeChoices(Visit& v, double key, const MoneyMistakes& mistakes, MistakeOptions o) {
+    moneyChoices(v, key, mistakes, o);
+}
+
+bool PercentChange(long long k, long long m) {
+    if (k <= 0 || m < 0) {
+        for (double per : {100.0, 200.0}) {
+            const double step = std::round(double(m) / double(k) * per);
+            if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
+        }
+        return false;
+    }
+    // In whole numbers: the nearest step of k / per to m, within half a
+    // unit of m.
+    for (long long per : {100LL, 200LL}) {
+        const long long scaled = m * per;
+        const long long step = (2 * scaled + k) / (2 * k);
+        if (2 * std::llabs(k * step - scaled) <= per) return true;
+    }
+    return false;
+}
+
+void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options) {
     v.CorrectChoice = 1;
-    if (o.band == 0) o.band = 1.35;
+    const double band = options.band == 0 ? 1.35 : options.band;
     const long long keyCents = std::llround(key * 100);
     const auto zeros = [](long long cents) { return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0; };
     const int keyZeros = zeros(keyCents);
@@ -125,79 +160,85 @@ void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeO
         double weight;
         int family;
         bool likeKey;  // written like the key: as many zeros ending its cents
-        const std::string* name;
+        const char* name;
     };
-    std::vector<Candidate> left;
-    left.reserve(mistakes.size());
-    for (const Mistake& m : mistakes) {
+    std::array<Candidate, 32> left;
+    size_t n = 0;
+    for (const MoneyMistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         const long long c = std::llround(m.value * 100);
-        if (c == keyCents || m.value < o.low || m.value > o.high) continue;
-        if (m.value > key * o.band || m.value < key / o.band) continue;
-        if (percentChange(keyCents, c) || percentChange(c, keyCents)) continue;
-        auto same = std::find_if(left.begin(), left.end(), [c](const Candidate& x) { return x.cents == c; });
-        if (same != left.end()) {
+        if (c == keyCents || m.value < options.low || m.value > options.high) continue;
+        if (m.value > key * band || m.value < key / band) continue;
+        if (PercentChange(keyCents, c) || PercentChange(c, keyCents)) continue;
+        Candidate* same = std::find_if(left.data(), left.data() + n, [c](const Candidate& x) { return x.cents == c; });
+        if (same != left.data() + n) {
             same->weight += m.weight;
             continue;
         }
-        left.push_back({c, m.weight, m.family, zeros(c) == keyZeros, &m.name});
+        if (n == left.size()) plat::authoringError("", "PlacedMoneyChoices: too many mistakes");
+        left[n++] = {c, m.weight, m.family, zeros(c) == keyZeros, m.name};
     }
-    // Every three mistakes that may stand together, by the key's rank among
-    // the four and by how near the key lies to the mean of the others
-    // compared with the three distractors: `visit(a, b, c, rank, central,
-    // weight)` for each, in one order every time.
-    const size_t n = left.size();
+    // The key's rank among the four and its place by nearness to the mean
+    // of the others are drawn first, each alike; then every three mistakes
+    // that may stand together and give that rank are weighed, in one order,
+    // by the place they give the key (how many distractors lie nearer the
+    // mean of the others than it does), and the nearest drawn place that
+    // has sets is taken.
+    const int rank = std::min(3, int(NextRandom() * 4));
+    const int central = std::min(3, int(NextRandom() * 4));
     const double k = double(keyCents);
+    std::array<int, 32> below{};
+    for (size_t i = 0; i < n; ++i) below[i] = double(left[i].cents) < k ? 1 : 0;
+    // Calls visit(a, b, c, place, weight) for each set of the drawn rank;
+    // stops where it returns true.
     const auto forEachSet = [&](const auto& visit) {
         for (size_t a = 0; a < n; ++a)
             for (size_t b = a + 1; b < n; ++b) {
                 if (left[a].family != 0 && left[a].family == left[b].family) continue;
                 for (size_t c = b + 1; c < n; ++c) {
+                    if (below[a] + below[b] + below[c] != rank) continue;
                     const int fc = left[c].family;
                     if (fc != 0 && (fc == left[a].family || fc == left[b].family)) continue;
                     // One distractor at least written like the key.
                     if (!left[a].likeKey && !left[b].likeKey && !left[c].likeKey) continue;
                     const double x = double(left[a].cents), y = double(left[b].cents), z = double(left[c].cents);
                     const double sum = k + x + y + z;
-                    // A value's distance from the mean of the other three is
-                    // |4 value - sum| / 3.
+                    // A value's distance from the mean of the other three
+                    // is |4 value - sum| / 3.
                     const double keyOff = std::fabs(4 * k - sum);
-                    const int rank = (x < k) + (y < k) + (z < k);
-                    const int central = (std::fabs(4 * x - sum) < keyOff) + (std::fabs(4 * y - sum) < keyOff) +
-                                        (std::fabs(4 * z - sum) < keyOff);
-                    if (visit(a, b, c, rank, central, left[a].weight * left[b].weight * left[c].weight)) return;
+                    const int place = (std::fabs(4 * x - sum) < keyOff) + (std::fabs(4 * y - sum) < keyOff) +
+                                      (std::fabs(4 * z - sum) < keyOff);
+                    if (visit(a, b, c, place, left[a].weight * left[b].weight * left[c].weight)) return;
                 }
             }
     };
-    std::array<std::array<double, 4>, 4> classWeight{};
-    forEachSet([&](size_t, size_t, size_t, int rank, int central, double weight) {
-        classWeight[size_t(rank)][size_t(central)] += weight;
+    std::array<double, 4> placeWeight{};
+    forEachSet([&](size_t, size_t, size_t, int place, double weight) {
+        placeWeight[size_t(place)] += weight;
         return false;
     });
-    // The rank and the place drawn, each alike; the nearest drawn place
-    // that has sets where the drawn one has none.
-    const int rank = std::min(3, int(NextRandom() * 4));
-    const int central = std::min(3, int(NextRandom() * 4));
     int from = -1;
     for (int d = 0; d < 4 && from < 0; ++d)
         for (int sign : {1, -1}) {
             const int c = central + sign * d;
-            if (c >= 0 && c < 4 && classWeight[size_t(rank)][size_t(c)] > 0) {
+            if (c >= 0 && c < 4 && placeWeight[size_t(c)] > 0) {
                 from = c;
                 break;
             }
         }
     if (from < 0) {
+        MistakeOptions o = options;
+        o.band = band;
         o.noPercentChanges = true;
-        MoneyMistakeChoices(v, key, mistakes, o);
+        moneyChoices(v, key, mistakes, o);
         return;
     }
-    double r = NextRandom() * classWeight[size_t(rank)][size_t(from)];
-    std::array<size_t, 3> chosen{};
+    double r = NextRandom() * placeWeight[size_t(from)];
+    std::array<size_t, 3> picked{};
     bool found = false;
-    forEachSet([&](size_t a, size_t b, size_t c, int k, int place, double weight) {
-        if (k != rank || place != from) return false;
-        chosen = {a, b, c};
+    forEachSet([&](size_t a, size_t b, size_t c, int place, double weight) {
+        if (place != from) return false;
+        picked = {a, b, c};
         found = true;
         if (r < weight) return true;
         r -= weight;
@@ -207,9 +248,9 @@ void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeO
     v.ChoiceMistakes = {};
     v.Choices[1] = FormatMoneyCents(key);
     size_t slot = 2;
-    for (size_t i : chosen) {
+    for (size_t i : picked) {
         v.Choices[slot] = FormatMoneyCents(double(left[i].cents) / 100);
-        v.ChoiceMistakes[slot] = *left[i].name;
+        v.ChoiceMistakes[slot] = left[i].name;
         ++slot;
     }
 }

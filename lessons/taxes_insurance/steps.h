@@ -2,6 +2,7 @@
 // What the lessons of the taxes and insurance unit share: rate tables kept
 // as comma-separated text, a sentence that begins with a pronoun, the
 // paragraph printer and the wiper box row of their worked solutions.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,16 +37,41 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
                        const std::function<std::string(double)>& format = FormatMoneyCents, double high = 1e300);
 
-// Mistakes whose cents differ in kind from the key's (`alike` false) are
-// not drawn: amounts worked the same way end alike, and a distractor that
-// ends unlike the keys would be told apart by its last digits.
-void KeepEndingsAlike(Mistakes& mistakes, double key, const std::function<bool(long long, long long)>& alike);
+// A mistake of an amount of money as the unit's lessons list it: like
+// Mistake, its name a literal, so that listing a problem's mistakes writes
+// no text.
+struct MoneyMistake {
+    const char* name;
+    double value;
+    double weight = 1;
+    int family = 0;
+};
+using MoneyMistakes = std::vector<MoneyMistake>;
+
+// Each mistake's weight cut by its distance from `anchor`, as
+// WeighByRatioDistance does for Mistakes.
+void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, double cutoff = 1e300);
+
+// Mistakes whose cents differ in kind from the key's (`alike(cents, key's
+// cents)` false) are not drawn: amounts worked the same way end alike, and
+// a distractor that ends unlike the keys would be told apart by its last
+// digits.
+template <class Alike>
+void KeepEndingsAlike(MoneyMistakes& mistakes, double key, const Alike& alike) {
+    const long long keyCents = std::llround(key * 100) % 100;
+    for (MoneyMistake& m : mistakes)
+        if (!alike(std::llround(m.value * 100) % 100, keyCents)) m.weight = 0;
+}
 
 // Choices 1..4 of an amount of money from `mistakes` (MistakeChoices, the
 // key choice 1): against a key in whole dollars only the mistakes in whole
 // dollars are drawn, and a spread value is whole dollars too, so that the
 // key is not the one choice written without cents.
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o);
+void MoneyMistakeChoices(Visit& v, double key, const MoneyMistakes& mistakes, MistakeOptions o);
+
+// m is a whole or half percent change of k (times 4/5, 3/2, 201/200, ...),
+// to half a unit of m's last place; k and m in that unit (cents, dollars).
+bool PercentChange(long long k, long long m);
 
 // Choices 1..4 of an amount of money from `mistakes`, the key choice 1:
 // three mistakes that may stand together (one of a family at most, each
@@ -55,7 +81,7 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions
 // the others: taken from honest mistakes, which tend to fall around the
 // key, it would otherwise be the most central value. Where no three
 // mistakes give the drawn rank: MistakeChoices.
-void PlacedMoneyChoices(Visit& v, double key, const Mistakes& mistakes, MistakeOptions o);
+void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);

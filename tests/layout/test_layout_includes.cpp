@@ -64,11 +64,6 @@ private slots:
     }
 
     void noLoopsWithinAFolder() {
-        // Loops that stay for now, each as the set of its files.
-        const std::set<std::set<QString>> known = {
-            // being untangled
-            {"lessons/course_lessons", "lessons/tables_document"},
-        };
         const QString root = QStringLiteral(TESSIVAR_SOURCE_DIR);
         const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([a-z_]+/[^\"]*)\\.h\""));
         // A file is its path without the extension ("runner/app" for
@@ -132,7 +127,6 @@ private slots:
 
         QStringList faults;
         for (const auto& group : loops) {
-            if (known.count(group)) continue;
             // One loop through the group's first file, by the shortest way
             // back to it, with the include that makes each step.
             const QString start = *group.begin();

@@ -40,20 +40,13 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // Answers at the lesson's other percents: a stated markup over another
-    // percent often gives a cost outside the items' usual range, and an
-    // amount of the item's range takes its place only now and then (the
-    // distractors from no mistake kept under a tenth).
-    {"MARKUP ON COST", 3, 2, 31.8, 0},
-    // Payoffs with the months left miscounted: the refund and the payoff
-    // of another number of months, which do not make up the remaining
-    // payments the statement gives (refunds from a wrong fraction alone are
-    // told by their last digits).
-    {"EARLY PAYOFFS OF LOANS", 3, 2, 29.1, 16401},
-    // Shared losses: the keys take 213 texts (71 losses, 3 splits), and a
-    // set of shares that adds up to the loss is the key of no other problem,
-    // so a student who remembers the commonest keys finds them.
-    {"FIRE INSURANCE", 3, 3, 33.9, 0},
+    // Payoffs: every choice makes up the remaining payments, so the last
+    // digits of a refund and its payoff together name one refund of one
+    // problem. The problems repeat (about 3,700 different ones over the
+    // seeds, nearly every one seen again), and a student who remembers the
+    // last digits of each problem's key picks it out wherever the same
+    // problem comes back; every other strategy stays under its limit.
+    {"EARLY PAYOFFS OF LOANS", 3, 2, 65.8, 0},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {

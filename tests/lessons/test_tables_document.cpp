@@ -237,6 +237,19 @@ std::map<std::string, std::pair<std::string, int>> contents(const QString& pdf, 
     return out;
 }
 
+// The contents page lists every table with the page its first part is
+// printed on; the tables start after it, on pages of their own.
+void checkContents(const QString& pdf, const std::vector<plat::RefTable>& tables) {
+    const auto listed = contents(pdf, titlesOf(tables));
+    QCOMPARE(listed.size(), tables.size());
+    std::map<std::string, int> firstPage;
+    for (const Part& p : parts(pdf, titlesOf(tables))) {
+        QVERIFY2(p.page > 1, (p.title + " on the contents page").c_str());
+        firstPage.emplace(p.title, p.page);
+    }
+    for (const plat::RefTable& t : tables) QCOMPARE(listed.at(t.title).second, firstPage.at(t.title));
+}
+
 // Every non-empty cell of every table stands at its row and column, under
 // the column headings in their order; the document has no other table.
 void checkDocument(const QString& pdf, const std::vector<plat::RefTable>& tables) {
@@ -415,16 +428,12 @@ private slots:
         QCOMPARE(read, titlesOf(tables));
         QCOMPARE(int(lessonsReading.size()), 11);
 
+        checkContents(builtDocument(), tables);
         const auto listed = contents(builtDocument(), titlesOf(tables));
-        QCOMPARE(listed.size(), tables.size());
-        std::map<std::string, int> firstPage;
-        for (const Part& p : parts(builtDocument(), titlesOf(tables))) firstPage.emplace(p.title, p.page);
         for (const plat::RefTable& t : tables) {
-            const auto& [lessons, page] = listed.at(t.title);
             std::string expected;
             for (const std::string& l : readers[t.title]) expected += (expected.empty() ? "" : "; ") + l;
-            QCOMPARE(lessons, expected);
-            QCOMPARE(page, firstPage.at(t.title));
+            QCOMPARE(listed.at(t.title).first, expected);
         }
     }
 
@@ -443,6 +452,7 @@ private slots:
             QCOMPARE(WriteTablesDocument(pdf, tables, paper), std::string());
             checkDocument(pdf, tables);
             checkParts(pdf, tables, 1);
+            checkContents(pdf, tables);
             QVERIFY(testsupport::pdfPageCount(pdf) >= 4);
             // The text keeps a margin on the narrower A4 and the shorter
             // Letter page whichever it is printed on.
@@ -469,6 +479,16 @@ private slots:
         const std::vector<Part> printed = parts(pdf, titlesOf(tables));
         QCOMPARE(printed.size(), size_t(2));
         QCOMPARE(printed[1].page, printed[0].page + 1);
+    }
+
+    // A short first table starts on the page after the contents, not under
+    // them, and the contents give that page.
+    void shortFirstTable() {
+        const std::vector<plat::RefTable> tables = ReferenceTablesOf({make<StackLesson<3, 2>>});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("short.pdf");
+        QCOMPARE(WriteTablesDocument(pdf, tables), std::string());
+        checkContents(pdf, tables);
     }
 
     // One form for each kind of value across the document: money with "$",

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,6 +190,43 @@ private slots:
         QCOMPARE(readBytes(old), before);
         QCOMPARE(QDir(dir.path()).entryList(all), entries);
         if (target == "dangling") QVERIFY(QFileInfo(path).isSymLink());
+    }
+
+    // A plain user's own document made read-only, in a folder the user may
+    // write to: the program refuses to replace it, as the user asked it to
+    // stay. Run as that user, so that the program meets the real check:
+    // when the tests run as the superuser, the program runs as "nobody".
+    void readOnlyForAPlainUser() {
+        const bool root = ::geteuid() == 0;
+        const uid_t uid = root ? 65534 : ::geteuid();
+        const gid_t gid = root ? 65534 : ::getegid();
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+        const QString old = dir.filePath("tables.pdf");
+        QVERIFY(QFile::copy(builtDocument(), old));
+        QCOMPARE(::chown(QFile::encodeName(old).constData(), uid, gid), 0);
+        QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = readBytes(old);
+        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path());
+        env.remove("XDG_RUNTIME_DIR");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        if (root)
+            p.setChildProcessModifier([uid, gid] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(99);
+            });
+        p.start(QDir(QCoreApplication::applicationDirPath()).filePath("tessivar"), {"--write-tables", old});
+        QVERIFY(p.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitCode() == 1, qPrintable(QString::number(p.exitCode()) + " " + err));
+        QVERIFY2(err.contains(old + ": the file is read-only"), qPrintable(err));
+        QCOMPARE(readBytes(old), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
     }
 
     // The document replaces the one there whole; through a link, the file

@@ -3,6 +3,7 @@
 // practice run that becomes a record of the records file and a new mark.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@
 #include "records/records.h"
 #include "runner/app.h"
 #include "runner/frmMenu.h"
+#include "windows/frmLogo.h"
 #include "support/handshake_lesson.h"
 #include "support/program_driver.h"
 #include "support/fixturefiles.h"
@@ -55,6 +57,22 @@ private slots:
         QVERIFY(d.openMenu(false));
         QCOMPARE(d.waiting(), Waiting::Dialog);
         QVERIFY(d.dialog()->inherits("frmLogo"));
+        // The splash shows its picture: two ledger pages and a red graph
+        // on them.
+        // (The window's first frame draws the picture; the second shows it.)
+        auto* logo = qobject_cast<frmLogo*>(d.dialog());
+        logo->grab();
+        const QImage splash =
+            logo->grab(QRect(logo->Picture1->mapTo(logo, QPoint(0, 0)), logo->Picture1->size())).toImage();
+        int paper = 0, graph = 0;
+        for (int y = 0; y < splash.height(); ++y)
+            for (int x = 0; x < splash.width(); ++x) {
+                const QRgb p = splash.pixel(x, y) & 0xffffff;
+                paper += p == 0xfffff0;
+                graph += p == 0xc80000;
+            }
+        QVERIFY2(paper > splash.width() * splash.height() / 3, qPrintable(QString::number(paper)));
+        QVERIFY2(graph > splash.width() / 3, qPrintable(QString::number(graph)));
         QVERIFY(d.answerDialog("Click to Continue"));
         auto* login = qobject_cast<frmLogin*>(d.dialog());
         QVERIFY(login);

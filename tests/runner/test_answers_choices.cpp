@@ -182,6 +182,12 @@ private slots:
                                          << "April 5" << false;
         QTest::newRow("list, not thousands") << "1,5"
                                              << "15" << false;
+        QTest::newRow("zeros") << "0.00"
+                               << "0" << true;
+        QTest::newRow("below a ten-thousandth") << "0.00005"
+                                                << ".000050" << true;
+        QTest::newRow("more than 15 digits") << "$1,234,567,890,123,456.5"
+                                             << "$1234567890123456.50" << true;
     }
     void choicesComparedByValue() {
         QFETCH(QString, a);

@@ -3,6 +3,8 @@
 // activation, the hidden key, session clear and File > Exit.
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -102,6 +104,20 @@ private slots:
         QVERIFY(!m.picProgress2->isVisible());
         QVERIFY(!m.lblTestPassPercent->isVisible());
         QVERIFY(!m.picLegend->isVisible());
+        // Every caption on the menu shows whole.
+        for (QLabel* l : m.findChildren<QLabel*>()) {
+            QString text = l->text();
+            if (!l->isVisible() || text.isEmpty() || l->wordWrap()) continue;
+            text.remove('&');
+            const QSize need = QFontMetrics(l->font()).boundingRect(QRect(0, 0, 4000, 4000), 0, text).size();
+            QVERIFY2(l->contentsRect().width() >= need.width() && l->contentsRect().height() >= need.height(),
+                     qPrintable(QString("\"%1\" needs %2x%3, has %4x%5")
+                                    .arg(text)
+                                    .arg(need.width())
+                                    .arg(need.height())
+                                    .arg(l->contentsRect().width())
+                                    .arg(l->contentsRect().height())));
+        }
         // Esc on the menu does nothing.
         QVERIFY(d.pressKey(m.lstChapter, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))));
         QCOMPARE(d.waiting(), Waiting::Idle);

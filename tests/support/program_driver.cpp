@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -288,7 +290,9 @@ bool ProgramDriver::openMenu(bool skipLogin) {
             }
         if (!passed) break;
     }
-    if (waiting_ != Waiting::Idle) qWarning("ProgramDriver: the menu opened with a window over it");
+    if (waiting_ != Waiting::Idle)
+        qWarning("ProgramDriver: the menu opened with a window over it: %s %s",
+                 dialog() ? dialog()->metaObject()->className() : "-", qPrintable(dialogText()));
     return MenuWindowLoaded() && MenuWindow().isVisible() && waiting_ == Waiting::Idle;
 }
 
@@ -425,14 +429,62 @@ bool ProgramDriver::pressEsc() {
     return pressKey(target, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
 }
 
+namespace {
+// The clicks that reach a menu entry the way a student does: its title on
+// the window's menu bar, then any submenus, then the entry itself. Empty,
+// with what stands in the way in `why`, when no such way is open: an entry
+// hidden or disabled on it, or a menu bar not on screen.
+std::vector<std::pair<QWidget*, QAction*>> clicksTo(QAction* a, QString& why, int depth = 0) {
+    const QString name = "\"" + a->text() + "\"";
+    if (!a->isVisible() || !a->isEnabled()) {
+        why = name + (a->isVisible() ? " is disabled" : " is hidden");
+        return {};
+    }
+    why = name + " is on no menu of a menu bar";
+    for (QObject* o : a->associatedObjects()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(o)) {
+            if (bar->isVisible()) return {{bar, a}};
+            why = "the menu bar of " + name + " is not on screen";
+        } else if (auto* menu = qobject_cast<QMenu*>(o); menu && depth < 8) {
+            QString inner;
+            auto path = clicksTo(menu->menuAction(), inner, depth + 1);
+            if (!path.empty()) {
+                path.emplace_back(menu, a);
+                return path;
+            }
+            if (menu->menuAction()->associatedObjects().size()) why = inner;
+        }
+    }
+    return {};
+}
+
+QRect placeOf(QWidget* holder, QAction* a) {
+    if (auto* bar = qobject_cast<QMenuBar*>(holder)) return bar->actionGeometry(a);
+    return static_cast<QMenu*>(holder)->actionGeometry(a);
+}
+}  // namespace
+
 bool ProgramDriver::trigger(QAction* a) {
-    if (!a || !a->isEnabled() || !a->isVisible()) {
-        qWarning("ProgramDriver: menu entry missing, hidden or disabled");
+    QString why = "no menu entry";
+    const auto path = a ? (why.clear(), clicksTo(a, why)) : std::vector<std::pair<QWidget*, QAction*>>{};
+    if (path.empty()) {
+        qWarning("ProgramDriver: a student cannot reach this menu entry: %s", qPrintable(why));
         return false;
     }
+    // Each click opens the next menu; the last one chooses the entry.
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        auto [holder, step] = path[i];
+        QTest::mouseClick(holder, Qt::LeftButton, Qt::NoModifier, placeOf(holder, step).center());
+        QMenu* next = step->menu();
+        if (!next || !next->isVisible()) {
+            qWarning("ProgramDriver: a click on \"%s\" did not open its menu", qPrintable(step->text()));
+            return false;
+        }
+    }
+    QPointer<QWidget> holder(path.back().first);
     QPointer<QAction> p(a);
-    return run([p] {
-        if (p) p->trigger();
+    return run([holder, p] {
+        if (holder && p) QTest::mouseClick(holder.data(), Qt::LeftButton, Qt::NoModifier, placeOf(holder, p).center());
     });
 }
 

@@ -100,6 +100,9 @@ public:
     bool clickAnswerBox(int box);
     bool pressKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {});
     bool pressEsc();
+    // A menu entry chosen as a student does: a click on its menu's title on
+    // the window's menu bar, then on the entry; false when the entry cannot
+    // be reached that way.
     bool trigger(QAction* a);
     // Clicks the dialog's button whose text (without '&') is `text`.
     bool answerDialog(const QString& text);

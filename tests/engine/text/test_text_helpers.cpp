@@ -1,13 +1,17 @@
 // Number, money and text helpers: what the student reads in amounts,
 // rounding with its bias, commas, dates, duplicate answer texts, and the
 // unscrambling of network passwords.
+#include <QDate>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/text/helpers.h"
+#include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -47,6 +51,62 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, shown);
         QCOMPARE(QString::fromStdString(NumberText(value)), shown);
+    }
+
+    // Any value, not only whole hundredths: the text is plain (no exponent),
+    // has at most 15 significant digits and reads back as the value's 15
+    // significant digits do ("%.15g"); two texts of at most 15 digits that
+    // read as one double are one text. Quotients, chains of discount
+    // complements, decimals of up to 15 digits, values a hair from a half
+    // in the 15th digit, and scattered doubles of every size.
+    void numberTextOfAnyValue() {
+        std::vector<double> values;
+        for (int k = 1; k <= 300; ++k)
+            for (double scale : {1e-9, 1e-4, 0.01, 1.0, 37.0, 1e5, 1e9, 1e14, 1e16}) {
+                values.push_back(k / 7.0 * scale);
+                values.push_back(k / 3.0 * scale);
+            }
+        for (int a = 5; a <= 40; a += 5)
+            for (int b = 0; b <= 40; b += 5)
+                for (int c = 0; c <= 40; c += 5) values.push_back((1 - a / 100.0) * (1 - b / 100.0) * (1 - c / 100.0));
+        std::uint64_t bits = 88172645463325252ULL;
+        auto next = [&] {
+            bits ^= bits << 13;
+            bits ^= bits >> 7;
+            bits ^= bits << 17;
+            return bits;
+        };
+        for (int i = 0; i < 20000; ++i) {
+            const double digits = double(next() % 1000000000000000ULL);
+            values.push_back(digits / std::pow(10.0, double(next() % 24)));
+            values.push_back(
+                std::ldexp(1.0 + double(next() % (1ULL << 52)) / double(1ULL << 52), int(next() % 90) - 40));
+        }
+        for (double near : {0.1234567890123455, 1234567.890123455, 98765432101234.5, 0.99999999999999994,
+                            999999999999999.4, 9.9999999999999995e-9, 1e-8, 1e15})
+            for (double x = near, down = near; x < near * (1 + 1e-14);
+                 x = std::nextafter(x, 2 * x), down = std::nextafter(down, 0)) {
+                values.push_back(x);
+                values.push_back(down);
+            }
+        for (double x : values)
+            for (double v : {x, -x}) {
+                const std::string text = NumberText(v);
+                char general[64];
+                *std::to_chars(general, general + sizeof general - 1, v, std::chars_format::general, 15).ptr = '\0';
+                double read = 0, expected = 0;
+                std::from_chars(text.data(), text.data() + text.size(), read);
+                std::from_chars(general, general + std::strlen(general), expected);
+                std::string digits;
+                for (char c : text)
+                    if (c >= '0' && c <= '9' && !(digits.empty() && c == '0')) digits += c;
+                while (!digits.empty() && digits.back() == '0') digits.pop_back();
+                if (read != expected || digits.size() > 15 ||
+                    text.find_first_not_of("-.0123456789") != std::string::npos)
+                    QFAIL(qPrintable(QString("%1 written %2, expected the value of %3")
+                                         .arg(v, 0, 'g', 17)
+                                         .arg(QString::fromStdString(text), QString(general))));
+            }
     }
 
     // Whole-unit rounding: halves up (also below zero), and on amounts
@@ -162,6 +222,23 @@ private slots:
         QCOMPARE(QString::fromStdString(FormatMoneyCents(amount)), cents);
     }
 
+    // The value key of an amount of money worked from the amount is the
+    // key of its text, written either way: whole and odd cents, commas,
+    // the largest amounts written in cents, fractions of a cent, zero and
+    // below.
+    void moneyValueKey() {
+        std::vector<double> amounts{0.01,  0.1,           0.5,       1,          9.99,
+                                    1000,  12345.6,       1e6,       1e9,        9999999999999.99,
+                                    1e13,  123456789.125, 0.005,     0.00001234, 0,
+                                    -45.5, -0.07,         2.0 / 3.0, 1e16,       RoundCents(19.99 * 3)};
+        for (long long cents = 1; cents < 100000000000LL; cents = cents * 7 + 3) amounts.push_back(Dollars(cents));
+        for (double a : amounts) {
+            const std::string key = MoneyValueKey(a);
+            QCOMPARE(key, ChoiceValueKey(FormatMoney(a)));
+            QCOMPARE(key, ChoiceValueKey(FormatMoneyCents(a)));
+        }
+    }
+
     void commasAndDecimals() {
         QCOMPARE(InsertCommas("123"), std::string("123"));
         QCOMPARE(InsertCommas("1234"), std::string("1,234"));
@@ -180,6 +257,19 @@ private slots:
         QCOMPARE(DaysBetween(3, 1, 1, 15), -45);
         QCOMPARE(DaysBetween(12, 31, 12, 31), 0);
         QCOMPARE(DaysBetween(2, 28, 3, 1), 1);  // not a leap year
+        // Against the calendar: days past a month's end (or before its
+        // first) roll over, months past the year's ends into the next or
+        // last year, fractions to the nearest, halves to even.
+        auto calendar = [](int m, int d) { return QDate(2015, 1, 1).addMonths(m - 1).addDays(d - 1); };
+        for (int m1 = -1; m1 <= 14; ++m1)
+            for (int m2 : {1, 2, 3, 6, 12, 13})
+                for (int d1 : {-3, 0, 1, 15, 28, 31, 45})
+                    for (int d2 : {1, 29, 30, 31, 61}) {
+                        const int expected = int(calendar(m1, d1).daysTo(calendar(m2, d2)));
+                        QCOMPARE(DaysBetween(m1, d1, m2, d2), expected);
+                        QCOMPARE(DaysBetween(m2, d2, m1, d1), -expected);
+                    }
+        QCOMPARE(DaysBetween(2.5, 10.4, 3.5, 10.6), DaysBetween(2, 10, 4, 11));
     }
 
     void duplicates() {

@@ -79,6 +79,13 @@ private slots:
         QCOMPARE(log[1].text, std::string("black"));
         QCOMPARE(log[1].color, colors::Black);
         QCOMPARE(log[2].color, colors::White);
+
+        // Codes in capitals are the same codes, as in every other printer.
+        log.clear();
+        ArialPrint("a \\Kblack\\Z word", 18);
+        QCOMPARE(log[1].text, std::string("black"));
+        QCOMPARE(log[1].color, colors::Black);
+        QCOMPARE(log[2].color, colors::White);
     }
 
     void lineBreakQuotesAndTimes() {
@@ -193,7 +200,7 @@ private slots:
     void authoringErrors_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("otherBox");
-        QTest::newRow("upper-case letter") << "a \\Rred" << false;
+        QTest::newRow("Z with no run open") << "a \\Z b" << false;
         QTest::newRow("z with no run open") << "a \\z b" << false;
         QTest::newRow("digit") << "\\129\\ theta" << false;
         QTest::newRow("b inside a run") << "\\ra\\bb" << false;

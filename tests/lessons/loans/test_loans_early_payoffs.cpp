@@ -176,39 +176,41 @@ private slots:
                 const std::string key =
                     "Refund = " + MoneyText(R, true) + ", Payoff Amount = " + MoneyText(payoff, true);
                 QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
-                // Each distractor is the refund under its mistake and the
-                // payoff that follows from it: the rule of 78 with another
-                // count of months left (the problems leave 6 to 11), or its
-                // sums of digits miscounted.
+                // Each distractor is the refund under its mistake, worked
+                // here from the statement's numbers (the charge times a / b
+                // times c / d), and the payoff the remaining payments less
+                // that refund.
+                auto refund = [F](std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+                    return DivRound(F * a * c, b * d);
+                };
+                const std::int64_t e = n - k;
+                const std::map<std::string, std::int64_t> refunds{
+                    {"the 1s left out of the second fraction", refund(k, n, k, n)},
+                    {"the 1s subtracted in the second fraction", refund(k, n, k - 1, n - 1)},
+                    {"the 1 left out of the second fraction's top", refund(k, n, k, n + 1)},
+                    {"the months left's digits summed to one short", refund(k - 1, n, k, n + 1)},
+                    {"the payments' digits summed one too far", refund(k, n + 1, k + 1, n + 2)},
+                    {"the payments of a loan a year longer on the bottom", refund(k, n + 12, k + 1, n + 13)},
+                    {"the 1 left out of the second fraction's bottom", refund(k, n, k + 1, n)},
+                    {"the payments' digits summed to one short", refund(k, n - 1, k + 1, n)},
+                    {"the months left's digits summed one too far", refund(k + 1, n, k + 2, n + 1)},
+                    {"the 1s added in the first fraction too", refund(k + 1, n + 1, k + 1, n + 1)},
+                    {"the payments of a loan a year shorter on the bottom", refund(k, n - 12, k + 1, n - 11)},
+                    {"the months paid on top instead of the months left", refund(e, n, e + 1, n + 1)},
+                    {"each fraction rounded to two places",
+                     DivRound(F * DivRound(100 * k, n) * DivRound(100 * (k + 1), n + 1), 10000)},
+                    {"the fractions' product rounded to two places",
+                     DivRound(F * DivRound(100 * k * (k + 1), n * (n + 1)), 100)},
+                };
                 std::map<std::string, std::pair<std::int64_t, std::int64_t>> mistakes;
-                static const char* const kCount[] = {"", "one", "two", "three", "four", "five"};
-                for (std::int64_t m = 6; m <= 11; ++m) {
-                    if (m == k) continue;
-                    const std::int64_t refund = DivRound(F * m * (1 + m), n * (1 + n));
-                    const std::int64_t d = m < k ? k - m : m - k;
-                    const std::string name = std::string(kCount[d]) + (d == 1 ? " month " : " months ") +
-                                             (m < k ? "fewer" : "more") + " left";
-                    mistakes[name] = {refund, m * M - refund};
-                }
-                auto withPayoff = [&](std::int64_t refund) { return std::pair{refund, Rem - refund}; };
-                mistakes["the 1s left out of the second fraction"] = withPayoff(DivRound(F * k * k, n * n));
-                mistakes["the months left's digits summed to one short"] =
-                    withPayoff(DivRound(F * (k - 1) * k, n * (n + 1)));
-                mistakes["the months left's digits summed one too far"] =
-                    withPayoff(DivRound(F * (k + 1) * (k + 2), n * (n + 1)));
-                mistakes["the payments' digits summed to one short"] =
-                    withPayoff(DivRound(F * k * (k + 1), (n - 1) * n));
-                mistakes["the payments' digits summed one too far"] =
-                    withPayoff(DivRound(F * k * (k + 1), (n + 1) * (n + 2)));
+                for (const auto& [name, r] : refunds) mistakes[name] = {r, Rem - r};
                 for (int j = 2; j <= 4; ++j) {
                     const std::string& name = v.ChoiceMistakes[size_t(j)];
                     if (name == kSpreadChoice) {
-                        // Only where the key alone was written in whole
-                        // dollars: the key's refund moved by whole dollars,
-                        // with its payoff.
+                        // No mistake left for its side of the key: a refund
+                        // of part of the charge, with its payoff.
                         const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
-                        QVERIFY2(j == 4 && (r - R) % 100 == 0 && o == Rem - r && r > 0 && r <= F,
-                                 where + ": " + v.Choices[size_t(j)].c_str());
+                        QVERIFY2(o == Rem - r && r > 0 && r <= F, where + ": " + v.Choices[size_t(j)].c_str());
                         continue;
                     }
                     const auto it = mistakes.find(name);

@@ -42,7 +42,7 @@ const int kRates[5][6] = {{25, 32, 36, 49, 45, 60},
                           {37, 46, 54, 60, 63, 80},
                           {50, 52, 75, 77, 84, 90},
                           {62, 58, 92, 99, 105, 114}};
-const int kSplits[3][3] = {{40, 30, 30}, {50, 30, 20}, {60, 20, 20}};
+const std::int64_t kSplits[3][3] = {{40, 30, 30}, {50, 30, 20}, {60, 20, 20}};
 const std::string kTimes = " \\215\\ ";
 
 // The text between `before` and `after`, searched from pos; pos moves past it.
@@ -330,10 +330,29 @@ private slots:
                     share[j] = loss * kSplits[row][j] / 100;
                 }
                 QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
-                // Every distractor keeps Company A's share and adds up to the
-                // loss, each share a multiple of $100; the company a mistake
-                // names is paid its coverage times the wrong ratio (to the
-                // nearest $100), the other taking what is left.
+                // Every distractor adds up to the loss in whole hundreds. Two
+                // are the loss under the other splits (the keys of other
+                // problems with this loss); each is the set its mistake
+                // names: a percent ten points off with Company A paying the
+                // rest, two policies swapped, or Company B's or C's share by
+                // a wrong ratio (its coverage times that ratio, to the
+                // nearest $100), A's share kept and the other taking what is
+                // left.
+                const std::int64_t* pct = kSplits[row];
+                std::map<std::string, std::string> named;
+                const auto byPercents = [&](std::int64_t a, std::int64_t b, std::int64_t c) {
+                    return sharesText(loss * a / 100, loss * b / 100, loss * c / 100);
+                };
+                for (int d : {-10, 10}) {
+                    const std::string way = d < 0 ? "low" : "high";
+                    const std::string rest = " ten points " + way + ", Company A paying the rest";
+                    named["Company B's percent" + rest] = byPercents(pct[0] - d, pct[1] + d, pct[2]);
+                    named["Company C's percent" + rest] = byPercents(pct[0] - d, pct[1], pct[2] + d);
+                    named["Company B's and C's percents" + rest] = byPercents(pct[0] - 2 * d, pct[1] + d, pct[2] + d);
+                }
+                named["Company A's and B's policies swapped"] = sharesText(share[1], share[0], share[2]);
+                named["Company A's and C's policies swapped"] = sharesText(share[2], share[1], share[0]);
+                named["Company B's and C's policies swapped"] = sharesText(share[0], share[2], share[1]);
                 const auto nearest = [](double x, double unit) { return std::floor(x / unit + 0.5) * unit; };
                 const double l = double(loss), t = double(total);
                 const std::pair<const char*, double> ratios[] = {
@@ -343,7 +362,6 @@ private slots:
                     {"by the ratio rounded to thousandths", nearest(l / t, 0.001)},
                     {"by the coverage rounded to $100,000", l / nearest(t, 100000)},
                     {"by the coverage rounded to $50,000", l / nearest(t, 50000)}};
-                std::map<std::string, std::string> named;
                 for (int company : {1, 2})
                     for (const auto& [how, ratio] : ratios) {
                         const std::int64_t wrong = std::llround(nearest(double(face[company]) * ratio, 100));
@@ -351,17 +369,21 @@ private slots:
                         named[std::string(company == 1 ? "Company B's share " : "Company C's share ") + how] =
                             company == 1 ? sharesText(share[0], wrong, rest) : sharesText(share[0], rest, wrong);
                     }
+                std::set<std::string> distractors;
                 for (size_t k = 2; k <= 4; ++k) {
+                    distractors.insert(v.Choices[k]);
                     const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
                     QCOMPARE(amounts.size(), size_t(3));
                     QVERIFY2(amounts[0] + amounts[1] + amounts[2] == loss * 100, where + ": " + v.Choices[k].c_str());
-                    QVERIFY2(amounts[0] == share[0] * 100, where + ": " + v.Choices[k].c_str());
                     for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 10000 == 0, where);
-                    if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
                     const auto m = named.find(v.ChoiceMistakes[k]);
                     QVERIFY2(m != named.end() && v.Choices[k] == m->second,
                              where + ": " + v.ChoiceMistakes[k].c_str() + " " + v.Choices[k].c_str());
                 }
+                for (int other = 0; other < 3; ++other)
+                    if (other != row)
+                        QVERIFY2(distractors.count(byPercents(kSplits[other][0], kSplits[other][1], kSplits[other][2])),
+                                 where);
                 QCOMPARE(std::set<std::string>(v.Choices.begin() + 1, v.Choices.begin() + 5).size(), size_t(4));
                 // The worked solution ends on the same three amounts.
                 const auto panel = sol.ArialTexts();
@@ -477,11 +499,20 @@ private slots:
                              "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
                              "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
                              "the amount of the loss paid by each of the companies."));
-        // The wrong ratios this loss gives ($150,000 of $600,000): B at
-        // $150,000/$750,000 or $150,000/$450,000 of its coverage, or C so,
-        // the other taking what A's $75,000 leaves. The rounded ratios and
-        // coverages are exact here and give the key.
+        // The other splits (40/30/30 and 60/20/20), the fourth choices this
+        // split draws from (A's and C's policies swapped, C's percent ten
+        // points low), and the wrong ratios this loss gives ($150,000 of
+        // $600,000): B at $150,000/$750,000 or $150,000/$450,000 of its
+        // coverage, or C so, the other taking what A's $75,000 leaves. The
+        // rounded ratios and coverages are exact here and give the key.
         const std::map<std::string, std::string> wrong = {
+            {"Company C's percent ten points high, Company A paying the rest",
+             "Company A: $60,000, Company B: $45,000, Company C: $45,000"},
+            {"Company B's percent ten points low, Company A paying the rest",
+             "Company A: $90,000, Company B: $30,000, Company C: $30,000"},
+            {"Company A's and C's policies swapped", "Company A: $30,000, Company B: $45,000, Company C: $75,000"},
+            {"Company C's percent ten points low, Company A paying the rest",
+             "Company A: $90,000, Company B: $45,000, Company C: $15,000"},
             {"Company B's share with the loss added to the whole coverage",
              "Company A: $75,000, Company B: $36,000, Company C: $39,000"},
             {"Company B's share with the loss taken from the whole coverage",
@@ -499,7 +530,6 @@ private slots:
             plat::setRandomSource(nullptr);
             QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
             for (size_t k = 2; k <= 4; ++k) {
-                if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
                 const auto m = wrong.find(v.ChoiceMistakes[k]);
                 QVERIFY2(m != wrong.end() && m->second == v.Choices[k],
                          (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());

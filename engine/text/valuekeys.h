@@ -1,0 +1,20 @@
+#pragma once
+// Numbers and value keys of shown texts read without new strings or
+// vectors on every call, for the choice builder, which compares many texts
+// for each problem.
+#include <string>
+#include <vector>
+
+struct NumberToken;  // engine/text/helpers.h
+
+// NumbersIn(s) (engine/text/helpers.h) into `out` (emptied first): a
+// caller that reads many texts keeps one vector and its room.
+void NumbersIn(const std::string& s, std::vector<NumberToken>& out);
+// ChoiceValueKey(FormatMoney(amount)), which is also that of
+// FormatMoneyCents(amount), without writing the amount out where it is a
+// whole number of cents.
+std::string MoneyValueKey(double amount);
+// Whether FormatMoney writes `amount` as a whole number of cents (below
+// 10^13 dollars; not an amount off the cent by more than the doubles'
+// rounding), and those cents.
+bool WrittenInCents(double amount, long long& cents);
