@@ -153,12 +153,63 @@ private:
     void listDraws();
 };
 
+// A pool of key values (as KeyPool) whose distractors are, where they can
+// be, this problem's mistakes: each key of the pool lists the values of the
+// pool its problem's mistakes give, by name. The four values shown are
+// drawn as a set, weighted by `boost` for each pair of them of which one is
+// a mistake of the other (so the weighting is alike whichever of them is
+// the key), and the key then as if picked among them: a value is as often
+// the key as any other of the four shown with it, whatever a student reads
+// from their sizes, digits or ranks. Every decimal form among the four is
+// shown at least twice (of numbers); fillers as in KeyPool.
+class NamedKeyPool {
+public:
+    struct Named {
+        std::string text, name;
+    };
+    struct Key {
+        std::string text;
+        double share = 0;          // how often it is the key
+        std::vector<Named> named;  // the pool's values its mistakes give
+    };
+    // `pairForms`: numbers, each decimal form shown twice; false: texts of
+    // one form (dates).
+    NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::string>& fillers, double boost,
+                 bool pairForms = true);
+    // Choices 2..4 and their mistakes' names ("" for another value of the
+    // pool) beside keys[key], shown in choice 1: one draw.
+    void Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) const;
+
+private:
+    struct Value {
+        std::string text;
+        double keyShare = 0, weight = 0;
+        int form = 0;
+        bool filler = false;
+    };
+    struct Draw {
+        std::array<size_t, 3> values{};
+        double upTo = 0;
+    };
+    struct Asker {
+        size_t value = 0;
+        std::vector<std::string> names;
+        std::vector<int> nameOf;  // of each value: into names, or -1
+    };
+    std::vector<Value> values;
+    std::vector<Asker> askers;
+    std::vector<bool> related;  // values i and j: one a mistake of the other
+    std::vector<std::vector<Draw>> draws;
+    double boost = 1;
+    void listDraws();
+};
+
 // The choices of a series-discount lesson's type 1, which asks for an
 // equivalent of the series: the distractors are the equivalents of other
-// series the problems are drawn with, from a KeyPool built when first asked
-// for. (The keys take a score of values; a mistake's equivalent is seldom
-// one of them, and a student who remembers the keys would pick the one
-// choice among them.)
+// series the problems are drawn with, from a NamedKeyPool built when first
+// asked for, those this series' mistakes give preferred. (The keys take a
+// score of values; a mistake's equivalent that is none of them would be
+// told from the key by a student who remembers the keys.)
 class SeriesChoices {
 public:
     // The equivalent of a series from its net cost equivalent, and the share
@@ -167,14 +218,22 @@ public:
     // is drawn and kept; a problem whose equivalent has more than four
     // decimal places is drawn again, so such a value is none.
     using OfNetCostEquivalent = double (*)(double netCostEquivalent);
-    SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers);
-    void Make(Visit& v, double equivalent) const;
+    SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers,
+                  double boost);
+    void Make(Visit& v, const SeriesDiscount& series) const;
 
 private:
     OfNetCostEquivalent equivalentOf, keptOf;
     std::vector<std::string> fillers;
-    mutable std::optional<KeyPool> pool;
+    double boost;
+    mutable std::optional<NamedKeyPool> pool;
+    mutable std::vector<SeriesDiscount> series;  // of each key of the pool
 };
+
+// The net cost equivalents a series gives under the mistakes a student
+// makes on it, by name: the discounts added, one discount's complement off
+// by 0.05, a discount taken twice or left out, and others.
+Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s);
 
 // Distractors from a type's mistakes (each this problem's answer under one
 // mistake), with the key's rank among the four drawn from `rankWeights`

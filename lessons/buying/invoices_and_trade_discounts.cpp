@@ -111,9 +111,9 @@ Mistakes NetCostMistakes(const SeriesDiscount& s, double L) {
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
         static const SeriesChoices choices([](double nce) { return nce; },
-                                           [](double nce) { return 1 - WholeNetCostShare(nce); },
-                                           {"0.5", "0.7", "0.8"});
-        choices.Make(v, p.netCostEquivalent);
+                                           [](double nce) { return 1 - WholeNetCostShare(nce); }, {"0.5", "0.7", "0.8"},
+                                           30);
+        choices.Make(v, p.series);
         return;
     }
     // Drawn so that the distractors end and lie as the lesson's net costs do.

@@ -88,8 +88,8 @@ Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
         static const SeriesChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; },
-                                           {"0.5", "0.3", "0.2"});
-        choices.Make(v, p.singleDiscountEquivalent);
+                                           {"0.5", "0.3", "0.2"}, 30);
+        choices.Make(v, p.series);
         return;
     }
     // A list price in whole dollars has its mistakes rounded like it; the
