@@ -97,78 +97,6 @@ const std::vector<SeriesShare>& SeriesShares() {
     return shares;
 }
 
-KeyPool::KeyPool(const std::vector<std::pair<std::string, double>>& keys, const std::vector<std::string>& fillers) {
-    // A value written alike by several series is one value of the pool.
-    for (const auto& [text, share] : keys) {
-        if (share <= 0) continue;
-        auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.text == text; });
-        if (same == entries.end())
-            entries.push_back({text, share, share, DecimalPlaces(text), false});
-        else
-            same->weight = same->keyShare += share;
-    }
-    const size_t real = entries.size();
-    for (const std::string& f : fillers) entries.push_back({f, 0, 0, DecimalPlaces(f), true});
-    // A key k is shown with the distractors D as often as share(k) x w(D) /
-    // Z(k), Z(k) the weight of all acceptable D beside k. The weights are
-    // set so that this is c x w(k) x w(D), alike for every value of the
-    // four: w(k) = share(k) / Z(k) up to a factor, found by repeating.
-    for (int pass = 0; pass < 40; ++pass) {
-        double sum = 0;
-        for (size_t k = 0; k < real; ++k) sum += entries[k].weight;
-        for (size_t k = real; k < entries.size(); ++k) entries[k].weight = sum / double(real);
-        listDraws();
-        std::vector<double> next(real);
-        double nextSum = 0;
-        for (size_t k = 0; k < real; ++k) {
-            const double z = draws[k].empty() ? 0 : draws[k].back().upTo;
-            next[k] = z > 0 ? entries[k].keyShare / z : entries[k].weight;
-            nextSum += next[k];
-        }
-        for (size_t k = 0; k < real; ++k) entries[k].weight = std::sqrt(entries[k].weight * next[k] / nextSum * sum);
-    }
-    listDraws();
-    for (size_t k = 0; k < real; ++k) keyIndex[ChoiceValueKey(entries[k].text)] = k;
-}
-
-bool KeyPool::acceptable(size_t key, const std::array<size_t, 3>& d) const {
-    const std::array<int, 4> forms{entries[key].form, entries[d[0]].form, entries[d[1]].form, entries[d[2]].form};
-    int fillers = 0;
-    for (size_t i : d) fillers += entries[i].filler ? 1 : 0;
-    if (fillers > 1) return false;
-    for (int f : forms)
-        if (std::count(forms.begin(), forms.end(), f) < 2) return false;
-    return true;
-}
-
-void KeyPool::listDraws() {
-    const size_t n = entries.size();
-    draws.assign(n, {});
-    for (size_t key = 0; key < n; ++key) {
-        if (entries[key].filler) continue;
-        double upTo = 0;
-        for (size_t a = 0; a < n; ++a)
-            for (size_t b = a + 1; b < n; ++b)
-                for (size_t c = b + 1; c < n; ++c)
-                    if (a != key && b != key && c != key && acceptable(key, {a, b, c})) {
-                        upTo += entries[a].weight * entries[b].weight * entries[c].weight;
-                        draws[key].push_back({{a, b, c}, upTo});
-                    }
-    }
-}
-
-void KeyPool::Choose(std::array<std::string, 6>& choices) const {
-    const auto found = keyIndex.find(ChoiceValueKey(choices[1]));
-    const size_t key = found == keyIndex.end() ? entries.size() : found->second;
-    if (key == entries.size() || draws[key].empty())
-        authoringError(choices[1] + " is no value of the key pool", "KeyPool");
-    const std::vector<Draw>& list = draws[key];
-    const double r = NextRandom() * list.back().upTo;
-    const auto it = std::upper_bound(list.begin(), list.end(), r, [](double x, const Draw& d) { return x < d.upTo; });
-    const Draw& d = it == list.end() ? list.back() : *it;
-    for (int k = 0; k < 3; ++k) choices[size_t(k + 2)] = entries[d.values[size_t(k)]].text;
-}
-
 NamedKeyPool::NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::string>& fillers, double boost,
                            bool pairForms)
     : boost(boost) {
@@ -203,7 +131,7 @@ NamedKeyPool::NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::
         }
         askers.push_back(std::move(a));
     }
-    // As in KeyPool: a key k is shown with the distractors D as often as
+    // A key k is shown with the distractors D as often as
     // share(k) x W(k + D) / Z(k), Z(k) the weight of all acceptable D beside
     // k, and W(S) = the product of the weights of the values of S times
     // `boost` for each pair of them of which one is a mistake of the other:

@@ -118,50 +118,18 @@ const std::vector<SeriesShare>& SeriesShares();
 
 // The values of a type's keys where they are few (net cost equivalents),
 // each with how often it is the key (texts given more than once are one
-// value, their shares added), and the draw of distractors among them:
-// other values of the pool, drawn so that the four choices are as if drawn
-// together and the key then picked among them (a value is as often the key
-// as any other of the four shown with it). Every decimal form among the four
-// is shown at least twice; a form that only one value of the pool has (0.6
-// beside values of two to four places) is paired with one of `fillers`,
-// values of that form that are never keys, at most one to a problem.
-class KeyPool {
-public:
-    KeyPool(const std::vector<std::pair<std::string, double>>& keys, const std::vector<std::string>& fillers);
-    // Choices 2..4 for the key in choice 1, a value of the pool: one draw.
-    void Choose(std::array<std::string, 6>& choices) const;
-
-private:
-    struct Entry {
-        std::string text;
-        double keyShare = 0;  // how often it is the key
-        double weight = 0;    // how often it is drawn as a distractor
-        int form = 0;         // decimal places
-        bool filler = false;
-    };
-    struct Draw {
-        std::array<size_t, 3> values{};
-        double upTo = 0;  // the weights of this draw and those before it
-    };
-    std::vector<Entry> entries;
-    // Each value the pool can show as the key, by its value key: the last
-    // value of the pool that shows it.
-    std::unordered_map<std::string, size_t> keyIndex;
-    // Of each value, every acceptable draw of three others beside it.
-    std::vector<std::vector<Draw>> draws;
-    bool acceptable(size_t key, const std::array<size_t, 3>& d) const;
-    void listDraws();
-};
-
-// A pool of key values (as KeyPool) whose distractors are, where they can
-// be, this problem's mistakes: each key of the pool lists the values of the
-// pool its problem's mistakes give, by name. The four values shown are
-// drawn as a set, weighted by `boost` for each pair of them of which one is
-// a mistake of the other (so the weighting is alike whichever of them is
-// the key), and the key then as if picked among them: a value is as often
-// the key as any other of the four shown with it, whatever a student reads
-// from their sizes, digits or ranks. Every decimal form among the four is
-// shown at least twice (of numbers); fillers as in KeyPool.
+// value, their shares added), and the draw of distractors among them, where
+// they can be this problem's mistakes: each key of the pool lists the
+// values of the pool its problem's mistakes give, by name. The four values
+// shown are drawn as a set, weighted by `boost` for each pair of them of
+// which one is a mistake of the other (so the weighting is alike whichever
+// of them is the key), and the key then as if picked among them: a value is
+// as often the key as any other of the four shown with it, whatever a
+// student reads from their sizes, digits or ranks. Every decimal form among
+// the four is shown at least twice (of numbers); a form that only one value
+// of the pool has (0.6 beside values of two to four places) is paired with
+// one of `fillers`, values of that form that are never keys, at most one to
+// a problem.
 class NamedKeyPool {
 public:
     struct Named {
