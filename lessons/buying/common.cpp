@@ -249,7 +249,7 @@ void SeriesChoices::Make(Visit& v, const SeriesDiscount& s) const {
     v.CorrectChoice = 1;
 }
 
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o) {
+void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOptions o) {
     v.CorrectChoice = 1;
     const bool whole = IsWholeNumber(key);
     // A whole key is as round as its mistakes: rounded to the roundest of

@@ -95,8 +95,8 @@ private:
 // one discount are one family, so that they never stand around the key
 // together.
 const std::string& ComplementSlipName(int k);  // discount k: 1..3
-template <class Answer>
-void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, Answer answer, double weight, int firstFamily) {
+template <class List, class Answer>
+void AddComplementSlips(List& mistakes, const SeriesDiscount& s, Answer answer, double weight, int firstFamily) {
     for (int k = 1; k <= s.count; ++k)
         for (int sign : {-1, 1}) {
             SeriesDiscount slipped = s;
@@ -106,6 +106,39 @@ void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, Answer answ
             mistakes.back().family = firstFamily;
         }
 }
+
+// Mistakes written over a list kept from problem to problem: each one's
+// name takes the room of the name before it at its place, so that once the
+// list has grown a type's mistakes are written without allocating. The list
+// is cut to the mistakes written when the writer goes.
+class MistakeWriter {
+public:
+    explicit MistakeWriter(Mistakes& list) : list(list) {}
+    MistakeWriter(const MistakeWriter&) = delete;
+    MistakeWriter& operator=(const MistakeWriter&) = delete;
+    ~MistakeWriter() { list.erase(list.begin() + std::ptrdiff_t(n), list.end()); }
+    void reserve(size_t) {}
+    // `name`: a string or a string literal, copied into the room there is.
+    template <class Name>
+    Mistake& emplace_back(const Name& name, double value, double weight = 1) {
+        if (n == list.size()) {
+            list.emplace_back(name, value, weight);
+            return list[n++];
+        }
+        Mistake& m = list[n++];
+        m.name = name;
+        m.value = value;
+        m.text.clear();
+        m.weight = weight;
+        m.family = 0;
+        return m;
+    }
+    Mistake& back() { return list[n - 1]; }
+
+private:
+    Mistakes& list;
+    size_t n = 0;
+};
 
 // Every series DrawSeriesDiscount draws, with the share of draws it takes.
 struct SeriesShare {
@@ -228,8 +261,9 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
 // (MistakeChoices, the key choice 1), within [low, high]: against a key in
 // whole dollars the mistakes are rounded to whole dollars, against any other
 // key none in whole dollars is drawn (nor spread), so that the key is not the
-// one choice written with or without cents.
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o);
+// one choice written with or without cents. The mistakes are rounded in
+// place.
+void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOptions o);
 
 // Where a type's keys lie against where its mistakes lie, over the
 // problems the lesson draws: for each cents ending (00..99) and each band of
