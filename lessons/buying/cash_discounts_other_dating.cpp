@@ -166,7 +166,7 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
                         k.named.push_back({datesOf(int(m.value), int(m.value) + 20), m.name});
                     keys.push_back(std::move(k));
                 }
-                pool = datePools.emplace(std::pair{p.month, p.day}, NamedKeyPool(keys, {}, 30, false)).first;
+                pool = datePools.emplace(std::pair{p.month, p.day}, NamedKeyPool(keys, {}, 300, false)).first;
             }
             v.Choices[1] = p.discountDate + ",  " + p.netPaymentDate;
             pool->second.Choose(size_t(p.receiptDays - 10), v.Choices, v.ChoiceMistakes);
