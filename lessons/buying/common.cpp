@@ -211,6 +211,8 @@ Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s) {
         m.emplace_back("the third discount left out", (1 - d1) * (1 - d2));
         m.emplace_back("the second discount left out", (1 - d1) * (1 - d3));
         m.emplace_back("the first discount left out", (1 - d2) * (1 - d3));
+        m.emplace_back("the first two discounts added", (1 - d1 - d2) * (1 - d3));
+        m.emplace_back("the last two discounts added", (1 - d1) * (1 - d2 - d3));
     }
     AddComplementSlips(
         m, s, [](double nce) { return nce; }, 1, 0);

@@ -208,6 +208,8 @@ std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vecto
         add("the third discount left out", complements({a, b}), 4);
         add("the second discount left out", complements({a, d[2]}), 4);
         add("the first discount left out", complements({b, d[2]}), 4);
+        add("the first two discounts added", complements({a + b, d[2]}), 4);
+        add("the last two discounts added", complements({a, b + d[2]}), 4);
     }
     static const char* const which[3] = {"first", "second", "third"};
     for (size_t k = 0; k < d.size(); ++k)
