@@ -150,26 +150,36 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             break;
         }
         case 2: {
-            // The dates of each count of days to the receipt (10 to 20, alike)
-            // from one invoice date; beside each, those that this problem's
-            // mistakes give (the dates of a count one day or ten days off).
-            static std::map<std::pair<int, int>, NamedKeyPool> datePools;
-            auto pool = datePools.find({p.month, p.day});
-            if (pool == datePools.end()) {
-                const auto datesOf = [&](int discount, int net) {
-                    return DateAfterDays(p.month, p.day, discount) + ",  " + DateAfterDays(p.month, p.day, net);
-                };
+            // The counts of days to the receipt of the goods (10 to 20, alike),
+            // each beside the counts whose dates its mistakes give (one day or
+            // ten days off); invoice dates whose mistakes relate the counts
+            // alike draw from one pool.
+            static std::map<std::string, NamedKeyPool> pools;
+            static std::map<std::pair<int, int>, const NamedKeyPool*> poolOfDate;
+            const NamedKeyPool*& pool = poolOfDate[{p.month, p.day}];
+            if (!pool) {
                 std::vector<NamedKeyPool::Key> keys;
+                std::string pattern;
                 for (int r = 10; r <= 20; ++r) {
-                    NamedKeyPool::Key k{datesOf(r + 10, r + 30), 1, {}};
-                    for (const Mistake& m : ReceiptDatingMistakes(p.month, p.day, r))
-                        k.named.push_back({datesOf(int(m.value), int(m.value) + 20), m.name});
+                    NamedKeyPool::Key k{std::to_string(r), 1, {}};
+                    for (const Mistake& m : ReceiptDatingMistakes(p.month, p.day, r)) {
+                        const int q = int(m.value) - 10;  // the count whose dates the mistake gives
+                        if (q < 10 || q > 20 || q == r) continue;
+                        k.named.push_back({std::to_string(q), m.name});
+                        pattern += k.text + ">" + std::to_string(q) + " " + m.name + ";";
+                    }
                     keys.push_back(std::move(k));
                 }
-                pool = datePools.emplace(std::pair{p.month, p.day}, NamedKeyPool(keys, {}, 300, false)).first;
+                auto it = pools.find(pattern);
+                if (it == pools.end()) it = pools.emplace(pattern, NamedKeyPool(keys, {}, 300, false)).first;
+                pool = &it->second;
             }
-            v.Choices[1] = p.discountDate + ",  " + p.netPaymentDate;
-            pool->second.Choose(size_t(p.receiptDays - 10), v.Choices, v.ChoiceMistakes);
+            v.Choices[1] = std::to_string(p.receiptDays);
+            pool->Choose(size_t(p.receiptDays - 10), v.Choices, v.ChoiceMistakes);
+            for (size_t k = 1; k <= 4; ++k) {
+                const int q = std::stoi(v.Choices[k]);
+                v.Choices[k] = DateAfterDays(p.month, p.day, q + 10) + ",  " + DateAfterDays(p.month, p.day, q + 30);
+            }
             v.requestedAnswerMode = 1;
             break;
         }
