@@ -86,13 +86,46 @@ void CashDiscountsOtherDating::GenerateProblem(Visit& v) {
     }
 }
 
+namespace {
+
+// Receipt of goods dating from an invoice of month/day with the goods
+// received r days later: the discount date under each mistake that keeps
+// the net payment date 20 days after it, as days from the invoice date.
+// (The mistakes whose net payment date is not 20 days on from the
+// discount date give pairs of dates no key has.)
+Mistakes ReceiptDatingMistakes(int month, int day, int r) {
+    Mistakes m;
+    m.reserve(6);
+    m.emplace_back("the days counted from the invoice date, not the receipt of the goods", 10);
+    m.emplace_back("the discount date on the day the goods were received", r);
+    m.emplace_back("the day of receipt counted as the first of the 10 days", r + 9);
+    m.emplace_back("the discount period taken as 20 days", r + 20);
+    // Ten days counted on from the receipt date with months of one length
+    // (no day where the count reaches Apr. 31).
+    const auto [rm, rd] = DayAfter(month, day, r);
+    for (int length : {30, 31}) {
+        int mm = rm, d = rd + 10;
+        while (d > length) {
+            d -= length;
+            ++mm;
+        }
+        if (d <= DaysInMonth()[size_t(mm)])
+            m.emplace_back(length == 30 ? "every month taken as 30 days" : "every month taken as 31 days",
+                           DaysBetween(month, day, mm, d));
+    }
+    return m;
+}
+
+}  // namespace
+
 // End of month (type 1): the discount days of the invoice month, an extra
 // month added before the 26th, none added from the 26th, or added twice;
 // all on the terms' day, drawn so that a wrong date is as often before the
-// key's as after it. Receipt of goods (type 2): the dates for another count
-// of days from the invoice to the receipt of the goods, 10 to 20 alike
-// (the mistakes of this method move the dates by whole tens of days, and
-// the key would be the one in the middle). Extra dating (type 3): the extra
+// key's as after it. Receipt of goods (type 2): the dates of another count
+// of days from the invoice to the receipt of the goods, 10 to 20, drawn as
+// a set with the key as if picked among them, those that this problem's
+// mistakes give preferred (the receipt day counted, months counted as 30
+// or 31 days, the discount period taken as the receipt day or 20 days). Extra dating (type 3): the extra
 // days alone, or the 10 days counted twice. Amounts (types 1 and 3): the
 // discount percent one too high or one too low.
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
@@ -117,20 +150,36 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
             break;
         }
         case 2: {
-            // The dates of each invoice date written out once.
-            static std::map<std::pair<int, int>, ChoicePool> datePools;
-            auto datesOf = [&](double days) {
-                return DateAfterDays(p.month, p.day, int(days) + 10) + ",  " +
-                       DateAfterDays(p.month, p.day, int(days) + 30);
-            };
-            auto pool = datePools.find({p.month, p.day});
-            if (pool == datePools.end()) {
-                std::vector<std::pair<double, double>> receipt;
-                for (int days = 10; days <= 20; ++days) receipt.push_back({days, 1});
-                pool = datePools.emplace(std::pair{p.month, p.day}, MakeChoicePool(receipt, datesOf)).first;
+            // The counts of days to the receipt of the goods (10 to 20, alike),
+            // each beside the counts whose dates its mistakes give (one day or
+            // ten days off); invoice dates whose mistakes relate the counts
+            // alike draw from one pool.
+            static std::map<std::string, NamedKeyPool> pools;
+            static std::map<std::pair<int, int>, const NamedKeyPool*> poolOfDate;
+            const NamedKeyPool*& pool = poolOfDate[{p.month, p.day}];
+            if (!pool) {
+                std::vector<NamedKeyPool::Key> keys;
+                std::string pattern;
+                for (int r = 10; r <= 20; ++r) {
+                    NamedKeyPool::Key k{std::to_string(r), 1, {}};
+                    for (const Mistake& m : ReceiptDatingMistakes(p.month, p.day, r)) {
+                        const int q = int(m.value) - 10;  // the count whose dates the mistake gives
+                        if (q < 10 || q > 20 || q == r) continue;
+                        k.named.push_back({std::to_string(q), m.name});
+                        pattern += k.text + ">" + std::to_string(q) + " " + m.name + ";";
+                    }
+                    keys.push_back(std::move(k));
+                }
+                auto it = pools.find(pattern);
+                if (it == pools.end()) it = pools.emplace(pattern, NamedKeyPool(keys, {}, 300, false)).first;
+                pool = &it->second;
             }
-            PoolChoices(v.Choices, datesOf(p.receiptDays), pool->second);
-            v.ChoiceMistakes = {};
+            v.Choices[1] = std::to_string(p.receiptDays);
+            pool->Choose(size_t(p.receiptDays - 10), v.Choices, v.ChoiceMistakes);
+            for (size_t k = 1; k <= 4; ++k) {
+                const int q = std::stoi(v.Choices[k]);
+                v.Choices[k] = DateAfterDays(p.month, p.day, q + 10) + ",  " + DateAfterDays(p.month, p.day, q + 30);
+            }
             v.requestedAnswerMode = 1;
             break;
         }

@@ -97,100 +97,161 @@ const std::vector<SeriesShare>& SeriesShares() {
     return shares;
 }
 
-KeyPool::KeyPool(const std::vector<std::pair<std::string, double>>& keys, const std::vector<std::string>& fillers) {
-    // A value written alike by several series is one value of the pool.
-    for (const auto& [text, share] : keys) {
-        if (share <= 0) continue;
-        auto same = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.text == text; });
-        if (same == entries.end())
-            entries.push_back({text, share, share, DecimalPlaces(text), false});
-        else
-            same->weight = same->keyShare += share;
+NamedKeyPool::NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::string>& fillers, double boost,
+                           bool pairForms)
+    : boost(boost) {
+    auto indexOf = [&](const std::string& text) {
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i].text == text) return i;
+        return values.size();
+    };
+    // A value written alike by several keys is one value of the pool.
+    for (const Key& k : keys) {
+        if (k.share <= 0) continue;
+        const size_t i = indexOf(k.text);
+        if (i == values.size()) values.push_back({k.text, 0, 0, pairForms ? DecimalPlaces(k.text) : 0, false});
+        values[i].keyShare += k.share;
+        values[i].weight = values[i].keyShare;
     }
-    const size_t real = entries.size();
-    for (const std::string& f : fillers) entries.push_back({f, 0, 0, DecimalPlaces(f), true});
-    // A key k is shown with the distractors D as often as share(k) x w(D) /
-    // Z(k), Z(k) the weight of all acceptable D beside k. The weights are
-    // set so that this is c x w(k) x w(D), alike for every value of the
-    // four: w(k) = share(k) / Z(k) up to a factor, found by repeating.
+    const size_t real = values.size();
+    for (const std::string& f : fillers)
+        if (indexOf(f) == values.size()) values.push_back({f, 0, 0, pairForms ? DecimalPlaces(f) : 0, true});
+    related.assign(values.size() * values.size(), false);
+    for (const Key& k : keys) {
+        if (k.share <= 0) continue;
+        Asker a;
+        a.value = indexOf(k.text);
+        a.nameOf.assign(values.size(), -1);
+        for (const Named& n : k.named) {
+            const size_t i = indexOf(n.text);
+            if (i == values.size() || i == a.value || a.nameOf[i] >= 0) continue;
+            a.nameOf[i] = int(a.names.size());
+            a.names.push_back(n.name);
+            related[i * values.size() + a.value] = related[a.value * values.size() + i] = true;
+        }
+        askers.push_back(std::move(a));
+    }
+    // A key k is shown with the distractors D as often as
+    // share(k) x W(k + D) / Z(k), Z(k) the weight of all acceptable D beside
+    // k, and W(S) = the product of the weights of the values of S times
+    // `boost` for each pair of them of which one is a mistake of the other:
+    // alike for every value of S once w(k) = share(k) / Z(k) up to a factor.
     for (int pass = 0; pass < 40; ++pass) {
         double sum = 0;
-        for (size_t k = 0; k < real; ++k) sum += entries[k].weight;
-        for (size_t k = real; k < entries.size(); ++k) entries[k].weight = sum / double(real);
+        for (size_t k = 0; k < real; ++k) sum += values[k].weight;
+        for (size_t k = real; k < values.size(); ++k) values[k].weight = sum / double(real);
         listDraws();
         std::vector<double> next(real);
         double nextSum = 0;
         for (size_t k = 0; k < real; ++k) {
             const double z = draws[k].empty() ? 0 : draws[k].back().upTo;
-            next[k] = z > 0 ? entries[k].keyShare / z : entries[k].weight;
+            next[k] = z > 0 ? values[k].keyShare / z : values[k].weight;
             nextSum += next[k];
         }
-        for (size_t k = 0; k < real; ++k) entries[k].weight = std::sqrt(entries[k].weight * next[k] / nextSum * sum);
+        for (size_t k = 0; k < real; ++k) values[k].weight = std::sqrt(values[k].weight * next[k] / nextSum * sum);
     }
     listDraws();
-    for (size_t k = 0; k < real; ++k) keyIndex[ChoiceValueKey(entries[k].text)] = k;
 }
 
-bool KeyPool::acceptable(size_t key, const std::array<size_t, 3>& d) const {
-    const std::array<int, 4> forms{entries[key].form, entries[d[0]].form, entries[d[1]].form, entries[d[2]].form};
-    int fillers = 0;
-    for (size_t i : d) fillers += entries[i].filler ? 1 : 0;
-    if (fillers > 1) return false;
-    for (int f : forms)
-        if (std::count(forms.begin(), forms.end(), f) < 2) return false;
-    return true;
-}
-
-void KeyPool::listDraws() {
-    const size_t n = entries.size();
+void NamedKeyPool::listDraws() {
+    const size_t n = values.size();
     draws.assign(n, {});
     for (size_t key = 0; key < n; ++key) {
-        if (entries[key].filler) continue;
+        if (values[key].filler) continue;
         double upTo = 0;
-        for (size_t a = 0; a < n; ++a)
-            for (size_t b = a + 1; b < n; ++b)
-                for (size_t c = b + 1; c < n; ++c)
-                    if (a != key && b != key && c != key && acceptable(key, {a, b, c})) {
-                        upTo += entries[a].weight * entries[b].weight * entries[c].weight;
-                        draws[key].push_back({{a, b, c}, upTo});
-                    }
+        for (size_t x = 0; x < n; ++x)
+            for (size_t y = x + 1; y < n; ++y)
+                for (size_t z = y + 1; z < n; ++z) {
+                    if (x == key || y == key || z == key) continue;
+                    const std::array<size_t, 4> set{key, x, y, z};
+                    const std::array<int, 4> forms{values[key].form, values[x].form, values[y].form, values[z].form};
+                    bool paired = true;
+                    for (int f : forms) paired = paired && std::count(forms.begin(), forms.end(), f) >= 2;
+                    const int fillers = int(values[x].filler) + int(values[y].filler) + int(values[z].filler);
+                    if (!paired || fillers > 1) continue;
+                    double w = values[x].weight * values[y].weight * values[z].weight;
+                    for (size_t i = 0; i < 4; ++i)
+                        for (size_t j = i + 1; j < 4; ++j)
+                            if (related[set[i] * n + set[j]]) w *= boost;
+                    upTo += w;
+                    draws[key].push_back({{x, y, z}, upTo});
+                }
     }
 }
 
-void KeyPool::Choose(std::array<std::string, 6>& choices) const {
-    const auto found = keyIndex.find(ChoiceValueKey(choices[1]));
-    const size_t key = found == keyIndex.end() ? entries.size() : found->second;
-    if (key == entries.size() || draws[key].empty())
-        authoringError(choices[1] + " is no value of the key pool", "KeyPool");
-    const std::vector<Draw>& list = draws[key];
+void NamedKeyPool::Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) const {
+    if (key >= askers.size() || draws[askers[key].value].empty()) authoringError(choices[1], "NamedKeyPool: no key");
+    const Asker& a = askers[key];
+    const std::vector<Draw>& list = draws[a.value];
     const double r = NextRandom() * list.back().upTo;
     const auto it = std::upper_bound(list.begin(), list.end(), r, [](double x, const Draw& d) { return x < d.upTo; });
     const Draw& d = it == list.end() ? list.back() : *it;
-    for (int k = 0; k < 3; ++k) choices[size_t(k + 2)] = entries[d.values[size_t(k)]].text;
+    names = {};
+    for (size_t k = 0; k < 3; ++k) {
+        choices[k + 2] = values[d.values[k]].text;
+        if (a.nameOf[d.values[k]] >= 0) names[k + 2] = a.names[size_t(a.nameOf[d.values[k]])];
+    }
 }
 
-SeriesChoices::SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers)
-    : equivalentOf(equivalent), keptOf(kept), fillers(std::move(fillers)) {}
-
-void SeriesChoices::Make(Visit& v, double equivalent) const {
-    auto& c = v.Choices;
-    if (!pool) {
-        std::vector<std::pair<std::string, double>> keys;
-        for (const SeriesShare& s : SeriesShares()) {
-            const double nce = s.series.NetCostEquivalent();
-            const std::string text = NumberText(equivalentOf(nce));
-            if (DecimalPlaces(text) > 4) continue;
-            keys.push_back({text, s.share * keptOf(nce)});
-        }
-        pool.emplace(keys, fillers);
+Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s) {
+    const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0;
+    double sum = 0;
+    for (int k = 1; k <= s.count; ++k) sum += s.d[size_t(k)] / 100.0;
+    Mistakes m;
+    m.reserve(12);
+    m.emplace_back("the series discounts added (20/10 taken as 30% off)", 1 - sum);
+    m.emplace_back("only the first discount taken", 1 - d1);
+    if (s.count == 2) {
+        m.emplace_back("the first discount taken twice", (1 - d1) * (1 - d1));
+        m.emplace_back("the second discount taken twice", (1 - d2) * (1 - d2));
+        m.emplace_back("the discounts' product added to their sum", 1 - d1 - d2 - d1 * d2);
+        m.emplace_back("the average discount taken twice", (1 - sum / 2) * (1 - sum / 2));
+    } else {
+        const double d3 = s.d[3] / 100.0;
+        m.emplace_back("the third discount left out", (1 - d1) * (1 - d2));
+        m.emplace_back("the second discount left out", (1 - d1) * (1 - d3));
+        m.emplace_back("the first discount left out", (1 - d2) * (1 - d3));
+        m.emplace_back("the first two discounts added", (1 - d1 - d2) * (1 - d3));
+        m.emplace_back("the last two discounts added", (1 - d1) * (1 - d2 - d3));
     }
-    c[1] = NumberText(equivalent);
-    pool->Choose(c);
-    v.ChoiceMistakes = {};
+    AddComplementSlips(
+        m, s, [](double nce) { return nce; }, 1, 0);
+    return m;
+}
+
+SeriesChoices::SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers,
+                             double boost)
+    : equivalentOf(equivalent), keptOf(kept), fillers(std::move(fillers)), boost(boost) {}
+
+void SeriesChoices::Make(Visit& v, const SeriesDiscount& s) const {
+    auto& c = v.Choices;
+    auto same = [](const SeriesDiscount& a, const SeriesDiscount& b) {
+        if (a.count != b.count) return false;
+        for (int k = 1; k <= a.count; ++k)
+            if (a.d[size_t(k)] != b.d[size_t(k)]) return false;
+        return true;
+    };
+    if (!pool) {
+        std::vector<NamedKeyPool::Key> keys;
+        for (const SeriesShare& x : SeriesShares()) {
+            const double nce = x.series.NetCostEquivalent();
+            NamedKeyPool::Key k{NumberText(equivalentOf(nce)), x.share * keptOf(nce), {}};
+            if (DecimalPlaces(k.text) > 4 || k.share <= 0) continue;
+            for (const Mistake& m : NetCostEquivalentMistakes(x.series))
+                if (m.value > 0 && m.value < 1) k.named.push_back({NumberText(equivalentOf(m.value)), m.name});
+            keys.push_back(std::move(k));
+            series.push_back(x.series);
+        }
+        pool.emplace(keys, fillers, boost);
+    }
+    size_t key = 0;
+    while (key < series.size() && !same(series[key], s)) ++key;
+    c[1] = NumberText(equivalentOf(s.NetCostEquivalent()));
+    pool->Choose(key, c, v.ChoiceMistakes);
     v.CorrectChoice = 1;
 }
 
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o) {
+void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOptions o) {
     v.CorrectChoice = 1;
     const bool whole = IsWholeNumber(key);
     // A whole key is as round as its mistakes: rounded to the roundest of

@@ -95,8 +95,8 @@ private:
 // one discount are one family, so that they never stand around the key
 // together.
 const std::string& ComplementSlipName(int k);  // discount k: 1..3
-template <class Answer>
-void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, Answer answer, double weight, int firstFamily) {
+template <class List, class Answer>
+void AddComplementSlips(List& mistakes, const SeriesDiscount& s, Answer answer, double weight, int firstFamily) {
     for (int k = 1; k <= s.count; ++k)
         for (int sign : {-1, 1}) {
             SeriesDiscount slipped = s;
@@ -106,6 +106,39 @@ void AddComplementSlips(Mistakes& mistakes, const SeriesDiscount& s, Answer answ
             mistakes.back().family = firstFamily;
         }
 }
+
+// Mistakes written over a list kept from problem to problem: each one's
+// name takes the room of the name before it at its place, so that once the
+// list has grown a type's mistakes are written without allocating. The list
+// is cut to the mistakes written when the writer goes.
+class MistakeWriter {
+public:
+    explicit MistakeWriter(Mistakes& list) : list(list) {}
+    MistakeWriter(const MistakeWriter&) = delete;
+    MistakeWriter& operator=(const MistakeWriter&) = delete;
+    ~MistakeWriter() { list.erase(list.begin() + std::ptrdiff_t(n), list.end()); }
+    void reserve(size_t) {}
+    // `name`: a string or a string literal, copied into the room there is.
+    template <class Name>
+    Mistake& emplace_back(const Name& name, double value, double weight = 1) {
+        if (n == list.size()) {
+            list.emplace_back(name, value, weight);
+            return list[n++];
+        }
+        Mistake& m = list[n++];
+        m.name = name;
+        m.value = value;
+        m.text.clear();
+        m.weight = weight;
+        m.family = 0;
+        return m;
+    }
+    Mistake& back() { return list[n - 1]; }
+
+private:
+    Mistakes& list;
+    size_t n = 0;
+};
 
 // Every series DrawSeriesDiscount draws, with the share of draws it takes.
 struct SeriesShare {
@@ -118,47 +151,66 @@ const std::vector<SeriesShare>& SeriesShares();
 
 // The values of a type's keys where they are few (net cost equivalents),
 // each with how often it is the key (texts given more than once are one
-// value, their shares added), and the draw of distractors among them:
-// other values of the pool, drawn so that the four choices are as if drawn
-// together and the key then picked among them (a value is as often the key
-// as any other of the four shown with it). Every decimal form among the four
-// is shown at least twice; a form that only one value of the pool has (0.6
-// beside values of two to four places) is paired with one of `fillers`,
-// values of that form that are never keys, at most one to a problem.
-class KeyPool {
+// value, their shares added), and the draw of distractors among them, where
+// they can be this problem's mistakes: each key of the pool lists the
+// values of the pool its problem's mistakes give, by name. The four values
+// shown are drawn as a set, weighted by `boost` for each pair of them of
+// which one is a mistake of the other (so the weighting is alike whichever
+// of them is the key), and the key then as if picked among them: a value is
+// as often the key as any other of the four shown with it, whatever a
+// student reads from their sizes, digits or ranks. Every decimal form among
+// the four is shown at least twice (of numbers); a form that only one value
+// of the pool has (0.6 beside values of two to four places) is paired with
+// one of `fillers`, values of that form that are never keys, at most one to
+// a problem.
+class NamedKeyPool {
 public:
-    KeyPool(const std::vector<std::pair<std::string, double>>& keys, const std::vector<std::string>& fillers);
-    // Choices 2..4 for the key in choice 1, a value of the pool: one draw.
-    void Choose(std::array<std::string, 6>& choices) const;
+    struct Named {
+        std::string text, name;
+    };
+    struct Key {
+        std::string text;
+        double share = 0;          // how often it is the key
+        std::vector<Named> named;  // the pool's values its mistakes give
+    };
+    // `pairForms`: numbers, each decimal form shown twice; false: texts of
+    // one form (dates).
+    NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::string>& fillers, double boost,
+                 bool pairForms = true);
+    // Choices 2..4 and their mistakes' names ("" for another value of the
+    // pool) beside keys[key], shown in choice 1: one draw.
+    void Choose(size_t key, ChoiceTexts& choices, ChoiceNames& names) const;
 
 private:
-    struct Entry {
+    struct Value {
         std::string text;
-        double keyShare = 0;  // how often it is the key
-        double weight = 0;    // how often it is drawn as a distractor
-        int form = 0;         // decimal places
+        double keyShare = 0, weight = 0;
+        int form = 0;
         bool filler = false;
     };
     struct Draw {
         std::array<size_t, 3> values{};
-        double upTo = 0;  // the weights of this draw and those before it
+        double upTo = 0;
     };
-    std::vector<Entry> entries;
-    // Each value the pool can show as the key, by its value key: the last
-    // value of the pool that shows it.
-    std::unordered_map<std::string, size_t> keyIndex;
-    // Of each value, every acceptable draw of three others beside it.
+    struct Asker {
+        size_t value = 0;
+        std::vector<std::string> names;
+        std::vector<int> nameOf;  // of each value: into names, or -1
+    };
+    std::vector<Value> values;
+    std::vector<Asker> askers;
+    std::vector<bool> related;  // values i and j: one a mistake of the other
     std::vector<std::vector<Draw>> draws;
-    bool acceptable(size_t key, const std::array<size_t, 3>& d) const;
+    double boost = 1;
     void listDraws();
 };
 
 // The choices of a series-discount lesson's type 1, which asks for an
 // equivalent of the series: the distractors are the equivalents of other
-// series the problems are drawn with, from a KeyPool built when first asked
-// for. (The keys take a score of values; a mistake's equivalent is seldom
-// one of them, and a student who remembers the keys would pick the one
-// choice among them.)
+// series the problems are drawn with, from a NamedKeyPool built when first
+// asked for, those this series' mistakes give preferred. (The keys take a
+// score of values; a mistake's equivalent that is none of them would be
+// told from the key by a student who remembers the keys.)
 class SeriesChoices {
 public:
     // The equivalent of a series from its net cost equivalent, and the share
@@ -167,14 +219,22 @@ public:
     // is drawn and kept; a problem whose equivalent has more than four
     // decimal places is drawn again, so such a value is none.
     using OfNetCostEquivalent = double (*)(double netCostEquivalent);
-    SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers);
-    void Make(Visit& v, double equivalent) const;
+    SeriesChoices(OfNetCostEquivalent equivalent, OfNetCostEquivalent kept, std::vector<std::string> fillers,
+                  double boost);
+    void Make(Visit& v, const SeriesDiscount& series) const;
 
 private:
     OfNetCostEquivalent equivalentOf, keptOf;
     std::vector<std::string> fillers;
-    mutable std::optional<KeyPool> pool;
+    double boost;
+    mutable std::optional<NamedKeyPool> pool;
+    mutable std::vector<SeriesDiscount> series;  // of each key of the pool
 };
+
+// The net cost equivalents a series gives under the mistakes a student
+// makes on it, by name: the discounts added, one discount's complement off
+// by 0.05, a discount taken twice or left out, and others.
+Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s);
 
 // Distractors from a type's mistakes (each this problem's answer under one
 // mistake), with the key's rank among the four drawn from `rankWeights`
@@ -201,8 +261,9 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
 // (MistakeChoices, the key choice 1), within [low, high]: against a key in
 // whole dollars the mistakes are rounded to whole dollars, against any other
 // key none in whole dollars is drawn (nor spread), so that the key is not the
-// one choice written with or without cents.
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, MistakeOptions o);
+// one choice written with or without cents. The mistakes are rounded in
+// place.
+void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOptions o);
 
 // Where a type's keys lie against where its mistakes lie, over the
 // problems the lesson draws: for each cents ending (00..99) and each band of

@@ -75,14 +75,14 @@ double WholeNetCostShare(double netCostEquivalent) {
 // The net cost on a list price under each mistake a student makes with the
 // series: the list price times the factor the mistake takes for the net cost
 // equivalent.
-Mistakes NetCostMistakes(const SeriesDiscount& s, double L) {
+template <class List>
+void WriteNetCostMistakes(List& mistakes, const SeriesDiscount& s, double L) {
     const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, nce = s.NetCostEquivalent();
     double sum = 0, product = 1;
     for (int k = 1; k <= s.count; ++k) {
         sum += s.d[size_t(k)] / 100.0;
         product *= s.d[size_t(k)] / 100.0;
     }
-    Mistakes mistakes;
     mistakes.reserve(19);
     mistakes.emplace_back("the series discounts added (20/10 taken as 30% off)", L * (1 - sum));
     mistakes.emplace_back("only the first discount taken", L * (1 - d1));
@@ -102,6 +102,11 @@ Mistakes NetCostMistakes(const SeriesDiscount& s, double L) {
     mistakes.emplace_back("the net cost equivalent rounded to two places", L * std::round(100 * nce) / 100);
     AddComplementSlips(
         mistakes, s, [L](double x) { return L * x; }, 3, 10);
+}
+
+Mistakes NetCostMistakes(const SeriesDiscount& s, double L) {
+    Mistakes mistakes;
+    WriteNetCostMistakes(mistakes, s, L);
     return mistakes;
 }
 
@@ -111,9 +116,9 @@ Mistakes NetCostMistakes(const SeriesDiscount& s, double L) {
 void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
         static const SeriesChoices choices([](double nce) { return nce; },
-                                           [](double nce) { return 1 - WholeNetCostShare(nce); },
-                                           {"0.5", "0.7", "0.8"});
-        choices.Make(v, p.netCostEquivalent);
+                                           [](double nce) { return 1 - WholeNetCostShare(nce); }, {"0.5", "0.7", "0.8"},
+                                           30);
+        choices.Make(v, p.series);
         return;
     }
     // Drawn so that the distractors end and lie as the lesson's net costs do.
@@ -124,7 +129,12 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         },
         NetCostMistakes, 500, 5000, 50);
     static PerSeries<Endings> endings;
-    Mistakes mistakes = NetCostMistakes(p.series, p.listPrice);
+    // One list for every problem, written over.
+    static Mistakes mistakes;
+    {
+        MistakeWriter writer(mistakes);
+        WriteNetCostMistakes(writer, p.series, p.listPrice);
+    }
     keys.Weigh(mistakes);
     WeighByEndingsOfSeries(mistakes,
                            endings(p.series,
@@ -139,7 +149,7 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     o.high = p.listPrice - 0.01;
     o.spread.width = 1.25;
     o.noPercentChanges = true;
-    MoneyMistakeChoices(v, p.netCost, std::move(mistakes), std::move(o));
+    MoneyMistakeChoices(v, p.netCost, mistakes, std::move(o));
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

@@ -54,7 +54,8 @@ namespace {
 // The list price from a net cost under each mistake a student makes with the
 // series: the net cost divided by the net cost equivalent a mistake finds,
 // or marked up where the discounts are added back to the net cost.
-Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
+template <class List>
+void WriteListPriceMistakes(List& mistakes, const SeriesDiscount& s, double N) {
     const double d1 = s.d[1] / 100.0, d2 = s.d[2] / 100.0, sde = 1 - s.NetCostEquivalent();
     double sum = 0, product = 1, markedUp = N;
     for (int k = 1; k <= s.count; ++k) {
@@ -62,7 +63,6 @@ Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
         product *= s.d[size_t(k)] / 100.0;
         markedUp *= 1 + s.d[size_t(k)] / 100.0;
     }
-    Mistakes mistakes;
     mistakes.reserve(19);
     mistakes.emplace_back("the series discounts added (20/10 taken as 30% off)", N / (1 - sum));
     mistakes.emplace_back("the single discount equivalent added to the net cost", N * (1 + sde), 0.4);
@@ -79,6 +79,11 @@ Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
     mistakes.emplace_back("the net cost equivalent rounded to two places", N / (std::round(100 * (1 - sde)) / 100));
     AddComplementSlips(
         mistakes, s, [N](double nce) { return N / nce; }, 3, 10);
+}
+
+Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
+    Mistakes mistakes;
+    WriteListPriceMistakes(mistakes, s, N);
     return mistakes;
 }
 
@@ -88,8 +93,8 @@ Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
 void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
         static const SeriesChoices choices([](double nce) { return 1 - nce; }, [](double) { return 1.0; },
-                                           {"0.5", "0.3", "0.2"});
-        choices.Make(v, p.singleDiscountEquivalent);
+                                           {"0.5", "0.3", "0.2"}, 30);
+        choices.Make(v, p.series);
         return;
     }
     // A list price in whole dollars has its mistakes rounded like it; the
@@ -101,7 +106,12 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
             return DecimalPlaces(NumberText(1 - nce)) > 4 ? 0.0 : RoundCents(net / nce);
         },
         ListPriceMistakes, 500, 5000, 10);
-    Mistakes mistakes = ListPriceMistakes(p.series, p.netCost);
+    // One list for every problem, written over.
+    static Mistakes mistakes;
+    {
+        MistakeWriter writer(mistakes);
+        WriteListPriceMistakes(writer, p.series, p.netCost);
+    }
     if (!IsWholeNumber(p.listPrice)) {
         keys.Weigh(mistakes);
         // The endings this series gives list prices first (thirds of a
@@ -119,7 +129,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     o.low = p.netCost + 0.01;
     o.spread.width = 1.25;
     o.noPercentChanges = true;
-    MoneyMistakeChoices(v, p.listPrice, std::move(mistakes), std::move(o));
+    MoneyMistakeChoices(v, p.listPrice, mistakes, std::move(o));
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {

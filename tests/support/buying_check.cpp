@@ -179,6 +179,61 @@ std::set<std::string> SeriesEquivalents(bool single) {
     return out;
 }
 
+std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vector<int>& d, bool single) {
+    // Each value as num / 10^scale.
+    std::map<std::string, std::set<std::string>> m;
+    auto add = [&](const std::string& name, std::int64_t num, int scale) {
+        std::int64_t one = 1;
+        for (int k = 0; k < scale; ++k) one *= 10;
+        if (num <= 0 || num >= one) return;
+        m[name].insert(DecimalText(single ? one - num : num, scale));
+    };
+    auto complements = [](const std::vector<int>& ds) {
+        std::int64_t p = 1;
+        for (int x : ds) p *= 100 - x;
+        return p;
+    };
+    int sum = 0;
+    for (int x : d) sum += x;
+    const int a = d[0], b = d[1];
+    add("the series discounts added (20/10 taken as 30% off)", 100 - sum, 2);
+    add("only the first discount taken", 100 - a, 2);
+    if (d.size() == 2) {
+        add("the first discount taken twice", complements({a, a}), 4);
+        add("the second discount taken twice", complements({b, b}), 4);
+        add("the discounts' product added to their sum", 10000 - 100 * sum - a * b, 4);
+        // (1 - sum / 200)^2 = (200 - sum)^2 / 40000 = (200 - sum)^2 * 25 / 10^6.
+        add("the average discount taken twice", (200 - sum) * (200 - sum) * 25, 6);
+    } else {
+        add("the third discount left out", complements({a, b}), 4);
+        add("the second discount left out", complements({a, d[2]}), 4);
+        add("the first discount left out", complements({b, d[2]}), 4);
+        add("the first two discounts added", complements({a + b, d[2]}), 4);
+        add("the last two discounts added", complements({a, b + d[2]}), 4);
+    }
+    static const char* const which[3] = {"first", "second", "third"};
+    for (size_t k = 0; k < d.size(); ++k)
+        for (int slip : {-5, 5}) {
+            std::vector<int> slipped = d;
+            slipped[k] += slip;
+            if (slipped[k] < 5 || slipped[k] > 25) continue;
+            add(std::string("the complement of the ") + which[k] + " discount off by 0.05", complements(slipped),
+                2 * int(d.size()));
+        }
+    return m;
+}
+
+std::string NamedNotItsMistake(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
+                               const std::map<std::string, std::set<std::string>>& answers) {
+    for (size_t k = 2; k <= 4; ++k) {
+        if (names[k].empty()) continue;
+        const auto it = answers.find(names[k]);
+        if (it == answers.end()) return choices[k] + ": no such mistake \"" + names[k] + "\"";
+        if (!it->second.count(choices[k])) return choices[k] + " is not what \"" + names[k] + "\" gives";
+    }
+    return "";
+}
+
 std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std::set<std::string>& pool,
                            const std::set<std::string>& fillers) {
     int taken = 0;

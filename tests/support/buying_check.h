@@ -45,6 +45,16 @@ std::set<std::string> SeriesEquivalents(bool single);
 // they are.
 std::string NotFromKeyPool(const std::array<std::string, 6>& choices, const std::set<std::string>& pool,
                            const std::set<std::string>& fillers);
+// The equivalent (net cost equivalent; with `single`, single discount
+// equivalent) a series of discounts (percents) gives under each mistake a
+// student makes on it, as written, by the mistake's name: the discounts
+// added, one discount's complement 0.05 high or low, a discount taken twice
+// or left out, and others.
+std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vector<int>& d, bool single);
+// Why a distractor (2..4) named by a mistake (`names`) is not the value that
+// mistake gives (`answers`); "" when each named one is.
+std::string NamedNotItsMistake(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,
+                               const std::map<std::string, std::set<std::string>>& answers);
 // Why distractors 2..4 of an amount are not the answers under the mistakes
 // that name them (`names`, slots 2..4): each a mistake of `answers` (the
 // values its name may give, in dollars) shown within a cent of one of them,

@@ -81,7 +81,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         InvoicesAndTradeDiscounts lesson;
-        int count = 0, maxAttempts = 0, threeDiscounts = 0;
+        int count = 0, maxAttempts = 0, threeDiscounts = 0, named = 0;
         const std::set<std::string> equivalents = SeriesEquivalents(false);
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
@@ -128,12 +128,17 @@ private slots:
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             QCOMPARE(v.CorrectChoice, 1);
-            // Type 1: the equivalents of other series the lesson draws;
+            // Type 1: the equivalents of other series the lesson draws,
+            // each named one this series' equivalent under its mistake;
             // type 2: the net costs under named mistakes, below the list
             // price the statement gives.
-            const std::string fault = type == 1 ? NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.7", "0.8"})
-                                                : NotFromNamedMistakes(v.Choices, v.ChoiceMistakes,
-                                                                       NetCostMistakes(d, double(list) / 100), 0, list);
+            std::string fault = type == 1 ? NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.7", "0.8"})
+                                          : NotFromNamedMistakes(v.Choices, v.ChoiceMistakes,
+                                                                 NetCostMistakes(d, double(list) / 100), 0, list);
+            if (type == 1 && fault.empty()) {
+                fault = NamedNotItsMistake(v.Choices, v.ChoiceMistakes, EquivalentMistakes(d, false));
+                for (size_t k = 2; k <= 4; ++k) named += v.ChoiceMistakes[k].empty() ? 0 : 1;
+            }
             QVERIFY2(fault.empty(), where + ": " + fault.c_str());
 
             const buying::Solution sol = lesson.BuildSolution(type);
@@ -145,6 +150,8 @@ private slots:
         }
         QVERIFY(count > 10000);
         QVERIFY(threeDiscounts > 1000);
+        // Type 1: at least a third of the distractors named by their mistake.
+        if (type == 1) QVERIFY2(named >= count, QByteArray::number(named) + " of " + QByteArray::number(3 * count));
         QVERIFY2(maxAttempts < buying::kMaxRedraws, "a redraw bound was reached");
     }
 

@@ -34,7 +34,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         CashDiscountsOtherDating lesson;
-        int count = 0;
+        int count = 0, named = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -123,15 +123,35 @@ private slots:
                 const QDate discount = receipt.addDays(10), net = discount.addDays(20);
                 correct = DateText(discount) + ",  " + DateText(net);
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text, "Net Payment date: " + DateText(net));
+                // The discount date under each mistake that names one:
+                // the receipt day taken or counted as the first of the 10
+                // days, a discount period of 20 days, ten days counted on
+                // with months of 30 or 31 days.
+                std::map<std::string, QDate> wrong{{"the discount date on the day the goods were received", receipt},
+                                                   {"the day of receipt counted as the first of the 10 days",
+                                                    receipt.addDays(9)},
+                                                   {"the discount period taken as 20 days", receipt.addDays(20)}};
+                for (int length : {30, 31}) {
+                    int m = receipt.month(), d = receipt.day() + 10;
+                    for (; d > length; ++m) d -= length;
+                    if (d <= QDate(2015, m, 1).daysInMonth())
+                        wrong[length == 30 ? "every month taken as 30 days" : "every month taken as 31 days"] =
+                            QDate(2015, m, d);
+                }
                 // Every distractor: both dates for another count of days to
-                // the receipt of the goods (10 to 20).
-                for (int k = 2; k <= 4; ++k) {
-                    const std::string& c = v.Choices[size_t(k)];
+                // the receipt of the goods (10 to 20); a named one, those its
+                // mistake gives.
+                for (size_t k = 2; k <= 4; ++k) {
+                    const std::string& c = v.Choices[k];
                     const size_t comma = c.find(",  ");
                     const QDate d1 = ParseDate(c.substr(0, comma));
                     const qint64 toReceipt = invoice.daysTo(d1) - 10;
                     QVERIFY2(toReceipt != after && toReceipt >= 10 && toReceipt <= 20, where);
                     QCOMPARE(ParseDate(c.substr(comma + 3)), d1.addDays(20));
+                    const std::string& name = v.ChoiceMistakes[k];
+                    if (name.empty()) continue;
+                    ++named;
+                    QVERIFY2(wrong.count(name) && wrong.at(name) == d1, where + ": " + name.c_str());
                 }
                 QCOMPARE(v.requestedAnswerMode.value_or(0), 1);
             } else {
@@ -154,6 +174,9 @@ private slots:
             if (type != 2) QVERIFY(!v.requestedAnswerMode.has_value());
         }
         QVERIFY(count > 8000);
+        // Receipt of goods: a fifth of the distractors or more named by their mistake.
+        if (type == 2)
+            QVERIFY2(5 * named >= 3 * count, QByteArray::number(named) + " of " + QByteArray::number(3 * count));
     }
 
     // Percent 3 on $157 at the end of the month: the discount lines.

@@ -99,7 +99,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         SingleDiscountEquivalents lesson;
-        int count = 0, maxAttempts = 0;
+        int count = 0, maxAttempts = 0, named = 0;
         const std::set<std::string> equivalents = SeriesEquivalents(true);
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
@@ -137,9 +137,12 @@ private slots:
 
             if (type == 1) {
                 QVERIFY2(v.Choices[1] == sde, where + ": " + v.Choices[1].c_str() + " vs " + sde.c_str());
-                // The equivalents of other series the lesson draws.
-                const std::string fault = NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.3", "0.2"});
+                // The equivalents of other series the lesson draws, each
+                // named one this series' equivalent under its mistake.
+                std::string fault = NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.3", "0.2"});
+                if (fault.empty()) fault = NamedNotItsMistake(v.Choices, v.ChoiceMistakes, EquivalentMistakes(d, true));
                 QVERIFY2(fault.empty(), where + ": " + fault.c_str());
+                for (size_t k = 2; k <= 4; ++k) named += v.ChoiceMistakes[k].empty() ? 0 : 1;
             } else {
                 QVERIFY2(v.Choices[1] == MoneyText(list, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(list, false).c_str());
@@ -169,6 +172,8 @@ private slots:
         }
         QVERIFY(count > 10000);
         QVERIFY2(maxAttempts < buying::kMaxRedraws, "a redraw bound was reached");
+        // Type 1: at least a third of the distractors named by their mistake.
+        if (type == 1) QVERIFY2(named >= count, QByteArray::number(named) + " of " + QByteArray::number(3 * count));
     }
 
     void partNumbers_data() {
