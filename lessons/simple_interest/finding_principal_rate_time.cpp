@@ -128,8 +128,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // The answers keep to few values (the principals, rates and times the
     // lesson draws): a choice outside them would stand out at once. The
     // distractors are others of these values, each as often a distractor
-    // as a key; each is named by the mistake that gives it where one does,
-    // else by how far it lies from the key.
+    // as a key; each is named by the mistake that gives it where one does.
     const ProblemShares& kept = KeptShares();
     auto& c = v.Choices;
     std::function<std::string(double)> format;
@@ -147,7 +146,6 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         format = [](double x) { return NumberText(x) + " months"; };
         PoolChoices(c, p.months, kept.months, format);
     }
-    const double key = v.ProblemType == 1 ? p.principal : v.ProblemType == 2 ? p.rate : p.months;
     const Mistakes mistakes = MistakesOf(p, v.ProblemType);
     // Whether a choice shows mistake i's answer: only where the number it
     // shows lies within a cent of the answer can it be written alike (the
@@ -160,6 +158,8 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         if (shown[i].empty()) shown[i] = format(x);
         return shown[i] == choice;
     };
+    // A value no mistake of this problem gives is another problem's answer,
+    // drawn beside the key: a spread choice.
     v.ChoiceMistakes = {};
     for (size_t k = 2; k <= 4; ++k) {
         const double number = ShownNumber(c[k]);
@@ -168,16 +168,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
                 v.ChoiceMistakes[k] = mistakes[i].name;
                 break;
             }
-        if (!v.ChoiceMistakes[k].empty()) continue;
-        const double off = number - key;
-        const double by = std::fabs(off);
-        const std::string how =
-            v.ProblemType == 1 ? FormatMoney(by) + (off > 0 ? " too high" : " too low")
-            : v.ProblemType == 2
-                ? NumberText(by) + (by == 1 ? " point" : " points") + (off > 0 ? " too high" : " too low")
-                : NumberText(by) + (off > 0 ? " months too many" : " months too few");
-        static const char* const what[4] = {"", "principal", "rate", "time"};
-        v.ChoiceMistakes[k] = std::string("a neighbouring ") + what[v.ProblemType] + ", " + how;
+        if (v.ChoiceMistakes[k].empty()) v.ChoiceMistakes[k] = kSpreadChoice;
     }
     v.CorrectChoice = 1;
 }
