@@ -109,6 +109,13 @@ Mistakes FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemTy
 }
 
 namespace {
+// How many sets of choices each type draws, the one showing the most
+// mistakes kept: more draws name more distractors but make the values near
+// the key's mistakes distractors more often than keys (rates: three draws
+// let the last digits with the rank find the key 30.6 % of the time).
+// The times show all four values every time.
+constexpr int kSetDraws[4] = {0, 3, 2, 1};
+
 // The number a choice shows ("$10,500", "8.25%", "9 months").
 double ShownNumber(const std::string& text) {
     std::string digits;
@@ -130,21 +137,21 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // distractors are others of these values, each as often a distractor
     // as a key; each is named by the mistake that gives it where one does.
     const ProblemShares& kept = KeptShares();
-    auto& c = v.Choices;
     std::function<std::string(double)> format;
+    std::function<void(ChoiceTexts&)> draw;
+    Shares alike;
     if (v.ProblemType == 1) {
         format = [](double x) { return FormatMoney(x); };
-        selling::EvenPoolChoices(c, p.principal, kept.principal, format);
+        draw = [&](ChoiceTexts& c) { selling::EvenPoolChoices(c, p.principal, kept.principal, format); };
     } else if (v.ProblemType == 2) {
         // Rates written alike: whole, half or quarter percents as the key.
         format = [](double x) { return NumberText(x) + "%"; };
-        Shares alike;
         for (const auto& r : kept.rate)
             if (selling::CentsShape(r.first) == selling::CentsShape(p.rate)) alike.push_back(r);
-        selling::EvenPoolChoices(c, p.rate, alike, format);
+        draw = [&](ChoiceTexts& c) { selling::EvenPoolChoices(c, p.rate, alike, format); };
     } else {
         format = [](double x) { return NumberText(x) + " months"; };
-        PoolChoices(c, p.months, kept.months, format);
+        draw = [&](ChoiceTexts& c) { PoolChoices(c, p.months, kept.months, format); };
     }
     const Mistakes mistakes = MistakesOf(p, v.ProblemType);
     // Whether a choice shows mistake i's answer: only where the number it
@@ -158,17 +165,37 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         if (shown[i].empty()) shown[i] = format(x);
         return shown[i] == choice;
     };
-    // A value no mistake of this problem gives is another problem's answer,
-    // drawn beside the key: a spread choice.
-    v.ChoiceMistakes = {};
-    for (size_t k = 2; k <= 4; ++k) {
-        const double number = ShownNumber(c[k]);
-        for (size_t i = 0; i < mistakes.size(); ++i)
-            if (shows(i, c[k], number)) {
-                v.ChoiceMistakes[k] = mistakes[i].name;
-                break;
-            }
-        if (v.ChoiceMistakes[k].empty()) v.ChoiceMistakes[k] = kSpreadChoice;
+    // Each distractor named by the mistake that gives it; a value no
+    // mistake of this problem gives is another problem's answer, drawn
+    // beside the key: a spread choice. The number named.
+    auto name = [&](const ChoiceTexts& c, ChoiceNames& names) {
+        names = {};
+        int named = 0;
+        for (size_t k = 2; k <= 4; ++k) {
+            const double number = ShownNumber(c[k]);
+            for (size_t i = 0; i < mistakes.size() && names[k].empty(); ++i)
+                if (shows(i, c[k], number)) names[k] = mistakes[i].name;
+            if (names[k].empty())
+                names[k] = kSpreadChoice;
+            else
+                ++named;
+        }
+        return named;
+    };
+    draw(v.Choices);
+    int named = name(v.Choices, v.ChoiceMistakes);
+    // Where a mistake gives one of the values, a set that shows it is
+    // preferred, within a few draws of the set.
+    ChoiceTexts other;
+    ChoiceNames otherNames;
+    for (int tries = 1; tries < kSetDraws[v.ProblemType]; ++tries) {
+        draw(other);
+        const int n = name(other, otherNames);
+        if (n > named) {
+            named = n;
+            v.Choices = other;
+            v.ChoiceMistakes = otherNames;
+        }
     }
     v.CorrectChoice = 1;
 }
