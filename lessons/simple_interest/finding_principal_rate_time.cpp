@@ -185,10 +185,22 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     draw(v.Choices);
     int named = name(v.Choices, v.ChoiceMistakes);
     // Where a mistake gives one of the values, a set that shows it is
-    // preferred, within a few draws of the set.
+    // preferred, within a few draws of the set. No set shows more of them
+    // than the values of the pool the mistakes give (nor than three): once
+    // a set shows that many, no later draw could replace it.
+    const Shares& pool = v.ProblemType == 1 ? kept.principal : alike;
+    const double key = v.ProblemType == 1 ? p.principal : p.rate;
+    std::vector<double> reachable;
+    if (v.ProblemType != 3)
+        for (const Mistake& m : mistakes)
+            for (const auto& [value, share] : pool)
+                if (share > 0 && value != key && std::fabs(value - m.value) < 1e-9 &&
+                    std::find(reachable.begin(), reachable.end(), value) == reachable.end())
+                    reachable.push_back(value);
+    const int most = std::min(3, int(reachable.size()));
     ChoiceTexts other;
     ChoiceNames otherNames;
-    for (int tries = 1; tries < kSetDraws[v.ProblemType]; ++tries) {
+    for (int tries = 1; tries < kSetDraws[v.ProblemType] && named < most; ++tries) {
         draw(other);
         const int n = name(other, otherNames);
         if (n > named) {
