@@ -109,6 +109,13 @@ Mistakes FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemTy
 }
 
 namespace {
+// How many sets of choices each type draws, the one showing the most
+// mistakes kept: more draws name more distractors but make the values near
+// the key's mistakes distractors more often than keys (rates: three draws
+// let the last digits with the rank find the key 30.6 % of the time).
+// The times show all four values every time.
+constexpr int kSetDraws[4] = {0, 3, 2, 1};
+
 // The number a choice shows ("$10,500", "8.25%", "9 months").
 double ShownNumber(const std::string& text) {
     std::string digits;
@@ -128,26 +135,24 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // The answers keep to few values (the principals, rates and times the
     // lesson draws): a choice outside them would stand out at once. The
     // distractors are others of these values, each as often a distractor
-    // as a key; each is named by the mistake that gives it where one does,
-    // else by how far it lies from the key.
+    // as a key; each is named by the mistake that gives it where one does.
     const ProblemShares& kept = KeptShares();
-    auto& c = v.Choices;
     std::function<std::string(double)> format;
+    std::function<void(ChoiceTexts&)> draw;
+    Shares alike;
     if (v.ProblemType == 1) {
         format = [](double x) { return FormatMoney(x); };
-        selling::EvenPoolChoices(c, p.principal, kept.principal, format);
+        draw = [&](ChoiceTexts& c) { selling::EvenPoolChoices(c, p.principal, kept.principal, format); };
     } else if (v.ProblemType == 2) {
         // Rates written alike: whole, half or quarter percents as the key.
         format = [](double x) { return NumberText(x) + "%"; };
-        Shares alike;
         for (const auto& r : kept.rate)
             if (selling::CentsShape(r.first) == selling::CentsShape(p.rate)) alike.push_back(r);
-        selling::EvenPoolChoices(c, p.rate, alike, format);
+        draw = [&](ChoiceTexts& c) { selling::EvenPoolChoices(c, p.rate, alike, format); };
     } else {
         format = [](double x) { return NumberText(x) + " months"; };
-        PoolChoices(c, p.months, kept.months, format);
+        draw = [&](ChoiceTexts& c) { PoolChoices(c, p.months, kept.months, format); };
     }
-    const double key = v.ProblemType == 1 ? p.principal : v.ProblemType == 2 ? p.rate : p.months;
     const Mistakes mistakes = MistakesOf(p, v.ProblemType);
     // Whether a choice shows mistake i's answer: only where the number it
     // shows lies within a cent of the answer can it be written alike (the
@@ -160,24 +165,49 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         if (shown[i].empty()) shown[i] = format(x);
         return shown[i] == choice;
     };
-    v.ChoiceMistakes = {};
-    for (size_t k = 2; k <= 4; ++k) {
-        const double number = ShownNumber(c[k]);
-        for (size_t i = 0; i < mistakes.size(); ++i)
-            if (shows(i, c[k], number)) {
-                v.ChoiceMistakes[k] = mistakes[i].name;
-                break;
-            }
-        if (!v.ChoiceMistakes[k].empty()) continue;
-        const double off = number - key;
-        const double by = std::fabs(off);
-        const std::string how =
-            v.ProblemType == 1 ? FormatMoney(by) + (off > 0 ? " too high" : " too low")
-            : v.ProblemType == 2
-                ? NumberText(by) + (by == 1 ? " point" : " points") + (off > 0 ? " too high" : " too low")
-                : NumberText(by) + (off > 0 ? " months too many" : " months too few");
-        static const char* const what[4] = {"", "principal", "rate", "time"};
-        v.ChoiceMistakes[k] = std::string("a neighbouring ") + what[v.ProblemType] + ", " + how;
+    // Each distractor named by the mistake that gives it; a value no
+    // mistake of this problem gives is another problem's answer, drawn
+    // beside the key: a spread choice. The number named.
+    auto name = [&](const ChoiceTexts& c, ChoiceNames& names) {
+        names = {};
+        int named = 0;
+        for (size_t k = 2; k <= 4; ++k) {
+            const double number = ShownNumber(c[k]);
+            for (size_t i = 0; i < mistakes.size() && names[k].empty(); ++i)
+                if (shows(i, c[k], number)) names[k] = mistakes[i].name;
+            if (names[k].empty())
+                names[k] = kSpreadChoice;
+            else
+                ++named;
+        }
+        return named;
+    };
+    draw(v.Choices);
+    int named = name(v.Choices, v.ChoiceMistakes);
+    // Where a mistake gives one of the values, a set that shows it is
+    // preferred, within a few draws of the set. No set shows more of them
+    // than the values of the pool the mistakes give (nor than three): once
+    // a set shows that many, no later draw could replace it.
+    const Shares& pool = v.ProblemType == 1 ? kept.principal : alike;
+    const double key = v.ProblemType == 1 ? p.principal : p.rate;
+    std::vector<double> reachable;
+    if (v.ProblemType != 3)
+        for (const Mistake& m : mistakes)
+            for (const auto& [value, share] : pool)
+                if (share > 0 && value != key && std::fabs(value - m.value) < 1e-9 &&
+                    std::find(reachable.begin(), reachable.end(), value) == reachable.end())
+                    reachable.push_back(value);
+    const int most = std::min(3, int(reachable.size()));
+    ChoiceTexts other;
+    ChoiceNames otherNames;
+    for (int tries = 1; tries < kSetDraws[v.ProblemType] && named < most; ++tries) {
+        draw(other);
+        const int n = name(other, otherNames);
+        if (n > named) {
+            named = n;
+            v.Choices = other;
+            v.ChoiceMistakes = otherNames;
+        }
     }
     v.CorrectChoice = 1;
 }

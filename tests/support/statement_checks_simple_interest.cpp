@@ -48,8 +48,7 @@ void AddSimpleInterest(Checks& checks) {
                 return "no months";
             if (buyingcheck::ParseScaled(choice.substr(0, choice.size() - unit.size()), 2) <= 0) return "no time";
             return "";
-        },
-        true};
+        }};
     checks["SIMPLE DISCOUNT NOTES"] = {[](const LessonContent& lesson, const Visit& v,
                                           const std::string& choice) -> std::string {
                                            const auto& p = dynamic_cast<const SimpleDiscountNotes&>(lesson).p;

@@ -110,12 +110,10 @@ private slots:
             }
             // Each distractor is named by the mistake that gives its value,
             // worked again here (principals in dollars, rates in hundredths
-            // of a percent, times in hundredths of a month), or else by how
-            // far it lies from the key.
+            // of a percent, times in hundredths of a month), or else as a
+            // spread value.
             const double I = double(interest), P = double(principal), R = double(rate), m = double(months);
             std::map<std::string, double> mistakes;
-            std::int64_t keyValue = 0;
-            std::string what, unit;
             if (type == 1) {
                 mistakes = {{"the time left out (the interest taken for one year)", I * 10000 / R},
                             {"the months as tenths of a year (9 months as 0.9 year)", I * 100000 / (R * m)},
@@ -123,19 +121,16 @@ private slots:
                             {"the months as 30-day months over a 365-day year", I * 10000 * 365 / (R * 30 * m)},
                             {"the interest added to the principal", P + I},
                             {"the interest taken from the principal", P - I}};
-                keyValue = principal, what = "principal";
             } else if (type == 2) {
                 mistakes = {{"the time left out (the interest taken for one year)", I * 10000 / P},
                             {"the months as tenths of a year (9 months as 0.9 year)", I * 100000 / (P * m)},
                             {"the time fraction upside down", I * 10000 * m / (P * 12)},
                             {"the months as 30-day months over a 365-day year", I * 10000 * 365 / (P * 30 * m)}};
-                keyValue = rate, what = "rate";
             } else {
                 const double years = I * 10000 / (P * R);
                 mistakes = {{"the years read as tenths (1.5 years as 15 months)", 1000 * years},
                             {"the formula upside down (PR / I)", 1200 / years},
                             {"the years taken for months", 100 * years}};
-                keyValue = months * 100, what = "time";
             }
             for (int k = 2; k <= 4; ++k) {
                 const std::string& c = v.Choices[size_t(k)];
@@ -148,14 +143,11 @@ private slots:
                     QVERIFY2(std::llround(known->second) == x, where + ": " + c.c_str() + " for " + name.c_str());
                     continue;
                 }
-                const std::string prefix = "a neighbouring " + what + ", ";
-                QVERIFY2(name.compare(0, prefix.size(), prefix) == 0,
-                         where + ": " + c.c_str() + " named " + name.c_str());
-                const std::string by = name.substr(prefix.size());
-                const std::int64_t off = type == 1 ? ParseCents(by.substr(0, by.find(' '))) / 100
-                                                   : ParseScaled(by.substr(0, by.find(' ')), 2);
-                const bool high = by.find(type == 3 ? "too many" : "too high") != std::string::npos;
-                QVERIFY2(off == std::llabs(x - keyValue) && high == (x > keyValue), where + ": " + name.c_str());
+                // Any other value is another problem's answer, spread beside
+                // the key: no mistake of this problem gives it.
+                QVERIFY2(name == "spread", where + ": " + c.c_str() + " named " + name.c_str());
+                for (const auto& [mistake, value] : mistakes)
+                    QVERIFY2(std::llround(value) != x, where + ": " + c.c_str() + " is " + mistake.c_str());
             }
             if (type == 3) {
                 std::set<std::string> shown(v.Choices.begin() + 1, v.Choices.begin() + 5);
