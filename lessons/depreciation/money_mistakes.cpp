@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/text/helpers.h"
+#include "engine/text/valuekeys.h"
+#include "platform/authoring.h"
 #include "runner/random.h"
 
 namespace depreciation {
@@ -87,6 +89,176 @@ bool KeyAloneRelated(const std::array<double, 4>& x) {
     return false;
 }
 
+// MistakeChoices (the key's rank drawn) where the key and every mistake are
+// whole numbers of dollars written by FormatMoney: the same draws and the
+// same choices, with amounts compared as whole dollars and only the choices
+// shown written out. A type draws its set several times over, and the
+// mistakes are sorted to their sides once for all of them.
+class WholeDollarChoices {
+public:
+    WholeDollarChoices(double key, const Mistakes& mistakes, const std::vector<double>& avoided,
+                       const MistakeOptions& o)
+        : key_(key), mistakes_(mistakes), o_(o) {
+        const ChoiceSpread& s = o.spread;
+        usable_ = o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
+                  s.scale == ChoiceSpread::Scale::Ratio && key > 0 && key < 1e12 && IsWholeNumber(key) &&
+                  o.keyText == FormatMoney(key) && !s.keepStep && s.step >= 1;
+        if (!usable_) return;
+        step_ = s.step;
+        fromKey_ = s.stepFromKey;
+        low_ = std::max(o.low, s.low);
+        high_ = std::min(o.high, s.high);
+        baseShut_.push_back(RoundHalfAway(key));
+        for (double a : avoided) {
+            if (!IsWholeNumber(a)) usable_ = false;
+            baseShut_.push_back(RoundHalfAway(a));
+        }
+        const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+        for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
+            const Mistake& m = mistakes[at];
+            if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
+            if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
+            if (std::fabs(m.value - key) <= tolerance) continue;
+            if (o.band > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
+            if (!m.text.empty() || !IsWholeNumber(m.value) || m.value >= 1e12) {
+                usable_ = false;
+                break;
+            }
+            const long long shown = RoundHalfAway(m.value);
+            if (std::find(baseShut_.begin(), baseShut_.end(), shown) != baseShut_.end()) continue;
+            auto& side = sides_[m.value < key ? 0 : 1];
+            auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
+            if (same != side.end()) {
+                same->weight += m.weight;
+                continue;
+            }
+            side.push_back({m.value, shown, at, m.weight, m.family});
+        }
+    }
+
+    bool usable() const { return usable_; }
+
+    // One set: choice 1 the key, 2 to 4 the distractors, each named.
+    void draw(ChoiceTexts& choices, ChoiceNames& names) {
+        names = {};
+        choices[1] = o_.keyText;
+        std::array<std::vector<Candidate>, 2> sides = sides_;
+        shut_ = baseShut_;
+        int filled = 1;
+        auto put = [&](std::string text, const std::string& name) {
+            ++filled;
+            choices[size_t(filled)] = std::move(text);
+            names[size_t(filled)] = name;
+        };
+        const int rank = std::min(3, int(NextRandom() * 4));
+        const std::array<int, 2> need{rank, 3 - rank};
+        std::array<std::vector<Candidate>, 2> picked;
+        auto pickMistakes = [&](int side, int count) {
+            auto& left = sides[size_t(side)];
+            while (count-- > 0 && !left.empty()) {
+                size_t pick = 0;
+                if (left.size() > 1) {
+                    // As the builder draws by weight (one draw).
+                    double total = 0;
+                    for (const Candidate& c : left) total += c.weight;
+                    double r = NextRandom() * total;
+                    while (pick + 1 < left.size() && r >= left[pick].weight) r -= left[pick++].weight;
+                }
+                const int family = left[pick].family;
+                picked[size_t(side)].push_back(left[pick]);
+                left.erase(left.begin() + std::ptrdiff_t(pick));
+                if (family != 0)
+                    for (auto& s : sides) std::erase_if(s, [&](const Candidate& c) { return c.family == family; });
+            }
+        };
+        auto putMistake = [&](const Candidate& c) {
+            shut_.push_back(c.shown);
+            put(FormatMoney(c.value), mistakes_[c.at].name);
+        };
+        for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
+        for (int side : {0, 1})
+            for (const Candidate& c : picked[size_t(side)]) putMistake(c);
+        std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
+        for (int round = 0; round < 2 && filled < 4; ++round)
+            for (int side : {0, 1}) {
+                const int other = 1 - side;
+                while (missing[size_t(side)] > 0) {
+                    std::string text = spread(side == 0 ? -1 : 1);
+                    if (text.empty()) {
+                        const size_t had = picked[size_t(other)].size();
+                        pickMistakes(other, missing[size_t(side)]);
+                        for (size_t k = had; k < picked[size_t(other)].size(); ++k) {
+                            putMistake(picked[size_t(other)][k]);
+                            --missing[size_t(side)];
+                        }
+                        missing[size_t(other)] += missing[size_t(side)];
+                        missing[size_t(side)] = 0;
+                        break;
+                    }
+                    put(std::move(text), kSpreadChoice);
+                    --missing[size_t(side)];
+                }
+            }
+        if (filled < 4) plat::authoringError("", "MistakeChoices: no room for a distractor");
+    }
+
+private:
+    struct Candidate {
+        double value;
+        long long shown;  // whole dollars
+        size_t at;
+        double weight;
+        int family;
+    };
+
+    long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
+    double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
+
+    // A spread value on the side `sign` (-1 below, +1 above), as the
+    // builder draws it; empty where the side has no room.
+    std::string spread(int sign) {
+        const ChoiceSpread& s = o_.spread;
+        for (int d = 0; d < kDrawsPerValue; ++d) {
+            const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
+            const double x = key_ * std::pow(std::max(s.width, 1.0 + 1e-9), sign * u);
+            std::string text = take(indexOf(x), sign);
+            if (!text.empty()) return text;
+        }
+        const long long k = indexOf(key_);
+        for (long long d = 1; d <= 100000; ++d) {
+            std::string text = take(k + sign * d, sign);
+            if (!text.empty()) return text;
+            if (sign < 0 && valueOf(k - d) <= std::max(low_, 0.0)) break;
+            if (sign > 0 && valueOf(k + d) > high_) break;
+        }
+        return {};
+    }
+
+    std::string take(long long i, int sign) {
+        const double v = valueOf(i);
+        const double tolerance = step_ * 1e-6;
+        if (sign * (v - key_) <= tolerance || v <= tolerance) return {};
+        if (v < low_ - tolerance || v > high_ + tolerance) return {};
+        if (o_.spread.keyCanBe && !o_.spread.keyCanBe(v)) return {};
+        long long cents = 0;
+        // Written like the key: whole dollars.
+        if (!WrittenInCents(v, cents) || cents % 100 != 0) return {};
+        const long long shown = cents / 100;
+        if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
+        shut_.push_back(shown);
+        return FormatMoney(v);
+    }
+
+    static constexpr int kDrawsPerValue = 200;
+    double key_;
+    const Mistakes& mistakes_;
+    const MistakeOptions& o_;
+    bool usable_ = false, fromKey_ = false;
+    double step_ = 1, low_ = 0, high_ = 1e300;
+    std::vector<long long> baseShut_, shut_;
+    std::array<std::vector<Candidate>, 2> sides_;
+};
+
 }  // namespace
 
 void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const MoneyRules& rules) {
@@ -166,9 +338,13 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     // middle choice nearest the midrange, related to the others by whole
     // percent changes) is drawn again now and then, so that the key does
     // so no more often than another choice.
+    WholeDollarChoices whole(key, mistakes, avoided, o);
     for (int attempt = 0;; ++attempt) {
         for (size_t c = 2; c <= 4; ++c) v.Choices[c].clear();
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
+        if (whole.usable())
+            whole.draw(v.Choices, v.ChoiceMistakes);
+        else
+            MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
         if (attempt == rules.redraws) break;
         const std::array<double, 4> x = Amounts(v.Choices);
         // A test that could not raise the chance is not worked.
