@@ -98,7 +98,7 @@ bool KeyAloneRelated(const std::array<double, 4>& x) {
 // (the set's own values are never drawn twice here).
 class WholeDollarChoices {
 public:
-    WholeDollarChoices(double key, const Mistakes& mistakes, const std::vector<double>& avoided,
+    WholeDollarChoices(double key, const NamedAmounts& mistakes, const std::vector<double>& avoided,
                        const MistakeOptions& o, const std::function<bool(double)>& canBe)
         : key_(key), mistakes_(mistakes), o_(o), canBe_(canBe) {
         const ChoiceSpread& s = o.spread;
@@ -118,12 +118,12 @@ public:
         }
         const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
         for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
-            const Mistake& m = mistakes[at];
+            const NamedAmount& m = mistakes[at];
             if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
             if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
             if (std::fabs(m.value - key) <= tolerance) continue;
             if (o.band > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-            if (!m.text.empty() || !IsWholeNumber(m.value) || m.value >= 1e12) {
+            if (!IsWholeNumber(m.value) || m.value >= 1e12) {
                 usable_ = false;
                 break;
             }
@@ -193,7 +193,8 @@ public:
         choices[1] = o_.keyText;
         for (size_t c = 1; c < 4; ++c) {
             choices[c + 1] = FormatMoney(amounts_[c]);
-            names[c + 1] = mistakeOf_[c] == kSpread ? kSpreadChoice : mistakes_[size_t(mistakeOf_[c])].name;
+            names[c + 1] =
+                mistakeOf_[c] == kSpread ? kSpreadChoice : std::string(mistakes_[size_t(mistakeOf_[c])].name);
         }
     }
 
@@ -277,7 +278,7 @@ private:
 
     static constexpr int kDrawsPerValue = 200;
     double key_;
-    const Mistakes& mistakes_;
+    const NamedAmounts& mistakes_;
     const MistakeOptions& o_;
     const std::function<bool(double)>& canBe_;
     bool usable_ = false, fromKey_ = false;
@@ -315,18 +316,20 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
                (rules.band > 0 && key > 0 && (m.value > key * rules.band || m.value < key / rules.band)) ||
                std::find(avoided.begin(), avoided.end(), m.value) != avoided.end();
     });
-    Mistakes mistakes;
-    mistakes.reserve(amounts.size());
-    for (const NamedAmount& m : amounts)
-        mistakes.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
-    if (rules.typical > 0) WeighByRatioDistance(mistakes, rules.typical, rules.scale);
+    // Weighed by distance from the typical key as WeighByRatioDistance
+    // weighs.
+    if (rules.typical > 0)
+        for (NamedAmount& m : amounts) {
+            const double d = std::log(m.value / rules.typical) / rules.scale;
+            m.weight = m.weight / (1 + d * d);
+        }
     // Mistakes of one amount show one choice: the first takes the weights of
     // the others, as MistakeChoices would merge them at every draw.
-    for (size_t i = 0; i < mistakes.size(); ++i)
-        for (size_t j = i + 1; j < mistakes.size();)
-            if (mistakes[j].value == mistakes[i].value) {
-                mistakes[i].weight += mistakes[j].weight;
-                mistakes.erase(mistakes.begin() + std::ptrdiff_t(j));
+    for (size_t i = 0; i < amounts.size(); ++i)
+        for (size_t j = i + 1; j < amounts.size();)
+            if (amounts[j].value == amounts[i].value) {
+                amounts[i].weight += amounts[j].weight;
+                amounts.erase(amounts.begin() + std::ptrdiff_t(j));
             } else {
                 ++j;
             }
@@ -381,7 +384,7 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
         if (rules.redrawRelated > redraw && KeyAloneRelated(x)) redraw = rules.redrawRelated;
         return redraw > 0 && NextRandom() < redraw;
     };
-    WholeDollarChoices whole(key, mistakes, avoided, o, spreadRule);
+    WholeDollarChoices whole(key, amounts, avoided, o, spreadRule);
     if (whole.usable()) {
         for (int attempt = 0;; ++attempt) {
             whole.draw();
@@ -390,6 +393,10 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
         whole.write(v.Choices, v.ChoiceMistakes);
         return;
     }
+    Mistakes mistakes;
+    mistakes.reserve(amounts.size());
+    for (const NamedAmount& m : amounts)
+        mistakes.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
     for (int attempt = 0;; ++attempt) {
         for (size_t c = 2; c <= 4; ++c) v.Choices[c].clear();
         MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
