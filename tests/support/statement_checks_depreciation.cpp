@@ -58,7 +58,7 @@ void AddDepreciation(Checks& checks) {
                                                 if (v.ProblemType == 1) return RateCheck(choice);
                                                 return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
                                             },
-                                            false};
+                                            true};
     checks["DECLINING-BALANCE METHOD"] = {[](const LessonContent& lesson, const Visit& v,
                                              const std::string& choice) -> std::string {
                                               const auto& p =
