@@ -163,10 +163,10 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
         std::string name;
     };
     std::vector<Choice> set{{answer(L, otherYear, S), yearName}};
-    // Another life of the lesson, each of the three alike. The second and
-    // third years of lives of 4 and 5 years take one fraction each (2/10 and
-    // 3/15): a year's depreciation pairs each of those lives with 6 or 7
-    // years only, half the time each.
+    // Another life of the lesson, each of the three alike. The third year
+    // of a life of 4 years and of one of 5 take one fraction (2/10 is
+    // 3/15): a year's depreciation pairs each of those two lives with 6 or
+    // 7 years only, and 6 or 7 with 4 or 5, half the time each.
     const double u = NextRandom();
     int other = 0;
     if (p.type == 2) {
