@@ -79,9 +79,12 @@ bool KeyAloneRelated(const std::array<double, 4>& x) {
     for (double per : {100.0, 200.0})
         for (bool fromKey : {false, true}) {
             std::array<int, 4> count{};
-            for (size_t c = 0; c < 4; ++c)
+            for (size_t c = 0; c < 4; ++c) {
                 for (size_t o = 0; o < 4; ++o)
                     if (o != c && (fromKey ? ChangedBy(x[c], x[o], per) : ChangedBy(x[o], x[c], per))) ++count[c];
+                // A key related to none is not alone: the others need no count.
+                if (count[0] == 0) break;
+            }
             bool alone = count[0] > 0;
             for (size_t c = 1; c < 4; ++c) alone = alone && count[c] <= count[0];
             if (alone) return true;
@@ -117,6 +120,7 @@ public:
             baseShut_.push_back(RoundHalfAway(a));
         }
         const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+        for (auto& side : sides_) side.reserve(mistakes.size());
         for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
             const NamedAmount& m = mistakes[at];
             if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
