@@ -1,5 +1,6 @@
 #include "lessons/depreciation/straight_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -8,6 +9,7 @@
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/money_mistakes.h"
+#include "platform/authoring.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -147,49 +149,59 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
     enum Family { kYears = 1, kTwoYears, kLives, kRate, kSalvage };
     const double costYear = C / L;  // the salvage value not subtracted
     const double shorter = (C - S) / (L - 1), longer = (C - S) / (L + 1);
-    // The lives beside this one in the table of lives (none past its ends).
-    double tableShorter = 0, tableLonger = 0;
-    for (int i = 1; i <= 6; ++i)
-        if (UsefulLives()[size_t(i)] == p.life) {
-            tableShorter = i > 1 ? UsefulLives()[size_t(i - 1)] : 0;
-            tableLonger = i < 6 ? UsefulLives()[size_t(i + 1)] : 0;
-        }
     const double rateRounded = (C - S) * std::round(100 / L) / 100, rateCut = (C - S) * std::floor(100 / L) / 100;
     switch (p.type) {
         case 2: {
-            MoneyRules rules;
-            rules.high = C - S;
-            rules.typical = 1600;
-            // Where mistakes are too few: the annual amounts of other costs
-            // the problem could have drawn.
-            rules.step = 500 / std::gcd(500, p.life);
-            rules.keyCanBe = [this](double annual) {
-                const double cost = annual * p.life + p.salvage;
-                return cost >= kDrawnCosts.least && cost <= kDrawnCosts.most && IsWholeNumber(cost / 500);
+            // The annual depreciation at the rates of other lives of the
+            // table (the slips of the rate question), where that life gives a
+            // whole amount as a key does: each such problem about this asset
+            // is drawn as often, so three of them drawn alike beside the key
+            // are the same set whichever of the four was drawn.
+            std::array<int, 6> others{};
+            size_t count = 0;
+            for (int i = 1; i <= 6; ++i)
+                if (UsefulLives()[size_t(i)] != p.life && IsWholeNumber((C - S) / UsefulLives()[size_t(i)]))
+                    others[count++] = i;
+            v.CorrectChoice = 1;
+            v.ChoiceMistakes = {};
+            v.Choices[1] = FormatMoney(A);
+            std::vector<double> shown{A};
+            size_t c = 2;
+            auto put = [&](double value, const std::string& name) {
+                if (c > 4 || !(value >= 1 && value <= C - S) || !IsWholeNumber(value) ||
+                    std::find(shown.begin(), shown.end(), value) != shown.end())
+                    return;
+                shown.push_back(value);
+                v.Choices[c] = FormatMoney(value);
+                v.ChoiceMistakes[c] = name;
+                ++c;
             };
-            rules.scale = 0.4;
-            rules.band = 2;
-            rules.redrawNearest = 0.8;
-            rules.redrawMiddle = 0.6;
-            rules.redrawRelated = 0.5;
-            rules.redraws = 6;
-            MoneyMistakeChoices(
-                v, A,
-                {InFamily(kSalvage, {"the salvage value not subtracted", costYear}),
-                 {"the salvage value added to the cost", (C + S) / L},
-                 InFamily(kSalvage, {"the salvage value subtracted twice", (C - 2 * S) / L}),
-                 {"half the salvage value subtracted", (C - S / 2) / L, 0.5},
-                 {"the salvage value divided by the life", S / L},
-                 {"the salvage value subtracted after dividing", costYear - S},
-                 {"the first year of double-declining balance", 2 * C / L},
-                 {"the first year of sum-of-the-years digits", 2 * (C - S) / (L + 1)},
-                 InFamily(kLives, {"divided by one year less than the life", shorter}),
-                 InFamily(kLives, {"divided by one year more than the life", longer}),
-                 InFamily(kLives, {"the rate of the next shorter life in the table", (C - S) / tableShorter}),
-                 InFamily(kLives, {"the rate of the next longer life in the table", (C - S) / tableLonger}),
-                 InFamily(kRate, {"the rate rounded to a whole percent", rateRounded}),
-                 InFamily(kRate, {"the rate cut to a whole percent", rateCut})},
-                rules);
+            for (size_t taken = 0; taken < 3 && taken < count; ++taken) {
+                const size_t pick = taken + std::min(count - taken - 1, size_t(NextRandom() * double(count - taken)));
+                std::swap(others[taken], others[pick]);
+                put((C - S) / UsefulLives()[size_t(others[taken])], RateMistakeName(p.life, others[taken]));
+            }
+            // Where only three lives give a whole amount (5, 10 and 20
+            // years), one of the three drawn alike, the key's included,
+            // worked with the salvage value left out (with none, the book
+            // value after a year at its rate): the same set again whichever
+            // of the three problems was drawn.
+            if (c <= 4) {
+                std::array<int, 3> lives{};
+                size_t n = 0;
+                for (int i = 1; i <= 6; ++i)
+                    if (IsWholeNumber((C - S) / UsefulLives()[size_t(i)])) lives[n++ % 3] = i;
+                const int i = lives[std::min(n - 1, size_t(NextRandom() * double(n)))];
+                const double other = UsefulLives()[size_t(i)];
+                const bool own = other == L;
+                if (S > 0)
+                    put(C / other, own ? std::string("the salvage value not subtracted")
+                                       : RateMistakeName(p.life, i) + ", and the salvage value not subtracted");
+                else
+                    put(C - C / other, own ? std::string("the book value after one year")
+                                           : "the book value after one year, with " + RateMistakeName(p.life, i));
+            }
+            if (c <= 4) plat::authoringError("", "StraightLine: too few distractors");
             return;
         }
         case 3: {

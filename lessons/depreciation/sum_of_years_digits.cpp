@@ -7,6 +7,7 @@
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
+#include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
@@ -135,9 +136,73 @@ void SumOfYearsDigitsDepreciation::MakeChoices(Visit& v) {
                         v.ChoiceMistakes[c] = FractionMistake(L, k, life, year);
         return;
     }
-    CostChoices(
-        v, p.cost, kDrawnCosts, p.salvage, kCostWindow, [this](double cost) { return AnswerForCost(*this, cost); },
-        ScheduleBounds(p.type, p.cost, p.salvage));
+    MoneyChoices(v);
+}
+
+void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
+    // The answers of the lesson's neighbouring problems about this asset:
+    // the other year asked (2 or 3), another life (4 to 7 years), and both.
+    // Each such set of four is shown as often whichever of its problems was
+    // drawn, so the key is any of them alike.
+    const int L = p.life, k = p.k;
+    const double C = p.cost, S = p.salvage;
+    auto answer = [&](int life, int year, double salvage) {
+        const int sum = life * (life + 1) / 2;
+        double accumulated = 0, last = 0;
+        for (int y = 1; y <= year; ++y) {
+            last = RoundWhole((C - salvage) * (life - y + 1) / sum);
+            accumulated += last;
+        }
+        return p.type == 2 ? last : p.type == 3 ? C - accumulated : accumulated;
+    };
+    const int otherYear = 5 - k;
+    const std::string yearName = otherYear > k ? (p.type == 2 ? "the fraction of the year after" : "one year too many")
+                                               : (p.type == 2 ? "the fraction of the year before" : "one year too few");
+    struct Choice {
+        double value;
+        std::string name;
+    };
+    std::vector<Choice> set{{answer(L, otherYear, S), yearName}};
+    // Another life of the lesson, each of the three alike. The third year
+    // of a life of 4 years and of one of 5 take one fraction (2/10 is
+    // 3/15): a year's depreciation pairs each of those two lives with 6 or
+    // 7 years only, and 6 or 7 with 4 or 5, half the time each.
+    const double u = NextRandom();
+    int other = 0;
+    if (p.type == 2) {
+        other = L <= 5 ? (u < 0.5 ? 6 : 7) : (u < 0.5 ? 4 : 5);
+    } else {
+        other = 4 + std::min(2, int(u * 3));
+        if (other >= L) ++other;
+    }
+    const std::string name = other == L + 1   ? std::string("the fractions of a life one year longer")
+                             : other == L - 1 ? std::string("the fractions of a life one year shorter")
+                                              : "the fractions of a life of " + NumberText(other) + " years";
+    set.push_back({answer(other, k, S), name});
+    set.push_back({answer(other, otherYear, S), name + ", and " + yearName});
+    // Where two of them show one amount (2/10 and 3/15 of one depreciable
+    // amount), the next of these.
+    set.push_back({answer(L, k, 0), "the salvage value not subtracted"});
+    set.push_back({answer(L, otherYear, 0), "the salvage value not subtracted, and " + yearName});
+    set.push_back({p.type == 2 ? answer(L, 1, S) : answer(L, k + 2, S),
+                   p.type == 2 ? "the fraction of the first year" : "two years too many"});
+    const double key = ScheduleAmount(p);
+    const ScheduleBounds bounds(p.type, C, S);
+    v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
+    v.Choices[1] = FormatMoney(key);
+    std::vector<double> shown{key};
+    size_t c = 2;
+    for (const Choice& ch : set) {
+        if (c > 4) break;
+        if (std::find(shown.begin(), shown.end(), ch.value) != shown.end()) continue;
+        if (ch.value < bounds.least || ch.value > bounds.most) continue;
+        shown.push_back(ch.value);
+        v.Choices[c] = FormatMoney(ch.value);
+        v.ChoiceMistakes[c] = ch.name;
+        ++c;
+    }
+    if (c <= 4) plat::authoringError("", "SumOfYearsDigits: too few distractors");
 }
 
 std::string SumOfYearsDigitsDepreciation::StatementText() const {

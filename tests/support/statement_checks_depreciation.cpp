@@ -58,7 +58,7 @@ void AddDepreciation(Checks& checks) {
                                                 if (v.ProblemType == 1) return RateCheck(choice);
                                                 return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
                                             },
-                                            false};
+                                            true};
     checks["DECLINING-BALANCE METHOD"] = {[](const LessonContent& lesson, const Visit& v,
                                              const std::string& choice) -> std::string {
                                               const auto& p =
@@ -80,7 +80,7 @@ void AddDepreciation(Checks& checks) {
             }
             return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
         },
-        false};
+        true};
     checks["UNITS-OF-PRODUCTION METHOD"] = {[](const LessonContent& lesson, const Visit& v,
                                                const std::string& choice) -> std::string {
                                                 const auto& p =

@@ -95,23 +95,26 @@ double NamedAmount(const std::string& name, int type, const Shown& s) {
     const double A = (C - S) / L;
     const double rounded = (C - S) * std::round(100 / L) / 100, cut = (C - S) * std::floor(100 / L) / 100;
     if (type == 2) {
-        const std::map<std::string, double> t{{"the salvage value not subtracted", C / L},
-                                              {"the salvage value added to the cost", (C + S) / L},
-                                              {"the salvage value subtracted twice", (C - 2 * S) / L},
-                                              {"half the salvage value subtracted", (C - S / 2) / L},
-                                              {"the salvage value divided by the life", S / L},
-                                              {"the salvage value subtracted after dividing", C / L - S},
-                                              {"the first year of double-declining balance", 2 * C / L},
-                                              {"the first year of sum-of-the-years digits", 2 * (C - S) / (L + 1)},
-                                              {"divided by one year less than the life", (C - S) / (L - 1)},
-                                              {"divided by one year more than the life", (C - S) / (L + 1)},
-                                              {"the rate of the next shorter life in the table",
-                                               (C - S) / double(TableLife(s.life, -1))},
-                                              {"the rate of the next longer life in the table",
-                                               (C - S) / double(TableLife(s.life, +1))},
-                                              {"the rate rounded to a whole percent", rounded},
-                                              {"the rate cut to a whole percent", cut}};
-        return t.count(name) ? t.at(name) : 0;
+        // Another life's rate (as the rate question names the slip), with
+        // the salvage value left out or, with none, as the book value after
+        // a year; or the salvage value left out at the asset's own life.
+        static const std::int64_t lives[6] = {5, 6, 8, 10, 15, 20};
+        for (std::int64_t other : lives) {
+            if (other == s.life) continue;
+            const std::string slip = other * 2 == s.life              ? "the rate doubled (the declining-balance rate)"
+                                     : other == s.life * 2            ? "the rate halved"
+                                     : other == TableLife(s.life, +1) ? "the rate of the next longer life in the table"
+                                     : other == TableLife(s.life, -1)
+                                         ? "the rate of the next shorter life in the table"
+                                         : "100% divided by " + std::to_string(other) + " years, not the life";
+            const double O = double(other);
+            if (name == slip) return (C - S) / O;
+            if (name == slip + ", and the salvage value not subtracted") return C / O;
+            if (name == "the book value after one year, with " + slip && S == 0) return C - C / O;
+        }
+        if (name == "the salvage value not subtracted") return C / L;
+        if (name == "the book value after one year" && S == 0) return C - C / L;
+        return 0;
     }
     // The depreciation so far under the mistakes the two types share.
     const std::map<std::string, double> so{{"the salvage value not subtracted", k * C / L},

@@ -2,11 +2,14 @@
 // against an exact schedule computed from the amounts the statement shows,
 // the choices (fractions compared by value), the statement as printed, and
 // the worked solutions' lines and schedule box.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <numeric>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -156,21 +159,48 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        // The schedule, each year rounded by itself.
-        const auto answerFor = [&](std::int64_t cost) {
-            const std::int64_t D = cost - s.salvage;
-            std::int64_t book = cost, dep = 0;
-            for (std::int64_t y = 1; y <= s.k; ++y) {
-                dep = DivRound(D * (s.life - y + 1), sum);
+        // The schedule, each year rounded by itself, for any life, year and
+        // salvage value.
+        const auto answerFor = [&](std::int64_t life, std::int64_t year, std::int64_t salvage) {
+            const std::int64_t D = s.cost - salvage, lifeSum = life * (life + 1) / 2;
+            std::int64_t book = s.cost, dep = 0;
+            for (std::int64_t y = 1; y <= year; ++y) {
+                dep = DivRound(D * (life - y + 1), lifeSum);
                 book -= dep;
             }
-            return type == 2 ? dep : type == 3 ? book : cost - book;
+            return type == 2 ? dep : type == 3 ? book : s.cost - book;
         };
-        const std::int64_t answer = answerFor(s.cost);
-        QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
-        QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 500, s.salvage,
-                                      [&](std::int64_t cost) { return MoneyText(answerFor(cost) * 100, false); }),
-                 where + ": " + v.Choices[2].c_str() + " " + v.Choices[3].c_str() + " " + v.Choices[4].c_str());
+        const auto money = [](std::int64_t dollars) { return MoneyText(dollars * 100, false); };
+        QVERIFY2(v.Choices[1] == money(answerFor(s.life, s.k, s.salvage)), where + ": " + v.Choices[1].c_str());
+        // Each distractor is the answer of a neighbouring problem about the
+        // same asset (another life of 4 to 7 years, the other year asked, or
+        // both), named by the slip that gives it; or, where two of those
+        // show one amount, the salvage value left out or a year further.
+        const std::int64_t otherYear = 5 - s.k;
+        const std::string yearSlip =
+            type == 2 ? (otherYear > s.k ? "the fraction of the year after" : "the fraction of the year before")
+                      : (otherYear > s.k ? "one year too many" : "one year too few");
+        std::vector<std::pair<std::string, std::string>> named;  // choice text, name
+        for (std::int64_t life = 4; life <= 7; ++life)
+            for (std::int64_t year : {s.k, otherYear}) {
+                if (life == s.life && year == s.k) continue;
+                std::string name = life == s.life       ? ""
+                                   : life == s.life + 1 ? "the fractions of a life one year longer"
+                                   : life == s.life - 1
+                                       ? "the fractions of a life one year shorter"
+                                       : "the fractions of a life of " + std::to_string(life) + " years";
+                if (year != s.k) name += (name.empty() ? "" : ", and ") + yearSlip;
+                named.push_back({money(answerFor(life, year, s.salvage)), name});
+            }
+        named.push_back({money(answerFor(s.life, s.k, 0)), "the salvage value not subtracted"});
+        named.push_back({money(answerFor(s.life, otherYear, 0)), "the salvage value not subtracted, and " + yearSlip});
+        if (type == 2)
+            named.push_back({money(answerFor(s.life, 1, s.salvage)), "the fraction of the first year"});
+        else
+            named.push_back({money(answerFor(s.life, s.k + 2, s.salvage)), "two years too many"});
+        for (size_t i = 2; i <= 4; ++i)
+            QVERIFY2(std::find(named.begin(), named.end(), std::pair(v.Choices[i], v.ChoiceMistakes[i])) != named.end(),
+                     where + ": " + v.Choices[i].c_str() + " " + v.ChoiceMistakes[i].c_str());
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }
