@@ -35,6 +35,41 @@ void PrintStatement(const std::string& text, int size = 18);
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
                          bool drawRank = true, const std::function<bool(double)>& keyCanBe = {});
 
+// ---- Distractors whose last digits look like keys' ----
+
+// Each value of a draw rounded to a multiple of `unit`, with its chance:
+// whole numbers lo..hi drawn alike, or (real) a number from lo up to hi.
+std::vector<std::pair<double, double>> RoundedDraws(double lo, double hi, double unit, bool real);
+
+// Every problem a type draws, with its chance, and the mistakes it may
+// show, each by a feature of its digits (its last two, say), its side of
+// the key and its weight; `key` is the key's feature.
+struct DigitFit {
+    struct Candidate {
+        int feature;
+        bool below;  // of the key
+        double weight;
+    };
+    struct Problem {
+        double chance;
+        int first, count;  // its candidates
+        int key;
+    };
+    std::vector<Candidate> candidates;
+    std::vector<Problem> problems;
+};
+
+// A factor for each feature (0 .. features - 1) by which a mistake that
+// shows it is drawn more or less often, so that over every problem, as
+// often as it is drawn, a feature that stands on some key stands on
+// distractors about three times as often (as often per choice as on keys),
+// and one that stands on no key hardly ever. The key's rank is taken as
+// drawn alike and each side's mistakes by weight. Where problems come back,
+// or keys keep to some digits, a student who learns which digits keys show
+// then learns nothing; the mistakes stay each problem's own, only which of
+// them are drawn moves. `rounds` of fitting.
+std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int rounds);
+
 // Whether one of choices 2 to 4 is written like choice 1: as many numbers,
 // each with as many decimals, whole (all decimals zeros) where the key's is.
 bool KeyFormShared(const ChoiceTexts& choices);

@@ -264,31 +264,13 @@ int CentsFeature(long long refundCents, long long remainingCents) {
     return int(refundCents % 100) * 100 + int(remainingCents % 100);
 }
 
-// Each value of a draw rounded to a multiple of `unit`, with its chance:
-// whole numbers lo..hi drawn alike, or (real) a number from lo up to hi.
-std::vector<std::pair<double, double>> RoundedDraws(double lo, double hi, double unit, bool real) {
-    std::vector<std::pair<double, double>> out;
-    const int steps = real ? 2000 : int(hi - lo) + 1;
-    for (int i = 0; i < steps; ++i) {
-        const double x = real ? lo + (i + 0.5) * (hi - lo) / steps : lo + i;
-        const double value = RoundToMultiple(x, unit);
-        if (out.empty() || out.back().first != value) out.push_back({value, 0});
-        out.back().second += 1.0 / steps;
-    }
-    return out;
-}
-
 // How much more or less often a refund mistake is drawn by the last two
-// digits it shows beside the remaining payments (CentsFeature). Problems
-// come back (a few thousand loans over the seeds), and a refund whose
-// digits were seen only on keys marks the key wherever its problem comes
-// back. So, over every loan the lesson draws, as often as it is drawn:
-// digits that are some loan's key are drawn on distractors about three
-// times as often as they stand on keys (as often per choice), and digits
-// that are no loan's key hardly ever. The mistakes stay this problem's own;
-// only which of them are drawn moves.
-const std::array<double, 10000>& CentsFactors(const std::array<std::array<double, 3>, 5>& itemPrices) {
-    static const std::array<double, 10000> factors = [&itemPrices] {
+// digits it shows beside the remaining payments (CentsFeature), fitted over
+// every loan the lesson draws (see DigitFactors). Problems come back (a few
+// thousand loans over the seeds), and a refund whose digits were seen only
+// on keys marks the key wherever its problem comes back.
+const std::vector<double>& CentsFactors(const std::array<std::array<double, 3>, 5>& itemPrices) {
+    static const std::vector<double> factors = [&itemPrices] {
         // The amounts financed, each with its chance: an item, then its
         // price rounded to $100.
         std::vector<std::pair<double, double>> prices;
@@ -301,18 +283,7 @@ const std::array<double, 10000>& CentsFactors(const std::array<std::array<double
             }
         const auto payments = RoundedDraws(kPaymentsLow, kPaymentsHigh, kPaymentsStep, false);
         const auto rates = RoundedDraws(kRateLow, kRateHigh, kRateStep, true);
-        struct Entry {
-            int feature;
-            bool below;  // of the key
-            double weight;
-        };
-        struct Loan {
-            double chance;
-            int first, count, key;
-        };
-        std::vector<Entry> entries;
-        std::vector<Loan> loans;
-        std::array<double, 10000> keys{};
+        DigitFit fit;
         std::array<RefundCandidate, kRefundWays> candidates;
         for (const auto& [price, pc] : prices)
             for (const auto& [n, nc] : payments)
@@ -322,49 +293,13 @@ const std::array<double, 10000>& CentsFactors(const std::array<std::array<double
                         const EarlyPayoffs::PayoffNumbers w = EarlyPayoffs::WorkPayoff(price, int(n), rate, k);
                         const long long remCents = CentsIn(w.Rem);
                         const int count = RefundCandidates(w, int(n), k, candidates);
-                        const int key = CentsFeature(CentsIn(w.R), remCents);
-                        keys[size_t(key)] += chance;
-                        loans.push_back({chance, int(entries.size()), count, key});
+                        fit.problems.push_back(
+                            {chance, int(fit.candidates.size()), count, CentsFeature(CentsIn(w.R), remCents)});
                         for (int i = 0; i < count; ++i)
-                            entries.push_back({CentsFeature(candidates[size_t(i)].cents, remCents),
-                                               candidates[size_t(i)].value < w.R, candidates[size_t(i)].weight});
+                            fit.candidates.push_back({CentsFeature(candidates[size_t(i)].cents, remCents),
+                                                      candidates[size_t(i)].value < w.R, candidates[size_t(i)].weight});
                     }
-        std::array<double, 10000> f;
-        f.fill(1);
-        constexpr double kLeast = 1e-3, kMost = 1e3;
-        std::array<double, 10000> drawn;
-        for (int round = 0; round < 12; ++round) {
-            drawn.fill(0);
-            for (const Loan& loan : loans) {
-                // The key's rank is drawn alike: one and a half mistakes a
-                // side on the average, each side's by weight.
-                double side[2] = {0, 0};
-                int many[2] = {0, 0};
-                for (int i = loan.first; i < loan.first + loan.count; ++i) {
-                    const Entry& e = entries[size_t(i)];
-                    side[e.below] += e.weight * f[size_t(e.feature)];
-                    ++many[e.below];
-                }
-                for (int i = loan.first; i < loan.first + loan.count; ++i) {
-                    const Entry& e = entries[size_t(i)];
-                    const double share = e.weight * f[size_t(e.feature)] / side[e.below];
-                    // Taken on its side 0 to 3 times, alike; all of a side
-                    // that has no more than it asks.
-                    double taken = 0;
-                    for (int j = 1; j <= 3; ++j) taken += j >= many[e.below] ? 1 : std::min(1.0, j * share);
-                    drawn[size_t(e.feature)] += loan.chance * taken / 4;
-                }
-            }
-            for (size_t x = 0; x < f.size(); ++x) {
-                if (keys[x] <= 0)
-                    f[x] = kLeast;
-                else if (drawn[x] <= 0)
-                    f[x] = std::min(kMost, f[x] * 4);
-                else
-                    f[x] = std::clamp(f[x] * std::sqrt(3 * keys[x] / drawn[x]), kLeast, kMost);
-            }
-        }
-        return f;
+        return DigitFactors(fit, 100 * 100, 12);
     }();
     return factors;
 }
@@ -404,7 +339,7 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     const PayoffNumbers w{p.F0, p.M, p.T, p.F, p.R, p.Rem, p.payoff};
     std::array<RefundCandidate, kRefundWays> candidates;
     const int count = RefundCandidates(w, p.n, p.k, candidates);
-    const std::array<double, 10000>& factors = CentsFactors(BusinessItemPrice);
+    const std::vector<double>& factors = CentsFactors(BusinessItemPrice);
     const long long remCents = CentsIn(p.Rem);
     const auto& names = RefundMistakeNames();
     // Each amount once, its mistakes' weights added up as the choice
