@@ -39,7 +39,7 @@ std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int round
     std::vector<double> keys(features, 0.0);
     for (const DigitFit::Problem& q : fit.problems) keys[size_t(q.key)] += q.chance;
     std::vector<double> f(features, 1.0), drawn(features);
-    constexpr double kLeast = 1e-3, kMost = 1e3;
+    constexpr double kLeast = kDigitFactorLeast, kMost = 1e3;
     for (int round = 0; round < rounds; ++round) {
         std::fill(drawn.begin(), drawn.end(), 0.0);
         for (const DigitFit::Problem& q : fit.problems) {

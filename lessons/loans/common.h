@@ -59,6 +59,9 @@ struct DigitFit {
     std::vector<Problem> problems;
 };
 
+// The least factor DigitFactors gives: a feature that stands on no key.
+constexpr double kDigitFactorLeast = 1e-3;
+
 // A factor for each feature (0 .. features - 1) by which a mistake that
 // shows it is drawn more or less often, so that over every problem, as
 // often as it is drawn, a feature that stands on some key stands on

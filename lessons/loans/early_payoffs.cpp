@@ -194,6 +194,10 @@ struct RefundCandidate {
 // farther, the rarer, and none beyond about twice or half the key (the
 // charge shared evenly, the fraction upside down, the fractions of the
 // total of the payments or of the amount financed all lie farther).
+// A refund's weight by its distance from the key: d, the log of their
+// ratio over the scale, gives 1 / (1 + d * d), and none beyond the cut.
+constexpr double kDistanceScale = 0.25, kDistanceCut = 1.75;
+
 int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int left,
                      std::array<RefundCandidate, kRefundWays>& out) {
     const double n = payments, k = left, e = n - k;
@@ -206,6 +210,8 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
         return std::llabs(from * q - per * to) * 2 <= per;
     };
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(w.R));
+    const double nearLow = w.R * std::exp(-kDistanceScale * kDistanceCut) * (1 - 1e-6);
+    const double nearHigh = w.R * std::exp(kDistanceScale * kDistanceCut) * (1 + 1e-6);
     const std::array<double, kCharges> charges = {w.F, RoundCents(w.F + w.M), RoundCents(w.F - w.M), RoundWhole(w.F),
                                                   RoundCents(RoundWhole(w.M) * payments - (w.T - w.F))};
     int count = 0;
@@ -244,8 +250,10 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
             if (!std::isfinite(r) || r <= 0 || r < low - tolerance || r > high + tolerance ||
                 std::fabs(r - w.R) <= tolerance)
                 continue;
-            const double d = std::log(r / w.R) / 0.25;
-            if (std::fabs(d) > 1.75) continue;
+            // Far outside the cut (its log not worked out).
+            if (r < nearLow || r > nearHigh) continue;
+            const double d = std::log(r / w.R) / kDistanceScale;
+            if (std::fabs(d) > kDistanceCut) continue;
             const long long cents = CentsIn(r);
             bool related = false;
             for (long long per : {100, 200})
@@ -255,6 +263,26 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
         }
     }
     return count;
+}
+
+// The first amount of money in a text ("$1,234.56", "Refund = $45.20, ...")
+// in cents.
+long long FirstCentsIn(const std::string& text) {
+    long long cents = 0;
+    int decimals = -1;
+    for (size_t i = text.find('$') + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',') continue;
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || decimals == 2) break;
+        cents = cents * 10 + (c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    for (int d = std::max(decimals, 0); d < 2; ++d) cents *= 10;
+    return cents;
 }
 
 // The last two digits of a refund and of the remaining payments, as one
@@ -341,19 +369,31 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     const int count = RefundCandidates(w, p.n, p.k, candidates);
     const std::vector<double>& factors = CentsFactors(BusinessItemPrice);
     const long long remCents = CentsIn(p.Rem);
-    const auto& names = RefundMistakeNames();
     // Each amount once, its mistakes' weights added up as the choice
-    // builder adds them.
+    // builder adds them; the mistakes are named once drawn.
     Mistakes shown;
     shown.reserve(size_t(count));
+    // Digits that stand on no key are drawn only where a side of the key
+    // has too few others.
+    std::array<int, 2> common{};
+    for (int i = 0; i < count; ++i)
+        if (factors[size_t(CentsFeature(candidates[size_t(i)].cents, remCents))] > kDigitFactorLeast)
+            ++common[candidates[size_t(i)].value > p.R];
+    std::array<int, kRefundWays> wayOf{};
+    int below = 0;
     for (int i = 0; i < count; ++i) {
         const RefundCandidate& c = candidates[size_t(i)];
-        const double weight = c.weight * factors[size_t(CentsFeature(c.cents, remCents))];
+        const double factor = factors[size_t(CentsFeature(c.cents, remCents))];
+        if (factor <= kDigitFactorLeast && common[c.value > p.R] >= 3) continue;
+        const double weight = c.weight * factor;
         auto same = std::find_if(shown.begin(), shown.end(), [&](const Mistake& m) { return m.value == c.value; });
-        if (same != shown.end())
+        if (same != shown.end()) {
             same->weight += weight;
-        else
-            shown.emplace_back(names[size_t(c.way)], c.value, weight);
+            continue;
+        }
+        wayOf[shown.size()] = c.way;
+        below += c.value < p.R;
+        shown.emplace_back(std::string(), c.value, weight);
     }
     const long long keyCents = CentsIn(p.R);
     MistakeOptions o;
@@ -362,10 +402,32 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     o.spread.scale = ChoiceSpread::Scale::Ratio;
     o.spread.width = 1.3;
     o.spread.step = 0.01;
-    o.keyText = PayoffChoice(p.R, p.payoff);
     auto choice = [this](double r) { return PayoffChoice(r, RoundCents(p.Rem - r)); };
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, choice, o);
+    // With three mistakes on each side no value is spread, and the refunds
+    // alone tell the choices apart: they are compared as amounts and only
+    // the three drawn written out with their payoffs.
+    const bool mistakesOnly = below >= 3 && int(shown.size()) - below >= 3;
+    if (mistakesOnly) {
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, FormatMoneyCents, o);
+    } else {
+        o.keyText = PayoffChoice(p.R, p.payoff);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, choice, o);
+    }
+    v.Choices[1] = PayoffChoice(p.R, p.payoff);
     v.CorrectChoice = 1;
+    // Each distractor's refund in cents, -1 for a spread one.
+    std::array<long long, 5> refundCents{};
+    const auto& names = RefundMistakeNames();
+    for (size_t j = 2; j <= 4; ++j) {
+        refundCents[j] = -1;
+        if (v.ChoiceMistakes[j] == kSpreadChoice) continue;
+        const long long cents = FirstCentsIn(v.Choices[j]);
+        const auto m =
+            std::find_if(shown.begin(), shown.end(), [&](const Mistake& x) { return CentsIn(x.value) == cents; });
+        refundCents[j] = cents;
+        v.ChoiceMistakes[j] = names[size_t(wayOf[size_t(m - shown.begin())])];
+        if (mistakesOnly) v.Choices[j] = choice(m->value);
+    }
     // Whether a distractor is written like the key: its refund and its
     // payoff each in whole dollars where the key's is (every amount has its
     // cents written). Worked from the mistakes' amounts where every
@@ -375,11 +437,9 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
                ((remCents - refundCents) % 100 == 0) == ((remCents - keyCents) % 100 == 0);
     };
     bool alike = false, spread = false;
-    for (int j = 2; j <= 4 && !alike && !spread; ++j) {
-        const auto m = std::find_if(shown.begin(), shown.end(),
-                                    [&](const Mistake& x) { return x.name == v.ChoiceMistakes[size_t(j)]; });
-        spread = m == shown.end();
-        alike = !spread && writtenLikeKey(CentsIn(m->value));
+    for (size_t j = 2; j <= 4 && !alike && !spread; ++j) {
+        spread = refundCents[j] < 0;
+        alike = !spread && writtenLikeKey(refundCents[j]);
     }
     if (spread ? KeyFormShared(v.Choices) : alike) return;
     // A refund or payoff in whole dollars beside amounts in cents would
