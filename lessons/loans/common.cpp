@@ -46,18 +46,21 @@ std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int round
             double side[2] = {0, 0};
             int many[2] = {0, 0};
             for (int i = q.first; i < q.first + q.count; ++i) {
-                const DigitFit::Candidate& e = fit.candidates[size_t(i)];
-                side[e.below] += e.weight * f[size_t(e.feature)];
-                ++many[e.below];
+                const std::uint16_t e = fit.features[size_t(i)];
+                const int below = e & DigitFit::kBelow ? 1 : 0;
+                side[below] += fit.weights[size_t(i)] * f[e & ~DigitFit::kBelow];
+                ++many[below];
             }
             for (int i = q.first; i < q.first + q.count; ++i) {
-                const DigitFit::Candidate& e = fit.candidates[size_t(i)];
-                const double share = e.weight * f[size_t(e.feature)] / side[e.below];
+                const std::uint16_t e = fit.features[size_t(i)];
+                const int below = e & DigitFit::kBelow ? 1 : 0;
+                const size_t feature = e & ~DigitFit::kBelow;
+                const double share = fit.weights[size_t(i)] * f[feature] / side[below];
                 // Taken on its side 0 to 3 times, alike; all of a side that
                 // has no more than it asks.
                 double taken = 0;
-                for (int j = 1; j <= 3; ++j) taken += j >= many[e.below] ? 1 : std::min(1.0, j * share);
-                drawn[size_t(e.feature)] += q.chance * taken / 4;
+                for (int j = 1; j <= 3; ++j) taken += j >= many[below] ? 1 : std::min(1.0, j * share);
+                drawn[feature] += q.chance * taken / 4;
             }
         }
         for (size_t x = 0; x < features; ++x) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the lessons of the loans unit share: the problem statement's print,
 // the answer choices, and the times sign of their worked solutions' formulas.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -45,18 +46,22 @@ std::vector<std::pair<double, double>> RoundedDraws(double lo, double hi, double
 // show, each by a feature of its digits (its last two, say), its side of
 // the key and its weight; `key` is the key's feature.
 struct DigitFit {
-    struct Candidate {
-        int feature;
-        bool below;  // of the key
-        double weight;
-    };
     struct Problem {
         double chance;
         int first, count;  // its candidates
         int key;
     };
-    std::vector<Candidate> candidates;
     std::vector<Problem> problems;
+    // The candidates of all problems in turn, kept in two arrays (there are
+    // hundreds of thousands): each one's weight, and its feature (below
+    // 1 << 15) with kBelow set where it lies below the key.
+    static constexpr std::uint16_t kBelow = 1 << 15;
+    std::vector<double> weights;
+    std::vector<std::uint16_t> features;
+    void add(int feature, bool below, double weight) {
+        weights.push_back(weight);
+        features.push_back(std::uint16_t(feature | (below ? kBelow : 0)));
+    }
 };
 
 // The least factor DigitFactors gives: a feature that stands on no key.

@@ -265,6 +265,36 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
     return count;
 }
 
+// Three of `mistakes` (each showing a value of its own, none the key's,
+// at least three on each side of the key) drawn as MistakeChoices draws
+// them with its rank drawn: the key's rank first, then that many mistakes
+// below the key and the rest above, each side's by weight. Slots 2..4 get
+// each one's place in `mistakes`; draws as MistakeChoices makes.
+std::array<int, 5> DrawAroundKey(const Mistakes& mistakes, double key) {
+    std::array<std::vector<size_t>, 2> sides;  // 0 below the key, 1 above
+    for (auto& side : sides) side.reserve(mistakes.size());
+    for (size_t at = 0; at < mistakes.size(); ++at) sides[mistakes[at].value < key ? 0 : 1].push_back(at);
+    std::array<int, 5> drawn{};
+    const int rank = std::min(3, int(NextRandom() * 4));
+    const std::array<int, 2> need{rank, 3 - rank};
+    size_t filled = 1;
+    for (int side : {0, 1}) {
+        auto& left = sides[size_t(side)];
+        for (int count = need[size_t(side)]; count > 0; --count) {
+            size_t pick = 0;
+            if (left.size() > 1) {
+                double total = 0;
+                for (size_t at : left) total += mistakes[at].weight;
+                double r = NextRandom() * total;
+                while (pick + 1 < left.size() && r >= mistakes[left[pick]].weight) r -= mistakes[left[pick++]].weight;
+            }
+            drawn[++filled] = int(left[pick]);
+            left.erase(left.begin() + std::ptrdiff_t(pick));
+        }
+    }
+    return drawn;
+}
+
 // The first amount of money in a text ("$1,234.56", "Refund = $45.20, ...")
 // in cents.
 long long FirstCentsIn(const std::string& text) {
@@ -312,6 +342,11 @@ const std::vector<double>& CentsFactors(const std::array<std::array<double, 3>, 
         const auto payments = RoundedDraws(kPaymentsLow, kPaymentsHigh, kPaymentsStep, false);
         const auto rates = RoundedDraws(kRateLow, kRateHigh, kRateStep, true);
         DigitFit fit;
+        // Room for every way of every loan: no copy while it fills.
+        const size_t most = prices.size() * payments.size() * rates.size() * size_t(kLeftHigh - kLeftLow + 1);
+        fit.problems.reserve(most);
+        fit.weights.reserve(most * kRefundWays);
+        fit.features.reserve(most * kRefundWays);
         std::array<RefundCandidate, kRefundWays> candidates;
         for (const auto& [price, pc] : prices)
             for (const auto& [n, nc] : payments)
@@ -322,10 +357,10 @@ const std::vector<double>& CentsFactors(const std::array<std::array<double, 3>, 
                         const long long remCents = CentsIn(w.Rem);
                         const int count = RefundCandidates(w, int(n), k, candidates);
                         fit.problems.push_back(
-                            {chance, int(fit.candidates.size()), count, CentsFeature(CentsIn(w.R), remCents)});
+                            {chance, int(fit.weights.size()), count, CentsFeature(CentsIn(w.R), remCents)});
                         for (int i = 0; i < count; ++i)
-                            fit.candidates.push_back({CentsFeature(candidates[size_t(i)].cents, remCents),
-                                                      candidates[size_t(i)].value < w.R, candidates[size_t(i)].weight});
+                            fit.add(CentsFeature(candidates[size_t(i)].cents, remCents),
+                                    candidates[size_t(i)].value < w.R, candidates[size_t(i)].weight);
                     }
         return DigitFactors(fit, 100 * 100, 12);
     }();
@@ -407,26 +442,30 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     // alone tell the choices apart: they are compared as amounts and only
     // the three drawn written out with their payoffs.
     const bool mistakesOnly = below >= 3 && int(shown.size()) - below >= 3;
+    // The mistake behind each distractor (its place in `shown`), -1 for a
+    // spread one.
+    std::array<int, 5> drawn{};
     if (mistakesOnly) {
-        MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, FormatMoneyCents, o);
+        drawn = DrawAroundKey(shown, p.R);
     } else {
         o.keyText = PayoffChoice(p.R, p.payoff);
         MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, choice, o);
+        for (size_t j = 2; j <= 4; ++j) {
+            drawn[j] = -1;
+            if (v.ChoiceMistakes[j] == kSpreadChoice) continue;
+            const long long cents = FirstCentsIn(v.Choices[j]);
+            drawn[j] = int(
+                std::find_if(shown.begin(), shown.end(), [&](const Mistake& x) { return CentsIn(x.value) == cents; }) -
+                shown.begin());
+        }
     }
     v.Choices[1] = PayoffChoice(p.R, p.payoff);
     v.CorrectChoice = 1;
-    // Each distractor's refund in cents, -1 for a spread one.
-    std::array<long long, 5> refundCents{};
     const auto& names = RefundMistakeNames();
     for (size_t j = 2; j <= 4; ++j) {
-        refundCents[j] = -1;
-        if (v.ChoiceMistakes[j] == kSpreadChoice) continue;
-        const long long cents = FirstCentsIn(v.Choices[j]);
-        const auto m =
-            std::find_if(shown.begin(), shown.end(), [&](const Mistake& x) { return CentsIn(x.value) == cents; });
-        refundCents[j] = cents;
-        v.ChoiceMistakes[j] = names[size_t(wayOf[size_t(m - shown.begin())])];
-        if (mistakesOnly) v.Choices[j] = choice(m->value);
+        if (drawn[j] < 0) continue;
+        v.ChoiceMistakes[j] = names[size_t(wayOf[size_t(drawn[j])])];
+        v.Choices[j] = choice(shown[size_t(drawn[j])].value);
     }
     // Whether a distractor is written like the key: its refund and its
     // payoff each in whole dollars where the key's is (every amount has its
@@ -438,8 +477,8 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     };
     bool alike = false, spread = false;
     for (size_t j = 2; j <= 4 && !alike && !spread; ++j) {
-        spread = refundCents[j] < 0;
-        alike = !spread && writtenLikeKey(refundCents[j]);
+        spread = drawn[j] < 0;
+        alike = !spread && writtenLikeKey(CentsIn(shown[size_t(drawn[j])].value));
     }
     if (spread ? KeyFormShared(v.Choices) : alike) return;
     // A refund or payoff in whole dollars beside amounts in cents would
