@@ -123,8 +123,9 @@ namespace {
 // first fraction times a second, set up or rounded wrongly; the last way
 // is the rule as it is.
 constexpr int kFractionWays = 21;
-// The finance charge they are applied to: the right one, and the charge
-// from a total of the payments with one payment more or fewer.
+// The finance charge they are applied to: the right one, the charge from
+// a total of the payments with one payment more or fewer, the charge
+// rounded to whole dollars, and the charge from the payment so rounded.
 constexpr int kCharges = 5;
 constexpr int kRefundWays = kCharges * kFractionWays;
 
@@ -186,17 +187,19 @@ struct RefundCandidate {
     double weight = 0;
 };
 
+// A refund's weight by its distance from the key: d, the log of their
+// ratio over the scale, gives 1 / (1 + d * d), and none beyond the cut.
+constexpr double kDistanceScale = 0.25, kDistanceCut = 1.75;
+
 // The refunds of the loan under the ways that may stand beside its key, in
 // the ways' order; returns how many. None outside the bounds or showing
 // the key, none a whole or half percent change of the key's refund or the
 // key's of its (a student who finds that relation among the choices takes
 // the key). A refund far from the key shows itself by its size: the
-// farther, the rarer, and none beyond about twice or half the key (the
-// charge shared evenly, the fraction upside down, the fractions of the
-// total of the payments or of the amount financed all lie farther).
-// A refund's weight by its distance from the key: d, the log of their
-// ratio over the scale, gives 1 / (1 + d * d), and none beyond the cut.
-constexpr double kDistanceScale = 0.25, kDistanceCut = 1.75;
+// farther, the rarer, and none beyond about one and a half times the key
+// or two thirds of it (the charge shared evenly, the fraction upside down,
+// the fractions of the total of the payments or of the amount financed
+// all lie farther).
 
 int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int left,
                      std::array<RefundCandidate, kRefundWays>& out) {
