@@ -190,6 +190,10 @@ struct RefundCandidate {
 // A refund's weight by its distance from the key: d, the log of their
 // ratio over the scale, gives 1 / (1 + d * d), and none beyond the cut.
 constexpr double kDistanceScale = 0.25, kDistanceCut = 1.75;
+// A refund under one mistake is drawn before one under two (a mistake in
+// the charge and one in the fractions): this many times as often, where
+// the digits it shows allow.
+constexpr double kOneMistake = 12;
 
 // The refunds of the loan under the ways that may stand beside its key, in
 // the ways' order; returns how many. None outside the bounds or showing
@@ -261,7 +265,7 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
             bool related = false;
             for (long long per : {100, 200})
                 related = related || percentChange(keyCents, cents, per) || percentChange(cents, keyCents, per);
-            const double weight = 1 / (1 + d * d);
+            const double weight = (c == 0 || f == kFractionWays - 1 ? kOneMistake : 1.0) / (1 + d * d);
             if (!related) out[size_t(count++)] = {c * kFractionWays + f, r, cents, weight};
         }
     }
