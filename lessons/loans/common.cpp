@@ -23,6 +23,58 @@ void PrintStatement(const std::string& text, int size) {
                          size);
 }
 
+std::vector<std::pair<double, double>> RoundedDraws(double lo, double hi, double unit, bool real) {
+    std::vector<std::pair<double, double>> out;
+    const int steps = real ? 2000 : int(hi - lo) + 1;
+    for (int i = 0; i < steps; ++i) {
+        const double x = real ? lo + (i + 0.5) * (hi - lo) / steps : lo + i;
+        const double value = RoundToMultiple(x, unit);
+        if (out.empty() || out.back().first != value) out.push_back({value, 0});
+        out.back().second += 1.0 / steps;
+    }
+    return out;
+}
+
+std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int rounds) {
+    std::vector<double> keys(features, 0.0);
+    for (const DigitFit::Problem& q : fit.problems) keys[size_t(q.key)] += q.chance;
+    std::vector<double> f(features, 1.0), drawn(features);
+    constexpr double kLeast = kDigitFactorLeast, kMost = 1e3;
+    for (int round = 0; round < rounds; ++round) {
+        std::fill(drawn.begin(), drawn.end(), 0.0);
+        for (const DigitFit::Problem& q : fit.problems) {
+            double side[2] = {0, 0};
+            int many[2] = {0, 0};
+            for (int i = q.first; i < q.first + q.count; ++i) {
+                const std::uint16_t e = fit.features[size_t(i)];
+                const int below = e & DigitFit::kBelow ? 1 : 0;
+                side[below] += fit.weights[size_t(i)] * f[e & ~DigitFit::kBelow];
+                ++many[below];
+            }
+            for (int i = q.first; i < q.first + q.count; ++i) {
+                const std::uint16_t e = fit.features[size_t(i)];
+                const int below = e & DigitFit::kBelow ? 1 : 0;
+                const size_t feature = e & ~DigitFit::kBelow;
+                const double share = fit.weights[size_t(i)] * f[feature] / side[below];
+                // Taken on its side 0 to 3 times, alike; all of a side that
+                // has no more than it asks.
+                double taken = 0;
+                for (int j = 1; j <= 3; ++j) taken += j >= many[below] ? 1 : std::min(1.0, j * share);
+                drawn[feature] += q.chance * taken / 4;
+            }
+        }
+        for (size_t x = 0; x < features; ++x) {
+            if (keys[x] <= 0)
+                f[x] = kLeast;
+            else if (drawn[x] <= 0)
+                f[x] = std::min(kMost, f[x] * 4);
+            else
+                f[x] = std::clamp(f[x] * std::sqrt(3 * keys[x] / drawn[x]), kLeast, kMost);
+        }
+    }
+    return f;
+}
+
 bool KeyFormShared(const ChoiceTexts& choices) {
     auto whole = [](const NumberToken& t) { return IsWholeNumber(RoundTo(t.value, t.decimals)); };
     const std::vector<NumberToken> key = NumbersIn(choices[1]);

@@ -1,6 +1,7 @@
 #pragma once
 // What the lessons of the loans unit share: the problem statement's print,
 // the answer choices, and the times sign of their worked solutions' formulas.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,6 +35,48 @@ void PrintStatement(const std::string& text, int size = 18);
 // keep to them too.
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
                          bool drawRank = true, const std::function<bool(double)>& keyCanBe = {});
+
+// ---- Distractors whose last digits look like keys' ----
+
+// Each value of a draw rounded to a multiple of `unit`, with its chance:
+// whole numbers lo..hi drawn alike, or (real) a number from lo up to hi.
+std::vector<std::pair<double, double>> RoundedDraws(double lo, double hi, double unit, bool real);
+
+// Every problem a type draws, with its chance, and the mistakes it may
+// show, each by a feature of its digits (its last two, say), its side of
+// the key and its weight; `key` is the key's feature.
+struct DigitFit {
+    struct Problem {
+        double chance;
+        int first, count;  // its candidates
+        int key;
+    };
+    std::vector<Problem> problems;
+    // The candidates of all problems in turn, kept in two arrays (there are
+    // hundreds of thousands): each one's weight, and its feature (below
+    // 1 << 15) with kBelow set where it lies below the key.
+    static constexpr std::uint16_t kBelow = 1 << 15;
+    std::vector<double> weights;
+    std::vector<std::uint16_t> features;
+    void add(int feature, bool below, double weight) {
+        weights.push_back(weight);
+        features.push_back(std::uint16_t(feature | (below ? kBelow : 0)));
+    }
+};
+
+// The least factor DigitFactors gives: a feature that stands on no key.
+constexpr double kDigitFactorLeast = 1e-3;
+
+// A factor for each feature (0 .. features - 1) by which a mistake that
+// shows it is drawn more or less often, so that over every problem, as
+// often as it is drawn, a feature that stands on some key stands on
+// distractors about three times as often (as often per choice as on keys),
+// and one that stands on no key hardly ever. The key's rank is taken as
+// drawn alike and each side's mistakes by weight. Where problems come back,
+// or keys keep to some digits, a student who learns which digits keys show
+// then learns nothing; the mistakes stay each problem's own, only which of
+// them are drawn moves. `rounds` of fitting.
+std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int rounds);
 
 // Whether one of choices 2 to 4 is written like choice 1: as many numbers,
 // each with as many decimals, whole (all decimals zeros) where the key's is.

@@ -13,6 +13,11 @@ using namespace loans;
 
 namespace {
 const std::string kHardBlank(1, char(255));
+// The draws of an installment loan (type 2): payments, the rate, the
+// payments left.
+constexpr int kPaymentsLow = 24, kPaymentsHigh = 48, kPaymentsStep = 12;
+constexpr double kRateLow = 10.5, kRateHigh = 13, kRateStep = 0.25;
+constexpr int kLeftLow = 6, kLeftHigh = 11;
 // The sweeps that clear the formulas go a little past 5 rows, so that they
 // also take the bottom of the formulas' last line (the dot of a "?").
 constexpr double kSweepRows = 5.1;
@@ -60,9 +65,9 @@ void EarlyPayoffs::GenerateProblem(Visit& v) {
         p.item = BusinessItem[size_t(i)];
         p.P = RoundToMultiple(Rand(BusinessItemPrice[size_t(i)][1], BusinessItemPrice[size_t(i)][2]), 100);
         p.down = 0;
-        p.n = int(RoundToMultiple(Rand(24, 48), 12));
-        p.rate = RoundToMultiple(RandRealKeepBounds(10.5, 13), 0.25);
-        p.k = int(Rand(6, 11));
+        p.n = int(RoundToMultiple(Rand(kPaymentsLow, kPaymentsHigh), kPaymentsStep));
+        p.rate = RoundToMultiple(RandRealKeepBounds(kRateLow, kRateHigh), kRateStep);
+        p.k = int(Rand(kLeftLow, kLeftHigh));
         ComputePayoff();
     }
 }
@@ -78,14 +83,27 @@ void EarlyPayoffs::ComputeNote() {
 
 void EarlyPayoffs::ComputePayoff() {
     p.A = p.P - p.down;
-    p.F0 = RoundCents(((p.rate / 100) * (p.A * (1 + p.n))) / 24);
-    p.M = RoundCents((p.A + p.F0) / p.n);
-    p.T = RoundCents(p.M * p.n);
+    const PayoffNumbers w = WorkPayoff(p.A, p.n, p.rate, p.k);
+    p.F0 = w.F0;
+    p.M = w.M;
+    p.T = w.T;
+    p.F = w.F;
+    p.R = w.R;
+    p.Rem = w.Rem;
+    p.payoff = w.payoff;
+}
+
+EarlyPayoffs::PayoffNumbers EarlyPayoffs::WorkPayoff(double A, int n, double rate, int k) {
+    PayoffNumbers w;
+    w.F0 = RoundCents(((rate / 100) * (A * (1 + n))) / 24);
+    w.M = RoundCents((A + w.F0) / n);
+    w.T = RoundCents(w.M * n);
     // The finance charge shown and used is what the payments add up to.
-    p.F = RoundCents(p.T - p.A);
-    p.R = RoundCents(((p.F * p.k) / p.n) * ((1.0 + p.k) / (1.0 + p.n)));
-    p.Rem = RoundCents(p.k * p.M);
-    p.payoff = RoundCents(p.Rem - p.R);
+    w.F = RoundCents(w.T - A);
+    w.R = RoundCents(((w.F * k) / n) * ((1.0 + k) / (1.0 + n)));
+    w.Rem = RoundCents(k * w.M);
+    w.payoff = RoundCents(w.Rem - w.R);
+    return w;
 }
 
 std::string EarlyPayoffs::PayoffChoice(double refund, double payoff) {
@@ -97,6 +115,265 @@ std::string EarlyPayoffs::PayoffChoice(double refund, double payoff) {
     text += FormatMoneyCents(payoff);
     return text;
 }
+
+namespace {
+// ---- The refund of an installment loan paid off early (type 2) ----
+
+// The ways of working the rule of 78 this problem's refund is worked by: a
+// first fraction times a second, set up or rounded wrongly; the last way
+// is the rule as it is.
+constexpr int kFractionWays = 21;
+// The finance charge they are applied to: the right one, the charge from
+// a total of the payments with one payment more or fewer, the charge
+// rounded to whole dollars, and the charge from the payment so rounded.
+constexpr int kCharges = 5;
+constexpr int kRefundWays = kCharges * kFractionWays;
+
+// The name of each way (charge * kFractionWays + fraction way); the right
+// charge with the right fractions, the key, has none.
+const std::array<std::string, kRefundWays>& RefundMistakeNames() {
+    static const std::array<std::string, kRefundWays> names = [] {
+        static const std::array<const char*, kFractionWays> fractions = {
+            "the 1s left out of the second fraction",
+            "the 1s subtracted in the second fraction",
+            "the 1 left out of the second fraction's top",
+            "the months left's digits summed to one short",
+            "the payments' digits summed one too far",
+            "the payments of a loan a year longer on the bottom",
+            "the 1 left out of the second fraction's bottom",
+            "the payments' digits summed to one short",
+            "the months left's digits summed one too far",
+            "the 1s added in the first fraction too",
+            "the payments of a loan a year shorter on the bottom",
+            "the months paid on top instead of the months left",
+            "each fraction rounded to two places",
+            "the fractions' product rounded to two places",
+            "the first fraction's part rounded to cents before the second",
+            "the second fraction's part rounded to cents before the first",
+            "each fraction rounded to three places",
+            "each fraction rounded to four places",
+            "the fractions' product rounded to three places",
+            "the fractions' product rounded to four places",
+            "",
+        };
+        static const std::array<const char*, kCharges> charges = {
+            "", "the finance charge worked with one payment too many",
+            "the finance charge worked with one payment too few", "the finance charge rounded to whole dollars",
+            "the finance charge worked from the payment rounded to whole dollars"};
+        std::array<std::string, kRefundWays> out;
+        for (int c = 0; c < kCharges; ++c)
+            for (int f = 0; f < kFractionWays; ++f) {
+                std::string& name = out[size_t(c * kFractionWays + f)];
+                name = charges[size_t(c)];
+                if (c > 0 && f < kFractionWays - 1) name += ", and ";
+                name += fractions[size_t(f)];
+            }
+        return out;
+    }();
+    return names;
+}
+
+// A refund of part of the finance charge (what the payments add up to
+// beyond the amount financed) that leaves something to pay.
+constexpr double kRefundLow = 0.01;
+double RefundHigh(const EarlyPayoffs::PayoffNumbers& w) { return std::min(w.F, RoundCents(w.Rem - 0.01)); }
+
+// A refund that may stand beside the key: its way, amount, cents and
+// weight by its distance from the key.
+struct RefundCandidate {
+    int way = 0;
+    double value = 0;
+    long long cents = 0;
+    double weight = 0;
+};
+
+// A refund's weight by its distance from the key: d, the log of their
+// ratio over the scale, gives 1 / (1 + d * d), and none beyond the cut.
+constexpr double kDistanceScale = 0.25, kDistanceCut = 1.75;
+// A refund under one mistake is drawn before one under two (a mistake in
+// the charge and one in the fractions): this many times as often, where
+// the digits it shows allow.
+constexpr double kOneMistake = 12;
+
+// The refunds of the loan under the ways that may stand beside its key, in
+// the ways' order; returns how many. None outside the bounds or showing
+// the key, none a whole or half percent change of the key's refund or the
+// key's of its (a student who finds that relation among the choices takes
+// the key). A refund far from the key shows itself by its size: the
+// farther, the rarer, and none beyond about one and a half times the key
+// or two thirds of it (the charge shared evenly, the fraction upside down,
+// the fractions of the total of the payments or of the amount financed
+// all lie farther).
+
+int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int left,
+                     std::array<RefundCandidate, kRefundWays>& out) {
+    const double n = payments, k = left, e = n - k;
+    auto twoPlaces = [](double x) { return RoundToMultiple(x, 0.01); };
+    auto places = [](double x, double unit) { return RoundToMultiple(x, unit); };
+    const double low = kRefundLow, high = RefundHigh(w);
+    const long long keyCents = CentsIn(w.R);
+    auto percentChange = [](long long from, long long to, long long per) {
+        const long long q = (2 * to * per + from) / (2 * from);  // to / from * per, rounded
+        return std::llabs(from * q - per * to) * 2 <= per;
+    };
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(w.R));
+    const double nearLow = w.R * std::exp(-kDistanceScale * kDistanceCut) * (1 - 1e-6);
+    const double nearHigh = w.R * std::exp(kDistanceScale * kDistanceCut) * (1 + 1e-6);
+    const std::array<double, kCharges> charges = {w.F, RoundCents(w.F + w.M), RoundCents(w.F - w.M), RoundWhole(w.F),
+                                                  RoundCents(RoundWhole(w.M) * payments - (w.T - w.F))};
+    int count = 0;
+    for (int c = 0; c < kCharges; ++c) {
+        const double F = charges[size_t(c)];
+        // The charge times a first fraction times a second, worked and
+        // rounded as the key's refund is.
+        auto refund = [F](double top1, double bottom1, double top2, double bottom2) {
+            return RoundCents(((F * top1) / bottom1) * (top2 / bottom2));
+        };
+        const std::array<double, kFractionWays> refunds = {
+            refund(k, n, k, n),
+            refund(k, n, k - 1, n - 1),
+            refund(k, n, k, 1 + n),
+            refund(k - 1, n, k, 1 + n),
+            refund(k, 1 + n, 1 + k, 2 + n),
+            refund(k, n + 12, 1 + k, n + 13),
+            refund(k, n, 1 + k, n),
+            refund(k, n - 1, 1 + k, n),
+            refund(k + 1, n, k + 2, 1 + n),
+            refund(1 + k, 1 + n, 1 + k, 1 + n),
+            refund(k, n - 12, 1 + k, n - 11),
+            refund(e, n, 1 + e, 1 + n),
+            RoundCents(F * twoPlaces(k / n) * twoPlaces((1 + k) / (1 + n))),
+            RoundCents(F * twoPlaces((k / n) * ((1 + k) / (1 + n)))),
+            RoundCents(RoundCents(F * k / n) * ((1 + k) / (1 + n))),
+            RoundCents(RoundCents(F * (1 + k) / (1 + n)) * (k / n)),
+            RoundCents(F * places(k / n, 0.001) * places((1 + k) / (1 + n), 0.001)),
+            RoundCents(F * places(k / n, 0.0001) * places((1 + k) / (1 + n), 0.0001)),
+            RoundCents(F * places((k / n) * ((1 + k) / (1 + n)), 0.001)),
+            RoundCents(F * places((k / n) * ((1 + k) / (1 + n)), 0.0001)),
+            c == 0 ? 0 : refund(k, n, 1 + k, 1 + n),
+        };
+        for (int f = 0; f < kFractionWays; ++f) {
+            const double r = refunds[size_t(f)];
+            if (!std::isfinite(r) || r <= 0 || r < low - tolerance || r > high + tolerance ||
+                std::fabs(r - w.R) <= tolerance)
+                continue;
+            // Far outside the cut (its log not worked out).
+            if (r < nearLow || r > nearHigh) continue;
+            const double d = std::log(r / w.R) / kDistanceScale;
+            if (std::fabs(d) > kDistanceCut) continue;
+            const long long cents = CentsIn(r);
+            bool related = false;
+            for (long long per : {100, 200})
+                related = related || percentChange(keyCents, cents, per) || percentChange(cents, keyCents, per);
+            const double weight = (c == 0 || f == kFractionWays - 1 ? kOneMistake : 1.0) / (1 + d * d);
+            if (!related) out[size_t(count++)] = {c * kFractionWays + f, r, cents, weight};
+        }
+    }
+    return count;
+}
+
+// Three of `mistakes` (each showing a value of its own, none the key's,
+// at least three on each side of the key) drawn as MistakeChoices draws
+// them with its rank drawn: the key's rank first, then that many mistakes
+// below the key and the rest above, each side's by weight. Slots 2..4 get
+// each one's place in `mistakes`; draws as MistakeChoices makes.
+std::array<int, 5> DrawAroundKey(const Mistakes& mistakes, double key) {
+    std::array<std::vector<size_t>, 2> sides;  // 0 below the key, 1 above
+    for (auto& side : sides) side.reserve(mistakes.size());
+    for (size_t at = 0; at < mistakes.size(); ++at) sides[mistakes[at].value < key ? 0 : 1].push_back(at);
+    std::array<int, 5> drawn{};
+    const int rank = std::min(3, int(NextRandom() * 4));
+    const std::array<int, 2> need{rank, 3 - rank};
+    size_t filled = 1;
+    for (int side : {0, 1}) {
+        auto& left = sides[size_t(side)];
+        for (int count = need[size_t(side)]; count > 0; --count) {
+            size_t pick = 0;
+            if (left.size() > 1) {
+                double total = 0;
+                for (size_t at : left) total += mistakes[at].weight;
+                double r = NextRandom() * total;
+                while (pick + 1 < left.size() && r >= mistakes[left[pick]].weight) r -= mistakes[left[pick++]].weight;
+            }
+            drawn[++filled] = int(left[pick]);
+            left.erase(left.begin() + std::ptrdiff_t(pick));
+        }
+    }
+    return drawn;
+}
+
+// The first amount of money in a text ("$1,234.56", "Refund = $45.20, ...")
+// in cents.
+long long FirstCentsIn(const std::string& text) {
+    long long cents = 0;
+    int decimals = -1;
+    for (size_t i = text.find('$') + 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',') continue;
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || decimals == 2) break;
+        cents = cents * 10 + (c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    for (int d = std::max(decimals, 0); d < 2; ++d) cents *= 10;
+    return cents;
+}
+
+// The last two digits of a refund and of the remaining payments, as one
+// index: the last two digits of a choice's refund and payoff follow from
+// them.
+int CentsFeature(long long refundCents, long long remainingCents) {
+    return int(refundCents % 100) * 100 + int(remainingCents % 100);
+}
+
+// How much more or less often a refund mistake is drawn by the last two
+// digits it shows beside the remaining payments (CentsFeature), fitted over
+// every loan the lesson draws (see DigitFactors). Problems come back (a few
+// thousand loans over the seeds), and a refund whose digits were seen only
+// on keys marks the key wherever its problem comes back.
+const std::vector<double>& CentsFactors(const std::array<std::array<double, 3>, 5>& itemPrices) {
+    static const std::vector<double> factors = [&itemPrices] {
+        // The amounts financed, each with its chance: an item, then its
+        // price rounded to $100.
+        std::vector<std::pair<double, double>> prices;
+        for (int i = 1; i <= 4; ++i)
+            for (const auto& [price, chance] :
+                 RoundedDraws(itemPrices[size_t(i)][1], itemPrices[size_t(i)][2], 100, false)) {
+                auto at = std::find_if(prices.begin(), prices.end(), [&](const auto& x) { return x.first == price; });
+                if (at == prices.end()) prices.push_back({price, 0}), at = prices.end() - 1;
+                at->second += chance / 4;
+            }
+        const auto payments = RoundedDraws(kPaymentsLow, kPaymentsHigh, kPaymentsStep, false);
+        const auto rates = RoundedDraws(kRateLow, kRateHigh, kRateStep, true);
+        DigitFit fit;
+        // Room for every way of every loan: no copy while it fills.
+        const size_t most = prices.size() * payments.size() * rates.size() * size_t(kLeftHigh - kLeftLow + 1);
+        fit.problems.reserve(most);
+        fit.weights.reserve(most * kRefundWays);
+        fit.features.reserve(most * kRefundWays);
+        std::array<RefundCandidate, kRefundWays> candidates;
+        for (const auto& [price, pc] : prices)
+            for (const auto& [n, nc] : payments)
+                for (const auto& [rate, rc] : rates)
+                    for (int k = kLeftLow; k <= kLeftHigh; ++k) {
+                        const double chance = pc * nc * rc / (kLeftHigh - kLeftLow + 1);
+                        const EarlyPayoffs::PayoffNumbers w = EarlyPayoffs::WorkPayoff(price, int(n), rate, k);
+                        const long long remCents = CentsIn(w.Rem);
+                        const int count = RefundCandidates(w, int(n), k, candidates);
+                        fit.problems.push_back(
+                            {chance, int(fit.weights.size()), count, CentsFeature(CentsIn(w.R), remCents)});
+                        for (int i = 0; i < count; ++i)
+                            fit.add(CentsFeature(candidates[size_t(i)].cents, remCents),
+                                    candidates[size_t(i)].value < w.R, candidates[size_t(i)].weight);
+                    }
+        return DigitFactors(fit, 100 * 100, 12);
+    }();
+    return factors;
+}
+}  // namespace
 
 void EarlyPayoffs::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
@@ -125,117 +402,90 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         return;
     }
     // The refund worked with the rule of 78's fractions set up or rounded
-    // wrongly; the payoff of every choice is the remaining payments less its
-    // refund, as the student then works it, so that every choice makes up
-    // the payments the statement leaves.
-    const double F = p.F, n = p.n, k = p.k, e = n - k;
-    // The charge times a first fraction times a second, worked and rounded
-    // as the key's refund is.
-    auto refund = [F](double top1, double bottom1, double top2, double bottom2) {
-        return RoundCents(((F * top1) / bottom1) * (top2 / bottom2));
-    };
-    auto twoPlaces = [](double x) { return RoundToMultiple(x, 0.01); };
-    static const std::array<std::string, 14> kNames = {
-        // Below the key.
-        "the 1s left out of the second fraction",
-        "the 1s subtracted in the second fraction",
-        "the 1 left out of the second fraction's top",
-        "the months left's digits summed to one short",
-        "the payments' digits summed one too far",
-        "the payments of a loan a year longer on the bottom",
-        // Above it.
-        "the 1 left out of the second fraction's bottom",
-        "the payments' digits summed to one short",
-        "the months left's digits summed one too far",
-        "the 1s added in the first fraction too",
-        "the payments of a loan a year shorter on the bottom",
-        "the months paid on top instead of the months left",
-        // Either way.
-        "each fraction rounded to two places",
-        "the fractions' product rounded to two places",
-    };
-    const std::array<double, 14> refunds = {
-        refund(k, n, k, n),
-        refund(k, n, k - 1, n - 1),
-        refund(k, n, k, 1 + n),
-        refund(k - 1, n, k, 1 + n),
-        refund(k, 1 + n, 1 + k, 2 + n),
-        refund(k, n + 12, 1 + k, n + 13),
-        refund(k, n, 1 + k, n),
-        refund(k, n - 1, 1 + k, n),
-        refund(k + 1, n, k + 2, 1 + n),
-        refund(1 + k, 1 + n, 1 + k, 1 + n),
-        refund(k, n - 12, 1 + k, n - 11),
-        refund(e, n, 1 + e, 1 + n),
-        RoundCents(F * twoPlaces(k / n) * twoPlaces((1 + k) / (1 + n))),
-        RoundCents(F * twoPlaces((k / n) * ((1 + k) / (1 + n)))),
-    };
-    MistakeOptions o;
-    // A refund of part of the finance charge (what the payments add up to
-    // beyond the amount financed) that leaves something to pay.
-    o.low = 0.01;
-    o.high = std::min(F, RoundCents(p.Rem - 0.01));
-    // Only the refunds that can stand beside the key are written out: none
-    // outside the bounds or showing the key, none a whole or half percent
-    // change of the key's refund or the key's of its (a student who finds
-    // that relation among the choices takes the key), and each amount once,
-    // its mistakes' weights added up as the choice builder adds them.
-    const long long keyCents = CentsIn(p.R);
-    auto percentChange = [](long long from, long long to, long long per) {
-        const long long k = (2 * to * per + from) / (2 * from);  // to / from * per, rounded
-        return std::llabs(from * k - per * to) * 2 <= per;
-    };
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(p.R));
-    Mistakes mistakes;
-    mistakes.reserve(refunds.size());
-    for (size_t i = 0; i < refunds.size(); ++i) {
-        const double r = refunds[i];
-        if (!std::isfinite(r) || r <= 0 || r < o.low - tolerance || r > o.high + tolerance ||
-            std::fabs(r - p.R) <= tolerance)
-            continue;
-        const long long cents = CentsIn(r);
-        bool related = false;
-        for (long long per : {100, 200})
-            related = related || percentChange(keyCents, cents, per) || percentChange(cents, keyCents, per);
-        if (!related) mistakes.emplace_back(kNames[i], r);
-    }
-    // A refund far from the key shows itself by its size: the farther, the
-    // rarer, and none beyond about twice or half the key (the charge shared
-    // evenly, the fraction upside down, the fractions of the total of the
-    // payments or of the amount financed all lie farther).
-    WeighByRatioDistance(mistakes, p.R, 0.4, 1.75);
+    // wrongly, or with a finance charge of one payment more or fewer; the
+    // payoff of every choice is the remaining payments less its refund, as
+    // the student then works it, so that every choice makes up the
+    // payments the statement leaves.
+    const PayoffNumbers w{p.F0, p.M, p.T, p.F, p.R, p.Rem, p.payoff};
+    std::array<RefundCandidate, kRefundWays> candidates;
+    const int count = RefundCandidates(w, p.n, p.k, candidates);
+    const std::vector<double>& factors = CentsFactors(BusinessItemPrice);
+    const long long remCents = CentsIn(p.Rem);
+    // Each amount once, its mistakes' weights added up as the choice
+    // builder adds them; the mistakes are named once drawn.
     Mistakes shown;
-    shown.reserve(mistakes.size());
-    for (Mistake& m : mistakes) {
-        if (m.weight <= 0) continue;
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const Mistake& s) { return s.value == m.value; });
-        if (same != shown.end())
-            same->weight += m.weight;
-        else
-            shown.push_back(std::move(m));
+    shown.reserve(size_t(count));
+    // Digits that stand on no key are drawn only where a side of the key
+    // has too few others.
+    std::array<int, 2> common{};
+    for (int i = 0; i < count; ++i)
+        if (factors[size_t(CentsFeature(candidates[size_t(i)].cents, remCents))] > kDigitFactorLeast)
+            ++common[candidates[size_t(i)].value > p.R];
+    std::array<int, kRefundWays> wayOf{};
+    int below = 0;
+    for (int i = 0; i < count; ++i) {
+        const RefundCandidate& c = candidates[size_t(i)];
+        const double factor = factors[size_t(CentsFeature(c.cents, remCents))];
+        if (factor <= kDigitFactorLeast && common[c.value > p.R] >= 3) continue;
+        const double weight = c.weight * factor;
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const Mistake& m) { return m.value == c.value; });
+        if (same != shown.end()) {
+            same->weight += weight;
+            continue;
+        }
+        wayOf[shown.size()] = c.way;
+        below += c.value < p.R;
+        shown.emplace_back(std::string(), c.value, weight);
     }
+    const long long keyCents = CentsIn(p.R);
+    MistakeOptions o;
+    o.low = kRefundLow;
+    o.high = RefundHigh(w);
     o.spread.scale = ChoiceSpread::Scale::Ratio;
     o.spread.width = 1.3;
     o.spread.step = 0.01;
-    o.keyText = PayoffChoice(p.R, p.payoff);
     auto choice = [this](double r) { return PayoffChoice(r, RoundCents(p.Rem - r)); };
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, choice, o);
+    // With three mistakes on each side no value is spread, and the refunds
+    // alone tell the choices apart: they are compared as amounts and only
+    // the three drawn written out with their payoffs.
+    const bool mistakesOnly = below >= 3 && int(shown.size()) - below >= 3;
+    // The mistake behind each distractor (its place in `shown`), -1 for a
+    // spread one.
+    std::array<int, 5> drawn{};
+    if (mistakesOnly) {
+        drawn = DrawAroundKey(shown, p.R);
+    } else {
+        o.keyText = PayoffChoice(p.R, p.payoff);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, choice, o);
+        for (size_t j = 2; j <= 4; ++j) {
+            drawn[j] = -1;
+            if (v.ChoiceMistakes[j] == kSpreadChoice) continue;
+            const long long cents = FirstCentsIn(v.Choices[j]);
+            drawn[j] = int(
+                std::find_if(shown.begin(), shown.end(), [&](const Mistake& x) { return CentsIn(x.value) == cents; }) -
+                shown.begin());
+        }
+    }
+    v.Choices[1] = PayoffChoice(p.R, p.payoff);
     v.CorrectChoice = 1;
+    const auto& names = RefundMistakeNames();
+    for (size_t j = 2; j <= 4; ++j) {
+        if (drawn[j] < 0) continue;
+        v.ChoiceMistakes[j] = names[size_t(wayOf[size_t(drawn[j])])];
+        v.Choices[j] = choice(shown[size_t(drawn[j])].value);
+    }
     // Whether a distractor is written like the key: its refund and its
     // payoff each in whole dollars where the key's is (every amount has its
     // cents written). Worked from the mistakes' amounts where every
     // distractor is a mistake's.
-    const long long remCents = CentsIn(p.Rem);
     auto writtenLikeKey = [&](long long refundCents) {
         return (refundCents % 100 == 0) == (keyCents % 100 == 0) &&
                ((remCents - refundCents) % 100 == 0) == ((remCents - keyCents) % 100 == 0);
     };
     bool alike = false, spread = false;
-    for (int j = 2; j <= 4 && !alike && !spread; ++j) {
-        const auto m = std::find_if(shown.begin(), shown.end(),
-                                    [&](const Mistake& x) { return x.name == v.ChoiceMistakes[size_t(j)]; });
-        spread = m == shown.end();
-        alike = !spread && writtenLikeKey(CentsIn(m->value));
+    for (size_t j = 2; j <= 4 && !alike && !spread; ++j) {
+        spread = drawn[j] < 0;
+        alike = !spread && writtenLikeKey(CentsIn(shown[size_t(drawn[j])].value));
     }
     if (spread ? KeyFormShared(v.Choices) : alike) return;
     // A refund or payoff in whole dollars beside amounts in cents would

@@ -57,6 +57,12 @@ public:
     // The amounts that follow from the drawn values.
     void ComputeNote();
     void ComputePayoff();
+    // The loan's amounts from the amount financed, the payments, the rate
+    // and the payments left, worked as ComputePayoff works them.
+    struct PayoffNumbers {
+        double F0 = 0, M = 0, T = 0, F = 0, R = 0, Rem = 0, payoff = 0;
+    };
+    static PayoffNumbers WorkPayoff(double A, int n, double rate, int k);
     // A choice of type 2: the refund and the payoff amount.
     static std::string PayoffChoice(double refund, double payoff);
     std::string StatementText(int problemType) const;

@@ -39,15 +39,7 @@ struct OpenType {
     double rate;  // percent, the best strategy's
     int broken;   // problems with a choice the statement rules out
 };
-const std::vector<OpenType> kOpen = {
-    // Payoffs: every choice makes up the remaining payments, so the last
-    // digits of a refund and its payoff together name one refund of one
-    // problem. The problems repeat (about 3,700 different ones over the
-    // seeds, nearly every one seen again), and a student who remembers the
-    // last digits of each problem's key picks it out wherever the same
-    // problem comes back; every other strategy stays under its limit.
-    {"EARLY PAYOFFS OF LOANS", 3, 2, 65.8, 0},
-};
+const std::vector<OpenType> kOpen = {};
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
     for (const OpenType& o : kOpen)

@@ -177,31 +177,62 @@ private slots:
                     "Refund = " + MoneyText(R, true) + ", Payoff Amount = " + MoneyText(payoff, true);
                 QVERIFY2(v.Choices[1] == key, where + ": " + v.Choices[1].c_str() + " vs " + key.c_str());
                 // Each distractor is the refund under its mistake, worked
-                // here from the statement's numbers (the charge times a / b
-                // times c / d), and the payoff the remaining payments less
-                // that refund.
-                auto refund = [F](std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
-                    return DivRound(F * a * c, b * d);
-                };
+                // here from the statement's numbers (a finance charge times
+                // a / b times c / d, or the fractions rounded), and the
+                // payoff the remaining payments less that refund. The
+                // fraction's mistakes are made with the right charge, or
+                // together with a mistake in the charge.
                 const std::int64_t e = n - k;
-                const std::map<std::string, std::int64_t> refunds{
-                    {"the 1s left out of the second fraction", refund(k, n, k, n)},
-                    {"the 1s subtracted in the second fraction", refund(k, n, k - 1, n - 1)},
-                    {"the 1 left out of the second fraction's top", refund(k, n, k, n + 1)},
-                    {"the months left's digits summed to one short", refund(k - 1, n, k, n + 1)},
-                    {"the payments' digits summed one too far", refund(k, n + 1, k + 1, n + 2)},
-                    {"the payments of a loan a year longer on the bottom", refund(k, n + 12, k + 1, n + 13)},
-                    {"the 1 left out of the second fraction's bottom", refund(k, n, k + 1, n)},
-                    {"the payments' digits summed to one short", refund(k, n - 1, k + 1, n)},
-                    {"the months left's digits summed one too far", refund(k + 1, n, k + 2, n + 1)},
-                    {"the 1s added in the first fraction too", refund(k + 1, n + 1, k + 1, n + 1)},
-                    {"the payments of a loan a year shorter on the bottom", refund(k, n - 12, k + 1, n - 11)},
-                    {"the months paid on top instead of the months left", refund(e, n, e + 1, n + 1)},
-                    {"each fraction rounded to two places",
-                     DivRound(F * DivRound(100 * k, n) * DivRound(100 * (k + 1), n + 1), 10000)},
-                    {"the fractions' product rounded to two places",
-                     DivRound(F * DivRound(100 * k * (k + 1), n * (n + 1)), 100)},
+                const std::vector<std::pair<std::string, std::int64_t>> charges{
+                    {"", F},
+                    {"the finance charge worked with one payment too many", F + M},
+                    {"the finance charge worked with one payment too few", F - M},
+                    {"the finance charge rounded to whole dollars", DivRound(F, 100) * 100},
+                    {"the finance charge worked from the payment rounded to whole dollars",
+                     n * DivRound(M, 100) * 100 - A},
                 };
+                std::map<std::string, std::int64_t> refunds;
+                for (const auto& [charge, C] : charges) {
+                    auto refund = [C](std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+                        return DivRound(C * a * c, b * d);
+                    };
+                    // The fractions each rounded to `unit` (100: two places).
+                    auto eachRounded = [&](std::int64_t unit) {
+                        return DivRound(C * DivRound(unit * k, n) * DivRound(unit * (k + 1), n + 1), unit * unit);
+                    };
+                    auto productRounded = [&](std::int64_t unit) {
+                        return DivRound(C * DivRound(unit * k * (k + 1), n * (n + 1)), unit);
+                    };
+                    const std::vector<std::pair<std::string, std::int64_t>> ways{
+                        {"the 1s left out of the second fraction", refund(k, n, k, n)},
+                        {"the 1s subtracted in the second fraction", refund(k, n, k - 1, n - 1)},
+                        {"the 1 left out of the second fraction's top", refund(k, n, k, n + 1)},
+                        {"the months left's digits summed to one short", refund(k - 1, n, k, n + 1)},
+                        {"the payments' digits summed one too far", refund(k, n + 1, k + 1, n + 2)},
+                        {"the payments of a loan a year longer on the bottom", refund(k, n + 12, k + 1, n + 13)},
+                        {"the 1 left out of the second fraction's bottom", refund(k, n, k + 1, n)},
+                        {"the payments' digits summed to one short", refund(k, n - 1, k + 1, n)},
+                        {"the months left's digits summed one too far", refund(k + 1, n, k + 2, n + 1)},
+                        {"the 1s added in the first fraction too", refund(k + 1, n + 1, k + 1, n + 1)},
+                        {"the payments of a loan a year shorter on the bottom", refund(k, n - 12, k + 1, n - 11)},
+                        {"the months paid on top instead of the months left", refund(e, n, e + 1, n + 1)},
+                        {"each fraction rounded to two places", eachRounded(100)},
+                        {"the fractions' product rounded to two places", productRounded(100)},
+                        {"the first fraction's part rounded to cents before the second",
+                         DivRound(DivRound(C * k, n) * (k + 1), n + 1)},
+                        {"the second fraction's part rounded to cents before the first",
+                         DivRound(DivRound(C * (k + 1), n + 1) * k, n)},
+                        {"each fraction rounded to three places", eachRounded(1000)},
+                        {"each fraction rounded to four places", eachRounded(10000)},
+                        {"the fractions' product rounded to three places", productRounded(1000)},
+                        {"the fractions' product rounded to four places", productRounded(10000)},
+                        {"", refund(k, n, k + 1, n + 1)},
+                    };
+                    for (const auto& [way, r] : ways) {
+                        if (charge.empty() && way.empty()) continue;  // the key
+                        refunds[charge.empty() || way.empty() ? charge + way : charge + ", and " + way] = r;
+                    }
+                }
                 std::map<std::string, std::pair<std::int64_t, std::int64_t>> mistakes;
                 for (const auto& [name, r] : refunds) mistakes[name] = {r, Rem - r};
                 for (int j = 2; j <= 4; ++j) {
