@@ -13,7 +13,6 @@
 using namespace plat;
 
 namespace {
-constexpr Color kLightYellow = RGB(255, 255, 192);
 
 Canvas& box1() { return LessonWindow().picCommentBox[1]->canvas(); }
 auto& info(int indx) { return gpicCommentBoxPrintInfo[indx]; }
@@ -36,7 +35,9 @@ QRect inkBox(const Canvas& c, Color colour, QRect area = QRect(0, 0, 10000, 1000
 }
 
 // The authoring lesson's box: row 5, column 25, 15 x 6 cells, size 12.
-void prepareDocsBox(int extra = 0) { picCommentBoxPrepare2(1, 5, 25, 15, 6, kLightYellow, colors::Blue, 12, extra); }
+void prepareDocsBox(int extra = 0) {
+    picCommentBoxPrepare2(1, 5, 25, 15, 6, colors::PaleYellow, colors::Blue, 12, extra);
+}
 }  // namespace
 
 class TestDrawingBoxPrint : public QObject {
@@ -67,7 +68,7 @@ private slots:
     void prepareFillsTheRow() {
         QFETCH(int, size);
         QFETCH(int, extra);
-        picCommentBoxPrepare2(1, 5, 25, 15, 6, kLightYellow, colors::Blue, size, extra);
+        picCommentBoxPrepare2(1, 5, 25, 15, 6, colors::PaleYellow, colors::Blue, size, extra);
         QFETCH(int, cell);
         QFETCH(int, line);
         QFETCH(int, exponent);
@@ -95,15 +96,15 @@ private slots:
         QCOMPARE(info(1)[5], 4.0);
         QCOMPARE(info(1)[6], 2.0);
         QCOMPARE(info(1)[7], double(colors::Blue));
-        QCOMPARE(box1().backColor(), kLightYellow);
-        QCOMPARE(box1().pixel(100, 100), kLightYellow);  // cleared, the whole client area
+        QCOMPARE(box1().backColor(), colors::PaleYellow);
+        QCOMPARE(box1().pixel(100, 100), colors::PaleYellow);  // cleared, the whole client area
         QCOMPARE(box1().font.name, std::string("Courier New"));
         QVERIFY(box1().font.bold);
 
         // Column 0 (or -1) centres the box over the 40 grid columns.
-        picCommentBoxPrepare2(2, 5, 0, 36, 2, kLightYellow, colors::Blue, 12);
+        picCommentBoxPrepare2(2, 5, 0, 36, 2, colors::PaleYellow, colors::Blue, 12);
         QCOMPARE(LessonWindow().picCommentBox[2]->x() - pnl->x(), 48);
-        picCommentBoxPrepare2(2, 5, -1, 36, 2, kLightYellow, colors::Blue, 12);
+        picCommentBoxPrepare2(2, 5, -1, 36, 2, colors::PaleYellow, colors::Blue, 12);
         QCOMPARE(LessonWindow().picCommentBox[2]->x() - pnl->x(), 48);
 
         // Extra spacing moves later rows down.
