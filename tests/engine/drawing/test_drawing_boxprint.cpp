@@ -3,6 +3,7 @@
 // and the shrink-to-fit comment box.
 #include "engine/drawing/boxprint.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
@@ -335,6 +336,35 @@ private slots:
         QCOMPARE(box1().pixel(4 + 12, 2 + 7), colors::White);  // the end point is left out
         QCOMPARE(info(1)[8], 4.0 + 12);
         QCOMPARE(info(1)[9], 2.0 + 18);
+    }
+
+    // The rows the print log gives a drawn character hold what it painted,
+    // for each character at each area size (the times sign's pen is two
+    // pixels wide). The log counts a line's end row, which the line leaves
+    // out: its last row may be one past the ink.
+    void drawnSpecialCharactersLogTheirInk_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("code");
+        for (int size : {10, 12, 15})
+            for (int code : {130, 141, 248, 249})
+                QTest::newRow(qPrintable(QString("%1 at %2").arg(code).arg(size))) << size << code;
+    }
+    void drawnSpecialCharactersLogTheirInk() {
+        QFETCH(int, size);
+        QFETCH(int, code);
+        picCommentBoxPrepare2(1, 5, 25, 15, 6, colors::White, colors::Black, size);
+        std::vector<PrintedPiece> log;
+        {
+            PrintLogScope scope(log);
+            picCommentBoxisTextOut(1, std::string(1, char(code)));
+        }
+        QCOMPARE(log.size(), size_t(1));
+        const QRect ink = inkBox(box1(), colors::Black);
+        QVERIFY(!ink.isEmpty());
+        QCOMPARE(log[0].inkTop, ink.top());
+        QVERIFY2(log[0].inkBottom == ink.bottom() + 1 || log[0].inkBottom == ink.bottom() + 2,
+                 qPrintable(QString("logged up to %1, inked up to %2").arg(log[0].inkBottom).arg(ink.bottom() + 1)));
+        QCOMPARE(box1().drawWidth, 1);
     }
 };
 
