@@ -23,11 +23,6 @@ namespace Docs {
 namespace {
 
 using namespace plat::colors;
-constexpr plat::Color Grey = plat::RGB(128, 128, 128);
-constexpr plat::Color LightGrey = plat::RGB(192, 192, 192);
-constexpr plat::Color VeryLightGrey = plat::RGB(224, 224, 224);
-constexpr plat::Color PaleCyan = plat::RGB(192, 255, 255);
-constexpr plat::Color PaleYellow = plat::RGB(255, 255, 224);
 
 struct Cells {
     double r1, c1, r2, c2;
@@ -104,13 +99,13 @@ void ScreenOne(Frame& f) {
     f.Continue();
 
     // The box is printed before it is shown.
-    picCommentBoxPrepare2(1, 3, 1, 15, 6, PaleYellow, Blue, 12, 0);
+    picCommentBoxPrepare2(1, 3, 1, 15, 6, LightYellow, Blue, 12, 0);
     picCommentBoxWordWrap(1, "The \\rPythagorean Theorem\\z states the following: " + Chr(13) + "a" + Chr(145) +
                                  " + b" + Chr(145) + " = c" + Chr(145));
     picCommentBoxShow(1);
     f.Continue();
 
-    picCommentBoxPrepare2(2, 10, 5, 20, 6, PaleYellow, Blue, 12, 0);
+    picCommentBoxPrepare2(2, 10, 5, 20, 6, LightYellow, Blue, 12, 0);
     picCommentBoxLocate(2, 1, 3);
     picCommentBoxWordWrap(2,
                           std::string("Let's see how it looks at this size when we have exponents a^m^a^n^ = a^m+n^ ") +
@@ -144,7 +139,7 @@ void ScreenTwo(Frame& f) {
 
     const std::string rule = "x^a^ " + Chr(248) + " x^b^ = x^a+b^";
     // Eleven lines at this size need a fifth of a row more than eight rows.
-    picCommentBoxPrepare2(1, 5, 15, 20, 8.2, PaleYellow, Blue, 15, 0);
+    picCommentBoxPrepare2(1, 5, 15, 20, 8.2, LightYellow, Blue, 15, 0);
     picCommentBoxShow(1);
     picCommentBoxLocate(1, 2, 1);
     picCommentBoxisPrintExponentExpression(1, rule, 12);
@@ -197,15 +192,15 @@ void ScreenTwo(Frame& f) {
 
     // The same special characters at three print sizes.
     const std::string chars = "a" + Chr(141) + "x" + Chr(248) + "y" + Chr(130) + "z" + Chr(249);
-    picCommentBoxPrepare2(1, 5, 25, 15, 6, PaleYellow, Blue, 12, 0);
+    picCommentBoxPrepare2(1, 5, 25, 15, 6, LightYellow, Blue, 12, 0);
     picCommentBoxShow(1);
     picCommentBoxWordWrap(1, chars + "hello sir yes how are you today");
     f.Continue();
-    picCommentBoxPrepare2(2, 5, 1, 15, 6, PaleYellow, Blue, 10, 0);
+    picCommentBoxPrepare2(2, 5, 1, 15, 6, LightYellow, Blue, 10, 0);
     picCommentBoxShow(2);
     picCommentBoxWordWrap(2, chars + "a");
     f.Continue();
-    picCommentBoxPrepare2(3, 12, 1, 15, 6, PaleYellow, Blue, 15, 0);
+    picCommentBoxPrepare2(3, 12, 1, 15, 6, LightYellow, Blue, 15, 0);
     picCommentBoxShow(3);
     picCommentBoxWordWrap(3, chars);
     f.Continue();

@@ -25,7 +25,6 @@ namespace Docs {
 namespace {
 
 using namespace plat::colors;
-constexpr plat::Color LightYellow = plat::RGB(255, 255, 224);
 
 const std::string kTitle = "Using picCommentBox() - to show comments";
 

@@ -19,7 +19,6 @@ namespace Docs {
 namespace {
 
 using namespace plat::colors;
-constexpr plat::Color LightYellow = plat::RGB(255, 255, 224);
 
 // The filled box that starts each "When to use it:" line.
 const std::string kBullet = Chr(253);

@@ -32,8 +32,6 @@ namespace Docs {
 namespace {
 
 using namespace plat::colors;
-constexpr plat::Color LightYellow = plat::RGB(255, 255, 224);
-constexpr plat::Color Pink = plat::RGB(255, 224, 224);
 
 const std::string CR = Chr(13);
 

@@ -84,6 +84,72 @@ int syncFolderOf(const QByteArray& path) {
     return r;
 }
 
+void WorkFile::done(const char* call) const {
+    if (hooks_.done) {
+        const int e = errno;
+        hooks_.done(call);
+        errno = e;
+    }
+}
+
+bool WorkFile::create(const QByteArray& path) {
+    discard();
+    if (const int e = fault("open")) {
+        errno = e;
+        return false;
+    }
+    fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    done("open");
+    if (fd_ < 0) return false;
+    path_ = path;
+    return true;
+}
+
+bool WorkFile::write(const char* buf, size_t n, off_t at) {
+    if (const int e = fault("write")) {
+        errno = e;
+        return false;
+    }
+    const bool written = writeFully(fd_, buf, n, at);
+    done("write");
+    return written;
+}
+
+const char* WorkFile::commit(const QByteArray& target) {
+    // A failed call: the work file goes, the error number stays.
+    auto failed = [this](const char* call, int err) {
+        discard();
+        errno = err;
+        return call;
+    };
+    if (const int e = fault("fsync")) return failed("fsync", e);
+    const int synced = ::fsync(fd_);
+    done("fsync");
+    if (synced != 0) return failed("fsync", errno);
+    if (const int e = fault("close")) return failed("close", e);
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    done("close");
+    if (closed != 0) return failed("close", errno);
+    if (const int e = fault("rename")) return failed("rename", e);
+    const int renamed = ::rename(path_.constData(), target.constData());
+    done("rename");
+    if (renamed != 0) return failed("rename", errno);
+    path_.clear();
+    syncFolderOf(target);
+    done("fsync folder");
+    return nullptr;
+}
+
+void WorkFile::discard() {
+    const int e = errno;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!path_.isEmpty()) ::unlink(path_.constData());
+    path_.clear();
+    errno = e;
+}
+
 namespace {
 // The file a replacement writes and what the checks before it found.
 struct Target {
@@ -139,39 +205,20 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     if (std::string why = examine(path, t); !why.empty()) return why;
     const QString& folder = t.folder;
     const QByteArray& target = t.name;
-    auto planted = [&t](const char* call) { return plantedFor(call, t); };
-
     // The new file: a hidden name of this process beside the target.
-    QByteArray work;
-    int fd = -1;
-    for (int n = 0; fd < 0; ++n) {
-        work = workName(folder, t.info.fileName(), n);
-        if (const int e = planted("open")) {
-            errno = e;
-        } else {
-            fd = ::open(work.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) break;
-        }
+    WorkFile work({[&t](const char* call) { return plantedFor(call, t); }, {}});
+    for (int n = 0;; ++n) {
+        if (work.create(workName(folder, t.info.fileName(), n))) break;
         if (errno != EEXIST || n >= 100) return reasonOf(errno);
     }
     auto fail = [&](int err) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(work.constData());
+        work.discard();
         return reasonOf(err);
     };
     // The file replaced keeps its permissions (a read-only copy stays so).
-    if (t.exists && ::fchmod(fd, t.st.st_mode & 07777) != 0) return fail(errno);
-    if (int e = planted("write")) return fail(e);
-    if (!writeFully(fd, bytes.constData(), size_t(bytes.size()), 0)) return fail(errno);
-    if (int e = planted("fsync")) return fail(e);
-    if (::fsync(fd) != 0) return fail(errno);
-    if (int e = planted("close")) return fail(e);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail(errno);
-    if (int e = planted("rename")) return fail(e);
-    if (::rename(work.constData(), target.constData()) != 0) return fail(errno);
-    syncFolderOf(target);
+    if (t.exists && ::fchmod(work.fd(), t.st.st_mode & 07777) != 0) return fail(errno);
+    if (!work.write(bytes.constData(), size_t(bytes.size()), 0)) return fail(errno);
+    if (work.commit(target)) return reasonOf(errno);
     return "";
 }
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qtcolor.h"
 #include "platform/units.h"
 
 namespace plat {
@@ -77,13 +78,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (b > 0) {
         // Sunken edge: dark grey and black above and left, light below and right.
         const QRect r = rect();
-        p.setPen(QColor(128, 128, 128));
+        p.setPen(toQColor(colors::Grey));
         p.drawLine(r.left(), r.top(), r.right(), r.top());
         p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-        p.setPen(QColor(255, 255, 255));
+        p.setPen(toQColor(colors::White));
         p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
         p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-        p.setPen(QColor(0, 0, 0));
+        p.setPen(toQColor(colors::Black));
         p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
         p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
         p.setPen(QColor(212, 208, 200));

@@ -36,6 +36,16 @@ R called(const char* name, R result) {
     return result;
 }
 
+// The work file of a rewrite reports its calls to the test hooks; the one
+// before the rename may stop the program there.
+WorkFileHooks workFileHooks() {
+    return {[](const char* call) {
+                if (gBeforeRename && std::string_view(call) == "rename") gBeforeRename();
+                return 0;
+            },
+            [](const char* call) { called(call, 0); }};
+}
+
 void pauseBetweenAttempts() {
     if (gPause)
         gPause();
@@ -312,17 +322,12 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
 
         // The work file is made when the first block of the new contents is
         // ready, so a rewrite that changes nothing of a short file makes none.
-        Fd t;
+        WorkFile t(workFileHooks());
         off_t written = 0;
         std::string out;
-        const auto dropWork = [&] {
-            if (t.fd >= 0) {
-                t.reset();
-                ::unlink(w.constData());
-            }
-        };
+        const auto dropWork = [&] { t.discard(); };
         const auto writeOut = [&]() -> Attempt {
-            if (t.fd < 0) {
+            if (!t.isOpen()) {
                 // Under the lock nobody else is rewriting: a work file there
                 // now was left by a rewrite that did not finish (a crash, a
                 // kill), perhaps another user's. It goes, and a new one is made.
@@ -333,13 +338,12 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
                                   " of " + userName(left.st_uid) +
                                   ", left by a save that did not finish, cannot be removed: " + std::strerror(e));
                 }
-                t.fd = called("open", ::open(w.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-                if (t.fd < 0) {
+                if (!t.create(w)) {
                     if (errno == EEXIST) return retry("a work file appeared while it was being made");
                     return fromErrno("open work file", errno);
                 }
             }
-            if (!out.empty() && !called("write", writeFully(t.fd, out.data(), out.size(), written))) {
+            if (!out.empty() && !t.write(out.data(), out.size(), written)) {
                 const int e = errno;
                 dropWork();
                 return fromErrno("write work file", e);
@@ -399,23 +403,14 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
         }
         if (Attempt a = writeOut(); a.again || !a.result.ok()) return a;
         std::string why;
-        if (!called("keep attributes", keepAttributes(t.fd, st, acl, why))) {
+        if (!called("keep attributes", keepAttributes(t.fd(), st, acl, why))) {
             dropWork();
             return failed(why);
         }
-        if (called("fsync", ::fsync(t.fd)) != 0) {
-            const int e = errno;
-            dropWork();
-            return fromErrno("sync work file", e);
+        if (const char* call = t.commit(p)) {
+            const std::string_view c = call;
+            return fromErrno(c == "fsync" ? "sync work file" : c == "close" ? "close work file" : "rename", errno);
         }
-        t.reset();
-        if (gBeforeRename) gBeforeRename();
-        if (called("rename", ::rename(w.constData(), p.constData())) != 0) {
-            const int e = errno;
-            ::unlink(w.constData());
-            return fromErrno("rename", e);
-        }
-        called("fsync folder", syncFolderOf(p));
         return done();  // the old file's lock goes with its descriptor
     });
 }

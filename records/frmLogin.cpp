@@ -35,7 +35,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 
     picInstructions = new QWidget(this);
     plat::setTwipsGeometry(picInstructions, 240, 240, 5520, 855);
-    plat::setBackColor(picInstructions, 0xC0FFC0);
+    plat::setBackColor(picInstructions, plat::colors::PaleGreen);
     lblInstructions = new QLabel(picInstructions);
     plat::setTwipsGeometry(lblInstructions, 120, 60, 5280, 735);
     plat::setFont(lblInstructions, {"MS Sans Serif", 9.75, true});

@@ -72,12 +72,12 @@ QPointer<plat::PictureBox> gBox1, gBox2;
 void letter(plat::Canvas& c, const char* text, double x, double y) {
     c.currentX = x;
     c.currentY = y;
-    c.foreColor = plat::RGB(255, 0, 0);
+    c.foreColor = plat::colors::Red;
     c.print(text);
 }
 
 void tick(plat::Canvas& c, double x1, double y1, double x2, double y2, double x3, double y3) {
-    const plat::Color blue = plat::RGB(0, 0, 255);
+    const plat::Color blue = plat::colors::Blue;
     c.line(x1, y1, x2, y2, blue);
     c.line(x2, y2, x3, y3, blue);
 }

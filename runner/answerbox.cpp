@@ -97,8 +97,8 @@ void picAnswerInstallBadge(int b) {
     static const char letters[] = "ABCDE";
     Canvas pic(133, 33, colors::LightCyan);
     pic.fillStyle = fsSolid;
-    pic.fillColor = RGB(0, 0, 160);
-    pic.circle(116, 16, 14, RGB(0, 0, 160));
+    pic.fillColor = colors::DarkBlue;
+    pic.circle(116, 16, 14, colors::DarkBlue);
     const FontSpec f{"Arial", 14, true};
     Canvas probe(1, 1);
     probe.font = f;

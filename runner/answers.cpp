@@ -134,7 +134,7 @@ void CheckAnswer(int chosen, int correct, const ChoiceOrder& order) {
         dlg.picResult->canvas().setPicture(pic.image());
         dlg.picResult->canvas().cls();
         setCaption(dlg.lblInfo2, right ? "Correct" : "Incorrect");
-        setForeColor(dlg.lblInfo2, right ? Color(0xFF0000) : Color(0x0000FF));
+        setForeColor(dlg.lblInfo2, right ? colors::Blue : colors::Red);
         dlg.ShowModal();
         questionDone();
         return;

@@ -19,7 +19,7 @@ constexpr int kTwoLineTop = 10;  // of a two-line lesson name in its 40-pixel ro
 
 frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent) {
     setAutoFillBackground(true);
-    setBackColor(this, RGB(192, 255, 255));
+    setBackColor(this, colors::PaleCyan);
     setFormSizeTwips(11430, 9825);
     const double inner = 11430 - 90;
     lblTitle =

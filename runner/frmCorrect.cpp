@@ -85,7 +85,7 @@ frmCorrect::frmCorrect(QWidget* parent) : ModalForm(parent) {
     cmdOption[3]->setEnabled(false);
     cmdOption[3]->hide();
 
-    Line1 = verticalLine(this, 2760, 0x848484);
+    Line1 = verticalLine(this, 2760, colors::ShadowGrey);
     Line2 = verticalLine(this, 2730, colors::White);
     Form_Load();
 }

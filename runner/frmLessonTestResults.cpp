@@ -12,7 +12,7 @@ using namespace plat;
 
 frmLessonTestResults::frmLessonTestResults(QWidget* parent) : ModalForm(parent) {
     setAutoFillBackground(true);
-    setBackColor(this, RGB(255, 255, 192));
+    setBackColor(this, colors::PaleYellow);
     setFormSizeTwips(7200, 6900);
     const double inner = 7200 - 90;
     lblTitle = makeLabel(this, "LessonTest Results", 0, 150, inner, 500, FontSpec{"Arial", 18, true}, Qt::AlignCenter);

@@ -31,7 +31,6 @@ using namespace plat;
 
 namespace {
 frmMenu* gMenu = nullptr;
-const Color kPaleYellow = RGB(255, 255, 192);
 
 QLabel* label(QWidget* parent, const std::string& text, const FontSpec& f, Color fore) {
     auto* l = new QLabel(parent);
@@ -85,7 +84,7 @@ void frmMenu::build() {
     if (client) return;
     client = new QWidget(this);
     setCentralWidget(client);
-    setBackColor(client, kPaleYellow);
+    setBackColor(client, colors::PaleYellow);
     client->setAutoFillBackground(true);
 
     buildTitles();
@@ -157,7 +156,7 @@ void frmMenu::buildLessonPanel() {
 void frmMenu::buildProgressBoxes() {
     picProgress1 = new PictureBox(client, 19, 284);
     setTwipsGeometry(picProgress1, 120, 2640, 285, 4260);
-    picProgress1->canvas().setBackColor(RGB(192, 192, 192));
+    picProgress1->canvas().setBackColor(colors::LightGrey);
     picProgress2 = new PictureBox(picLessons1, 27, 200);
     picProgress2->setObjectName("picProgress2");
     picProgress2->setTwipsGeometry(600, 1890, 405, 3000);
@@ -168,13 +167,13 @@ void frmMenu::buildProgressBoxes() {
 
     picLegend = new PictureBox(client, 200, 80);
     picLegend->setTwipsGeometry(9570, 7800, 3000, 1200);
-    picLegend->canvas().setBackColor(kPaleYellow);
+    picLegend->canvas().setBackColor(colors::PaleYellow);
 }
 
 void frmMenu::buildTestScoreAndStudent() {
     picTestScore = new QFrame(client);
     setTwipsGeometry(picTestScore, 4920, 4425, 1800, 435);
-    setBackColor(picTestScore, RGB(255, 192, 192));
+    setBackColor(picTestScore, colors::Rose);
     picTestScore->setAutoFillBackground(true);
     lblTestScoreCaption =
         label(picTestScore, "Most recent test score", FontSpec{"MS Sans Serif", 8.25, false}, colors::Black);
@@ -194,7 +193,7 @@ void frmMenu::buildTestScoreAndStudent() {
 void frmMenu::buildStartControls() {
     picInstructions = new QFrame(client);
     setTwipsGeometry(picInstructions, 300, 7920, 2175, 975);
-    setBackColor(picInstructions, RGB(192, 255, 192));
+    setBackColor(picInstructions, colors::PaleGreen);
     picInstructions->setAutoFillBackground(true);
     lblInstructions = label(picInstructions, "Select a unit and a lesson.  Then click Start Lesson.",
                             FontSpec{"MS Sans Serif", 8.25, true}, colors::Black);

@@ -73,7 +73,7 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     client = new QWidget(this);
     setCentralWidget(client);
-    setBackColor(client, RGB(192, 192, 192));
+    setBackColor(client, colors::LightGrey);
 
     pnlLesson = new PictureBox(client, 672, 589);
     pnlLesson->setObjectName("pnlLesson");
@@ -127,14 +127,14 @@ frmPR::frmPR(QWidget* parent) : QMainWindow(parent) {
         picGalleryImage[size_t(i)] = g;
     }
     picPrintCellBox = new PictureBox(client, 100, 100);
-    picPrintCellBox->canvas().setBackColor(RGB(224, 224, 224));
+    picPrintCellBox->canvas().setBackColor(colors::VeryLightGrey);
     picPrintCellBox->canvas().foreColor = colors::Red;
     picPrintCellBox->canvas().font = FontSpec{"MS Sans Serif", 13.5, true};
     picPrintCellBox->setBorderStyle(1);
     picPrintCellBox->hide();
     for (int i = 1; i <= 12; ++i) {
         auto* c = new PictureBox(picPrintCellBox, 40, 25);
-        c->canvas().setBackColor(RGB(192, 255, 255));
+        c->canvas().setBackColor(colors::PaleCyan);
         c->canvas().font = FontSpec{"Arial", 14.25, true};
         c->setBorderStyle(1);
         c->hide();
@@ -198,7 +198,7 @@ void frmPR::buildNavigationButtons() {
     }
     cmdNavigate[3]->setText(QString());
     setCaption(cmdNavigate[3], "Return to Menu");
-    setBackColor(cmdNavigate[3], RGB(255, 192, 192));
+    setBackColor(cmdNavigate[3], colors::Rose);
     cmdNavigate[3]->show();
 }
 
@@ -220,7 +220,7 @@ void frmPR::buildAnswerButtons() {
 void frmPR::buildLabels() {
     lblSelect = new QLabel(client);
     setTwipsGeometry(lblSelect, 65, 3500, 1300, 2000);
-    setBackColor(lblSelect, RGB(255, 255, 192));
+    setBackColor(lblSelect, colors::PaleYellow);
     setForeColor(lblSelect, colors::Blue);
     plat::setFont(lblSelect, FontSpec{"MS Sans Serif", 9.75, true});
     lblSelect->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -252,7 +252,7 @@ void frmPR::buildLabels() {
 void frmPR::buildScreenStrip() {
     picScreenBox = new PictureBox(client, 290, 50);
     picScreenBox->setObjectName("picScreenBox");
-    picScreenBox->canvas().setBackColor(RGB(192, 192, 192));
+    picScreenBox->canvas().setBackColor(colors::LightGrey);
     picScreenBox->hide();
     for (int i = 1; i <= 9; ++i) {
         auto* p = new PictureBox(picScreenBox, 26, 26);
@@ -299,7 +299,7 @@ void frmPR::buildRulesAndHints() {
     lblRules1->setGeometry(0, 0, 672, 20);
     lstRules1 = new QListWidget(picRules1);
     lstRules1->setGeometry(0, 20, 672, 200);
-    setBackColor(lstRules1, RGB(255, 255, 192));
+    setBackColor(lstRules1, colors::PaleYellow);
     setForeColor(lstRules1, colors::Blue);
     connect(lstRules1, &QListWidget::itemClicked, this, [this] { lstRules1_Click(); });
     connect(lstRules1, &QListWidget::itemDoubleClicked, this, [this] { lstRules1_Click(); });
@@ -361,8 +361,8 @@ void frmPR::makeTabImages() {
     for (int i = 1; i <= 4; ++i) {
         for (int look = 0; look < 2; ++look) {
             const bool selected = look == 0;
-            Canvas c(56, 50, selected ? RGB(255, 255, 0) : RGB(255, 255, 255));
-            const Color edge = selected ? colors::Red : RGB(128, 128, 128);
+            Canvas c(56, 50, selected ? colors::Yellow : colors::White);
+            const Color edge = selected ? colors::Red : colors::Grey;
             gdi::Rectangle(c, gdi::Rect{0, 0, 56, 50}, gdi::Pen{edge, selected ? 3 : 1}, std::nullopt);
             const FontSpec f{"Arial", 8.25, true};
             for (int k = 0; k < 2; ++k) {

@@ -12,9 +12,9 @@ using namespace plat;
 
 frmTestProbReview::frmTestProbReview(QWidget* parent) : ModalForm(parent) {
     setAutoFillBackground(true);
-    setBackColor(this, RGB(192, 192, 192));
+    setBackColor(this, colors::LightGrey);
     setFormSizeTwips(5400, 4200);
-    QWidget* head = makePanel(this, RGB(255, 255, 224), 240, 200, 4830, 600);
+    QWidget* head = makePanel(this, colors::LightYellow, 240, 200, 4830, 600);
     lblHeading = makeLabel(head, "", 0, 0, 4830, 600, FontSpec{"Arial", 13.5, true}, Qt::AlignCenter);
     const FontSpec f{"MS Sans Serif", 12, true};
     makeLabel(this, "Test Problem No.:", 600, 1100, 2400, 400, f, Qt::AlignRight | Qt::AlignVCenter);

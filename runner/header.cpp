@@ -171,6 +171,6 @@ void DisplayProblemHeading(double dy) {
     const int w = pr.picTextWidth->canvas().textWidthPixels(heading);
     // Rounded light cyan box with a red outline from cell (2.3 + dy, 1) to
     // cell (2.6 + dy, w / 16 + 2).
-    isDrawRoundRectFilled(2.3 + dy, 1, 2.6 + dy, w / 16.0 + 2, 1, RGB(128, 255, 255), RGB(128, 255, 255), 5);
+    isDrawRoundRectFilled(2.3 + dy, 1, 2.6 + dy, w / 16.0 + 2, 1, colors::LightCyan, colors::LightCyan, 5);
     PrintNiceHeading(0, " " + heading + " ", 2.4 + dy, 1.5, "", true, false, 18, colors::Blue, colors::Blue, 0, 0);
 }

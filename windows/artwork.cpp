@@ -46,7 +46,7 @@ void pointer(Canvas& c, int x, int y) {
 }  // namespace
 
 QImage AlertPicture() {
-    Canvas c(60, 63, RGB(255, 255, 255));
+    Canvas c(60, 63, colors::White);
     gdi::Polygon(c, {{30, 3}, {57, 55}, {3, 55}}, gdi::Pen{colors::Black, 2}, gdi::Brush{colors::Yellow});
     gdi::FillRect(c, {27, 18, 33, 40}, colors::Black);
     gdi::FillRect(c, {27, 44, 33, 50}, colors::Black);
@@ -138,7 +138,7 @@ const FontSpec kList{"Arial", 10, true};
 const FontSpec kTutor{"Courier New", 20, true};
 
 void menuBar(Canvas& c, int width, std::initializer_list<const char*> items) {
-    gdi::FillRect(c, {0, 0, width, 20}, RGB(240, 240, 240));
+    gdi::FillRect(c, {0, 0, width, 20}, colors::DialogGrey);
     int x = 8;
     c.font = kText;
     for (const char* it : items) {
@@ -164,7 +164,7 @@ void menuScreen(Canvas& c) {
     const char* lessons[] = {"Invoices and Trade Discounts", "Single Discount Equivalents", "Cash Discounts",
                              "Other Dating Methods", "Unit Test"};
     for (int i = 0; i < 5; ++i) gdi::TextOutWith(c, 470, 72 + 24 * i, lessons[i], colors::Black, kList);
-    gdi::RoundRect(c, {660, 560, 840, 600}, 8, 8, gdi::Pen{colors::Black, 1}, gdi::Brush{RGB(255, 192, 192)});
+    gdi::RoundRect(c, {660, 560, 840, 600}, 8, 8, gdi::Pen{colors::Black, 1}, gdi::Brush{colors::Rose});
     gdi::TextOutWith(c, 700, 571, "Start Lesson", colors::Black, kList);
 }
 
@@ -184,7 +184,7 @@ void lessonScreen(Canvas& c, bool problem) {
         const int y = 60 + 70 * i;
         const bool on = (i == 2) == problem && (i == 0 || i == 2);
         gdi::Rectangle(c, {780, y, 860, y + 60}, gdi::Pen{colors::Black, 1},
-                       gdi::Brush{on ? colors::Yellow : RGB(192, 192, 192)});
+                       gdi::Brush{on ? colors::Yellow : colors::LightGrey});
         gdi::TextOutWith(c, 784, y + 22, sections[i], colors::Black, kText);
     }
     if (problem) {
@@ -203,7 +203,7 @@ void lessonScreen(Canvas& c, bool problem) {
 
 QImage TourScreenPicture(int n) {
     if (n != 1 && n != 2 && n != 5) return {};
-    Canvas c(867, 668, RGB(192, 192, 192));
+    Canvas c(867, 668, colors::LightGrey);
     if (n == 1) menuScreen(c);
     if (n == 2) lessonScreen(c, false);
     if (n == 5) lessonScreen(c, true);
@@ -222,7 +222,7 @@ QImage TourArrowPicture(int n) {
 
 QImage TourTextPicture(int n) {
     if (n != 1) return {};
-    Canvas c(290, 290, RGB(192, 255, 255));
+    Canvas c(290, 290, colors::PaleCyan);
     const char* lines[] = {"Welcome to the tour!",
                            "",
                            "The menu lists the units of",
@@ -238,7 +238,7 @@ QImage TourTextPicture(int n) {
                            "Click Next to go on."};
     int y = 6;
     for (const char* l : lines) {
-        gdi::TextOutWith(c, 10, y, l, y == 6 ? RGB(0, 0, 160) : colors::Black, kList);
+        gdi::TextOutWith(c, 10, y, l, y == 6 ? colors::DarkBlue : colors::Black, kList);
         y += 21;
     }
     return c.image().copy();

@@ -48,7 +48,7 @@ frmDPIAlert::frmDPIAlert(QWidget* owner) : AuxWindow(owner, false) {
 
     picInstructions = new PictureBox(this, 620, 254);
     picInstructions->move(twipsToPixels(2160), twipsToPixels(3840));
-    picInstructions->canvas().setBackColor(RGB(240, 240, 240));
+    picInstructions->canvas().setBackColor(colors::DialogGrey);
 
     auto hidden = [this](int version) {
         auto* p = new PictureBox(this, twipsToPixels(9240), twipsToPixels(3750));
@@ -63,8 +63,8 @@ frmDPIAlert::frmDPIAlert(QWidget* owner) : AuxWindow(owner, false) {
 
     cmdPrint = aux::button(this, 3750, 8100, 1935, 735, "Print These Instructions", aux::sans(12));
     cmdClose = aux::button(this, 7500, 8100, 1815, 735, "Close", aux::sans(12));
-    setBackColor(cmdPrint, 0xC0C0FF);
-    setBackColor(cmdClose, 0xC0C0FF);
+    setBackColor(cmdPrint, colors::Rose);
+    setBackColor(cmdClose, colors::Rose);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }

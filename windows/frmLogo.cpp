@@ -40,7 +40,7 @@ void drawPicture(plat::Canvas& c) {
     const int w = c.pixelWidth(), h = c.pixelHeight();
     c.setBackColor(kBack);
     c.cls();
-    const plat::Color paper = plat::RGB(255, 255, 240), ink = plat::RGB(0, 0, 160), rule = plat::RGB(150, 180, 220);
+    const plat::Color paper = plat::RGB(255, 255, 240), ink = plat::colors::DarkBlue, rule = plat::RGB(150, 180, 220);
     c.line(8, 14, w / 2 - 2, h - 14, paper, plat::LineKind::FilledBox);
     c.line(w / 2 + 2, 14, w - 8, h - 14, paper, plat::LineKind::FilledBox);
     c.line(8, 14, w / 2 - 2, h - 14, ink, plat::LineKind::Box);

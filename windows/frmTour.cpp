@@ -12,6 +12,11 @@
 
 using namespace plat;
 
+namespace {
+// The frame of the tour's navigation box.
+constexpr Color kNavBoxBlue = RGB(49, 173, 206);
+}  // namespace
+
 frmTour::frmTour(QWidget* menu) : AuxWindow(nullptr, true), menu_(menu) {
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, true);
@@ -20,13 +25,13 @@ frmTour::frmTour(QWidget* menu) : AuxWindow(nullptr, true), menu_(menu) {
     picTourBkgd = new PictureBox(this, twipsToPixels(13005), twipsToPixels(10020));
     picTourBkgd->move(0, 0);
     picTourNavBoxOuter = new PictureBox(picTourBkgd, 100, 100);
-    picTourNavBoxOuter->canvas().setBackColor(0xCEAD31);
+    picTourNavBoxOuter->canvas().setBackColor(kNavBoxBlue);
     picTourNavBoxInner = new PictureBox(picTourNavBoxOuter, 100, 100);
-    picTourNavBoxInner->canvas().setBackColor(0xFFFFC0);
+    picTourNavBoxInner->canvas().setBackColor(colors::PaleCyan);
     const char* captions[] = {"", "Restart Tour", "Next", "End Tour"};
     for (int i = 1; i <= 3; ++i) {
         auto* b = aux::button(picTourNavBoxInner, 0, 0, 1250, 495, captions[i], aux::sans(8.25));
-        setBackColor(b, 0xE0E0E0);
+        setBackColor(b, colors::VeryLightGrey);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdNav_Click(i); });
         cmdNav[size_t(i)] = b;
     }
@@ -57,7 +62,7 @@ void frmTour::cmdNav_Click(int index) {
 
 void frmTour::ShowTourStep() {
     frmTourHoldPictures& hold = TourHoldPictures();
-    const Color outer = RGB(49, 173, 206), inner = RGB(192, 255, 255);
+    const Color outer = kNavBoxBlue, inner = colors::PaleCyan;
     auto background = [&](int screen) {
         picTourBkgd->canvas().setPicture(hold.picTourScreen[size_t(screen)]->canvas().image());
         picTourBkgd->Refresh();

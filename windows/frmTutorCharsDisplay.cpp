@@ -19,7 +19,7 @@ frmTutorCharsDisplay::frmTutorCharsDisplay(QWidget* owner) : AuxWindow(owner, tr
     setInnerTwips(8985, 6330);
     Picture1 = new PictureBox(this, twipsToPixels(8175), twipsToPixels(5295));
     Picture1->setTwipsGeometry(410, 840, 8175, 5295);
-    Picture1->canvas().setBackColor(0xFFFFC0);
+    Picture1->canvas().setBackColor(colors::PaleCyan);
     cmdOK = aux::button(this, 7800, 240, 855, 375, "Close", aux::sans(8.25, false));
     Command1 = aux::button(this, 480, 240, 1455, 375, "Analyze Cells", aux::sans(8.25, false));
     Command1->hide();

@@ -60,7 +60,7 @@ frmViewpicGalleryImages::frmViewpicGalleryImages(QWidget* owner) : AuxWindow(own
 
     pic1 = new PictureBox(this, twipsToPixels(13575), twipsToPixels(7695));
     pic1->setTwipsGeometry(240, 1320, 13575, 7695);
-    pic1->canvas().setBackColor(0xC0FFFF);
+    pic1->canvas().setBackColor(colors::PaleYellow);
 
     Label1 = aux::label(this, 2640, 9165, 1695, 255, "Enter Image Number", aux::sans(8.25, false));
     txtImageNumber = new QLineEdit(this);

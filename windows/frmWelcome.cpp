@@ -9,17 +9,17 @@
 frmWelcome::frmWelcome(QWidget* parent) : aux::AuxWindow(parent, false) {
     plat::setCaption(this, "Welcome");
     setInnerTwips(8355, 5430);
-    plat::setBackColor(this, 0xC0C0C0);
+    plat::setBackColor(this, plat::colors::LightGrey);
 
     Label1 = aux::label(this, 600, 400, 6975, 450, "", aux::sans(12), Qt::AlignHCenter | Qt::AlignTop);
-    plat::setForeColor(Label1, 0x0000FF);
-    plat::setBackColor(Label1, 0xC0C0C0);
+    plat::setForeColor(Label1, plat::colors::Red);
+    plat::setBackColor(Label1, plat::colors::LightGrey);
 
     Picture1 = new QWidget(this);
     plat::setTwipsGeometry(Picture1, 960, 1080, 6375, 3615);
-    plat::setBackColor(Picture1, 0xC0FFFF);
+    plat::setBackColor(Picture1, plat::colors::PaleYellow);
     Label2 = aux::label(Picture1, 120, 120, 6135, 3375, "", aux::sans(9.75));
-    plat::setBackColor(Label2, 0xC0FFFF);
+    plat::setBackColor(Label2, plat::colors::PaleYellow);
 
     cmdOK = aux::button(this, 3600, 4920, 1215, 375, "OK", aux::sans(8.25, false));
     cmdOK->setDefault(true);

@@ -33,22 +33,6 @@ Canvas& utility() { return utilityBox().canvas(); }
 
 bool isSpecial(unsigned char c) { return picUtilityIsSpecialCode(c); }
 
-// The characters this box draws otherwise than the wiper box.
-bool drawUtilityChar(Canvas& c, int code, int x, int y) {
-    switch (code) {
-        case 218:
-        case 226:
-        case 230:
-        case 231:
-        case 249: BltSpecialChar(code, x, y, kGlyphBand, c); return true;
-        case 248:  // the multiplication dot: a 4 x 4 square
-            c.drawWidth = 1;
-            for (int dy = 14; dy <= 17; ++dy) c.line(x + 5, y + dy, x + 9, y + dy);
-            return true;
-        default: return false;
-    }
-}
-
 // Only "~" is a text code here.
 std::string expandUtilityCodes(const std::string& s) {
     std::string t = s;
@@ -78,7 +62,7 @@ const BoxTarget& target() {
                              .glyphBand = kGlyphBand,
                              .infinityDy = 0,
                              .infinitySize = 16,
-                             .drawOwn = &drawUtilityChar,
+                             .sheetSymbolsAndSquareDot = true,
                              .setFontSize = [](double size) { picUtilitySetFontSize(int(size)); },
                              .restoreFontSize = &picUtilityRestoreFontSize,
                              .restoreTutorFont = &picUtilityRestoreTutorFont,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/text/drawnchars.h"
 #include "engine/text/markuptext.h"
 #include "engine/drawing/overlayplace.h"
 #include "platform/gdi.h"
@@ -79,47 +80,6 @@ std::vector<std::string> splitAtReturns(const std::string& s) {
         start = cr + 1;
     }
     return pieces;
-}
-
-bool isSpecial(unsigned char c) { return c == 130 || c == 141 || c == 248 || c == 249; }
-
-struct Seg {
-    int x1, y1, x2, y2;
-};
-
-// The line drawings of the four special characters, by the area's size.
-std::vector<Seg> specialLines(unsigned char code, int areaSize) {
-    switch (areaSize) {
-        case 15:
-            switch (code) {
-                case 130: return {{4, 8, 10, 8}, {4, 9, 10, 9}};
-                case 141: return {{2, 8, 8, 14}, {2, 14, 8, 8}};
-                case 248: return {{4, 11, 7, 11}, {4, 12, 7, 12}, {4, 13, 7, 13}};
-                case 249:
-                    return {{0, 7, 12, 7}, {0, 8, 12, 8},  {2, 8, 2, 17},  {3, 8, 3, 17},   {8, 8, 8, 17},
-                            {9, 8, 9, 17}, {1, 16, 5, 16}, {1, 17, 5, 17}, {7, 16, 11, 16}, {7, 17, 11, 17}};
-            }
-            break;
-        case 12:
-            switch (code) {
-                case 130: return {{3, 7, 8, 7}, {3, 8, 8, 8}};
-                case 141: return {{2, 7, 7, 12}, {2, 12, 7, 7}};
-                case 248: return {{3, 9, 6, 9}, {3, 10, 6, 10}, {3, 11, 6, 11}};
-                case 249:
-                    return {{0, 6, 9, 6}, {0, 7, 9, 7}, {2, 6, 2, 14}, {3, 6, 3, 14}, {5, 6, 5, 14}, {6, 6, 6, 14}};
-            }
-            break;
-        case 10:
-            switch (code) {
-                case 130: return {{2, 5, 7, 5}, {2, 6, 7, 6}};
-                case 141: return {{1, 6, 5, 10}, {1, 10, 5, 6}};
-                case 248: return {{3, 7, 5, 7}, {3, 8, 5, 8}};
-                case 249:
-                    return {{0, 5, 9, 5}, {0, 6, 9, 6}, {2, 6, 2, 12}, {3, 6, 3, 12}, {5, 6, 5, 12}, {6, 6, 6, 12}};
-            }
-            break;
-    }
-    plat::authoringError("", "picCommentBoxisTextOut: special character in an area of this size");
 }
 
 }  // namespace
@@ -272,7 +232,7 @@ void picCommentBoxisTextOut(int indx, const std::string& text) {
     std::vector<Run> runs;
     for (char ch : text) {
         const unsigned char u = static_cast<unsigned char>(ch);
-        if (isSpecial(u))
+        if (IsScaledDrawnCode(u))
             runs.push_back({std::string(), u});
         else if (runs.empty() || runs.back().code != 0)
             runs.push_back({std::string(1, ch), 0});
@@ -301,24 +261,10 @@ void picCommentBoxisTextOut(int indx, const std::string& text) {
             }
             x += cell * int(s.size());
         } else {
-            const std::vector<Seg> segs = specialLines(run.code, int(r[0]));
-            const int savedWidth = c.drawWidth;
-            if (run.code == 141) c.drawWidth = 2;
-            for (const Seg& s : segs)
-                c.line(c.fromPixelX(x + s.x1), c.fromPixelY(y + s.y1), c.fromPixelX(x + s.x2), c.fromPixelY(y + s.y2));
-            c.drawWidth = run.code == 141 ? 1 : savedWidth;
-            if (gPrintLog) {
-                // Drawn, not a glyph: its rows are those of its lines (the
-                // doubled pen paints a row either side too).
-                int top = segs.front().y1, bottom = top;
-                for (const Seg& s : segs) {
-                    top = std::min({top, s.y1, s.y2});
-                    bottom = std::max({bottom, s.y1, s.y2});
-                }
+            const InkedRows ink = DrawScaledSpecialChar(c, run.code, int(r[0]), x, y);
+            if (gPrintLog)
                 RecordPrint(PrintedPiece{&c, std::string(1, char(run.code)), x, y, cell, c.font.size, c.foreColor,
-                                         logRow, logCol(x), gPrintLogKind, y + top - (run.code == 141 ? 1 : 0),
-                                         y + bottom + (run.code == 141 ? 2 : 1)});
-            }
+                                         logRow, logCol(x), gPrintLogKind, ink.top, ink.bottom});
             x += cell;
         }
         t->Refresh();

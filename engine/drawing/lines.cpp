@@ -201,7 +201,7 @@ void isDrawSunkenBox(double rp1, double cp1, double rp2, double cp2, Color colr)
     plat::Canvas& c = panel();
     const Corners k = boxCorners(Target::Panel, rp1, cp1, rp2, cp2, false);
     const int X1 = k.x1, Y1 = k.y1, X2 = k.x2, Y2 = k.y2;
-    const Color grey = plat::RGB(132, 132, 132), light = plat::RGB(198, 198, 198);
+    const Color grey = plat::colors::ShadowGrey, light = plat::colors::HighlightGrey;
     const Color white = plat::colors::White, black = plat::colors::Black;
     box(c, X1, Y1, X2, Y2, colr, LineKind::FilledBox);
     box(c, X1, Y1, X2, Y1, grey, LineKind::Line);

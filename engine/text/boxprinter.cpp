@@ -95,7 +95,6 @@ void recordRun(const BoxTarget& t, const Canvas& c, int x, int y, const std::str
 }
 
 void drawSpecial(const BoxTarget& t, Canvas& c, int code, int x, int y) {
-    if (t.drawOwn && t.drawOwn(c, code, x, y)) return;
     const int band = t.glyphBand;
     SpecialCharSurface s{c,
                          t.setFontSize,
@@ -104,6 +103,7 @@ void drawSpecial(const BoxTarget& t, Canvas& c, int code, int x, int y) {
                          t.infinityDy,
                          t.infinitySize,
                          [&c, band](int k, int kx, int ky) { BltSpecialChar(k, kx, ky, band, c); }};
+    s.arrowAndInfinityFromSheet = s.piFromSheet = s.squareDot = t.sheetSymbolsAndSquareDot;
     DrawSpecialChar(s, code, x, y);
 }
 

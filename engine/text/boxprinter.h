@@ -33,13 +33,14 @@ struct BoxTarget {
     const int& suppressPrint;      // 1: text out draws nothing (unless don't-erase)
     const int& extraLineSpacing;   // added to every word-wrap line advance
     // Special characters: which codes the printer draws itself, the
-    // glyph-sheet band, the infinity sign's offset and "Symbol" size, and an
-    // optional drawing of its own that takes precedence (true: drawn).
+    // glyph-sheet band, the infinity sign's offset and "Symbol" size, and
+    // whether it takes the arrow, infinity and pi from the sheet and draws
+    // the dot as a square (the reasons box's way, see SpecialCharSurface).
     bool (*isSpecial)(unsigned char code);
     int glyphBand;
     int infinityDy;
     double infinitySize;
-    bool (*drawOwn)(plat::Canvas& c, int code, int x, int y) = nullptr;
+    bool sheetSymbolsAndSquareDot = false;
     void (*setFontSize)(double size);
     void (*restoreFontSize)();
     void (*restoreTutorFont)();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/authoring.h"
 #include "platform/gdi.h"
 
 using plat::Canvas;
@@ -108,7 +109,65 @@ void drawPenChar(SpecialCharSurface& s, const PenChar& p, int x, int y) {
     }
 }
 
+struct Seg {
+    int x1, y1, x2, y2;
+};
+
+// The comment-box printer's characters, by the area's size.
+std::vector<Seg> scaledLines(unsigned char code, int areaSize) {
+    switch (areaSize) {
+        case 15:
+            switch (code) {
+                case 130: return {{4, 8, 10, 8}, {4, 9, 10, 9}};
+                case 141: return {{2, 8, 8, 14}, {2, 14, 8, 8}};
+                case 248: return {{4, 11, 7, 11}, {4, 12, 7, 12}, {4, 13, 7, 13}};
+                case 249:
+                    return {{0, 7, 12, 7}, {0, 8, 12, 8},  {2, 8, 2, 17},  {3, 8, 3, 17},   {8, 8, 8, 17},
+                            {9, 8, 9, 17}, {1, 16, 5, 16}, {1, 17, 5, 17}, {7, 16, 11, 16}, {7, 17, 11, 17}};
+            }
+            break;
+        case 12:
+            switch (code) {
+                case 130: return {{3, 7, 8, 7}, {3, 8, 8, 8}};
+                case 141: return {{2, 7, 7, 12}, {2, 12, 7, 7}};
+                case 248: return {{3, 9, 6, 9}, {3, 10, 6, 10}, {3, 11, 6, 11}};
+                case 249:
+                    return {{0, 6, 9, 6}, {0, 7, 9, 7}, {2, 6, 2, 14}, {3, 6, 3, 14}, {5, 6, 5, 14}, {6, 6, 6, 14}};
+            }
+            break;
+        case 10:
+            switch (code) {
+                case 130: return {{2, 5, 7, 5}, {2, 6, 7, 6}};
+                case 141: return {{1, 6, 5, 10}, {1, 10, 5, 6}};
+                case 248: return {{3, 7, 5, 7}, {3, 8, 5, 8}};
+                case 249:
+                    return {{0, 5, 9, 5}, {0, 6, 9, 6}, {2, 6, 2, 12}, {3, 6, 3, 12}, {5, 6, 5, 12}, {6, 6, 6, 12}};
+            }
+            break;
+    }
+    plat::authoringError("", "picCommentBoxisTextOut: special character in an area of this size");
+}
+
 }  // namespace
+
+bool IsScaledDrawnCode(unsigned char code) { return code == 130 || code == 141 || code == 248 || code == 249; }
+
+InkedRows DrawScaledSpecialChar(Canvas& c, unsigned char code, int areaSize, int x, int y) {
+    const std::vector<Seg> segs = scaledLines(code, areaSize);
+    const bool wide = code == 141;
+    const int savedWidth = c.drawWidth;
+    if (wide) c.drawWidth = 2;
+    for (const Seg& s : segs)
+        c.line(c.fromPixelX(x + s.x1), c.fromPixelY(y + s.y1), c.fromPixelX(x + s.x2), c.fromPixelY(y + s.y2));
+    c.drawWidth = wide ? 1 : savedWidth;
+    // The doubled pen paints a row either side too.
+    int top = segs.front().y1, bottom = top;
+    for (const Seg& s : segs) {
+        top = std::min({top, s.y1, s.y2});
+        bottom = std::max({bottom, s.y1, s.y2});
+    }
+    return {y + top - (wide ? 1 : 0), y + bottom + (wide ? 2 : 1)};
+}
 
 void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y) {
     Canvas& c = s.c;
@@ -141,7 +200,20 @@ void DrawSpecialChar(SpecialCharSurface& s, int code, int x, int y) {
             else
                 symbol(s.infinityDy, s.infinitySize, 165);
             break;
-        case 249: symbol(s.piDy, s.piSize, 112); break;
+        case 249:
+            if (s.piFromSheet)
+                fromSheet();
+            else
+                symbol(s.piDy, s.piSize, 112);
+            break;
+        case 248:
+            if (s.squareDot) {
+                c.drawWidth = 1;
+                for (int dy = 14; dy <= 17; ++dy) c.line(x + 5, y + dy, x + 9, y + dy);
+            } else {
+                drawPenChar(s, *penChar(code), x, y);
+            }
+            break;
         case 161: {
             // A ring, never a disc, whatever the surface's fill.
             c.drawWidth = 2;

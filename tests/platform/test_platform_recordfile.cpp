@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "platform/clock.h"
+#include "platform/fileio.h"
 #include "platform/recordfile.h"
 #include "recordfile_shared.h"
 #include "support/fixturefiles.h"
@@ -626,6 +627,68 @@ private slots:
         QCOMPARE(r.status, plat::RecordStatus::Failed);  // at once: waiting makes no room
         QVERIFY2(r.error.find("File too large") != std::string::npos, r.error.c_str());
         QCOMPARE(readBytes(path()), before);
+    }
+
+    // A rewrite that fails part way (the work file meets a file-size limit)
+    // leaves the old file as it was and no work file.
+    void failedRewriteLeavesTheFileAsItWas() {
+        const plat::RecordFile file(path(), kLen);
+        const QByteArray before = QByteArray::fromStdString(childRecord(5, 1) + childRecord(5, 2) + childRecord(5, 3));
+        writeBytes(path(), before);
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = saved;
+        limit.rlim_cur = rlim_t(kLen + 10);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const plat::RecordResult r = file.rewrite(dropFirst(childRecord(99, 1) + childRecord(99, 2)));
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldSignal);
+        QCOMPARE(r.status, plat::RecordStatus::Failed);
+        QVERIFY2(r.error.find("File too large") != std::string::npos, r.error.c_str());
+        QCOMPARE(readBytes(path()), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"RECORDS.DAT"});
+    }
+
+    // The work file that both rewrites and documents write: a call that
+    // fails at any step leaves the file it was to replace as it was and no
+    // work file; one that does not replaces the file whole.
+    void workFileFailsCleanAtEveryCall_data() {
+        QTest::addColumn<QString>("call");
+        for (const char* call : {"", "open", "write", "fsync", "close", "rename"}) QTest::newRow(call) << call;
+    }
+    void workFileFailsCleanAtEveryCall() {
+        QFETCH(QString, call);
+        const QByteArray target = QFile::encodeName(path("doc.pdf")), work = QFile::encodeName(path(".doc.tmp"));
+        writeBytes(path("doc.pdf"), "old contents");
+        const QStringList onlyTheFile{"doc.pdf"};
+        QStringList calls;
+        const char* failed = nullptr;
+        int err = 0;
+        {
+            plat::WorkFile f(
+                {[&](const char* c) { return call == c ? ENOSPC : 0; }, [&](const char* c) { calls << c; }});
+            if (!f.create(work))
+                failed = "open";
+            else if (!f.write("new", 3, 0))
+                failed = "write";
+            else
+                failed = f.commit(target);
+            err = errno;
+            // A failed commit removes its work file at once.
+            if (failed && !f.isOpen()) QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
+        }
+        if (call.isEmpty()) {
+            QCOMPARE(failed, nullptr);
+            QCOMPARE(readBytes(path("doc.pdf")), QByteArray("new"));
+            QCOMPARE(calls.join(","), QString("open,write,fsync,close,rename,fsync folder"));
+        } else {
+            QCOMPARE(QString(failed), call);
+            QCOMPARE(err, ENOSPC);
+            QCOMPARE(readBytes(path("doc.pdf")), QByteArray("old contents"));
+            QVERIFY(!calls.contains(call));  // planted, never made
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
     }
 
     // A file longer than one block of reading: every record whole, in file

@@ -3,6 +3,7 @@
 // and the shrink-to-fit comment box.
 #include "engine/drawing/boxprint.h"
 #include "engine/text/grid.h"
+#include "engine/text/printlog.h"
 #include "engine/text/wordwrapstate.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
@@ -13,7 +14,6 @@
 using namespace plat;
 
 namespace {
-constexpr Color kLightYellow = RGB(255, 255, 192);
 
 Canvas& box1() { return LessonWindow().picCommentBox[1]->canvas(); }
 auto& info(int indx) { return gpicCommentBoxPrintInfo[indx]; }
@@ -36,7 +36,9 @@ QRect inkBox(const Canvas& c, Color colour, QRect area = QRect(0, 0, 10000, 1000
 }
 
 // The authoring lesson's box: row 5, column 25, 15 x 6 cells, size 12.
-void prepareDocsBox(int extra = 0) { picCommentBoxPrepare2(1, 5, 25, 15, 6, kLightYellow, colors::Blue, 12, extra); }
+void prepareDocsBox(int extra = 0) {
+    picCommentBoxPrepare2(1, 5, 25, 15, 6, colors::PaleYellow, colors::Blue, 12, extra);
+}
 }  // namespace
 
 class TestDrawingBoxPrint : public QObject {
@@ -67,7 +69,7 @@ private slots:
     void prepareFillsTheRow() {
         QFETCH(int, size);
         QFETCH(int, extra);
-        picCommentBoxPrepare2(1, 5, 25, 15, 6, kLightYellow, colors::Blue, size, extra);
+        picCommentBoxPrepare2(1, 5, 25, 15, 6, colors::PaleYellow, colors::Blue, size, extra);
         QFETCH(int, cell);
         QFETCH(int, line);
         QFETCH(int, exponent);
@@ -95,15 +97,15 @@ private slots:
         QCOMPARE(info(1)[5], 4.0);
         QCOMPARE(info(1)[6], 2.0);
         QCOMPARE(info(1)[7], double(colors::Blue));
-        QCOMPARE(box1().backColor(), kLightYellow);
-        QCOMPARE(box1().pixel(100, 100), kLightYellow);  // cleared, the whole client area
+        QCOMPARE(box1().backColor(), colors::PaleYellow);
+        QCOMPARE(box1().pixel(100, 100), colors::PaleYellow);  // cleared, the whole client area
         QCOMPARE(box1().font.name, std::string("Courier New"));
         QVERIFY(box1().font.bold);
 
         // Column 0 (or -1) centres the box over the 40 grid columns.
-        picCommentBoxPrepare2(2, 5, 0, 36, 2, kLightYellow, colors::Blue, 12);
+        picCommentBoxPrepare2(2, 5, 0, 36, 2, colors::PaleYellow, colors::Blue, 12);
         QCOMPARE(LessonWindow().picCommentBox[2]->x() - pnl->x(), 48);
-        picCommentBoxPrepare2(2, 5, -1, 36, 2, kLightYellow, colors::Blue, 12);
+        picCommentBoxPrepare2(2, 5, -1, 36, 2, colors::PaleYellow, colors::Blue, 12);
         QCOMPARE(LessonWindow().picCommentBox[2]->x() - pnl->x(), 48);
 
         // Extra spacing moves later rows down.
@@ -334,6 +336,35 @@ private slots:
         QCOMPARE(box1().pixel(4 + 12, 2 + 7), colors::White);  // the end point is left out
         QCOMPARE(info(1)[8], 4.0 + 12);
         QCOMPARE(info(1)[9], 2.0 + 18);
+    }
+
+    // The rows the print log gives a drawn character hold what it painted,
+    // for each character at each area size (the times sign's pen is two
+    // pixels wide). The log counts a line's end row, which the line leaves
+    // out: its last row may be one past the ink.
+    void drawnSpecialCharactersLogTheirInk_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("code");
+        for (int size : {10, 12, 15})
+            for (int code : {130, 141, 248, 249})
+                QTest::newRow(qPrintable(QString("%1 at %2").arg(code).arg(size))) << size << code;
+    }
+    void drawnSpecialCharactersLogTheirInk() {
+        QFETCH(int, size);
+        QFETCH(int, code);
+        picCommentBoxPrepare2(1, 5, 25, 15, 6, colors::White, colors::Black, size);
+        std::vector<PrintedPiece> log;
+        {
+            PrintLogScope scope(log);
+            picCommentBoxisTextOut(1, std::string(1, char(code)));
+        }
+        QCOMPARE(log.size(), size_t(1));
+        const QRect ink = inkBox(box1(), colors::Black);
+        QVERIFY(!ink.isEmpty());
+        QCOMPARE(log[0].inkTop, ink.top());
+        QVERIFY2(log[0].inkBottom == ink.bottom() + 1 || log[0].inkBottom == ink.bottom() + 2,
+                 qPrintable(QString("logged up to %1, inked up to %2").arg(log[0].inkBottom).arg(ink.bottom() + 1)));
+        QCOMPARE(box1().drawWidth, 1);
     }
 };
 

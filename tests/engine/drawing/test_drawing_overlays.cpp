@@ -21,7 +21,6 @@
 using namespace plat;
 
 namespace {
-constexpr Color kLightYellow = RGB(255, 255, 192);
 
 frmPR& pr() { return LessonWindow(); }
 QPoint fromPanel(const QWidget* w) { return w->pos() - pr().pnlLesson->pos(); }
@@ -70,19 +69,19 @@ private slots:
 
     void freeDrawingBoxSitsOneColumnRight() {
         PictureBox* b = pr().picCommentBox[2];
-        picCommentBoxPrepare1(2, 4, 10, 5, 2, kLightYellow, colors::Red, "", true, false, 12);
+        picCommentBoxPrepare1(2, 4, 10, 5, 2, colors::PaleYellow, colors::Red, "", true, false, 12);
         // Grid column 10 starts at 16 + 9 x 16 = 160; the box one column further.
         QCOMPARE(fromPanel(b), QPoint(176, 5 + 2 * 25));
         QCOMPARE(b->size(), QSize(80, 50));
         QVERIFY(!b->isVisible());
-        QCOMPARE(b->canvas().pixel(10, 10), kLightYellow);
+        QCOMPARE(b->canvas().pixel(10, 10), colors::PaleYellow);
         QCOMPARE(b->canvas().foreColor, colors::Red);
         QCOMPARE(b->canvas().font.name, std::string("MS Sans Serif"));
         std::string blanks = "   ";
-        picCommentBoxPrepare1(2, 4, 10, 5, 2, kLightYellow, colors::Red, blanks, false, true, 10);
+        picCommentBoxPrepare1(2, 4, 10, 5, 2, colors::PaleYellow, colors::Red, blanks, false, true, 10);
         QCOMPARE(b->canvas().font.name, std::string("MS Sans Serif"));
         QCOMPARE(blanks, std::string(""));
-        picCommentBoxPrepare1(2, 4.5, 10.5, 5, 2, kLightYellow, colors::Red, " Arial ", false, false, 10);
+        picCommentBoxPrepare1(2, 4.5, 10.5, 5, 2, colors::PaleYellow, colors::Red, " Arial ", false, false, 10);
         QCOMPARE(fromPanel(b), QPoint(184, 68));  // halves of a column and a row
         QCOMPARE(b->canvas().font.name, std::string("Arial"));
         picCommentBoxShow(2);
@@ -97,7 +96,7 @@ private slots:
 
     void headingBox() {
         PictureBox* b = pr().picCommentBox[3];
-        picCommentBoxWithNiceHeadingPrepare(3, kLightYellow, "Markup", 3, -1, "", true, false, 20, colors::Red,
+        picCommentBoxWithNiceHeadingPrepare(3, colors::PaleYellow, "Markup", 3, -1, "", true, false, 20, colors::Red,
                                             colors::Black, 0, 10, 6);
         QVERIFY(!b->isVisible());
         QCOMPARE(b->canvas().font.name, std::string("Times New Roman"));
@@ -114,8 +113,8 @@ private slots:
         QVERIFY(b->isVisible());
 
         // With a shadow the front copy lies left of and below the shadow.
-        picCommentBoxWithNiceHeadingPrepare(3, kLightYellow, "Markup", 3, 4, "Arial", true, false, 20, colors::Red,
-                                            colors::Black, 3, 10, 8, 2);
+        picCommentBoxWithNiceHeadingPrepare(3, colors::PaleYellow, "Markup", 3, 4, "Arial", true, false, 20,
+                                            colors::Red, colors::Black, 3, 10, 8, 2);
         const QRect front = inkBox(b->canvas(), colors::Red), shadow = inkBox(b->canvas(), colors::Black);
         QCOMPARE(shadow.right() - front.right(), 3);
         QCOMPARE(front.top() - shadow.top(), 3);
@@ -400,7 +399,7 @@ private slots:
         isPrint("Mixtures");
         PrintNiceHeading(0, std::string("Acid ~Mixture~ Problems"), 3, -1, "", true, false, 24, colors::Yellow,
                          colors::Black, 3, 0);
-        picCommentBoxPrepare2(1, 5, 2, 17, 4, kLightYellow, colors::Blue, 12);
+        picCommentBoxPrepare2(1, 5, 2, 17, 4, colors::PaleYellow, colors::Blue, 12);
         picCommentBoxWordWrap(1, "\\rRule:\\z amount of acid = percent \x8D quantity, with x^2^ raised.");
         picCommentBoxShow(1);
         picCommentBoxWithNiceHeadingPrepare(2, RGB(0, 0, 128), "Step 1", 5, 28, "Arial", true, false, 18, colors::White,
@@ -420,7 +419,7 @@ private slots:
         QVERIFY(shown.save(testsupport::artifactPath("drawing_overlays_sample.png")));
         // What the student sees: the yellow box over the blue panel.
         const QPoint boxAt = pr().picCommentBox[1]->mapTo(&pr(), QPoint(10, 60));
-        QCOMPARE(fromQRgb(shown.pixel(boxAt)), kLightYellow);
+        QCOMPARE(fromQRgb(shown.pixel(boxAt)), colors::PaleYellow);
 
         hideEverything();
         QTest::qWait(20);
