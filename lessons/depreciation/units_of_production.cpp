@@ -244,24 +244,24 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // What the question asks for, from the depreciation taken so far.
     auto asked = [book, C](double accumulated) { return book ? C - accumulated : accumulated; };
     const double R = p.perUnit, A = both(R), key = Answer();
-    const NamedAmounts mistakes{{"the salvage value not subtracted", asked(both(Round3(C / life)))},
-                                {"the salvage value added", asked(both(Round3((C + S) / life)))},
-                                {"the salvage value subtracted twice", asked(both(Round3((C - 2 * S) / life)))},
-                                {"the rate rounded to the cent", asked(both(RoundCents(exact)))},
-                                {"the rate cut to the thousandth, not rounded",
-                                 asked(both(std::floor(exact * 1000 + 1e-9) / 1000))},
-                                {"the rate rounded up to the thousandth",
-                                 asked(both(std::ceil(exact * 1000 - 1e-9) / 1000))},
-                                {"the first year's depreciation alone", asked(RoundWhole(R * u1))},
-                                {"the second year's depreciation alone", asked(RoundWhole(R * u2))},
-                                {"the first year's units taken for both years", asked(2 * RoundWhole(R * u1))},
-                                {"the second year's units taken for both years", asked(2 * RoundWhole(R * u2))},
-                                {book ? "the accumulated depreciation given for the book value"
-                                      : "the book value given for the accumulated depreciation",
-                                 C - A},
-                                {book ? "the salvage value subtracted from the book value too"
-                                      : "the salvage value added to the accumulated depreciation",
-                                 book ? C - A - S : A + S}};
+    NamedAmounts mistakes{{"the salvage value not subtracted", asked(both(Round3(C / life)))},
+                          {"the salvage value added", asked(both(Round3((C + S) / life)))},
+                          {"the salvage value subtracted twice", asked(both(Round3((C - 2 * S) / life)))},
+                          {"the rate rounded to the cent", asked(both(RoundCents(exact)))},
+                          {"the rate cut to the thousandth, not rounded",
+                           asked(both(std::floor(exact * 1000 + 1e-9) / 1000))},
+                          {"the rate rounded up to the thousandth", asked(both(std::ceil(exact * 1000 - 1e-9) / 1000))},
+                          {"the first year's depreciation alone", asked(RoundWhole(R * u1))},
+                          {"the second year's depreciation alone", asked(RoundWhole(R * u2))},
+                          {"the first year's units taken for both years", asked(2 * RoundWhole(R * u1))},
+                          {"the second year's units taken for both years", asked(2 * RoundWhole(R * u2))},
+                          {book ? "the salvage value subtracted from the book value too"
+                                : "the salvage value added to the accumulated depreciation",
+                           book ? C - A - S : A + S}};
+    // The accumulated depreciation given for the book value lets the key of
+    // type 3 be told from the choices (by its last digits with its rank,
+    // 32 % of the problems): only type 4 shows the book value for it.
+    if (!book) mistakes.insert(mistakes.end() - 1, {"the book value given for the accumulated depreciation", C - A});
     // What the statement allows: a book value between salvage and cost, an
     // accumulated depreciation up to cost less salvage.
     const double low = book ? S : 1, high = book ? C : D;

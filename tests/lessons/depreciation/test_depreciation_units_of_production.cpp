@@ -266,9 +266,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
                 {"the second year's depreciation alone", asked(rate * u2 / 1000)},
                 {"the first year's units taken for both years", asked(2 * rate * u1 / 1000)},
                 {"the second year's units taken for both years", asked(2 * rate * u2 / 1000)},
-                {type == 3 ? "the accumulated depreciation given for the book value"
-                           : "the book value given for the accumulated depreciation",
-                 C - A},
+                {"the book value given for the accumulated depreciation", type == 4 ? C - A : -1},
                 {type == 3 ? "the salvage value subtracted from the book value too"
                            : "the salvage value added to the accumulated depreciation",
                  type == 3 ? C - A - S : A + S}};
