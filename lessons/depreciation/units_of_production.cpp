@@ -59,6 +59,103 @@ std::string Grouped(double n) {
     return t.size() > 4 ? InsertCommas(t) : t;
 }
 
+// How often keys of a question about the schedule (type 3 the book value,
+// type 4 the accumulated depreciation at the end of the second year) come
+// near an amount, over every equipment, cost, life, salvage value and
+// year's units the problems draw, each as often as it is drawn: a share of
+// the keys per bin of kBinWidth on a ratio scale. Worked out once from the
+// draws themselves.
+// The class of an amount's last digits: 00, 50, 25 or 75, another ending in
+// 0 or 5, any other even or odd ending.
+int Ending(double amount) {
+    const long long a = (long long)amount % 100;
+    return a == 0 ? 0 : a == 50 ? 1 : a % 25 == 0 ? 2 : a % 10 == 0 ? 3 : a % 5 == 0 ? 4 : a % 2 == 0 ? 5 : 6;
+}
+
+// How often keys of a question about the schedule (type 3 the book value,
+// type 4 the accumulated depreciation at the end of the second year) come
+// near an amount, over every equipment, cost, life, salvage value and
+// year's units the problems draw, each as often as it is drawn: the share
+// of the keys in each bin of kBinWidth on a ratio scale. Worked out once,
+// from the draws themselves.
+constexpr double kBinWidth = 0.02;
+constexpr int kBins = 600;  // amounts from $1000 up to about $160,000
+const double kLowest = std::log(1000.0);
+
+const std::array<double, kBins>& KeyDensity(bool book) {
+    static const auto tables = [] {
+        std::array<std::array<double, kBins>, 2> t{};
+        // Grid values of a uniform draw rounded to `step`: the ends half as
+        // often.
+        auto grid = [](double lo, double hi, double step, auto&& each) {
+            for (double x = lo; x <= hi + 1e-9; x += step) each(x, x == lo || x + step > hi + 1e-9 ? 0.5 : 1.0);
+        };
+        for (int kind = 1; kind <= 5; ++kind) {
+            const Equipment& e = kEquipment[kind];
+            grid(e.costLow, e.costHigh, 2000, [&](double cost, double wc) {
+                grid(e.lifeLow, e.lifeHigh, 5000, [&](double life, double wl) {
+                    for (int percent = 14; percent <= 20; ++percent) {
+                        // 14: no salvage value, one problem in five.
+                        const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
+                        const double ws = wc * wl * (percent == 14 ? 0.2 : 0.8 / 6);
+                        const double rate = Round3((cost - salvage) / life);
+                        for (int f1 = 7; f1 <= 13; ++f1)
+                            for (int f2 = 7; f2 <= 13; ++f2) {
+                                const double a = RoundWhole(rate * RoundToMultiple(f1 / 10.0 * (life / 5), 1000)) +
+                                                 RoundWhole(rate * RoundToMultiple(f2 / 10.0 * (life / 5), 1000));
+                                for (size_t b = 0; b < 2; ++b) {
+                                    const int bin = int((std::log(b ? cost - a : a) - kLowest) / kBinWidth);
+                                    if (bin >= 0 && bin < kBins) t[b][size_t(bin)] += ws;
+                                }
+                            }
+                    }
+                });
+            });
+        }
+        for (auto& bins : t) {
+            double total = 0;
+            for (double w : bins) total += w;
+            for (double& w : bins) w /= total;
+        }
+        return t;
+    }();
+    return tables[book ? 1 : 0];
+}
+
+// The share of keys within two bins of `amount` (KeyDensity).
+double KeyShareNear(bool book, double amount) {
+    if (amount <= 0) return 0;
+    const auto& bins = KeyDensity(book);
+    const int at = int((std::log(amount) - kLowest) / kBinWidth);
+    double share = 0;
+    for (int b = at - 2; b <= at + 2; ++b)
+        if (b >= 0 && b < kBins) share += bins[size_t(b)];
+    return share;
+}
+
+// The amount half the keys lie below.
+double TypicalKey(bool book) {
+    const auto& bins = KeyDensity(book);
+    double below = 0;
+    for (int b = 0; b < kBins; ++b)
+        if ((below += bins[size_t(b)]) >= 0.5) return std::exp(kLowest + (b + 0.5) * kBinWidth);
+    return 1;
+}
+
+// A whole money choice's amount: "$12,345" -> 12345.
+double ChoiceAmount(const std::string& text) {
+    double x = 0;
+    for (char c : text)
+        if (c >= '0' && c <= '9') x = x * 10 + (c - '0');
+    return x;
+}
+
+// `to` is `from` changed by a whole or half percent, to the dollar.
+bool HalfPercentChange(double from, double to) {
+    const double k = std::round(to / from * 200);
+    return std::fabs(from * k / 200 - to) <= 0.5 + 1e-9;
+}
+
 }  // namespace
 
 std::string UnitsOfProductionDepreciation::CountWithUnit(double n, const std::string& unitWord) {
@@ -137,6 +234,78 @@ double UnitsOfProductionDepreciation::Answer() const {
     }
 }
 
+void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
+    const double C = p.cost, S = p.salvage, D = p.depreciable, life = p.life;
+    const double u1 = p.yearUsage[1], u2 = p.yearUsage[2], exact = D / life;
+    const bool book = p.type == 3;
+    // The depreciation of both years at a rate per unit, each year to the
+    // dollar as in the schedule.
+    auto both = [u1, u2](double rate) { return RoundWhole(rate * u1) + RoundWhole(rate * u2); };
+    // What the question asks for, from the depreciation taken so far.
+    auto asked = [book, C](double accumulated) { return book ? C - accumulated : accumulated; };
+    const double R = p.perUnit, A = both(R), key = Answer();
+    NamedAmounts mistakes{{"the salvage value not subtracted", asked(both(Round3(C / life)))},
+                          {"the salvage value added", asked(both(Round3((C + S) / life)))},
+                          {"the salvage value subtracted twice", asked(both(Round3((C - 2 * S) / life)))},
+                          {"the rate rounded to the cent", asked(both(RoundCents(exact)))},
+                          {"the rate cut to the thousandth, not rounded",
+                           asked(both(std::floor(exact * 1000 + 1e-9) / 1000))},
+                          {"the rate rounded up to the thousandth", asked(both(std::ceil(exact * 1000 - 1e-9) / 1000))},
+                          {"the first year's depreciation alone", asked(RoundWhole(R * u1))},
+                          {"the second year's depreciation alone", asked(RoundWhole(R * u2))},
+                          {"the first year's units taken for both years", asked(2 * RoundWhole(R * u1))},
+                          {"the second year's units taken for both years", asked(2 * RoundWhole(R * u2))},
+                          {book ? "the salvage value subtracted from the book value too"
+                                : "the salvage value added to the accumulated depreciation",
+                           book ? C - A - S : A + S}};
+    // The accumulated depreciation given for the book value lets the key of
+    // type 3 be told from the choices (by its last digits with its rank,
+    // 32 % of the problems): only type 4 shows the book value for it.
+    if (!book) mistakes.insert(mistakes.end() - 1, {"the book value given for the accumulated depreciation", C - A});
+    // What the statement allows: a book value between salvage and cost, an
+    // accumulated depreciation up to cost less salvage.
+    const double low = book ? S : 1, high = book ? C : D;
+    // Worked with the rate unrounded, as sound as the key: never a
+    // distractor.
+    const double unrounded = asked(both(exact));
+    Mistakes drawn;
+    drawn.reserve(mistakes.size());
+    for (const NamedAmount& m : mistakes) {
+        const double x = RoundWhole(m.value);
+        if (x == key || x == unrounded || x < low || x > high ||
+            std::any_of(drawn.begin(), drawn.end(), [x](const Mistake& d) { return d.value == x; }))
+            continue;
+        // Drawn as often as keys come near the amount (far more often near
+        // where keys are common), the more often where it ends as the key
+        // does, and hardly ever where it is a whole or half percent change
+        // of the key (a half or three quarters of it, the rates' ratio).
+        double w = std::pow(KeyShareNear(book, x), 6);
+        if (Ending(x) == Ending(key)) w *= 6;
+        if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= book ? 0.02 : 0.001;
+        if (w > 0) drawn.emplace_back(std::string(m.name), x, w);
+    }
+    MistakeOptions o;
+    o.keyText = FormatMoney(key);
+    o.low = low;
+    o.high = high;
+    o.avoid = {FormatMoney(unrounded)};
+    o.spread.step = 1;
+    o.spread.width = 1.3;
+    v.CorrectChoice = 1;
+    // Keys lie nearer the middle of their range than answers under
+    // mistakes: a set where the key is the choice nearest the typical key
+    // is drawn again now and then (at most three times).
+    const double typical = TypicalKey(book), keyDistance = std::fabs(std::log(key / typical));
+    for (int attempt = 0;; ++attempt) {
+        MistakeChoices(v.Choices, v.ChoiceMistakes, key, drawn, FormatMoney, o);
+        if (attempt == 3) break;
+        bool nearest = true;
+        for (size_t c = 2; c <= 4 && nearest; ++c)
+            nearest = std::fabs(std::log(ChoiceAmount(v.Choices[c]) / typical)) > keyDistance;
+        if (!nearest || NextRandom() >= 0.3) break;
+    }
+}
+
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     if (p.type == 2) {
         const double C = p.cost, S = p.salvage, D = p.depreciable, life = p.life, u1 = p.yearUsage[1];
@@ -168,6 +337,10 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
              InFamily(1, {"the rate rounded up to the dime", year(std::ceil(exact * 10 - 1e-9) / 10)}),
              {"the year's units taken out of the units still to come", D * u1 / (life - u1), 0.5}},
             rules);
+        return;
+    }
+    if (p.type >= 3) {
+        ScheduleChoices(v);
         return;
     }
     // The answer worked as for the key from another cost of the equipment.

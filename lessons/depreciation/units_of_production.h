@@ -38,6 +38,9 @@ public:
 
     // The key of the problem in dollars.
     double Answer() const;
+    // Types 3 and 4: the distractors from mistakes in the schedule of two
+    // years.
+    void ScheduleChoices(Visit& v);
     // Years 1..k from the rate per unit as shown and each year's units.
     void Schedule();
     std::string StatementText() const;

@@ -240,9 +240,47 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
                 QVERIFY2(v.Choices[c] == MoneyText(named.at(name) * 100, false), one);
             }
         } else {
-            QVERIFY2(WrongCostDistractors(v.Choices, s.cost, 2000, s.salvage,
-                                          [&](std::int64_t cost) { return MoneyText(answerFor(cost) * 100, false); }),
-                     shown);
+            // Each distractor the book value (type 3) or the accumulated
+            // depreciation (type 4) under its named mistake, or a spread
+            // amount; all of them within what the statement allows.
+            const std::int64_t C = s.cost, S = s.salvage, L = s.life, D = C - S;
+            const std::int64_t u1 = s.usage[1], u2 = s.usage[2];
+            // Both years' depreciation at amount / L per unit, the rate to
+            // 1/per of a dollar (nearest, cut or up).
+            auto both = [&](std::int64_t amount, std::int64_t per, int mode) {
+                const std::int64_t rate = mode == 0  ? DivRound(amount * per, L)
+                                          : mode < 0 ? amount * per / L
+                                                     : (amount * per + L - 1) / L;
+                return rate * (u1 + u2) / per;
+            };
+            auto asked = [&](std::int64_t accumulated) { return type == 3 ? C - accumulated : accumulated; };
+            const std::int64_t A = rate * (u1 + u2) / 1000;
+            const std::map<std::string, std::int64_t> named{
+                {"the salvage value not subtracted", asked(both(C, 1000, 0))},
+                {"the salvage value added", asked(both(C + S, 1000, 0))},
+                {"the salvage value subtracted twice", asked(both(C - 2 * S, 1000, 0))},
+                {"the rate rounded to the cent", asked(both(D, 100, 0))},
+                {"the rate cut to the thousandth, not rounded", asked(both(D, 1000, -1))},
+                {"the rate rounded up to the thousandth", asked(both(D, 1000, 1))},
+                {"the first year's depreciation alone", asked(rate * u1 / 1000)},
+                {"the second year's depreciation alone", asked(rate * u2 / 1000)},
+                {"the first year's units taken for both years", asked(2 * rate * u1 / 1000)},
+                {"the second year's units taken for both years", asked(2 * rate * u2 / 1000)},
+                {"the book value given for the accumulated depreciation", type == 4 ? C - A : -1},
+                {type == 3 ? "the salvage value subtracted from the book value too"
+                           : "the salvage value added to the accumulated depreciation",
+                 type == 3 ? C - A - S : A + S}};
+            for (size_t c = 2; c <= 4; ++c) {
+                const std::string& name = v.ChoiceMistakes[c];
+                const QByteArray one = shown + " \"" + name.c_str() + "\"";
+                const std::int64_t amount = ParseCents(v.Choices[c]);
+                QVERIFY2(amount % 100 == 0 &&
+                             (type == 3 ? amount >= S * 100 && amount <= C * 100 : amount >= 100 && amount <= D * 100),
+                         one);
+                if (name == kSpreadChoice) continue;
+                QVERIFY2(named.count(name), one);
+                QVERIFY2(v.Choices[c] == MoneyText(named.at(name) * 100, false), one);
+            }
         }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
