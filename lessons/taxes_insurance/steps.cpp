@@ -149,17 +149,22 @@ bool PercentChange(long long k, long long m) {
     return false;
 }
 
-void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options) {
+void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
+                        const std::vector<long long>* fill) {
     v.CorrectChoice = 1;
     const double band = options.band == 0 ? 1.35 : options.band;
     const long long keyCents = std::llround(key * 100);
-    const auto zeros = [](long long cents) { return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0; };
+    // Written like the key: with as many zeros ending its cents, or with
+    // `fill` only whole dollars or not, as the key.
+    const auto zeros = [fill](long long cents) {
+        return cents % 100 == 0 ? 2 : fill == nullptr && cents % 10 == 0 ? 1 : 0;
+    };
     const int keyZeros = zeros(keyCents);
     struct Candidate {
         long long cents;
         double weight;
         int family;
-        bool likeKey;  // written like the key: as many zeros ending its cents
+        bool likeKey;  // written like the key
         const char* name;
     };
     std::array<Candidate, 32> left;
@@ -184,7 +189,7 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     // by the place they give the key (how many distractors lie nearer the
     // mean of the others than it does), and the nearest drawn place that
     // has sets is taken.
-    const int rank = std::min(3, int(NextRandom() * 4));
+    int rank = std::min(3, int(NextRandom() * 4));
     const int central = std::min(3, int(NextRandom() * 4));
     const double k = double(keyCents);
     std::array<int, 32> below{};
@@ -213,10 +218,97 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
             }
     };
     std::array<double, 4> placeWeight{};
-    forEachSet([&](size_t, size_t, size_t, int place, double weight) {
-        placeWeight[size_t(place)] += weight;
-        return false;
-    });
+    const auto weighPlaces = [&] {
+        placeWeight = {};
+        forEachSet([&](size_t, size_t, size_t, int place, double weight) {
+            placeWeight[size_t(place)] += weight;
+            return false;
+        });
+        return placeWeight[0] + placeWeight[1] + placeWeight[2] + placeWeight[3] > 0;
+    };
+    if (!weighPlaces() && fill != nullptr) {
+        // The drawn rank kept: the mistakes each side has, by weight, and
+        // what a side lacks taken from `fill` on that side, within the
+        // spread's window; where `fill` has too few there, MistakeChoices.
+        std::array<size_t, 3> picked{};
+        size_t count = 0;
+        std::array<bool, 32> taken{};
+        for (int side : {1, 0}) {
+            int need = side == 1 ? rank : 3 - rank;
+            while (need > 0) {
+                double total = 0;
+                for (size_t i = 0; i < n; ++i)
+                    if (!taken[i] && below[i] == side) total += left[i].weight;
+                if (total <= 0) break;
+                double r = NextRandom() * total;
+                size_t pick = n;
+                for (size_t i = 0; i < n; ++i) {
+                    if (taken[i] || below[i] != side) continue;
+                    pick = i;
+                    if (r < left[i].weight) break;
+                    r -= left[i].weight;
+                }
+                taken[pick] = true;
+                picked[count++] = pick;
+                --need;
+            }
+        }
+        std::array<int, 2> lacking{rank, 3 - rank};
+        for (size_t i = 0; i < count; ++i) --lacking[below[picked[i]] ? 0 : 1];
+        const double width = options.spread.width > 1 ? options.spread.width : 1.25;
+        std::array<std::vector<long long>, 2> free;
+        for (int side : {0, 1}) {
+            if (lacking[size_t(side)] == 0) continue;
+            for (const long long c : *fill) {
+                const double x = double(c), k = double(keyCents);
+                if (side == 0 ? (x >= k || x < k / width) : (x <= k || x > k * width)) continue;
+                if (std::find(free[size_t(side)].begin(), free[size_t(side)].end(), c) != free[size_t(side)].end())
+                    continue;
+                if (std::any_of(left.begin(), left.begin() + std::ptrdiff_t(n),
+                                [c](const Candidate& y) { return y.cents == c; }))
+                    continue;
+                free[size_t(side)].push_back(c);
+            }
+        }
+        if (int(free[0].size()) >= lacking[0] && int(free[1].size()) >= lacking[1]) {
+            std::array<long long, 3> cents{};
+            std::array<const char*, 3> names{};
+            size_t at = 0;
+            for (size_t i = 0; i < count; ++i, ++at) {
+                cents[at] = left[picked[i]].cents;
+                names[at] = left[picked[i]].name;
+            }
+            // Where no mistake taken is written like the key, the first
+            // value filled is drawn among those that are, if any.
+            bool alike = std::any_of(cents.begin(), cents.begin() + std::ptrdiff_t(count),
+                                     [&](long long c) { return zeros(c) == keyZeros; });
+            for (int side : {0, 1})
+                for (int need = lacking[size_t(side)]; need > 0; --need, ++at) {
+                    auto& from = free[size_t(side)];
+                    std::vector<long long> likeKey;
+                    if (!alike)
+                        for (const long long c : from)
+                            if (zeros(c) == keyZeros) likeKey.push_back(c);
+                    const auto& pool = likeKey.empty() ? from : likeKey;
+                    const long long value = pool[std::min(pool.size() - 1, size_t(NextRandom() * double(pool.size())))];
+                    alike = alike || zeros(value) == keyZeros;
+                    const size_t drawn = size_t(std::find(from.begin(), from.end(), value) - from.begin());
+                    cents[at] = from[drawn];
+                    names[at] = kSpreadChoice.c_str();
+                    from.erase(from.begin() + std::ptrdiff_t(drawn));
+                }
+            // One distractor at least written like the key.
+            if (std::any_of(cents.begin(), cents.end(), [&](long long c) { return zeros(c) == keyZeros; })) {
+                v.ChoiceMistakes = {};
+                v.Choices[1] = FormatMoneyCents(key);
+                for (size_t i = 0; i < 3; ++i) {
+                    v.Choices[i + 2] = FormatMoneyCents(double(cents[i]) / 100);
+                    v.ChoiceMistakes[i + 2] = names[i];
+                }
+                return;
+            }
+        }
+    }
     int from = -1;
     for (int d = 0; d < 4 && from < 0; ++d)
         for (int sign : {1, -1}) {

@@ -80,8 +80,12 @@ bool PercentChange(long long k, long long m);
 // is each alike and so is its place among them by nearness to the mean of
 // the others: taken from honest mistakes, which tend to fall around the
 // key, it would otherwise be the most central value. Where no three
-// mistakes give the drawn rank: MistakeChoices.
-void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options);
+// mistakes give the drawn rank: with `fill`, the mistakes that lie on each
+// side as the rank asks, and on a side that lacks them amounts from `fill`
+// (in cents: the answers of other problems of the type) within the
+// spread's window; else, or where `fill` has too few there, MistakeChoices.
+void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
+                        const std::vector<long long>* fill = nullptr);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);
