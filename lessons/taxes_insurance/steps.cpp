@@ -39,50 +39,6 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
-                       const std::function<std::string(double)>& format, double high) {
-    auto& c = v.Choices;
-    v.CorrectChoice = 1;
-    const double answer = answers[size_t(key)];
-    const std::int64_t keyCents = RoundHalfAway(answer * 100);
-    // The numbers whose answers could be distractors, with their cents.
-    std::vector<std::pair<size_t, std::int64_t>> left;
-    left.reserve(answers.size());
-    for (size_t i = 0; i < answers.size(); ++i) {
-        const std::int64_t cents = RoundHalfAway(answers[i] * 100);
-        if (weights[i] > 0 && cents != keyCents && (cents % 100 == 0) == (keyCents % 100 == 0))
-            left.push_back({i, cents});
-    }
-    // Answers shown by more than one number count once.
-    std::int64_t distinct[3];
-    int shown = 0;
-    for (size_t j = 0; j < left.size() && shown < 3; ++j)
-        if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown)
-            distinct[shown++] = left[j].second;
-    if (shown < 3) {
-        // Whole dollars away from the key, in a window 1.25 times as high as
-        // it is low.
-        ChoiceSpread spread;
-        spread.width = 1.25;
-        spread.step = 1;
-        spread.stepFromKey = true;
-        spread.high = high;
-        SpreadChoices(v.Choices, answer, spread, format);
-        return;
-    }
-    c[1] = format(answer);
-    for (size_t k = 2; k <= 4; ++k) {
-        double total = 0;
-        for (const auto& l : left) total += weights[l.first];
-        double r = NextRandom() * total;
-        size_t pick = 0;
-        while (pick + 1 < left.size() && r >= weights[left[pick].first]) r -= weights[left[pick++].first];
-        const std::int64_t drawn = left[pick].second;
-        c[k] = format(answers[left[pick].first]);
-        std::erase_if(left, [drawn](const auto& l) { return l.second == drawn; });
-    }
-}
-
 void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, double cutoff) {
     for (MoneyMistake& m : mistakes)
         if (m.value > 0 && anchor > 0 && m.weight != 0) {

@@ -22,21 +22,6 @@ constexpr int kMaxRedraws = 200;
 // not split into exactly `count` pieces is an authoring error of `where`.
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where);
 
-// Choices 1..4 of an answer worked from inputs that take a few values
-// (table cells, coverages, face values): `answers[i]` is the amount in money
-// worked from the inputs' values numbered i (the answer, or the amount
-// `format` writes the answer from), `weights[i]` the chance that a problem
-// draws them, `key` the number the problem drew. The key is choice
-// 1, `format(answers[key])`; the distractors are the answers of three other
-// numbers, drawn with their chances among those whose answers are written
-// like the key's (whole dollars or not) and show values of their own. The
-// key is then as likely any of the four, and each distractor is the key of a
-// problem that differs in these inputs only. Where fewer than three such
-// answers exist, the key plus or minus whole dollars in a window whose top
-// is 1.25 times its bottom, none above `high`.
-void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
-                       const std::function<std::string(double)>& format = FormatMoneyCents, double high = 1e300);
-
 // A mistake of an amount of money as the unit's lessons list it: like
 // Mistake, its name a literal, so that listing a problem's mistakes writes
 // no text.
