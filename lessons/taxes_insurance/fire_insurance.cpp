@@ -270,11 +270,18 @@ void FireInsurance::PaymentChoices(Visit& v) {
     // The payments of the other policies and losses of the property.
     std::vector<long long> fill;
     fill.reserve(size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1)));
-    for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent)
-        for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent) {
-            const double other = pays(fireLoss(value, lossPercent), faceValue(value, facePercent), eighty);
-            if (other <= loss) fill.push_back(std::llround(other * 100));
+    std::array<double, kLossPercentHigh - kLossPercentLow + 1> losses{};
+    for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent)
+        losses[size_t(lossPercent - kLossPercentLow)] = fireLoss(value, lossPercent);
+    for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
+        const double otherFace = faceValue(value, facePercent);
+        for (const double otherLoss : losses) {
+            const long long other = std::llround(pays(otherLoss, otherFace, eighty) * 100);
+            if (other <= std::llround(loss * 100)) fill.push_back(other);
         }
+    }
+    std::sort(fill.begin(), fill.end());
+    fill.erase(std::unique(fill.begin(), fill.end()), fill.end());
     PlacedMoneyChoices(v, p.payment, mistakes, o, &fill);
 }
 

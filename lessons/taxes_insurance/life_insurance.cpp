@@ -280,13 +280,23 @@ void LifeInsurance::MakeChoices(Visit& v) {
     // that far, and keys are spread over more than that.
     o.band = 2;
     o.spread.width = 1.25;
-    // The premiums of the other face values and table cells.
-    std::vector<long long> fill;
-    fill.reserve(9 * 20);
-    for (double t = 40; t <= 80; t += 5)
-        for (size_t a = 25; a <= 45; a += 5)
-            for (size_t c = 1; c <= 4; ++c)
-                fill.push_back(std::llround(RoundCents(RoundCents(t * LifeRates[a][c]) * factor) * 100));
+    // The premiums of every face value and table cell at these payments,
+    // worked once for each frequency.
+    static const std::array<std::vector<long long>, 5> premiums = [this] {
+        std::array<std::vector<long long>, 5> all;
+        for (size_t g = 1; g <= 4; ++g)
+            for (double t = 40; t <= 80; t += 5)
+                for (size_t a = 25; a <= 45; a += 5)
+                    for (size_t c = 1; c <= 4; ++c)
+                        all[g].push_back(
+                            std::llround(RoundCents(RoundCents(t * LifeRates[a][c]) * PremiumFactors[g]) * 100));
+        for (auto& list : all) {
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        }
+        return all;
+    }();
+    const std::vector<long long>& fill = premiums[f];
     PlacedMoneyChoices(v, p.premium, mistakes, o, &fill);
 }
 

@@ -152,11 +152,41 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     for (size_t i = 0; i < n; ++i) below[i] = double(left[i].cents) < k ? 1 : 0;
     // Calls visit(a, b, c, place, weight) for each set of the drawn rank;
     // stops where it returns true.
+    // With `fill` the mistakes below the key come first, and each of a set's
+    // three is sought only among those on the side the rank gives it.
+    size_t firstAbove = 0;
+    if (fill != nullptr) {
+        std::stable_partition(left.begin(), left.begin() + std::ptrdiff_t(n),
+                              [k](const Candidate& x) { return double(x.cents) < k; });
+        // The six heaviest on each side only, so that the sets stay few.
+        constexpr size_t side = 6;
+        const auto heaviest = [](const Candidate& x, const Candidate& y) {
+            return x.weight > y.weight || (x.weight == y.weight && x.cents < y.cents);
+        };
+        const auto split = std::partition_point(left.begin(), left.begin() + std::ptrdiff_t(n),
+                                                [k](const Candidate& x) { return double(x.cents) < k; });
+        const size_t lows = size_t(split - left.begin()), highs = n - lows;
+        std::sort(left.begin(), split, heaviest);
+        std::sort(split, left.begin() + std::ptrdiff_t(n), heaviest);
+        const size_t keptLows = std::min(lows, side), keptHighs = std::min(highs, side);
+        std::move(split, split + std::ptrdiff_t(keptHighs), left.begin() + std::ptrdiff_t(keptLows));
+        n = keptLows + keptHighs;
+        for (size_t i = 0; i < n; ++i) below[i] = double(left[i].cents) < k ? 1 : 0;
+        while (firstAbove < n && below[firstAbove] == 1) ++firstAbove;
+    }
+    // The index range of a set's `place`-th member (0..2) for this rank.
+    const auto range = [&](int place) -> std::pair<size_t, size_t> {
+        if (fill == nullptr) return {0, n};
+        return rank > place ? std::pair<size_t, size_t>{0, firstAbove} : std::pair<size_t, size_t>{firstAbove, n};
+    };
     const auto forEachSet = [&](const auto& visit) {
-        for (size_t a = 0; a < n; ++a)
-            for (size_t b = a + 1; b < n; ++b) {
+        const auto [a0, a1] = range(0);
+        const auto [b0, b1] = range(1);
+        const auto [c0, c1] = range(2);
+        for (size_t a = a0; a < a1; ++a)
+            for (size_t b = std::max(a + 1, b0); b < b1; ++b) {
                 if (left[a].family != 0 && left[a].family == left[b].family) continue;
-                for (size_t c = b + 1; c < n; ++c) {
+                for (size_t c = std::max(b + 1, c0); c < c1; ++c) {
                     if (below[a] + below[b] + below[c] != rank) continue;
                     const int fc = left[c].family;
                     if (fc != 0 && (fc == left[a].family || fc == left[b].family)) continue;
@@ -215,15 +245,17 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
         std::array<std::vector<long long>, 2> free;
         for (int side : {0, 1}) {
             if (lacking[size_t(side)] == 0) continue;
-            for (const long long c : *fill) {
-                const double x = double(c), k = double(keyCents);
-                if (side == 0 ? (x >= k || x < k / width) : (x <= k || x > k * width)) continue;
-                if (std::find(free[size_t(side)].begin(), free[size_t(side)].end(), c) != free[size_t(side)].end())
-                    continue;
+            // `fill` is sorted: the values within the window on this side.
+            const double low = side == 0 ? k / width : k, high = side == 0 ? k : k * width;
+            auto c =
+                std::lower_bound(fill->begin(), fill->end(), low, [](long long x, double y) { return double(x) < y; });
+            for (; c != fill->end() && double(*c) <= high; ++c) {
+                if (*c == keyCents) continue;
+                const long long value = *c;
                 if (std::any_of(left.begin(), left.begin() + std::ptrdiff_t(n),
-                                [c](const Candidate& y) { return y.cents == c; }))
+                                [value](const Candidate& y) { return y.cents == value; }))
                     continue;
-                free[size_t(side)].push_back(c);
+                free[size_t(side)].push_back(value);
             }
         }
         if (int(free[0].size()) >= lacking[0] && int(free[1].size()) >= lacking[1]) {

@@ -67,8 +67,9 @@ bool PercentChange(long long k, long long m);
 // key, it would otherwise be the most central value. Where no three
 // mistakes give the drawn rank: with `fill`, the mistakes that lie on each
 // side as the rank asks, and on a side that lacks them amounts from `fill`
-// (in cents: the answers of other problems of the type) within the
-// spread's window; else, or where `fill` has too few there, MistakeChoices.
+// (in cents, sorted, each once: the answers of other problems of the type)
+// within the spread's window; else, or where `fill` has too few there,
+// MistakeChoices.
 void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
                         const std::vector<long long>* fill = nullptr);
 
