@@ -172,9 +172,9 @@ void FireInsurance::WorkOut() {
 
 // A premium's distractors are the premiums a student reaches by reading
 // the wrong cells of the rate table or taking a premium left out; a
-// payment's are the payments of other policies and fire losses the lesson
-// can draw for the property; a shared loss's (below) are sets of shares
-// that add up to the loss.
+// payment's (below) are the payments under mistakes of the coinsurance
+// rule; a shared loss's (below) are sets of shares that add up to the
+// loss.
 void FireInsurance::PremiumChoices(Visit& v) {
     const size_t r = size_t(p.rating), c = size_t(p.buildingClass);
     const double building = p.buildingValue / 100, contents = p.contentsValue / 100;
@@ -216,6 +216,75 @@ void FireInsurance::PremiumChoices(Visit& v) {
     PlacedMoneyChoices(v, p.totalPremium, mistakes, o);
 }
 
+// A coinsurance payment's distractors are the payments a student reaches
+// by one or two mistakes with this problem's own numbers: the 80% left out
+// (the face value taken over the whole value), the loss taken off the
+// property's value or off the face value first, and a value rounded before
+// the division. Where they leave a side of the key short, the payments of
+// other policies and losses the lesson draws for this property fill it.
+// None pays more than the loss.
+void FireInsurance::PaymentChoices(Visit& v) {
+    const double loss = p.fireLoss, face = p.faceValue, value = p.propertyValue, eighty = p.eightyPercentValue;
+    const auto pays = [](double l, double f, double base) { return RoundCents(l * (f / base)); };
+    const auto nearest = [](double x, double unit) { return RoundToMultiple(x, unit); };
+    MoneyMistakes mistakes;
+    mistakes.reserve(24);
+    const auto add = [&](const char* name, double amount, double weight) {
+        mistakes.push_back({name, amount, weight, 0});
+    };
+    add("the 80% left out, and the loss taken off the property's value", pays(loss, face, value - loss), 1);
+    add("the loss taken off the property's value first", pays(loss, face, 0.8 * (value - loss)), 1);
+    add("the loss taken off 80% of the property's value first", pays(loss, face, eighty - loss), 1);
+    add("the loss taken off the face value first", pays(loss, face - loss, eighty), 1);
+    add("80% of the property's value rounded to the nearest $10,000", pays(loss, face, nearest(eighty, 10000)), 1);
+    add("the property's value rounded to the nearest $10,000", pays(loss, face, 0.8 * nearest(value, 10000)), 1);
+    add("the property's value rounded to the nearest $50,000", pays(loss, face, 0.8 * nearest(value, 50000)), 1);
+    add("the face value rounded to the nearest $10,000", pays(loss, nearest(face, 10000), eighty), 1);
+    add("the face value cut to the $10,000 below", pays(loss, std::floor(face / 10000) * 10000, eighty), 1);
+    add("the fire loss rounded to the nearest $1,000", pays(nearest(loss, 1000), face, eighty), 1);
+    add("the fire loss rounded to the nearest $5,000", pays(nearest(loss, 5000), face, eighty), 1);
+    add("the 80% left out, and the property's value rounded to the nearest $10,000",
+        pays(loss, face, nearest(value, 10000)), 0.5);
+    add("the loss taken off the property's value and the face value first",
+        pays(loss, face - loss, 0.8 * (value - loss)), 0.5);
+    add("the 80% left out, and the face value rounded to the nearest $10,000", pays(loss, nearest(face, 10000), value),
+        0.5);
+    add("the 80% left out, and the fire loss rounded to the nearest $1,000", pays(nearest(loss, 1000), face, value),
+        0.5);
+    add("the fire loss rounded to the nearest $1,000 and 80% of the property's value to the nearest $10,000",
+        pays(nearest(loss, 1000), face, nearest(eighty, 10000)), 0.5);
+    add("the fire loss rounded to the nearest $1,000 and the face value to the nearest $10,000",
+        pays(nearest(loss, 1000), nearest(face, 10000), eighty), 0.5);
+    // Weighed by nearness to the payment of the lesson's middle problem
+    // (the middle value, loss and policy), as keys lie nearer it than
+    // answers under mistakes do.
+    const double middleValue = 230000, middleLoss = (kLossPercentLow + kLossPercentHigh) / 200.0,
+                 middleFace = (kFacePercentLow + kFacePercentHigh) / 200.0;
+    WeighByRatioDistance(mistakes, middleValue * middleLoss * middleFace / 0.8, 0.1);
+    // Whole dollars where the key has cents would show a mistake.
+    KeepEndingsAlike(mistakes, p.payment, [](long long cents, long long key) { return (cents == 0) == (key == 0); });
+    MistakeOptions o;
+    o.high = loss;
+    o.band = 1.22;
+    o.spread.width = 1.25;
+    // The payments of the other policies and losses of the property.
+    std::vector<long long> fill;
+    fill.reserve(size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1)));
+    std::array<double, kLossPercentHigh - kLossPercentLow + 1> losses{};
+    for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent)
+        losses[size_t(lossPercent - kLossPercentLow)] = fireLoss(value, lossPercent);
+    for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
+        const double otherFace = faceValue(value, facePercent);
+        for (const double otherLoss : losses) {
+            const long long other = std::llround(pays(otherLoss, otherFace, eighty) * 100);
+            if (other <= std::llround(loss * 100)) fill.push_back(other);
+        }
+    }
+    std::sort(fill.begin(), fill.end());
+    fill.erase(std::unique(fill.begin(), fill.end()), fill.end());
+    PlacedMoneyChoices(v, p.payment, mistakes, o, &fill);
+}
+
 void FireInsurance::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     if (p.type == 1) {
@@ -223,27 +292,7 @@ void FireInsurance::MakeChoices(Visit& v) {
         return;
     }
     if (p.type == 2) {
-        // Every pair of percents drawn alike; pairs that round to the same
-        // policy and loss are one answer. None pays more than this loss.
-        std::vector<double> payments, weights;
-        const size_t pairs =
-            size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1));
-        payments.reserve(pairs);
-        weights.reserve(pairs);
-        int key = 0;
-        // The policies and losses of the property, each worked once.
-        std::array<double, kLossPercentHigh - kLossPercentLow + 1> losses{};
-        for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent)
-            losses[size_t(lossPercent - kLossPercentLow)] = fireLoss(p.propertyValue, lossPercent);
-        for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
-            const double face = faceValue(p.propertyValue, facePercent);
-            for (const double loss : losses) {
-                if (face == p.faceValue && loss == p.fireLoss) key = int(payments.size());
-                payments.push_back(RoundCents(loss * (face / p.eightyPercentValue)));
-                weights.push_back(payments.back() <= p.fireLoss ? 1 : 0);
-            }
-        }
-        WrongInputChoices(v, key, payments, weights, FormatMoneyCents, p.fireLoss);
+        PaymentChoices(v);
         return;
     }
     SharedLossChoices(v);

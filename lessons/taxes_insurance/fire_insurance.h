@@ -57,8 +57,10 @@ public:
     // nothing.
     void WorkOut();
     std::string StatementText() const;
-    // The distractors of a premium and of a shared loss.
+    // The distractors of a premium, of a coinsurance payment and of a
+    // shared loss.
     void PremiumChoices(Visit& v);
+    void PaymentChoices(Visit& v);
     void SharedLossChoices(Visit& v);
     // Statement size: the shared loss statement is longer.
     int StatementSize() const { return p.type == 3 ? 16 : 18; }

@@ -1,6 +1,10 @@
 #include "lessons/taxes_insurance/life_insurance.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
+#include <iterator>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -126,23 +130,174 @@ void LifeInsurance::GenerateProblem(Visit& v) {
     p.premium = RoundCents(p.annualPremium * PremiumFactors[size_t(p.frequency)]);
 }
 
-// The distractors are the premiums of other face values and table ages the
-// lesson can draw, for the same policy and payments: the face values $40,000
-// to $80,000 and the ages 25 to 45 by fives, the lowest and the highest of
-// each drawn three times in 41 or 21, the others five times.
-void LifeInsurance::MakeChoices(Visit& v) {
-    const double factor = PremiumFactors[size_t(p.frequency)];
-    const auto weight = [](double x, double low, double high) { return x == low || x == high ? 3.0 : 5.0; };
-    std::vector<double> premiums, weights;
-    int key = 0;
-    for (double thousands = 40; thousands <= 80; thousands += 5)
-        for (size_t age = 25; age <= 45; age += 5) {
-            if (thousands * 1000 == p.faceValue && int(age) == p.tableAge) key = int(premiums.size());
-            const double annual = RoundCents(thousands * LifeRates[age][size_t(p.policy)]);
-            premiums.push_back(RoundCents(annual * factor));
-            weights.push_back(weight(thousands, 40, 80) * weight(double(age), 25, 45));
+namespace {
+// The premium's mistakes that the names below list: a row or column of the
+// rate table misread, and a premium through the year not taken as the
+// annual premium times its factor.
+enum RowSlip { kYounger, kOlder, kManLowered, kWomanNotLowered, kTenYounger, kTenOlder, kRowSlips };
+const char* const kRowNames[kRowSlips] = {"the rate of the age five years younger",
+                                          "the rate of the age five years older",
+                                          "three years taken off a man's age",
+                                          "three years not taken off a woman's age",
+                                          "the rate of the age ten years younger",
+                                          "the rate of the age ten years older"};
+const char* const kColumnNames[5] = {"", "the rate of the 10-year term column", "the rate of the ordinary life column",
+                                     "the rate of the 20-pay life column", "the rate of the 20-year endowment column"};
+const char* const kDiagonal = "the rate of the neighbouring age in the neighbouring column";
+
+// A premium through the year worked another way: from the annual premium
+// divided by the number of payments, or from another frequency's premium
+// (`from`) divided or multiplied into this one's.
+struct OtherWay {
+    size_t frequency, from;
+    double by;  // > 0: times it; < 0: divided by its size
+    const char* name;
+};
+constexpr OtherWay kOtherWays[] = {
+    {2, 1, -2, "the annual premium divided by 2, not times the premium factor"},
+    {2, 3, 2, "the quarterly premium doubled"},
+    {2, 4, 6, "the monthly premium times 6"},
+    {3, 1, -4, "the annual premium divided by 4, not times the premium factor"},
+    {3, 2, -2, "the semi-annual premium halved"},
+    {3, 4, 3, "the monthly premium times 3"},
+    {4, 1, -12, "the annual premium divided by 12, not times the premium factor"},
+    {4, 2, -6, "the semi-annual premium divided by 6"},
+    {4, 3, -3, "the quarterly premium divided by 3"},
+};
+constexpr size_t kWays = std::size(kOtherWays);
+
+double otherWay(const OtherWay& w, double annual, const std::array<double, 5>& factors) {
+    const double from = RoundCents(annual * factors[w.from]);
+    return RoundCents(w.by > 0 ? from * w.by : from / -w.by);
+}
+
+// For each other way, by the ending of the cents (00..99): the weight that
+// makes its premiums end as often in each way as keys of its frequency do,
+// over the face values and table cells as problems draw them (an annual
+// premium is a whole number of nickels, so that halved it ends in few
+// ways, and doubled it ends even). Scaled so that the ending keys favour
+// most over the other way weighs 1.
+using Endings = std::array<std::array<double, 100>, kWays>;
+const Endings& otherWayEndings(const std::array<std::array<double, 5>, 46>& rates,
+                               const std::array<double, 5>& factors) {
+    static const Endings table = [&] {
+        Endings t{};
+        for (size_t i = 0; i < kWays; ++i) {
+            const OtherWay& w = kOtherWays[i];
+            std::array<double, 100> keys{}, ways{};
+            for (double th = 40; th <= 80; th += 5)
+                for (size_t a = 25; a <= 45; a += 5)
+                    for (size_t c = 1; c <= 4; ++c) {
+                        const double drawn = (th == 40 || th == 80 ? 3 : 5) * (a == 25 || a == 45 ? 3 : 5);
+                        const double annual = RoundCents(th * rates[a][c]);
+                        keys[size_t(std::llround(RoundCents(annual * factors[w.frequency]) * 100) % 100)] += drawn;
+                        ways[size_t(std::llround(otherWay(w, annual, factors) * 100) % 100)] += drawn;
+                    }
+            double most = 0;
+            for (size_t e = 0; e < 100; ++e)
+                if (ways[e] > 0) most = std::max(most, keys[e] / ways[e]);
+            for (size_t e = 0; e < 100; ++e) t[i][e] = ways[e] > 0 ? keys[e] / ways[e] / most : 0;
         }
-    WrongInputChoices(v, key, premiums, weights);
+        return t;
+    }();
+    return table;
+}
+
+// "<slip>, and <way>" for each row slip (then each column 1..4 at
+// kRowSlips + column) and other way, written once.
+const char* slipWayName(size_t slip, size_t way) {
+    static const auto names = [] {
+        std::array<std::array<std::string, kWays>, kRowSlips + 5> n;
+        for (size_t s = 0; s < kRowSlips + 5; ++s) {
+            const char* slipName = s < kRowSlips ? kRowNames[s] : kColumnNames[s - kRowSlips];
+            if (*slipName == 0) continue;
+            for (size_t w = 0; w < kWays; ++w) n[s][w] = std::string(slipName) + ", and " + kOtherWays[w].name;
+        }
+        return n;
+    }();
+    return names[slip][way].c_str();
+}
+}  // namespace
+
+// Each distractor is the premium a student reaches by one or two mistakes
+// with this problem's own numbers: the rate read from a neighbouring age
+// row (a man's age lowered as a woman's is, a woman's left as stated), a
+// neighbouring policy column or both, and for payments through the year
+// the premium worked another way (the annual premium divided by the number
+// of payments, another frequency's premium turned into this one's), alone
+// or with a row or column slip. Where the mistakes leave a side of the key
+// short, the premiums of other face values and table cells fill it.
+void LifeInsurance::MakeChoices(Visit& v) {
+    const size_t f = size_t(p.frequency), policy = size_t(p.policy), age = size_t(p.tableAge);
+    const double factor = PremiumFactors[f];
+    const double thousands = p.faceValue / 1000;
+    const bool woman = p.statedAge != p.tableAge;
+    const Endings& endings = otherWayEndings(LifeRates, PremiumFactors);
+    MoneyMistakes mistakes;
+    mistakes.reserve(64);
+    const auto add = [&](const char* name, double value, double weight) {
+        mistakes.push_back({name, value, weight, 0});
+    };
+    // The premium at `rate`, and (with a slip named `slip`, or alone) the
+    // premium worked the other ways.
+    const auto addRate = [&](const char* name, double rate, double weight, size_t slip) {
+        const double annual = RoundCents(thousands * rate);
+        if (name != nullptr) add(name, RoundCents(annual * factor), weight);
+        for (size_t i = 0; i < kWays; ++i) {
+            const OtherWay& w = kOtherWays[i];
+            if (w.frequency != f) continue;
+            const double value = otherWay(w, annual, PremiumFactors);
+            const double ending = endings[i][size_t(std::llround(value * 100) % 100)];
+            const char* combined = name == nullptr ? w.name : slipWayName(slip, i);
+            add(combined, value, weight * ending * (name == nullptr ? 0.5 : 0.25));
+        }
+    };
+    struct Row {
+        int offset;
+        RowSlip slip;
+        double weight;
+    };
+    const Row rows[] = {{-5, woman ? kYounger : kManLowered, 1},
+                        {5, woman ? kWomanNotLowered : kOlder, 1},
+                        {-10, kTenYounger, 0.3},
+                        {10, kTenOlder, 0.3}};
+    for (const Row& r : rows) {
+        const int other = int(age) + r.offset;
+        if (other >= 25 && other <= 45)
+            addRate(kRowNames[r.slip], LifeRates[size_t(other)][policy], r.weight, size_t(r.slip));
+    }
+    for (size_t c : {policy - 1, policy + 1})
+        if (c >= 1 && c <= 4) addRate(kColumnNames[c], LifeRates[age][c], 1, kRowSlips + c);
+    for (int dr : {-5, 5})
+        for (size_t c : {policy - 1, policy + 1}) {
+            const int a = int(age) + dr;
+            if (a >= 25 && a <= 45 && c >= 1 && c <= 4)
+                add(kDiagonal, RoundCents(RoundCents(thousands * LifeRates[size_t(a)][c]) * factor), 0.3);
+        }
+    addRate(nullptr, p.rate, 1, 0);
+    MistakeOptions o;
+    // Mistakes up to twice or half the key: a row and a column off can be
+    // that far, and keys are spread over more than that.
+    o.band = 2;
+    o.spread.width = 1.25;
+    // The premiums of every face value and table cell at these payments,
+    // worked once for each frequency.
+    static const std::array<std::vector<long long>, 5> premiums = [this] {
+        std::array<std::vector<long long>, 5> all;
+        for (size_t g = 1; g <= 4; ++g)
+            for (double t = 40; t <= 80; t += 5)
+                for (size_t a = 25; a <= 45; a += 5)
+                    for (size_t c = 1; c <= 4; ++c)
+                        all[g].push_back(
+                            std::llround(RoundCents(RoundCents(t * LifeRates[a][c]) * PremiumFactors[g]) * 100));
+        for (auto& list : all) {
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        }
+        return all;
+    }();
+    const std::vector<long long>& fill = premiums[f];
+    PlacedMoneyChoices(v, p.premium, mistakes, o, &fill);
 }
 
 std::string LifeInsurance::StatementText() const {

@@ -39,50 +39,6 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
-                       const std::function<std::string(double)>& format, double high) {
-    auto& c = v.Choices;
-    v.CorrectChoice = 1;
-    const double answer = answers[size_t(key)];
-    const std::int64_t keyCents = RoundHalfAway(answer * 100);
-    // The numbers whose answers could be distractors, with their cents.
-    std::vector<std::pair<size_t, std::int64_t>> left;
-    left.reserve(answers.size());
-    for (size_t i = 0; i < answers.size(); ++i) {
-        const std::int64_t cents = RoundHalfAway(answers[i] * 100);
-        if (weights[i] > 0 && cents != keyCents && (cents % 100 == 0) == (keyCents % 100 == 0))
-            left.push_back({i, cents});
-    }
-    // Answers shown by more than one number count once.
-    std::int64_t distinct[3];
-    int shown = 0;
-    for (size_t j = 0; j < left.size() && shown < 3; ++j)
-        if (std::find(distinct, distinct + shown, left[j].second) == distinct + shown)
-            distinct[shown++] = left[j].second;
-    if (shown < 3) {
-        // Whole dollars away from the key, in a window 1.25 times as high as
-        // it is low.
-        ChoiceSpread spread;
-        spread.width = 1.25;
-        spread.step = 1;
-        spread.stepFromKey = true;
-        spread.high = high;
-        SpreadChoices(v.Choices, answer, spread, format);
-        return;
-    }
-    c[1] = format(answer);
-    for (size_t k = 2; k <= 4; ++k) {
-        double total = 0;
-        for (const auto& l : left) total += weights[l.first];
-        double r = NextRandom() * total;
-        size_t pick = 0;
-        while (pick + 1 < left.size() && r >= weights[left[pick].first]) r -= weights[left[pick++].first];
-        const std::int64_t drawn = left[pick].second;
-        c[k] = format(answers[left[pick].first]);
-        std::erase_if(left, [drawn](const auto& l) { return l.second == drawn; });
-    }
-}
-
 void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, double cutoff) {
     for (MoneyMistake& m : mistakes)
         if (m.value > 0 && anchor > 0 && m.weight != 0) {
@@ -149,17 +105,22 @@ bool PercentChange(long long k, long long m) {
     return false;
 }
 
-void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options) {
+void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
+                        const std::vector<long long>* fill) {
     v.CorrectChoice = 1;
     const double band = options.band == 0 ? 1.35 : options.band;
     const long long keyCents = std::llround(key * 100);
-    const auto zeros = [](long long cents) { return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0; };
+    // Written like the key: with as many zeros ending its cents, or with
+    // `fill` only whole dollars or not, as the key.
+    const auto zeros = [fill](long long cents) {
+        return cents % 100 == 0 ? 2 : fill == nullptr && cents % 10 == 0 ? 1 : 0;
+    };
     const int keyZeros = zeros(keyCents);
     struct Candidate {
         long long cents;
         double weight;
         int family;
-        bool likeKey;  // written like the key: as many zeros ending its cents
+        bool likeKey;  // written like the key
         const char* name;
     };
     std::array<Candidate, 32> left;
@@ -184,18 +145,48 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     // by the place they give the key (how many distractors lie nearer the
     // mean of the others than it does), and the nearest drawn place that
     // has sets is taken.
-    const int rank = std::min(3, int(NextRandom() * 4));
+    int rank = std::min(3, int(NextRandom() * 4));
     const int central = std::min(3, int(NextRandom() * 4));
     const double k = double(keyCents);
     std::array<int, 32> below{};
     for (size_t i = 0; i < n; ++i) below[i] = double(left[i].cents) < k ? 1 : 0;
     // Calls visit(a, b, c, place, weight) for each set of the drawn rank;
     // stops where it returns true.
+    // With `fill` the mistakes below the key come first, and each of a set's
+    // three is sought only among those on the side the rank gives it.
+    size_t firstAbove = 0;
+    if (fill != nullptr) {
+        std::stable_partition(left.begin(), left.begin() + std::ptrdiff_t(n),
+                              [k](const Candidate& x) { return double(x.cents) < k; });
+        // The six heaviest on each side only, so that the sets stay few.
+        constexpr size_t side = 6;
+        const auto heaviest = [](const Candidate& x, const Candidate& y) {
+            return x.weight > y.weight || (x.weight == y.weight && x.cents < y.cents);
+        };
+        const auto split = std::partition_point(left.begin(), left.begin() + std::ptrdiff_t(n),
+                                                [k](const Candidate& x) { return double(x.cents) < k; });
+        const size_t lows = size_t(split - left.begin()), highs = n - lows;
+        std::sort(left.begin(), split, heaviest);
+        std::sort(split, left.begin() + std::ptrdiff_t(n), heaviest);
+        const size_t keptLows = std::min(lows, side), keptHighs = std::min(highs, side);
+        std::move(split, split + std::ptrdiff_t(keptHighs), left.begin() + std::ptrdiff_t(keptLows));
+        n = keptLows + keptHighs;
+        for (size_t i = 0; i < n; ++i) below[i] = double(left[i].cents) < k ? 1 : 0;
+        while (firstAbove < n && below[firstAbove] == 1) ++firstAbove;
+    }
+    // The index range of a set's `place`-th member (0..2) for this rank.
+    const auto range = [&](int place) -> std::pair<size_t, size_t> {
+        if (fill == nullptr) return {0, n};
+        return rank > place ? std::pair<size_t, size_t>{0, firstAbove} : std::pair<size_t, size_t>{firstAbove, n};
+    };
     const auto forEachSet = [&](const auto& visit) {
-        for (size_t a = 0; a < n; ++a)
-            for (size_t b = a + 1; b < n; ++b) {
+        const auto [a0, a1] = range(0);
+        const auto [b0, b1] = range(1);
+        const auto [c0, c1] = range(2);
+        for (size_t a = a0; a < a1; ++a)
+            for (size_t b = std::max(a + 1, b0); b < b1; ++b) {
                 if (left[a].family != 0 && left[a].family == left[b].family) continue;
-                for (size_t c = b + 1; c < n; ++c) {
+                for (size_t c = std::max(b + 1, c0); c < c1; ++c) {
                     if (below[a] + below[b] + below[c] != rank) continue;
                     const int fc = left[c].family;
                     if (fc != 0 && (fc == left[a].family || fc == left[b].family)) continue;
@@ -213,10 +204,99 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
             }
     };
     std::array<double, 4> placeWeight{};
-    forEachSet([&](size_t, size_t, size_t, int place, double weight) {
-        placeWeight[size_t(place)] += weight;
-        return false;
-    });
+    const auto weighPlaces = [&] {
+        placeWeight = {};
+        forEachSet([&](size_t, size_t, size_t, int place, double weight) {
+            placeWeight[size_t(place)] += weight;
+            return false;
+        });
+        return placeWeight[0] + placeWeight[1] + placeWeight[2] + placeWeight[3] > 0;
+    };
+    if (!weighPlaces() && fill != nullptr) {
+        // The drawn rank kept: the mistakes each side has, by weight, and
+        // what a side lacks taken from `fill` on that side, within the
+        // spread's window; where `fill` has too few there, MistakeChoices.
+        std::array<size_t, 3> picked{};
+        size_t count = 0;
+        std::array<bool, 32> taken{};
+        for (int side : {1, 0}) {
+            int need = side == 1 ? rank : 3 - rank;
+            while (need > 0) {
+                double total = 0;
+                for (size_t i = 0; i < n; ++i)
+                    if (!taken[i] && below[i] == side) total += left[i].weight;
+                if (total <= 0) break;
+                double r = NextRandom() * total;
+                size_t pick = n;
+                for (size_t i = 0; i < n; ++i) {
+                    if (taken[i] || below[i] != side) continue;
+                    pick = i;
+                    if (r < left[i].weight) break;
+                    r -= left[i].weight;
+                }
+                taken[pick] = true;
+                picked[count++] = pick;
+                --need;
+            }
+        }
+        std::array<int, 2> lacking{rank, 3 - rank};
+        for (size_t i = 0; i < count; ++i) --lacking[below[picked[i]] ? 0 : 1];
+        const double width = options.spread.width > 1 ? options.spread.width : 1.25;
+        std::array<std::vector<long long>, 2> free;
+        for (int side : {0, 1}) {
+            if (lacking[size_t(side)] == 0) continue;
+            // `fill` is sorted: the values within the window on this side.
+            const double low = side == 0 ? k / width : k, high = side == 0 ? k : k * width;
+            auto c =
+                std::lower_bound(fill->begin(), fill->end(), low, [](long long x, double y) { return double(x) < y; });
+            for (; c != fill->end() && double(*c) <= high; ++c) {
+                if (*c == keyCents) continue;
+                const long long value = *c;
+                if (std::any_of(left.begin(), left.begin() + std::ptrdiff_t(n),
+                                [value](const Candidate& y) { return y.cents == value; }))
+                    continue;
+                free[size_t(side)].push_back(value);
+            }
+        }
+        if (int(free[0].size()) >= lacking[0] && int(free[1].size()) >= lacking[1]) {
+            std::array<long long, 3> cents{};
+            std::array<const char*, 3> names{};
+            size_t at = 0;
+            for (size_t i = 0; i < count; ++i, ++at) {
+                cents[at] = left[picked[i]].cents;
+                names[at] = left[picked[i]].name;
+            }
+            // Where no mistake taken is written like the key, the first
+            // value filled is drawn among those that are, if any.
+            bool alike = std::any_of(cents.begin(), cents.begin() + std::ptrdiff_t(count),
+                                     [&](long long c) { return zeros(c) == keyZeros; });
+            for (int side : {0, 1})
+                for (int need = lacking[size_t(side)]; need > 0; --need, ++at) {
+                    auto& from = free[size_t(side)];
+                    std::vector<long long> likeKey;
+                    if (!alike)
+                        for (const long long c : from)
+                            if (zeros(c) == keyZeros) likeKey.push_back(c);
+                    const auto& pool = likeKey.empty() ? from : likeKey;
+                    const long long value = pool[std::min(pool.size() - 1, size_t(NextRandom() * double(pool.size())))];
+                    alike = alike || zeros(value) == keyZeros;
+                    const size_t drawn = size_t(std::find(from.begin(), from.end(), value) - from.begin());
+                    cents[at] = from[drawn];
+                    names[at] = kSpreadChoice.c_str();
+                    from.erase(from.begin() + std::ptrdiff_t(drawn));
+                }
+            // One distractor at least written like the key.
+            if (std::any_of(cents.begin(), cents.end(), [&](long long c) { return zeros(c) == keyZeros; })) {
+                v.ChoiceMistakes = {};
+                v.Choices[1] = FormatMoneyCents(key);
+                for (size_t i = 0; i < 3; ++i) {
+                    v.Choices[i + 2] = FormatMoneyCents(double(cents[i]) / 100);
+                    v.ChoiceMistakes[i + 2] = names[i];
+                }
+                return;
+            }
+        }
+    }
     int from = -1;
     for (int d = 0; d < 4 && from < 0; ++d)
         for (int sign : {1, -1}) {

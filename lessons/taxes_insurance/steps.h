@@ -22,21 +22,6 @@ constexpr int kMaxRedraws = 200;
 // not split into exactly `count` pieces is an authoring error of `where`.
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where);
 
-// Choices 1..4 of an answer worked from inputs that take a few values
-// (table cells, coverages, face values): `answers[i]` is the amount in money
-// worked from the inputs' values numbered i (the answer, or the amount
-// `format` writes the answer from), `weights[i]` the chance that a problem
-// draws them, `key` the number the problem drew. The key is choice
-// 1, `format(answers[key])`; the distractors are the answers of three other
-// numbers, drawn with their chances among those whose answers are written
-// like the key's (whole dollars or not) and show values of their own. The
-// key is then as likely any of the four, and each distractor is the key of a
-// problem that differs in these inputs only. Where fewer than three such
-// answers exist, the key plus or minus whole dollars in a window whose top
-// is 1.25 times its bottom, none above `high`.
-void WrongInputChoices(Visit& v, int key, const std::vector<double>& answers, const std::vector<double>& weights,
-                       const std::function<std::string(double)>& format = FormatMoneyCents, double high = 1e300);
-
 // A mistake of an amount of money as the unit's lessons list it: like
 // Mistake, its name a literal, so that listing a problem's mistakes writes
 // no text.
@@ -80,8 +65,13 @@ bool PercentChange(long long k, long long m);
 // is each alike and so is its place among them by nearness to the mean of
 // the others: taken from honest mistakes, which tend to fall around the
 // key, it would otherwise be the most central value. Where no three
-// mistakes give the drawn rank: MistakeChoices.
-void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options);
+// mistakes give the drawn rank: with `fill`, the mistakes that lie on each
+// side as the rank asks, and on a side that lacks them amounts from `fill`
+// (in cents, sorted, each once: the answers of other problems of the type)
+// within the spread's window; else, or where `fill` has too few there,
+// MistakeChoices.
+void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
+                        const std::vector<long long>* fill = nullptr);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);

@@ -75,7 +75,7 @@ void AddTaxesInsurance(Checks& checks) {
     checks["LIFE INSURANCE"] = {[](const LessonContent&, const Visit&, const std::string& choice) {
                                     return positiveAmount(choice);
                                 },
-                                false};
+                                true};
 }
 
 }  // namespace statementchecks

@@ -1,6 +1,7 @@
 // Fire insurance: the tables word for word, every seed's problem of every
 // type against an exact computation from the amounts the statement shows
-// (each distractor the answer of another value the statement could show),
+// (a premium's and a payment's distractors each the answer under the mistake
+// it is named by),
 // the lesson's worked numbers on its example screens, and where the lines
 // of the worked solutions stand.
 #include <cmath>
@@ -24,7 +25,6 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 
@@ -138,6 +138,46 @@ FireInsurance sharedLossSample() {
     l.WorkOut();
     return l;
 }
+
+// A dollar amount rounded to a multiple of `unit`, halves up.
+std::int64_t nearest(std::int64_t x, std::int64_t unit) { return (x + unit / 2) / unit * unit; }
+
+// Every named mistake's payment (cents) of a coinsurance problem, from the
+// property's value, the policy's face value and the fire loss (dollars):
+// the loss times the face value over a base, each worked with one or two
+// slips.
+std::map<std::string, std::int64_t> mistakePayments(std::int64_t property, std::int64_t face, std::int64_t loss) {
+    const std::int64_t eighty = property * 8 / 10;
+    // loss x face / base, the base in tenths of a dollar.
+    const auto pays = [](std::int64_t l, std::int64_t f, std::int64_t baseTenths) {
+        return DivRound(l * f * 1000, baseTenths);
+    };
+    return {
+        {"the 80% left out, and the loss taken off the property's value", pays(loss, face, (property - loss) * 10)},
+        {"the loss taken off the property's value first", pays(loss, face, (property - loss) * 8)},
+        {"the loss taken off 80% of the property's value first", pays(loss, face, (eighty - loss) * 10)},
+        {"the loss taken off the face value first", pays(loss, face - loss, eighty * 10)},
+        {"80% of the property's value rounded to the nearest $10,000", pays(loss, face, nearest(eighty, 10000) * 10)},
+        {"the property's value rounded to the nearest $10,000", pays(loss, face, nearest(property, 10000) * 8)},
+        {"the property's value rounded to the nearest $50,000", pays(loss, face, nearest(property, 50000) * 8)},
+        {"the face value rounded to the nearest $10,000", pays(loss, nearest(face, 10000), eighty * 10)},
+        {"the face value cut to the $10,000 below", pays(loss, face / 10000 * 10000, eighty * 10)},
+        {"the fire loss rounded to the nearest $1,000", pays(nearest(loss, 1000), face, eighty * 10)},
+        {"the fire loss rounded to the nearest $5,000", pays(nearest(loss, 5000), face, eighty * 10)},
+        {"the 80% left out, and the property's value rounded to the nearest $10,000",
+         pays(loss, face, nearest(property, 10000) * 10)},
+        {"the loss taken off the property's value and the face value first",
+         pays(loss, face - loss, (property - loss) * 8)},
+        {"the 80% left out, and the face value rounded to the nearest $10,000",
+         pays(loss, nearest(face, 10000), property * 10)},
+        {"the 80% left out, and the fire loss rounded to the nearest $1,000",
+         pays(nearest(loss, 1000), face, property * 10)},
+        {"the fire loss rounded to the nearest $1,000 and 80% of the property's value to the nearest $10,000",
+         pays(nearest(loss, 1000), face, nearest(eighty, 10000) * 10)},
+        {"the fire loss rounded to the nearest $1,000 and the face value to the nearest $10,000",
+         pays(nearest(loss, 1000), nearest(face, 10000), eighty * 10)},
+    };
+}
 }  // namespace
 
 class TestTaxesFireInsurance : public QObject {
@@ -167,7 +207,7 @@ private slots:
         FireInsurance lesson;
         lesson.InitData();
         std::set<int> types;
-        int sharedProblems = 0, payments = 0, spreadPayments = 0;
+        int sharedProblems = 0, payments = 0, spreadPayments = 0, spreadAmounts = 0, otherPayments = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -277,22 +317,36 @@ private slots:
                          "The insurance company will pay " + MoneyText(payment, true) + " of the fire loss.");
                 const auto panel = sol.ArialTexts();
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
-                // The distractors are payments of other policies and losses
-                // the statement could show for the property (61% to 71% and
-                // 15% to 20% of its value), none more than this fire loss.
+                // Each distractor is the payment its mistake gives; a spread
+                // one is the payment of another policy and loss the statement
+                // could show for the property (61% to 71% and 15% to 20% of
+                // its value). None is more than this fire loss.
+                const std::map<std::string, std::int64_t> named = mistakePayments(property, face, loss);
                 std::set<std::int64_t> others;
                 for (std::int64_t facePercent = 61; facePercent <= 71; ++facePercent)
                     for (std::int64_t lossPercent = 15; lossPercent <= 20; ++lossPercent) {
                         const std::int64_t f = DivRound(property * facePercent, 500000) * 5000;
                         const std::int64_t l = DivRound(property * lossPercent, 50000) * 500;
-                        const std::int64_t other = DivRound(l * f * 100, eighty);
-                        if (other <= loss * 100) others.insert(other);
+                        others.insert(DivRound(l * f * 100, eighty));
                     }
                 bool spread = false;
-                const std::string fault = taxescheck::WrongInputFault(v.Choices, payment, others, spread);
-                QVERIFY2(fault.empty(), where + ": " + fault.c_str());
-                for (size_t k = 2; k <= 4; ++k)
-                    QVERIFY2(ParseCents(v.Choices[k]) <= loss * 100, where + ": " + v.Choices[k].c_str());
+                for (size_t k = 2; k <= 4; ++k) {
+                    const std::int64_t shown = ParseCents(v.Choices[k]);
+                    QVERIFY2(shown <= loss * 100, where + ": " + v.Choices[k].c_str());
+                    if (v.ChoiceMistakes[k] == "spread") {
+                        // (Where those are too few, any amount in a window
+                        // 1.25 times as high as it is low about the key.)
+                        spread = true;
+                        otherPayments += others.count(shown) ? 1 : 0;
+                        ++spreadAmounts;
+                        QVERIFY2(shown * 4 <= payment * 5 && shown * 5 >= payment * 4,
+                                 where + ": " + v.Choices[k].c_str());
+                        continue;
+                    }
+                    const auto m = named.find(v.ChoiceMistakes[k]);
+                    QVERIFY2(m != named.end() && m->second == shown,
+                             where + ": " + v.ChoiceMistakes[k].c_str() + " " + v.Choices[k].c_str());
+                }
                 spreadPayments += spread ? 1 : 0;
                 ++payments;
             } else {
@@ -402,9 +456,9 @@ private slots:
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
-        // Spread payments stay the exception (more often than one in a
-        // hundred now that no payment above the loss is a distractor).
-        QVERIFY2(spreadPayments < payments / 50, QByteArray::number(spreadPayments));
+        // Spread payments fill only the sides the mistakes leave short.
+        QVERIFY2(spreadPayments < payments / 2 && otherPayments * 4 > spreadAmounts * 3,
+                 QByteArray::number(spreadPayments) + " " + QByteArray::number(otherPayments));
     }
 
     // Vega Carpeting's class B building: 1255 x $0.54 and 720 x $0.60, on the

@@ -1,9 +1,10 @@
 // Life insurance: the tables word for word, every seed's problem against an
-// exact computation from what the statement shows (the distractors premiums
-// of other face values and ages), the lesson's worked numbers, and the
+// exact computation from what the statement shows (each distractor the
+// premium under the mistake it is named by), the lesson's worked numbers, and the
 // formula lines of a worked solution.
 #include <cctype>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,7 +21,6 @@
 #include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
-#include "support/taxes_check.h"
 #include "support/panel_lines.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
@@ -66,6 +66,61 @@ std::string trimmed(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
+
+// The premium (cents) at `rate` (cents per $1000) for `thousands`, paid
+// `frequency` times a year by the factor.
+std::int64_t premiumAt(std::int64_t thousands, std::int64_t rate, int frequency) {
+    return DivRound(thousands * rate * ParseScaled(kFactors[frequency], 4), 10000);
+}
+
+// Every named mistake's premiums for a problem: the rate of another row or
+// column, and a premium through the year worked another way (from the
+// annual premium or another frequency's premium), alone or after a row or
+// column slip.
+std::map<std::string, std::set<std::int64_t>> mistakePremiums(std::int64_t thousands, int tableAge, int policy,
+                                                              int frequency, bool woman) {
+    std::map<std::string, std::set<std::int64_t>> named;
+    const auto rateOf = [](int age, int column) { return ParseScaled(kRates[(age - 25) / 5][column - 1], 2); };
+    struct Way {
+        int frequency, from, times, divide;
+        const char* name;
+    };
+    const Way ways[] = {{2, 1, 1, 2, "the annual premium divided by 2, not times the premium factor"},
+                        {2, 3, 2, 1, "the quarterly premium doubled"},
+                        {2, 4, 6, 1, "the monthly premium times 6"},
+                        {3, 1, 1, 4, "the annual premium divided by 4, not times the premium factor"},
+                        {3, 2, 1, 2, "the semi-annual premium halved"},
+                        {3, 4, 3, 1, "the monthly premium times 3"},
+                        {4, 1, 1, 12, "the annual premium divided by 12, not times the premium factor"},
+                        {4, 2, 1, 6, "the semi-annual premium divided by 6"},
+                        {4, 3, 1, 3, "the quarterly premium divided by 3"}};
+    const auto slip = [&](const std::string& name, std::int64_t rate) {
+        named[name].insert(premiumAt(thousands, rate, frequency));
+        for (const Way& w : ways)
+            if (w.frequency == frequency)
+                named[name + ", and " + w.name].insert(
+                    DivRound(premiumAt(thousands, rate, w.from) * w.times, w.divide));
+    };
+    for (const Way& w : ways)
+        if (w.frequency == frequency)
+            named[w.name].insert(DivRound(premiumAt(thousands, rateOf(tableAge, policy), w.from) * w.times, w.divide));
+    const std::pair<int, std::string> rows[] = {
+        {-5, woman ? "the rate of the age five years younger" : "three years taken off a man's age"},
+        {5, woman ? "three years not taken off a woman's age" : "the rate of the age five years older"},
+        {-10, "the rate of the age ten years younger"},
+        {10, "the rate of the age ten years older"}};
+    for (const auto& [offset, name] : rows)
+        if (tableAge + offset >= 25 && tableAge + offset <= 45) slip(name, rateOf(tableAge + offset, policy));
+    for (int column : {policy - 1, policy + 1}) {
+        if (column < 1 || column > 4) continue;
+        slip("the rate of the " + lower(kPolicies[column]) + " column", rateOf(tableAge, column));
+        for (int offset : {-5, 5})
+            if (tableAge + offset >= 25 && tableAge + offset <= 45)
+                named["the rate of the neighbouring age in the neighbouring column"].insert(
+                    premiumAt(thousands, rateOf(tableAge + offset, column), frequency));
+    }
+    return named;
+}
 }  // namespace
 
 class TestTaxesLifeInsurance : public QObject {
@@ -96,7 +151,7 @@ private slots:
     void allSeeds() {
         LifeInsurance lesson;
         lesson.InitData();
-        int women = 0, spread = 0;
+        int women = 0, spread = 0, fromCells = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -145,17 +200,32 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // The distractors are premiums of the same policy and payments
-            // for other face values and table ages.
-            std::set<std::int64_t> others;
-            for (std::int64_t thousands = 40; thousands <= 80; thousands += 5)
-                for (int row = 0; row < 5; ++row)
-                    others.insert(DivRound(thousands * ParseScaled(kRates[row][policy - 1], 2) * factor, 10000));
-            bool spreadOut = false;
-            const std::string fault = taxescheck::WrongInputFault(v.Choices, premium, others, spreadOut);
-            QVERIFY2(fault.empty(), where + ": " + fault.c_str());
-            spread += spreadOut ? 1 : 0;
-
+            // Each distractor is the premium its mistake gives; a spread one
+            // is the premium of another face value and table cell at these
+            // payments, within a window 1.25 times as high as it is low about
+            // the key.
+            const std::map<std::string, std::set<std::int64_t>> named =
+                mistakePremiums(face / 1000, tableAge, policy, frequency, woman);
+            for (size_t k = 2; k <= 4; ++k) {
+                const std::int64_t shown = ParseCents(v.Choices[k]);
+                const std::string& name = v.ChoiceMistakes[k];
+                if (name == "spread") {
+                    ++spread;
+                    bool found = false;
+                    for (std::int64_t thousands = 40; thousands <= 80; thousands += 5)
+                        for (int row = 0; row < 5; ++row)
+                            for (int column = 0; column < 4; ++column)
+                                found = found || DivRound(thousands * ParseScaled(kRates[row][column], 2) * factor,
+                                                          10000) == shown;
+                    // (Where those are too few, any amount in the window.)
+                    fromCells += found ? 1 : 0;
+                    QVERIFY2(shown * 4 <= premium * 5 && shown * 5 >= premium * 4, where + ": " + v.Choices[k].c_str());
+                    continue;
+                }
+                const auto m = named.find(name);
+                QVERIFY2(m != named.end() && m->second.count(shown),
+                         where + ": " + name.c_str() + " " + v.Choices[k].c_str());
+            }
             const taxins::Solution sol = lesson.BuildSolution();
             const auto wiper = sol.WiperTexts();
             QCOMPARE(int(sol.steps.size()), frequency == 1 ? 8 : 10);
@@ -169,7 +239,10 @@ private slots:
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(annual, true));
         }
         QVERIFY(women > 10000 && women < 16000);
-        QVERIFY2(spread < 32767 / 100, QByteArray::number(spread));
+        // Spread fills only the sides the mistakes leave short: under one
+        // distractor in ten, most of them other cells' premiums.
+        QVERIFY2(spread * 10 < 3 * 32767 && fromCells * 4 > spread * 3,
+                 QByteArray::number(spread) + " " + QByteArray::number(fromCells));
     }
 
     // Maria Vasquez, 38: an ordinary life policy of $65,000 paid quarterly.
