@@ -431,6 +431,60 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
 
 namespace {
 
+// What a choice shows, compared as its value key (ChoiceValueKey) is: a
+// key written "$" and a whole number of cents in hundredths ("$45.5",
+// "$1200", "$0.05"), as every amount of money in whole cents has, by those
+// cents, so that amounts are told apart without writing their keys; any
+// other key by its text.
+struct Shown {
+    long long cents = -1;  // the cents of a key of that form; -1: any other key
+    std::string text;      // the key, where cents is -1
+};
+
+// Two keys of that form are one text exactly when their cents are equal,
+// and a key of that form is never the text of a key of another.
+bool operator==(const Shown& a, const Shown& b) {
+    return a.cents >= 0 || b.cents >= 0 ? a.cents == b.cents : a.text == b.text;
+}
+
+// The cents of a key written as the key of an amount in whole cents below
+// 10^13 dollars: "$", the whole dollars without leading zeros, then where
+// there are cents a point, the tens of cents and the cents unless 0; -1
+// for any other text.
+long long centsOfKey(const std::string& key) {
+    const size_t n = key.size();
+    if (n < 2 || key[0] != '$') return -1;
+    size_t i = 1;
+    long long whole = 0;
+    while (i < n && key[i] >= '0' && key[i] <= '9') {
+        if (i > 13) return -1;
+        whole = whole * 10 + (key[i] - '0');
+        ++i;
+    }
+    if (i == 1 || (i > 2 && key[1] == '0')) return -1;
+    if (i == n) return whole * 100;
+    const size_t decimals = n - i - 1;
+    if (key[i] != '.' || decimals < 1 || decimals > 2) return -1;
+    for (size_t k = i + 1; k < n; ++k)
+        if (key[k] < '0' || key[k] > '9') return -1;
+    const int tens = key[i + 1] - '0', ones = decimals == 2 ? key[i + 2] - '0' : 0;
+    if (decimals == 2 ? ones == 0 : tens == 0) return -1;
+    return whole * 100 + tens * 10 + ones;
+}
+
+Shown shownOfKey(std::string key) {
+    Shown s;
+    s.cents = centsOfKey(key);
+    if (s.cents < 0) s.text = std::move(key);
+    return s;
+}
+
+// MoneyValueKey(amount), written out only for an amount not in whole cents.
+Shown shownOfMoney(double amount) {
+    if (long long cents = 0; amount > 0 && WrittenInCents(amount, cents)) return {cents, {}};
+    return shownOfKey(MoneyValueKey(amount));
+}
+
 // A mistake that may be drawn; its text and value key are kept apart, by
 // the mistake's place, so that drawing moves only these few numbers.
 struct Candidate {
@@ -440,12 +494,28 @@ struct Candidate {
     int family = 0;
 };
 
+// 10^-d as std::pow gives it, looked up for the decimals texts have.
+double tenToMinus(int d) {
+    static const std::array<double, 24> table = [] {
+        std::array<double, 24> t{};
+        for (int k = 0; k < int(t.size()); ++k) t[size_t(k)] = std::pow(10.0, -k);
+        return t;
+    }();
+    return d >= 0 && d < int(table.size()) ? table[size_t(d)] : std::pow(10.0, -d);
+}
+
+// std::round without the library call (halves away from zero).
+double roundAway(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::round(x);  // 2^52: already whole, or not finite
+    return double(RoundHalfAway(x));
+}
+
 // y changed by a whole percent (per 100) or half percent (per 200) gives x
 // as x is written (to half a unit of its last place).
 bool percentChangeOf(const NumberToken& y, const NumberToken& x, double per) {
     if (y.value <= 0) return false;
-    const double k = std::round(x.value / y.value * per);
-    return std::fabs(y.value * k / per - x.value) <= std::pow(10.0, -x.decimals) / 2 * (1 + 1e-9) + 1e-12;
+    const double k = roundAway(x.value / y.value * per);
+    return std::fabs(y.value * k / per - x.value) <= tenToMinus(x.decimals) / 2 * (1 + 1e-9) + 1e-12;
 }
 
 // The first numbers of two texts: one a whole or half percent change of
@@ -462,7 +532,7 @@ bool percentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector
 class SideSpread {
 public:
     SideSpread(double key, const MistakeOptions& o, const std::vector<NumberToken>& keyNumbers,
-               const std::function<std::string(double)>& format, std::vector<std::string>& shut)
+               const std::function<std::string(double)>& format, std::vector<Shown>& shut)
         : key_(key), o_(o), s_(o.spread), keyNumbers_(keyNumbers), format_(format), shut_(shut) {
         step_ = s_.step;
         if (step_ <= 0) authoringError("", "MistakeChoices: no grid");
@@ -514,15 +584,16 @@ private:
             t.decimals = cents_ || cents % 100 != 0 ? 2 : 0;
             numbers_.assign(1, t);
             if (!writtenAlike(keyNumbers_, numbers_)) return {};
-            std::string shown = MoneyValueKey(v);
+            // v > 0: its key is "$" and its hundredths.
+            const Shown shown{cents, {}};
             if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
-            shut_.push_back(std::move(shown));
+            shut_.push_back(shown);
             return format_(v);
         }
         std::string text = format_(v);
         NumbersIn(text, numbers_);
         if (!writtenAlike(keyNumbers_, numbers_)) return {};
-        std::string shown = ChoiceValueKey(text, numbers_, o_.how);
+        Shown shown = shownOfKey(ChoiceValueKey(text, numbers_, o_.how));
         if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
         shut_.push_back(std::move(shown));
         return text;
@@ -533,7 +604,7 @@ private:
     const ChoiceSpread& s_;
     const std::vector<NumberToken>& keyNumbers_;
     const std::function<std::string(double)>& format_;
-    std::vector<std::string>& shut_;
+    std::vector<Shown>& shut_;
     std::vector<NumberToken> numbers_;    // the numbers of the value tried last
     bool money_ = false, cents_ = false;  // FormatMoney or FormatMoneyCents writes the values
     double step_ = 0.01, low_ = 0, high_ = 1e300;
@@ -557,16 +628,17 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     names = {};
     choices[1] = o.keyText.empty() ? format(key) : o.keyText;
     const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
-    std::vector<std::string> shut;
+    std::vector<Shown> shut;
     shut.reserve(size_t(n) + o.avoid.size());
-    shut.push_back(ChoiceValueKey(choices[1], keyNumbers, o.how));
-    for (const std::string& a : o.avoid) shut.push_back(ChoiceValueKey(a, o.how));
+    shut.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
+    for (const std::string& a : o.avoid) shut.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
 
     // The mistakes this problem can show, each value once, by side.
     std::array<std::vector<Candidate>, 2> sides;  // 0 below the key, 1 above
     for (auto& side : sides) side.reserve(mistakes.size());
     // Each mistake's text (empty: written when it is taken) and value key.
-    std::vector<std::string> texts(mistakes.size()), keys(mistakes.size());
+    std::vector<std::string> texts(mistakes.size());
+    std::vector<Shown> keys(mistakes.size());
     std::vector<NumberToken> numbers;  // each mistake's, in one room
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
@@ -579,14 +651,14 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
         std::string& text = texts[at];
-        std::string& shown = keys[at];
+        Shown& shown = keys[at];
         if (money && m.text.empty()) {
-            shown = MoneyValueKey(m.value);
+            shown = shownOfMoney(m.value);
         } else {
             text = m.text.empty() ? format(m.value) : m.text;
             NumbersIn(text, numbers);
             if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
-            shown = ChoiceValueKey(text, numbers, o.how);
+            shown = shownOfKey(ChoiceValueKey(text, numbers, o.how));
         }
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
         auto& side = sides[m.value < key ? 0 : 1];
