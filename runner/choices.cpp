@@ -532,8 +532,9 @@ bool percentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector
 class SideSpread {
 public:
     SideSpread(double key, const MistakeOptions& o, const std::vector<NumberToken>& keyNumbers,
-               const std::function<std::string(double)>& format, std::vector<Shown>& shut)
-        : key_(key), o_(o), s_(o.spread), keyNumbers_(keyNumbers), format_(format), shut_(shut) {
+               const std::function<std::string(double)>& format, std::vector<Shown>& shut,
+               std::vector<NumberToken>& numbers)
+        : key_(key), o_(o), s_(o.spread), keyNumbers_(keyNumbers), format_(format), shut_(shut), numbers_(numbers) {
         step_ = s_.step;
         if (step_ <= 0) authoringError("", "MistakeChoices: no grid");
         if (!s_.keepStep && step_ < 1 && isWhole(key)) step_ = 1;
@@ -542,6 +543,8 @@ public:
         high_ = std::min(o.high, s_.high);
         money_ = writesMoney(format);
         cents_ = money_ && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
+        base_ = std::max(s_.width, 1.0 + 1e-9);
+        logBase_ = std::log(base_);
     }
 
     // One value on the side `sign` (-1 below, +1 above): its text, or empty
@@ -550,9 +553,10 @@ public:
         const bool ratio = s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0;
         for (int d = 0; d < kDrawsPerValue; ++d) {
             const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
-            const double x = ratio ? key_ * std::pow(std::max(s_.width, 1.0 + 1e-9), sign * u)
-                                   : key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width);
-            std::string text = take(indexOf(x), sign);
+            const long long i =
+                ratio ? ratioIndex(sign * u)
+                      : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
+            std::string text = take(i, sign);
             if (!text.empty()) return text;
         }
         const long long k = indexOf(key_);
@@ -567,6 +571,19 @@ public:
 
 private:
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
+
+    // indexOf(key * base^z). The power is worked out in full only where the
+    // index is in doubt: base^z as exp(z log base) lies within 10^-15 of it
+    // (both within an ulp or two), which moves the grid index worked from it
+    // by far less than the margin; only a value that near the middle
+    // between two grid values could round the other way.
+    long long ratioIndex(double z) const {
+        const double near = key_ * std::exp(z * logBase_);
+        const double q = (fromKey_ ? near - key_ : near) / step_;
+        const double margin = 1e-12 * (std::fabs(near) / step_ + 1);
+        if (std::fabs(q) < 1e15 && std::fabs(q - std::floor(q) - 0.5) > margin) return RoundHalfAway(q);
+        return indexOf(key_ * std::pow(base_, z));
+    }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 
     std::string take(long long i, int sign) {
@@ -605,10 +622,40 @@ private:
     const std::vector<NumberToken>& keyNumbers_;
     const std::function<std::string(double)>& format_;
     std::vector<Shown>& shut_;
-    std::vector<NumberToken> numbers_;    // the numbers of the value tried last
+    std::vector<NumberToken>& numbers_;   // the numbers of the value tried last
     bool money_ = false, cents_ = false;  // FormatMoney or FormatMoneyCents writes the values
     double step_ = 0.01, low_ = 0, high_ = 1e300;
+    double base_ = 1, logBase_ = 0;  // the window's ratio, and its log
     bool fromKey_ = false;
+};
+
+// The room MistakeChoices works in, kept from call to call (one thread):
+// lessons draw choices from mistakes many times for each problem. A call
+// made while another runs (from a format) works in room of its own.
+struct MistakeRoom {
+    std::vector<NumberToken> keyNumbers, numbers;
+    std::vector<Shown> shut, keys;
+    std::vector<std::string> texts;
+    std::array<std::vector<Candidate>, 2> sides, picked;
+    std::vector<Candidate> all;
+    bool busy = false;
+};
+
+class MistakeRoomInUse {
+public:
+    MistakeRoomInUse() : room_(shared().busy ? own_ : shared()) { room_.busy = true; }
+    ~MistakeRoomInUse() { room_.busy = false; }
+    MistakeRoomInUse(const MistakeRoomInUse&) = delete;
+    MistakeRoomInUse& operator=(const MistakeRoomInUse&) = delete;
+    MistakeRoom& room() { return room_; }
+
+private:
+    static MistakeRoom& shared() {
+        static MistakeRoom r;
+        return r;
+    }
+    MistakeRoom own_;
+    MistakeRoom& room_;
 };
 
 }  // namespace
@@ -627,19 +674,24 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     if (n < 2 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
     names = {};
     choices[1] = o.keyText.empty() ? format(key) : o.keyText;
-    const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
-    std::vector<Shown> shut;
-    shut.reserve(size_t(n) + o.avoid.size());
+    MistakeRoomInUse inUse;
+    MistakeRoom& room = inUse.room();
+    std::vector<NumberToken>& keyNumbers = room.keyNumbers;
+    NumbersIn(choices[1], keyNumbers);
+    std::vector<Shown>& shut = room.shut;
+    shut.clear();
     shut.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
     for (const std::string& a : o.avoid) shut.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
 
     // The mistakes this problem can show, each value once, by side.
-    std::array<std::vector<Candidate>, 2> sides;  // 0 below the key, 1 above
-    for (auto& side : sides) side.reserve(mistakes.size());
+    std::array<std::vector<Candidate>, 2>& sides = room.sides;  // 0 below the key, 1 above
+    for (auto& side : sides) side.clear();
     // Each mistake's text (empty: written when it is taken) and value key.
-    std::vector<std::string> texts(mistakes.size());
-    std::vector<Shown> keys(mistakes.size());
-    std::vector<NumberToken> numbers;  // each mistake's, in one room
+    std::vector<std::string>& texts = room.texts;
+    texts.assign(mistakes.size(), std::string());
+    std::vector<Shown>& keys = room.keys;
+    keys.assign(mistakes.size(), Shown());
+    std::vector<NumberToken>& numbers = room.numbers;  // each mistake's
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
     const bool money = writesMoney(format) && !o.noPercentChanges;
@@ -683,7 +735,8 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     int filled = 1;
     if (!o.drawRank) {
         // Drawn by weight from both sides at once.
-        std::vector<Candidate> all = std::move(sides[0]);
+        std::vector<Candidate>& all = room.all;
+        all.assign(sides[0].begin(), sides[0].end());
         all.insert(all.end(), sides[1].begin(), sides[1].end());
         while (filled < n && !all.empty()) {
             const size_t pick = all.size() == 1 ? 0 : drawByWeight(all, [](const Candidate& c) { return c.weight; });
@@ -696,7 +749,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
         }
         // What the mistakes leave is spread on either side, a side drawn each time.
-        SideSpread spread(key, o, keyNumbers, format, shut);
+        SideSpread spread(key, o, keyNumbers, format, shut, numbers);
         while (filled < n) {
             const int first = NextRandom() < 0.5 ? -1 : 1;
             std::string text = spread.draw(first);
@@ -718,8 +771,8 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     };
     // Mistakes first, as many as each side has; what a side lacks is spread
     // on that side, or where it has no room taken from the other side.
-    std::array<std::vector<Candidate>, 2> picked;
-    for (auto& side : picked) side.reserve(size_t(n));
+    std::array<std::vector<Candidate>, 2>& picked = room.picked;
+    for (auto& side : picked) side.clear();
     auto pickMistakes = [&](int side, int count) {
         auto& left = sides[size_t(side)];
         while (count-- > 0 && !left.empty()) {
@@ -737,7 +790,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             put(textOf(c), nameOf(c));
         }
     std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
-    SideSpread spread(key, o, keyNumbers, format, shut);
+    SideSpread spread(key, o, keyNumbers, format, shut, numbers);
     for (int round = 0; round < 2 && filled < n; ++round)
         for (int side : {0, 1}) {
             const int other = 1 - side;
