@@ -543,6 +543,9 @@ public:
         high_ = std::min(o.high, s_.high);
         money_ = writesMoney(format);
         cents_ = money_ && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
+        tolerance_ = step_ * 1e-6;
+        lowest_ = low_ - tolerance_;
+        highest_ = high_ + tolerance_;
         base_ = std::max(s_.width, 1.0 + 1e-9);
         logBase_ = std::log(base_);
     }
@@ -551,18 +554,17 @@ public:
     // when the side has no room.
     std::string draw(int sign) {
         const bool ratio = s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0;
+        std::string text;
         for (int d = 0; d < kDrawsPerValue; ++d) {
             const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
             const long long i =
                 ratio ? ratioIndex(sign * u)
                       : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
-            std::string text = take(i, sign);
-            if (!text.empty()) return text;
+            if (take(i, sign, text)) return text;
         }
         const long long k = indexOf(key_);
         for (long long d = 1; d <= 100000; ++d) {
-            std::string text = take(k + sign * d, sign);
-            if (!text.empty()) return text;
+            if (take(k + sign * d, sign, text)) return text;
             if (sign < 0 && valueOf(k - d) <= std::max(low_, 0.0)) break;
             if (sign > 0 && valueOf(k + d) > high_) break;
         }
@@ -586,12 +588,21 @@ private:
     }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 
-    std::string take(long long i, int sign) {
+    // The value at grid index i into `text` where it may stand on the side
+    // `sign`; most values tried are refused by the first tests, before any
+    // text is looked at.
+    bool take(long long i, int sign, std::string& text) {
         const double v = valueOf(i);
-        const double tolerance = step_ * 1e-6;
-        if (sign * (v - key_) <= tolerance || v <= tolerance) return {};
-        if (v < low_ - tolerance || v > high_ + tolerance) return {};
-        if (s_.keyCanBe && !s_.keyCanBe(v)) return {};
+        if (sign * (v - key_) <= tolerance_ || v <= tolerance_) return false;
+        if (v < lowest_ || v > highest_) return false;
+        if (s_.keyCanBe && !s_.keyCanBe(v)) return false;
+        text = written(v);
+        return !text.empty();
+    }
+
+    // The text of v, a value within the bounds that a key can be, or empty
+    // where it is not written like the key or shows a value shown already.
+    std::string written(double v) {
         if (long long cents = 0; money_ && WrittenInCents(v, cents)) {
             // An amount in cents is one number, written whole or with two
             // decimals: the value is checked as its text would be, and only
@@ -625,7 +636,8 @@ private:
     std::vector<NumberToken>& numbers_;   // the numbers of the value tried last
     bool money_ = false, cents_ = false;  // FormatMoney or FormatMoneyCents writes the values
     double step_ = 0.01, low_ = 0, high_ = 1e300;
-    double base_ = 1, logBase_ = 0;  // the window's ratio, and its log
+    double tolerance_ = 0, lowest_ = 0, highest_ = 1e300;  // the bounds, give or take a millionth of a step
+    double base_ = 1, logBase_ = 0;                        // the window's ratio, and its log
     bool fromKey_ = false;
 };
 
