@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -547,7 +548,7 @@ public:
         lowest_ = low_ - tolerance_;
         highest_ = high_ + tolerance_;
         base_ = std::max(s_.width, 1.0 + 1e-9);
-        logBase_ = std::log(base_);
+        if (s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0) logBase_ = std::log(base_);
     }
 
     // One value on the side `sign` (-1 below, +1 above): its text, or empty
@@ -655,7 +656,10 @@ struct MistakeRoom {
 
 class MistakeRoomInUse {
 public:
-    MistakeRoomInUse() : room_(shared().busy ? own_ : shared()) { room_.busy = true; }
+    MistakeRoomInUse()
+        : own_(shared().busy ? std::make_unique<MistakeRoom>() : nullptr), room_(own_ ? *own_ : shared()) {
+        room_.busy = true;
+    }
     ~MistakeRoomInUse() { room_.busy = false; }
     MistakeRoomInUse(const MistakeRoomInUse&) = delete;
     MistakeRoomInUse& operator=(const MistakeRoomInUse&) = delete;
@@ -666,7 +670,7 @@ private:
         static MistakeRoom r;
         return r;
     }
-    MistakeRoom own_;
+    std::unique_ptr<MistakeRoom> own_;
     MistakeRoom& room_;
 };
 
@@ -699,10 +703,12 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     std::array<std::vector<Candidate>, 2>& sides = room.sides;  // 0 below the key, 1 above
     for (auto& side : sides) side.clear();
     // Each mistake's text (empty: written when it is taken) and value key.
+    // (What earlier calls left there is read nowhere: every mistake that
+    // becomes a candidate has both written below.)
     std::vector<std::string>& texts = room.texts;
-    texts.assign(mistakes.size(), std::string());
+    if (texts.size() < mistakes.size()) texts.resize(mistakes.size());
     std::vector<Shown>& keys = room.keys;
-    keys.assign(mistakes.size(), Shown());
+    if (keys.size() < mistakes.size()) keys.resize(mistakes.size());
     std::vector<NumberToken>& numbers = room.numbers;  // each mistake's
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
@@ -717,6 +723,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         std::string& text = texts[at];
         Shown& shown = keys[at];
         if (money && m.text.empty()) {
+            text.clear();
             shown = shownOfMoney(m.value);
         } else {
             text = m.text.empty() ? format(m.value) : m.text;
