@@ -645,7 +645,16 @@ private:
 // The room MistakeChoices works in, kept from call to call (one thread):
 // lessons draw choices from mistakes many times for each problem. A call
 // made while another runs (from a format) works in room of its own.
+// A value `format` has written for a mistake, and the candidate on its
+// side of the key that took the mistake (kPassed: none).
+struct WrittenValue {
+    static constexpr size_t kPassed = size_t(-1);
+    double value = 0;
+    size_t at = kPassed;
+};
+
 struct MistakeRoom {
+    std::vector<WrittenValue> written;
     std::vector<NumberToken> keyNumbers, numbers;
     std::vector<Shown> shut, keys;
     std::vector<std::string> texts;
@@ -710,6 +719,8 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     std::vector<Shown>& keys = room.keys;
     if (keys.size() < mistakes.size()) keys.resize(mistakes.size());
     std::vector<NumberToken>& numbers = room.numbers;  // each mistake's
+    std::vector<WrittenValue>& written = room.written;
+    written.clear();
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
     const bool money = writesMoney(format) && !o.noPercentChanges;
@@ -720,6 +731,22 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
+        const size_t sideOf = m.value < key ? 0 : 1;
+        auto& side = sides[sideOf];
+        // A value that `format` wrote for an earlier mistake goes the way
+        // that one went, without being written again.
+        const bool formatted = !money && m.text.empty();
+        size_t memo = 0;
+        if (formatted) {
+            auto before =
+                std::find_if(written.begin(), written.end(), [&](const WrittenValue& w) { return w.value == m.value; });
+            if (before != written.end()) {
+                if (before->at != WrittenValue::kPassed) side[before->at].weight += m.weight;
+                continue;
+            }
+            memo = written.size();
+            written.push_back({m.value, WrittenValue::kPassed});
+        }
         std::string& text = texts[at];
         Shown& shown = keys[at];
         if (money && m.text.empty()) {
@@ -732,12 +759,13 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             shown = shownOfKey(ChoiceValueKey(text, numbers, o.how));
         }
         if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
-        auto& side = sides[m.value < key ? 0 : 1];
         auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return keys[c.at] == shown; });
         if (same != side.end()) {
             same->weight += m.weight;
+            if (formatted) written[memo].at = size_t(same - side.begin());
             continue;
         }
+        if (formatted) written[memo].at = side.size();
         side.push_back({m.value, at, m.weight, m.family});
     }
     auto textOf = [&](const Candidate& c) {
