@@ -442,12 +442,6 @@ struct Shown {
     std::string text;      // the key, where cents is -1
 };
 
-// Two keys of that form are one text exactly when their cents are equal,
-// and a key of that form is never the text of a key of another.
-bool operator==(const Shown& a, const Shown& b) {
-    return a.cents >= 0 || b.cents >= 0 ? a.cents == b.cents : a.text == b.text;
-}
-
 // The cents of a key written as the key of an amount in whole cents below
 // 10^13 dollars: "$", the whole dollars without leading zeros, then where
 // there are cents a point, the tens of cents and the cents unless 0; -1
@@ -473,6 +467,20 @@ long long centsOfKey(const std::string& key) {
     return whole * 100 + tens * 10 + ones;
 }
 
+// Whether `shown` is one of `list`. Two keys of the "$" and hundredths
+// form are one text exactly when their cents are equal, and a key of that
+// form is never the text of a key of another.
+bool contains(const std::vector<Shown>& list, const Shown& shown) {
+    if (shown.cents >= 0) {
+        for (const Shown& s : list)
+            if (s.cents == shown.cents) return true;
+        return false;
+    }
+    for (const Shown& s : list)
+        if (s.cents < 0 && s.text == shown.text) return true;
+    return false;
+}
+
 Shown shownOfKey(std::string key) {
     Shown s;
     s.cents = centsOfKey(key);
@@ -493,6 +501,7 @@ struct Candidate {
     size_t at = 0;  // the mistake's place in the list
     double weight = 0;
     int family = 0;
+    long long cents = -1;  // its value key's cents, as Shown keeps them
 };
 
 // 10^-d as std::pow gives it, looked up for the decimals texts have.
@@ -615,7 +624,7 @@ private:
             if (!writtenAlike(keyNumbers_, numbers_)) return {};
             // v > 0: its key is "$" and its hundredths.
             const Shown shown{cents, {}};
-            if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
+            if (contains(shut_, shown)) return {};
             shut_.push_back(shown);
             return format_(v);
         }
@@ -623,7 +632,7 @@ private:
         NumbersIn(text, numbers_);
         if (!writtenAlike(keyNumbers_, numbers_)) return {};
         Shown shown = shownOfKey(ChoiceValueKey(text, numbers_, o_.how));
-        if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
+        if (contains(shut_, shown)) return {};
         shut_.push_back(std::move(shown));
         return text;
     }
@@ -697,7 +706,8 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     const int n = o.n;
     if (n < 2 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
-    names = {};
+    // (Cleared, not replaced: the names' room serves the next call.)
+    for (std::string& name : names) name.clear();
     choices[1] = o.keyText.empty() ? format(key) : o.keyText;
     MistakeRoomInUse inUse;
     MistakeRoom& room = inUse.room();
@@ -758,15 +768,17 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
             shown = shownOfKey(ChoiceValueKey(text, numbers, o.how));
         }
-        if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
-        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return keys[c.at] == shown; });
+        if (contains(shut, shown)) continue;
+        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) {
+            return c.cents >= 0 || shown.cents >= 0 ? c.cents == shown.cents : keys[c.at].text == shown.text;
+        });
         if (same != side.end()) {
             same->weight += m.weight;
             if (formatted) written[memo].at = size_t(same - side.begin());
             continue;
         }
         if (formatted) written[memo].at = side.size();
-        side.push_back({m.value, at, m.weight, m.family});
+        side.push_back({m.value, at, m.weight, m.family, shown.cents});
     }
     auto textOf = [&](const Candidate& c) {
         std::string& text = texts[c.at];
