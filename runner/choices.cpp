@@ -651,9 +651,6 @@ private:
     bool fromKey_ = false;
 };
 
-// The room MistakeChoices works in, kept from call to call (one thread):
-// lessons draw choices from mistakes many times for each problem. A call
-// made while another runs (from a format) works in room of its own.
 // A value `format` has written for a mistake, and the candidate on its
 // side of the key that took the mistake (kPassed: none).
 struct WrittenValue {
@@ -662,7 +659,18 @@ struct WrittenValue {
     size_t at = kPassed;
 };
 
+// The room MistakeChoices works in, kept from call to call (one thread):
+// lessons draw choices from mistakes many times for each problem. A call
+// made while another runs (from a format) works in room of its own.
 struct MistakeRoom {
+    // The key's text, how choices are compared and the avoided texts of the
+    // last call, with the key's numbers and what they shut out: a type that
+    // draws its choices again for one problem reads them once.
+    std::string keyText;
+    ChoiceCompare how = ChoiceCompare::Numbers;
+    std::vector<std::string> avoid;
+    std::vector<Shown> shutFirst;
+    bool keyRead = false;
     std::vector<WrittenValue> written;
     std::vector<NumberToken> keyNumbers, numbers;
     std::vector<Shown> shut, keys;
@@ -712,11 +720,19 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     MistakeRoomInUse inUse;
     MistakeRoom& room = inUse.room();
     std::vector<NumberToken>& keyNumbers = room.keyNumbers;
-    NumbersIn(choices[1], keyNumbers);
+    if (!room.keyRead || room.keyText != choices[1] || room.how != o.how || room.avoid != o.avoid) {
+        room.keyRead = false;
+        room.shutFirst.clear();
+        NumbersIn(choices[1], keyNumbers);
+        room.shutFirst.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
+        for (const std::string& a : o.avoid) room.shutFirst.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
+        room.keyText = choices[1];
+        room.how = o.how;
+        room.avoid = o.avoid;
+        room.keyRead = true;
+    }
     std::vector<Shown>& shut = room.shut;
-    shut.clear();
-    shut.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
-    for (const std::string& a : o.avoid) shut.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
+    shut.assign(room.shutFirst.begin(), room.shutFirst.end());
 
     // The mistakes this problem can show, each value once, by side.
     std::array<std::vector<Candidate>, 2>& sides = room.sides;  // 0 below the key, 1 above
