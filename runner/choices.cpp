@@ -664,12 +664,13 @@ struct WrittenValue {
 // made while another runs (from a format) works in room of its own.
 struct MistakeRoom {
     // The key's text, how choices are compared and the avoided texts of the
-    // last call, with the key's numbers and what they shut out: a type that
-    // draws its choices again for one problem reads them once.
+    // last call, with the key's numbers and what they shut out (the first
+    // `shutFirst` of `shut`): a type that draws its choices again for one
+    // problem reads them once.
     std::string keyText;
     ChoiceCompare how = ChoiceCompare::Numbers;
     std::vector<std::string> avoid;
-    std::vector<Shown> shutFirst;
+    size_t shutFirst = 0;
     bool keyRead = false;
     std::vector<WrittenValue> written;
     std::vector<NumberToken> keyNumbers, numbers;
@@ -720,19 +721,21 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     MistakeRoomInUse inUse;
     MistakeRoom& room = inUse.room();
     std::vector<NumberToken>& keyNumbers = room.keyNumbers;
+    std::vector<Shown>& shut = room.shut;
     if (!room.keyRead || room.keyText != choices[1] || room.how != o.how || room.avoid != o.avoid) {
         room.keyRead = false;
-        room.shutFirst.clear();
+        shut.clear();
         NumbersIn(choices[1], keyNumbers);
-        room.shutFirst.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
-        for (const std::string& a : o.avoid) room.shutFirst.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
+        shut.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
+        for (const std::string& a : o.avoid) shut.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
+        room.shutFirst = shut.size();
         room.keyText = choices[1];
         room.how = o.how;
         room.avoid = o.avoid;
         room.keyRead = true;
     }
-    std::vector<Shown>& shut = room.shut;
-    shut.assign(room.shutFirst.begin(), room.shutFirst.end());
+    // What the last call shut out beyond the key and the avoided texts goes.
+    shut.resize(room.shutFirst);
 
     // The mistakes this problem can show, each value once, by side.
     std::array<std::vector<Candidate>, 2>& sides = room.sides;  // 0 below the key, 1 above
