@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -431,6 +432,68 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
 
 namespace {
 
+// What a choice shows, compared as its value key (ChoiceValueKey) is: a
+// key written "$" and a whole number of cents in hundredths ("$45.5",
+// "$1200", "$0.05"), as every amount of money in whole cents has, by those
+// cents, so that amounts are told apart without writing their keys; any
+// other key by its text.
+struct Shown {
+    long long cents = -1;  // the cents of a key of that form; -1: any other key
+    std::string text;      // the key, where cents is -1
+};
+
+// The cents of a key written as the key of an amount in whole cents below
+// 10^13 dollars: "$", the whole dollars without leading zeros, then where
+// there are cents a point, the tens of cents and the cents unless 0; -1
+// for any other text.
+long long centsOfKey(const std::string& key) {
+    const size_t n = key.size();
+    if (n < 2 || key[0] != '$') return -1;
+    size_t i = 1;
+    long long whole = 0;
+    while (i < n && key[i] >= '0' && key[i] <= '9') {
+        if (i > 13) return -1;
+        whole = whole * 10 + (key[i] - '0');
+        ++i;
+    }
+    if (i == 1 || (i > 2 && key[1] == '0')) return -1;
+    if (i == n) return whole * 100;
+    const size_t decimals = n - i - 1;
+    if (key[i] != '.' || decimals < 1 || decimals > 2) return -1;
+    for (size_t k = i + 1; k < n; ++k)
+        if (key[k] < '0' || key[k] > '9') return -1;
+    const int tens = key[i + 1] - '0', ones = decimals == 2 ? key[i + 2] - '0' : 0;
+    if (decimals == 2 ? ones == 0 : tens == 0) return -1;
+    return whole * 100 + tens * 10 + ones;
+}
+
+// Whether `shown` is one of `list`. Two keys of the "$" and hundredths
+// form are one text exactly when their cents are equal, and a key of that
+// form is never the text of a key of another.
+bool contains(const std::vector<Shown>& list, const Shown& shown) {
+    if (shown.cents >= 0) {
+        for (const Shown& s : list)
+            if (s.cents == shown.cents) return true;
+        return false;
+    }
+    for (const Shown& s : list)
+        if (s.cents < 0 && s.text == shown.text) return true;
+    return false;
+}
+
+Shown shownOfKey(std::string key) {
+    Shown s;
+    s.cents = centsOfKey(key);
+    if (s.cents < 0) s.text = std::move(key);
+    return s;
+}
+
+// MoneyValueKey(amount), written out only for an amount not in whole cents.
+Shown shownOfMoney(double amount) {
+    if (long long cents = 0; amount > 0 && WrittenInCents(amount, cents)) return {cents, {}};
+    return shownOfKey(MoneyValueKey(amount));
+}
+
 // A mistake that may be drawn; its text and value key are kept apart, by
 // the mistake's place, so that drawing moves only these few numbers.
 struct Candidate {
@@ -438,14 +501,31 @@ struct Candidate {
     size_t at = 0;  // the mistake's place in the list
     double weight = 0;
     int family = 0;
+    long long cents = -1;  // its value key's cents, as Shown keeps them
 };
+
+// 10^-d as std::pow gives it, looked up for the decimals texts have.
+double tenToMinus(int d) {
+    static const std::array<double, 24> table = [] {
+        std::array<double, 24> t{};
+        for (int k = 0; k < int(t.size()); ++k) t[size_t(k)] = std::pow(10.0, -k);
+        return t;
+    }();
+    return d >= 0 && d < int(table.size()) ? table[size_t(d)] : std::pow(10.0, -d);
+}
+
+// std::round without the library call (halves away from zero).
+double roundAway(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::round(x);  // 2^52: already whole, or not finite
+    return double(RoundHalfAway(x));
+}
 
 // y changed by a whole percent (per 100) or half percent (per 200) gives x
 // as x is written (to half a unit of its last place).
 bool percentChangeOf(const NumberToken& y, const NumberToken& x, double per) {
     if (y.value <= 0) return false;
-    const double k = std::round(x.value / y.value * per);
-    return std::fabs(y.value * k / per - x.value) <= std::pow(10.0, -x.decimals) / 2 * (1 + 1e-9) + 1e-12;
+    const double k = roundAway(x.value / y.value * per);
+    return std::fabs(y.value * k / per - x.value) <= tenToMinus(x.decimals) / 2 * (1 + 1e-9) + 1e-12;
 }
 
 // The first numbers of two texts: one a whole or half percent change of
@@ -462,8 +542,9 @@ bool percentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector
 class SideSpread {
 public:
     SideSpread(double key, const MistakeOptions& o, const std::vector<NumberToken>& keyNumbers,
-               const std::function<std::string(double)>& format, std::vector<std::string>& shut)
-        : key_(key), o_(o), s_(o.spread), keyNumbers_(keyNumbers), format_(format), shut_(shut) {
+               const std::function<std::string(double)>& format, std::vector<Shown>& shut,
+               std::vector<NumberToken>& numbers)
+        : key_(key), o_(o), s_(o.spread), keyNumbers_(keyNumbers), format_(format), shut_(shut), numbers_(numbers) {
         step_ = s_.step;
         if (step_ <= 0) authoringError("", "MistakeChoices: no grid");
         if (!s_.keepStep && step_ < 1 && isWhole(key)) step_ = 1;
@@ -472,23 +553,28 @@ public:
         high_ = std::min(o.high, s_.high);
         money_ = writesMoney(format);
         cents_ = money_ && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
+        tolerance_ = step_ * 1e-6;
+        lowest_ = low_ - tolerance_;
+        highest_ = high_ + tolerance_;
+        base_ = std::max(s_.width, 1.0 + 1e-9);
+        if (s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0) logBase_ = std::log(base_);
     }
 
     // One value on the side `sign` (-1 below, +1 above): its text, or empty
     // when the side has no room.
     std::string draw(int sign) {
         const bool ratio = s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0;
+        std::string text;
         for (int d = 0; d < kDrawsPerValue; ++d) {
             const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
-            const double x = ratio ? key_ * std::pow(std::max(s_.width, 1.0 + 1e-9), sign * u)
-                                   : key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width);
-            std::string text = take(indexOf(x), sign);
-            if (!text.empty()) return text;
+            const long long i =
+                ratio ? ratioIndex(sign * u)
+                      : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
+            if (take(i, sign, text)) return text;
         }
         const long long k = indexOf(key_);
         for (long long d = 1; d <= 100000; ++d) {
-            std::string text = take(k + sign * d, sign);
-            if (!text.empty()) return text;
+            if (take(k + sign * d, sign, text)) return text;
             if (sign < 0 && valueOf(k - d) <= std::max(low_, 0.0)) break;
             if (sign > 0 && valueOf(k + d) > high_) break;
         }
@@ -497,14 +583,36 @@ public:
 
 private:
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
+
+    // indexOf(key * base^z). The power is worked out in full only where the
+    // index is in doubt: base^z as exp(z log base) lies within 10^-15 of it
+    // (both within an ulp or two), which moves the grid index worked from it
+    // by far less than the margin; only a value that near the middle
+    // between two grid values could round the other way.
+    long long ratioIndex(double z) const {
+        const double near = key_ * std::exp(z * logBase_);
+        const double q = (fromKey_ ? near - key_ : near) / step_;
+        const double margin = 1e-12 * (std::fabs(near) / step_ + 1);
+        if (std::fabs(q) < 1e15 && std::fabs(q - std::floor(q) - 0.5) > margin) return RoundHalfAway(q);
+        return indexOf(key_ * std::pow(base_, z));
+    }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 
-    std::string take(long long i, int sign) {
+    // The value at grid index i into `text` where it may stand on the side
+    // `sign`; most values tried are refused by the first tests, before any
+    // text is looked at.
+    bool take(long long i, int sign, std::string& text) {
         const double v = valueOf(i);
-        const double tolerance = step_ * 1e-6;
-        if (sign * (v - key_) <= tolerance || v <= tolerance) return {};
-        if (v < low_ - tolerance || v > high_ + tolerance) return {};
-        if (s_.keyCanBe && !s_.keyCanBe(v)) return {};
+        if (sign * (v - key_) <= tolerance_ || v <= tolerance_) return false;
+        if (v < lowest_ || v > highest_) return false;
+        if (s_.keyCanBe && !s_.keyCanBe(v)) return false;
+        text = written(v);
+        return !text.empty();
+    }
+
+    // The text of v, a value within the bounds that a key can be, or empty
+    // where it is not written like the key or shows a value shown already.
+    std::string written(double v) {
         if (long long cents = 0; money_ && WrittenInCents(v, cents)) {
             // An amount in cents is one number, written whole or with two
             // decimals: the value is checked as its text would be, and only
@@ -514,16 +622,17 @@ private:
             t.decimals = cents_ || cents % 100 != 0 ? 2 : 0;
             numbers_.assign(1, t);
             if (!writtenAlike(keyNumbers_, numbers_)) return {};
-            std::string shown = MoneyValueKey(v);
-            if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
-            shut_.push_back(std::move(shown));
+            // v > 0: its key is "$" and its hundredths.
+            const Shown shown{cents, {}};
+            if (contains(shut_, shown)) return {};
+            shut_.push_back(shown);
             return format_(v);
         }
         std::string text = format_(v);
         NumbersIn(text, numbers_);
         if (!writtenAlike(keyNumbers_, numbers_)) return {};
-        std::string shown = ChoiceValueKey(text, numbers_, o_.how);
-        if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return {};
+        Shown shown = shownOfKey(ChoiceValueKey(text, numbers_, o_.how));
+        if (contains(shut_, shown)) return {};
         shut_.push_back(std::move(shown));
         return text;
     }
@@ -533,11 +642,63 @@ private:
     const ChoiceSpread& s_;
     const std::vector<NumberToken>& keyNumbers_;
     const std::function<std::string(double)>& format_;
-    std::vector<std::string>& shut_;
-    std::vector<NumberToken> numbers_;    // the numbers of the value tried last
+    std::vector<Shown>& shut_;
+    std::vector<NumberToken>& numbers_;   // the numbers of the value tried last
     bool money_ = false, cents_ = false;  // FormatMoney or FormatMoneyCents writes the values
     double step_ = 0.01, low_ = 0, high_ = 1e300;
+    double tolerance_ = 0, lowest_ = 0, highest_ = 1e300;  // the bounds, give or take a millionth of a step
+    double base_ = 1, logBase_ = 0;                        // the window's ratio, and its log
     bool fromKey_ = false;
+};
+
+// A value `format` has written for a mistake, and the candidate on its
+// side of the key that took the mistake (kPassed: none).
+struct WrittenValue {
+    static constexpr size_t kPassed = size_t(-1);
+    double value = 0;
+    size_t at = kPassed;
+};
+
+// The room MistakeChoices works in, kept from call to call (one thread):
+// lessons draw choices from mistakes many times for each problem. A call
+// made while another runs (from a format) works in room of its own.
+struct MistakeRoom {
+    // The key's text, how choices are compared and the avoided texts of the
+    // last call, with the key's numbers and what they shut out (the first
+    // `shutFirst` of `shut`): a type that draws its choices again for one
+    // problem reads them once.
+    std::string keyText;
+    ChoiceCompare how = ChoiceCompare::Numbers;
+    std::vector<std::string> avoid;
+    size_t shutFirst = 0;
+    bool keyRead = false;
+    std::vector<WrittenValue> written;
+    std::vector<NumberToken> keyNumbers, numbers;
+    std::vector<Shown> shut, keys;
+    std::vector<std::string> texts;
+    std::array<std::vector<Candidate>, 2> sides, picked;
+    std::vector<Candidate> all;
+    bool busy = false;
+};
+
+class MistakeRoomInUse {
+public:
+    MistakeRoomInUse()
+        : own_(shared().busy ? std::make_unique<MistakeRoom>() : nullptr), room_(own_ ? *own_ : shared()) {
+        room_.busy = true;
+    }
+    ~MistakeRoomInUse() { room_.busy = false; }
+    MistakeRoomInUse(const MistakeRoomInUse&) = delete;
+    MistakeRoomInUse& operator=(const MistakeRoomInUse&) = delete;
+    MistakeRoom& room() { return room_; }
+
+private:
+    static MistakeRoom& shared() {
+        static MistakeRoom r;
+        return r;
+    }
+    std::unique_ptr<MistakeRoom> own_;
+    MistakeRoom& room_;
 };
 
 }  // namespace
@@ -554,20 +715,41 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     const int n = o.n;
     if (n < 2 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
-    names = {};
+    // (Cleared, not replaced: the names' room serves the next call.)
+    for (std::string& name : names) name.clear();
     choices[1] = o.keyText.empty() ? format(key) : o.keyText;
-    const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
-    std::vector<std::string> shut;
-    shut.reserve(size_t(n) + o.avoid.size());
-    shut.push_back(ChoiceValueKey(choices[1], keyNumbers, o.how));
-    for (const std::string& a : o.avoid) shut.push_back(ChoiceValueKey(a, o.how));
+    MistakeRoomInUse inUse;
+    MistakeRoom& room = inUse.room();
+    std::vector<NumberToken>& keyNumbers = room.keyNumbers;
+    std::vector<Shown>& shut = room.shut;
+    if (!room.keyRead || room.keyText != choices[1] || room.how != o.how || room.avoid != o.avoid) {
+        room.keyRead = false;
+        shut.clear();
+        NumbersIn(choices[1], keyNumbers);
+        shut.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
+        for (const std::string& a : o.avoid) shut.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
+        room.shutFirst = shut.size();
+        room.keyText = choices[1];
+        room.how = o.how;
+        room.avoid = o.avoid;
+        room.keyRead = true;
+    }
+    // What the last call shut out beyond the key and the avoided texts goes.
+    shut.resize(room.shutFirst);
 
     // The mistakes this problem can show, each value once, by side.
-    std::array<std::vector<Candidate>, 2> sides;  // 0 below the key, 1 above
-    for (auto& side : sides) side.reserve(mistakes.size());
+    std::array<std::vector<Candidate>, 2>& sides = room.sides;  // 0 below the key, 1 above
+    for (auto& side : sides) side.clear();
     // Each mistake's text (empty: written when it is taken) and value key.
-    std::vector<std::string> texts(mistakes.size()), keys(mistakes.size());
-    std::vector<NumberToken> numbers;  // each mistake's, in one room
+    // (What earlier calls left there is read nowhere: every mistake that
+    // becomes a candidate has both written below.)
+    std::vector<std::string>& texts = room.texts;
+    if (texts.size() < mistakes.size()) texts.resize(mistakes.size());
+    std::vector<Shown>& keys = room.keys;
+    if (keys.size() < mistakes.size()) keys.resize(mistakes.size());
+    std::vector<NumberToken>& numbers = room.numbers;  // each mistake's
+    std::vector<WrittenValue>& written = room.written;
+    written.clear();
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
     const bool money = writesMoney(format) && !o.noPercentChanges;
@@ -578,24 +760,44 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
+        const size_t sideOf = m.value < key ? 0 : 1;
+        auto& side = sides[sideOf];
+        // A value that `format` wrote for an earlier mistake goes the way
+        // that one went, without being written again.
+        const bool formatted = !money && m.text.empty();
+        size_t memo = 0;
+        if (formatted) {
+            auto before =
+                std::find_if(written.begin(), written.end(), [&](const WrittenValue& w) { return w.value == m.value; });
+            if (before != written.end()) {
+                if (before->at != WrittenValue::kPassed) side[before->at].weight += m.weight;
+                continue;
+            }
+            memo = written.size();
+            written.push_back({m.value, WrittenValue::kPassed});
+        }
         std::string& text = texts[at];
-        std::string& shown = keys[at];
+        Shown& shown = keys[at];
         if (money && m.text.empty()) {
-            shown = MoneyValueKey(m.value);
+            text.clear();
+            shown = shownOfMoney(m.value);
         } else {
             text = m.text.empty() ? format(m.value) : m.text;
             NumbersIn(text, numbers);
             if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
-            shown = ChoiceValueKey(text, numbers, o.how);
+            shown = shownOfKey(ChoiceValueKey(text, numbers, o.how));
         }
-        if (std::find(shut.begin(), shut.end(), shown) != shut.end()) continue;
-        auto& side = sides[m.value < key ? 0 : 1];
-        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return keys[c.at] == shown; });
+        if (contains(shut, shown)) continue;
+        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) {
+            return c.cents >= 0 || shown.cents >= 0 ? c.cents == shown.cents : keys[c.at].text == shown.text;
+        });
         if (same != side.end()) {
             same->weight += m.weight;
+            if (formatted) written[memo].at = size_t(same - side.begin());
             continue;
         }
-        side.push_back({m.value, at, m.weight, m.family});
+        if (formatted) written[memo].at = side.size();
+        side.push_back({m.value, at, m.weight, m.family, shown.cents});
     }
     auto textOf = [&](const Candidate& c) {
         std::string& text = texts[c.at];
@@ -611,7 +813,8 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     int filled = 1;
     if (!o.drawRank) {
         // Drawn by weight from both sides at once.
-        std::vector<Candidate> all = std::move(sides[0]);
+        std::vector<Candidate>& all = room.all;
+        all.assign(sides[0].begin(), sides[0].end());
         all.insert(all.end(), sides[1].begin(), sides[1].end());
         while (filled < n && !all.empty()) {
             const size_t pick = all.size() == 1 ? 0 : drawByWeight(all, [](const Candidate& c) { return c.weight; });
@@ -624,7 +827,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
         }
         // What the mistakes leave is spread on either side, a side drawn each time.
-        SideSpread spread(key, o, keyNumbers, format, shut);
+        SideSpread spread(key, o, keyNumbers, format, shut, numbers);
         while (filled < n) {
             const int first = NextRandom() < 0.5 ? -1 : 1;
             std::string text = spread.draw(first);
@@ -646,8 +849,8 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     };
     // Mistakes first, as many as each side has; what a side lacks is spread
     // on that side, or where it has no room taken from the other side.
-    std::array<std::vector<Candidate>, 2> picked;
-    for (auto& side : picked) side.reserve(size_t(n));
+    std::array<std::vector<Candidate>, 2>& picked = room.picked;
+    for (auto& side : picked) side.clear();
     auto pickMistakes = [&](int side, int count) {
         auto& left = sides[size_t(side)];
         while (count-- > 0 && !left.empty()) {
@@ -665,7 +868,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             put(textOf(c), nameOf(c));
         }
     std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
-    SideSpread spread(key, o, keyNumbers, format, shut);
+    SideSpread spread(key, o, keyNumbers, format, shut, numbers);
     for (int round = 0; round < 2 && filled < n; ++round)
         for (int side : {0, 1}) {
             const int other = 1 - side;

@@ -186,7 +186,8 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 
 // Choices 1..n: slot 1 the key, slots 2..n distractors from `mistakes`,
 // each showing a value of its own within the bounds, and `names` the
-// mistake of each. Mistakes that show the key's value, an earlier
+// mistake of each. `format` writes one value one way (mistakes of one
+// value are written once). Mistakes that show the key's value, an earlier
 // mistake's or an avoided one are passed over. Draws: one for the rank
 // (with drawRank), one for each mistake taken from more than it needs, and
 // the spread's.

@@ -13,7 +13,7 @@ double NextRandom() { return double(plat::nextValue()); }
 
 namespace {
 void checkWhole(double lo, double hi) {
-    if (std::trunc(lo) != lo || std::trunc(hi) != hi)
+    if (!IsWholeNumber(lo) || !IsWholeNumber(hi))
         plat::authoringError("Parameters for Rand() are not integers", "Rand");
 }
 // r (single precision) times the count, in double precision, floored.

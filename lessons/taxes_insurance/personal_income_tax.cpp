@@ -40,23 +40,22 @@ constexpr double kTypicalSingle = 5400, kTypicalJoint = 7000;
 constexpr double kOtherFourths = 0.1;
 }  // namespace
 
+const std::array<std::array<std::string, 4>, 11> PersonalIncomeTax::Taxpayers = {{{},
+                                                                                  {"", "Jorge", "he", "his"},
+                                                                                  {"", "Manny", "he", "his"},
+                                                                                  {"", "Maria", "she", "her"},
+                                                                                  {"", "Joanne", "she", "her"},
+                                                                                  {"", "Stefan", "he", "his"},
+                                                                                  {"", "David", "he", "his"},
+                                                                                  {"", "Victor", "he", "his"},
+                                                                                  {"", "Ivy", "she", "her"},
+                                                                                  {"", "Rita", "she", "her"},
+                                                                                  {"", "Helen", "she", "her"}}};
+const std::array<std::string, 11> PersonalIncomeTax::LastNames = {"",        "Molina", "Vega",  "Olivera",
+                                                                  "Barrett", "Cheng",  "Rossi", "Page",
+                                                                  "Waite",   "Nelson", "Baker"};
+
 void PersonalIncomeTax::InitData() {
-    // The texts are written once and copied into each lesson.
-    static const decltype(Taxpayers) taxpayers = {{{},
-                                                   {"", "Jorge", "he", "his"},
-                                                   {"", "Manny", "he", "his"},
-                                                   {"", "Maria", "she", "her"},
-                                                   {"", "Joanne", "she", "her"},
-                                                   {"", "Stefan", "he", "his"},
-                                                   {"", "David", "he", "his"},
-                                                   {"", "Victor", "he", "his"},
-                                                   {"", "Ivy", "she", "her"},
-                                                   {"", "Rita", "she", "her"},
-                                                   {"", "Helen", "she", "her"}}};
-    static const decltype(LastNames) lastNames = {"",      "Molina", "Vega",  "Olivera", "Barrett", "Cheng",
-                                                  "Rossi", "Page",   "Waite", "Nelson",  "Baker"};
-    Taxpayers = taxpayers;
-    LastNames = lastNames;
     // The schedules are read once, the first time.
     static const Schedule single = scheduleFrom(kScheduleSingle);
     static const Schedule married = scheduleFrom(kScheduleMarried);
@@ -96,7 +95,10 @@ size_t PersonalIncomeTax::Bracket(const Schedule& s, double income) {
 }
 
 double PersonalIncomeTax::TaxFromSchedule(double income, const std::string& status) const {
-    const Schedule& s = ScheduleOf(status);
+    return TaxFromSchedule(income, ScheduleOf(status));
+}
+
+double PersonalIncomeTax::TaxFromSchedule(double income, const Schedule& s) {
     const size_t bracket = Bracket(s, income);
     return RoundCents(s[bracket][3] + (income - s[bracket][1]) * (s[bracket][4] / 100));
 }
@@ -198,13 +200,13 @@ void PersonalIncomeTax::GenerateProblem(Visit& v) {
 // income above nothing. No tax is above 39.6% of the income.
 void PersonalIncomeTax::MakeChoices(Visit& v) {
     const std::string& status = p.filingStatus;
-    const std::string other = status == "S" ? "M" : "S";
     const Schedule& s = ScheduleOf(status);
+    const Schedule& other = status == "S" ? TaxScheduleMarried : TaxScheduleSingle;
     const double income = p.adjustedGrossIncome, taxable = p.taxableIncome;
     const double exemptions = double(p.exemptions);
     const double smaller = std::min(p.TotalDeductions, p.standardDeduction);
     const auto taxOn = [&](double deductions, double count) {
-        return TaxFromSchedule(TaxableIncome(income, deductions, count), status);
+        return TaxFromSchedule(TaxableIncome(income, deductions, count), s);
     };
     const size_t b = Bracket(s, taxable);
     const auto byBracket = [&](size_t bracket) {
@@ -241,7 +243,7 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
         add("exemptions counted as one", taxOn(p.deductionUsed, 1), 2);
         add("the couple's two exemptions only", taxOn(p.deductionUsed, 2), 2);
     }
-    add("tax on the adjusted gross income", TaxFromSchedule(income, status));
+    add("tax on the adjusted gross income", TaxFromSchedule(income, s));
     add("schedule of the other filing status", TaxFromSchedule(taxable, other));
     if (b > 1) add("bracket below read from the schedule", byBracket(b - 1), 3);
     if (b < 5) add("bracket above read from the schedule", byBracket(b + 1), 3);
@@ -264,15 +266,15 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     o.spread.stepFromKey = true;
     // A spread tax is the tax of another whole-dollar income in the key's
     // bracket.
-    const long long base = std::llround(s[b][3] * 100), rate = std::llround(s[b][4]);
+    const long long base = RoundHalfAway(s[b][3] * 100), rate = RoundHalfAway(s[b][4]);
     const double floor = s[b][1], ceiling = s[b][2];
     o.spread.keyCanBe = [base, rate, floor, ceiling](double tax) {
-        const long long over = std::llround(tax * 100) - base;
+        const long long over = RoundHalfAway(tax * 100) - base;
         return over >= 0 && over % rate == 0 && floor + double(over / rate) <= ceiling;
     };
-    const long long keyCents = std::llround(p.tax * 100) % 100;
+    const long long keyCents = RoundHalfAway(p.tax * 100) % 100;
     for (MoneyMistake& m : mistakes)
-        if (std::llround(m.value * 100) % 4 != keyCents % 4) m.weight *= kOtherFourths;
+        if (RoundHalfAway(m.value * 100) % 4 != keyCents % 4) m.weight *= kOtherFourths;
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }
 

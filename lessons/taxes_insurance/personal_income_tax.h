@@ -15,9 +15,10 @@ public:
     static constexpr double kStandardSingle = 3800;
     static constexpr double kStandardMarried = 6350;
 
-    // 1..10 x 1..3: first name, pronoun, possessive.
-    std::array<std::array<std::string, 4>, 11> Taxpayers{};
-    std::array<std::string, 11> LastNames{};
+    // 1..10 x 1..3: first name, pronoun, possessive. The names are the
+    // same for every lesson, written once.
+    static const std::array<std::array<std::string, 4>, 11> Taxpayers;
+    static const std::array<std::string, 11> LastNames;
     // 1..5 x 1..4: floor, ceiling, base tax, rate in percent.
     using Schedule = std::array<std::array<double, 5>, 6>;
     Schedule TaxScheduleSingle{}, TaxScheduleMarried{};
@@ -56,6 +57,8 @@ public:
     // The tax on an income by the single schedule ("S") or the married one
     // (any other status). Above the top ceiling the top bracket applies.
     double TaxFromSchedule(double income, const std::string& status) const;
+    // The tax on an income by schedule s.
+    static double TaxFromSchedule(double income, const Schedule& s);
     // The bracket 1..5 of an income: the first whose ceiling it does not
     // pass, the top one above every ceiling.
     static size_t Bracket(const Schedule& s, double income);

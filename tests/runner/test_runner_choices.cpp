@@ -3,6 +3,7 @@
 // written like the key, a small set of key values gives its distractors with
 // its own weights, and a seed gives the same choices every time.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -284,6 +285,44 @@ private slots:
             QVERIFY(!(taken.count("one less") && taken.count("one more")));
             QVERIFY(!taken.count(kSpreadChoice));
         }
+    }
+
+    // Mistakes that show one amount are one choice, however their values
+    // are spelt: an amount a hair off the cent shows the cent's text, two
+    // mistakes of one value show one text, and an avoided text shuts out
+    // the amount it shows. Amounts written by FormatMoney itself are
+    // compared by their cents, others by their texts: both alike.
+    void mistakesShowingOneAmount_data() {
+        QTest::addColumn<bool>("byFormatMoney");
+        QTest::newRow("FormatMoney") << true;
+        QTest::newRow("a format of the lesson's own") << false;
+    }
+    void mistakesShowingOneAmount() {
+        QFETCH(bool, byFormatMoney);
+        const std::function<std::string(double)> format =
+            byFormatMoney ? std::function<std::string(double)>(FormatMoney) : [](double x) { return FormatMoney(x); };
+        const Mistakes mistakes{{"exact", 50},    {"off the cent", 50 + 1e-14},
+                                {"twin a", 47.5}, {"twin b", 47.5},
+                                {"avoided", 60},  {"other", 42.25},
+                                {"above", 52}};
+        MistakeOptions o;
+        o.avoid = {"$60.00"};
+        std::map<std::string, int> taken;
+        for (int seed = 0; seed < 400; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MistakeChoices(c, names, 45, mistakes, format, o);
+            QVERIFY(!HasDuplicateChoices(4, c));
+            std::set<std::string> named(names.begin() + 2, names.begin() + 5);
+            QVERIFY(!(named.count("exact") && named.count("off the cent")));
+            QVERIFY(!(named.count("twin a") && named.count("twin b")));
+            for (const std::string& name : named) ++taken[name];
+            for (int j = 2; j <= 4; ++j) QVERIFY(!ChoicesShowSameValue(c[size_t(j)], "$60"));
+        }
+        // The first of each amount names it, with the weight of all.
+        QCOMPARE(taken.count("off the cent") + taken.count("twin b") + taken.count("avoided"), size_t(0));
+        QVERIFY(taken["exact"] > 0 && taken["twin a"] > 0);
     }
 
     // Without a drawn rank the mistakes are drawn by weight wherever they
