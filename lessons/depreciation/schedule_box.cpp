@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int kBox = 1;
-constexpr plat::Color kLightYellow = 0xC0FFFF;
 }  // namespace
 
 ScheduleBoxLayout ScheduleBoxLayout::DecliningBalance() {
@@ -49,8 +48,8 @@ void ScheduleBox::PrintAt(double x, double y, const std::string& text) {
 }
 
 void ScheduleBox::Show(double rp, double cp, int years) {
-    picCommentBoxPrepare1(kBox, rp, cp, layout_.boxWidth, years + 2, kLightYellow, plat::colors::Black, "Courier New",
-                          true, false, 14);
+    picCommentBoxPrepare1(kBox, rp, cp, layout_.boxWidth, years + 2, plat::colors::PaleYellow, plat::colors::Black,
+                          "Courier New", true, false, 14);
     plat::PictureBox* b = Surfaces().picCommentBox[kBox];
     box_ = &b->canvas();
     box_->setScale(0, 0, layout_.scaleWidth, years + 2);
