@@ -227,17 +227,6 @@ namespace {
 
 constexpr int kDrawsPerValue = 200;
 
-// One of `entries` drawn with its weight (one draw).
-template <class Entries, class Weight>
-size_t drawByWeight(const Entries& entries, Weight weightOf) {
-    double total = 0;
-    for (const auto& e : entries) total += weightOf(e);
-    double r = NextRandom() * total;
-    size_t pick = 0;
-    while (pick + 1 < entries.size() && r >= weightOf(entries[pick])) r -= weightOf(entries[pick++]);
-    return pick;
-}
-
 bool isWhole(double x) { return std::fabs(x - std::round(x)) < 1e-9; }
 
 // Whether `format` writes amounts of money as FormatMoney does (value keys
@@ -391,7 +380,7 @@ void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoiceP
             values.push_back(&e.value);
     if (int(values.size()) < n - 1) authoringError("", "PoolChoices: too few values");
     for (int k = 2; k <= n; ++k) {
-        const size_t pick = drawByWeight(left, [](const ChoicePoolEntry& e) { return e.weight; });
+        const size_t pick = DrawByWeight(left, [](const ChoicePoolEntry& e) { return e.weight; });
         choices[size_t(k)] = left[pick].text;
         // Texts that show the value drawn ("2/10" beside "3/15") go with it.
         const std::string drawn = left[pick].value;
@@ -422,7 +411,7 @@ void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::
     }
     if (int(left.size()) < n - 1) authoringError("", "PoolChoices: too few values");
     for (int k = 2; k <= n; ++k) {
-        const size_t pick = drawByWeight(left, [](const auto& e) { return e.second; });
+        const size_t pick = DrawByWeight(left, [](const auto& e) { return e.second; });
         choices[size_t(k)] = format(left[pick].first);
         left.erase(left.begin() + std::ptrdiff_t(pick));
     }
@@ -817,7 +806,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         all.assign(sides[0].begin(), sides[0].end());
         all.insert(all.end(), sides[1].begin(), sides[1].end());
         while (filled < n && !all.empty()) {
-            const size_t pick = all.size() == 1 ? 0 : drawByWeight(all, [](const Candidate& c) { return c.weight; });
+            const size_t pick = all.size() == 1 ? 0 : DrawByWeight(all, [](const Candidate& c) { return c.weight; });
             shut.push_back(keys[all[pick].at]);
             ++filled;
             choices[size_t(filled)] = textOf(all[pick]);
@@ -854,7 +843,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     auto pickMistakes = [&](int side, int count) {
         auto& left = sides[size_t(side)];
         while (count-- > 0 && !left.empty()) {
-            const size_t pick = left.size() == 1 ? 0 : drawByWeight(left, [](const Candidate& c) { return c.weight; });
+            const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
             const int family = left[pick].family;
             picked[size_t(side)].push_back(left[pick]);
             left.erase(left.begin() + std::ptrdiff_t(pick));

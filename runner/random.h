@@ -45,3 +45,15 @@ template <class T>
 T RandPick(const T& a, const T& b) {
     return NextRandom() < 0.5 ? b : a;
 }
+
+// Index of one of `entries` drawn with its weight, `weightOf(entry)`: one
+// draw, the weights summed in order and walked through in order.
+template <class Entries, class Weight>
+size_t DrawByWeight(const Entries& entries, Weight weightOf) {
+    double total = 0;
+    for (const auto& e : entries) total += weightOf(e);
+    double r = NextRandom() * total;
+    size_t pick = 0;
+    while (pick + 1 < entries.size() && r >= weightOf(entries[pick])) r -= weightOf(entries[pick++]);
+    return pick;
+}

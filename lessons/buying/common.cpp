@@ -410,13 +410,7 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
     };
     auto take = [&](std::vector<Shown>& side, int count) {
         while (count-- > 0 && !side.empty()) {
-            size_t pick = 0;
-            if (side.size() > 1) {
-                double sum = 0;
-                for (const Shown& s : side) sum += s.weight;
-                double r = NextRandom() * sum;
-                while (pick + 1 < side.size() && r >= side[pick].weight) r -= side[pick++].weight;
-            }
+            const size_t pick = side.size() > 1 ? DrawByWeight(side, [](const Shown& s) { return s.weight; }) : 0;
             put(std::move(side[pick].text), side[pick].mistake->name);
             side.erase(side.begin() + std::ptrdiff_t(pick));
         }

@@ -228,13 +228,7 @@ private:
     void pickMistakes(int side, int count) {
         auto& left = left_[size_t(side)];
         while (count-- > 0 && !left.empty()) {
-            size_t pick = 0;
-            if (left.size() > 1) {
-                double total = 0;
-                for (const Candidate& c : left) total += c.weight;
-                double r = NextRandom() * total;
-                while (pick + 1 < left.size() && r >= left[pick].weight) r -= left[pick++].weight;
-            }
+            const size_t pick = left.size() > 1 ? DrawByWeight(left, [](const Candidate& c) { return c.weight; }) : 0;
             const int family = left[pick].family;
             picked_[size_t(side)].push_back(left[pick]);
             left.erase(left.begin() + std::ptrdiff_t(pick));

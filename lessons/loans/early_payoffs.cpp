@@ -288,13 +288,8 @@ std::array<int, 5> DrawAroundKey(const Mistakes& mistakes, double key) {
     for (int side : {0, 1}) {
         auto& left = sides[size_t(side)];
         for (int count = need[size_t(side)]; count > 0; --count) {
-            size_t pick = 0;
-            if (left.size() > 1) {
-                double total = 0;
-                for (size_t at : left) total += mistakes[at].weight;
-                double r = NextRandom() * total;
-                while (pick + 1 < left.size() && r >= mistakes[left[pick]].weight) r -= mistakes[left[pick++]].weight;
-            }
+            const size_t pick =
+                left.size() > 1 ? DrawByWeight(left, [&](size_t at) { return mistakes[at].weight; }) : 0;
             drawn[++filled] = int(left[pick]);
             left.erase(left.begin() + std::ptrdiff_t(pick));
         }
