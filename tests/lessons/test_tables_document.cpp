@@ -585,11 +585,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    testsupport::initTestEnvironment();
-    TestTablesDocument tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+TESS_TEST_MAIN(TestTablesDocument)
 #include "test_tables_document.moc"

@@ -268,11 +268,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    testsupport::initTestEnvironment();
-    TestTablesWriting tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+TESS_TEST_MAIN(TestTablesWriting)
 #include "test_tables_writing.moc"

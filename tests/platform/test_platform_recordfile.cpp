@@ -831,12 +831,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    testsupport::initTestEnvironment();
-    TestRecordFile tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+TESS_TEST_MAIN(TestRecordFile)
 
 #include "test_platform_recordfile.moc"

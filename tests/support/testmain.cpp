@@ -1,7 +1,10 @@
 #include "support/testmain.h"
 
 #include <QDir>
+#include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "authoring/attach.h"
 #include "platform/authoring.h"
@@ -53,4 +56,56 @@ bool InTestPart(int index) {
 
 int TestPartCount() { return testPart().second; }
 
+namespace {
+struct RegisteredTest {
+    std::string name;
+    TestRun run;
+};
+
+// Filled while the executable starts, before main.
+std::vector<RegisteredTest>& registeredTests() {
+    static std::vector<RegisteredTest> tests;
+    return tests;
+}
+
+// "dir/test_x.cpp" -> "test_x"; "./test_x" -> "test_x".
+std::string testName(const char* path) {
+    std::string name(path);
+    const std::string::size_type slash = name.rfind('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0) name.resize(name.size() - 4);
+    return name;
+}
+
+TestRun findTest(const std::string& name) {
+    for (const RegisteredTest& t : registeredTests())
+        if (t.name == name) return t.run;
+    return nullptr;
+}
+}  // namespace
+
+bool RegisterTest(const char* file, TestRun run) {
+    registeredTests().push_back({testName(file), run});
+    return true;
+}
+
 }  // namespace testsupport
+
+int main(int argc, char** argv) {
+    using namespace testsupport;
+    // Started through the link named after a test, or with the test's name
+    // first (which the test's own arguments then follow).
+    TestRun run = argc > 0 ? findTest(testName(argv[0])) : nullptr;
+    if (!run && argc > 1 && (run = findTest(argv[1]))) {
+        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+        argv[--argc] = nullptr;
+    }
+    if (!run) {
+        std::fprintf(stderr, "usage: %s TEST [test arguments]; its tests:\n", argc > 0 ? argv[0] : "tests");
+        for (const RegisteredTest& t : registeredTests()) std::fprintf(stderr, "  %s\n", t.name.c_str());
+        return 2;
+    }
+    QApplication app(argc, argv);
+    initTestEnvironment();
+    return run(argc, argv);
+}

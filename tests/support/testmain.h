@@ -18,13 +18,23 @@ bool InTestPart(int index);
 // How many parts the test runs in (1 without TESSIVAR_TEST_PART).
 int TestPartCount();
 
+// The tests of one folder are linked into one executable, whose main
+// (testmain.cpp) runs the one test named by the name it was started under
+// (build/test_runner_menu, a link to it) or else by its first argument
+// (build/tests_runner test_runner_menu). Each test file registers its test
+// object under its file's name; only the test that runs makes its object.
+using TestRun = int (*)(int argc, char** argv);
+// Registers the test of the file FILE (__FILE__; the test's name is the
+// file's name without its folder and ".cpp").
+bool RegisterTest(const char* file, TestRun run);
+
 }  // namespace testsupport
 
-#define TESS_TEST_MAIN(TestObject)            \
-    int main(int argc, char** argv) {         \
-        QApplication app(argc, argv);         \
-        testsupport::initTestEnvironment();   \
-        TestObject tc;                        \
-        QTEST_SET_MAIN_SOURCE_PATH            \
-        return QTest::qExec(&tc, argc, argv); \
+#define TESS_TEST_MAIN(TestObject)                                                                          \
+    namespace {                                                                                             \
+    const bool tessRegistered##TestObject = testsupport::RegisterTest(__FILE__, [](int argc, char** argv) { \
+        TestObject tc;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                          \
+        return QTest::qExec(&tc, argc, argv);                                                               \
+    });                                                                                                     \
     }
