@@ -793,11 +793,6 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         return text.empty() ? format(c.value) : std::move(text);
     };
     auto nameOf = [&](const Candidate& c) -> const std::string& { return mistakes[c.at].name; };
-    // A mistake taken shuts out the rest of its family, on either side.
-    auto shutFamily = [&](int family) {
-        if (family == 0) return;
-        for (auto& side : sides) std::erase_if(side, [&](const Candidate& c) { return c.family == family; });
-    };
 
     int filled = 1;
     if (!o.drawRank) {
@@ -828,58 +823,25 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         }
         return;
     }
-    // The key's rank, then the distractors each side gives.
-    const int rank = std::min(n - 1, int(NextRandom() * n));
-    std::array<int, 2> need{rank, n - 1 - rank};
-    auto put = [&](std::string text, const std::string& name) {
-        ++filled;
-        choices[size_t(filled)] = std::move(text);
-        names[size_t(filled)] = name;
-    };
-    // Mistakes first, as many as each side has; what a side lacks is spread
-    // on that side, or where it has no room taken from the other side.
-    std::array<std::vector<Candidate>, 2>& picked = room.picked;
-    for (auto& side : picked) side.clear();
-    auto pickMistakes = [&](int side, int count) {
-        auto& left = sides[size_t(side)];
-        while (count-- > 0 && !left.empty()) {
-            const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
-            const int family = left[pick].family;
-            picked[size_t(side)].push_back(left[pick]);
-            left.erase(left.begin() + std::ptrdiff_t(pick));
-            shutFamily(family);
-        }
-    };
-    for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
-    for (int side : {0, 1})
-        for (const Candidate& c : picked[size_t(side)]) {
-            shut.push_back(keys[c.at]);
-            put(textOf(c), nameOf(c));
-        }
-    std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
+    // The key's rank, then the distractors each side gives: mistakes first,
+    // as many as each side has; what a side lacks is spread on that side,
+    // or where it has no room taken from the other side.
     SideSpread spread(key, o, keyNumbers, format, shut, numbers);
-    for (int round = 0; round < 2 && filled < n; ++round)
-        for (int side : {0, 1}) {
-            const int other = 1 - side;
-            while (missing[size_t(side)] > 0) {
-                std::string text = spread.draw(side == 0 ? -1 : 1);
-                if (text.empty()) {
-                    // No room on this side: the other side's mistakes, then its spread.
-                    const int had = int(picked[size_t(other)].size());
-                    pickMistakes(other, missing[size_t(side)]);
-                    for (size_t k = size_t(had); k < picked[size_t(other)].size(); ++k) {
-                        const Candidate& c = picked[size_t(other)][k];
-                        shut.push_back(keys[c.at]);
-                        put(textOf(c), nameOf(c));
-                        --missing[size_t(side)];
-                    }
-                    missing[size_t(other)] += missing[size_t(side)];
-                    missing[size_t(side)] = 0;
-                    break;
-                }
-                put(std::move(text), kSpreadChoice);
-                --missing[size_t(side)];
-            }
-        }
+    DrawRankThenSides(
+        sides, room.picked, n,
+        [&](const Candidate& c) {
+            shut.push_back(keys[c.at]);
+            choices[size_t(filled + 1)] = textOf(c);
+            names[size_t(filled + 1)] = nameOf(c);
+            ++filled;
+        },
+        [&](int sign) {
+            std::string text = spread.draw(sign);
+            if (text.empty()) return false;
+            choices[size_t(filled + 1)] = std::move(text);
+            names[size_t(filled + 1)] = kSpreadChoice;
+            ++filled;
+            return true;
+        });
     if (filled < n) authoringError("", "MistakeChoices: no room for a distractor");
 }

@@ -4,6 +4,7 @@
 // tells the key (its rank, its last digits, a relation among the choices or
 // the values keys take), every choice shown with a different value and
 // written in the key's form, and the bounded redraws with their fallback.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/text/helpers.h"
+#include "runner/random.h"
 
 // Choice texts, slots 1..5 (slot 0 unused); slot 1 the key.
 using ChoiceTexts = std::array<std::string, 6>;
@@ -194,6 +196,25 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o = {});
 
+// The rank-first draw of MistakeChoices on values alone, for types that
+// sift their mistakes themselves (amounts compared as numbers, only the
+// set taken written out) and draw many sets: the same draws, the same
+// picks. `sides[0]` holds the mistakes below the key, `sides[1]` those
+// above, each showing a value of its own (not the key's, none shut out);
+// a candidate has a `weight` and a `family` (as Mistake's). The key's rank
+// is drawn (each of 0..n-1 alike, one draw), then that many mistakes below
+// the key and the rest above, each side's by weight (one draw each, none
+// where one is left; a mistake taken removes the rest of its family from
+// both sides); `putMistake(candidate)` takes each, those below first.
+// What a side lacks, `putSpread(sign)` (-1 below, +1 above) fills with one
+// spread value each time, returning false where that side has no room;
+// the other side's mistakes then stand in, and its spread after them.
+// `sides` is used up and `picked` is working room. Returns how many
+// distractors were put (n - 1 unless there was no room).
+template <class Candidate, class PutMistake, class PutSpread>
+int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
+                      int n, PutMistake&& putMistake, PutSpread&& putSpread);
+
 // ---- Choices compared and written ----
 
 // Two choices are equal when they show the same values: every number in
@@ -242,3 +263,54 @@ constexpr int kMaxChoiceRedraws = 500;
 void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n = 4,
                          const std::function<void()>& fallback = {}, ChoiceCompare how = ChoiceCompare::Numbers,
                          const std::vector<std::string>& avoid = {}, ChoiceForm form = ChoiceForm::KeyStep);
+
+// ---- Template definitions ----
+
+template <class Candidate, class PutMistake, class PutSpread>
+int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
+                      int n, PutMistake&& putMistake, PutSpread&& putSpread) {
+    const int rank = std::min(n - 1, int(NextRandom() * n));
+    std::array<int, 2> need{rank, n - 1 - rank};
+    for (auto& side : picked) side.clear();
+    auto pickMistakes = [&](int side, int count) {
+        auto& left = sides[size_t(side)];
+        while (count-- > 0 && !left.empty()) {
+            const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
+            const int family = left[pick].family;
+            picked[size_t(side)].push_back(left[pick]);
+            left.erase(left.begin() + std::ptrdiff_t(pick));
+            if (family != 0)
+                for (auto& s : sides) std::erase_if(s, [family](const Candidate& c) { return c.family == family; });
+        }
+    };
+    int put = 0;
+    for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
+    for (int side : {0, 1})
+        for (const Candidate& c : picked[size_t(side)]) {
+            putMistake(c);
+            ++put;
+        }
+    std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
+    for (int round = 0; round < 2 && put < n - 1; ++round)
+        for (int side : {0, 1}) {
+            const int other = 1 - side;
+            while (missing[size_t(side)] > 0) {
+                if (!putSpread(side == 0 ? -1 : 1)) {
+                    // No room on this side: the other side's mistakes, then its spread.
+                    const size_t had = picked[size_t(other)].size();
+                    pickMistakes(other, missing[size_t(side)]);
+                    for (size_t k = had; k < picked[size_t(other)].size(); ++k) {
+                        putMistake(picked[size_t(other)][k]);
+                        ++put;
+                        --missing[size_t(side)];
+                    }
+                    missing[size_t(other)] += missing[size_t(side)];
+                    missing[size_t(side)] = 0;
+                    break;
+                }
+                ++put;
+                --missing[size_t(side)];
+            }
+        }
+    return put;
+}

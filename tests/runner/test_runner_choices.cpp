@@ -325,6 +325,77 @@ private slots:
         QVERIFY(taken["exact"] > 0 && taken["twin a"] > 0);
     }
 
+    // The rank-first draw on values alone picks what MistakeChoices picks
+    // from the same mistakes, seed by seed: the same mistakes in the same
+    // slots, spread values where it spreads them, families kept apart; a
+    // side with no room is made up from the other side's mistakes.
+    void rankFirstDrawOnValues_data() {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<double>>("weights");
+        QTest::addColumn<QList<int>>("families");
+        QTest::newRow("three each side, weighed") << QList<double>{90, 95, 97, 103, 105, 110}
+                                                  << QList<double>{1, 5, 0.5, 2, 1, 7} << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("one below: the rest spread")
+            << QList<double>{96, 102, 104, 108, 115} << QList<double>{1, 1, 3, 1, 2} << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("a family on both sides") << QList<double>{91, 94, 98, 102, 106, 109}
+                                                << QList<double>{1, 2, 4, 4, 2, 1} << QList<int>{0, 1, 2, 2, 1, 0};
+    }
+    void rankFirstDrawOnValues() {
+        QFETCH(QList<double>, values);
+        QFETCH(QList<double>, weights);
+        QFETCH(QList<int>, families);
+        const double key = 100;
+        struct Amount {
+            double value, weight;
+            int family;
+            std::string name;
+        };
+        Mistakes mistakes;
+        std::array<std::vector<Amount>, 2> all;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const std::string name = "mistake " + std::to_string(int(values[i]));
+            mistakes.emplace_back(name, values[i], weights[i]).family = families[i];
+            all[values[i] < key ? 0 : 1].push_back({values[i], weights[i], families[i], name});
+        }
+        MistakeOptions o;
+        o.spread.width = 1.25;
+        auto format = [](double x) { return FormatMoneyCents(x); };
+        std::array<std::vector<Amount>, 2> picked;
+        for (int seed = 0; seed < 600; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MistakeChoices(c, names, key, mistakes, format, o);
+            UseSeed(seed);
+            std::array<std::vector<Amount>, 2> sides = all;
+            std::vector<std::string> drawn;
+            const int put = DrawRankThenSides(
+                sides, picked, 4, [&](const Amount& a) { drawn.push_back(a.name); },
+                [&](int) {
+                    drawn.push_back(kSpreadChoice);
+                    return true;
+                });
+            QCOMPARE(put, 3);
+            QCOMPARE(drawn, std::vector<std::string>(names.begin() + 2, names.begin() + 5));
+        }
+        // No mistake and no room above the key: every distractor lies
+        // below it, from its mistakes and then its spread.
+        for (int seed = 0; seed < 50; ++seed) {
+            UseSeed(seed);
+            std::array<std::vector<Amount>, 2> sides = all;
+            sides[1].clear();
+            int below = 0;
+            const int put = DrawRankThenSides(
+                sides, picked, 4, [&](const Amount& a) { below += a.value < key ? 1 : 0; },
+                [&](int sign) {
+                    below += sign < 0 ? 1 : 0;
+                    return sign < 0;
+                });
+            QCOMPARE(put, 3);
+            QCOMPARE(below, 3);
+        }
+    }
+
     // Without a drawn rank the mistakes are drawn by weight wherever they
     // lie; too few mistakes for the choices are made up with spread values.
     void mistakeChoicesByWeight() {
