@@ -196,10 +196,10 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o = {});
 
-// The rank-first draw of MistakeChoices on values alone, for types that
-// sift their mistakes themselves (amounts compared as numbers, only the
-// set taken written out) and draw many sets: the same draws, the same
-// picks. `sides[0]` holds the mistakes below the key, `sides[1]` those
+// The rank-first draw MistakeChoices makes, on values alone: for types
+// that sift their mistakes themselves (amounts compared as numbers, only
+// the set taken written out) and draw many sets, with the same draws and
+// picks as MistakeChoices would make. `sides[0]` holds the mistakes below the key, `sides[1]` those
 // above, each showing a value of its own (not the key's, none shut out);
 // a candidate has a `weight` and a `family` (as Mistake's). The key's rank
 // is drawn (each of 0..n-1 alike, one draw), then that many mistakes below
