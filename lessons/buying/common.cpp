@@ -136,11 +136,12 @@ NamedKeyPool::NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::
     // k, and W(S) = the product of the weights of the values of S times
     // `boost` for each pair of them of which one is a mistake of the other:
     // alike for every value of S once w(k) = share(k) / Z(k) up to a factor.
+    listSets();
     for (int pass = 0; pass < 40; ++pass) {
         double sum = 0;
         for (size_t k = 0; k < real; ++k) sum += values[k].weight;
         for (size_t k = real; k < values.size(); ++k) values[k].weight = sum / double(real);
-        listDraws();
+        weighDraws();
         std::vector<double> next(real);
         double nextSum = 0;
         for (size_t k = 0; k < real; ++k) {
@@ -150,15 +151,14 @@ NamedKeyPool::NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::
         }
         for (size_t k = 0; k < real; ++k) values[k].weight = std::sqrt(values[k].weight * next[k] / nextSum * sum);
     }
-    listDraws();
+    weighDraws();
 }
 
-void NamedKeyPool::listDraws() {
+void NamedKeyPool::listSets() {
     const size_t n = values.size();
     draws.assign(n, {});
     for (size_t key = 0; key < n; ++key) {
         if (values[key].filler) continue;
-        double upTo = 0;
         for (size_t x = 0; x < n; ++x)
             for (size_t y = x + 1; y < n; ++y)
                 for (size_t z = y + 1; z < n; ++z) {
@@ -169,13 +169,24 @@ void NamedKeyPool::listDraws() {
                     for (int f : forms) paired = paired && std::count(forms.begin(), forms.end(), f) >= 2;
                     const int fillers = int(values[x].filler) + int(values[y].filler) + int(values[z].filler);
                     if (!paired || fillers > 1) continue;
-                    double w = values[x].weight * values[y].weight * values[z].weight;
+                    int boosts = 0;
                     for (size_t i = 0; i < 4; ++i)
                         for (size_t j = i + 1; j < 4; ++j)
-                            if (related[set[i] * n + set[j]]) w *= boost;
-                    upTo += w;
-                    draws[key].push_back({{x, y, z}, upTo});
+                            if (related[set[i] * n + set[j]]) ++boosts;
+                    draws[key].push_back({{x, y, z}, 0, boosts});
                 }
+    }
+}
+
+void NamedKeyPool::weighDraws() {
+    for (std::vector<Draw>& list : draws) {
+        double upTo = 0;
+        for (Draw& d : list) {
+            double w = values[d.values[0]].weight * values[d.values[1]].weight * values[d.values[2]].weight;
+            for (int b = 0; b < d.boosts; ++b) w *= boost;
+            upTo += w;
+            d.upTo = upTo;
+        }
     }
 }
 
@@ -277,7 +288,24 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
 }
 
 namespace {
-int SizeBand(double x) { return int(std::floor(std::log(x) / std::log(1.05))); }
+
+// floor(log(x) / log(1.05)): the band of sizes 5 % wide that x lies in.
+// Looked up among the bands' bounds; the log is worked out only for a
+// value so near a bound that the lookup could place it on the other side
+// of it, or beyond the table.
+int SizeBand(double x) {
+    static const std::array<double, 301> bounds = [] {
+        std::array<double, 301> b{};
+        for (size_t k = 0; k < b.size(); ++k) b[k] = std::pow(1.05, double(k));
+        return b;
+    }();
+    auto exact = [](double v) { return int(std::floor(std::log(v) / std::log(1.05))); };
+    if (!(x >= bounds.front() && x < bounds.back())) return exact(x);
+    const size_t k = size_t(std::upper_bound(bounds.begin(), bounds.end(), x) - bounds.begin()) - 1;
+    if (x - bounds[k] <= 1e-9 * x || bounds[k + 1] - x <= 1e-9 * x) return exact(x);
+    return int(k);
+}
+
 }  // namespace
 
 KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round) {
@@ -294,6 +322,7 @@ KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int 
         }
     } keys, mistakes;
     // The mistakes on every seventh amount: enough for their shares.
+    Mistakes list;
     for (const SeriesShare& s : SeriesShares())
         for (int amount = low; amount <= high; ++amount)
             for (double x : {double(amount), RoundToMultiple(amount, round)}) {
@@ -301,7 +330,7 @@ KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int 
                 if (key <= 0) continue;
                 keys.add(key, s.share);
                 if (amount % 7 != 0) continue;
-                const Mistakes list = mistakesOf(s.series, x);
+                mistakesOf(list, s.series, x);
                 double weights = 0;
                 for (const Mistake& m : list)
                     if (m.value > 0 && m.weight > 0) weights += m.weight;

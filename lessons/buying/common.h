@@ -191,6 +191,7 @@ private:
     struct Draw {
         std::array<size_t, 3> values{};
         double upTo = 0;
+        int boosts = 0;  // pairs of the set of which one is a mistake of the other
     };
     struct Asker {
         size_t value = 0;
@@ -202,7 +203,10 @@ private:
     std::vector<bool> related;  // values i and j: one a mistake of the other
     std::vector<std::vector<Draw>> draws;
     double boost = 1;
-    void listDraws();
+    // The sets each key can be shown with, listed once; their weights are
+    // worked again at each pass of the weighting.
+    void listSets();
+    void weighDraws();
 };
 
 // The choices of a series-discount lesson's type 1, which asks for an
@@ -281,7 +285,8 @@ struct KeyProfile {
     void Weigh(Mistakes& mistakes) const;
 };
 using KeyOf = std::function<double(const SeriesDiscount&, double)>;
-using MistakesOf = std::function<Mistakes(const SeriesDiscount&, double)>;
+// Writes the problem's mistakes over the list (as a MistakeWriter does).
+using MistakesOf = std::function<void(Mistakes&, const SeriesDiscount&, double)>;
 KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round);
 
 // Each mistake whose cents end as the key of this problem's series can
