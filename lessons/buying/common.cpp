@@ -290,20 +290,36 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
 namespace {
 
 // floor(log(x) / log(1.05)): the band of sizes 5 % wide that x lies in.
-// Looked up among the bands' bounds; the log is worked out only for a
-// value so near a bound that the lookup could place it on the other side
-// of it, or beyond the table.
+// Read from a table by the exponent and the first 8 bits of the mantissa
+// (a span narrower than a band, so at most one bound of a band lies in
+// it); the log is worked out only for a value so near a bound that the
+// table could place it on the other side of it, or beyond the table.
 int SizeBand(double x) {
-    static const std::array<double, 301> bounds = [] {
-        std::array<double, 301> b{};
-        for (size_t k = 0; k < b.size(); ++k) b[k] = std::pow(1.05, double(k));
-        return b;
+    constexpr int kBits = 8, kOctaves = 24;
+    struct Table {
+        std::array<double, 360> bounds{};  // 1.05^k
+        std::array<int, (kOctaves << kBits)> band{};
+    };
+    static const Table table = [] {
+        Table t;
+        for (size_t k = 0; k < t.bounds.size(); ++k) t.bounds[k] = std::pow(1.05, double(k));
+        int k = 0;
+        for (size_t b = 0; b < t.band.size(); ++b) {
+            const double start = std::ldexp(1 + double(b & ((1 << kBits) - 1)) / (1 << kBits), int(b >> kBits));
+            while (t.bounds[size_t(k) + 1] <= start) ++k;
+            t.band[b] = k;
+        }
+        return t;
     }();
     auto exact = [](double v) { return int(std::floor(std::log(v) / std::log(1.05))); };
-    if (!(x >= bounds.front() && x < bounds.back())) return exact(x);
-    const size_t k = size_t(std::upper_bound(bounds.begin(), bounds.end(), x) - bounds.begin()) - 1;
-    if (x - bounds[k] <= 1e-9 * x || bounds[k + 1] - x <= 1e-9 * x) return exact(x);
-    return int(k);
+    int exponent = 0;
+    const double mantissa = std::frexp(x, &exponent);  // x = mantissa 2^exponent, mantissa in [0.5, 1)
+    if (!(x >= 1) || exponent > kOctaves) return exact(x);
+    const size_t b = (size_t(exponent - 1) << kBits) + size_t((mantissa * 2 - 1) * (1 << kBits));
+    int band = table.band[b];
+    if (x >= table.bounds[size_t(band) + 1]) ++band;
+    if (x - table.bounds[size_t(band)] <= 1e-9 * x || table.bounds[size_t(band) + 1] - x <= 1e-9 * x) return exact(x);
+    return band;
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ void AddComplementSlips(List& mistakes, const SeriesDiscount& s, Answer answer, 
 // is cut to the mistakes written when the writer goes.
 class MistakeWriter {
 public:
-    explicit MistakeWriter(Mistakes& list) : list(list) {}
+    // `named` false: only the values and weights are read afterwards, and
+    // the names at the places written over are left as they were.
+    explicit MistakeWriter(Mistakes& list, bool named = true) : list(list), named(named) {}
     MistakeWriter(const MistakeWriter&) = delete;
     MistakeWriter& operator=(const MistakeWriter&) = delete;
     ~MistakeWriter() { list.erase(list.begin() + std::ptrdiff_t(n), list.end()); }
@@ -126,7 +128,7 @@ public:
             return list[n++];
         }
         Mistake& m = list[n++];
-        m.name = name;
+        if (named) m.name = name;
         m.value = value;
         m.text.clear();
         m.weight = weight;
@@ -137,6 +139,7 @@ public:
 
 private:
     Mistakes& list;
+    bool named = true;
     size_t n = 0;
 };
 

@@ -104,8 +104,9 @@ void WriteNetCostMistakes(List& mistakes, const SeriesDiscount& s, double L) {
         mistakes, s, [L](double x) { return L * x; }, 3, 10);
 }
 
+// The mistakes on a list price, for the key profile (their values and weights).
 void NetCostMistakes(Mistakes& list, const SeriesDiscount& s, double L) {
-    MistakeWriter writer(list);
+    MistakeWriter writer(list, false);
     WriteNetCostMistakes(writer, s, L);
 }
 

@@ -81,8 +81,9 @@ void WriteListPriceMistakes(List& mistakes, const SeriesDiscount& s, double N) {
         mistakes, s, [N](double nce) { return N / nce; }, 3, 10);
 }
 
+// The mistakes on a net cost, for the key profile (their values and weights).
 void ListPriceMistakes(Mistakes& list, const SeriesDiscount& s, double N) {
-    MistakeWriter writer(list);
+    MistakeWriter writer(list, false);
     WriteListPriceMistakes(writer, s, N);
 }
 
