@@ -410,26 +410,34 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
     v.CorrectChoice = 1;
     // The mistakes this problem shows, each text once, by side of the key.
     struct Shown {
-        std::string text;
+        std::string text;  // inCents: written once taken
         const Mistake* mistake;
         double weight;
+        long long cents;
     };
     std::array<std::vector<Shown>, 2> sides;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    const long long keyCents = o.inCents ? std::llround(key * 100) : 0;
     for (const Mistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (o.shown && !o.shown(m.value)) continue;
-        std::string text = m.text.empty() ? format(m.value) : m.text;
-        if (text == c[1]) continue;
+        std::string text;
+        const long long cents = o.inCents ? std::llround(m.value * 100) : 0;
+        if (o.inCents) {
+            if (cents == keyCents) continue;
+        } else {
+            text = m.text.empty() ? format(m.value) : m.text;
+            if (text == c[1]) continue;
+        }
         bool repeated = false;
         for (auto& side : sides)
             for (Shown& s : side)
-                if (s.text == text) {
+                if (o.inCents ? s.cents == cents : s.text == text) {
                     s.weight += m.weight;
                     repeated = true;
                 }
-        if (!repeated) sides[m.value < key ? 0 : 1].push_back({std::move(text), &m, m.weight});
+        if (!repeated) sides[m.value < key ? 0 : 1].push_back({std::move(text), &m, m.weight, cents});
     }
     const int below = int(sides[0].size()), above = int(sides[1].size());
     // The ranks the mistakes fill; where none is, the weighted rank that
@@ -456,7 +464,8 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
     auto take = [&](std::vector<Shown>& side, int count) {
         while (count-- > 0 && !side.empty()) {
             const size_t pick = side.size() > 1 ? DrawByWeight(side, [](const Shown& s) { return s.weight; }) : 0;
-            put(std::move(side[pick].text), side[pick].mistake->name);
+            Shown& s = side[pick];
+            put(o.inCents ? format(s.mistake->value) : std::move(s.text), s.mistake->name);
             side.erase(side.begin() + std::ptrdiff_t(pick));
         }
     };

@@ -260,6 +260,10 @@ struct RankedMistakeOptions {
     std::array<double, 4> rankWeights{1, 1, 1, 1};
     ChoiceSpread spread;
     std::function<bool(double)> shown;  // empty: every value may be shown
+    // The mistakes (none with a text of its own) and the key are amounts in
+    // whole cents that `format` writes alike exactly where their cents are
+    // alike: compared by their cents, only those taken are written.
+    bool inCents = false;
 };
 void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
                           const std::function<std::string(double)>& format, const RankedMistakeOptions& o);
