@@ -415,7 +415,9 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
         double weight;
         long long cents;
     };
-    std::array<std::vector<Shown>, 2> sides;
+    // (Kept from call to call: cleared, not made again.)
+    static std::array<std::vector<Shown>, 2> sides;
+    for (auto& side : sides) side.clear();
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     const long long keyCents = o.inCents ? std::llround(key * 100) : 0;
     for (const Mistake& m : mistakes) {
@@ -508,20 +510,28 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
 void DateAmountChoices(Visit& v, const std::string& date, const Mistake& wrongDate, double amount,
                        const Mistake& wrongAmount) {
     DateAmountChoices(v.Choices, date, wrongDate.text, amount, wrongAmount.value);
-    v.ChoiceMistakes = {};
-    v.ChoiceMistakes[2] = wrongAmount.name;
-    v.ChoiceMistakes[3] = wrongDate.name;
-    v.ChoiceMistakes[4] = wrongDate.name + ", and " + wrongAmount.name;
+    auto& names = v.ChoiceMistakes;
+    names[0].clear();
+    names[1].clear();
+    names[5].clear();
+    names[2] = wrongAmount.name;
+    names[3] = wrongDate.name;
+    names[4].reserve(wrongDate.name.size() + 6 + wrongAmount.name.size());
+    names[4].assign(wrongDate.name).append(", and ").append(wrongAmount.name);
     v.CorrectChoice = 1;
 }
 
 void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& date, const std::string& wrongDate,
                        double amount, double wrongAmount) {
     const std::string a = FormatMoneyCents(amount), w = FormatMoneyCents(wrongAmount);
-    choices[1] = date + "  " + a;
-    choices[2] = date + "  " + w;
-    choices[3] = wrongDate + "  " + a;
-    choices[4] = wrongDate + "  " + w;
+    auto write = [](std::string& choice, const std::string& day, const std::string& money) {
+        choice.reserve(day.size() + 2 + money.size());
+        choice.assign(day).append("  ").append(money);
+    };
+    write(choices[1], date, a);
+    write(choices[2], date, w);
+    write(choices[3], wrongDate, a);
+    write(choices[4], wrongDate, w);
 }
 
 std::string DateAfterDays(int month, int day, int days) {
