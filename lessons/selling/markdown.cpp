@@ -375,7 +375,16 @@ void Markdown::LossChoices(Visit& v) {
         const double a = absoluteMistaken(worked[size_t(k)].reduced);
         if (a >= 0) add(k, true, worked[size_t(k)].operatingLoss, a, kBoth);
     }
-    // The sets of three, weighed; at most one operating loss shown twice.
+    // How a choice is written: whole dollars or not, an absolute loss or none.
+    auto form = [](double operatingLoss, double absoluteLoss) {
+        return (CentsIn(operatingLoss) % 100 == 0) + 2 * (absoluteLoss == 0) + 4 * (CentsIn(absoluteLoss) % 100 == 0);
+    };
+    const int keyForm = form(OL, AL);
+    std::array<bool, 2 * kLossMistakes> alike{};
+    for (size_t i = 0; i < count; ++i)
+        alike[i] = form(candidates[i].operatingLoss, candidates[i].absoluteLoss) == keyForm;
+    // The sets of three with a choice written like the key, weighed; at
+    // most one operating loss shown twice.
     double total = 0;
     std::array<double, 2 * kLossMistakes * 2 * kLossMistakes * 2 * kLossMistakes / 6 + 1> setWeight{};
     size_t sets = 0;
@@ -391,12 +400,13 @@ void Markdown::LossChoices(Visit& v) {
                     for (size_t j = i + 1; j < 4; ++j) equal += loss[i] == loss[j];
                 const bool keyShared = loss[0] == loss[1] || loss[0] == loss[2] || loss[0] == loss[3];
                 const int below = (loss[1] < OL) + (loss[2] < OL) + (loss[3] < OL);
-                const double w = equal > 1 ? 0
-                                           : candidates[size_t(a)].weight * candidates[size_t(b)].weight *
-                                                 candidates[size_t(d)].weight * kBelowKey[size_t(below)] *
-                                                 (equal == 0  ? 1
-                                                  : keyShared ? kSameAsKey
-                                                              : kSameAsOther);
+                const bool likeKey = alike[size_t(a)] || alike[size_t(b)] || alike[size_t(d)];
+                const double w = equal > 1 || !likeKey ? 0
+                                                       : candidates[size_t(a)].weight * candidates[size_t(b)].weight *
+                                                             candidates[size_t(d)].weight * kBelowKey[size_t(below)] *
+                                                             (equal == 0  ? 1
+                                                              : keyShared ? kSameAsKey
+                                                                          : kSameAsOther);
                 setWeight[sets++] = w;
                 total += w;
             }
