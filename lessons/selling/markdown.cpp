@@ -288,6 +288,8 @@ constexpr std::array<double, 4> kBelowKey = {0.5, 0.7, 1.5, 2};
 // than one pair). The absolute loss mistaken with another mistake weighs
 // kBoth of that mistake.
 constexpr double kSameAsKey = 0.85, kSameAsOther = 1, kBoth = 0.3;
+// How many of the heaviest mistakes the set is drawn from.
+constexpr size_t kDrawnFrom = 12;
 
 // The mistakes a student makes on the losses, each with the reduced price
 // it works with.
@@ -375,54 +377,65 @@ void Markdown::LossChoices(Visit& v) {
         const double a = absoluteMistaken(worked[size_t(k)].reduced);
         if (a >= 0) add(k, true, worked[size_t(k)].operatingLoss, a, kBoth);
     }
+    // Only the heaviest mistakes are drawn from (those beyond keys' losses
+    // weigh alike and little: the first of them).
+    std::array<size_t, 2 * kLossMistakes> order{};
+    for (size_t i = 0; i < count; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.begin() + std::ptrdiff_t(count),
+                     [&](size_t x, size_t y) { return candidates[x].weight > candidates[y].weight; });
+    const size_t n = std::min(count, kDrawnFrom);
     // How a choice is written: whole dollars or not, an absolute loss or none.
     auto form = [](double operatingLoss, double absoluteLoss) {
         return (CentsIn(operatingLoss) % 100 == 0) + 2 * (absoluteLoss == 0) + 4 * (CentsIn(absoluteLoss) % 100 == 0);
     };
     const int keyForm = form(OL, AL);
-    std::array<bool, 2 * kLossMistakes> alike{};
-    for (size_t i = 0; i < count; ++i)
-        alike[i] = form(candidates[i].operatingLoss, candidates[i].absoluteLoss) == keyForm;
+    struct Drawn {
+        double loss, weight;
+        bool below, keyShared, alike;
+    };
+    std::array<Drawn, kDrawnFrom> drawn{};
+    for (size_t i = 0; i < n; ++i) {
+        const Candidate& k = candidates[order[i]];
+        drawn[i] = {k.operatingLoss, k.weight, k.operatingLoss < OL, k.operatingLoss == OL,
+                    form(k.operatingLoss, k.absoluteLoss) == keyForm};
+    }
     // The sets of three with a choice written like the key, weighed; at
     // most one operating loss shown twice.
+    struct Set {
+        std::array<size_t, 3> at;
+        double weight;
+    };
+    std::array<Set, kDrawnFrom*(kDrawnFrom - 1) * (kDrawnFrom - 2) / 6> sets{};
+    size_t made = 0;
     double total = 0;
-    std::array<double, 2 * kLossMistakes * 2 * kLossMistakes * 2 * kLossMistakes / 6 + 1> setWeight{};
-    size_t sets = 0;
-    const int n = int(count);
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            for (int d = b + 1; d < n; ++d) {
-                const std::array<double, 4> loss = {OL, candidates[size_t(a)].operatingLoss,
-                                                    candidates[size_t(b)].operatingLoss,
-                                                    candidates[size_t(d)].operatingLoss};
-                int equal = 0;
-                for (size_t i = 0; i < 4; ++i)
-                    for (size_t j = i + 1; j < 4; ++j) equal += loss[i] == loss[j];
-                const bool keyShared = loss[0] == loss[1] || loss[0] == loss[2] || loss[0] == loss[3];
-                const int below = (loss[1] < OL) + (loss[2] < OL) + (loss[3] < OL);
-                const bool likeKey = alike[size_t(a)] || alike[size_t(b)] || alike[size_t(d)];
-                const double w = equal > 1 || !likeKey ? 0
-                                                       : candidates[size_t(a)].weight * candidates[size_t(b)].weight *
-                                                             candidates[size_t(d)].weight * kBelowKey[size_t(below)] *
-                                                             (equal == 0  ? 1
-                                                              : keyShared ? kSameAsKey
-                                                                          : kSameAsOther);
-                setWeight[sets++] = w;
-                total += w;
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b) {
+            const Drawn &x = drawn[a], &y = drawn[b];
+            const int pairs = x.keyShared + y.keyShared + (x.loss == y.loss);
+            if (pairs > 1) continue;
+            const double w = x.weight * y.weight;
+            for (size_t d = b + 1; d < n; ++d) {
+                const Drawn& z = drawn[d];
+                const int equal = pairs + z.keyShared + (z.loss == x.loss) + (z.loss == y.loss);
+                if (equal > 1 || !(x.alike || y.alike || z.alike)) continue;
+                const bool keyShared = x.keyShared || y.keyShared || z.keyShared;
+                const double setWeight = w * z.weight * kBelowKey[size_t(x.below + y.below + z.below)] *
+                                         (equal == 0  ? 1
+                                          : keyShared ? kSameAsKey
+                                                      : kSameAsOther);
+                sets[made++] = {{order[a], order[b], order[d]}, setWeight};
+                total += setWeight;
             }
+        }
     if (total <= 0 || NextRandom() * (total + kSpreadWeight) >= total) {
         SpreadLossChoices(v);
         return;
     }
     double u = NextRandom() * total;
     size_t pick = 0;
-    for (; pick + 1 < sets; ++pick)
-        if ((u -= setWeight[pick]) < 0) break;
-    std::array<size_t, 3> at{};
-    for (size_t a = 0, s = 0; a < count; ++a)
-        for (size_t b = a + 1; b < count; ++b)
-            for (size_t d = b + 1; d < count; ++d, ++s)
-                if (s == pick) at = {a, b, d};
+    for (; pick + 1 < made; ++pick)
+        if ((u -= sets[pick].weight) < 0) break;
+    const std::array<size_t, 3> at = sets[pick].at;
     v.Choices = {};
     v.ChoiceMistakes = {};
     v.Choices[1] = LossText(OL, AL);
