@@ -373,9 +373,10 @@ void Markdown::LossChoices(Visit& v) {
     for (int k = 0; k < kAbsoluteOnly; ++k)
         add(k, false, worked[size_t(k)].operatingLoss, absoluteAt(worked[size_t(k)].reduced), 1);
     if (const double a = absoluteMistaken(R); a >= 0) add(kAbsoluteOnly, false, OL, a, 1);
+    // (One who adds the absolute loss to the operating loss has found it.)
     for (int k = 0; k < kAbsoluteOnly; ++k) {
         const double a = absoluteMistaken(worked[size_t(k)].reduced);
-        if (a >= 0) add(k, true, worked[size_t(k)].operatingLoss, a, kBoth);
+        if (a >= 0 && k != kAbsoluteAdded) add(k, true, worked[size_t(k)].operatingLoss, a, kBoth);
     }
     // Only the heaviest mistakes are drawn from (those beyond keys' losses
     // weigh alike and little: the first of them).
