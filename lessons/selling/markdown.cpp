@@ -331,8 +331,9 @@ void Markdown::LossChoices(Visit& v) {
     // Where the key shows an absolute loss, a student who checks the cost
     // against the original price sees none; where it shows none, one who
     // takes the reduced price less the cost shows that as one.
-    const std::string absoluteName = AL > 0 ? "the cost checked against the original price (no absolute loss)"
-                                            : "the reduced price less the cost taken as an absolute loss";
+    static const std::string checkedOriginal = "the cost checked against the original price (no absolute loss)",
+                             reducedLessCost = "the reduced price less the cost taken as an absolute loss";
+    const std::string& absoluteName = AL > 0 ? checkedOriginal : reducedLessCost;
     struct Candidate {
         int mistake;
         bool absoluteToo;  // with the absolute loss mistaken as well
