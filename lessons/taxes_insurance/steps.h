@@ -43,9 +43,9 @@ void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, 
 // digits.
 template <class Alike>
 void KeepEndingsAlike(MoneyMistakes& mistakes, double key, const Alike& alike) {
-    const long long keyCents = std::llround(key * 100) % 100;
+    const long long keyCents = RoundHalfAway(key * 100) % 100;
     for (MoneyMistake& m : mistakes)
-        if (!alike(std::llround(m.value * 100) % 100, keyCents)) m.weight = 0;
+        if (!alike(RoundHalfAway(m.value * 100) % 100, keyCents)) m.weight = 0;
 }
 
 // Choices 1..4 of an amount of money from `mistakes` (MistakeChoices, the
