@@ -38,6 +38,8 @@ constexpr double kTypicalSingle = 5400, kTypicalJoint = 7000;
 // How much less often a tax is drawn whose cents differ from the key's in
 // their fourths.
 constexpr double kOtherFourths = 0.1;
+// No distractor beyond the key times this or the key over it.
+constexpr double kBand = 1.35;
 }  // namespace
 
 const std::array<std::array<std::string, 4>, 11> PersonalIncomeTax::Taxpayers = {{{},
@@ -212,8 +214,9 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     const auto byBracket = [&](size_t bracket) {
         return RoundCents(s[bracket][3] + (taxable - s[bracket][1]) * (s[bracket][4] / 100));
     };
-    MoneyMistakes mistakes;
-    mistakes.reserve(32);
+    // (The list keeps its room from problem to problem.)
+    static MoneyMistakes mistakes;
+    mistakes.clear();
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
         mistakes.push_back({name, value, weight, family});
     };
@@ -256,10 +259,15 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     KeepEndingsAlike(mistakes, p.tax, [](long long cents, long long key) {
         return (cents % 5 == 0) == (key % 5 == 0) && (cents % 2 == 0) == (key % 2 == 0);
     });
+    // Beyond the choices' band (a third and more from the key) a mistake
+    // is never drawn: it is given no weight, and its weight is not worked.
+    for (MoneyMistake& m : mistakes)
+        if (m.value > p.tax * kBand || m.value < p.tax / kBand) m.weight = 0;
     // Keys lie nearer the middle of their range than mistakes do.
     WeighByRatioDistance(mistakes, status == "S" ? kTypicalSingle : kTypicalJoint, 0.2);
     MistakeOptions o;
     o.high = income * 0.396;
+    o.band = kBand;
     o.spread.width = 1.25;
     o.spread.step = 0.01;
     o.spread.keepStep = true;

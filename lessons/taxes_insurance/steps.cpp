@@ -79,7 +79,7 @@ bool inWholeCents(double amount, long long& cents) {
 // with as many trailing zeros as the key's): the ones it would pass over
 // before writing them (none for this problem, no weight, outside the
 // bounds or the band, the key's own value) are left out, so that only the
-// others are copied. With `noPercentChanges` the whole and half percent
+// others are copied (followed by mistakes without weight). With `noPercentChanges` the whole and half percent
 // changes of the key are left out here as well, by their cents; where
 // every mistake left is in whole cents the option is then cleared, so that
 // MistakeChoices writes out only the mistakes it takes. The list is kept
@@ -118,7 +118,9 @@ const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, Mista
         kept[used].family = m.family;
         ++used;
     }
-    kept.erase(kept.begin() + std::ptrdiff_t(used), kept.end());
+    // What an earlier call left beyond these stays, without weight: such
+    // a mistake is never drawn.
+    for (size_t i = used; i < kept.size(); ++i) kept[i].weight = 0;
     if (byCents) o.noPercentChanges = false;
     return kept;
 }
@@ -147,14 +149,13 @@ bool PercentChange(long long k, long long m) {
         }
         return false;
     }
-    // In whole numbers: the nearest step of k / per to m, within half a
-    // unit of m.
-    for (long long per : {100LL, 200LL}) {
-        const long long scaled = m * per;
-        const long long step = (2 * scaled + k) / (2 * k);
-        if (2 * std::llabs(k * step - scaled) <= per) return true;
-    }
-    return false;
+    // In whole numbers: the nearest step of k / 200 to m, within half a
+    // unit of m (a whole percent change is an even number of half percent
+    // steps, so it needs no test of its own).
+    constexpr long long per = 200;
+    const long long scaled = m * per;
+    const long long step = (2 * scaled + k) / (2 * k);
+    return 2 * std::llabs(k * step - scaled) <= per;
 }
 
 void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
