@@ -141,21 +141,12 @@ void MoneyMistakeChoices(Visit& v, double key, const MoneyMistakes& mistakes, Mi
     moneyChoices(v, key, mistakes, o);
 }
 
-bool PercentChange(long long k, long long m) {
-    if (k <= 0 || m < 0) {
-        for (double per : {100.0, 200.0}) {
-            const double step = std::round(double(m) / double(k) * per);
-            if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
-        }
-        return false;
+bool PercentChangeInDoubles(long long k, long long m) {
+    for (double per : {100.0, 200.0}) {
+        const double step = std::round(double(m) / double(k) * per);
+        if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
     }
-    // In whole numbers: the nearest step of k / 200 to m, within half a
-    // unit of m (a whole percent change is an even number of half percent
-    // steps, so it needs no test of its own).
-    constexpr long long per = 200;
-    const long long scaled = m * per;
-    const long long step = (2 * scaled + k) / (2 * k);
-    return 2 * std::llabs(k * step - scaled) <= per;
+    return false;
 }
 
 void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
@@ -183,12 +174,13 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
         const long long c = RoundHalfAway(m.value * 100);
         if (c == keyCents || m.value < options.low || m.value > options.high) continue;
         if (m.value > key * band || m.value < key / band) continue;
-        if (PercentChange(keyCents, c) || PercentChange(c, keyCents)) continue;
+        // (A value already taken passed the test below.)
         Candidate* same = std::find_if(left.data(), left.data() + n, [c](const Candidate& x) { return x.cents == c; });
         if (same != left.data() + n) {
             same->weight += m.weight;
             continue;
         }
+        if (PercentChange(keyCents, c) || PercentChange(c, keyCents)) continue;
         if (n == left.size()) plat::authoringError("", "PlacedMoneyChoices: too many mistakes");
         left[n++] = {c, m.weight, m.family, zeros(c) == keyZeros, m.name};
     }
@@ -245,22 +237,29 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     sets.clear();
     std::array<std::array<unsigned char, 32>, 2> onSide{};  // indices of `left` above (0) and below (1) the key
     std::array<size_t, 2> sideCount{};
-    for (size_t i = 0; i < n; ++i) onSide[size_t(below[i])][sideCount[size_t(below[i])]++] = (unsigned char)i;
+    // firstOnSide[s][i]: the place in onSide[s] of the first index i or more.
+    std::array<std::array<unsigned char, 33>, 2> firstOnSide{};
+    for (size_t i = 0; i < n; ++i) {
+        firstOnSide[0][i] = (unsigned char)sideCount[0];
+        firstOnSide[1][i] = (unsigned char)sideCount[1];
+        onSide[size_t(below[i])][sideCount[size_t(below[i])]++] = (unsigned char)i;
+    }
+    firstOnSide[0][n] = (unsigned char)sideCount[0];
+    firstOnSide[1][n] = (unsigned char)sideCount[1];
     {
         const auto [a0, a1] = range(0);
         const auto [b0, b1] = range(1);
         const auto [c0, c1] = range(2);
-        for (size_t a = a0; a < a1; ++a)
+        for (size_t a = a0; a < a1; ++a) {
+            // A set's other two lie on the sides the rank leaves.
+            if (below[a] > rank || 1 - below[a] > 3 - rank) continue;
             for (size_t b = std::max(a + 1, b0); b < b1; ++b) {
                 if (left[a].family != 0 && left[a].family == left[b].family) continue;
                 const int need = rank - below[a] - below[b];
                 if (need != 0 && need != 1) continue;
                 const auto& side = onSide[size_t(need)];
                 const size_t count = sideCount[size_t(need)];
-                const size_t from = std::max(b + 1, c0);
-                size_t at =
-                    size_t(std::lower_bound(side.begin(), side.begin() + std::ptrdiff_t(count), from) - side.begin());
-                for (; at < count && side[at] < c1; ++at) {
+                for (size_t at = firstOnSide[size_t(need)][std::max(b + 1, c0)]; at < count && side[at] < c1; ++at) {
                     const size_t c = side[at];
                     const int fc = left[c].family;
                     if (fc != 0 && (fc == left[a].family || fc == left[b].family)) continue;
@@ -277,6 +276,7 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
                                     left[a].weight * left[b].weight * left[c].weight});
                 }
             }
+        }
     }
     std::array<double, 4> placeWeight{};
     const auto weighPlaces = [&] {
