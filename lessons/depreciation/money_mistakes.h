@@ -58,6 +58,9 @@ struct NamedAmount {
     std::string_view name;
     double value = 0, weight = 1;
     int family = 0;  // as Mistake::family
+    // Its distance from the type's typical key on a ratio scale, worked
+    // with its weight (MoneyMistakeChoices' own).
+    double distance = 0;
 };
 using NamedAmounts = std::vector<NamedAmount>;
 
