@@ -16,7 +16,8 @@ using namespace depreciation;
 
 namespace {
 struct Equipment {
-    const char* company;
+    // The business that owns it (BusinessNames), 0 for the press maker.
+    int business;
     const char* assets[2];
     double costLow, costHigh;
     double lifeLow, lifeHigh;
@@ -27,28 +28,15 @@ struct Equipment {
 
 const Equipment kEquipment[6] = {
     {},
-    {"Johnson Farms",
-     {"lettuce packer", "cabbage packer"},
-     30000,
-     50000,
-     50000,
-     80000,
-     "units",
-     "machine",
-     " packages "},
-    {"A&R Trucking", {"new truck", "diesel truck"}, 80000, 100000, 200000, 300000, "miles", "truck", " is driven "},
-    {"Garman Printing",
-     {"printing machine", "cutting machine"},
-     80000,
-     100000,
-     20000,
-     30000,
-     "hours",
-     "machine",
-     " is operated for "},
-    {"Gina's Bakery", {"deep fryer", "deep fryer"}, 30000, 50000, 20000, 30000, "hours", "fryer", " is operated for "},
-    {"Stone & Sons", {"punch press", "steel press"}, 80000, 100000, 50000, 80000, "units", "press", " produces "},
+    {1, {"lettuce packer", "cabbage packer"}, 30000, 50000, 50000, 80000, "units", "machine", " packages "},
+    {2, {"new truck", "diesel truck"}, 80000, 100000, 200000, 300000, "miles", "truck", " is driven "},
+    {3, {"printing machine", "cutting machine"}, 80000, 100000, 20000, 30000, "hours", "machine", " is operated for "},
+    {4, {"deep fryer", "deep fryer"}, 30000, 50000, 20000, 30000, "hours", "fryer", " is operated for "},
+    {0, {"punch press", "steel press"}, 80000, 100000, 50000, 80000, "units", "press", " produces "},
 };
+
+// The one business of these problems that no other lesson's problems name.
+const char* const kPressMaker = "Stone & Sons";
 
 const std::string kTimes(1, char(215));
 const std::string kHard = "\\255\\";
@@ -59,12 +47,6 @@ std::string Grouped(double n) {
     return t.size() > 4 ? InsertCommas(t) : t;
 }
 
-// How often keys of a question about the schedule (type 3 the book value,
-// type 4 the accumulated depreciation at the end of the second year) come
-// near an amount, over every equipment, cost, life, salvage value and
-// year's units the problems draw, each as often as it is drawn: a share of
-// the keys per bin of kBinWidth on a ratio scale. Worked out once from the
-// draws themselves.
 // The class of an amount's last digits: 00, 50, 25 or 75, another ending in
 // 0 or 5, any other even or odd ending.
 int Ending(double amount) {
@@ -191,7 +173,7 @@ void UnitsOfProductionDepreciation::GenerateProblem(Visit& v) {
     p.type = GatedProblemType(*this, 4);
     p.kind = int(Rand(1, 5));
     const Equipment& e = kEquipment[p.kind];
-    p.company = e.company;
+    p.company = e.business != 0 ? BusinessNames()[size_t(e.business)] : kPressMaker;
     p.asset = e.assets[int(Rand(1, 2)) - 1];
     bool differ = false;
     for (int pass = 0; pass < kMaxRedraws && !differ; ++pass) {
