@@ -413,6 +413,30 @@ private:
 
 }  // namespace
 
+void WholeMoneyMistakeChoices(Visit& v, double key, const NamedAmounts& mistakes, const MistakeOptions& o,
+                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain) {
+    v.CorrectChoice = 1;
+    std::vector<double> avoided;
+    avoided.reserve(o.avoid.size());
+    for (const std::string& a : o.avoid) avoided.push_back(Shown(a));
+    WholeDollarChoices whole(key, mistakes, avoided, o, o.spread.keyCanBe, nullptr, 0);
+    if (whole.usable() && o.keyText == FormatMoney(key)) {
+        for (int attempt = 0;; ++attempt) {
+            whole.draw();
+            if (!drawAgain(attempt, whole.amounts())) break;
+        }
+        whole.write(v.Choices, v.ChoiceMistakes);
+        return;
+    }
+    Mistakes named;
+    named.reserve(mistakes.size());
+    for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
+    for (int attempt = 0;; ++attempt) {
+        MistakeChoices(v.Choices, v.ChoiceMistakes, key, named, FormatMoney, o);
+        if (!drawAgain(attempt, Amounts(v.Choices))) break;
+    }
+}
+
 void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const MoneyRules& rules) {
     v.CorrectChoice = 1;
     const int keyRound = Roundness(key);

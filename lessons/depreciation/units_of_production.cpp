@@ -116,14 +116,20 @@ const std::array<double, kBins>& KeyDensity(bool book) {
     return tables[book ? 1 : 0];
 }
 
-// The share of keys within two bins of `amount`, from a table of bins.
-double ShareNear(const std::array<double, kBins>& bins, double amount) {
-    if (amount <= 0) return 0;
-    const int at = int((std::log(amount) - kLowest) / kBinWidth);
+// The bin of an amount.
+int BinOf(double amount) { return int((std::log(amount) - kLowest) / kBinWidth); }
+
+// The share of keys within two bins of bin `at`, from a table of bins.
+double ShareAt(const std::array<double, kBins>& bins, int at) {
     double share = 0;
     for (int b = at - 2; b <= at + 2; ++b)
         if (b >= 0 && b < kBins) share += bins[size_t(b)];
     return share;
+}
+
+// The share of keys within two bins of `amount`, from a table of bins.
+double ShareNear(const std::array<double, kBins>& bins, double amount) {
+    return amount <= 0 ? 0 : ShareAt(bins, BinOf(amount));
 }
 
 // The share of keys within two bins of `amount` (KeyDensity).
@@ -257,6 +263,32 @@ const std::array<double, kBins>& YearKeyDensity() {
         return t;
     }();
     return bins;
+}
+
+// The share of type 2 keys near an amount (ShareNear) to the sixth power:
+// how much more often mistakes are drawn where keys are common.
+double YearKeyNearWeight(double amount) {
+    static const auto weights = [] {
+        std::array<double, kBins + 4> w{};
+        for (int at = -2; at < kBins + 2; ++at) w[size_t(at + 2)] = std::pow(ShareAt(YearKeyDensity(), at), 6);
+        return w;
+    }();
+    const int at = amount <= 0 ? -3 : BinOf(amount);
+    return at < -2 || at >= kBins + 2 ? 0 : weights[size_t(at + 2)];
+}
+
+// How much more often keys end in `end` (two digits) than mistakes on the
+// side `above` of the key do (YearEndingShares), to the third power.
+double YearEndingWeight(bool above, size_t end) {
+    static const auto weights = [] {
+        const YearEndings& e = YearEndingShares();
+        std::array<std::array<double, 100>, 2> w{};
+        for (size_t side = 0; side < 2; ++side)
+            for (size_t d = 0; d < 100; ++d)
+                w[side][d] = std::pow(e.key[d] / std::max(2 * e.mistake[side][d], 1e-12), 3);
+        return w;
+    }();
+    return weights[above ? 1 : 0][end];
 }
 
 }  // namespace
@@ -415,13 +447,12 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // Worked with the rate unrounded, as sound as the key: never a
     // distractor.
     const double unrounded = RoundWhole(D / life * u1);
-    const YearEndings& endings = YearEndingShares();
-    Mistakes drawn;
+    NamedAmounts drawn;
     drawn.reserve(kSalvageWays * kRateWays + 1);
     for (const NamedAmount& m : YearMistakes(C, S, life, u1)) {
         const double x = m.value;
         if (x == key || x == unrounded || x < 1 || x > D ||
-            std::any_of(drawn.begin(), drawn.end(), [x](const Mistake& d) { return d.value == x; }))
+            std::any_of(drawn.begin(), drawn.end(), [x](const NamedAmount& d) { return d.value == x; }))
             continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
@@ -429,12 +460,11 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         // the key; and weighed by how much more often keys end in its last
         // two digits than mistakes on its side of the key do, so that no
         // ending tells a key from the mistakes beside it.
-        double w = m.weight * std::pow(ShareNear(YearKeyDensity(), x), 6);
+        double w = m.weight * YearKeyNearWeight(x);
         if (Ending(x) == Ending(key)) w *= 6;
         if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= 0.001;
-        const size_t end = size_t(x) % 100;
-        w *= std::pow(endings.key[end] / std::max(2 * endings.mistake[x > key ? 1 : 0][end], 1e-12), 3);
-        if (w > 0) drawn.emplace_back(std::string(m.name), x, w);
+        w *= YearEndingWeight(x > key, size_t(x) % 100);
+        if (w > 0) drawn.push_back({m.name, x, w});
     }
     MistakeOptions o;
     o.keyText = FormatMoney(key);
@@ -449,11 +479,8 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // is the choice nearest the typical key, or the one nearest the mean of
     // the others, is drawn again now and then (at most three times).
     const double typical = Median(YearKeyDensity()), keyDistance = std::fabs(std::log(key / typical));
-    for (int attempt = 0;; ++attempt) {
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, drawn, FormatMoney, o);
-        if (attempt == 3) break;
-        std::array<double, 4> x{};
-        for (size_t c = 0; c < 4; ++c) x[c] = ChoiceAmount(v.Choices[c + 1]);
+    WholeMoneyMistakeChoices(v, key, drawn, o, [&](int attempt, const std::array<double, 4>& x) {
+        if (attempt == 3) return false;
         bool nearest = true, central = true;
         for (size_t c = 1; c < 4 && nearest; ++c) nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
         auto offMean = [&x](size_t c) {
@@ -463,8 +490,8 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
             return std::fabs(x[c] - others / 3);
         };
         for (size_t c = 1; c < 4 && central; ++c) central = offMean(c) > offMean(0);
-        if (!(nearest || central) || NextRandom() >= 0.3) break;
-    }
+        return (nearest || central) && NextRandom() < 0.3;
+    });
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
