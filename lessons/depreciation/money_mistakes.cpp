@@ -102,8 +102,8 @@ bool ChangedByWhole(long long from, long long to, long long per) {
 
 // The key alone the most often a whole or half percent change of the
 // others (or they of it). Each pair of choices is tested once for each
-// kind of change, the key's pairs first: mostly the key is related to
-// none, and the others need no test.
+// kind of change, the key's pairs first: where the key is related to none,
+// the others need no test.
 bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
     // Whole amounts above nothing (`knownWhole`: all four are, below 1e12),
     // as every money choice here is: tested in whole numbers.
