@@ -167,7 +167,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
 
 void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? -20 : -21);
+    PrintStatement(StatementText(v.ProblemType), {.rightMargin = v.ProblemType == 1 ? -20.0 : -21.0});
     isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
     const int size = v.ProblemType == 1 ? 14 : 13;
     for (int i = 1; i <= 4; ++i) {

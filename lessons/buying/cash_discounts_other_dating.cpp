@@ -215,7 +215,7 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
 
 void CashDiscountsOtherDating::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 3 ? -20 : 32);
+    PrintStatement(StatementText(v.ProblemType), {.rightMargin = v.ProblemType == 3 ? -20.0 : 32.0});
     if (v.ProblemType == 3) {
         isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
         for (int i = 1; i <= 3; ++i) {

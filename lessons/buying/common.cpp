@@ -9,12 +9,10 @@
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
 #include "platform/authoring.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 using plat::authoringError;
@@ -540,13 +538,6 @@ std::string DateAfterDays(int month, int day, int days) {
     return MonthAbbreviations()[size_t(m)] + " " + std::to_string(n);
 }
 
-void PrintStatement(const std::string& text, double rightMargin) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White,
-                         "Arial", true, 18);
-}
-
-std::string PercentText(int discount) { return NumberText(discount) + "%"; }
-std::string DecimalText(int discount) { return NumberText(discount / 100.0); }
 std::string ComplementText(int discount) { return NumberText(1 - discount / 100.0); }
 
 void AppendComplementSteps(Solution& sol, const SeriesDiscount& s, const std::array<double, 4>& rows, int size) {
@@ -560,7 +551,7 @@ void AppendComplementSteps(Solution& sol, const SeriesDiscount& s, const std::ar
                              size)});
     for (int k = 1; k <= s.count; ++k) {
         const int dk = s.d[size_t(k)];
-        const std::string p = PercentText(dk), e = DecimalText(dk), c = ComplementText(dk);
+        const std::string p = PercentText(dk), e = PercentAsDecimalText(dk), c = ComplementText(dk);
         sol.steps.push_back({solution::WiperText(sentence[k] + p + ".", size)});
         sol.steps.push_back({solution::Line(rows[size_t(k)], 1, label[k] + p)});
         sol.steps.push_back({solution::WiperText(p + " as a decimal is " + e + ".  The complement of " + p + " is " +

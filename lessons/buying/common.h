@@ -337,15 +337,10 @@ std::string DateAfterDays(int month, int day, int days);
 
 using solution::Solution;  // each lesson sets its wiper box row
 
-// A statement in Arial bold 18, white, from the print position.
-void PrintStatement(const std::string& text, double rightMargin);
-
 // ---- Steps shared by the series-discount lessons ----
 
-// Percent, decimal, complement and check texts of discount k.
-std::string PercentText(int discount);     // "25%"
-std::string DecimalText(int discount);     // "0.25"
-std::string ComplementText(int discount);  // "0.75"
+// The complement of a discount in percent, as a decimal: 25 gives "0.75".
+std::string ComplementText(int discount);
 
 // The complement explanation and, for each discount, its four steps at the
 // given rows (1..count).

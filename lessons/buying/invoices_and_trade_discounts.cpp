@@ -159,7 +159,7 @@ void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {
         ArialPrint("Find the net cost equivalent of the following series discount:", 18);
         line = p.seriesText;
     } else {
-        PrintStatement("Find the net cost (invoice amount) for the following:", 32);
+        PrintStatement("Find the net cost (invoice amount) for the following:");
         line = p.listText;
     }
     SkipLines(2);

@@ -133,7 +133,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), 32);
+    PrintStatement(StatementText(v.ProblemType));
     if (v.ProblemType == 1) {
         SkipLines(2);
         UpdateRowCol();

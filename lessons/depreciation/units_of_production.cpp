@@ -551,7 +551,8 @@ std::string UnitsOfProductionDepreciation::StatementText() const {
 
 void UnitsOfProductionDepreciation::ShowProblem(Visit& v) {
     const bool schedule = p.type >= 3;
-    ShowStatement(v, StatementText(), 25, schedule ? 14 : 15, schedule ? 4.2 : 4.5);
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText(), {.row = schedule ? 4.2 : 4.5, .fontSize = schedule ? 14 : 15});
 }
 
 std::string UnitsOfProductionDepreciation::RateText() const {

@@ -10,19 +10,11 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 namespace loans {
-
-void PrintStatement(const std::string& text, int size) {
-    Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         size);
-}
 
 std::vector<std::pair<double, double>> RoundedDraws(double lo, double hi, double unit, bool real) {
     std::vector<std::pair<double, double>> out;

@@ -606,7 +606,7 @@ std::string EarlyPayoffs::StatementText(int problemType) const {
 
 void EarlyPayoffs::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? 18 : 16);
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5, .fontSize = v.ProblemType == 1 ? 18 : 16});
 }
 
 std::map<int, AnswerBoxParams> EarlyPayoffs::answerBoxesByType() const {

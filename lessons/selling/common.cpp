@@ -8,10 +8,8 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 namespace selling {
@@ -32,18 +30,9 @@ const char* const kTableRule =
     "that \\rcost plus markup equals selling price\\z.  This is true both for dollar amounts "
     "and percents.";
 
-std::string PercentText(double percent) { return NumberText(percent) + "%"; }
-std::string RateText(double percent) { return NumberText(percent / 100); }
-
 std::string Pad7Money(double amount) {
     const std::string m = FormatMoneyCents(amount);
     return std::string(m.size() < 7 ? 7 - m.size() : 0, ' ') + m;
-}
-
-void PrintStatement(const std::string& text) {
-    Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         18);
 }
 
 void ShowTable(const std::array<std::string, 4>& rows) {
@@ -53,11 +42,6 @@ void ShowTable(const std::array<std::string, 4>& rows) {
         isPrint(rows[size_t(k)]);
     }
     isDrawHorizLine(11, 11, 28, 2);
-}
-
-void ConceptParagraph(const std::string& text) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         18);
 }
 
 void ConceptFormula(double row) {

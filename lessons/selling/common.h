@@ -29,10 +29,6 @@ const std::array<std::array<std::string, 3>, 7>& ItemNames();
 
 // ---- Texts ----
 
-// "25%".
-std::string PercentText(double percent);
-// "0.25": a percent as a decimal rate.
-std::string RateText(double percent);
 // A dollar amount with cents, right-aligned in 7 characters.
 std::string Pad7Money(double amount);
 
@@ -59,13 +55,9 @@ inline int CentsShape(double amount) {
 
 // ---- Drawing ----
 
-// The statement of a problem: white Arial bold 18 from row 4.5, column 1.
-void PrintStatement(const std::string& text);
 // The three lines of a cost-markup-selling price table from column 11 on
 // rows 8.5, 10 and 12, and the sum line under the markup line.
 void ShowTable(const std::array<std::string, 4>& rows);
-// A concept paragraph in white Arial bold 18 at the print position.
-void ConceptParagraph(const std::string& text);
 // "Cost + Markup = Selling Price" in yellow Arial bold 24, centred on row.
 void ConceptFormula(double row);
 

@@ -511,7 +511,7 @@ std::string Markdown::Statement(int type) const {
 
 void Markdown::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(Statement(v.ProblemType));
+    PrintStatement(Statement(v.ProblemType), {.row = 4.5});
 }
 
 AnswerBoxParams Markdown::answerBoxParams(const Visit& v) const {
@@ -560,7 +560,7 @@ Solution Markdown::BuildSolution(int type) const {
         st.push_back({solution::Locate(15.5, 18), solution::Tutor(solution::Action::Prints, " = "),
                       solution::TutorFraction(M, P, 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = "),
-                      solution::Tutor(solution::Action::Prints, RateText(p.percent))});
+                      solution::Tutor(solution::Action::Prints, PercentAsDecimalText(p.percent))});
         st.push_back(
             {solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, m + "%")});
         st.push_back({solution::WiperText("The markdown is " + m + "% of the original price.", 15)});
@@ -574,7 +574,7 @@ Solution Markdown::BuildSolution(int type) const {
              solution::Locate(11, 6), solution::Tutor(solution::Action::Prints, "Base = "),
              solution::TutorFraction("Part", "Rate", 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = "),
-                      solution::TutorFraction(R, RateText(100 - p.percent), 0.3f)});
+                      solution::TutorFraction(R, PercentAsDecimalText(100 - p.percent), 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = " + P)});
         st.push_back({solution::WiperText("The original price is " + P + ".", 15)});
     } else {
@@ -597,7 +597,8 @@ Solution Markdown::BuildSolution(int type) const {
                       solution::PrintAt(12, 5, "Operating expenses:", plat::colors::Yellow),
                       solution::PrintAt(13, 5, "Breakeven point:", plat::colors::Yellow)});
         st.push_back({solution::WiperText(reducedIs, 15)});
-        st.push_back({solution::Line(15, 5, "Reduced price = " + RateText(100 - p.percent) + " \\141\\ " + P)});
+        st.push_back(
+            {solution::Line(15, 5, "Reduced price = " + PercentAsDecimalText(100 - p.percent) + " \\141\\ " + P)});
         st.push_back({solution::Line(16, 19, "= " + R)});
         st.push_back({column31(10, R)});
         st.push_back({solution::WiperText("The cost is " + K + ".", 15),
@@ -605,7 +606,9 @@ Solution Markdown::BuildSolution(int type) const {
         st.push_back({column31(11, K)});
         st.push_back(
             {solution::WiperText("The operating expenses are " + NumberText(p.expensePercent) + "% of cost.", 15)});
-        st.push_back({solution::Line(15, 3, "Operating expenses = " + RateText(p.expensePercent) + " \\141\\ " + K)});
+        st.push_back(
+            {solution::Line(15, 3,
+                            "Operating expenses = " + PercentAsDecimalText(p.expensePercent) + " \\141\\ " + K)});
         st.push_back({solution::Line(16, 22, "= " + E)});
         st.push_back({column31(12, E)});
         st.push_back({solution::WiperText("The breakeven point is equal to cost plus operating expenses.", 15),

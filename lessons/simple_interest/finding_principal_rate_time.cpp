@@ -228,8 +228,7 @@ std::string FindingPrincipalRateAndTime::StatementText(int problemType) const {
 }
 
 void FindingPrincipalRateAndTime::ShowProblem(Visit& v) {
-    Locate(4.5, 1);
-    PrintStatement(StatementText(v.ProblemType), -6);
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5, .rightMargin = -6});
 }
 
 Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {

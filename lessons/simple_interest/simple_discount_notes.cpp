@@ -341,8 +341,7 @@ std::string SimpleDiscountNotes::StatementText(int problemType) const {
 
 void SimpleDiscountNotes::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    Locate(4.5, 1);
-    PrintStatement(StatementText(v.ProblemType));
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5});
 }
 
 Solution SimpleDiscountNotes::BuildSolution(int problemType) const {

@@ -508,7 +508,7 @@ void FireInsurance::ShowProblem(Visit& v) {
     v.cp = 1;
     v.LocateRpCp();
     Locate(4.5, 1);
-    PrintParagraph(StatementText(), StatementSize());
+    PrintStatement(StatementText(), {.fontSize = StatementSize()});
 }
 
 std::map<int, AnswerBoxParams> FireInsurance::answerBoxesByType() const {

@@ -329,9 +329,9 @@ std::string PersonalIncomeTax::StatementText(int type) const {
 void PersonalIncomeTax::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     Locate(4.5, 1);
-    PrintParagraph("Find the tax owed for the following:", 16);
+    PrintStatement("Find the tax owed for the following:", {.fontSize = 16});
     Locate(6, 1);
-    PrintParagraph(StatementText(v.ProblemType), 16);
+    PrintStatement(StatementText(v.ProblemType), {.fontSize = 16});
 }
 
 Solution PersonalIncomeTax::BuildSolution(int type) const {

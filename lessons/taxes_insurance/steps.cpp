@@ -10,12 +10,10 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 namespace taxins {
@@ -411,11 +409,6 @@ std::string CapitalizeFirst(const std::string& s) {
     std::string t = s;
     t[0] = char(std::toupper(static_cast<unsigned char>(t[0])));
     return t;
-}
-
-void PrintParagraph(const std::string& text, int size) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         size);
 }
 
 }  // namespace taxins

@@ -94,8 +94,4 @@ struct Solution : solution::Solution {
     Solution() { wiperRow = 20.5; }
 };
 
-// A paragraph of a concept screen or a statement: Arial bold, white, at the
-// print position, word-wrapped between the lesson panel's margins.
-void PrintParagraph(const std::string& text, int size);
-
 }  // namespace taxins
