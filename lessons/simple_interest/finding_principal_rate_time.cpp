@@ -1,7 +1,7 @@
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -11,6 +11,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/selling/common.h"
+#include "platform/authoring.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -116,19 +117,101 @@ namespace {
 // The times show all four values every time.
 constexpr int kSetDraws[4] = {0, 3, 2, 1};
 
-// The number a choice shows ("$10,500", "8.25%", "9 months").
-double ShownNumber(const std::string& text) {
-    std::string digits;
-    digits.reserve(text.size());
-    for (char c : text)
-        if ((c >= '0' && c <= '9') || c == '.')
-            digits += c;
-        else if (c == ' ')
-            break;
-    double x = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), x);
-    return x;
+// A type's answer as the choices write it.
+std::string AnswerText(int problemType, double x) {
+    if (problemType == 1) return FormatMoney(x);
+    if (problemType == 2) return NumberText(x) + "%";
+    return NumberText(x) + " months";
 }
+
+// The three distractors of a set of choices, as values.
+using Distractors = std::array<double, 3>;
+
+// A pool of answers with the parts the even draw walks through: n = 4 times
+// each share, of the whole.
+struct EvenPool {
+    const Shares* shares = nullptr;
+    std::vector<double> part;
+    bool even = false;  // no share above a quarter of all
+
+    explicit EvenPool(const Shares& s) : shares(&s), part(s.size()) {
+        double total = 0, most = 0;
+        for (const auto& e : s) {
+            total += e.second;
+            most = std::max(most, e.second);
+        }
+        even = total > 0 && 4 * most <= total;
+        for (size_t i = 0; i < part.size(); ++i) part[i] = 4 * s[i].second / total;
+    }
+};
+
+// Three other values of the pool, each drawn with its share (one draw
+// each, the values shown once): the draw of PoolChoices.
+Distractors PoolValues(double key, const Shares& shares) {
+    std::vector<std::pair<double, double>> left;
+    left.reserve(shares.size());
+    for (const auto& e : shares)
+        if (e.second > 0 && e.first != key) left.push_back(e);
+    if (left.size() < 3) plat::authoringError("", "PoolChoices: too few values");
+    Distractors out{};
+    for (double& x : out) {
+        const size_t pick = DrawByWeight(left, [](const auto& e) { return e.second; });
+        x = left[pick].first;
+        left.erase(left.begin() + std::ptrdiff_t(pick));
+    }
+    return out;
+}
+
+// Four values of the pool holding the key, drawn as a set in which each
+// value lies four times as often as its share (systematic sampling in a
+// drawn order), drawn again until it holds the key; where a share is above
+// a quarter of all, or 200 sets miss the key, drawn as PoolValues draws
+// them. The draws are selling::EvenPoolChoices' own; only the values are
+// worked, a set missing the key left as soon as the key is passed.
+Distractors EvenPoolValues(double key, const EvenPool& pool) {
+    const Shares& shares = *pool.shares;
+    const size_t size = shares.size();
+    if (pool.even) {
+        std::array<size_t, 64> order{};
+        std::vector<size_t> orderHeap;
+        size_t* o = order.data();
+        if (size > order.size()) {
+            orderHeap.resize(size);
+            o = orderHeap.data();
+        }
+        for (size_t i = 0; i < size; ++i) o[i] = i;
+        for (int tries = 0; tries < 200; ++tries) {
+            for (size_t i = size; i > 1; --i) std::swap(o[i - 1], o[size_t(NextRandom() * double(i))]);
+            const double start = NextRandom();
+            // A value is taken where the whole part of the running sum less
+            // start passes the one before it.
+            double sum = 0;
+            double passed = std::floor(sum - start);
+            Distractors out{};
+            int taken = 0;
+            bool holdsKey = false, missed = false;
+            for (size_t j = 0; j < size; ++j) {
+                const size_t i = o[j];
+                sum += pool.part[i];
+                const bool isKey = std::fabs(shares[i].first - key) < 1e-9;
+                if (sum - start >= passed + 1) {
+                    passed = std::floor(sum - start);
+                    if (isKey)
+                        holdsKey = true;
+                    else if (taken++ < 3)
+                        out[size_t(taken - 1)] = shares[i].first;
+                } else if (isKey) {
+                    missed = true;
+                    break;
+                }
+            }
+            if (missed || !holdsKey || taken != 3) continue;
+            return out;
+        }
+    }
+    return PoolValues(key, shares);
+}
+
 }  // namespace
 
 void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
@@ -137,77 +220,80 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // distractors are others of these values, each as often a distractor
     // as a key; each is named by the mistake that gives it where one does.
     const ProblemShares& kept = KeptShares();
-    std::function<std::string(double)> format;
-    std::function<void(ChoiceTexts&)> draw;
-    Shares alike;
-    if (v.ProblemType == 1) {
-        format = [](double x) { return FormatMoney(x); };
-        draw = [&](ChoiceTexts& c) { selling::EvenPoolChoices(c, p.principal, kept.principal, format); };
-    } else if (v.ProblemType == 2) {
-        // Rates written alike: whole, half or quarter percents as the key.
-        format = [](double x) { return NumberText(x) + "%"; };
-        for (const auto& r : kept.rate)
-            if (selling::CentsShape(r.first) == selling::CentsShape(p.rate)) alike.push_back(r);
-        draw = [&](ChoiceTexts& c) { selling::EvenPoolChoices(c, p.rate, alike, format); };
-    } else {
-        format = [](double x) { return NumberText(x) + " months"; };
-        draw = [&](ChoiceTexts& c) { PoolChoices(c, p.months, kept.months, format); };
-    }
-    const Mistakes mistakes = MistakesOf(p, v.ProblemType);
-    // Whether a choice shows mistake i's answer: only where the number it
-    // shows lies within a cent of the answer can it be written alike (the
-    // choices write amounts to the cent or more closely). Each answer is
-    // written once, when first asked for.
+    const int type = v.ProblemType;
+    // The pools, worked once: the principals; the rates written alike
+    // (whole, half or quarter percents as the key), by their form.
+    static const EvenPool principals(kept.principal);
+    static const std::array<Shares, 3> ratesByShape = [&kept] {
+        std::array<Shares, 3> out;
+        for (const auto& r : kept.rate) out[size_t(selling::CentsShape(r.first))].push_back(r);
+        return out;
+    }();
+    static const std::array<EvenPool, 3> rates{EvenPool(ratesByShape[0]), EvenPool(ratesByShape[1]),
+                                               EvenPool(ratesByShape[2])};
+    const EvenPool* pool = type == 1 ? &principals : type == 2 ? &rates[size_t(selling::CentsShape(p.rate))] : nullptr;
+    const double key = type == 1 ? p.principal : type == 2 ? p.rate : p.months;
+    auto draw = [&] { return pool ? EvenPoolValues(key, *pool) : PoolValues(key, kept.months); };
+
+    const Mistakes mistakes = MistakesOf(p, type);
+    // Whether a distractor shows mistake i's answer: only where it lies
+    // within a cent of the answer can it be written alike (the choices
+    // write amounts to the cent or more closely). Each answer is written
+    // once, when first asked for.
     std::vector<std::string> shown(mistakes.size());
-    auto shows = [&](size_t i, const std::string& choice, double number) {
-        const double x = mistakes[i].value;
-        if (!(x > 0) || std::fabs(number - x) > 0.01 + 1e-9 * x) return false;
-        if (shown[i].empty()) shown[i] = format(x);
-        return shown[i] == choice;
+    auto shows = [&](size_t i, double x) {
+        const double m = mistakes[i].value;
+        if (!(m > 0) || std::fabs(x - m) > 0.01 + 1e-9 * m) return false;
+        if (shown[i].empty()) shown[i] = AnswerText(type, m);
+        return shown[i] == AnswerText(type, x);
     };
-    // Each distractor named by the mistake that gives it; a value no
-    // mistake of this problem gives is another problem's answer, drawn
-    // beside the key: a spread choice. The number named.
-    auto name = [&](const ChoiceTexts& c, ChoiceNames& names) {
-        names = {};
+    // Each distractor named by the mistake that gives it (its index), or -1
+    // where no mistake of this problem gives it: another problem's answer,
+    // drawn beside the key (a spread choice). The number named.
+    using Names = std::array<int, 3>;
+    auto name = [&](const Distractors& d, Names& names) {
         int named = 0;
-        for (size_t k = 2; k <= 4; ++k) {
-            const double number = ShownNumber(c[k]);
-            for (size_t i = 0; i < mistakes.size() && names[k].empty(); ++i)
-                if (shows(i, c[k], number)) names[k] = mistakes[i].name;
-            if (names[k].empty())
-                names[k] = kSpreadChoice;
-            else
-                ++named;
+        for (size_t k = 0; k < 3; ++k) {
+            names[k] = -1;
+            for (size_t i = 0; i < mistakes.size() && names[k] < 0; ++i)
+                if (shows(i, d[k])) names[k] = int(i);
+            named += names[k] >= 0;
         }
         return named;
     };
-    draw(v.Choices);
-    int named = name(v.Choices, v.ChoiceMistakes);
+    Distractors best = draw();
+    Names bestNames;
+    int named = name(best, bestNames);
+    bool redrawn = false;
     // Where a mistake gives one of the values, a set that shows it is
     // preferred, within a few draws of the set. No set shows more of them
     // than the values of the pool the mistakes give (nor than three): once
     // a set shows that many, no later draw could replace it.
-    const Shares& pool = v.ProblemType == 1 ? kept.principal : alike;
-    const double key = v.ProblemType == 1 ? p.principal : p.rate;
     std::vector<double> reachable;
-    if (v.ProblemType != 3)
+    if (pool)
         for (const Mistake& m : mistakes)
-            for (const auto& [value, share] : pool)
+            for (const auto& [value, share] : *pool->shares)
                 if (share > 0 && value != key && std::fabs(value - m.value) < 1e-9 &&
                     std::find(reachable.begin(), reachable.end(), value) == reachable.end())
                     reachable.push_back(value);
     const int most = std::min(3, int(reachable.size()));
-    ChoiceTexts other;
-    ChoiceNames otherNames;
-    for (int tries = 1; tries < kSetDraws[v.ProblemType] && named < most; ++tries) {
-        draw(other);
+    for (int tries = 1; tries < kSetDraws[type] && named < most; ++tries) {
+        const Distractors other = draw();
+        Names otherNames;
         const int n = name(other, otherNames);
         if (n > named) {
             named = n;
-            v.Choices = other;
-            v.ChoiceMistakes = otherNames;
+            best = other;
+            bestNames = otherNames;
+            redrawn = true;
         }
+    }
+    if (redrawn) v.Choices[0] = v.Choices[5] = "";
+    v.Choices[1] = AnswerText(type, key);
+    v.ChoiceMistakes = {};
+    for (size_t k = 0; k < 3; ++k) {
+        v.Choices[k + 2] = AnswerText(type, best[k]);
+        v.ChoiceMistakes[k + 2] = bestNames[k] >= 0 ? mistakes[size_t(bestNames[k])].name : kSpreadChoice;
     }
     v.CorrectChoice = 1;
 }
