@@ -12,6 +12,7 @@
 #include "engine/text/helpers.h"
 #include "lessons/selling/common.h"
 #include "platform/authoring.h"
+#include "platform/random.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -172,7 +173,10 @@ Distractors EvenPoolValues(double key, const EvenPool& pool) {
     const Shares& shares = *pool.shares;
     const size_t size = shares.size();
     if (pool.even) {
-        std::array<size_t, 64> order{};
+        size_t keyAt = size;
+        for (size_t i = 0; i < size && keyAt == size; ++i)
+            if (std::fabs(shares[i].first - key) < 1e-9) keyAt = i;
+        std::array<size_t, 64> order;
         std::vector<size_t> orderHeap;
         size_t* o = order.data();
         if (size > order.size()) {
@@ -181,8 +185,9 @@ Distractors EvenPoolValues(double key, const EvenPool& pool) {
         }
         for (size_t i = 0; i < size; ++i) o[i] = i;
         for (int tries = 0; tries < 200; ++tries) {
-            for (size_t i = size; i > 1; --i) std::swap(o[i - 1], o[size_t(NextRandom() * double(i))]);
-            const double start = NextRandom();
+            // NextRandom's draws, taken from the source directly.
+            for (size_t i = size; i > 1; --i) std::swap(o[i - 1], o[size_t(double(plat::nextValue()) * double(i))]);
+            const double start = plat::nextValue();
             // A value is taken where the whole part of the running sum less
             // start passes the one before it.
             double sum = 0;
@@ -193,14 +198,13 @@ Distractors EvenPoolValues(double key, const EvenPool& pool) {
             for (size_t j = 0; j < size; ++j) {
                 const size_t i = o[j];
                 sum += pool.part[i];
-                const bool isKey = std::fabs(shares[i].first - key) < 1e-9;
                 if (sum - start >= passed + 1) {
                     passed = std::floor(sum - start);
-                    if (isKey)
+                    if (i == keyAt)
                         holdsKey = true;
                     else if (taken++ < 3)
                         out[size_t(taken - 1)] = shares[i].first;
-                } else if (isKey) {
+                } else if (i == keyAt) {
                     missed = true;
                     break;
                 }
@@ -269,14 +273,23 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // preferred, within a few draws of the set. No set shows more of them
     // than the values of the pool the mistakes give (nor than three): once
     // a set shows that many, no later draw could replace it.
-    std::vector<double> reachable;
+    // (The pools are sorted by value.)
+    std::array<double, 8> reachable;
+    size_t reached = 0;
     if (pool)
-        for (const Mistake& m : mistakes)
-            for (const auto& [value, share] : *pool->shares)
-                if (share > 0 && value != key && std::fabs(value - m.value) < 1e-9 &&
-                    std::find(reachable.begin(), reachable.end(), value) == reachable.end())
-                    reachable.push_back(value);
-    const int most = std::min(3, int(reachable.size()));
+        for (const Mistake& m : mistakes) {
+            const Shares& shares = *pool->shares;
+            auto at = std::lower_bound(shares.begin(), shares.end(), m.value - 1e-9,
+                                       [](const auto& e, double x) { return e.first <= x; });
+            for (; at != shares.end() && at->first - m.value < 1e-9; ++at) {
+                const double value = at->first;
+                if (at->second > 0 && value != key && reached < reachable.size() &&
+                    std::find(reachable.begin(), reachable.begin() + std::ptrdiff_t(reached), value) ==
+                        reachable.begin() + std::ptrdiff_t(reached))
+                    reachable[reached++] = value;
+            }
+        }
+    const int most = std::min(3, int(reached));
     for (int tries = 1; tries < kSetDraws[type] && named < most; ++tries) {
         const Distractors other = draw();
         Names otherNames;
