@@ -10,9 +10,6 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "lessons/selling/common.h"
-#include "platform/authoring.h"
-#include "platform/random.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -128,92 +125,12 @@ std::string AnswerText(int problemType, double x) {
 // The three distractors of a set of choices, as values.
 using Distractors = std::array<double, 3>;
 
-// A pool of answers with the parts the even draw walks through: n = 4 times
-// each share, of the whole.
-struct EvenPool {
-    const Shares* shares = nullptr;
-    std::vector<double> part;
-    bool even = false;  // no share above a quarter of all
-
-    explicit EvenPool(const Shares& s) : shares(&s), part(s.size()) {
-        double total = 0, most = 0;
-        for (const auto& e : s) {
-            total += e.second;
-            most = std::max(most, e.second);
-        }
-        even = total > 0 && 4 * most <= total;
-        for (size_t i = 0; i < part.size(); ++i) part[i] = 4 * s[i].second / total;
-    }
-};
-
-// Three other values of the pool, each drawn with its share (one draw
-// each, the values shown once): the draw of PoolChoices.
-Distractors PoolValues(double key, const Shares& shares) {
-    std::vector<std::pair<double, double>> left;
-    left.reserve(shares.size());
-    for (const auto& e : shares)
-        if (e.second > 0 && e.first != key) left.push_back(e);
-    if (left.size() < 3) plat::authoringError("", "PoolChoices: too few values");
+// Four values of the pool holding the key, drawn as an even set where the
+// pool allows, else one by one.
+Distractors PoolDistractors(double key, const EvenPool* even, const Shares& shares) {
     Distractors out{};
-    for (double& x : out) {
-        const size_t pick = DrawByWeight(left, [](const auto& e) { return e.second; });
-        x = left[pick].first;
-        left.erase(left.begin() + std::ptrdiff_t(pick));
-    }
+    if (!even || !EvenPoolValues(key, *even, out)) PoolValues(key, shares, out);
     return out;
-}
-
-// Four values of the pool holding the key, drawn as a set in which each
-// value lies four times as often as its share (systematic sampling in a
-// drawn order), drawn again until it holds the key; where a share is above
-// a quarter of all, or 200 sets miss the key, drawn as PoolValues draws
-// them. The draws are selling::EvenPoolChoices' own; only the values are
-// worked, a set missing the key left as soon as the key is passed.
-Distractors EvenPoolValues(double key, const EvenPool& pool) {
-    const Shares& shares = *pool.shares;
-    const size_t size = shares.size();
-    if (pool.even) {
-        size_t keyAt = size;
-        for (size_t i = 0; i < size && keyAt == size; ++i)
-            if (std::fabs(shares[i].first - key) < 1e-9) keyAt = i;
-        std::array<size_t, 64> order;
-        std::vector<size_t> orderHeap;
-        size_t* o = order.data();
-        if (size > order.size()) {
-            orderHeap.resize(size);
-            o = orderHeap.data();
-        }
-        for (size_t i = 0; i < size; ++i) o[i] = i;
-        for (int tries = 0; tries < 200; ++tries) {
-            // NextRandom's draws, taken from the source directly.
-            for (size_t i = size; i > 1; --i) std::swap(o[i - 1], o[size_t(double(plat::nextValue()) * double(i))]);
-            const double start = plat::nextValue();
-            // A value is taken where the whole part of the running sum less
-            // start passes the one before it.
-            double sum = 0;
-            double passed = std::floor(sum - start);
-            Distractors out{};
-            int taken = 0;
-            bool holdsKey = false, missed = false;
-            for (size_t j = 0; j < size; ++j) {
-                const size_t i = o[j];
-                sum += pool.part[i];
-                if (sum - start >= passed + 1) {
-                    passed = std::floor(sum - start);
-                    if (i == keyAt)
-                        holdsKey = true;
-                    else if (taken++ < 3)
-                        out[size_t(taken - 1)] = shares[i].first;
-                } else if (i == keyAt) {
-                    missed = true;
-                    break;
-                }
-            }
-            if (missed || !holdsKey || taken != 3) continue;
-            return out;
-        }
-    }
-    return PoolValues(key, shares);
 }
 
 }  // namespace
@@ -230,14 +147,14 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     static const EvenPool principals(kept.principal);
     static const std::array<Shares, 3> ratesByShape = [&kept] {
         std::array<Shares, 3> out;
-        for (const auto& r : kept.rate) out[size_t(selling::CentsShape(r.first))].push_back(r);
+        for (const auto& r : kept.rate) out[size_t(CentsShape(r.first))].push_back(r);
         return out;
     }();
     static const std::array<EvenPool, 3> rates{EvenPool(ratesByShape[0]), EvenPool(ratesByShape[1]),
                                                EvenPool(ratesByShape[2])};
-    const EvenPool* pool = type == 1 ? &principals : type == 2 ? &rates[size_t(selling::CentsShape(p.rate))] : nullptr;
+    const EvenPool* pool = type == 1 ? &principals : type == 2 ? &rates[size_t(CentsShape(p.rate))] : nullptr;
     const double key = type == 1 ? p.principal : type == 2 ? p.rate : p.months;
-    auto draw = [&] { return pool ? EvenPoolValues(key, *pool) : PoolValues(key, kept.months); };
+    auto draw = [&] { return PoolDistractors(key, pool, pool ? pool->shares : kept.months); };
 
     const Mistakes mistakes = MistakesOf(p, type);
     // Whether a distractor shows mistake i's answer: only where it lies
@@ -278,7 +195,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     size_t reached = 0;
     if (pool)
         for (const Mistake& m : mistakes) {
-            const Shares& shares = *pool->shares;
+            const Shares& shares = pool->shares;
             auto at = std::lower_bound(shares.begin(), shares.end(), m.value - 1e-9,
                                        [](const auto& e, double x) { return e.first <= x; });
             for (; at != shares.end() && at->first - m.value < 1e-9; ++at) {
