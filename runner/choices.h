@@ -140,9 +140,9 @@ struct EvenPool {
 // sampling in a drawn order: the order shuffled, then one draw for the
 // start), drawn again until it holds the key; then, given the values shown,
 // each is the key equally often. Writes the n - 1 values other than the key
-// to `out` in the order drawn and returns true; false (nothing written)
-// where a share is above 1/n of all or 200 sets miss the key, where the
-// caller draws the pool's values one by one instead.
+// to `out` in the order drawn and returns true; false where a share is
+// above 1/n of all (no draws) or 200 sets miss the key (`out` then holds
+// nothing of use): the caller draws the pool's values one by one instead.
 bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out);
 
 // ---- Distractors from mistakes ----
