@@ -125,8 +125,8 @@ std::string AnswerText(int problemType, double x) {
 // The three distractors of a set of choices, as values.
 using Distractors = std::array<double, 3>;
 
-// Four values of the pool holding the key, drawn as an even set where the
-// pool allows, else one by one.
+// The three distractors beside the key: the others of an even set drawn
+// from the pool where it allows one, else values drawn one by one.
 Distractors PoolDistractors(double key, const EvenPool* even, const Shares& shares) {
     Distractors out{};
     if (!even || !EvenPoolValues(key, *even, out)) PoolValues(key, shares, out);
