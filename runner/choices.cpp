@@ -413,12 +413,19 @@ void PoolValues(double key, const PoolShares& pool, std::span<double> out) {
     // key's left out.
     PoolShares left;
     left.reserve(pool.size());
+    // While the values kept rise, one above the last kept is none of them
+    // (pools listed in order are merged without a search).
+    bool rising = true;
     for (const auto& [value, weight] : pool) {
-        auto same = std::find_if(left.begin(), left.end(), [&](const auto& e) { return e.first == value; });
-        if (same != left.end())
+        auto same = left.end();
+        if (!rising || (!left.empty() && !(value > left.back().first)))
+            same = std::find_if(left.begin(), left.end(), [&](const auto& e) { return e.first == value; });
+        if (same != left.end()) {
             same->second += weight;
-        else if (weight > 0 && value != key)
+        } else if (weight > 0 && value != key) {
+            rising = rising && (left.empty() || value > left.back().first);
             left.push_back({value, weight});
+        }
     }
     if (left.size() < out.size()) authoringError("", "PoolChoices: too few values");
     for (double& x : out) {
