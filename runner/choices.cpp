@@ -12,6 +12,7 @@
 
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
+#include "platform/random.h"
 #include "runner/random.h"
 
 using plat::authoringError;
@@ -398,23 +399,96 @@ void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<d
 void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
                        const std::function<std::string(double)>& format, int n) {
     choices[1] = format(key);
-    // Each amount once, with the weights of all its places in the pool; the
+    std::array<double, 5> values;
+    if (n < 1 || n > 5) authoringError("", "PoolChoices: too many choices");
+    const std::span<double> drawn(values.data(), size_t(n - 1));
+    PoolValues(key, pool, drawn);
+    for (int k = 2; k <= n; ++k) choices[size_t(k)] = format(drawn[size_t(k - 2)]);
+}
+
+// ---- Pools drawn as values ----
+
+void PoolValues(double key, const PoolShares& pool, std::span<double> out) {
+    // Each value once, with the weights of all its places in the pool; the
     // key's left out.
-    std::vector<std::pair<double, double>> left;
+    PoolShares left;
     left.reserve(pool.size());
+    // While the values kept rise, one above the last kept is none of them
+    // (pools listed in order are merged without a search).
+    bool rising = true;
     for (const auto& [value, weight] : pool) {
-        auto same = std::find_if(left.begin(), left.end(), [&](const auto& e) { return e.first == value; });
-        if (same != left.end())
+        auto same = left.end();
+        if (!rising || (!left.empty() && !(value > left.back().first)))
+            same = std::find_if(left.begin(), left.end(), [&](const auto& e) { return e.first == value; });
+        if (same != left.end()) {
             same->second += weight;
-        else if (weight > 0 && value != key)
+        } else if (weight > 0 && value != key) {
+            rising = rising && (left.empty() || value > left.back().first);
             left.push_back({value, weight});
+        }
     }
-    if (int(left.size()) < n - 1) authoringError("", "PoolChoices: too few values");
-    for (int k = 2; k <= n; ++k) {
+    if (left.size() < out.size()) authoringError("", "PoolChoices: too few values");
+    for (double& x : out) {
         const size_t pick = DrawByWeight(left, [](const auto& e) { return e.second; });
-        choices[size_t(k)] = format(left[pick].first);
+        x = left[pick].first;
         left.erase(left.begin() + std::ptrdiff_t(pick));
     }
+}
+
+EvenPool::EvenPool(PoolShares s, int n) : shares(std::move(s)), part(shares.size()), n(n) {
+    double total = 0, most = 0;
+    for (const auto& e : shares) {
+        total += e.second;
+        most = std::max(most, e.second);
+    }
+    even = total > 0 && n * most <= total;
+    for (size_t i = 0; i < part.size(); ++i) part[i] = n * shares[i].second / total;
+}
+
+bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out) {
+    if (!pool.even) return false;
+    const PoolShares& shares = pool.shares;
+    const size_t size = shares.size();
+    size_t keyAt = size;
+    for (size_t i = 0; i < size && keyAt == size; ++i)
+        if (std::fabs(shares[i].first - key) < 1e-9) keyAt = i;
+    // The drawn order, on the stack for pools of common size.
+    std::array<size_t, 64> order;
+    std::vector<size_t> orderHeap;
+    size_t* o = order.data();
+    if (size > order.size()) {
+        orderHeap.resize(size);
+        o = orderHeap.data();
+    }
+    for (size_t i = 0; i < size; ++i) o[i] = i;
+    const size_t others = size_t(pool.n - 1);
+    for (int tries = 0; tries < 200; ++tries) {
+        for (size_t i = size; i > 1; --i) std::swap(o[i - 1], o[size_t(double(plat::nextValue()) * double(i))]);
+        const double start = plat::nextValue();
+        // A value is taken where the whole part of the running sum less
+        // start passes the one before it. A set that passes the key by is
+        // left there (its draws are all made).
+        double sum = 0;
+        double passed = std::floor(sum - start);
+        size_t taken = 0;
+        bool holdsKey = false, missed = false;
+        for (size_t j = 0; j < size; ++j) {
+            const size_t i = o[j];
+            sum += pool.part[i];
+            if (sum - start >= passed + 1) {
+                passed = std::floor(sum - start);
+                if (i == keyAt)
+                    holdsKey = true;
+                else if (taken++ < others && taken <= out.size())
+                    out[taken - 1] = shares[i].first;
+            } else if (i == keyAt) {
+                missed = true;
+                break;
+            }
+        }
+        if (!missed && holdsKey && taken == others) return true;
+    }
+    return false;
 }
 
 // ---- Distractors from mistakes ----
@@ -703,7 +777,7 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     const int n = o.n;
-    if (n < 2 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
+    if (n < 1 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
     // (Cleared, not replaced: the names' room serves the next call.)
     for (std::string& name : names) name.clear();
     choices[1] = o.keyText.empty() ? format(key) : o.keyText;

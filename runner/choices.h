@@ -6,7 +6,9 @@
 // written in the key's form, and the bounded redraws with their fallback.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +113,39 @@ void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoiceP
 // only the ones shown written out.
 void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
                        const std::function<std::string(double)>& format, int n = 4);
+
+// ---- Pools drawn as values ----
+//
+// The draws of the pool choices above, giving the values drawn, for types
+// that work with the values before anything is written (or write them
+// themselves). A pool lists each value with its weight (the share of keys
+// that take it).
+using PoolShares = std::vector<std::pair<double, double>>;
+
+// `out.size()` other values of `pool` than `key`, each drawn with its
+// weight (the weights of a value listed twice added), one draw each, no
+// value twice: PoolAmountChoices' draw.
+void PoolValues(double key, const PoolShares& pool, std::span<double> out);
+
+// A pool worked once for the even draw of n values: n times each share, of
+// the whole, and whether no share is above 1/n of all.
+struct EvenPool {
+    explicit EvenPool(PoolShares shares, int n = 4);
+    PoolShares shares;
+    std::vector<double> part;
+    int n = 4;
+    bool even = false;
+};
+
+// The n values of a set drawn from `pool` that holds `key`: the set is drawn
+// so that each value lies in it n times as often as its share (systematic
+// sampling in a drawn order: the order shuffled, then one draw for the
+// start), drawn again until it holds the key; then, given the values shown,
+// each is the key equally often. Writes the n - 1 values other than the key
+// to `out` in the order drawn and returns true; false where a share is
+// above 1/n of all (no draws) or 200 sets miss the key (`out` then holds
+// nothing of use): the caller draws the pool's values one by one instead.
+bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out);
 
 // ---- Distractors from mistakes ----
 //
@@ -224,6 +259,15 @@ int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<s
 bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceCompare how = ChoiceCompare::Numbers);
 // True when two of choices 1..n show the same value.
 bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how = ChoiceCompare::Numbers);
+
+// How an amount in cents is written, as far as the form of a choice goes:
+// 2 in whole dollars, 1 in whole tens of cents, 0 otherwise. Choices whose
+// amounts differ in it are written unlike (a whole "$45.00" beside
+// "$44.87"; "8.7%" beside "8.73%").
+inline int CentsShape(double amount) {
+    const long long cents = RoundHalfAway(std::fabs(amount) * 100);
+    return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
+}
 
 // Writes each distractor (choices 2..n) in the form of the key (choice 1), so
 // that no choice is told apart by how it is written: each number of a

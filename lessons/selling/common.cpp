@@ -50,46 +50,12 @@ void ConceptFormula(double row) {
 
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
                      const std::function<std::string(double)>& format, int n) {
-    double total = 0, most = 0;
-    for (const auto& s : shares) {
-        total += s.second;
-        most = std::max(most, s.second);
-    }
-    if (total > 0 && n * most <= total) {
-        std::vector<size_t> order(shares.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        // n times each share, of the whole.
-        std::vector<double> part(shares.size());
-        for (size_t i = 0; i < part.size(); ++i) part[i] = n * shares[i].second / total;
-        std::vector<double> set;
-        set.reserve(order.size());
-        for (int tries = 0; tries < 200; ++tries) {
-            for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(NextRandom() * double(i))]);
-            // The values where the running sum of n times the shares passes
-            // start, start + 1, ... start + n - 1.
-            const double start = NextRandom();
-            set.clear();
-            bool holdsKey = false;
-            double sum = 0;
-            // The whole part of the running sum less start, before and after
-            // each value.
-            double passed = std::floor(sum - start);
-            for (size_t i : order) {
-                sum += part[i];
-                const double now = std::floor(sum - start);
-                if (now > passed) {
-                    set.push_back(shares[i].first);
-                    holdsKey = holdsKey || std::fabs(shares[i].first - key) < 1e-9;
-                }
-                passed = now;
-            }
-            if (!holdsKey || int(set.size()) != n) continue;
-            choices[1] = format(key);
-            int k = 2;
-            for (double x : set)
-                if (std::fabs(x - key) >= 1e-9) choices[size_t(k++)] = format(x);
-            return;
-        }
+    std::array<double, 5> values;
+    const std::span<double> drawn(values.data(), size_t(std::clamp(n - 1, 0, 5)));
+    if (EvenPoolValues(key, EvenPool(shares, n), drawn)) {
+        choices[1] = format(key);
+        for (size_t k = 0; k < drawn.size(); ++k) choices[k + 2] = format(drawn[k]);
+        return;
     }
     PoolChoices(choices, key, shares, format, n);
 }

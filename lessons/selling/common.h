@@ -35,23 +35,11 @@ std::string Pad7Money(double amount);
 // ---- Choices ----
 
 // Choices 1..n of an answer that takes few values, each with its share of
-// the keys: slot 1 `format(key)`, the others other values of `shares`. The
-// n are drawn as a set in which each value lies n times as often as its
-// share (systematic sampling in a drawn order), drawn again until it holds
-// the key: then, given the values shown, each is the key equally often.
-// Where a value's share is above 1/n of all, or the key does not come up in
-// 200 sets, PoolChoices draws them.
+// the keys: slot 1 `format(key)`, the others the values of EvenPoolValues'
+// set, so that, given the values shown, each is the key equally often.
+// Where that draws no set, PoolChoices draws them.
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
                      const std::function<std::string(double)>& format, int n = 4);
-
-// How an amount in cents is written, as far as the form of a choice goes:
-// 2 in whole dollars, 1 in whole tens of cents, 0 otherwise. Choices whose
-// amounts differ in it are written unlike (a whole "$45.00" beside
-// "$44.87"; "8.7%" beside "8.73%").
-inline int CentsShape(double amount) {
-    const long long cents = RoundHalfAway(std::fabs(amount) * 100);
-    return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
-}
 
 // ---- Drawing ----
 

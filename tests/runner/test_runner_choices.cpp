@@ -192,6 +192,41 @@ private slots:
                                  PoolAmountChoices(c, 1, {{1, 1}, {2, 1}, {2, 3}, {3, 0}}, money));
     }
 
+    void evenPoolSets() {
+        // Four even shares of eight values: every set holds the key and
+        // three other values of the pool, all of them over the seeds.
+        const PoolShares shares{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}};
+        const EvenPool pool(shares);
+        std::set<double> seen;
+        for (int seed = 0; seed < 300; ++seed) {
+            UseSeed(seed);
+            std::array<double, 3> out{};
+            QVERIFY(EvenPoolValues(5, pool, out));
+            std::set<double> distinct(out.begin(), out.end());
+            QCOMPARE(distinct.size(), size_t(3));
+            QVERIFY(!distinct.count(5));
+            for (double x : out) QVERIFY(x >= 1 && x <= 8 && x == std::floor(x));
+            seen.insert(out.begin(), out.end());
+        }
+        QCOMPARE(seen.size(), size_t(7));
+
+        // No set: a share above a quarter of all draws nothing; a key outside
+        // the pool takes all 200 sets' draws (the order's and the start's).
+        std::array<double, 3> out{-1, -1, -1};
+        UseSeed(7);
+        const double fresh = NextRandom();
+        UseSeed(7);
+        QVERIFY(!EvenPoolValues(1, EvenPool({{1, 4}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}), out));
+        QCOMPARE(NextRandom(), fresh);
+        QCOMPARE(out[0], -1.0);
+        UseSeed(7);
+        for (int k = 0; k < 200 * 8; ++k) NextRandom();
+        const double after = NextRandom();
+        UseSeed(7);
+        QVERIFY(!EvenPoolValues(9, pool, out));
+        QCOMPARE(NextRandom(), after);
+    }
+
     // Distractors from named mistakes: each choice shows the value of the
     // mistake it names, none lies outside the statement's bounds or repeats
     // the key or another choice, and the key's rank is uniform whether a side
