@@ -249,6 +249,16 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
 template <class Candidate, class PutMistake, class PutSpread>
 int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
                       int n, PutMistake&& putMistake, PutSpread&& putSpread);
+// The same draw where a type keeps its mistakes its own way (in place of
+// lists it erases from): `drawOne(side)` draws one of the side's mistakes
+// left (side 0 below the key, 1 above) by weight as above (one draw, none
+// where one is left; the rest of its family shut out of both sides), keeps
+// it after those it drew before and returns true, or returns false where
+// none is left; `putDrawn(side, from, to)` puts the side's drawn mistakes
+// from the `from`-th to before the `to`-th. The rank, the order of the
+// puts and `putSpread` as above.
+template <class DrawOne, class PutDrawn, class PutSpread>
+int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread);
 
 // ---- Choices compared and written ----
 
@@ -310,45 +320,35 @@ void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices
 
 // ---- Template definitions ----
 
-template <class Candidate, class PutMistake, class PutSpread>
-int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
-                      int n, PutMistake&& putMistake, PutSpread&& putSpread) {
-    const int rank = std::min(n - 1, int(NextRandom() * n));
-    std::array<int, 2> need{rank, n - 1 - rank};
-    for (auto& side : picked) side.clear();
-    auto pickMistakes = [&](int side, int count) {
-        auto& left = sides[size_t(side)];
-        while (count-- > 0 && !left.empty()) {
-            const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
-            const int family = left[pick].family;
-            picked[size_t(side)].push_back(left[pick]);
-            left.erase(left.begin() + std::ptrdiff_t(pick));
-            if (family != 0)
-                for (auto& s : sides) std::erase_if(s, [family](const Candidate& c) { return c.family == family; });
-        }
+template <class DrawOne, class PutDrawn, class PutSpread>
+int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread) {
+    // Up to `count` mistakes of a side: how many there were.
+    auto drawSide = [&drawOne](int side, int count) {
+        int took = 0;
+        while (took < count && drawOne(side)) ++took;
+        return took;
     };
+    const int rank = std::min(n - 1, int(NextRandom() * n));
+    const std::array<int, 2> need{rank, n - 1 - rank};
+    std::array<int, 2> drawn{};
+    for (int side : {0, 1}) drawn[size_t(side)] = drawSide(side, need[size_t(side)]);
     int put = 0;
-    for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
-    for (int side : {0, 1})
-        for (const Candidate& c : picked[size_t(side)]) {
-            putMistake(c);
-            ++put;
-        }
-    std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
+    for (int side : {0, 1}) {
+        putDrawn(side, 0, drawn[size_t(side)]);
+        put += drawn[size_t(side)];
+    }
+    std::array<int, 2> missing{need[0] - drawn[0], need[1] - drawn[1]};
     for (int round = 0; round < 2 && put < n - 1; ++round)
         for (int side : {0, 1}) {
-            const int other = 1 - side;
+            const size_t other = size_t(1 - side);
             while (missing[size_t(side)] > 0) {
                 if (!putSpread(side == 0 ? -1 : 1)) {
                     // No room on this side: the other side's mistakes, then its spread.
-                    const size_t had = picked[size_t(other)].size();
-                    pickMistakes(other, missing[size_t(side)]);
-                    for (size_t k = had; k < picked[size_t(other)].size(); ++k) {
-                        putMistake(picked[size_t(other)][k]);
-                        ++put;
-                        --missing[size_t(side)];
-                    }
-                    missing[size_t(other)] += missing[size_t(side)];
+                    const int more = drawSide(int(other), missing[size_t(side)]);
+                    putDrawn(int(other), drawn[other], drawn[other] + more);
+                    drawn[other] += more;
+                    put += more;
+                    missing[other] += missing[size_t(side)] - more;
                     missing[size_t(side)] = 0;
                     break;
                 }
@@ -357,4 +357,25 @@ int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<s
             }
         }
     return put;
+}
+
+template <class Candidate, class PutMistake, class PutSpread>
+int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
+                      int n, PutMistake&& putMistake, PutSpread&& putSpread) {
+    for (auto& side : picked) side.clear();
+    auto drawOne = [&](int side) {
+        auto& left = sides[size_t(side)];
+        if (left.empty()) return false;
+        const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
+        const int family = left[pick].family;
+        picked[size_t(side)].push_back(left[pick]);
+        left.erase(left.begin() + std::ptrdiff_t(pick));
+        if (family != 0)
+            for (auto& s : sides) std::erase_if(s, [family](const Candidate& c) { return c.family == family; });
+        return true;
+    };
+    auto putDrawn = [&](int side, int from, int to) {
+        for (int k = from; k < to; ++k) putMistake(picked[size_t(side)][size_t(k)]);
+    };
+    return DrawRankThenSides(n, drawOne, putDrawn, std::forward<PutSpread>(putSpread));
 }

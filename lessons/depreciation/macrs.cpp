@@ -274,8 +274,7 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         MistakeOptions o;
         o.drawRank = false;
         o.keyText = RateChoiceText(P, k);
-        MistakeChoices(
-            v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes, [](double x) { return NumberText(x) + "%"; }, o);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes, PercentText, o);
         v.CorrectChoice = 1;
         return;
     }

@@ -175,12 +175,13 @@ private:
 // whole numbers of dollars written by FormatMoney: the same draws and the
 // same choices, with amounts compared as whole dollars and only the set
 // kept written out. A type draws its set several times over, and the
-// mistakes are sorted to their sides once for all of them. `canBe` stands
-// for the spread's keyCanBe, less any check of the values shown already
-// (the set's own values are never drawn twice here). `o.keyText` is the
-// key written by FormatMoney. Where `typical` is given, each choice's
-// distance from it (RatioDistance) is kept beside the set, worked once for
-// each mistake.
+// mistakes are sorted to their sides once for all of them; each set is
+// drawn by the builder's DrawRankThenSides, the mistakes left to draw kept
+// as a mask. `canBe` stands for the spread's keyCanBe, less any check of
+// the values shown already (the set's own values are never drawn twice
+// here). `o.keyText` is the key written by FormatMoney. Where `typical` is
+// given, each choice's distance from it (RatioDistance) is kept beside the
+// set, worked once for each mistake.
 class WholeDollarChoices {
 public:
     WholeDollarChoices(double key, const NamedAmounts& mistakes, const std::vector<double>& avoided,
@@ -247,35 +248,19 @@ public:
         filled_ = 1;
         amounts_[0] = key_;
         distances_[0] = keyDistance_;
-        const int rank = std::min(3, int(NextRandom() * 4));
-        const std::array<int, 2> need{rank, 3 - rank};
         for (auto& p : picked_) p.clear();
-        for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
-        for (int side : {0, 1})
-            for (size_t i : picked_[size_t(side)]) putMistake(sides_[size_t(side)][i]);
-        std::array<int, 2> missing{need[0] - int(picked_[0].size()), need[1] - int(picked_[1].size())};
-        for (int round = 0; round < 2 && filled_ < 4; ++round)
-            for (int side : {0, 1}) {
-                const int other = 1 - side;
-                while (missing[size_t(side)] > 0) {
-                    const double value = spread(side == 0 ? -1 : 1);
-                    if (value <= 0) {
-                        // No room on this side: the other side's mistakes.
-                        const size_t had = picked_[size_t(other)].size();
-                        pickMistakes(other, missing[size_t(side)]);
-                        for (size_t k = had; k < picked_[size_t(other)].size(); ++k) {
-                            putMistake(sides_[size_t(other)][picked_[size_t(other)][k]]);
-                            --missing[size_t(side)];
-                        }
-                        missing[size_t(other)] += missing[size_t(side)];
-                        missing[size_t(side)] = 0;
-                        break;
-                    }
-                    put(value, kSpread, typical_ > 0 ? RatioDistance(value, typical_) : 0);
-                    --missing[size_t(side)];
-                }
-            }
-        if (filled_ < 4) plat::authoringError("", "MistakeChoices: no room for a distractor");
+        const int distractors = DrawRankThenSides(
+            4, [this](int side) { return drawMistake(side); },
+            [this](int side, int from, int to) {
+                for (int k = from; k < to; ++k) putMistake(sides_[size_t(side)][picked_[size_t(side)][size_t(k)]]);
+            },
+            [this](int sign) {
+                const double value = spread(sign);
+                if (value <= 0) return false;
+                put(value, kSpread, typical_ > 0 ? RatioDistance(value, typical_) : 0);
+                return true;
+            });
+        if (distractors < 3) plat::authoringError("", "MistakeChoices: no room for a distractor");
     }
 
     // The set drawn last: the key first.
@@ -319,34 +304,35 @@ private:
         put(c.value, c.at, c.distance);
     }
 
-    // `count` mistakes of a side, each drawn by weight as the builder
-    // draws (one draw each, none where one is left: DrawByWeight over the
-    // mistakes still left, in their order); each shuts out the rest of its
-    // family. The sides stay as sorted: the mistakes left are a mask.
-    void pickMistakes(int side, int count) {
-        const Side& all = sides_[size_t(side)];
+    // One mistake of a side drawn by weight as the builder draws it (one
+    // draw, none where one is left: DrawByWeight over the mistakes still
+    // left, in their order), shutting out the rest of its family; false
+    // where none is left. The sides stay as sorted: the mistakes left are
+    // a mask.
+    bool drawMistake(int side) {
         std::uint64_t& left = left_[size_t(side)];
-        while (count-- > 0 && left != 0) {
-            size_t pick = size_t(std::countr_zero(left));
-            if ((left & (left - 1)) != 0) {
-                double total = fullTotal_[size_t(side)];
-                if (left != full_[size_t(side)]) {
-                    total = 0;
-                    for (std::uint64_t m = left; m != 0; m &= m - 1) total += all[size_t(std::countr_zero(m))].weight;
-                }
-                double r = NextRandom() * total;
-                // Past a mistake while another is left after it.
-                for (std::uint64_t m = left; (m & (m - 1)) != 0 && r >= all[pick].weight;) {
-                    r -= all[pick].weight;
-                    m &= m - 1;
-                    pick = size_t(std::countr_zero(m));
-                }
+        if (left == 0) return false;
+        const Side& all = sides_[size_t(side)];
+        size_t pick = size_t(std::countr_zero(left));
+        if ((left & (left - 1)) != 0) {
+            double total = fullTotal_[size_t(side)];
+            if (left != full_[size_t(side)]) {
+                total = 0;
+                for (std::uint64_t m = left; m != 0; m &= m - 1) total += all[size_t(std::countr_zero(m))].weight;
             }
-            picked_[size_t(side)].push_back(pick);
-            left &= ~(std::uint64_t(1) << pick);
-            if (const int family = all[pick].family; family != 0)
-                for (size_t s = 0; s < 2; ++s) left_[s] &= ~familyMask_[s][size_t(family)];
+            double r = NextRandom() * total;
+            // Past a mistake while another is left after it.
+            for (std::uint64_t m = left; (m & (m - 1)) != 0 && r >= all[pick].weight;) {
+                r -= all[pick].weight;
+                m &= m - 1;
+                pick = size_t(std::countr_zero(m));
+            }
         }
+        picked_[size_t(side)].push_back(pick);
+        left &= ~(std::uint64_t(1) << pick);
+        if (const int family = all[pick].family; family != 0)
+            for (size_t s = 0; s < 2; ++s) left_[s] &= ~familyMask_[s][size_t(family)];
+        return true;
     }
 
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
