@@ -291,7 +291,7 @@ private slots:
                               {"one less", 961},
                               {"one more", 1041},
                               {"key fifth off", 1250},
-                              {"tenth up cents", 1100.0000001}};
+                              {"tenth up off the cent", 1100 + 1e-12}};
             mistakes[7].family = mistakes[8].family = 1;
             MistakeOptions o;
             o.band = 1.5;
@@ -308,7 +308,7 @@ private slots:
             QCOMPARE(names[0], names[1]);
             QCOMPARE(after[0], after[1]);
             std::set<std::string> taken(names[0].begin() + 2, names[0].begin() + 5);
-            for (const char* shut : {"far", "fifth off", "half up", "key fifth off", "tenth up cents"})
+            for (const char* shut : {"far", "fifth off", "half up", "key fifth off", "tenth up off the cent"})
                 QVERIFY2(!taken.count(shut), shut);
             QVERIFY(!(taken.count("one less") && taken.count("one more")));
             QVERIFY(!taken.count(kSpreadChoice));
