@@ -483,6 +483,18 @@ Shown shownOfMoney(double amount) {
     return shownOfKey(MoneyValueKey(amount));
 }
 
+// shownOfKey(ChoiceValueKey(text, numbers, how)), read from the numbers
+// where the text is "$" and one amount of at most two decimals: its key is
+// then "$" and its hundredths, and the amount is known by its cents.
+Shown shownOfText(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+    if (numbers.size() == 1 && text.size() >= 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
+        const NumberToken& t = numbers[0];
+        if (t.pos == 1 && t.len == text.size() - 1 && t.decimals <= 2 && t.value > 0 && t.value < 1e13)
+            return {RoundHalfAway(t.value * 100), {}};
+    }
+    return shownOfKey(ChoiceValueKey(text, numbers, how));
+}
+
 // A mistake that may be drawn; its text and value key are kept apart, by
 // the mistake's place, so that drawing moves only these few numbers.
 struct Candidate {
@@ -795,7 +807,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             text = m.text.empty() ? format(m.value) : m.text;
             NumbersIn(text, numbers);
             if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
-            shown = shownOfKey(ChoiceValueKey(text, numbers, o.how));
+            shown = shownOfText(text, numbers, o.how);
         }
         if (contains(shut, shown)) continue;
         auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) {
