@@ -557,6 +557,18 @@ Shown shownOfMoney(double amount) {
     return shownOfKey(MoneyValueKey(amount));
 }
 
+// shownOfKey(ChoiceValueKey(text, numbers, how)), read from the numbers
+// where the text is "$" and one amount of at most two decimals: its key is
+// then "$" and its hundredths, and the amount is known by its cents.
+Shown shownOfText(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+    if (numbers.size() == 1 && text.size() >= 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
+        const NumberToken& t = numbers[0];
+        if (t.pos == 1 && t.len == text.size() - 1 && t.decimals <= 2 && t.value > 0 && t.value < 1e13)
+            return {RoundHalfAway(t.value * 100), {}};
+    }
+    return shownOfKey(ChoiceValueKey(text, numbers, how));
+}
+
 // A mistake that may be drawn; its text and value key are kept apart, by
 // the mistake's place, so that drawing moves only these few numbers.
 struct Candidate {
@@ -656,7 +668,14 @@ private:
         const double near = key_ * std::exp(z * logBase_);
         const double q = (fromKey_ ? near - key_ : near) / step_;
         const double margin = 1e-12 * (std::fabs(near) / step_ + 1);
-        if (std::fabs(q) < 1e15 && std::fabs(q - std::floor(q) - 0.5) > margin) return RoundHalfAway(q);
+        if (std::fabs(q) < 1e15) {
+            // The whole part and the fraction once, for both the test and
+            // the rounding (as RoundHalfAway rounds).
+            const long long whole = static_cast<long long>(q);
+            const double fraction = q - double(whole);
+            if (std::fabs(std::fabs(fraction) - 0.5) > margin)
+                return fraction >= 0.5 ? whole + 1 : (fraction <= -0.5 ? whole - 1 : whole);
+        }
         return indexOf(key_ * std::pow(base_, z));
     }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
@@ -815,7 +834,8 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     written.clear();
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
-    const bool money = writesMoney(format) && !o.noPercentChanges;
+    const bool money = writesMoney(format);
+    const bool cents = money && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     for (size_t at = 0; at < mistakes.size(); ++at) {
         const Mistake& m = mistakes[at];
@@ -844,11 +864,24 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (money && m.text.empty()) {
             text.clear();
             shown = shownOfMoney(m.value);
+            if (o.noPercentChanges) {
+                // An amount in whole cents is one number, read from its text
+                // as its cents over 100, with two decimals or none.
+                if (shown.cents >= 0) {
+                    NumberToken t;
+                    t.value = double(shown.cents) / 100.0;
+                    t.decimals = cents || shown.cents % 100 != 0 ? 2 : 0;
+                    numbers.assign(1, t);
+                } else {
+                    NumbersIn(format(m.value), numbers);
+                }
+                if (percentChangeEitherWay(keyNumbers, numbers)) continue;
+            }
         } else {
             text = m.text.empty() ? format(m.value) : m.text;
             NumbersIn(text, numbers);
             if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
-            shown = shownOfKey(ChoiceValueKey(text, numbers, o.how));
+            shown = shownOfText(text, numbers, o.how);
         }
         if (contains(shut, shown)) continue;
         auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) {

@@ -301,22 +301,50 @@ private slots:
     // What a type may shut out: a mistake outside the band around the key,
     // one that is a whole or half percent change of the key (either way),
     // and a second mistake of a family beside the first.
+    // Amounts written by FormatMoney or FormatMoneyCents are tested by their
+    // cents, any other format by its text: both give the same choices.
+    void mistakeFilters_data() {
+        QTest::addColumn<bool>("cents");
+        QTest::newRow("FormatMoney") << false;
+        QTest::newRow("FormatMoneyCents") << true;
+    }
     void mistakeFilters() {
-        auto format = [](double x) { return FormatMoney(x); };
+        QFETCH(bool, cents);
+        const std::function<std::string(double)> byCents =
+            cents ? std::function<std::string(double)>(FormatMoneyCents) : FormatMoney;
+        const std::function<std::string(double)> byText = [cents](double x) {
+            return cents ? FormatMoneyCents(x) : FormatMoney(x);
+        };
         for (int seed = 0; seed < 500; ++seed) {
-            UseSeed(seed);
-            ChoiceTexts c{};
-            ChoiceNames names{};
-            Mistakes mistakes{{"far", 300},      {"fifth off", 800}, {"half up", 1005},
-                              {"plain 1", 937},  {"plain 4", 921},   {"plain 2", 1063},
-                              {"plain 3", 1121}, {"one less", 961},  {"one more", 1041}};
+            Mistakes mistakes{{"far", 300},
+                              {"fifth off", 800},
+                              {"half up", 1005},
+                              {"plain 1", 937},
+                              {"plain 4", 927.43},
+                              {"plain 2", 1067.5},
+                              {"plain 3", 1121},
+                              {"one less", 961},
+                              {"one more", 1041},
+                              {"key fifth off", 1250},
+                              {"tenth up off the cent", 1100 + 1e-12}};
             mistakes[7].family = mistakes[8].family = 1;
             MistakeOptions o;
             o.band = 1.5;
             o.noPercentChanges = true;
-            MistakeChoices(c, names, 1000, mistakes, format, o);
-            std::set<std::string> taken(names.begin() + 2, names.begin() + 5);
-            QVERIFY(!taken.count("far") && !taken.count("fifth off") && !taken.count("half up"));
+            std::array<ChoiceTexts, 2> c{};
+            std::array<ChoiceNames, 2> names{};
+            std::array<double, 2> after{};
+            for (int way : {0, 1}) {
+                UseSeed(seed);
+                MistakeChoices(c[size_t(way)], names[size_t(way)], 1000, mistakes, way == 0 ? byCents : byText, o);
+                after[size_t(way)] = NextRandom();
+            }
+            QCOMPARE(c[0], c[1]);
+            QCOMPARE(names[0], names[1]);
+            QCOMPARE(after[0], after[1]);
+            std::set<std::string> taken(names[0].begin() + 2, names[0].begin() + 5);
+            for (const char* shut : {"far", "fifth off", "half up", "key fifth off", "tenth up off the cent"})
+                QVERIFY2(!taken.count(shut), shut);
             QVERIFY(!(taken.count("one less") && taken.count("one more")));
             QVERIFY(!taken.count(kSpreadChoice));
         }
