@@ -228,11 +228,16 @@ void LessonContent::conceptScreen(Visit& v) {
     const std::vector<std::string> paragraphs = conceptParagraphs();
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         if (i > 0) SkipLines(2);
-        PrintMarkupInControl(LessonWindow().pnlLesson, paragraphs[i], -1, -1, 32, 16, 25, 0, 0, plat::colors::White,
-                             "Arial", true, int(conceptSize()));
+        PrintStatement(paragraphs[i], {.fontSize = int(conceptSize())});
         v.Continue();
         gScreenStarted = 0;
     }
+}
+
+void PrintStatement(const std::string& text, const StatementStyle& style) {
+    if (style.row > 0) Locate(style.row, 1);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, style.rightMargin, 16, style.lineHeight, 0, 0,
+                         plat::colors::White, "Arial", true, style.fontSize);
 }
 
 void RunLesson(LessonContent& content) {

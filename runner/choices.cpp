@@ -12,6 +12,7 @@
 
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
+#include "platform/random.h"
 #include "runner/random.h"
 
 using plat::authoringError;
@@ -398,23 +399,96 @@ void PoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<d
 void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
                        const std::function<std::string(double)>& format, int n) {
     choices[1] = format(key);
-    // Each amount once, with the weights of all its places in the pool; the
+    std::array<double, 5> values;
+    if (n < 1 || n > 5) authoringError("", "PoolChoices: too many choices");
+    const std::span<double> drawn(values.data(), size_t(n - 1));
+    PoolValues(key, pool, drawn);
+    for (int k = 2; k <= n; ++k) choices[size_t(k)] = format(drawn[size_t(k - 2)]);
+}
+
+// ---- Pools drawn as values ----
+
+void PoolValues(double key, const PoolShares& pool, std::span<double> out) {
+    // Each value once, with the weights of all its places in the pool; the
     // key's left out.
-    std::vector<std::pair<double, double>> left;
+    PoolShares left;
     left.reserve(pool.size());
+    // While the values kept rise, one above the last kept is none of them
+    // (pools listed in order are merged without a search).
+    bool rising = true;
     for (const auto& [value, weight] : pool) {
-        auto same = std::find_if(left.begin(), left.end(), [&](const auto& e) { return e.first == value; });
-        if (same != left.end())
+        auto same = left.end();
+        if (!rising || (!left.empty() && !(value > left.back().first)))
+            same = std::find_if(left.begin(), left.end(), [&](const auto& e) { return e.first == value; });
+        if (same != left.end()) {
             same->second += weight;
-        else if (weight > 0 && value != key)
+        } else if (weight > 0 && value != key) {
+            rising = rising && (left.empty() || value > left.back().first);
             left.push_back({value, weight});
+        }
     }
-    if (int(left.size()) < n - 1) authoringError("", "PoolChoices: too few values");
-    for (int k = 2; k <= n; ++k) {
+    if (left.size() < out.size()) authoringError("", "PoolChoices: too few values");
+    for (double& x : out) {
         const size_t pick = DrawByWeight(left, [](const auto& e) { return e.second; });
-        choices[size_t(k)] = format(left[pick].first);
+        x = left[pick].first;
         left.erase(left.begin() + std::ptrdiff_t(pick));
     }
+}
+
+EvenPool::EvenPool(PoolShares s, int n) : shares(std::move(s)), part(shares.size()), n(n) {
+    double total = 0, most = 0;
+    for (const auto& e : shares) {
+        total += e.second;
+        most = std::max(most, e.second);
+    }
+    even = total > 0 && n * most <= total;
+    for (size_t i = 0; i < part.size(); ++i) part[i] = n * shares[i].second / total;
+}
+
+bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out) {
+    if (!pool.even) return false;
+    const PoolShares& shares = pool.shares;
+    const size_t size = shares.size();
+    size_t keyAt = size;
+    for (size_t i = 0; i < size && keyAt == size; ++i)
+        if (std::fabs(shares[i].first - key) < 1e-9) keyAt = i;
+    // The drawn order, on the stack for pools of common size.
+    std::array<size_t, 64> order;
+    std::vector<size_t> orderHeap;
+    size_t* o = order.data();
+    if (size > order.size()) {
+        orderHeap.resize(size);
+        o = orderHeap.data();
+    }
+    for (size_t i = 0; i < size; ++i) o[i] = i;
+    const size_t others = size_t(pool.n - 1);
+    for (int tries = 0; tries < 200; ++tries) {
+        for (size_t i = size; i > 1; --i) std::swap(o[i - 1], o[size_t(double(plat::nextValue()) * double(i))]);
+        const double start = plat::nextValue();
+        // A value is taken where the whole part of the running sum less
+        // start passes the one before it. A set that passes the key by is
+        // left there (its draws are all made).
+        double sum = 0;
+        double passed = std::floor(sum - start);
+        size_t taken = 0;
+        bool holdsKey = false, missed = false;
+        for (size_t j = 0; j < size; ++j) {
+            const size_t i = o[j];
+            sum += pool.part[i];
+            if (sum - start >= passed + 1) {
+                passed = std::floor(sum - start);
+                if (i == keyAt)
+                    holdsKey = true;
+                else if (taken++ < others && taken <= out.size())
+                    out[taken - 1] = shares[i].first;
+            } else if (i == keyAt) {
+                missed = true;
+                break;
+            }
+        }
+        if (!missed && holdsKey && taken == others) return true;
+    }
+    return false;
 }
 
 // ---- Distractors from mistakes ----
@@ -481,6 +555,18 @@ Shown shownOfKey(std::string key) {
 Shown shownOfMoney(double amount) {
     if (long long cents = 0; amount > 0 && WrittenInCents(amount, cents)) return {cents, {}};
     return shownOfKey(MoneyValueKey(amount));
+}
+
+// shownOfKey(ChoiceValueKey(text, numbers, how)), read from the numbers
+// where the text is "$" and one amount of at most two decimals: its key is
+// then "$" and its hundredths, and the amount is known by its cents.
+Shown shownOfText(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+    if (numbers.size() == 1 && text.size() >= 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
+        const NumberToken& t = numbers[0];
+        if (t.pos == 1 && t.len == text.size() - 1 && t.decimals <= 2 && t.value > 0 && t.value < 1e13)
+            return {RoundHalfAway(t.value * 100), {}};
+    }
+    return shownOfKey(ChoiceValueKey(text, numbers, how));
 }
 
 // A mistake that may be drawn; its text and value key are kept apart, by
@@ -582,7 +668,14 @@ private:
         const double near = key_ * std::exp(z * logBase_);
         const double q = (fromKey_ ? near - key_ : near) / step_;
         const double margin = 1e-12 * (std::fabs(near) / step_ + 1);
-        if (std::fabs(q) < 1e15 && std::fabs(q - std::floor(q) - 0.5) > margin) return RoundHalfAway(q);
+        if (std::fabs(q) < 1e15) {
+            // The whole part and the fraction once, for both the test and
+            // the rounding (as RoundHalfAway rounds).
+            const long long whole = static_cast<long long>(q);
+            const double fraction = q - double(whole);
+            if (std::fabs(std::fabs(fraction) - 0.5) > margin)
+                return fraction >= 0.5 ? whole + 1 : (fraction <= -0.5 ? whole - 1 : whole);
+        }
         return indexOf(key_ * std::pow(base_, z));
     }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
@@ -703,7 +796,7 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     const int n = o.n;
-    if (n < 2 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
+    if (n < 1 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
     // (Cleared, not replaced: the names' room serves the next call.)
     for (std::string& name : names) name.clear();
     choices[1] = o.keyText.empty() ? format(key) : o.keyText;
@@ -741,7 +834,8 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     written.clear();
     // Amounts of money are compared by their cents, and only the ones
     // taken are written out.
-    const bool money = writesMoney(format) && !o.noPercentChanges;
+    const bool money = writesMoney(format);
+    const bool cents = money && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     for (size_t at = 0; at < mistakes.size(); ++at) {
         const Mistake& m = mistakes[at];
@@ -770,11 +864,24 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (money && m.text.empty()) {
             text.clear();
             shown = shownOfMoney(m.value);
+            if (o.noPercentChanges) {
+                // An amount in whole cents is one number, read from its text
+                // as its cents over 100, with two decimals or none.
+                if (shown.cents >= 0) {
+                    NumberToken t;
+                    t.value = double(shown.cents) / 100.0;
+                    t.decimals = cents || shown.cents % 100 != 0 ? 2 : 0;
+                    numbers.assign(1, t);
+                } else {
+                    NumbersIn(format(m.value), numbers);
+                }
+                if (percentChangeEitherWay(keyNumbers, numbers)) continue;
+            }
         } else {
             text = m.text.empty() ? format(m.value) : m.text;
             NumbersIn(text, numbers);
             if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
-            shown = shownOfKey(ChoiceValueKey(text, numbers, o.how));
+            shown = shownOfText(text, numbers, o.how);
         }
         if (contains(shut, shown)) continue;
         auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) {
@@ -793,11 +900,6 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         return text.empty() ? format(c.value) : std::move(text);
     };
     auto nameOf = [&](const Candidate& c) -> const std::string& { return mistakes[c.at].name; };
-    // A mistake taken shuts out the rest of its family, on either side.
-    auto shutFamily = [&](int family) {
-        if (family == 0) return;
-        for (auto& side : sides) std::erase_if(side, [&](const Candidate& c) { return c.family == family; });
-    };
 
     int filled = 1;
     if (!o.drawRank) {
@@ -828,58 +930,25 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         }
         return;
     }
-    // The key's rank, then the distractors each side gives.
-    const int rank = std::min(n - 1, int(NextRandom() * n));
-    std::array<int, 2> need{rank, n - 1 - rank};
-    auto put = [&](std::string text, const std::string& name) {
-        ++filled;
-        choices[size_t(filled)] = std::move(text);
-        names[size_t(filled)] = name;
-    };
-    // Mistakes first, as many as each side has; what a side lacks is spread
-    // on that side, or where it has no room taken from the other side.
-    std::array<std::vector<Candidate>, 2>& picked = room.picked;
-    for (auto& side : picked) side.clear();
-    auto pickMistakes = [&](int side, int count) {
-        auto& left = sides[size_t(side)];
-        while (count-- > 0 && !left.empty()) {
-            const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
-            const int family = left[pick].family;
-            picked[size_t(side)].push_back(left[pick]);
-            left.erase(left.begin() + std::ptrdiff_t(pick));
-            shutFamily(family);
-        }
-    };
-    for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
-    for (int side : {0, 1})
-        for (const Candidate& c : picked[size_t(side)]) {
-            shut.push_back(keys[c.at]);
-            put(textOf(c), nameOf(c));
-        }
-    std::array<int, 2> missing{need[0] - int(picked[0].size()), need[1] - int(picked[1].size())};
+    // The key's rank, then the distractors each side gives: mistakes first,
+    // as many as each side has; what a side lacks is spread on that side,
+    // or where it has no room taken from the other side.
     SideSpread spread(key, o, keyNumbers, format, shut, numbers);
-    for (int round = 0; round < 2 && filled < n; ++round)
-        for (int side : {0, 1}) {
-            const int other = 1 - side;
-            while (missing[size_t(side)] > 0) {
-                std::string text = spread.draw(side == 0 ? -1 : 1);
-                if (text.empty()) {
-                    // No room on this side: the other side's mistakes, then its spread.
-                    const int had = int(picked[size_t(other)].size());
-                    pickMistakes(other, missing[size_t(side)]);
-                    for (size_t k = size_t(had); k < picked[size_t(other)].size(); ++k) {
-                        const Candidate& c = picked[size_t(other)][k];
-                        shut.push_back(keys[c.at]);
-                        put(textOf(c), nameOf(c));
-                        --missing[size_t(side)];
-                    }
-                    missing[size_t(other)] += missing[size_t(side)];
-                    missing[size_t(side)] = 0;
-                    break;
-                }
-                put(std::move(text), kSpreadChoice);
-                --missing[size_t(side)];
-            }
-        }
+    DrawRankThenSides(
+        sides, room.picked, n,
+        [&](const Candidate& c) {
+            shut.push_back(keys[c.at]);
+            choices[size_t(filled + 1)] = textOf(c);
+            names[size_t(filled + 1)] = nameOf(c);
+            ++filled;
+        },
+        [&](int sign) {
+            std::string text = spread.draw(sign);
+            if (text.empty()) return false;
+            choices[size_t(filled + 1)] = std::move(text);
+            names[size_t(filled + 1)] = kSpreadChoice;
+            ++filled;
+            return true;
+        });
     if (filled < n) authoringError("", "MistakeChoices: no room for a distractor");
 }

@@ -4,13 +4,17 @@
 // tells the key (its rank, its last digits, a relation among the choices or
 // the values keys take), every choice shown with a different value and
 // written in the key's form, and the bounded redraws with their fallback.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/text/helpers.h"
+#include "runner/random.h"
 
 // Choice texts, slots 1..5 (slot 0 unused); slot 1 the key.
 using ChoiceTexts = std::array<std::string, 6>;
@@ -110,6 +114,39 @@ void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoiceP
 void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
                        const std::function<std::string(double)>& format, int n = 4);
 
+// ---- Pools drawn as values ----
+//
+// The draws of the pool choices above, giving the values drawn, for types
+// that work with the values before anything is written (or write them
+// themselves). A pool lists each value with its weight (the share of keys
+// that take it).
+using PoolShares = std::vector<std::pair<double, double>>;
+
+// `out.size()` other values of `pool` than `key`, each drawn with its
+// weight (the weights of a value listed twice added), one draw each, no
+// value twice: PoolAmountChoices' draw.
+void PoolValues(double key, const PoolShares& pool, std::span<double> out);
+
+// A pool worked once for the even draw of n values: n times each share, of
+// the whole, and whether no share is above 1/n of all.
+struct EvenPool {
+    explicit EvenPool(PoolShares shares, int n = 4);
+    PoolShares shares;
+    std::vector<double> part;
+    int n = 4;
+    bool even = false;
+};
+
+// The n values of a set drawn from `pool` that holds `key`: the set is drawn
+// so that each value lies in it n times as often as its share (systematic
+// sampling in a drawn order: the order shuffled, then one draw for the
+// start), drawn again until it holds the key; then, given the values shown,
+// each is the key equally often. Writes the n - 1 values other than the key
+// to `out` in the order drawn and returns true; false where a share is
+// above 1/n of all (no draws) or 200 sets miss the key (`out` then holds
+// nothing of use): the caller draws the pool's values one by one instead.
+bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out);
+
 // ---- Distractors from mistakes ----
 //
 // A distractor is this problem's answer under one mistake students make on
@@ -194,6 +231,35 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o = {});
 
+// The rank-first draw MistakeChoices makes, on values alone: for types
+// that sift their mistakes themselves (amounts compared as numbers, only
+// the set taken written out) and draw many sets, with the same draws and
+// picks as MistakeChoices would make. `sides[0]` holds the mistakes below the key, `sides[1]` those
+// above, each showing a value of its own (not the key's, none shut out);
+// a candidate has a `weight` and a `family` (as Mistake's). The key's rank
+// is drawn (each of 0..n-1 alike, one draw), then that many mistakes below
+// the key and the rest above, each side's by weight (one draw each, none
+// where one is left; a mistake taken removes the rest of its family from
+// both sides); `putMistake(candidate)` takes each, those below first.
+// What a side lacks, `putSpread(sign)` (-1 below, +1 above) fills with one
+// spread value each time, returning false where that side has no room;
+// the other side's mistakes then stand in, and its spread after them.
+// `sides` is used up and `picked` is working room. Returns how many
+// distractors were put (n - 1 unless there was no room).
+template <class Candidate, class PutMistake, class PutSpread>
+int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
+                      int n, PutMistake&& putMistake, PutSpread&& putSpread);
+// The same draw where a type keeps its mistakes its own way (in place of
+// lists it erases from): `drawOne(side)` draws one of the side's mistakes
+// left (side 0 below the key, 1 above) by weight as above (one draw, none
+// where one is left; the rest of its family shut out of both sides), keeps
+// it after those it drew before and returns true, or returns false where
+// none is left; `putDrawn(side, from, to)` puts the side's drawn mistakes
+// from the `from`-th to before the `to`-th. The rank, the order of the
+// puts and `putSpread` as above.
+template <class DrawOne, class PutDrawn, class PutSpread>
+int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread);
+
 // ---- Choices compared and written ----
 
 // Two choices are equal when they show the same values: every number in
@@ -203,6 +269,15 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
 bool ChoicesShowSameValue(const std::string& a, const std::string& b, ChoiceCompare how = ChoiceCompare::Numbers);
 // True when two of choices 1..n show the same value.
 bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how = ChoiceCompare::Numbers);
+
+// How an amount in cents is written, as far as the form of a choice goes:
+// 2 in whole dollars, 1 in whole tens of cents, 0 otherwise. Choices whose
+// amounts differ in it are written unlike (a whole "$45.00" beside
+// "$44.87"; "8.7%" beside "8.73%").
+inline int CentsShape(double amount) {
+    const long long cents = RoundHalfAway(std::fabs(amount) * 100);
+    return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
+}
 
 // Writes each distractor (choices 2..n) in the form of the key (choice 1), so
 // that no choice is told apart by how it is written: each number of a
@@ -242,3 +317,65 @@ constexpr int kMaxChoiceRedraws = 500;
 void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n = 4,
                          const std::function<void()>& fallback = {}, ChoiceCompare how = ChoiceCompare::Numbers,
                          const std::vector<std::string>& avoid = {}, ChoiceForm form = ChoiceForm::KeyStep);
+
+// ---- Template definitions ----
+
+template <class DrawOne, class PutDrawn, class PutSpread>
+int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread) {
+    // Up to `count` mistakes of a side: how many there were.
+    auto drawSide = [&drawOne](int side, int count) {
+        int took = 0;
+        while (took < count && drawOne(side)) ++took;
+        return took;
+    };
+    const int rank = std::min(n - 1, int(NextRandom() * n));
+    const std::array<int, 2> need{rank, n - 1 - rank};
+    std::array<int, 2> drawn{};
+    for (int side : {0, 1}) drawn[size_t(side)] = drawSide(side, need[size_t(side)]);
+    int put = 0;
+    for (int side : {0, 1}) {
+        putDrawn(side, 0, drawn[size_t(side)]);
+        put += drawn[size_t(side)];
+    }
+    std::array<int, 2> missing{need[0] - drawn[0], need[1] - drawn[1]};
+    for (int round = 0; round < 2 && put < n - 1; ++round)
+        for (int side : {0, 1}) {
+            const size_t other = size_t(1 - side);
+            while (missing[size_t(side)] > 0) {
+                if (!putSpread(side == 0 ? -1 : 1)) {
+                    // No room on this side: the other side's mistakes, then its spread.
+                    const int more = drawSide(int(other), missing[size_t(side)]);
+                    putDrawn(int(other), drawn[other], drawn[other] + more);
+                    drawn[other] += more;
+                    put += more;
+                    missing[other] += missing[size_t(side)] - more;
+                    missing[size_t(side)] = 0;
+                    break;
+                }
+                ++put;
+                --missing[size_t(side)];
+            }
+        }
+    return put;
+}
+
+template <class Candidate, class PutMistake, class PutSpread>
+int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
+                      int n, PutMistake&& putMistake, PutSpread&& putSpread) {
+    for (auto& side : picked) side.clear();
+    auto drawOne = [&](int side) {
+        auto& left = sides[size_t(side)];
+        if (left.empty()) return false;
+        const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
+        const int family = left[pick].family;
+        picked[size_t(side)].push_back(left[pick]);
+        left.erase(left.begin() + std::ptrdiff_t(pick));
+        if (family != 0)
+            for (auto& s : sides) std::erase_if(s, [family](const Candidate& c) { return c.family == family; });
+        return true;
+    };
+    auto putDrawn = [&](int side, int from, int to) {
+        for (int k = from; k < to; ++k) putMistake(picked[size_t(side)][size_t(k)]);
+    };
+    return DrawRankThenSides(n, drawOne, putDrawn, std::forward<PutSpread>(putSpread));
+}

@@ -166,6 +166,10 @@ std::string NumberText(double x) {
     return std::string(out, size_t(n));
 }
 
+std::string PercentText(double percent) { return NumberText(percent) + "%"; }
+
+std::string PercentAsDecimalText(double percent) { return NumberText(percent / 100); }
+
 namespace {
 
 // Dollars with the cents the amount needs. Commas by the length of the

@@ -54,6 +54,11 @@ std::string TrimTrailingBlanks(std::string_view s);
 // minus sign, no grouping and never an exponent. Binary noise below the
 // 15th digit disappears: 100 * (1 - 0.8 * 0.9) gives "28".
 std::string NumberText(double x);
+// A percent as the lessons write it, from its number of percent: 25 gives
+// "25%", 7.5 "7.5%". Its decimal form, the rate a formula multiplies by:
+// 25 gives "0.25", 7.5 "0.075".
+std::string PercentText(double percent);
+std::string PercentAsDecimalText(double percent);
 
 // Dollar amounts: "$", the number text with commas in a whole part of 5 or
 // more characters, and two decimals where the text has exactly one.

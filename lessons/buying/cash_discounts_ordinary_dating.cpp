@@ -90,21 +90,29 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         // The net period's 30 days are left out: a late invoice's net date
         // has a day number far from the discount date's, which would show
         // the key's date as the one with the smaller day number.
-        Mistakes dates;
-        dates.reserve(2);
-        dates.emplace_back("9 days counted, not 10", 0, DateAfterDays(p.month, p.day, 9));
-        dates.emplace_back("10 days counted from the day after the invoice", 0, DateAfterDays(p.month, p.day, 11));
-        Mistakes amounts;
-        amounts.reserve(5);
-        amounts.emplace_back("the discount percent one too high", TotalDueWithDiscount(p.d + 1));
-        amounts.emplace_back("the discount taken on the shipping too", onWholeBill(p.d));
-        amounts.emplace_back("the shipping and insurance left out", p.amountDue, 0.5);
-        amounts.emplace_back("the discount percent one too low", TotalDueWithDiscount(p.d - 1), 2.5);
-        amounts.emplace_back("the invoice amount alone, no discount and no shipping", A, 4);
-        const std::string key = FormatMoneyCents(p.totalDue);
+        // Written over for every problem; the wrong date's text once it is
+        // drawn (its value: the days counted).
+        static Mistakes dates, amounts;
+        {
+            MistakeWriter w(dates);
+            w.emplace_back("9 days counted, not 10", 9);
+            w.emplace_back("10 days counted from the day after the invoice", 11);
+        }
+        {
+            MistakeWriter w(amounts);
+            w.emplace_back("the discount percent one too high", TotalDueWithDiscount(p.d + 1));
+            w.emplace_back("the discount taken on the shipping too", onWholeBill(p.d));
+            w.emplace_back("the shipping and insurance left out", p.amountDue, 0.5);
+            w.emplace_back("the discount percent one too low", TotalDueWithDiscount(p.d - 1), 2.5);
+            w.emplace_back("the invoice amount alone, no discount and no shipping", A, 4);
+        }
+        // Every amount is in whole cents: one written as the key is shows
+        // the key's cents.
+        const long long key = std::llround(p.totalDue * 100);
         for (Mistake& m : amounts)
-            if (FormatMoneyCents(m.value) == key) m.weight = 0;
-        const Mistake& date = *DrawMistake(dates);
+            if (std::llround(m.value * 100) == key) m.weight = 0;
+        Mistake& date = dates[size_t(DrawMistake(dates) - dates.data())];
+        date.text = DateAfterDays(p.month, p.day, int(date.value));
         const Mistake& amount = *DrawMistake(amounts);
         DateAmountChoices(v, DateAfterDays(p.month, p.day, 10), date, p.totalDue, amount);
         return;
@@ -118,21 +126,26 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     // whole percent of the invoice off, the shipping added), so that the
     // lowest and the highest choice end in cents like a key's whatever the
     // period.
-    Mistakes mistakes;
-    mistakes.reserve(8);
-    for (int w = 1; w <= 3; ++w)
-        if (w != window) mistakes.push_back({period[w], total(p.discountPercent[size_t(w)]), 10});
-    if (pw > 0) {
-        mistakes.push_back({"the discount taken on the shipping too", onWholeBill(pw)});
-        mistakes.push_back({"the discount percent read as tenths", total(pw / 10.0)});
-        mistakes.push_back({"the discount percent one too low", total(pw - 1)});
-        mistakes.push_back({"the shipping and insurance left out", p.amountDue});
+    static const std::string shippingToo[3] = {"", std::string(period[1]) + ", the shipping discounted too",
+                                               std::string(period[2]) + ", the shipping discounted too"};
+    // One list for every problem, written over.
+    static Mistakes mistakes;
+    {
+        MistakeWriter list(mistakes);
+        for (int w = 1; w <= 3; ++w)
+            if (w != window) list.emplace_back(period[w], total(p.discountPercent[size_t(w)]), 10);
+        if (pw > 0) {
+            list.emplace_back("the discount taken on the shipping too", onWholeBill(pw));
+            list.emplace_back("the discount percent read as tenths", total(pw / 10.0));
+            list.emplace_back("the discount percent one too low", total(pw - 1));
+            list.emplace_back("the shipping and insurance left out", p.amountDue);
+        }
+        for (int w = 1; w <= 2; ++w)
+            if (w != window)
+                list.emplace_back(shippingToo[w], onWholeBill(p.discountPercent[size_t(w)]), w == 1 ? 0.3 : 0.6);
     }
-    for (int w = 1; w <= 2; ++w)
-        if (w != window)
-            mistakes.push_back({std::string(period[w]) + ", the shipping discounted too",
-                                onWholeBill(p.discountPercent[size_t(w)]), w == 1 ? 0.3 : 0.6});
     RankedMistakeOptions o;
+    o.inCents = true;
     o.low = onWholeBill(p.d);
     o.high = RoundCents(A + S);
     // A total in whole dollars (the shipping as large as the discount) has
@@ -154,7 +167,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
 
 void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? -20 : -21);
+    PrintStatement(StatementText(v.ProblemType), {.rightMargin = v.ProblemType == 1 ? -20.0 : -21.0});
     isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
     const int size = v.ProblemType == 1 ? 14 : 13;
     for (int i = 1; i <= 4; ++i) {

@@ -131,22 +131,35 @@ Mistakes ReceiptDatingMistakes(int month, int day, int r) {
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount;
     auto amountAt = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
-    const Mistakes amounts{{"the discount percent one too high", amountAt(p.percent + 1)},
-                           {"the discount percent one too low", amountAt(p.percent - 1)}};
+    // The lists are written over for every problem; a wrong date's text is
+    // written once it is drawn (its value: the month, or the days on from
+    // the invoice date).
+    static Mistakes amounts, dates;
+    {
+        MistakeWriter w(amounts);
+        w.emplace_back("the discount percent one too high", amountAt(p.percent + 1));
+        w.emplace_back("the discount percent one too low", amountAt(p.percent - 1));
+    }
+    auto drawn = [](Mistakes& list) -> Mistake& { return list[size_t(DrawMistake(list) - list.data())]; };
     const auto& abbrev = MonthAbbreviations();
     auto onTermsDay = [&](int month) { return abbrev[size_t(month)] + " " + NumberText(p.discountDays); };
     switch (v.ProblemType) {
         case 1: {
-            Mistakes dates;
-            if (p.beforeThe26th == 1) {
-                if (p.day <= p.discountDays)
-                    dates.push_back({"the discount days of the invoice month", 0, onTermsDay(p.month), 3});
-                dates.push_back({"an extra month added before the 26th", 0, onTermsDay(p.month + 2), 1});
-            } else {
-                dates.push_back({"no extra month added from the 26th", 0, onTermsDay(p.month + 1), 2});
-                dates.push_back({"the extra month added twice", 0, onTermsDay(p.month + 3), 1});
+            {
+                MistakeWriter w(dates);
+                if (p.beforeThe26th == 1) {
+                    if (p.day <= p.discountDays) w.emplace_back("the discount days of the invoice month", p.month, 3);
+                    w.emplace_back("an extra month added before the 26th", p.month + 2, 1);
+                } else {
+                    w.emplace_back("no extra month added from the 26th", p.month + 1, 2);
+                    w.emplace_back("the extra month added twice", p.month + 3, 1);
+                }
             }
-            DateAmountChoices(v, p.discountDate, *DrawMistake(dates), p.amountDue, *DrawMistake(amounts));
+            // (The amount is drawn first.)
+            const Mistake& amount = drawn(amounts);
+            Mistake& date = drawn(dates);
+            date.text = onTermsDay(int(date.value));
+            DateAmountChoices(v, p.discountDate, date, p.amountDue, amount);
             break;
         }
         case 2: {
@@ -185,9 +198,15 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
         }
         default: {
             const int x = p.extraDays;
-            const Mistakes dates{{"the extra days alone", 0, DateAfterDays(p.month, p.day, x)},
-                                 {"the 10 days counted twice", 0, DateAfterDays(p.month, p.day, 20 + x)}};
-            DateAmountChoices(v, p.discountDate, *DrawMistake(dates), p.amountDue, *DrawMistake(amounts));
+            {
+                MistakeWriter w(dates);
+                w.emplace_back("the extra days alone", x);
+                w.emplace_back("the 10 days counted twice", 20 + x);
+            }
+            const Mistake& amount = drawn(amounts);
+            Mistake& date = drawn(dates);
+            date.text = DateAfterDays(p.month, p.day, int(date.value));
+            DateAmountChoices(v, p.discountDate, date, p.amountDue, amount);
             break;
         }
     }
@@ -196,7 +215,7 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
 
 void CashDiscountsOtherDating::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 3 ? -20 : 32);
+    PrintStatement(StatementText(v.ProblemType), {.rightMargin = v.ProblemType == 3 ? -20.0 : 32.0});
     if (v.ProblemType == 3) {
         isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
         for (int i = 1; i <= 3; ++i) {

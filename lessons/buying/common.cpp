@@ -9,12 +9,10 @@
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
 #include "platform/authoring.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 using plat::authoringError;
@@ -136,11 +134,12 @@ NamedKeyPool::NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::
     // k, and W(S) = the product of the weights of the values of S times
     // `boost` for each pair of them of which one is a mistake of the other:
     // alike for every value of S once w(k) = share(k) / Z(k) up to a factor.
+    listSets();
     for (int pass = 0; pass < 40; ++pass) {
         double sum = 0;
         for (size_t k = 0; k < real; ++k) sum += values[k].weight;
         for (size_t k = real; k < values.size(); ++k) values[k].weight = sum / double(real);
-        listDraws();
+        weighDraws();
         std::vector<double> next(real);
         double nextSum = 0;
         for (size_t k = 0; k < real; ++k) {
@@ -150,15 +149,14 @@ NamedKeyPool::NamedKeyPool(const std::vector<Key>& keys, const std::vector<std::
         }
         for (size_t k = 0; k < real; ++k) values[k].weight = std::sqrt(values[k].weight * next[k] / nextSum * sum);
     }
-    listDraws();
+    weighDraws();
 }
 
-void NamedKeyPool::listDraws() {
+void NamedKeyPool::listSets() {
     const size_t n = values.size();
     draws.assign(n, {});
     for (size_t key = 0; key < n; ++key) {
         if (values[key].filler) continue;
-        double upTo = 0;
         for (size_t x = 0; x < n; ++x)
             for (size_t y = x + 1; y < n; ++y)
                 for (size_t z = y + 1; z < n; ++z) {
@@ -169,13 +167,24 @@ void NamedKeyPool::listDraws() {
                     for (int f : forms) paired = paired && std::count(forms.begin(), forms.end(), f) >= 2;
                     const int fillers = int(values[x].filler) + int(values[y].filler) + int(values[z].filler);
                     if (!paired || fillers > 1) continue;
-                    double w = values[x].weight * values[y].weight * values[z].weight;
+                    int boosts = 0;
                     for (size_t i = 0; i < 4; ++i)
                         for (size_t j = i + 1; j < 4; ++j)
-                            if (related[set[i] * n + set[j]]) w *= boost;
-                    upTo += w;
-                    draws[key].push_back({{x, y, z}, upTo});
+                            if (related[set[i] * n + set[j]]) ++boosts;
+                    draws[key].push_back({{x, y, z}, 0, boosts});
                 }
+    }
+}
+
+void NamedKeyPool::weighDraws() {
+    for (std::vector<Draw>& list : draws) {
+        double upTo = 0;
+        for (Draw& d : list) {
+            double w = values[d.values[0]].weight * values[d.values[1]].weight * values[d.values[2]].weight;
+            for (int b = 0; b < d.boosts; ++b) w *= boost;
+            upTo += w;
+            d.upTo = upTo;
+        }
     }
 }
 
@@ -277,7 +286,40 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
 }
 
 namespace {
-int SizeBand(double x) { return int(std::floor(std::log(x) / std::log(1.05))); }
+
+// floor(log(x) / log(1.05)): the band of sizes 5 % wide that x lies in.
+// Read from a table by the exponent and the first 8 bits of the mantissa
+// (a span narrower than a band, so at most one bound of a band lies in
+// it); the log is worked out only for a value so near a bound that the
+// table could place it on the other side of it, or beyond the table.
+int SizeBand(double x) {
+    constexpr int kBits = 8, kOctaves = 24;
+    struct Table {
+        std::array<double, 360> bounds{};  // 1.05^k
+        std::array<int, (kOctaves << kBits)> band{};
+    };
+    static const Table table = [] {
+        Table t;
+        for (size_t k = 0; k < t.bounds.size(); ++k) t.bounds[k] = std::pow(1.05, double(k));
+        int k = 0;
+        for (size_t b = 0; b < t.band.size(); ++b) {
+            const double start = std::ldexp(1 + double(b & ((1 << kBits) - 1)) / (1 << kBits), int(b >> kBits));
+            while (t.bounds[size_t(k) + 1] <= start) ++k;
+            t.band[b] = k;
+        }
+        return t;
+    }();
+    auto exact = [](double v) { return int(std::floor(std::log(v) / std::log(1.05))); };
+    int exponent = 0;
+    const double mantissa = std::frexp(x, &exponent);  // x = mantissa 2^exponent, mantissa in [0.5, 1)
+    if (!(x >= 1) || exponent > kOctaves) return exact(x);
+    const size_t b = (size_t(exponent - 1) << kBits) + size_t((mantissa * 2 - 1) * (1 << kBits));
+    int band = table.band[b];
+    if (x >= table.bounds[size_t(band) + 1]) ++band;
+    if (x - table.bounds[size_t(band)] <= 1e-9 * x || table.bounds[size_t(band) + 1] - x <= 1e-9 * x) return exact(x);
+    return band;
+}
+
 }  // namespace
 
 KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round) {
@@ -294,6 +336,7 @@ KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int 
         }
     } keys, mistakes;
     // The mistakes on every seventh amount: enough for their shares.
+    Mistakes list;
     for (const SeriesShare& s : SeriesShares())
         for (int amount = low; amount <= high; ++amount)
             for (double x : {double(amount), RoundToMultiple(amount, round)}) {
@@ -301,7 +344,7 @@ KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int 
                 if (key <= 0) continue;
                 keys.add(key, s.share);
                 if (amount % 7 != 0) continue;
-                const Mistakes list = mistakesOf(s.series, x);
+                mistakesOf(list, s.series, x);
                 double weights = 0;
                 for (const Mistake& m : list)
                     if (m.value > 0 && m.weight > 0) weights += m.weight;
@@ -365,26 +408,36 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
     v.CorrectChoice = 1;
     // The mistakes this problem shows, each text once, by side of the key.
     struct Shown {
-        std::string text;
+        std::string text;  // inCents: written once taken
         const Mistake* mistake;
         double weight;
+        long long cents;
     };
-    std::array<std::vector<Shown>, 2> sides;
+    // (Kept from call to call: cleared, not made again.)
+    static std::array<std::vector<Shown>, 2> sides;
+    for (auto& side : sides) side.clear();
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    const long long keyCents = o.inCents ? std::llround(key * 100) : 0;
     for (const Mistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (o.shown && !o.shown(m.value)) continue;
-        std::string text = m.text.empty() ? format(m.value) : m.text;
-        if (text == c[1]) continue;
+        std::string text;
+        const long long cents = o.inCents ? std::llround(m.value * 100) : 0;
+        if (o.inCents) {
+            if (cents == keyCents) continue;
+        } else {
+            text = m.text.empty() ? format(m.value) : m.text;
+            if (text == c[1]) continue;
+        }
         bool repeated = false;
         for (auto& side : sides)
             for (Shown& s : side)
-                if (s.text == text) {
+                if (o.inCents ? s.cents == cents : s.text == text) {
                     s.weight += m.weight;
                     repeated = true;
                 }
-        if (!repeated) sides[m.value < key ? 0 : 1].push_back({std::move(text), &m, m.weight});
+        if (!repeated) sides[m.value < key ? 0 : 1].push_back({std::move(text), &m, m.weight, cents});
     }
     const int below = int(sides[0].size()), above = int(sides[1].size());
     // The ranks the mistakes fill; where none is, the weighted rank that
@@ -411,7 +464,8 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
     auto take = [&](std::vector<Shown>& side, int count) {
         while (count-- > 0 && !side.empty()) {
             const size_t pick = side.size() > 1 ? DrawByWeight(side, [](const Shown& s) { return s.weight; }) : 0;
-            put(std::move(side[pick].text), side[pick].mistake->name);
+            Shown& s = side[pick];
+            put(o.inCents ? format(s.mistake->value) : std::move(s.text), s.mistake->name);
             side.erase(side.begin() + std::ptrdiff_t(pick));
         }
     };
@@ -454,20 +508,28 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
 void DateAmountChoices(Visit& v, const std::string& date, const Mistake& wrongDate, double amount,
                        const Mistake& wrongAmount) {
     DateAmountChoices(v.Choices, date, wrongDate.text, amount, wrongAmount.value);
-    v.ChoiceMistakes = {};
-    v.ChoiceMistakes[2] = wrongAmount.name;
-    v.ChoiceMistakes[3] = wrongDate.name;
-    v.ChoiceMistakes[4] = wrongDate.name + ", and " + wrongAmount.name;
+    auto& names = v.ChoiceMistakes;
+    names[0].clear();
+    names[1].clear();
+    names[5].clear();
+    names[2] = wrongAmount.name;
+    names[3] = wrongDate.name;
+    names[4].reserve(wrongDate.name.size() + 6 + wrongAmount.name.size());
+    names[4].assign(wrongDate.name).append(", and ").append(wrongAmount.name);
     v.CorrectChoice = 1;
 }
 
 void DateAmountChoices(std::array<std::string, 6>& choices, const std::string& date, const std::string& wrongDate,
                        double amount, double wrongAmount) {
     const std::string a = FormatMoneyCents(amount), w = FormatMoneyCents(wrongAmount);
-    choices[1] = date + "  " + a;
-    choices[2] = date + "  " + w;
-    choices[3] = wrongDate + "  " + a;
-    choices[4] = wrongDate + "  " + w;
+    auto write = [](std::string& choice, const std::string& day, const std::string& money) {
+        choice.reserve(day.size() + 2 + money.size());
+        choice.assign(day).append("  ").append(money);
+    };
+    write(choices[1], date, a);
+    write(choices[2], date, w);
+    write(choices[3], wrongDate, a);
+    write(choices[4], wrongDate, w);
 }
 
 std::string DateAfterDays(int month, int day, int days) {
@@ -476,13 +538,6 @@ std::string DateAfterDays(int month, int day, int days) {
     return MonthAbbreviations()[size_t(m)] + " " + std::to_string(n);
 }
 
-void PrintStatement(const std::string& text, double rightMargin) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White,
-                         "Arial", true, 18);
-}
-
-std::string PercentText(int discount) { return NumberText(discount) + "%"; }
-std::string DecimalText(int discount) { return NumberText(discount / 100.0); }
 std::string ComplementText(int discount) { return NumberText(1 - discount / 100.0); }
 
 void AppendComplementSteps(Solution& sol, const SeriesDiscount& s, const std::array<double, 4>& rows, int size) {
@@ -496,7 +551,7 @@ void AppendComplementSteps(Solution& sol, const SeriesDiscount& s, const std::ar
                              size)});
     for (int k = 1; k <= s.count; ++k) {
         const int dk = s.d[size_t(k)];
-        const std::string p = PercentText(dk), e = DecimalText(dk), c = ComplementText(dk);
+        const std::string p = PercentText(dk), e = PercentAsDecimalText(dk), c = ComplementText(dk);
         sol.steps.push_back({solution::WiperText(sentence[k] + p + ".", size)});
         sol.steps.push_back({solution::Line(rows[size_t(k)], 1, label[k] + p)});
         sol.steps.push_back({solution::WiperText(p + " as a decimal is " + e + ".  The complement of " + p + " is " +

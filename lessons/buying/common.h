@@ -113,7 +113,9 @@ void AddComplementSlips(List& mistakes, const SeriesDiscount& s, Answer answer, 
 // is cut to the mistakes written when the writer goes.
 class MistakeWriter {
 public:
-    explicit MistakeWriter(Mistakes& list) : list(list) {}
+    // `named` false: only the values and weights are read afterwards, and
+    // the names at the places written over are left as they were.
+    explicit MistakeWriter(Mistakes& list, bool named = true) : list(list), named(named) {}
     MistakeWriter(const MistakeWriter&) = delete;
     MistakeWriter& operator=(const MistakeWriter&) = delete;
     ~MistakeWriter() { list.erase(list.begin() + std::ptrdiff_t(n), list.end()); }
@@ -126,7 +128,7 @@ public:
             return list[n++];
         }
         Mistake& m = list[n++];
-        m.name = name;
+        if (named) m.name = name;
         m.value = value;
         m.text.clear();
         m.weight = weight;
@@ -137,6 +139,7 @@ public:
 
 private:
     Mistakes& list;
+    bool named = true;
     size_t n = 0;
 };
 
@@ -191,6 +194,7 @@ private:
     struct Draw {
         std::array<size_t, 3> values{};
         double upTo = 0;
+        int boosts = 0;  // pairs of the set of which one is a mistake of the other
     };
     struct Asker {
         size_t value = 0;
@@ -202,7 +206,10 @@ private:
     std::vector<bool> related;  // values i and j: one a mistake of the other
     std::vector<std::vector<Draw>> draws;
     double boost = 1;
-    void listDraws();
+    // The sets each key can be shown with, listed once; their weights are
+    // worked again at each pass of the weighting.
+    void listSets();
+    void weighDraws();
 };
 
 // The choices of a series-discount lesson's type 1, which asks for an
@@ -253,6 +260,10 @@ struct RankedMistakeOptions {
     std::array<double, 4> rankWeights{1, 1, 1, 1};
     ChoiceSpread spread;
     std::function<bool(double)> shown;  // empty: every value may be shown
+    // The mistakes (none with a text of its own) and the key are amounts in
+    // whole cents that `format` writes alike exactly where their cents are
+    // alike: compared by their cents, only those taken are written.
+    bool inCents = false;
 };
 void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
                           const std::function<std::string(double)>& format, const RankedMistakeOptions& o);
@@ -281,7 +292,8 @@ struct KeyProfile {
     void Weigh(Mistakes& mistakes) const;
 };
 using KeyOf = std::function<double(const SeriesDiscount&, double)>;
-using MistakesOf = std::function<Mistakes(const SeriesDiscount&, double)>;
+// Writes the problem's mistakes over the list (as a MistakeWriter does).
+using MistakesOf = std::function<void(Mistakes&, const SeriesDiscount&, double)>;
 KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round);
 
 // Each mistake whose cents end as the key of this problem's series can
@@ -325,15 +337,10 @@ std::string DateAfterDays(int month, int day, int days);
 
 using solution::Solution;  // each lesson sets its wiper box row
 
-// A statement in Arial bold 18, white, from the print position.
-void PrintStatement(const std::string& text, double rightMargin);
-
 // ---- Steps shared by the series-discount lessons ----
 
-// Percent, decimal, complement and check texts of discount k.
-std::string PercentText(int discount);     // "25%"
-std::string DecimalText(int discount);     // "0.25"
-std::string ComplementText(int discount);  // "0.75"
+// The complement of a discount in percent, as a decimal: 25 gives "0.75".
+std::string ComplementText(int discount);
 
 // The complement explanation and, for each discount, its four steps at the
 // given rows (1..count).

@@ -104,10 +104,10 @@ void WriteNetCostMistakes(List& mistakes, const SeriesDiscount& s, double L) {
         mistakes, s, [L](double x) { return L * x; }, 3, 10);
 }
 
-Mistakes NetCostMistakes(const SeriesDiscount& s, double L) {
-    Mistakes mistakes;
-    WriteNetCostMistakes(mistakes, s, L);
-    return mistakes;
+// The mistakes on a list price, for the key profile (their values and weights).
+void NetCostMistakes(Mistakes& list, const SeriesDiscount& s, double L) {
+    MistakeWriter writer(list, false);
+    WriteNetCostMistakes(writer, s, L);
 }
 
 }  // namespace
@@ -124,8 +124,8 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     // Drawn so that the distractors end and lie as the lesson's net costs do.
     static const KeyProfile keys = MakeKeyProfile(
         [](const SeriesDiscount& series, double list) {
-            const double nce = series.NetCostEquivalent(), net = RoundCents(list * nce);
-            return DecimalPlaces(NumberText(nce)) > 4 || IsWholeNumber(net) ? 0.0 : net;
+            const double net = RoundCents(list * series.NetCostEquivalent());
+            return !FourPlacesAtMost(series) || IsWholeNumber(net) ? 0.0 : net;
         },
         NetCostMistakes, 500, 5000, 50);
     static PerSeries<Endings> endings;
@@ -159,7 +159,7 @@ void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {
         ArialPrint("Find the net cost equivalent of the following series discount:", 18);
         line = p.seriesText;
     } else {
-        PrintStatement("Find the net cost (invoice amount) for the following:", 32);
+        PrintStatement("Find the net cost (invoice amount) for the following:");
         line = p.listText;
     }
     SkipLines(2);

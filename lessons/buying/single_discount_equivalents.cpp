@@ -81,10 +81,10 @@ void WriteListPriceMistakes(List& mistakes, const SeriesDiscount& s, double N) {
         mistakes, s, [N](double nce) { return N / nce; }, 3, 10);
 }
 
-Mistakes ListPriceMistakes(const SeriesDiscount& s, double N) {
-    Mistakes mistakes;
-    WriteListPriceMistakes(mistakes, s, N);
-    return mistakes;
+// The mistakes on a net cost, for the key profile (their values and weights).
+void ListPriceMistakes(Mistakes& list, const SeriesDiscount& s, double N) {
+    MistakeWriter writer(list, false);
+    WriteListPriceMistakes(writer, s, N);
 }
 
 }  // namespace
@@ -102,8 +102,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     // do.
     static const KeyProfile keys = MakeKeyProfile(
         [](const SeriesDiscount& series, double net) {
-            const double nce = series.NetCostEquivalent();
-            return DecimalPlaces(NumberText(1 - nce)) > 4 ? 0.0 : RoundCents(net / nce);
+            return FourPlacesAtMost(series) ? RoundCents(net / series.NetCostEquivalent()) : 0.0;
         },
         ListPriceMistakes, 500, 5000, 10);
     // One list for every problem, written over.
@@ -134,7 +133,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), 32);
+    PrintStatement(StatementText(v.ProblemType));
     if (v.ProblemType == 1) {
         SkipLines(2);
         UpdateRowCol();

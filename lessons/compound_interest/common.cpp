@@ -7,11 +7,9 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -142,13 +140,6 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MistakeO
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
 }
 
-void PrintStatement(Visit& v, const std::string& text, int size) {
-    v.LocateRpCp(5, 1);
-    Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         size);
-}
-
 solution::Step Formula(double row, double col, const std::string& head, const std::string& rest, int size) {
     return {solution::ThenMark(solution::Text(head, row, col, plat::colors::Yellow, size)),
             solution::TextBelowMark(rest, 0, plat::colors::Yellow, size)};
@@ -192,7 +183,5 @@ std::string ReadTableText(const std::string& table, const std::string& what, con
 std::string TableNumberText(const std::string& r, const std::string& N, const std::string& F) {
     return "The number for ~" + r + "%~ and " + N + " periods " + "is \\r" + F + "\\z.";
 }
-
-std::string Percent(double x) { return NumberText(x) + "%"; }
 
 }  // namespace compound

@@ -94,10 +94,6 @@ public:
     virtual void Compute(Problem& q) const = 0;
 };
 
-// The statement in white Arial bold at row 4.5, column 1, wrapped across the
-// panel.
-void PrintStatement(Visit& v, const std::string& text, int size);
-
 // ---- Worked solutions ----
 
 // The unit's worked solutions open the wiper box at row 19 and explain in
@@ -136,8 +132,5 @@ void AppendInterestSteps(Solution& s, double row, double below, double principal
 std::string ReadTableText(const std::string& table, const std::string& what, const std::string& r,
                           const std::string& N);
 std::string TableNumberText(const std::string& r, const std::string& N, const std::string& F);
-
-// "5%" as Format writes a percent.
-std::string Percent(double x);
 
 }  // namespace compound

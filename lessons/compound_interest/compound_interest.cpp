@@ -125,7 +125,10 @@ std::string CompoundInterest::StatementText() const {
            "compound interest" + ".";
 }
 
-void CompoundInterest::ShowProblem(Visit& v) { PrintStatement(v, StatementText(), 18); }
+void CompoundInterest::ShowProblem(Visit& v) {
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText(), {.row = 4.5});
+}
 
 Solution CompoundInterest::BuildSolution() const {
     const std::string R = NumberText(p.R), r = NumberText(p.r), Y = NumberText(p.Y), N = NumberText(p.N),

@@ -206,7 +206,10 @@ std::string PresentValue::StatementText() const {
            "% compounded semiannually, in order to have the " + FormatMoney(p.FV) + "?";
 }
 
-void PresentValue::ShowProblem(Visit& v) { PrintStatement(v, StatementText(), p.type == 2 ? 16 : 18); }
+void PresentValue::ShowProblem(Visit& v) {
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText(), {.row = 4.5, .fontSize = p.type == 2 ? 16 : 18});
+}
 
 Solution PresentValue::BuildSolution() const {
     const std::string R = NumberText(p.R), r = NumberText(p.r), Y = NumberText(p.Y), N = NumberText(p.N),

@@ -161,7 +161,10 @@ std::string SavingsDailyInterest::StatementText() const {
            " earns 5 1/4% interest, compounded daily.";
 }
 
-void SavingsDailyInterest::ShowProblem(Visit& v) { PrintStatement(v, StatementText(), 18); }
+void SavingsDailyInterest::ShowProblem(Visit& v) {
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText(), {.row = 4.5});
+}
 
 namespace {
 std::string DaysText(int days) { return std::to_string(days) + " days"; }

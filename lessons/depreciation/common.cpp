@@ -5,11 +5,9 @@
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "platform/authoring.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -191,17 +189,6 @@ void AddScheduleYear(Solution& s, const std::shared_ptr<ScheduleBox>& box, int y
     s.steps.push_back({solution::Own("schedule row " + NumberText(year), [box, year, depreciation, accumulated, book] {
         box->PrintRow(year, "", depreciation, accumulated, book);
     })});
-}
-
-void PrintStatement(const std::string& text, int lineHeight, int fontSize) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, lineHeight, 0, 0, plat::colors::White, "Arial",
-                         true, fontSize);
-}
-
-void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize, double row) {
-    v.LocateRpCp(5, 1);
-    if (row > 0) Locate(row, 1);
-    PrintStatement(text, lineHeight, fontSize);
 }
 
 }  // namespace depreciation

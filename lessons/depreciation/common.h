@@ -235,15 +235,6 @@ std::string ScheduleAnswer(const Problem& p) {
 // examples.
 std::vector<std::string> MethodConcept(std::vector<std::string> intro, const std::string& method);
 
-// The statement: white Arial bold at the print position, wrapped lines
-// `lineHeight` pixels apart.
-void PrintStatement(const std::string& text, int lineHeight, int fontSize = 18);
-
-// The problem screen's statement: the visit's print position set to row 5,
-// column 1 and taken (moved to `row`, column 1, when row > 0), then the
-// text printed as PrintStatement prints it.
-void ShowStatement(Visit& v, const std::string& text, int lineHeight, int fontSize = 18, double row = 0);
-
 // ---- Worked solutions ----
 
 using solution::Solution;

@@ -257,7 +257,8 @@ std::string DecliningBalanceDepreciation::StatementText() const {
 }
 
 void DecliningBalanceDepreciation::ShowProblem(Visit& v) {
-    ShowStatement(v, StatementText(), 25);
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText());
     UpdateRowCol();
     p.formulaRow = gCurRow < 9 ? 10.5 : 11.2;
 }

@@ -18,7 +18,7 @@ const std::string kX(1, char(215));
 
 }  // namespace
 
-const std::string& MacrsDepreciation::RateText(int period, int year) {
+const std::string& MacrsDepreciation::TableRateText(int period, int year) {
     // The published MACRS percentages, half-year convention.
     static const std::array<std::array<std::string, 5>, 21> t = [] {
         std::array<std::array<std::string, 5>, 21> r{};
@@ -46,14 +46,14 @@ std::vector<plat::RefTable> MacrsDepreciation::referenceTables() const {
     t.corner = "Year";
     std::vector<int> periods;
     for (int period = 3; period <= 20; ++period)
-        if (!RateText(period, 1).empty()) {
+        if (!TableRateText(period, 1).empty()) {
             periods.push_back(period);
             t.columns.push_back(periodColumn(period));
         }
     for (int year = 1; year <= 4; ++year) {
         t.rows.push_back(NumberText(year));
         auto& row = t.cells.emplace_back();
-        for (int period : periods) row.push_back(RateText(period, year) + "%");
+        for (int period : periods) row.push_back(TableRateText(period, year) + "%");
     }
     t.notes = {"Depreciation rate as a percent of the cost, by recovery period and year (half-year convention).",
                "Only years 1 to 4 are shown: no problem of the lessons goes past year 4."};
@@ -64,7 +64,8 @@ std::vector<plat::TableLookup> MacrsDepreciation::tableLookups(const Visit&) con
     std::vector<plat::TableLookup> cells;
     for (int year = p.type == 1 ? p.k : 1; year <= p.k; ++year)
         if (p.type == 1 || year != p.closingYear())
-            cells.push_back({kMacrsTitle, NumberText(year), periodColumn(p.period), RateText(p.period, year) + "%"});
+            cells.push_back(
+                {kMacrsTitle, NumberText(year), periodColumn(p.period), TableRateText(p.period, year) + "%"});
     return cells;
 }
 
@@ -99,10 +100,11 @@ double MacrsDepreciation::Rate(int year) const {
         std::array<std::array<double, 5>, 21> r{};
         for (int period = 3; period <= 20; ++period)
             for (int y = 1; y <= 4; ++y)
-                if (!RateText(period, y).empty()) r[size_t(period)][size_t(y)] = std::stod(RateText(period, y));
+                if (!TableRateText(period, y).empty())
+                    r[size_t(period)][size_t(y)] = std::stod(TableRateText(period, y));
         return r;
     }();
-    const std::string& text = RateText(p.period, year);
+    const std::string& text = TableRateText(p.period, year);
     if (text.empty()) return std::stod(text) / 100;  // no such rate: the conversion's error
     return percents[size_t(p.period)][size_t(year)] / 100;
 }
@@ -136,7 +138,7 @@ double Percent(int period, int year) {
         std::array<std::array<double, 5>, 21> r{};
         for (int P = 3; P <= 20; ++P)
             for (int y = 1; y <= 4; ++y) {
-                const std::string& t = MacrsDepreciation::RateText(P, y);
+                const std::string& t = MacrsDepreciation::TableRateText(P, y);
                 r[size_t(P)][size_t(y)] = t.empty() ? 0.0 : std::stod(t);
             }
         return r;
@@ -159,7 +161,7 @@ const std::string& RateChoiceText(int period, int year) {
     static const std::array<std::array<std::string, 5>, 21> t = [] {
         std::array<std::array<std::string, 5>, 21> r{};
         for (int P = 3; P <= 20; ++P)
-            for (int y = 1; y <= 4; ++y) r[size_t(P)][size_t(y)] = MacrsDepreciation::RateText(P, y) + "%";
+            for (int y = 1; y <= 4; ++y) r[size_t(P)][size_t(y)] = MacrsDepreciation::TableRateText(P, y) + "%";
         return r;
     }();
     return t[size_t(period)][size_t(year)];
@@ -272,8 +274,7 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         MistakeOptions o;
         o.drawRank = false;
         o.keyText = RateChoiceText(P, k);
-        MistakeChoices(
-            v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes, [](double x) { return NumberText(x) + "%"; }, o);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, Percent(P, k), mistakes, PercentText, o);
         v.CorrectChoice = 1;
         return;
     }
@@ -303,14 +304,17 @@ std::string MacrsDepreciation::StatementText() const {
     }
 }
 
-void MacrsDepreciation::ShowProblem(Visit& v) { ShowStatement(v, StatementText(), 25, 17, 4.5); }
+void MacrsDepreciation::ShowProblem(Visit& v) {
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText(), {.row = 4.5, .fontSize = 17});
+}
 
 std::string MacrsDepreciation::RateSentence() const {
     return "To find the depreciation rate in this problem, refer to the column in the MACRS table for "
            "assets with " +
            WithIndefiniteArticle(NumberText(p.period)) +
            "-year recovery period.  You will find that the rate for the " + OrdinalWord(p.k) + " year is " +
-           RateText(p.period, p.k) + "%.";
+           TableRateText(p.period, p.k) + "%.";
 }
 
 std::string MacrsDepreciation::AnswerSentence() const {
@@ -396,7 +400,7 @@ Solution MacrsDepreciation::BuildSolution() const {
                              "We will find the rates in the MACRS table in the column for " + "assets with " +
                              WithIndefiniteArticle(NumberText(p.period)) + "-year recovery period.")});
     std::vector<std::string> rates;
-    for (int y = 1; y <= p.k; ++y) rates.push_back(RateText(p.period, y) + "%");
+    for (int y = 1; y <= p.k; ++y) rates.push_back(TableRateText(p.period, y) + "%");
     s.steps.push_back({ScheduleLabels(box, rates)});
     for (int y = 1; y <= p.k; ++y) {
         const size_t i = size_t(y);

@@ -21,7 +21,7 @@ public:
     // The MACRS rate table: the rate of a year in percent as the table
     // prints it ("20.00", "3.750"), by recovery period 3..20 and year 1..4;
     // "" where the table has no entry.
-    static const std::string& RateText(int period, int year);
+    static const std::string& TableRateText(int period, int year);
     // The recovery period of a company 1..6 (3 or 5).
     static int RecoveryPeriod(int company);
     // The assets of company 1..6, which 1..2.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/text/helpers.h"
@@ -46,11 +48,25 @@ std::array<double, 4> Amounts(const ChoiceTexts& choices) {
     return x;
 }
 
-// The key the choice nearest `typical` on a ratio scale.
-bool KeyNearest(const std::array<double, 4>& x, double typical) {
-    const double key = std::fabs(std::log(x[0] / typical));
+// The distance of an amount from `typical` on a ratio scale.
+double RatioDistance(double amount, double typical) { return std::fabs(std::log(amount / typical)); }
+
+// The spread's rule where a type gives none: a value ends as the key does
+// (Roundness), and where `multipleOf` is given, it is a whole multiple of
+// that.
+struct EndsAlike {
+    int keyRound;
+    double multipleOf;
+    bool operator()(double x) const {
+        return Roundness(x) == keyRound && (multipleOf <= 0 || IsWholeNumber(x / multipleOf));
+    }
+};
+
+// The key the choice nearest `typical` on a ratio scale, from the choices'
+// distances (RatioDistance), the key's first.
+bool KeyNearest(const std::array<double, 4>& distance) {
     for (size_t c = 1; c < 4; ++c)
-        if (std::fabs(std::log(x[c] / typical)) <= key) return false;
+        if (distance[c] <= distance[0]) return false;
     return true;
 }
 
@@ -66,61 +82,129 @@ bool KeyMiddleNearestMidrange(const std::array<double, 4>& x) {
 }
 
 // `to` is `from` changed by a whole (per 100) or half (per 200) percent, to
-// the dollar.
+// the dollar: from x k / per within half a dollar of it, k the ratio
+// to / from times per rounded.
 bool ChangedBy(double from, double to, double per) {
     if (from <= 0) return false;
     const double k = double(RoundHalfAway(to / from * per));  // std::round without the call
     return std::fabs(from * k / per - to) <= 0.5 + 1e-9;
 }
 
+// The same for whole amounts (from above 0), in whole numbers: from x k
+// lies within per / 2 of per x to for the nearest k, that is per x to lies
+// within per / 2 of a multiple of from. Where it lies halfway between two,
+// either k gives the same distance, so the test agrees with ChangedBy
+// whichever way the ratio was rounded.
+bool ChangedByWhole(long long from, long long to, long long per) {
+    const long long r = per * to % from;
+    return 2 * std::min(r, from - r) <= per;
+}
+
 // The key alone the most often a whole or half percent change of the
-// others (or they of it).
-bool KeyAloneRelated(const std::array<double, 4>& x) {
-    for (double per : {100.0, 200.0})
-        for (bool fromKey : {false, true}) {
-            std::array<int, 4> count{};
-            for (size_t c = 0; c < 4; ++c) {
-                for (size_t o = 0; o < 4; ++o)
-                    if (o != c && (fromKey ? ChangedBy(x[c], x[o], per) : ChangedBy(x[o], x[c], per))) ++count[c];
-                // A key related to none is not alone: the others need no count.
-                if (count[0] == 0) break;
-            }
-            bool alone = count[0] > 0;
-            for (size_t c = 1; c < 4; ++c) alone = alone && count[c] <= count[0];
-            if (alone) return true;
+// others (or they of it). Each pair of choices is tested once for each
+// kind of change, the key's pairs first: where the key is related to none,
+// the others need no test.
+bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
+    // Whole amounts above nothing (`knownWhole`: all four are, below 1e12),
+    // as every money choice here is: tested in whole numbers.
+    std::array<long long, 4> whole{};
+    bool allWhole = true;
+    for (size_t c = 0; c < 4; ++c) {
+        allWhole = allWhole && (knownWhole || (x[c] > 0 && x[c] < 1e12 && IsWholeNumber(x[c])));
+        if (allWhole) whole[c] = (long long)x[c];
+    }
+    for (long long per : {100, 200}) {
+        auto test = [&](size_t from, size_t to) {
+            return allWhole ? ChangedByWhole(whole[from], whole[to], per) : ChangedBy(x[from], x[to], double(per));
+        };
+        // How many others each choice is such a change of (changedFrom),
+        // and how many are such a change of it (changedTo).
+        std::array<int, 4> changedFrom{}, changedTo{};
+        auto count = [&](size_t from, size_t to) {
+            if (!test(from, to)) return;
+            ++changedTo[from];
+            ++changedFrom[to];
+        };
+        for (size_t o = 1; o < 4; ++o) {
+            count(0, o);
+            count(o, 0);
         }
+        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
+        for (size_t f = 1; f < 4; ++f)
+            for (size_t t = 1; t < 4; ++t)
+                if (f != t) count(f, t);
+        // The key a change of the others the most often, then the others
+        // changes of the key the most often.
+        for (const auto& n : {changedFrom, changedTo})
+            if (n[0] > 0 && n[1] <= n[0] && n[2] <= n[0] && n[3] <= n[0]) return true;
+    }
     return false;
 }
+
+// A list of at most N entries kept in place: the draws below fill and copy
+// their lists at every problem and every set, without the heap.
+template <class T, size_t N>
+class SmallList {
+public:
+    static constexpr size_t kCapacity = N;
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    T* begin() { return items_.data(); }
+    T* end() { return items_.data() + n_; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + n_; }
+    T& operator[](size_t i) { return items_[i]; }
+    const T& operator[](size_t i) const { return items_[i]; }
+    void clear() { n_ = 0; }
+    void push_back(const T& t) { items_[n_++] = t; }
+    // Only the entries in use are copied.
+    SmallList& operator=(const SmallList& o) {
+        n_ = o.n_;
+        std::copy_n(o.items_.begin(), n_, items_.begin());
+        return *this;
+    }
+    SmallList() = default;
+    SmallList(const SmallList& o) { *this = o; }
+
+private:
+    std::array<T, N> items_;
+    size_t n_ = 0;
+};
 
 // MistakeChoices (the key's rank drawn) where the key and every mistake are
 // whole numbers of dollars written by FormatMoney: the same draws and the
 // same choices, with amounts compared as whole dollars and only the set
 // kept written out. A type draws its set several times over, and the
-// mistakes are sorted to their sides once for all of them. `canBe` stands
-// for the spread's keyCanBe, less any check of the values shown already
-// (the set's own values are never drawn twice here).
+// mistakes are sorted to their sides once for all of them; each set is
+// drawn by the builder's DrawRankThenSides, the mistakes left to draw kept
+// as a mask. `canBe` stands for the spread's keyCanBe, less any check of
+// the values shown already (the set's own values are never drawn twice
+// here). `o.keyText` is the key written by FormatMoney. Where `typical` is
+// given, each choice's distance from it (RatioDistance) is kept beside the
+// set, worked once for each mistake.
 class WholeDollarChoices {
 public:
     WholeDollarChoices(double key, const NamedAmounts& mistakes, const std::vector<double>& avoided,
-                       const MistakeOptions& o, const std::function<bool(double)>& canBe)
-        : key_(key), mistakes_(mistakes), o_(o), canBe_(canBe) {
+                       const MistakeOptions& o, const std::function<bool(double)>& canBe, const EndsAlike* ends,
+                       double typical)
+        : key_(key), mistakes_(mistakes), o_(o), canBe_(canBe), ends_(ends), typical_(typical) {
         const ChoiceSpread& s = o.spread;
         usable_ = o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
-                  s.scale == ChoiceSpread::Scale::Ratio && key > 0 && key < 1e12 && IsWholeNumber(key) &&
-                  o.keyText == FormatMoney(key) && !s.keepStep && s.step >= 1;
+                  s.scale == ChoiceSpread::Scale::Ratio && key > 0 && key < 1e12 && IsWholeNumber(key) && !s.keepStep &&
+                  s.step >= 1 && mistakes.size() <= Side::kCapacity && avoided.size() < Shut::kCapacity - 8;
         if (!usable_) return;
         step_ = s.step;
         fromKey_ = s.stepFromKey;
         low_ = std::max(o.low, s.low);
         high_ = std::min(o.high, s.high);
         width_ = std::max(s.width, 1.0 + 1e-9);
+        if (typical_ > 0) keyDistance_ = RatioDistance(key, typical_);
         baseShut_.push_back(RoundHalfAway(key));
         for (double a : avoided) {
             if (!IsWholeNumber(a)) usable_ = false;
             baseShut_.push_back(RoundHalfAway(a));
         }
         const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-        for (auto& side : sides_) side.reserve(mistakes.size());
         for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
             const NamedAmount& m = mistakes[at];
             if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
@@ -139,13 +223,19 @@ public:
                 same->weight += m.weight;
                 continue;
             }
-            side.push_back({m.value, shown, int(at), m.weight, m.family});
+            if (m.family < 0 || size_t(m.family) >= kFamilies) {
+                usable_ = false;
+                break;
+            }
+            familyMask_[m.value < key ? 0 : 1][size_t(m.family)] |= std::uint64_t(1) << side.size();
+            side.push_back({m.value, shown, int(at), m.weight, m.family, m.distance});
         }
+        // Every mistake of a side left, and their weights summed in order
+        // as each set's first draw on the side sums them.
         for (size_t side = 0; side < 2; ++side) {
-            left_[side].reserve(sides_[side].size());
-            picked_[side].reserve(4);
+            full_[side] = sides_[side].empty() ? 0 : ~std::uint64_t(0) >> (64 - sides_[side].size());
+            for (const Candidate& c : sides_[side]) fullTotal_[side] += c.weight;
         }
-        shut_.reserve(baseShut_.size() + 4);
     }
 
     bool usable() const { return usable_; }
@@ -153,43 +243,30 @@ public:
     // One set drawn: the key, then the distractors, each with its mistake
     // (kSpread: a spread value).
     void draw() {
-        left_ = sides_;
+        left_ = full_;
         shut_ = baseShut_;
         filled_ = 1;
         amounts_[0] = key_;
-        const int rank = std::min(3, int(NextRandom() * 4));
-        const std::array<int, 2> need{rank, 3 - rank};
+        distances_[0] = keyDistance_;
         for (auto& p : picked_) p.clear();
-        for (int side : {0, 1}) pickMistakes(side, need[size_t(side)]);
-        for (int side : {0, 1})
-            for (const Candidate& c : picked_[size_t(side)]) putMistake(c);
-        std::array<int, 2> missing{need[0] - int(picked_[0].size()), need[1] - int(picked_[1].size())};
-        for (int round = 0; round < 2 && filled_ < 4; ++round)
-            for (int side : {0, 1}) {
-                const int other = 1 - side;
-                while (missing[size_t(side)] > 0) {
-                    const double value = spread(side == 0 ? -1 : 1);
-                    if (value <= 0) {
-                        // No room on this side: the other side's mistakes.
-                        const size_t had = picked_[size_t(other)].size();
-                        pickMistakes(other, missing[size_t(side)]);
-                        for (size_t k = had; k < picked_[size_t(other)].size(); ++k) {
-                            putMistake(picked_[size_t(other)][k]);
-                            --missing[size_t(side)];
-                        }
-                        missing[size_t(other)] += missing[size_t(side)];
-                        missing[size_t(side)] = 0;
-                        break;
-                    }
-                    put(value, kSpread);
-                    --missing[size_t(side)];
-                }
-            }
-        if (filled_ < 4) plat::authoringError("", "MistakeChoices: no room for a distractor");
+        const int distractors = DrawRankThenSides(
+            4, [this](int side) { return drawMistake(side); },
+            [this](int side, int from, int to) {
+                for (int k = from; k < to; ++k) putMistake(sides_[size_t(side)][picked_[size_t(side)][size_t(k)]]);
+            },
+            [this](int sign) {
+                const double value = spread(sign);
+                if (value <= 0) return false;
+                put(value, kSpread, typical_ > 0 ? RatioDistance(value, typical_) : 0);
+                return true;
+            });
+        if (distractors < 3) plat::authoringError("", "MistakeChoices: no room for a distractor");
     }
 
     // The set drawn last: the key first.
     const std::array<double, 4>& amounts() const { return amounts_; }
+    // Their distances from the typical key, where one is given.
+    const std::array<double, 4>& distances() const { return distances_; }
 
     // The set drawn last written out, as MistakeChoices writes it.
     void write(ChoiceTexts& choices, ChoiceNames& names) const {
@@ -210,31 +287,52 @@ private:
         int at;           // the mistake's place in the list
         double weight;
         int family;
+        double distance;  // from the typical key
     };
+    using Side = SmallList<Candidate, 64>;
+    // The key, the avoided amounts and the (at most three) drawn.
+    using Shut = SmallList<long long, 24>;
 
-    void put(double value, int mistake) {
+    void put(double value, int mistake, double distance) {
         amounts_[size_t(filled_)] = value;
+        distances_[size_t(filled_)] = distance;
         mistakeOf_[size_t(filled_)] = mistake;
         ++filled_;
     }
     void putMistake(const Candidate& c) {
         shut_.push_back(c.shown);
-        put(c.value, c.at);
+        put(c.value, c.at, c.distance);
     }
 
-    // `count` mistakes of a side, each drawn by weight as the builder
-    // draws (one draw each, none where one is left); each shuts out the
-    // rest of its family.
-    void pickMistakes(int side, int count) {
-        auto& left = left_[size_t(side)];
-        while (count-- > 0 && !left.empty()) {
-            const size_t pick = left.size() > 1 ? DrawByWeight(left, [](const Candidate& c) { return c.weight; }) : 0;
-            const int family = left[pick].family;
-            picked_[size_t(side)].push_back(left[pick]);
-            left.erase(left.begin() + std::ptrdiff_t(pick));
-            if (family != 0)
-                for (auto& s : left_) std::erase_if(s, [&](const Candidate& c) { return c.family == family; });
+    // One mistake of a side drawn by weight as the builder draws it (one
+    // draw, none where one is left: DrawByWeight over the mistakes still
+    // left, in their order), shutting out the rest of its family; false
+    // where none is left. The sides stay as sorted: the mistakes left are
+    // a mask.
+    bool drawMistake(int side) {
+        std::uint64_t& left = left_[size_t(side)];
+        if (left == 0) return false;
+        const Side& all = sides_[size_t(side)];
+        size_t pick = size_t(std::countr_zero(left));
+        if ((left & (left - 1)) != 0) {
+            double total = fullTotal_[size_t(side)];
+            if (left != full_[size_t(side)]) {
+                total = 0;
+                for (std::uint64_t m = left; m != 0; m &= m - 1) total += all[size_t(std::countr_zero(m))].weight;
+            }
+            double r = NextRandom() * total;
+            // Past a mistake while another is left after it.
+            for (std::uint64_t m = left; (m & (m - 1)) != 0 && r >= all[pick].weight;) {
+                r -= all[pick].weight;
+                m &= m - 1;
+                pick = size_t(std::countr_zero(m));
+            }
         }
+        picked_[size_t(side)].push_back(pick);
+        left &= ~(std::uint64_t(1) << pick);
+        if (const int family = all[pick].family; family != 0)
+            for (size_t s = 0; s < 2; ++s) left_[s] &= ~familyMask_[s][size_t(family)];
+        return true;
     }
 
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
@@ -264,7 +362,7 @@ private:
         const double tolerance = step_ * 1e-6;
         if (sign * (v - key_) <= tolerance || v <= tolerance) return 0;
         if (v < low_ - tolerance || v > high_ + tolerance) return 0;
-        if (canBe_ && !canBe_(v)) return 0;
+        if (ends_ ? !(*ends_)(v) : canBe_ && !canBe_(v)) return 0;
         long long cents = 0;
         // Written like the key: whole dollars.
         if (!WrittenInCents(v, cents) || cents % 100 != 0) return 0;
@@ -279,24 +377,57 @@ private:
     const NamedAmounts& mistakes_;
     const MistakeOptions& o_;
     const std::function<bool(double)>& canBe_;
+    const EndsAlike* ends_;  // the spread's rule where it is EndsAlike (canBe_ then the same)
+    double typical_ = 0, keyDistance_ = 0;
     bool usable_ = false, fromKey_ = false;
     double step_ = 1, low_ = 0, high_ = 1e300, width_ = 1;
-    std::vector<long long> baseShut_, shut_;
-    std::array<std::vector<Candidate>, 2> sides_, left_, picked_;
+    Shut baseShut_, shut_;
+    std::array<Side, 2> sides_;
+    // Which mistakes of each side are still left to draw (bit i: the i-th),
+    // and all of them with their weights' sum.
+    std::array<std::uint64_t, 2> left_{}, full_{};
+    std::array<double, 2> fullTotal_{};
+    // The mistakes of each family on each side.
+    static constexpr size_t kFamilies = 16;
+    std::array<std::array<std::uint64_t, kFamilies>, 2> familyMask_{};
+    // The places of the mistakes drawn on each side.
+    std::array<SmallList<size_t, 4>, 2> picked_;
     int filled_ = 1;
-    std::array<double, 4> amounts_{};
+    std::array<double, 4> amounts_{}, distances_{};
     std::array<int, 4> mistakeOf_{};
 };
 
 }  // namespace
 
+void WholeMoneyMistakeChoices(Visit& v, double key, const NamedAmounts& mistakes, const MistakeOptions& o,
+                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain) {
+    v.CorrectChoice = 1;
+    std::vector<double> avoided;
+    avoided.reserve(o.avoid.size());
+    for (const std::string& a : o.avoid) avoided.push_back(Shown(a));
+    WholeDollarChoices whole(key, mistakes, avoided, o, o.spread.keyCanBe, nullptr, 0);
+    if (whole.usable() && o.keyText == FormatMoney(key)) {
+        for (int attempt = 0;; ++attempt) {
+            whole.draw();
+            if (!drawAgain(attempt, whole.amounts())) break;
+        }
+        whole.write(v.Choices, v.ChoiceMistakes);
+        return;
+    }
+    Mistakes named;
+    named.reserve(mistakes.size());
+    for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
+    for (int attempt = 0;; ++attempt) {
+        MistakeChoices(v.Choices, v.ChoiceMistakes, key, named, FormatMoney, o);
+        if (!drawAgain(attempt, Amounts(v.Choices))) break;
+    }
+}
+
 void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const MoneyRules& rules) {
     v.CorrectChoice = 1;
     const int keyRound = Roundness(key);
     // Ends as the key does.
-    auto endsAlike = [&rules, keyRound](double x) {
-        return Roundness(x) == keyRound && (rules.multipleOf <= 0 || IsWholeNumber(x / rules.multipleOf));
-    };
+    const EndsAlike endsAlike{keyRound, rules.multipleOf};
     for (NamedAmount& m : amounts) {
         if (!std::isfinite(m.value)) continue;
         m.value = RoundWhole(m.value);
@@ -318,19 +449,24 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     // weighs.
     if (rules.typical > 0)
         for (NamedAmount& m : amounts) {
-            const double d = std::log(m.value / rules.typical) / rules.scale;
+            const double ratio = std::log(m.value / rules.typical);
+            m.distance = std::fabs(ratio);
+            const double d = ratio / rules.scale;
             m.weight = m.weight / (1 + d * d);
         }
     // Mistakes of one amount show one choice: the first takes the weights of
     // the others, as MistakeChoices would merge them at every draw.
-    for (size_t i = 0; i < amounts.size(); ++i)
-        for (size_t j = i + 1; j < amounts.size();)
-            if (amounts[j].value == amounts[i].value) {
-                amounts[i].weight += amounts[j].weight;
-                amounts.erase(amounts.begin() + std::ptrdiff_t(j));
-            } else {
-                ++j;
-            }
+    // (Each weight is added to the first in the order of the list.)
+    size_t kept = 0;
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        size_t first = 0;
+        while (first < kept && amounts[first].value != amounts[i].value) ++first;
+        if (first < kept)
+            amounts[first].weight += amounts[i].weight;
+        else
+            amounts[kept++] = amounts[i];
+    }
+    amounts.resize(kept);
     // Left unwritten: the builder compares amounts of money by their cents
     // and writes out only the ones it takes.
     MistakeOptions o;
@@ -372,21 +508,24 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     // middle choice nearest the midrange, related to the others by whole
     // percent changes) is drawn again now and then, so that the key does
     // so no more often than another choice.
-    auto drawAgain = [&rules](int attempt, const std::array<double, 4>& x) {
+    // `distance`: each choice's RatioDistance from the typical key.
+    // `wholeAmounts`: the four are whole dollars, from 1 up.
+    auto drawAgain = [&rules](int attempt, const std::array<double, 4>& x, const std::array<double, 4>& distance,
+                              bool wholeAmounts) {
         if (attempt == rules.redraws) return false;
         // A test that could not raise the chance is not worked.
         double redraw = 0;
-        if (rules.redrawNearest > redraw && rules.typical > 0 && KeyNearest(x, rules.typical))
-            redraw = rules.redrawNearest;
+        if (rules.redrawNearest > redraw && rules.typical > 0 && KeyNearest(distance)) redraw = rules.redrawNearest;
         if (rules.redrawMiddle > redraw && KeyMiddleNearestMidrange(x)) redraw = rules.redrawMiddle;
-        if (rules.redrawRelated > redraw && KeyAloneRelated(x)) redraw = rules.redrawRelated;
+        if (rules.redrawRelated > redraw && KeyAloneRelated(x, wholeAmounts)) redraw = rules.redrawRelated;
         return redraw > 0 && NextRandom() < redraw;
     };
-    WholeDollarChoices whole(key, amounts, avoided, o, spreadRule);
+    WholeDollarChoices whole(key, amounts, avoided, o, spreadRule,
+                             rules.multipleOf > 0 || !rules.keyCanBe ? &endsAlike : nullptr, rules.typical);
     if (whole.usable()) {
         for (int attempt = 0;; ++attempt) {
             whole.draw();
-            if (!drawAgain(attempt, whole.amounts())) break;
+            if (!drawAgain(attempt, whole.amounts(), whole.distances(), true)) break;
         }
         whole.write(v.Choices, v.ChoiceMistakes);
         return;
@@ -398,7 +537,11 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     for (int attempt = 0;; ++attempt) {
         for (size_t c = 2; c <= 4; ++c) v.Choices[c].clear();
         MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
-        if (!drawAgain(attempt, Amounts(v.Choices))) break;
+        const std::array<double, 4> x = Amounts(v.Choices);
+        std::array<double, 4> distance{};
+        if (rules.typical > 0)
+            for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], rules.typical);
+        if (!drawAgain(attempt, x, distance, false)) break;
     }
 }
 

@@ -3,6 +3,7 @@
 // distractor this problem's answer under a mistake, rounded to the dollar
 // as the key is and ending as the key does, drawn the more often the nearer
 // it lies to where keys of its type lie.
+#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,9 @@ struct NamedAmount {
     std::string_view name;
     double value = 0, weight = 1;
     int family = 0;  // as Mistake::family
+    // Its distance from the type's typical key on a ratio scale, worked
+    // with its weight (MoneyMistakeChoices' own).
+    double distance = 0;
 };
 using NamedAmounts = std::vector<NamedAmount>;
 
@@ -73,5 +77,12 @@ inline NamedAmount InFamily(int family, NamedAmount m) {
 // rounded to the dollar; only mistakes whose amount ends as the key's does
 // (Roundness) are drawn, so that no ending tells the key.
 void MoneyMistakeChoices(Visit& v, double key, NamedAmounts mistakes, const MoneyRules& rules);
+
+// MistakeChoices (FormatMoney, the options `o`) drawn again while
+// `drawAgain(attempt, amounts)` says so (the amounts shown, the key's
+// first): the same choices, worked in whole dollars where the key and
+// every mistake are whole dollars (WholeDollarChoices' conditions).
+void WholeMoneyMistakeChoices(Visit& v, double key, const NamedAmounts& mistakes, const MistakeOptions& o,
+                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain);
 
 }  // namespace depreciation

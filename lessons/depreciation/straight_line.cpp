@@ -46,7 +46,7 @@ const std::string& RateMistakeName(int life, int i) {
 const std::string kTimes = std::string("  ") + char(215) + "  ";
 
 // A paragraph of the concept screen.
-void Paragraph(const std::string& text) { PrintStatement(text, 25, 16); }
+void Paragraph(const std::string& text) { PrintStatement(text, {.fontSize = 16}); }
 
 }  // namespace
 
@@ -285,7 +285,10 @@ std::string StraightLineDepreciation::StatementText() const {
     }
 }
 
-void StraightLineDepreciation::ShowProblem(Visit& v) { ShowStatement(v, StatementText(), 28); }
+void StraightLineDepreciation::ShowProblem(Visit& v) {
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText(), {.lineHeight = 28});
+}
 
 std::string StraightLineDepreciation::AnswerSentence() const {
     const std::string k = NumberText(p.k);

@@ -221,7 +221,10 @@ std::string SumOfYearsDigitsDepreciation::StatementText() const {
     }
 }
 
-void SumOfYearsDigitsDepreciation::ShowProblem(Visit& v) { ShowStatement(v, StatementText(), 25, 17, 4.5); }
+void SumOfYearsDigitsDepreciation::ShowProblem(Visit& v) {
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText(), {.row = 4.5, .fontSize = 17});
+}
 
 std::string SumOfYearsDigitsDepreciation::AnswerSentence() const { return ScheduleAnswer(p); }
 

@@ -16,7 +16,8 @@ using namespace depreciation;
 
 namespace {
 struct Equipment {
-    const char* company;
+    // The business that owns it (BusinessNames), 0 for the press maker.
+    int business;
     const char* assets[2];
     double costLow, costHigh;
     double lifeLow, lifeHigh;
@@ -27,28 +28,15 @@ struct Equipment {
 
 const Equipment kEquipment[6] = {
     {},
-    {"Johnson Farms",
-     {"lettuce packer", "cabbage packer"},
-     30000,
-     50000,
-     50000,
-     80000,
-     "units",
-     "machine",
-     " packages "},
-    {"A&R Trucking", {"new truck", "diesel truck"}, 80000, 100000, 200000, 300000, "miles", "truck", " is driven "},
-    {"Garman Printing",
-     {"printing machine", "cutting machine"},
-     80000,
-     100000,
-     20000,
-     30000,
-     "hours",
-     "machine",
-     " is operated for "},
-    {"Gina's Bakery", {"deep fryer", "deep fryer"}, 30000, 50000, 20000, 30000, "hours", "fryer", " is operated for "},
-    {"Stone & Sons", {"punch press", "steel press"}, 80000, 100000, 50000, 80000, "units", "press", " produces "},
+    {1, {"lettuce packer", "cabbage packer"}, 30000, 50000, 50000, 80000, "units", "machine", " packages "},
+    {2, {"new truck", "diesel truck"}, 80000, 100000, 200000, 300000, "miles", "truck", " is driven "},
+    {3, {"printing machine", "cutting machine"}, 80000, 100000, 20000, 30000, "hours", "machine", " is operated for "},
+    {4, {"deep fryer", "deep fryer"}, 30000, 50000, 20000, 30000, "hours", "fryer", " is operated for "},
+    {0, {"punch press", "steel press"}, 80000, 100000, 50000, 80000, "units", "press", " produces "},
 };
+
+// The one business of these problems that no other lesson's problems name.
+const char* const kPressMaker = "Stone & Sons";
 
 const std::string kTimes(1, char(215));
 const std::string kHard = "\\255\\";
@@ -59,12 +47,6 @@ std::string Grouped(double n) {
     return t.size() > 4 ? InsertCommas(t) : t;
 }
 
-// How often keys of a question about the schedule (type 3 the book value,
-// type 4 the accumulated depreciation at the end of the second year) come
-// near an amount, over every equipment, cost, life, salvage value and
-// year's units the problems draw, each as often as it is drawn: a share of
-// the keys per bin of kBinWidth on a ratio scale. Worked out once from the
-// draws themselves.
 // The class of an amount's last digits: 00, 50, 25 or 75, another ending in
 // 0 or 5, any other even or odd ending.
 int Ending(double amount) {
@@ -82,36 +64,48 @@ constexpr double kBinWidth = 0.02;
 constexpr int kBins = 600;  // amounts from $1000 up to about $160,000
 const double kLowest = std::log(1000.0);
 
+// Every equipment, cost, life and salvage value the problems draw, each
+// with the share of problems that draw it: each(cost, life, salvage,
+// share).
+template <class Each>
+void ForEachAsset(Each&& each) {
+    // Grid values of a uniform draw rounded to `step`: the ends half as
+    // often.
+    auto grid = [](double lo, double hi, double step, auto&& at) {
+        for (double x = lo; x <= hi + 1e-9; x += step) at(x, x == lo || x + step > hi + 1e-9 ? 0.5 : 1.0);
+    };
+    for (int kind = 1; kind <= 5; ++kind) {
+        const Equipment& e = kEquipment[kind];
+        grid(e.costLow, e.costHigh, 2000, [&](double cost, double wc) {
+            grid(e.lifeLow, e.lifeHigh, 5000, [&](double life, double wl) {
+                for (int percent = 14; percent <= 20; ++percent) {
+                    // 14: no salvage value, one problem in five.
+                    const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
+                    each(cost, life, salvage, wc * wl * (percent == 14 ? 0.2 : 0.8 / 6));
+                }
+            });
+        });
+    }
+}
+
+// A year's units: 7 to 13 tenths (`f`) of a fifth of the life, to the
+// thousand.
+double YearUnits(int f, double life) { return RoundToMultiple(f / 10.0 * (life / 5), 1000); }
+
 const std::array<double, kBins>& KeyDensity(bool book) {
     static const auto tables = [] {
         std::array<std::array<double, kBins>, 2> t{};
-        // Grid values of a uniform draw rounded to `step`: the ends half as
-        // often.
-        auto grid = [](double lo, double hi, double step, auto&& each) {
-            for (double x = lo; x <= hi + 1e-9; x += step) each(x, x == lo || x + step > hi + 1e-9 ? 0.5 : 1.0);
-        };
-        for (int kind = 1; kind <= 5; ++kind) {
-            const Equipment& e = kEquipment[kind];
-            grid(e.costLow, e.costHigh, 2000, [&](double cost, double wc) {
-                grid(e.lifeLow, e.lifeHigh, 5000, [&](double life, double wl) {
-                    for (int percent = 14; percent <= 20; ++percent) {
-                        // 14: no salvage value, one problem in five.
-                        const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
-                        const double ws = wc * wl * (percent == 14 ? 0.2 : 0.8 / 6);
-                        const double rate = Round3((cost - salvage) / life);
-                        for (int f1 = 7; f1 <= 13; ++f1)
-                            for (int f2 = 7; f2 <= 13; ++f2) {
-                                const double a = RoundWhole(rate * RoundToMultiple(f1 / 10.0 * (life / 5), 1000)) +
-                                                 RoundWhole(rate * RoundToMultiple(f2 / 10.0 * (life / 5), 1000));
-                                for (size_t b = 0; b < 2; ++b) {
-                                    const int bin = int((std::log(b ? cost - a : a) - kLowest) / kBinWidth);
-                                    if (bin >= 0 && bin < kBins) t[b][size_t(bin)] += ws;
-                                }
-                            }
+        ForEachAsset([&](double cost, double life, double salvage, double ws) {
+            const double rate = Round3((cost - salvage) / life);
+            for (int f1 = 7; f1 <= 13; ++f1)
+                for (int f2 = 7; f2 <= 13; ++f2) {
+                    const double a = RoundWhole(rate * YearUnits(f1, life)) + RoundWhole(rate * YearUnits(f2, life));
+                    for (size_t b = 0; b < 2; ++b) {
+                        const int bin = int((std::log(b ? cost - a : a) - kLowest) / kBinWidth);
+                        if (bin >= 0 && bin < kBins) t[b][size_t(bin)] += ws;
                     }
-                });
-            });
-        }
+                }
+        });
         for (auto& bins : t) {
             double total = 0;
             for (double w : bins) total += w;
@@ -122,25 +116,34 @@ const std::array<double, kBins>& KeyDensity(bool book) {
     return tables[book ? 1 : 0];
 }
 
-// The share of keys within two bins of `amount` (KeyDensity).
-double KeyShareNear(bool book, double amount) {
-    if (amount <= 0) return 0;
-    const auto& bins = KeyDensity(book);
-    const int at = int((std::log(amount) - kLowest) / kBinWidth);
+// The bin of an amount.
+int BinOf(double amount) { return int((std::log(amount) - kLowest) / kBinWidth); }
+
+// The share of keys within two bins of bin `at`, from a table of bins.
+double ShareAt(const std::array<double, kBins>& bins, int at) {
     double share = 0;
     for (int b = at - 2; b <= at + 2; ++b)
         if (b >= 0 && b < kBins) share += bins[size_t(b)];
     return share;
 }
 
-// The amount half the keys lie below.
-double TypicalKey(bool book) {
-    const auto& bins = KeyDensity(book);
+// The share of keys within two bins of `amount`, from a table of bins.
+double ShareNear(const std::array<double, kBins>& bins, double amount) {
+    return amount <= 0 ? 0 : ShareAt(bins, BinOf(amount));
+}
+
+// The share of keys within two bins of `amount` (KeyDensity).
+double KeyShareNear(bool book, double amount) { return ShareNear(KeyDensity(book), amount); }
+
+// The amount half the keys of a table of bins lie below.
+double Median(const std::array<double, kBins>& bins) {
     double below = 0;
     for (int b = 0; b < kBins; ++b)
         if ((below += bins[size_t(b)]) >= 0.5) return std::exp(kLowest + (b + 0.5) * kBinWidth);
     return 1;
 }
+
+double TypicalKey(bool book) { return Median(KeyDensity(book)); }
 
 // A whole money choice's amount: "$12,345" -> 12345.
 double ChoiceAmount(const std::string& text) {
@@ -154,6 +157,138 @@ double ChoiceAmount(const std::string& text) {
 bool HalfPercentChange(double from, double to) {
     const double k = std::round(to / from * 200);
     return std::fabs(from * k / 200 - to) <= 0.5 + 1e-9;
+}
+
+// A year's depreciation (type 2) worked with the rate per unit found
+// otherwise: from the cost with the salvage value subtracted (as it should
+// be), not subtracted, added or subtracted twice, and the rate rounded to
+// the thousandth (as it should be), to the cent, cut or rounded up at the
+// cent, the thousandth or the dime. Both slips at once are named as such.
+constexpr int kSalvageWays = 4, kRateWays = 8;
+const std::array<std::string, kSalvageWays * kRateWays>& YearMistakeNames() {
+    static const auto names = [] {
+        const char* salvage[kSalvageWays] = {"", "the salvage value not subtracted", "the salvage value added",
+                                             "the salvage value subtracted twice"};
+        const char* rate[kRateWays] = {"",
+                                       "the rate rounded to the cent",
+                                       "the rate cut to the cent",
+                                       "the rate rounded up to the cent",
+                                       "the rate cut to the thousandth, not rounded",
+                                       "the rate rounded up to the thousandth",
+                                       "the rate cut to the dime",
+                                       "the rate rounded up to the dime"};
+        std::array<std::string, kSalvageWays * kRateWays> n;
+        for (size_t i = 0; i < kSalvageWays; ++i)
+            for (size_t j = 0; j < kRateWays; ++j)
+                n[i * kRateWays + j] = i == 0   ? rate[j]
+                                       : j == 0 ? salvage[i]
+                                                : std::string(salvage[i]) + ", and " + rate[j];
+        return n;
+    }();
+    return names;
+}
+
+// The year's depreciation (units `u1`) under each mistake: the rate worked
+// every way above but the right one (a double slip drawn half as often),
+// the salvage value subtracted from the year's depreciation, and the year's
+// units taken out of the units still to come.
+NamedAmounts YearMistakes(double C, double S, double life, double u1) {
+    NamedAmounts m;
+    m.reserve(kSalvageWays * kRateWays + 1);
+    auto year = [u1](double rate) { return RoundWhole(rate * u1); };
+    const double bases[kSalvageWays] = {C - S, C, C + S, C - 2 * S};
+    for (size_t i = 0; i < kSalvageWays; ++i) {
+        const double r = bases[i] / life;
+        const double rates[kRateWays] = {Round3(r),
+                                         RoundCents(r),
+                                         std::floor(r * 100 + 1e-9) / 100,
+                                         std::ceil(r * 100 - 1e-9) / 100,
+                                         std::floor(r * 1000 + 1e-9) / 1000,
+                                         std::ceil(r * 1000 - 1e-9) / 1000,
+                                         std::floor(r * 10 + 1e-9) / 10,
+                                         std::ceil(r * 10 - 1e-9) / 10};
+        for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j)
+            m.push_back({YearMistakeNames()[i * kRateWays + j], year(rates[j]), i == 0 || j == 0 ? 1.0 : 0.5});
+    }
+    m.push_back({"the salvage value subtracted from the year's depreciation", year(Round3(C / life)) - S});
+    m.push_back({"the year's units taken out of the units still to come", RoundWhole((C - S) * u1 / (life - u1)), 0.5});
+    return m;
+}
+
+// How often a year's depreciation ends in each two digits, as a key (key)
+// and under a mistake below or above the key (mistake[0], [1]), over every
+// problem of type 2 the lesson draws, each as often as it is drawn, the
+// mistakes of a problem taken alike. Worked out once, from the draws.
+struct YearEndings {
+    std::array<double, 100> key{};
+    std::array<std::array<double, 100>, 2> mistake{};
+};
+const YearEndings& YearEndingShares() {
+    static const YearEndings shares = [] {
+        YearEndings e;
+        ForEachAsset([&](double cost, double life, double salvage, double ws) {
+            const double rate = Round3((cost - salvage) / life);
+            for (int f = 7; f <= 13; ++f) {
+                const double u1 = YearUnits(f, life), key = RoundWhole(rate * u1);
+                e.key[size_t(key) % 100] += ws;
+                const NamedAmounts m = YearMistakes(cost, salvage, life, u1);
+                auto shown = [&](const NamedAmount& a) {
+                    return a.value != key && a.value >= 1 && a.value <= cost - salvage;
+                };
+                const double n = double(std::count_if(m.begin(), m.end(), shown));
+                for (const NamedAmount& a : m)
+                    if (shown(a)) e.mistake[a.value > key ? 1 : 0][size_t(a.value) % 100] += ws / n;
+            }
+        });
+        return e;
+    }();
+    return shares;
+}
+
+// How often keys of type 2 (a year's depreciation) come near an amount,
+// as KeyDensity.
+const std::array<double, kBins>& YearKeyDensity() {
+    static const auto bins = [] {
+        std::array<double, kBins> t{};
+        ForEachAsset([&](double cost, double life, double salvage, double ws) {
+            const double rate = Round3((cost - salvage) / life);
+            for (int f = 7; f <= 13; ++f) {
+                const int bin = int((std::log(RoundWhole(rate * YearUnits(f, life))) - kLowest) / kBinWidth);
+                if (bin >= 0 && bin < kBins) t[size_t(bin)] += ws;
+            }
+        });
+        double total = 0;
+        for (double w : t) total += w;
+        for (double& w : t) w /= total;
+        return t;
+    }();
+    return bins;
+}
+
+// The share of type 2 keys near an amount (ShareNear) to the sixth power:
+// how much more often mistakes are drawn where keys are common.
+double YearKeyNearWeight(double amount) {
+    static const auto weights = [] {
+        std::array<double, kBins + 4> w{};
+        for (int at = -2; at < kBins + 2; ++at) w[size_t(at + 2)] = std::pow(ShareAt(YearKeyDensity(), at), 6);
+        return w;
+    }();
+    const int at = amount <= 0 ? -3 : BinOf(amount);
+    return at < -2 || at >= kBins + 2 ? 0 : weights[size_t(at + 2)];
+}
+
+// How much more often keys end in `end` (two digits) than mistakes on the
+// side `above` of the key do (YearEndingShares), to the third power.
+double YearEndingWeight(bool above, size_t end) {
+    static const auto weights = [] {
+        const YearEndings& e = YearEndingShares();
+        std::array<std::array<double, 100>, 2> w{};
+        for (size_t side = 0; side < 2; ++side)
+            for (size_t d = 0; d < 100; ++d)
+                w[side][d] = std::pow(e.key[d] / std::max(2 * e.mistake[side][d], 1e-12), 3);
+        return w;
+    }();
+    return weights[above ? 1 : 0][end];
 }
 
 }  // namespace
@@ -191,7 +326,7 @@ void UnitsOfProductionDepreciation::GenerateProblem(Visit& v) {
     p.type = GatedProblemType(*this, 4);
     p.kind = int(Rand(1, 5));
     const Equipment& e = kEquipment[p.kind];
-    p.company = e.company;
+    p.company = e.business != 0 ? BusinessNames()[size_t(e.business)] : kPressMaker;
     p.asset = e.assets[int(Rand(1, 2)) - 1];
     bool differ = false;
     for (int pass = 0; pass < kMaxRedraws && !differ; ++pass) {
@@ -306,37 +441,62 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     }
 }
 
+void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
+    const double C = p.cost, S = p.salvage, D = p.depreciable, life = p.life, u1 = p.yearUsage[1];
+    const double key = p.yearDepreciation[1];
+    // Worked with the rate unrounded, as sound as the key: never a
+    // distractor.
+    const double unrounded = RoundWhole(D / life * u1);
+    NamedAmounts drawn;
+    drawn.reserve(kSalvageWays * kRateWays + 1);
+    for (const NamedAmount& m : YearMistakes(C, S, life, u1)) {
+        const double x = m.value;
+        if (x == key || x == unrounded || x < 1 || x > D ||
+            std::any_of(drawn.begin(), drawn.end(), [x](const NamedAmount& d) { return d.value == x; }))
+            continue;
+        // Drawn as often as keys come near the amount (far more often near
+        // where keys are common), the more often where it ends as the key
+        // does, hardly ever where it is a whole or half percent change of
+        // the key; and weighed by how much more often keys end in its last
+        // two digits than mistakes on its side of the key do, so that no
+        // ending tells a key from the mistakes beside it.
+        double w = m.weight * YearKeyNearWeight(x);
+        if (Ending(x) == Ending(key)) w *= 6;
+        if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= 0.001;
+        w *= YearEndingWeight(x > key, size_t(x) % 100);
+        if (w > 0) drawn.push_back({m.name, x, w});
+    }
+    MistakeOptions o;
+    o.keyText = FormatMoney(key);
+    o.low = 1;
+    o.high = D;
+    o.avoid = {FormatMoney(unrounded)};
+    o.spread.step = 1;
+    o.spread.width = 1.3;
+    v.CorrectChoice = 1;
+    // Keys lie nearer the middle of their range than answers under
+    // mistakes, and nearer the middle of their choices: a set where the key
+    // is the choice nearest the typical key, or the one nearest the mean of
+    // the others, is drawn again now and then (at most three times).
+    const double typical = Median(YearKeyDensity()), keyDistance = std::fabs(std::log(key / typical));
+    WholeMoneyMistakeChoices(v, key, drawn, o, [&](int attempt, const std::array<double, 4>& x) {
+        if (attempt == 3) return false;
+        bool nearest = true, central = true;
+        for (size_t c = 1; c < 4 && nearest; ++c) nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
+        auto offMean = [&x](size_t c) {
+            double others = 0;
+            for (size_t o = 0; o < 4; ++o)
+                if (o != c) others += x[o];
+            return std::fabs(x[c] - others / 3);
+        };
+        for (size_t c = 1; c < 4 && central; ++c) central = offMean(c) > offMean(0);
+        return (nearest || central) && NextRandom() < 0.3;
+    });
+}
+
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     if (p.type == 2) {
-        const double C = p.cost, S = p.salvage, D = p.depreciable, life = p.life, u1 = p.yearUsage[1];
-        // The rate per unit worked otherwise, and the year's depreciation at
-        // a rate.
-        const double exact = D / life;
-        auto year = [u1](double rate) { return RoundWhole(rate * u1); };
-        MoneyRules rules;
-        rules.high = D;
-        rules.typical = 11920;
-        rules.scale = 0.47;
-        // Worked with the rate unrounded, as sound as the key: never a
-        // distractor.
-        rules.avoid = {year(exact)};
-        // The year's depreciation at a rate to the thousandth, as the key.
-        rules.multipleOf = u1 / 1000;
-        MoneyMistakeChoices(
-            v, p.yearDepreciation[1],
-            {{"the salvage value not subtracted", year(Round3(C / life))},
-             {"the salvage value added", year(Round3((C + S) / life))},
-             {"the salvage value subtracted twice", year(Round3((C - 2 * S) / life))},
-             {"the rate rounded to the cent", year(RoundCents(exact))},
-             {"the rate cut to the thousandth, not rounded", year(std::floor(exact * 1000 + 1e-9) / 1000)},
-             {"the rate rounded up to the thousandth", year(std::ceil(exact * 1000 - 1e-9) / 1000)},
-             {"the salvage value subtracted from the year's depreciation", year(Round3(C / life)) - S},
-             InFamily(2, {"the rate cut to the cent", year(std::floor(exact * 100 + 1e-9) / 100)}),
-             InFamily(2, {"the rate rounded up to the cent", year(std::ceil(exact * 100 - 1e-9) / 100)}),
-             InFamily(1, {"the rate cut to the dime", year(std::floor(exact * 10 + 1e-9) / 10)}),
-             InFamily(1, {"the rate rounded up to the dime", year(std::ceil(exact * 10 - 1e-9) / 10)}),
-             {"the year's units taken out of the units still to come", D * u1 / (life - u1), 0.5}},
-            rules);
+        YearChoices(v);
         return;
     }
     if (p.type >= 3) {
@@ -391,7 +551,8 @@ std::string UnitsOfProductionDepreciation::StatementText() const {
 
 void UnitsOfProductionDepreciation::ShowProblem(Visit& v) {
     const bool schedule = p.type >= 3;
-    ShowStatement(v, StatementText(), 25, schedule ? 14 : 15, schedule ? 4.2 : 4.5);
+    v.LocateRpCp(5, 1);
+    PrintStatement(StatementText(), {.row = schedule ? 4.2 : 4.5, .fontSize = schedule ? 14 : 15});
 }
 
 std::string UnitsOfProductionDepreciation::RateText() const {

@@ -1,6 +1,7 @@
 #include "lessons/loans/common.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -9,19 +10,11 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 namespace loans {
-
-void PrintStatement(const std::string& text, int size) {
-    Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         size);
-}
 
 std::vector<std::pair<double, double>> RoundedDraws(double lo, double hi, double unit, bool real) {
     std::vector<std::pair<double, double>> out;
@@ -38,29 +31,46 @@ std::vector<std::pair<double, double>> RoundedDraws(double lo, double hi, double
 std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int rounds) {
     std::vector<double> keys(features, 0.0);
     for (const DigitFit::Problem& q : fit.problems) keys[size_t(q.key)] += q.chance;
+    // What stays from round to round, read once: each problem's count of
+    // candidates on each side, each candidate's side and feature.
+    const size_t candidates = fit.features.size();
+    std::vector<std::array<int, 2>> many(fit.problems.size(), {0, 0});
+    std::vector<std::uint8_t> below(candidates);
+    std::vector<std::uint16_t> feature(candidates);
+    for (size_t q = 0; q < fit.problems.size(); ++q)
+        for (int i = fit.problems[q].first; i < fit.problems[q].first + fit.problems[q].count; ++i) {
+            const std::uint16_t e = fit.features[size_t(i)];
+            below[size_t(i)] = e & DigitFit::kBelow ? 1 : 0;
+            feature[size_t(i)] = std::uint16_t(e & ~DigitFit::kBelow);
+            ++many[q][below[size_t(i)]];
+        }
+    // Each candidate's weight times its feature's factor, this round.
+    std::vector<double> weighed(candidates);
     std::vector<double> f(features, 1.0), drawn(features);
     constexpr double kLeast = kDigitFactorLeast, kMost = 1e3;
     for (int round = 0; round < rounds; ++round) {
         std::fill(drawn.begin(), drawn.end(), 0.0);
-        for (const DigitFit::Problem& q : fit.problems) {
+        for (size_t q = 0; q < fit.problems.size(); ++q) {
+            const DigitFit::Problem& problem = fit.problems[q];
+            const size_t first = size_t(problem.first), last = first + size_t(problem.count);
             double side[2] = {0, 0};
-            int many[2] = {0, 0};
-            for (int i = q.first; i < q.first + q.count; ++i) {
-                const std::uint16_t e = fit.features[size_t(i)];
-                const int below = e & DigitFit::kBelow ? 1 : 0;
-                side[below] += fit.weights[size_t(i)] * f[e & ~DigitFit::kBelow];
-                ++many[below];
+            for (size_t i = first; i < last; ++i) {
+                weighed[i] = fit.weights[i] * f[feature[i]];
+                side[below[i]] += weighed[i];
             }
-            for (int i = q.first; i < q.first + q.count; ++i) {
-                const std::uint16_t e = fit.features[size_t(i)];
-                const int below = e & DigitFit::kBelow ? 1 : 0;
-                const size_t feature = e & ~DigitFit::kBelow;
-                const double share = fit.weights[size_t(i)] * f[feature] / side[below];
+            for (size_t i = first; i < last; ++i) {
+                const int b = below[i];
+                const double share = weighed[i] / side[b];
                 // Taken on its side 0 to 3 times, alike; all of a side that
-                // has no more than it asks.
+                // has no more than it asks. (Most candidates share a side
+                // with many others, each taken less than once in three
+                // draws: the sum below, without the cases.)
                 double taken = 0;
-                for (int j = 1; j <= 3; ++j) taken += j >= many[below] ? 1 : std::min(1.0, j * share);
-                drawn[feature] += q.chance * taken / 4;
+                if (many[q][size_t(b)] > 3 && 3 * share < 1)
+                    taken = (share + 2 * share) + 3 * share;
+                else
+                    for (int j = 1; j <= 3; ++j) taken += j >= many[q][size_t(b)] ? 1 : std::min(1.0, j * share);
+                drawn[feature[i]] += problem.chance * taken / 4;
             }
         }
         for (size_t x = 0; x < features; ++x) {

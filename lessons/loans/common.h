@@ -19,9 +19,6 @@ inline const std::string kTimes = "\\215\\";
 
 using solution::Solution;  // the wiper box at row 19 unless a lesson says otherwise
 
-// The statement of a problem: white Arial bold, word-wrapped, from row 4.5.
-void PrintStatement(const std::string& text, int size = 18);
-
 // ---- Answer choices ----
 
 // Choices 1..4 of an amount of money in cents: the key and three of this

@@ -272,30 +272,23 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
     return count;
 }
 
-// Three of `mistakes` (each showing a value of its own, none the key's,
-// at least three on each side of the key) drawn as MistakeChoices draws
-// them with its rank drawn: the key's rank first, then that many mistakes
-// below the key and the rest above, each side's by weight. Slots 2..4 get
-// each one's place in `mistakes`; draws as MistakeChoices makes.
-std::array<int, 5> DrawAroundKey(const Mistakes& mistakes, double key) {
-    std::array<std::vector<size_t>, 2> sides;  // 0 below the key, 1 above
-    for (auto& side : sides) side.reserve(mistakes.size());
-    for (size_t at = 0; at < mistakes.size(); ++at) sides[mistakes[at].value < key ? 0 : 1].push_back(at);
-    std::array<int, 5> drawn{};
-    const int rank = std::min(3, int(NextRandom() * 4));
-    const std::array<int, 2> need{rank, 3 - rank};
-    size_t filled = 1;
-    for (int side : {0, 1}) {
-        auto& left = sides[size_t(side)];
-        for (int count = need[size_t(side)]; count > 0; --count) {
-            const size_t pick =
-                left.size() > 1 ? DrawByWeight(left, [&](size_t at) { return mistakes[at].weight; }) : 0;
-            drawn[++filled] = int(left[pick]);
-            left.erase(left.begin() + std::ptrdiff_t(pick));
-        }
-    }
-    return drawn;
-}
+// A refund as the choices may show it: its amount, its weight (the
+// weights of the ways that give it added up, as the choice builder adds
+// them), the first way that gives it (which names it), and the family of
+// the builder's draw (none: every refund is a mistake of its own).
+struct ShownRefund {
+    double value = 0;
+    double weight = 0;
+    int way = 0;
+    int family = 0;
+};
+
+// The refunds a loan's choices are drawn from, and how many lie below its
+// key.
+struct LoanRefunds {
+    std::vector<ShownRefund> shown;
+    int below = 0;
+};
 
 // The first amount of money in a text ("$1,234.56", "Refund = $45.20, ...")
 // in cents.
@@ -324,13 +317,44 @@ int CentsFeature(long long refundCents, long long remainingCents) {
     return int(refundCents % 100) * 100 + int(remainingCents % 100);
 }
 
-// How much more or less often a refund mistake is drawn by the last two
-// digits it shows beside the remaining payments (CentsFeature), fitted over
-// every loan the lesson draws (see DigitFactors). Problems come back (a few
-// thousand loans over the seeds), and a refund whose digits were seen only
-// on keys marks the key wherever its problem comes back.
-const std::vector<double>& CentsFactors(const std::array<std::array<double, 3>, 5>& itemPrices) {
-    static const std::vector<double> factors = [&itemPrices] {
+// The refunds a loan's choices may show, from its candidates, each drawn
+// more or less often by the last two digits it shows beside the remaining
+// payments (`factors`, by CentsFeature). Digits that stand on no key are
+// drawn only where a side of the key has too few others.
+LoanRefunds ShownRefunds(const RefundCandidate* candidates, int count, const std::vector<double>& factors,
+                         long long remCents, double key) {
+    std::array<int, 2> common{};
+    for (int i = 0; i < count; ++i)
+        if (factors[size_t(CentsFeature(candidates[i].cents, remCents))] > kDigitFactorLeast)
+            ++common[candidates[i].value > key];
+    LoanRefunds out;
+    out.shown.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const RefundCandidate& c = candidates[i];
+        const double factor = factors[size_t(CentsFeature(c.cents, remCents))];
+        if (factor <= kDigitFactorLeast && common[c.value > key] >= 3) continue;
+        const double weight = c.weight * factor;
+        auto same =
+            std::find_if(out.shown.begin(), out.shown.end(), [&](const ShownRefund& m) { return m.value == c.value; });
+        if (same != out.shown.end()) {
+            same->weight += weight;
+            continue;
+        }
+        out.below += c.value < key;
+        out.shown.push_back({c.value, weight, c.way, 0});
+    }
+    return out;
+}
+
+// Every loan the lesson draws, its refunds worked once: how much more or
+// less often a refund mistake is drawn by the last two digits it shows
+// beside the remaining payments (CentsFeature), fitted over every loan (see
+// DigitFactors), and each loan's refunds so weighed. Problems come back (a
+// few thousand loans over the seeds), and a refund whose digits were seen
+// only on keys marks the key wherever its problem comes back.
+class RefundTable {
+public:
+    explicit RefundTable(const std::array<std::array<double, 3>, 5>& itemPrices) {
         // The amounts financed, each with its chance: an item, then its
         // price rounded to $100.
         std::vector<std::pair<double, double>> prices;
@@ -343,18 +367,36 @@ const std::vector<double>& CentsFactors(const std::array<std::array<double, 3>, 
             }
         const auto payments = RoundedDraws(kPaymentsLow, kPaymentsHigh, kPaymentsStep, false);
         const auto rates = RoundedDraws(kRateLow, kRateHigh, kRateStep, true);
+        lowestPrice_ = prices.front().first;
+        for (const auto& x : prices) lowestPrice_ = std::min(lowestPrice_, x.first);
+        prices_ = 0;
+        for (const auto& x : prices) prices_ = std::max(prices_, slot(x.first, kPriceStep, lowestPrice_) + 1);
+        rates_ = int(rates.size());
+        payments_ = int(payments.size());
+        loans_.resize(size_t(prices_ * payments_ * rates_ * kLefts));
         DigitFit fit;
         // Room for every way of every loan: no copy while it fills.
-        const size_t most = prices.size() * payments.size() * rates.size() * size_t(kLeftHigh - kLeftLow + 1);
+        const size_t most = prices.size() * payments.size() * rates.size() * size_t(kLefts);
         fit.problems.reserve(most);
         fit.weights.reserve(most * kRefundWays);
         fit.features.reserve(most * kRefundWays);
+        std::vector<RefundCandidate> all;
+        all.reserve(most * kRefundWays);
+        // Each loan on the table's grid: its place, its remaining payments
+        // in cents and its problem in the fit.
+        struct Pending {
+            size_t loan;
+            long long remCents;
+            size_t problem;
+        };
+        std::vector<Pending> pending;
+        pending.reserve(most);
         std::array<RefundCandidate, kRefundWays> candidates;
         for (const auto& [price, pc] : prices)
             for (const auto& [n, nc] : payments)
                 for (const auto& [rate, rc] : rates)
                     for (int k = kLeftLow; k <= kLeftHigh; ++k) {
-                        const double chance = pc * nc * rc / (kLeftHigh - kLeftLow + 1);
+                        const double chance = pc * nc * rc / kLefts;
                         const EarlyPayoffs::PayoffNumbers w = EarlyPayoffs::WorkPayoff(price, int(n), rate, k);
                         const long long remCents = CentsIn(w.Rem);
                         const int count = RefundCandidates(w, int(n), k, candidates);
@@ -363,10 +405,70 @@ const std::vector<double>& CentsFactors(const std::array<std::array<double, 3>, 
                         for (int i = 0; i < count; ++i)
                             fit.add(CentsFeature(candidates[size_t(i)].cents, remCents),
                                     candidates[size_t(i)].value < w.R, candidates[size_t(i)].weight);
+                        all.insert(all.end(), candidates.begin(), candidates.begin() + count);
+                        const size_t place = slotOf(price, int(n), rate, k);
+                        if (place == kNone || loans_[place].worked) continue;
+                        Loan& loan = loans_[place];
+                        loan.price = price;
+                        loan.n = int(n);
+                        loan.rate = rate;
+                        loan.k = k;
+                        loan.key = w.R;
+                        loan.worked = true;
+                        pending.push_back({place, remCents, fit.problems.size() - 1});
                     }
-        return DigitFactors(fit, 100 * 100, 12);
-    }();
-    return factors;
+        factors_ = DigitFactors(fit, 100 * 100, 12);
+        // Each loan's candidates are where the fit has them.
+        for (const Pending& x : pending) {
+            const DigitFit::Problem& problem = fit.problems[x.problem];
+            Loan& loan = loans_[x.loan];
+            loan.refunds = ShownRefunds(all.data() + problem.first, problem.count, factors_, x.remCents, loan.key);
+        }
+    }
+
+    // The refunds of a loan, or none where the table does not hold it.
+    const LoanRefunds* find(double price, int n, double rate, int k) const {
+        const size_t place = slotOf(price, n, rate, k);
+        if (place == kNone) return nullptr;
+        const Loan& loan = loans_[place];
+        if (!loan.worked || loan.price != price || loan.n != n || loan.rate != rate || loan.k != k) return nullptr;
+        return &loan.refunds;
+    }
+
+    const std::vector<double>& factors() const { return factors_; }
+
+private:
+    static constexpr double kPriceStep = 100;
+    static constexpr int kLefts = kLeftHigh - kLeftLow + 1;
+    struct Loan {
+        double price = 0, rate = 0, key = 0;
+        int n = 0, k = 0;
+        bool worked = false;
+        LoanRefunds refunds;
+    };
+
+    static int slot(double x, double step, double lowest) { return int(std::lround((x - lowest) / step)); }
+
+    static constexpr size_t kNone = size_t(-1);
+    size_t slotOf(double price, int n, double rate, int k) const {
+        const int pi = slot(price, kPriceStep, lowestPrice_);
+        const int ni = slot(n, kPaymentsStep, kPaymentsLow);
+        const int ri = slot(rate, kRateStep, kRateLow);
+        const int ki = k - kLeftLow;
+        if (pi < 0 || pi >= prices_ || ni < 0 || ni >= payments_ || ri < 0 || ri >= rates_ || ki < 0 || ki >= kLefts)
+            return kNone;
+        return size_t(((pi * payments_ + ni) * rates_ + ri) * kLefts + ki);
+    }
+
+    double lowestPrice_ = 0;
+    int prices_ = 0, payments_ = 0, rates_ = 0;
+    std::vector<Loan> loans_;
+    std::vector<double> factors_;
+};
+
+const RefundTable& Refunds(const std::array<std::array<double, 3>, 5>& itemPrices) {
+    static const RefundTable table(itemPrices);
+    return table;
 }
 }  // namespace
 
@@ -402,36 +504,19 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     // the student then works it, so that every choice makes up the
     // payments the statement leaves.
     const PayoffNumbers w{p.F0, p.M, p.T, p.F, p.R, p.Rem, p.payoff};
-    std::array<RefundCandidate, kRefundWays> candidates;
-    const int count = RefundCandidates(w, p.n, p.k, candidates);
-    const std::vector<double>& factors = CentsFactors(BusinessItemPrice);
     const long long remCents = CentsIn(p.Rem);
-    // Each amount once, its mistakes' weights added up as the choice
-    // builder adds them; the mistakes are named once drawn.
-    Mistakes shown;
-    shown.reserve(size_t(count));
-    // Digits that stand on no key are drawn only where a side of the key
-    // has too few others.
-    std::array<int, 2> common{};
-    for (int i = 0; i < count; ++i)
-        if (factors[size_t(CentsFeature(candidates[size_t(i)].cents, remCents))] > kDigitFactorLeast)
-            ++common[candidates[size_t(i)].value > p.R];
-    std::array<int, kRefundWays> wayOf{};
-    int below = 0;
-    for (int i = 0; i < count; ++i) {
-        const RefundCandidate& c = candidates[size_t(i)];
-        const double factor = factors[size_t(CentsFeature(c.cents, remCents))];
-        if (factor <= kDigitFactorLeast && common[c.value > p.R] >= 3) continue;
-        const double weight = c.weight * factor;
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const Mistake& m) { return m.value == c.value; });
-        if (same != shown.end()) {
-            same->weight += weight;
-            continue;
-        }
-        wayOf[shown.size()] = c.way;
-        below += c.value < p.R;
-        shown.emplace_back(std::string(), c.value, weight);
+    // The refunds this loan's choices may show, each amount once: worked
+    // once for every loan the lesson draws, here for any other.
+    const RefundTable& table = Refunds(BusinessItemPrice);
+    const LoanRefunds* refunds = table.find(p.A, p.n, p.rate, p.k);
+    LoanRefunds own;
+    if (refunds == nullptr) {
+        std::array<RefundCandidate, kRefundWays> candidates;
+        const int count = RefundCandidates(w, p.n, p.k, candidates);
+        own = ShownRefunds(candidates.data(), count, table.factors(), remCents, p.R);
+        refunds = &own;
     }
+    const std::vector<ShownRefund>& shown = refunds->shown;
     const long long keyCents = CentsIn(p.R);
     MistakeOptions o;
     o.low = kRefundLow;
@@ -440,34 +525,41 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     o.spread.width = 1.3;
     o.spread.step = 0.01;
     auto choice = [this](double r) { return PayoffChoice(r, RoundCents(p.Rem - r)); };
-    // With three mistakes on each side no value is spread, and the refunds
-    // alone tell the choices apart: they are compared as amounts and only
-    // the three drawn written out with their payoffs.
-    const bool mistakesOnly = below >= 3 && int(shown.size()) - below >= 3;
-    // The mistake behind each distractor (its place in `shown`), -1 for a
-    // spread one.
-    std::array<int, 5> drawn{};
-    if (mistakesOnly) {
-        drawn = DrawAroundKey(shown, p.R);
+    // The refund behind each distractor; a spread one has no way.
+    constexpr int kSpread = -1;
+    std::array<ShownRefund, 5> drawn{};
+    for (ShownRefund& d : drawn) d.way = kSpread;
+    if (refunds->below >= 3 && int(shown.size()) - refunds->below >= 3) {
+        // With three mistakes on each side no value is spread, and the
+        // refunds alone tell the choices apart: they are drawn as amounts
+        // and only the three drawn written out with their payoffs.
+        static std::array<std::vector<ShownRefund>, 2> sides, picked;
+        for (auto& side : sides) side.clear();
+        for (const ShownRefund& r : shown) sides[r.value < p.R ? 0 : 1].push_back(r);
+        size_t filled = 1;
+        DrawRankThenSides(
+            sides, picked, 4, [&](const ShownRefund& r) { drawn[++filled] = r; }, [](int) { return false; });
     } else {
+        // The mistakes are named once drawn.
+        Mistakes mistakes;
+        mistakes.reserve(shown.size());
+        for (const ShownRefund& r : shown) mistakes.emplace_back(std::string(), r.value, r.weight);
         o.keyText = PayoffChoice(p.R, p.payoff);
-        MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, shown, choice, o);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, mistakes, choice, o);
         for (size_t j = 2; j <= 4; ++j) {
-            drawn[j] = -1;
             if (v.ChoiceMistakes[j] == kSpreadChoice) continue;
             const long long cents = FirstCentsIn(v.Choices[j]);
-            drawn[j] = int(
-                std::find_if(shown.begin(), shown.end(), [&](const Mistake& x) { return CentsIn(x.value) == cents; }) -
-                shown.begin());
+            drawn[j] = *std::find_if(shown.begin(), shown.end(),
+                                     [&](const ShownRefund& x) { return CentsIn(x.value) == cents; });
         }
     }
     v.Choices[1] = PayoffChoice(p.R, p.payoff);
     v.CorrectChoice = 1;
     const auto& names = RefundMistakeNames();
     for (size_t j = 2; j <= 4; ++j) {
-        if (drawn[j] < 0) continue;
-        v.ChoiceMistakes[j] = names[size_t(wayOf[size_t(drawn[j])])];
-        v.Choices[j] = choice(shown[size_t(drawn[j])].value);
+        if (drawn[j].way == kSpread) continue;
+        v.ChoiceMistakes[j] = names[size_t(drawn[j].way)];
+        v.Choices[j] = choice(drawn[j].value);
     }
     // Whether a distractor is written like the key: its refund and its
     // payoff each in whole dollars where the key's is (every amount has its
@@ -479,8 +571,8 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     };
     bool alike = false, spread = false;
     for (size_t j = 2; j <= 4 && !alike && !spread; ++j) {
-        spread = drawn[j] < 0;
-        alike = !spread && writtenLikeKey(CentsIn(shown[size_t(drawn[j])].value));
+        spread = drawn[j].way == kSpread;
+        alike = !spread && writtenLikeKey(CentsIn(drawn[j].value));
     }
     if (spread ? KeyFormShared(v.Choices) : alike) return;
     // A refund or payoff in whole dollars beside amounts in cents would
@@ -514,7 +606,7 @@ std::string EarlyPayoffs::StatementText(int problemType) const {
 
 void EarlyPayoffs::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? 18 : 16);
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5, .fontSize = v.ProblemType == 1 ? 18 : 16});
 }
 
 std::map<int, AnswerBoxParams> EarlyPayoffs::answerBoxesByType() const {

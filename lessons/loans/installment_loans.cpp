@@ -36,8 +36,6 @@ std::vector<std::string> SplitCommas(const std::string& s) {
     }
 }
 
-std::string PercentText(double x) { return NumberText(x) + "%"; }
-
 using AprRows = std::array<std::array<double, 10>, 49>;
 
 // The table read once: the rate columns in row 0, the entries in rows 36 to 48.
@@ -224,7 +222,7 @@ std::string InstallmentLoans::StatementText(int problemType) const {
 
 void InstallmentLoans::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType));
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5});
 }
 
 Solution InstallmentLoans::BuildSolution(int problemType) const {

@@ -71,7 +71,7 @@ std::string OpenEndCredit::StatementText() const {
 
 void OpenEndCredit::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText());
+    PrintStatement(StatementText(), {.row = 4.5});
 }
 
 Solution OpenEndCredit::BuildSolution(int) const {

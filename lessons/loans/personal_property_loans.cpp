@@ -31,15 +31,13 @@ const std::string kAmortizationTitle = "Amortization Table";
 // rate and count the problems draw, and those between.
 constexpr double kTableRates[] = {2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6};
 constexpr int kTablePeriods = 30;
-
-std::string RateText(double ratePercent) { return TablePercent(ratePercent); }
 }  // namespace
 
 std::vector<plat::RefTable> PersonalPropertyLoans::referenceTables() const {
     plat::RefTable t;
     t.title = kAmortizationTitle;
     t.corner = "Periods";
-    for (double r : kTableRates) t.columns.push_back(RateText(r));
+    for (double r : kTableRates) t.columns.push_back(TablePercent(r));
     for (int n = 1; n <= kTablePeriods; ++n) {
         t.rows.push_back(NumberText(n));
         auto& row = t.cells.emplace_back();
@@ -51,7 +49,7 @@ std::vector<plat::RefTable> PersonalPropertyLoans::referenceTables() const {
 
 std::vector<plat::TableLookup> PersonalPropertyLoans::tableLookups(const Visit& v) const {
     const int perYear = v.ProblemType == 1 ? 2 : 4;
-    return {{kAmortizationTitle, NumberText(p.Periods), RateText(p.AnnualRate / double(perYear)),
+    return {{kAmortizationTitle, NumberText(p.Periods), TablePercent(p.AnnualRate / double(perYear)),
              NumberText(p.AmortNumber)}};
 }
 
@@ -178,7 +176,7 @@ std::string PersonalPropertyLoans::StatementText(int problemType) const {
 
 void PersonalPropertyLoans::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(StatementText(v.ProblemType), v.ProblemType == 1 ? 18 : 16);
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5, .fontSize = v.ProblemType == 1 ? 18 : 16});
 }
 
 Solution PersonalPropertyLoans::BuildSolution(int problemType) const {

@@ -70,16 +70,15 @@ double RealEstateLoans::AmortizationTableLookup(double rate, double years) const
 namespace {
 const std::string kRealEstateTitle = "Real Estate Amortization Table";
 
-// The table's headings for a term in years and a yearly rate in percent.
+// The table's heading for a term in years.
 std::string YearsText(double years) { return NumberText(years) + " years"; }
-std::string RateText(double rate) { return TablePercent(rate); }
 }  // namespace
 
 std::vector<plat::RefTable> RealEstateLoans::referenceTables() const {
     plat::RefTable t;
     t.title = kRealEstateTitle;
     t.corner = "Term";
-    for (int c = 1; c <= 12; ++c) t.columns.push_back(RateText(7 + (c - 1) / 4.0));
+    for (int c = 1; c <= 12; ++c) t.columns.push_back(TablePercent(7 + (c - 1) / 4.0));
     for (int r = 1; r <= 5; ++r) {
         const double years = 5 + 5 * r;
         t.rows.push_back(YearsText(years));
@@ -92,7 +91,7 @@ std::vector<plat::RefTable> RealEstateLoans::referenceTables() const {
 }
 
 std::vector<plat::TableLookup> RealEstateLoans::tableLookups(const Visit&) const {
-    return {{kRealEstateTitle, YearsText(p.Years), RateText(p.AnnualRate), FormatMoneyCents(p.TableNumber)}};
+    return {{kRealEstateTitle, YearsText(p.Years), TablePercent(p.AnnualRate), FormatMoneyCents(p.TableNumber)}};
 }
 
 std::string RealEstateLoans::CoupleName() const { return "Mr. and Mrs. " + LastNames[size_t(Rand(1, 6))]; }
@@ -195,7 +194,7 @@ std::vector<RealEstateLoans::StatementLine> RealEstateLoans::StatementLines(int 
 void RealEstateLoans::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     const int size = v.ProblemType == 1 ? 18 : 16;
-    PrintStatement(StatementText(v.ProblemType), size);
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5, .fontSize = size});
     for (const StatementLine& line : StatementLines(v.ProblemType)) {
         PrintTextInFont(line.label, float(line.row), 9, 3, plat::colors::White, "Arial", true, size);
         PrintTextInFont2(line.value, float(line.row), 29, 3, plat::colors::White, "Arial", true, size,

@@ -8,10 +8,8 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 namespace selling {
@@ -32,18 +30,9 @@ const char* const kTableRule =
     "that \\rcost plus markup equals selling price\\z.  This is true both for dollar amounts "
     "and percents.";
 
-std::string PercentText(double percent) { return NumberText(percent) + "%"; }
-std::string RateText(double percent) { return NumberText(percent / 100); }
-
 std::string Pad7Money(double amount) {
     const std::string m = FormatMoneyCents(amount);
     return std::string(m.size() < 7 ? 7 - m.size() : 0, ' ') + m;
-}
-
-void PrintStatement(const std::string& text) {
-    Locate(4.5, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         18);
 }
 
 void ShowTable(const std::array<std::string, 4>& rows) {
@@ -55,57 +44,18 @@ void ShowTable(const std::array<std::string, 4>& rows) {
     isDrawHorizLine(11, 11, 28, 2);
 }
 
-void ConceptParagraph(const std::string& text) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         18);
-}
-
 void ConceptFormula(double row) {
     PrintTextInFont("Cost + Markup = Selling Price", float(row), 0, 3, plat::colors::Yellow, "Arial", true, 24);
 }
 
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
                      const std::function<std::string(double)>& format, int n) {
-    double total = 0, most = 0;
-    for (const auto& s : shares) {
-        total += s.second;
-        most = std::max(most, s.second);
-    }
-    if (total > 0 && n * most <= total) {
-        std::vector<size_t> order(shares.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        // n times each share, of the whole.
-        std::vector<double> part(shares.size());
-        for (size_t i = 0; i < part.size(); ++i) part[i] = n * shares[i].second / total;
-        std::vector<double> set;
-        set.reserve(order.size());
-        for (int tries = 0; tries < 200; ++tries) {
-            for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[size_t(NextRandom() * double(i))]);
-            // The values where the running sum of n times the shares passes
-            // start, start + 1, ... start + n - 1.
-            const double start = NextRandom();
-            set.clear();
-            bool holdsKey = false;
-            double sum = 0;
-            // The whole part of the running sum less start, before and after
-            // each value.
-            double passed = std::floor(sum - start);
-            for (size_t i : order) {
-                sum += part[i];
-                const double now = std::floor(sum - start);
-                if (now > passed) {
-                    set.push_back(shares[i].first);
-                    holdsKey = holdsKey || std::fabs(shares[i].first - key) < 1e-9;
-                }
-                passed = now;
-            }
-            if (!holdsKey || int(set.size()) != n) continue;
-            choices[1] = format(key);
-            int k = 2;
-            for (double x : set)
-                if (std::fabs(x - key) >= 1e-9) choices[size_t(k++)] = format(x);
-            return;
-        }
+    std::array<double, 5> values;
+    const std::span<double> drawn(values.data(), size_t(std::clamp(n - 1, 0, 5)));
+    if (EvenPoolValues(key, EvenPool(shares, n), drawn)) {
+        choices[1] = format(key);
+        for (size_t k = 0; k < drawn.size(); ++k) choices[k + 2] = format(drawn[k]);
+        return;
     }
     PoolChoices(choices, key, shares, format, n);
 }

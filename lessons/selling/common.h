@@ -29,43 +29,23 @@ const std::array<std::array<std::string, 3>, 7>& ItemNames();
 
 // ---- Texts ----
 
-// "25%".
-std::string PercentText(double percent);
-// "0.25": a percent as a decimal rate.
-std::string RateText(double percent);
 // A dollar amount with cents, right-aligned in 7 characters.
 std::string Pad7Money(double amount);
 
 // ---- Choices ----
 
 // Choices 1..n of an answer that takes few values, each with its share of
-// the keys: slot 1 `format(key)`, the others other values of `shares`. The
-// n are drawn as a set in which each value lies n times as often as its
-// share (systematic sampling in a drawn order), drawn again until it holds
-// the key: then, given the values shown, each is the key equally often.
-// Where a value's share is above 1/n of all, or the key does not come up in
-// 200 sets, PoolChoices draws them.
+// the keys: slot 1 `format(key)`, the others the values of EvenPoolValues'
+// set, so that, given the values shown, each is the key equally often.
+// Where that draws no set, PoolChoices draws them.
 void EvenPoolChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& shares,
                      const std::function<std::string(double)>& format, int n = 4);
 
-// How an amount in cents is written, as far as the form of a choice goes:
-// 2 in whole dollars, 1 in whole tens of cents, 0 otherwise. Choices whose
-// amounts differ in it are written unlike (a whole "$45.00" beside
-// "$44.87"; "8.7%" beside "8.73%").
-inline int CentsShape(double amount) {
-    const long long cents = RoundHalfAway(std::fabs(amount) * 100);
-    return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
-}
-
 // ---- Drawing ----
 
-// The statement of a problem: white Arial bold 18 from row 4.5, column 1.
-void PrintStatement(const std::string& text);
 // The three lines of a cost-markup-selling price table from column 11 on
 // rows 8.5, 10 and 12, and the sum line under the markup line.
 void ShowTable(const std::array<std::string, 4>& rows);
-// A concept paragraph in white Arial bold 18 at the print position.
-void ConceptParagraph(const std::string& text);
 // "Cost + Markup = Selling Price" in yellow Arial bold 24, centred on row.
 void ConceptFormula(double row);
 

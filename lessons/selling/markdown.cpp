@@ -260,7 +260,197 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.original, mistakes, FormatMoneyCents, o);
 }
 
+namespace {
+
+// How the operating losses of keys lie: the breakeven point is drawn $10 to
+// $15 above the reduced price, give or take the rounding of the expense
+// percent. 1 inside, falling to 0 over kLossRamp at each end.
+constexpr double kLossLow = 10, kLossHigh = 15, kLossRamp = 0.4;
+double KeyLikeLoss(double loss) {
+    const double a = std::clamp((loss - (kLossLow - kLossRamp / 2)) / kLossRamp, 0.0, 1.0);
+    const double b = std::clamp((kLossHigh + kLossRamp / 2 - loss) / kLossRamp, 0.0, 1.0);
+    return std::min(a, b);
+}
+
+// A mistake's weight beyond keys' losses: drawn only where too few lie
+// among them.
+constexpr double kFarLoss = 0.01;
+// The weight of the spread of losses from other costs against the sets of
+// mistakes (their weights' products): taken where no three mistakes lie
+// among keys' losses.
+constexpr double kSpreadWeight = 2e-3;
+// A set by how many of its losses lie below the key's: most mistakes come
+// to a larger operating loss than the key's.
+constexpr std::array<double, 4> kBelowKey = {0.5, 0.7, 1.5, 2};
+// A mistake on the absolute loss alone shows the key's operating loss: the
+// set that holds one is weighed by kSameAsKey, the set in which two
+// mistakes share an operating loss by kSameAsOther (and no set holds more
+// than one pair). The absolute loss mistaken with another mistake weighs
+// kBoth of that mistake.
+constexpr double kSameAsKey = 0.85, kSameAsOther = 1, kBoth = 0.3;
+// How many of the heaviest mistakes the set is drawn from.
+constexpr size_t kDrawnFrom = 12;
+
+// The mistakes a student makes on the losses, each with the reduced price
+// it works with.
+enum LossMistake {
+    kExpensesOfReduced,
+    kBreakevenFromReduced,
+    kExpensesAsLoss,
+    kExpensesOfBreakeven,
+    kExpensesOfOriginal,
+    kMarkdownOfReduced,
+    kMarkdownPercentForExpenses,
+    kMarkdownAsLoss,
+    kAbsoluteAdded,
+    kReducedOverBoth,
+    kReducedOverExpensesOfOriginal,
+    kAbsoluteOnly,
+    kLossMistakes
+};
+
+const std::array<std::string, kLossMistakes> kLossMistakeNames = {
+    "the expenses taken of the reduced price",
+    "the breakeven point worked up from the reduced price",
+    "the breakeven point less the cost taken as the operating loss",
+    "the expenses taken as a percent of the breakeven point",
+    "the expenses taken of the original price",
+    "the markdown taken as a percent of the reduced price",
+    "the markdown percent used for the expense percent",
+    "the markdown taken as the operating loss",
+    "the absolute loss added to the operating loss",
+    "the markdown taken as a percent of the reduced price, the expenses of that price",
+    "the markdown taken as a percent of the reduced price, the expenses of the original price",
+    ""};
+
+}  // namespace
+
 void Markdown::LossChoices(Visit& v) {
+    const double P = p.original, R = p.reduced, C = p.cost, f = p.expensePercent / 100.0, m = p.percent / 100.0;
+    const double OL = p.operatingLoss, AL = p.absoluteLoss;
+    // Where the key shows an absolute loss, a student who checks the cost
+    // against the original price sees none; where it shows none, one who
+    // takes the reduced price less the cost shows that as one.
+    static const std::string checkedOriginal = "the cost checked against the original price (no absolute loss)",
+                             reducedLessCost = "the reduced price less the cost taken as an absolute loss";
+    const std::string& absoluteName = AL > 0 ? checkedOriginal : reducedLessCost;
+    struct Candidate {
+        int mistake;
+        bool absoluteToo;  // with the absolute loss mistaken as well
+        double operatingLoss, absoluteLoss, weight;
+    };
+    std::array<Candidate, 2 * kLossMistakes> candidates{};
+    size_t count = 0;
+    auto add = [&](int mistake, bool absoluteToo, double operatingLoss, double absoluteLoss, double weight) {
+        // The statement rules out no operating loss and an absolute loss
+        // above it; a value shown already is dropped.
+        if (operatingLoss <= 0 || absoluteLoss > operatingLoss) return;
+        if (operatingLoss == OL && absoluteLoss == AL) return;
+        for (size_t i = 0; i < count; ++i)
+            if (candidates[i].operatingLoss == operatingLoss && candidates[i].absoluteLoss == absoluteLoss) return;
+        candidates[count++] = {mistake, absoluteToo, operatingLoss, absoluteLoss,
+                               weight * (KeyLikeLoss(operatingLoss) + kFarLoss)};
+    };
+    const double R2 = RoundCents(P / (1 + m));  // the markdown taken of the reduced price
+    auto absoluteAt = [&](double reduced) { return C > reduced ? RoundCents(C - reduced) : 0.0; };
+    struct Worked {
+        double operatingLoss, reduced;
+    };
+    std::array<Worked, kAbsoluteOnly> worked{};
+    worked[kExpensesOfReduced] = {RoundCents(C + RoundCents(R * f) - R), R};
+    worked[kBreakevenFromReduced] = {RoundCents(RoundCents(R * (1 + f)) - R), R};
+    worked[kExpensesAsLoss] = {p.expenses, R};
+    worked[kExpensesOfBreakeven] = {RoundCents(RoundCents(C / (1 - f)) - R), R};
+    worked[kExpensesOfOriginal] = {RoundCents(C + RoundCents(P * f) - R), R};
+    worked[kMarkdownOfReduced] = {RoundCents(p.breakeven - R2), R2};
+    worked[kMarkdownPercentForExpenses] = {RoundCents(RoundCents(C * (1 + m)) - R), R};
+    worked[kMarkdownAsLoss] = {RoundCents(P - R), R};
+    worked[kAbsoluteAdded] = {AL > 0 ? RoundCents(OL + AL) : 0, R};
+    worked[kReducedOverBoth] = {RoundCents(C + RoundCents(R2 * f) - R2), R2};
+    worked[kReducedOverExpensesOfOriginal] = {RoundCents(C + RoundCents(P * f) - R2), R2};
+    // The absolute loss a student shows who mistakes it, working with the
+    // given reduced price (below 0: the mistake shows nothing else).
+    auto absoluteMistaken = [&](double reduced) { return AL > 0 ? 0.0 : reduced > C ? RoundCents(reduced - C) : -1; };
+    for (int k = 0; k < kAbsoluteOnly; ++k)
+        add(k, false, worked[size_t(k)].operatingLoss, absoluteAt(worked[size_t(k)].reduced), 1);
+    if (const double a = absoluteMistaken(R); a >= 0) add(kAbsoluteOnly, false, OL, a, 1);
+    // (One who adds the absolute loss to the operating loss has found it.)
+    for (int k = 0; k < kAbsoluteOnly; ++k) {
+        const double a = absoluteMistaken(worked[size_t(k)].reduced);
+        if (a >= 0 && k != kAbsoluteAdded) add(k, true, worked[size_t(k)].operatingLoss, a, kBoth);
+    }
+    // Only the heaviest mistakes are drawn from (those beyond keys' losses
+    // weigh alike and little: the first of them).
+    std::array<size_t, 2 * kLossMistakes> order{};
+    for (size_t i = 0; i < count; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.begin() + std::ptrdiff_t(count),
+                     [&](size_t x, size_t y) { return candidates[x].weight > candidates[y].weight; });
+    const size_t n = std::min(count, kDrawnFrom);
+    // How a choice is written: whole dollars or not, an absolute loss or none.
+    auto form = [](double operatingLoss, double absoluteLoss) {
+        return (CentsIn(operatingLoss) % 100 == 0) + 2 * (absoluteLoss == 0) + 4 * (CentsIn(absoluteLoss) % 100 == 0);
+    };
+    const int keyForm = form(OL, AL);
+    struct Drawn {
+        double loss, weight;
+        bool below, keyShared, alike;
+    };
+    std::array<Drawn, kDrawnFrom> drawn{};
+    for (size_t i = 0; i < n; ++i) {
+        const Candidate& k = candidates[order[i]];
+        drawn[i] = {k.operatingLoss, k.weight, k.operatingLoss < OL, k.operatingLoss == OL,
+                    form(k.operatingLoss, k.absoluteLoss) == keyForm};
+    }
+    // The sets of three with a choice written like the key, weighed; at
+    // most one operating loss shown twice.
+    struct Set {
+        std::array<size_t, 3> at;
+        double weight;
+    };
+    std::array<Set, kDrawnFrom*(kDrawnFrom - 1) * (kDrawnFrom - 2) / 6> sets{};
+    size_t made = 0;
+    double total = 0;
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b) {
+            const Drawn &x = drawn[a], &y = drawn[b];
+            const int pairs = x.keyShared + y.keyShared + (x.loss == y.loss);
+            if (pairs > 1) continue;
+            const double w = x.weight * y.weight;
+            for (size_t d = b + 1; d < n; ++d) {
+                const Drawn& z = drawn[d];
+                const int equal = pairs + z.keyShared + (z.loss == x.loss) + (z.loss == y.loss);
+                if (equal > 1 || !(x.alike || y.alike || z.alike)) continue;
+                const bool keyShared = x.keyShared || y.keyShared || z.keyShared;
+                const double setWeight = w * z.weight * kBelowKey[size_t(x.below + y.below + z.below)] *
+                                         (equal == 0  ? 1
+                                          : keyShared ? kSameAsKey
+                                                      : kSameAsOther);
+                sets[made++] = {{order[a], order[b], order[d]}, setWeight};
+                total += setWeight;
+            }
+        }
+    if (total <= 0 || NextRandom() * (total + kSpreadWeight) >= total) {
+        SpreadLossChoices(v);
+        return;
+    }
+    double u = NextRandom() * total;
+    size_t pick = 0;
+    for (; pick + 1 < made; ++pick)
+        if ((u -= sets[pick].weight) < 0) break;
+    const std::array<size_t, 3> at = sets[pick].at;
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    v.Choices[1] = LossText(OL, AL);
+    for (size_t k = 0; k < 3; ++k) {
+        const Candidate& x = candidates[at[k]];
+        v.Choices[k + 2] = LossText(x.operatingLoss, x.absoluteLoss);
+        v.ChoiceMistakes[k + 2] = x.mistake == kAbsoluteOnly ? absoluteName
+                                  : x.absoluteToo ? kLossMistakeNames[size_t(x.mistake)] + ", and " + absoluteName
+                                                  : kLossMistakeNames[size_t(x.mistake)];
+    }
+}
+
+void Markdown::SpreadLossChoices(Visit& v) {
     ChoiceSpread spread;
     spread.scale = ChoiceSpread::Scale::Amount;
     // The losses worked from another cost, among the costs whose operating
@@ -321,7 +511,7 @@ std::string Markdown::Statement(int type) const {
 
 void Markdown::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    PrintStatement(Statement(v.ProblemType));
+    PrintStatement(Statement(v.ProblemType), {.row = 4.5});
 }
 
 AnswerBoxParams Markdown::answerBoxParams(const Visit& v) const {
@@ -370,7 +560,7 @@ Solution Markdown::BuildSolution(int type) const {
         st.push_back({solution::Locate(15.5, 18), solution::Tutor(solution::Action::Prints, " = "),
                       solution::TutorFraction(M, P, 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = "),
-                      solution::Tutor(solution::Action::Prints, RateText(p.percent))});
+                      solution::Tutor(solution::Action::Prints, PercentAsDecimalText(p.percent))});
         st.push_back(
             {solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, m + "%")});
         st.push_back({solution::WiperText("The markdown is " + m + "% of the original price.", 15)});
@@ -384,7 +574,7 @@ Solution Markdown::BuildSolution(int type) const {
              solution::Locate(11, 6), solution::Tutor(solution::Action::Prints, "Base = "),
              solution::TutorFraction("Part", "Rate", 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = "),
-                      solution::TutorFraction(R, RateText(100 - p.percent), 0.3f)});
+                      solution::TutorFraction(R, PercentAsDecimalText(100 - p.percent), 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = " + P)});
         st.push_back({solution::WiperText("The original price is " + P + ".", 15)});
     } else {
@@ -407,7 +597,8 @@ Solution Markdown::BuildSolution(int type) const {
                       solution::PrintAt(12, 5, "Operating expenses:", plat::colors::Yellow),
                       solution::PrintAt(13, 5, "Breakeven point:", plat::colors::Yellow)});
         st.push_back({solution::WiperText(reducedIs, 15)});
-        st.push_back({solution::Line(15, 5, "Reduced price = " + RateText(100 - p.percent) + " \\141\\ " + P)});
+        st.push_back(
+            {solution::Line(15, 5, "Reduced price = " + PercentAsDecimalText(100 - p.percent) + " \\141\\ " + P)});
         st.push_back({solution::Line(16, 19, "= " + R)});
         st.push_back({column31(10, R)});
         st.push_back({solution::WiperText("The cost is " + K + ".", 15),
@@ -415,7 +606,9 @@ Solution Markdown::BuildSolution(int type) const {
         st.push_back({column31(11, K)});
         st.push_back(
             {solution::WiperText("The operating expenses are " + NumberText(p.expensePercent) + "% of cost.", 15)});
-        st.push_back({solution::Line(15, 3, "Operating expenses = " + RateText(p.expensePercent) + " \\141\\ " + K)});
+        st.push_back(
+            {solution::Line(15, 3,
+                            "Operating expenses = " + PercentAsDecimalText(p.expensePercent) + " \\141\\ " + K)});
         st.push_back({solution::Line(16, 22, "= " + E)});
         st.push_back({column31(12, E)});
         st.push_back({solution::WiperText("The breakeven point is equal to cost plus operating expenses.", 15),

@@ -42,12 +42,16 @@ public:
     // reads "None".
     static std::string LossText(double operatingLoss, double absoluteLoss);
     selling::Solution BuildSolution(int type) const;
-    // The choices of types 2 and 3, from the mistakes students make on them.
+    // The choices of type 2, from the mistakes students make on it.
     void OriginalPriceChoices(Visit& v);
     // How often keys of type 2 show an original price (per dollar).
     double OriginalShare(double price) const;
-    // How often keys of type 3 show an operating loss (per dollar).
+    // The choices of type 3: three of the mistakes students make on the
+    // losses, drawn as a set.
     void LossChoices(Visit& v);
+    // Type 3 losses worked from other costs, among those whose operating
+    // loss lies where keys' do.
+    void SpreadLossChoices(Visit& v);
 
     // The stores and their items (the tables themselves, not copies).
     const std::array<std::string, 7>& storeName = StoreNames();

@@ -14,18 +14,18 @@
 namespace selling {
 
 void MarkupLesson::conceptScreen(Visit& v) {
-    ConceptParagraph(base_.conceptIntro);
+    PrintStatement(base_.conceptIntro);
     v.Continue();
     gScreenStarted = 0;
     ConceptFormula(base_.formulaRow);
     if (base_.pauseAfterFormula) v.Continue();
     Locate(base_.noteRow, 1);
-    ConceptParagraph(std::string("This equation is always true") + base_.always +
-                     "In this lesson we will "
-                     "learn how to calculate cost (or markup, or selling price) when we are given the other two.");
+    PrintStatement(std::string("This equation is always true") + base_.always +
+                   "In this lesson we will "
+                   "learn how to calculate cost (or markup, or selling price) when we are given the other two.");
     v.Continue();
     SkipLines(2);
-    ConceptParagraph("Now let's look at some examples.");
+    PrintStatement("Now let's look at some examples.");
     v.Continue();
 }
 
@@ -337,7 +337,7 @@ std::string MarkupLesson::Statement(int type) const {
 }
 
 void MarkupLesson::ShowProblem(Visit& v) {
-    PrintStatement(Statement(v.ProblemType));
+    PrintStatement(Statement(v.ProblemType), {.row = 4.5});
     if (v.ProblemType == 3) ShowTable(p.tableRow);
 }
 
@@ -386,7 +386,7 @@ Solution MarkupLesson::BuildSolution(int type) const {
     st.push_back({solution::Locate(17.9, b.divisionCol), solution::Tutor(solution::Action::Prints, " = "),
                   solution::TutorFraction(M, FormatMoneyCents(p.*b.amount), 0.3f)});
     st.push_back({solution::Tutor(solution::Action::Prints, " = "),
-                  solution::Tutor(solution::Action::Prints, RateText(p.percent))});
+                  solution::Tutor(solution::Action::Prints, PercentAsDecimalText(p.percent))});
     st.push_back(
         {solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, P + "%")});
     st.push_back({solution::WiperText("The markup is " + P + "% of " + name + ".", 15)});

@@ -83,7 +83,7 @@ std::string AmountStatement(const MarkupProblem& p, const std::string& store, co
 
 void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string C = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
-    const std::string P = NumberText(p.percent), r = RateText(p.percent);
+    const std::string P = NumberText(p.percent), r = PercentAsDecimalText(p.percent);
     st.push_back(
         {solution::WiperText("We are told that markup is " + P + "% of cost.  Let's write this as an equation.", 15)});
     st.push_back({solution::Line(9, 10, "Markup = " + r + " \\141\\ Cost")});
@@ -121,7 +121,7 @@ void AddPercentSum(std::vector<solution::Step>& st, const std::string& lead, cha
 
 void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string C = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
-    const std::string P = NumberText(p.percent), r = RateText(p.percent);
+    const std::string P = NumberText(p.percent), r = PercentAsDecimalText(p.percent);
     st.push_back({solution::WiperText(kTableRule, 15)});
     if (p.layout == 1) {
         AddMarkupInDollars(st, "Let's first", 'c', false, S, C, M);

@@ -80,7 +80,7 @@ std::string AmountStatement(const MarkupProblem& p, const std::string& store, co
 void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string K = FormatMoneyCents(p.cost), S = FormatMoneyCents(p.price);
     const int q = 100 - p.percent;  // cost as a percent of selling price
-    const std::string P = NumberText(p.percent), Q = NumberText(q), r = RateText(q);
+    const std::string P = NumberText(p.percent), Q = NumberText(q), r = PercentAsDecimalText(q);
     st.push_back({solution::WiperText(
         "We are told that markup is " + P + "% of selling price.  Markup as " +
             "a percent and cost as a percent add to 100% of selling price.  We can see, then, that " + "cost is " + Q +
@@ -133,7 +133,7 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
                   {solution::PanelMarkup(rateRow, 6.5, "Rate", plat::colors::Cyan, 16),
                    solution::PanelMarkup(rateRow, 31, "Part", plat::colors::Cyan, 16),
                    solution::PanelMarkup(12, 31, "Base", plat::colors::Cyan, 16)},
-                  "selling price", one ? K : M, RateText(one ? q : p.percent), S, 12);
+                  "selling price", one ? K : M, PercentAsDecimalText(one ? q : p.percent), S, 12);
     if (one) {
         AddMarkupInDollars(st, "Next let's", 'b', true, S, K, M);
     } else {

@@ -9,11 +9,9 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
 #include "lessons/selling/common.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -263,13 +261,8 @@ void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes) {
     }
 }
 
-void PrintStatement(const std::string& text, double rightMargin) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, rightMargin, 16, 25, 0, 0, plat::colors::White,
-                         "Arial", true, 18);
-}
-
 void ConceptParagraph(Visit& v, const std::string& text) {
-    PrintStatement(text, 32);
+    PrintStatement(text);
     v.Continue();
     gScreenStarted = 0;
 }

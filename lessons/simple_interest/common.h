@@ -129,10 +129,6 @@ private:
 // times, against the mistakes' cents).
 void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes);
 
-// A statement in white Arial bold 18 at the print position; rightMargin as
-// PrintMarkupInControl takes it (32 pixels; -6 six columns).
-void PrintStatement(const std::string& text, double rightMargin = 32);
-
 // One concept paragraph at the print position (white Arial bold 18), then
 // the pause; the concept screen counts as started no longer.
 void ConceptParagraph(Visit& v, const std::string& text);

@@ -151,8 +151,7 @@ std::string DiscountingNoteBeforeMaturity::StatementText() const {
 
 void DiscountingNoteBeforeMaturity::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    Locate(4.5, 1);
-    PrintStatement(StatementText());
+    PrintStatement(StatementText(), {.row = 4.5});
 }
 
 Solution DiscountingNoteBeforeMaturity::BuildSolution(int) const {

@@ -1,7 +1,7 @@
 #include "lessons/simple_interest/finding_principal_rate_time.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -10,7 +10,6 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "lessons/selling/common.h"
 #include "runner/answers.h"
 #include "runner/random.h"
 
@@ -116,19 +115,24 @@ namespace {
 // The times show all four values every time.
 constexpr int kSetDraws[4] = {0, 3, 2, 1};
 
-// The number a choice shows ("$10,500", "8.25%", "9 months").
-double ShownNumber(const std::string& text) {
-    std::string digits;
-    digits.reserve(text.size());
-    for (char c : text)
-        if ((c >= '0' && c <= '9') || c == '.')
-            digits += c;
-        else if (c == ' ')
-            break;
-    double x = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), x);
-    return x;
+// A type's answer as the choices write it.
+std::string AnswerText(int problemType, double x) {
+    if (problemType == 1) return FormatMoney(x);
+    if (problemType == 2) return NumberText(x) + "%";
+    return NumberText(x) + " months";
 }
+
+// The three distractors of a set of choices, as values.
+using Distractors = std::array<double, 3>;
+
+// The three distractors beside the key: the others of an even set drawn
+// from the pool where it allows one, else values drawn one by one.
+Distractors PoolDistractors(double key, const EvenPool* even, const Shares& shares) {
+    Distractors out{};
+    if (!even || !EvenPoolValues(key, *even, out)) PoolValues(key, shares, out);
+    return out;
+}
+
 }  // namespace
 
 void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
@@ -137,77 +141,89 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     // distractors are others of these values, each as often a distractor
     // as a key; each is named by the mistake that gives it where one does.
     const ProblemShares& kept = KeptShares();
-    std::function<std::string(double)> format;
-    std::function<void(ChoiceTexts&)> draw;
-    Shares alike;
-    if (v.ProblemType == 1) {
-        format = [](double x) { return FormatMoney(x); };
-        draw = [&](ChoiceTexts& c) { selling::EvenPoolChoices(c, p.principal, kept.principal, format); };
-    } else if (v.ProblemType == 2) {
-        // Rates written alike: whole, half or quarter percents as the key.
-        format = [](double x) { return NumberText(x) + "%"; };
-        for (const auto& r : kept.rate)
-            if (selling::CentsShape(r.first) == selling::CentsShape(p.rate)) alike.push_back(r);
-        draw = [&](ChoiceTexts& c) { selling::EvenPoolChoices(c, p.rate, alike, format); };
-    } else {
-        format = [](double x) { return NumberText(x) + " months"; };
-        draw = [&](ChoiceTexts& c) { PoolChoices(c, p.months, kept.months, format); };
-    }
-    const Mistakes mistakes = MistakesOf(p, v.ProblemType);
-    // Whether a choice shows mistake i's answer: only where the number it
-    // shows lies within a cent of the answer can it be written alike (the
-    // choices write amounts to the cent or more closely). Each answer is
-    // written once, when first asked for.
+    const int type = v.ProblemType;
+    // The pools, worked once: the principals; the rates written alike
+    // (whole, half or quarter percents as the key), by their form.
+    static const EvenPool principals(kept.principal);
+    static const std::array<Shares, 3> ratesByShape = [&kept] {
+        std::array<Shares, 3> out;
+        for (const auto& r : kept.rate) out[size_t(CentsShape(r.first))].push_back(r);
+        return out;
+    }();
+    static const std::array<EvenPool, 3> rates{EvenPool(ratesByShape[0]), EvenPool(ratesByShape[1]),
+                                               EvenPool(ratesByShape[2])};
+    const EvenPool* pool = type == 1 ? &principals : type == 2 ? &rates[size_t(CentsShape(p.rate))] : nullptr;
+    const double key = type == 1 ? p.principal : type == 2 ? p.rate : p.months;
+    auto draw = [&] { return PoolDistractors(key, pool, pool ? pool->shares : kept.months); };
+
+    const Mistakes mistakes = MistakesOf(p, type);
+    // Whether a distractor shows mistake i's answer: only where it lies
+    // within a cent of the answer can it be written alike (the choices
+    // write amounts to the cent or more closely). Each answer is written
+    // once, when first asked for.
     std::vector<std::string> shown(mistakes.size());
-    auto shows = [&](size_t i, const std::string& choice, double number) {
-        const double x = mistakes[i].value;
-        if (!(x > 0) || std::fabs(number - x) > 0.01 + 1e-9 * x) return false;
-        if (shown[i].empty()) shown[i] = format(x);
-        return shown[i] == choice;
+    auto shows = [&](size_t i, double x) {
+        const double m = mistakes[i].value;
+        if (!(m > 0) || std::fabs(x - m) > 0.01 + 1e-9 * m) return false;
+        if (shown[i].empty()) shown[i] = AnswerText(type, m);
+        return shown[i] == AnswerText(type, x);
     };
-    // Each distractor named by the mistake that gives it; a value no
-    // mistake of this problem gives is another problem's answer, drawn
-    // beside the key: a spread choice. The number named.
-    auto name = [&](const ChoiceTexts& c, ChoiceNames& names) {
-        names = {};
+    // Each distractor named by the mistake that gives it (its index), or -1
+    // where no mistake of this problem gives it: another problem's answer,
+    // drawn beside the key (a spread choice). The number named.
+    using Names = std::array<int, 3>;
+    auto name = [&](const Distractors& d, Names& names) {
         int named = 0;
-        for (size_t k = 2; k <= 4; ++k) {
-            const double number = ShownNumber(c[k]);
-            for (size_t i = 0; i < mistakes.size() && names[k].empty(); ++i)
-                if (shows(i, c[k], number)) names[k] = mistakes[i].name;
-            if (names[k].empty())
-                names[k] = kSpreadChoice;
-            else
-                ++named;
+        for (size_t k = 0; k < 3; ++k) {
+            names[k] = -1;
+            for (size_t i = 0; i < mistakes.size() && names[k] < 0; ++i)
+                if (shows(i, d[k])) names[k] = int(i);
+            named += names[k] >= 0;
         }
         return named;
     };
-    draw(v.Choices);
-    int named = name(v.Choices, v.ChoiceMistakes);
+    Distractors best = draw();
+    Names bestNames;
+    int named = name(best, bestNames);
+    bool redrawn = false;
     // Where a mistake gives one of the values, a set that shows it is
     // preferred, within a few draws of the set. No set shows more of them
     // than the values of the pool the mistakes give (nor than three): once
     // a set shows that many, no later draw could replace it.
-    const Shares& pool = v.ProblemType == 1 ? kept.principal : alike;
-    const double key = v.ProblemType == 1 ? p.principal : p.rate;
-    std::vector<double> reachable;
-    if (v.ProblemType != 3)
-        for (const Mistake& m : mistakes)
-            for (const auto& [value, share] : pool)
-                if (share > 0 && value != key && std::fabs(value - m.value) < 1e-9 &&
-                    std::find(reachable.begin(), reachable.end(), value) == reachable.end())
-                    reachable.push_back(value);
-    const int most = std::min(3, int(reachable.size()));
-    ChoiceTexts other;
-    ChoiceNames otherNames;
-    for (int tries = 1; tries < kSetDraws[v.ProblemType] && named < most; ++tries) {
-        draw(other);
+    // (The pools are sorted by value.)
+    std::array<double, 8> reachable;
+    size_t reached = 0;
+    if (pool)
+        for (const Mistake& m : mistakes) {
+            const Shares& shares = pool->shares;
+            auto at = std::lower_bound(shares.begin(), shares.end(), m.value - 1e-9,
+                                       [](const auto& e, double x) { return e.first <= x; });
+            for (; at != shares.end() && at->first - m.value < 1e-9; ++at) {
+                const double value = at->first;
+                if (at->second > 0 && value != key && reached < reachable.size() &&
+                    std::find(reachable.begin(), reachable.begin() + std::ptrdiff_t(reached), value) ==
+                        reachable.begin() + std::ptrdiff_t(reached))
+                    reachable[reached++] = value;
+            }
+        }
+    const int most = std::min(3, int(reached));
+    for (int tries = 1; tries < kSetDraws[type] && named < most; ++tries) {
+        const Distractors other = draw();
+        Names otherNames;
         const int n = name(other, otherNames);
         if (n > named) {
             named = n;
-            v.Choices = other;
-            v.ChoiceMistakes = otherNames;
+            best = other;
+            bestNames = otherNames;
+            redrawn = true;
         }
+    }
+    if (redrawn) v.Choices[0] = v.Choices[5] = "";
+    v.Choices[1] = AnswerText(type, key);
+    v.ChoiceMistakes = {};
+    for (size_t k = 0; k < 3; ++k) {
+        v.Choices[k + 2] = AnswerText(type, best[k]);
+        v.ChoiceMistakes[k + 2] = bestNames[k] >= 0 ? mistakes[size_t(bestNames[k])].name : kSpreadChoice;
     }
     v.CorrectChoice = 1;
 }
@@ -228,8 +244,7 @@ std::string FindingPrincipalRateAndTime::StatementText(int problemType) const {
 }
 
 void FindingPrincipalRateAndTime::ShowProblem(Visit& v) {
-    Locate(4.5, 1);
-    PrintStatement(StatementText(v.ProblemType), -6);
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5, .rightMargin = -6});
 }
 
 Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {

@@ -214,7 +214,7 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     const double key = p.years();
     std::vector<double> rates(times.size());
     Shares all, alike;
-    const int form = selling::CentsShape(p.effectiveRate);
+    const int form = CentsShape(p.effectiveRate);
     // A student who keeps the discount unrounded has worked soundly too:
     // no distractor shows the rate that gives.
     const double sound = UnroundedEffectiveRate();
@@ -224,7 +224,7 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
         rates[i] = isKey ? p.effectiveRate : rateAt(i);
         if (!isKey && same(rates[i], sound)) continue;
         all.push_back({times[i].years, times[i].share});
-        if (selling::CentsShape(rates[i]) == form) alike.push_back(all.back());
+        if (CentsShape(rates[i]) == form) alike.push_back(all.back());
     }
     // Each time's rate as a choice shows it, written when first asked for.
     std::vector<std::string> texts(times.size());
@@ -245,7 +245,7 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     };
     auto shapeOf = [&](const std::string& choice) {
         const size_t i = timeOf(choice);
-        return selling::CentsShape(i < times.size() ? rates[i] : ShownRate(choice));
+        return CentsShape(i < times.size() ? rates[i] : ShownRate(choice));
     };
     selling::EvenPoolChoices(v.Choices, key, all, format);
     // A key written unlike every distractor ("12.5%" beside three rates to
@@ -274,7 +274,7 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
             r.timeUnit = t.unit;
             r.count = t.count;
             ComputeEffectiveRate(r);
-            if (selling::CentsShape(r.effectiveRate) != form || r.effectiveRate <= p.discount ||
+            if (CentsShape(r.effectiveRate) != form || r.effectiveRate <= p.discount ||
                 r.effectiveRate >= 2 * p.discount || same(r.effectiveRate, sound))
                 continue;
             std::string shown = text(r.effectiveRate);
@@ -341,8 +341,7 @@ std::string SimpleDiscountNotes::StatementText(int problemType) const {
 
 void SimpleDiscountNotes::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
-    Locate(4.5, 1);
-    PrintStatement(StatementText(v.ProblemType));
+    PrintStatement(StatementText(v.ProblemType), {.row = 4.5});
 }
 
 Solution SimpleDiscountNotes::BuildSolution(int problemType) const {

@@ -219,16 +219,17 @@ void FireInsurance::PremiumChoices(Visit& v) {
 // A coinsurance payment's distractors are the payments a student reaches
 // by one or two mistakes with this problem's own numbers: the 80% left out
 // (the face value taken over the whole value), the loss taken off the
-// property's value or off the face value first, and a value rounded before
-// the division. Where they leave a side of the key short, the payments of
-// other policies and losses the lesson draws for this property fill it.
-// None pays more than the loss.
+// property's value or off the face value first, a value rounded before the
+// division, the ratio rounded before it is applied, the clause overlooked
+// (the whole loss paid). Where they leave a side of the key short, the
+// payments of other policies and losses the lesson draws for this property
+// fill it. None pays more than the loss.
 void FireInsurance::PaymentChoices(Visit& v) {
     const double loss = p.fireLoss, face = p.faceValue, value = p.propertyValue, eighty = p.eightyPercentValue;
     const auto pays = [](double l, double f, double base) { return RoundCents(l * (f / base)); };
     const auto nearest = [](double x, double unit) { return RoundToMultiple(x, unit); };
     MoneyMistakes mistakes;
-    mistakes.reserve(24);
+    mistakes.reserve(32);
     const auto add = [&](const char* name, double amount, double weight) {
         mistakes.push_back({name, amount, weight, 0});
     };
@@ -255,6 +256,20 @@ void FireInsurance::PaymentChoices(Visit& v) {
         pays(nearest(loss, 1000), face, nearest(eighty, 10000)), 0.5);
     add("the fire loss rounded to the nearest $1,000 and the face value to the nearest $10,000",
         pays(nearest(loss, 1000), nearest(face, 10000), eighty), 0.5);
+    // The ratio rounded before it is applied to the loss, the clause
+    // overlooked, and more values rounded (some with the loss taken off the
+    // value first).
+    add("the ratio of the face value to 80% of the value rounded to hundredths",
+        RoundCents(loss * RoundToMultiple(face / eighty, 0.01)), 1);
+    add("the whole loss paid", loss, 1);
+    add("the loss taken off the property's value first, and the face value rounded to the nearest $10,000",
+        pays(loss, nearest(face, 10000), 0.8 * (value - loss)), 0.5);
+    add("the loss taken off the property's value rounded to the nearest $10,000 first",
+        pays(loss, face, 0.8 * (nearest(value, 10000) - loss)), 0.5);
+    add("80% of the property's value rounded to the nearest $1,000", pays(loss, face, nearest(eighty, 1000)), 1);
+    add("the property's value rounded to the nearest $5,000", pays(loss, face, 0.8 * nearest(value, 5000)), 1);
+    add("the loss taken off the property's value first, and the fire loss rounded to the nearest $1,000",
+        pays(nearest(loss, 1000), face, 0.8 * (value - nearest(loss, 1000))), 0.5);
     // Weighed by nearness to the payment of the lesson's middle problem
     // (the middle value, loss and policy), as keys lie nearer it than
     // answers under mistakes do.
@@ -493,7 +508,7 @@ void FireInsurance::ShowProblem(Visit& v) {
     v.cp = 1;
     v.LocateRpCp();
     Locate(4.5, 1);
-    PrintParagraph(StatementText(), StatementSize());
+    PrintStatement(StatementText(), {.fontSize = StatementSize()});
 }
 
 std::map<int, AnswerBoxParams> FireInsurance::answerBoxesByType() const {

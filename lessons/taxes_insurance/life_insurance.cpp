@@ -309,7 +309,7 @@ std::string LifeInsurance::StatementText() const {
 void LifeInsurance::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     Locate(4.5, 1);
-    PrintParagraph(StatementText(), 18);
+    PrintStatement(StatementText());
 }
 
 Solution LifeInsurance::BuildSolution() const {

@@ -190,7 +190,7 @@ void MotorVehicleInsurance::conceptScreen(Visit& v) {
     const std::vector<std::string> paragraphs = conceptParagraphs();
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         Locate(kConceptRows[i], 1);
-        PrintParagraph(paragraphs[i], int(conceptSize()));
+        PrintStatement(paragraphs[i], {.fontSize = int(conceptSize())});
         v.Continue();
         gScreenStarted = 0;
     }
@@ -313,7 +313,7 @@ std::string MotorVehicleInsurance::StatementText(int type) const {
 void MotorVehicleInsurance::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     Locate(4.5, 1);
-    PrintParagraph(StatementText(v.ProblemType), 18);
+    PrintStatement(StatementText(v.ProblemType));
 }
 
 Solution MotorVehicleInsurance::BuildSolution(int type) const {

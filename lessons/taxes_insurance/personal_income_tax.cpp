@@ -1,8 +1,12 @@
 #include "lessons/taxes_insurance/personal_income_tax.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
+#include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
@@ -38,6 +42,8 @@ constexpr double kTypicalSingle = 5400, kTypicalJoint = 7000;
 // How much less often a tax is drawn whose cents differ from the key's in
 // their fourths.
 constexpr double kOtherFourths = 0.1;
+// No distractor beyond the key times this or the key over it.
+constexpr double kBand = 1.35;
 }  // namespace
 
 const std::array<std::array<std::string, 4>, 11> PersonalIncomeTax::Taxpayers = {{{},
@@ -212,8 +218,9 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     const auto byBracket = [&](size_t bracket) {
         return RoundCents(s[bracket][3] + (taxable - s[bracket][1]) * (s[bracket][4] / 100));
     };
-    MoneyMistakes mistakes;
-    mistakes.reserve(32);
+    // (The list keeps its room from problem to problem.)
+    static MoneyMistakes mistakes;
+    mistakes.clear();
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
         mistakes.push_back({name, value, weight, family});
     };
@@ -252,29 +259,57 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     // A bracket's tax has cents of its own kind: a 15% tax on whole dollars
     // is a whole number of nickels, a 28% one a whole number of 4 cents
     // past the base tax's. A tax worked in another bracket would end unlike
-    // this problem's.
-    KeepEndingsAlike(mistakes, p.tax, [](long long cents, long long key) {
-        return (cents % 5 == 0) == (key % 5 == 0) && (cents % 2 == 0) == (key % 2 == 0);
-    });
+    // this problem's; one whose cents differ in their fourths is drawn less
+    // often (below). Beyond the choices' band (a third and more from the
+    // key) a mistake is never drawn: it is given no weight, and its weight
+    // is not worked. Each mistake's cents are worked out once for these.
+    const long long keyCents = RoundHalfAway(p.tax * 100) % 100;
+    std::uint64_t otherFourths = 0;  // by the mistake's place
+    if (mistakes.size() > 64) plat::authoringError("", "PersonalIncomeTax: too many mistakes");
+    // The kind of cents 0..99: a whole number of nickels (1), of 2 cents
+    // (2), and its remainder by 4 (times 4).
+    static const std::array<unsigned char, 100> kinds = [] {
+        std::array<unsigned char, 100> t{};
+        for (int c = 0; c < 100; ++c) t[size_t(c)] = (unsigned char)((c % 5 == 0) + 2 * (c % 2 == 0) + 4 * (c % 4));
+        return t;
+    }();
+    const unsigned keyKind = kinds[size_t(keyCents)];
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        MoneyMistake& m = mistakes[i];
+        if (m.value > p.tax * kBand || m.value < p.tax / kBand) {
+            m.weight = 0;
+            continue;
+        }
+        const long long cents = RoundHalfAway(m.value * 100) % 100;
+        const unsigned kind = cents >= 0 ? kinds[size_t(cents)] : 0;
+        if (cents < 0 || ((kind ^ keyKind) & 3) != 0) m.weight = 0;
+        if (cents < 0 ? (cents % 4 != keyCents % 4) : ((kind ^ keyKind) & ~3U) != 0)
+            otherFourths |= std::uint64_t(1) << i;
+    }
     // Keys lie nearer the middle of their range than mistakes do.
     WeighByRatioDistance(mistakes, status == "S" ? kTypicalSingle : kTypicalJoint, 0.2);
+    for (size_t i = 0; i < mistakes.size(); ++i)
+        if ((otherFourths >> i) & 1) mistakes[i].weight *= kOtherFourths;
     MistakeOptions o;
     o.high = income * 0.396;
+    o.band = kBand;
     o.spread.width = 1.25;
     o.spread.step = 0.01;
     o.spread.keepStep = true;
     o.spread.stepFromKey = true;
     // A spread tax is the tax of another whole-dollar income in the key's
     // bracket.
-    const long long base = RoundHalfAway(s[b][3] * 100), rate = RoundHalfAway(s[b][4]);
-    const double floor = s[b][1], ceiling = s[b][2];
-    o.spread.keyCanBe = [base, rate, floor, ceiling](double tax) {
+    // (In whole cents, percents and dollars, so that the test is held
+    // without a copy on the heap.)
+    const auto base = std::int32_t(RoundHalfAway(s[b][3] * 100)), rate = std::int32_t(RoundHalfAway(s[b][4]));
+    const auto floor = std::int32_t(s[b][1]), ceiling = std::int32_t(s[b][2]);
+    const std::int32_t span = ceiling - floor;
+    o.spread.keyCanBe = [base, rate, span](double tax) {
         const long long over = RoundHalfAway(tax * 100) - base;
-        return over >= 0 && over % rate == 0 && floor + double(over / rate) <= ceiling;
+        if (over < 0) return false;
+        const long long dollars = over / rate;
+        return dollars * rate == over && dollars <= span;
     };
-    const long long keyCents = RoundHalfAway(p.tax * 100) % 100;
-    for (MoneyMistake& m : mistakes)
-        if (RoundHalfAway(m.value * 100) % 4 != keyCents % 4) m.weight *= kOtherFourths;
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }
 
@@ -294,9 +329,9 @@ std::string PersonalIncomeTax::StatementText(int type) const {
 void PersonalIncomeTax::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     Locate(4.5, 1);
-    PrintParagraph("Find the tax owed for the following:", 16);
+    PrintStatement("Find the tax owed for the following:", {.fontSize = 16});
     Locate(6, 1);
-    PrintParagraph(StatementText(v.ProblemType), 16);
+    PrintStatement(StatementText(v.ProblemType), {.fontSize = 16});
 }
 
 Solution PersonalIncomeTax::BuildSolution(int type) const {

@@ -30,21 +30,21 @@ std::vector<std::string> PropertyTax::conceptParagraphs() const {
 void PropertyTax::conceptScreen(Visit& v) {
     const std::vector<std::string> par = conceptParagraphs();
     const int size = int(conceptSize());
-    PrintParagraph(par[0], size);
+    PrintStatement(par[0], {.fontSize = size});
     v.Continue();
     gScreenStarted = 0;
     SkipLines(2);
-    PrintParagraph(par[1], size);
+    PrintStatement(par[1], {.fontSize = size});
     PrintTextInFont(ConceptFormula(), 12.5f, 0, 3, plat::colors::Yellow, "Arial", true, 18);
     v.Continue();
     Locate(14.8, 1);
-    PrintParagraph(par[2], size);
+    PrintStatement(par[2], {.fontSize = size});
     v.Continue();
     SkipLines(2);
-    PrintParagraph(par[3], size);
+    PrintStatement(par[3], {.fontSize = size});
     v.Continue();
     SkipLines(2);
-    PrintParagraph(par[4], size);
+    PrintStatement(par[4], {.fontSize = size});
     v.Continue();
 }
 
@@ -153,7 +153,7 @@ void PropertyTax::ShowProblem(Visit& v) {
     v.cp = 1;
     v.LocateRpCp();
     Locate(4.5, 1);
-    PrintParagraph(StatementText(), 18);
+    PrintStatement(StatementText());
 }
 
 Solution PropertyTax::BuildSolution() const {

@@ -10,12 +10,10 @@
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
-#include "engine/text/markupcontrol.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 namespace taxins {
@@ -48,38 +46,92 @@ void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, 
 }
 
 namespace {
+// Whether amount a is a whole or half percent change (per `per`) of b as
+// MistakeChoices' `noPercentChanges` finds it: both as read back from their
+// texts in cents, to half a cent.
+bool writtenPercentChangeOf(double b, double a, double per) {
+    if (b <= 0) return false;
+    static const double halfCent = std::pow(10.0, -2) / 2 * (1 + 1e-9) + 1e-12;
+    const double q = a / b * per;
+    const double k = std::fabs(q) < 4503599627370496.0 ? double(RoundHalfAway(q)) : std::round(q);
+    return std::fabs(b * k / per - a) <= halfCent;
+}
+
+bool writtenPercentChange(long long keyCents, long long cents) {
+    const double key = double(keyCents) / 100, amount = double(cents) / 100;
+    for (double per : {100.0, 200.0})
+        if (writtenPercentChangeOf(key, amount, per) || writtenPercentChangeOf(amount, key, per)) return true;
+    return false;
+}
+
+// An amount that MistakeChoices takes by its cents, as it is worked out
+// (cents / 100 or 0.01 x cents).
+bool inWholeCents(double amount, long long& cents) {
+    if (!(std::fabs(amount) < 1e13)) return false;
+    cents = RoundHalfAway(amount * 100);
+    return double(cents) / 100.0 == amount || 0.01 * double(cents) == amount;
+}
+
 // The mistakes MistakeChoices can draw against `key` under `o`, in their
 // order, with the money rule of MoneyMistakeChoices applied (cents written
 // with as many trailing zeros as the key's): the ones it would pass over
 // before writing them (none for this problem, no weight, outside the
 // bounds or the band, the key's own value) are left out, so that only the
-// others are copied.
-Mistakes moneyCandidates(double key, const MoneyMistakes& mistakes, const MistakeOptions& o) {
-    const long long keyCents = std::llround(key * 100) % 100;
+// others are copied (followed by mistakes without weight). With `noPercentChanges` the whole and half percent
+// changes of the key are left out here as well, by their cents; where
+// every mistake left is in whole cents the option is then cleared, so that
+// MistakeChoices writes out only the mistakes it takes. The list is kept
+// from call to call (one thread), so that its names keep their room.
+const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, MistakeOptions& o) {
+    static Mistakes kept;
+    long long keyAll = 0;
+    const bool keyInCents = inWholeCents(key, keyAll);
+    const long long keyCents = RoundHalfAway(key * 100) % 100;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    Mistakes kept;
-    kept.reserve(mistakes.size());
+    bool byCents = o.noPercentChanges && keyInCents;
+    size_t used = 0;
     for (const MoneyMistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
-        const long long cents = std::llround(m.value * 100) % 100;
+        const long long cents = RoundHalfAway(m.value * 100) % 100;
         if ((cents % 10 == 0) != (keyCents % 10 == 0) || (cents == 0) != (keyCents == 0)) continue;
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-        kept.push_back({m.name, m.value, m.weight});
-        kept.back().family = m.family;
+        if (byCents) {
+            long long all = 0;
+            if (!inWholeCents(m.value, all))
+                byCents = false;
+            else if (writtenPercentChange(keyAll, all))
+                continue;
+        }
+        if (used == kept.size()) {
+            kept.emplace_back(m.name, m.value, m.weight);
+        } else {
+            Mistake& k = kept[used];
+            k.name.assign(m.name);
+            k.value = m.value;
+            k.text.clear();
+            k.weight = m.weight;
+        }
+        kept[used].family = m.family;
+        ++used;
     }
+    // What an earlier call left beyond these stays, without weight: such
+    // a mistake is never drawn.
+    for (size_t i = used; i < kept.size(); ++i) kept[i].weight = 0;
+    if (byCents) o.noPercentChanges = false;
     return kept;
 }
 
 void moneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, MistakeOptions& o) {
     v.CorrectChoice = 1;
-    if (std::llround(key * 100) % 100 == 0) {
+    if (RoundHalfAway(key * 100) % 100 == 0) {
         o.spread.keepStep = false;
         o.spread.stepFromKey = false;
         o.spread.step = 1;
     }
-    MistakeChoices(v.Choices, v.ChoiceMistakes, key, moneyCandidates(key, mistakes, o), FormatMoneyCents, o);
+    const Mistakes& kept = moneyCandidates(key, mistakes, o);
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, kept, FormatMoneyCents, o);
 }
 }  // namespace
 
@@ -87,20 +139,10 @@ void MoneyMistakeChoices(Visit& v, double key, const MoneyMistakes& mistakes, Mi
     moneyChoices(v, key, mistakes, o);
 }
 
-bool PercentChange(long long k, long long m) {
-    if (k <= 0 || m < 0) {
-        for (double per : {100.0, 200.0}) {
-            const double step = std::round(double(m) / double(k) * per);
-            if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
-        }
-        return false;
-    }
-    // In whole numbers: the nearest step of k / per to m, within half a
-    // unit of m.
-    for (long long per : {100LL, 200LL}) {
-        const long long scaled = m * per;
-        const long long step = (2 * scaled + k) / (2 * k);
-        if (2 * std::llabs(k * step - scaled) <= per) return true;
+bool PercentChangeInDoubles(long long k, long long m) {
+    for (double per : {100.0, 200.0}) {
+        const double step = std::round(double(m) / double(k) * per);
+        if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
     }
     return false;
 }
@@ -109,7 +151,7 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
                         const std::vector<long long>* fill) {
     v.CorrectChoice = 1;
     const double band = options.band == 0 ? 1.35 : options.band;
-    const long long keyCents = std::llround(key * 100);
+    const long long keyCents = RoundHalfAway(key * 100);
     // Written like the key: with as many zeros ending its cents, or with
     // `fill` only whole dollars or not, as the key.
     const auto zeros = [fill](long long cents) {
@@ -127,15 +169,16 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     size_t n = 0;
     for (const MoneyMistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
-        const long long c = std::llround(m.value * 100);
+        const long long c = RoundHalfAway(m.value * 100);
         if (c == keyCents || m.value < options.low || m.value > options.high) continue;
         if (m.value > key * band || m.value < key / band) continue;
-        if (PercentChange(keyCents, c) || PercentChange(c, keyCents)) continue;
+        // (A value already taken passed the test below.)
         Candidate* same = std::find_if(left.data(), left.data() + n, [c](const Candidate& x) { return x.cents == c; });
         if (same != left.data() + n) {
             same->weight += m.weight;
             continue;
         }
+        if (PercentChange(keyCents, c) || PercentChange(c, keyCents)) continue;
         if (n == left.size()) plat::authoringError("", "PlacedMoneyChoices: too many mistakes");
         left[n++] = {c, m.weight, m.family, zeros(c) == keyZeros, m.name};
     }
@@ -179,15 +222,43 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
         if (fill == nullptr) return {0, n};
         return rank > place ? std::pair<size_t, size_t>{0, firstAbove} : std::pair<size_t, size_t>{firstAbove, n};
     };
-    const auto forEachSet = [&](const auto& visit) {
+    // Every set of the drawn rank, in the order of its members' places in
+    // `left`, with the place it gives the key and its weight. A set's last
+    // member lies on the side its first two leave for the rank, so it is
+    // sought only among the mistakes on that side.
+    struct Set {
+        unsigned char a, b, c;
+        int place;
+        double weight;
+    };
+    static std::vector<Set> sets;
+    sets.clear();
+    std::array<std::array<unsigned char, 32>, 2> onSide{};  // indices of `left` above (0) and below (1) the key
+    std::array<size_t, 2> sideCount{};
+    // firstOnSide[s][i]: the place in onSide[s] of the first index i or more.
+    std::array<std::array<unsigned char, 33>, 2> firstOnSide{};
+    for (size_t i = 0; i < n; ++i) {
+        firstOnSide[0][i] = (unsigned char)sideCount[0];
+        firstOnSide[1][i] = (unsigned char)sideCount[1];
+        onSide[size_t(below[i])][sideCount[size_t(below[i])]++] = (unsigned char)i;
+    }
+    firstOnSide[0][n] = (unsigned char)sideCount[0];
+    firstOnSide[1][n] = (unsigned char)sideCount[1];
+    {
         const auto [a0, a1] = range(0);
         const auto [b0, b1] = range(1);
         const auto [c0, c1] = range(2);
-        for (size_t a = a0; a < a1; ++a)
+        for (size_t a = a0; a < a1; ++a) {
+            // A set's other two lie on the sides the rank leaves.
+            if (below[a] > rank || 1 - below[a] > 3 - rank) continue;
             for (size_t b = std::max(a + 1, b0); b < b1; ++b) {
                 if (left[a].family != 0 && left[a].family == left[b].family) continue;
-                for (size_t c = std::max(b + 1, c0); c < c1; ++c) {
-                    if (below[a] + below[b] + below[c] != rank) continue;
+                const int need = rank - below[a] - below[b];
+                if (need != 0 && need != 1) continue;
+                const auto& side = onSide[size_t(need)];
+                const size_t count = sideCount[size_t(need)];
+                for (size_t at = firstOnSide[size_t(need)][std::max(b + 1, c0)]; at < count && side[at] < c1; ++at) {
+                    const size_t c = side[at];
                     const int fc = left[c].family;
                     if (fc != 0 && (fc == left[a].family || fc == left[b].family)) continue;
                     // One distractor at least written like the key.
@@ -199,17 +270,16 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
                     const double keyOff = std::fabs(4 * k - sum);
                     const int place = (std::fabs(4 * x - sum) < keyOff) + (std::fabs(4 * y - sum) < keyOff) +
                                       (std::fabs(4 * z - sum) < keyOff);
-                    if (visit(a, b, c, place, left[a].weight * left[b].weight * left[c].weight)) return;
+                    sets.push_back({(unsigned char)a, (unsigned char)b, (unsigned char)c, place,
+                                    left[a].weight * left[b].weight * left[c].weight});
                 }
             }
-    };
+        }
+    }
     std::array<double, 4> placeWeight{};
     const auto weighPlaces = [&] {
         placeWeight = {};
-        forEachSet([&](size_t, size_t, size_t, int place, double weight) {
-            placeWeight[size_t(place)] += weight;
-            return false;
-        });
+        for (const Set& set : sets) placeWeight[size_t(set.place)] += set.weight;
         return placeWeight[0] + placeWeight[1] + placeWeight[2] + placeWeight[3] > 0;
     };
     if (!weighPlaces() && fill != nullptr) {
@@ -316,14 +386,13 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     double r = NextRandom() * placeWeight[size_t(from)];
     std::array<size_t, 3> picked{};
     bool found = false;
-    forEachSet([&](size_t a, size_t b, size_t c, int place, double weight) {
-        if (place != from) return false;
-        picked = {a, b, c};
+    for (const Set& set : sets) {
+        if (set.place != from) continue;
+        picked = {set.a, set.b, set.c};
         found = true;
-        if (r < weight) return true;
-        r -= weight;
-        return false;
-    });
+        if (r < set.weight) break;
+        r -= set.weight;
+    }
     if (!found) plat::authoringError("", "PlacedMoneyChoices: no set drawn");
     v.ChoiceMistakes = {};
     v.Choices[1] = FormatMoneyCents(key);
@@ -340,11 +409,6 @@ std::string CapitalizeFirst(const std::string& s) {
     std::string t = s;
     t[0] = char(std::toupper(static_cast<unsigned char>(t[0])));
     return t;
-}
-
-void PrintParagraph(const std::string& text, int size) {
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 32, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         size);
 }
 
 }  // namespace taxins

@@ -43,9 +43,9 @@ void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, 
 // digits.
 template <class Alike>
 void KeepEndingsAlike(MoneyMistakes& mistakes, double key, const Alike& alike) {
-    const long long keyCents = std::llround(key * 100) % 100;
+    const long long keyCents = RoundHalfAway(key * 100) % 100;
     for (MoneyMistake& m : mistakes)
-        if (!alike(std::llround(m.value * 100) % 100, keyCents)) m.weight = 0;
+        if (!alike(RoundHalfAway(m.value * 100) % 100, keyCents)) m.weight = 0;
 }
 
 // Choices 1..4 of an amount of money from `mistakes` (MistakeChoices, the
@@ -54,9 +54,21 @@ void KeepEndingsAlike(MoneyMistakes& mistakes, double key, const Alike& alike) {
 // key is not the one choice written without cents.
 void MoneyMistakeChoices(Visit& v, double key, const MoneyMistakes& mistakes, MistakeOptions o);
 
+// PercentChange worked in doubles, for k or m not positive.
+bool PercentChangeInDoubles(long long k, long long m);
+
 // m is a whole or half percent change of k (times 4/5, 3/2, 201/200, ...),
 // to half a unit of m's last place; k and m in that unit (cents, dollars).
-bool PercentChange(long long k, long long m);
+inline bool PercentChange(long long k, long long m) {
+    if (k <= 0 || m < 0) return PercentChangeInDoubles(k, m);
+    // In whole numbers: the nearest step of k / 200 to m, within half a
+    // unit of m (a whole percent change is an even number of half percent
+    // steps, so it needs no test of its own).
+    constexpr long long per = 200;
+    const long long scaled = m * per;
+    const long long step = (2 * scaled + k) / (2 * k);
+    return 2 * (scaled > k * step ? scaled - k * step : k * step - scaled) <= per;
+}
 
 // Choices 1..4 of an amount of money from `mistakes`, the key choice 1:
 // three mistakes that may stand together (one of a family at most, each
@@ -81,9 +93,5 @@ std::string CapitalizeFirst(const std::string& s);
 struct Solution : solution::Solution {
     Solution() { wiperRow = 20.5; }
 };
-
-// A paragraph of a concept screen or a statement: Arial bold, white, at the
-// print position, word-wrapped between the lesson panel's margins.
-void PrintParagraph(const std::string& text, int size);
 
 }  // namespace taxins

@@ -192,6 +192,41 @@ private slots:
                                  PoolAmountChoices(c, 1, {{1, 1}, {2, 1}, {2, 3}, {3, 0}}, money));
     }
 
+    void evenPoolSets() {
+        // Four even shares of eight values: every set holds the key and
+        // three other values of the pool, all of them over the seeds.
+        const PoolShares shares{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}};
+        const EvenPool pool(shares);
+        std::set<double> seen;
+        for (int seed = 0; seed < 300; ++seed) {
+            UseSeed(seed);
+            std::array<double, 3> out{};
+            QVERIFY(EvenPoolValues(5, pool, out));
+            std::set<double> distinct(out.begin(), out.end());
+            QCOMPARE(distinct.size(), size_t(3));
+            QVERIFY(!distinct.count(5));
+            for (double x : out) QVERIFY(x >= 1 && x <= 8 && x == std::floor(x));
+            seen.insert(out.begin(), out.end());
+        }
+        QCOMPARE(seen.size(), size_t(7));
+
+        // No set: a share above a quarter of all draws nothing; a key outside
+        // the pool takes all 200 sets' draws (the order's and the start's).
+        std::array<double, 3> out{-1, -1, -1};
+        UseSeed(7);
+        const double fresh = NextRandom();
+        UseSeed(7);
+        QVERIFY(!EvenPoolValues(1, EvenPool({{1, 4}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}), out));
+        QCOMPARE(NextRandom(), fresh);
+        QCOMPARE(out[0], -1.0);
+        UseSeed(7);
+        for (int k = 0; k < 200 * 8; ++k) NextRandom();
+        const double after = NextRandom();
+        UseSeed(7);
+        QVERIFY(!EvenPoolValues(9, pool, out));
+        QCOMPARE(NextRandom(), after);
+    }
+
     // Distractors from named mistakes: each choice shows the value of the
     // mistake it names, none lies outside the statement's bounds or repeats
     // the key or another choice, and the key's rank is uniform whether a side
@@ -266,22 +301,50 @@ private slots:
     // What a type may shut out: a mistake outside the band around the key,
     // one that is a whole or half percent change of the key (either way),
     // and a second mistake of a family beside the first.
+    // Amounts written by FormatMoney or FormatMoneyCents are tested by their
+    // cents, any other format by its text: both give the same choices.
+    void mistakeFilters_data() {
+        QTest::addColumn<bool>("cents");
+        QTest::newRow("FormatMoney") << false;
+        QTest::newRow("FormatMoneyCents") << true;
+    }
     void mistakeFilters() {
-        auto format = [](double x) { return FormatMoney(x); };
+        QFETCH(bool, cents);
+        const std::function<std::string(double)> byCents =
+            cents ? std::function<std::string(double)>(FormatMoneyCents) : FormatMoney;
+        const std::function<std::string(double)> byText = [cents](double x) {
+            return cents ? FormatMoneyCents(x) : FormatMoney(x);
+        };
         for (int seed = 0; seed < 500; ++seed) {
-            UseSeed(seed);
-            ChoiceTexts c{};
-            ChoiceNames names{};
-            Mistakes mistakes{{"far", 300},      {"fifth off", 800}, {"half up", 1005},
-                              {"plain 1", 937},  {"plain 4", 921},   {"plain 2", 1063},
-                              {"plain 3", 1121}, {"one less", 961},  {"one more", 1041}};
+            Mistakes mistakes{{"far", 300},
+                              {"fifth off", 800},
+                              {"half up", 1005},
+                              {"plain 1", 937},
+                              {"plain 4", 927.43},
+                              {"plain 2", 1067.5},
+                              {"plain 3", 1121},
+                              {"one less", 961},
+                              {"one more", 1041},
+                              {"key fifth off", 1250},
+                              {"tenth up off the cent", 1100 + 1e-12}};
             mistakes[7].family = mistakes[8].family = 1;
             MistakeOptions o;
             o.band = 1.5;
             o.noPercentChanges = true;
-            MistakeChoices(c, names, 1000, mistakes, format, o);
-            std::set<std::string> taken(names.begin() + 2, names.begin() + 5);
-            QVERIFY(!taken.count("far") && !taken.count("fifth off") && !taken.count("half up"));
+            std::array<ChoiceTexts, 2> c{};
+            std::array<ChoiceNames, 2> names{};
+            std::array<double, 2> after{};
+            for (int way : {0, 1}) {
+                UseSeed(seed);
+                MistakeChoices(c[size_t(way)], names[size_t(way)], 1000, mistakes, way == 0 ? byCents : byText, o);
+                after[size_t(way)] = NextRandom();
+            }
+            QCOMPARE(c[0], c[1]);
+            QCOMPARE(names[0], names[1]);
+            QCOMPARE(after[0], after[1]);
+            std::set<std::string> taken(names[0].begin() + 2, names[0].begin() + 5);
+            for (const char* shut : {"far", "fifth off", "half up", "key fifth off", "tenth up off the cent"})
+                QVERIFY2(!taken.count(shut), shut);
             QVERIFY(!(taken.count("one less") && taken.count("one more")));
             QVERIFY(!taken.count(kSpreadChoice));
         }
@@ -323,6 +386,77 @@ private slots:
         // The first of each amount names it, with the weight of all.
         QCOMPARE(taken.count("off the cent") + taken.count("twin b") + taken.count("avoided"), size_t(0));
         QVERIFY(taken["exact"] > 0 && taken["twin a"] > 0);
+    }
+
+    // The rank-first draw on values alone picks what MistakeChoices picks
+    // from the same mistakes, seed by seed: the same mistakes in the same
+    // slots, spread values where it spreads them, families kept apart; a
+    // side with no room is made up from the other side's mistakes.
+    void rankFirstDrawOnValues_data() {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<double>>("weights");
+        QTest::addColumn<QList<int>>("families");
+        QTest::newRow("three each side, weighed") << QList<double>{90, 95, 97, 103, 105, 110}
+                                                  << QList<double>{1, 5, 0.5, 2, 1, 7} << QList<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("one below: the rest spread")
+            << QList<double>{96, 102, 104, 108, 115} << QList<double>{1, 1, 3, 1, 2} << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("a family on both sides") << QList<double>{91, 94, 98, 102, 106, 109}
+                                                << QList<double>{1, 2, 4, 4, 2, 1} << QList<int>{0, 1, 2, 2, 1, 0};
+    }
+    void rankFirstDrawOnValues() {
+        QFETCH(QList<double>, values);
+        QFETCH(QList<double>, weights);
+        QFETCH(QList<int>, families);
+        const double key = 100;
+        struct Amount {
+            double value, weight;
+            int family;
+            std::string name;
+        };
+        Mistakes mistakes;
+        std::array<std::vector<Amount>, 2> all;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const std::string name = "mistake " + std::to_string(int(values[i]));
+            mistakes.emplace_back(name, values[i], weights[i]).family = families[i];
+            all[values[i] < key ? 0 : 1].push_back({values[i], weights[i], families[i], name});
+        }
+        MistakeOptions o;
+        o.spread.width = 1.25;
+        auto format = [](double x) { return FormatMoneyCents(x); };
+        std::array<std::vector<Amount>, 2> picked;
+        for (int seed = 0; seed < 600; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MistakeChoices(c, names, key, mistakes, format, o);
+            UseSeed(seed);
+            std::array<std::vector<Amount>, 2> sides = all;
+            std::vector<std::string> drawn;
+            const int put = DrawRankThenSides(
+                sides, picked, 4, [&](const Amount& a) { drawn.push_back(a.name); },
+                [&](int) {
+                    drawn.push_back(kSpreadChoice);
+                    return true;
+                });
+            QCOMPARE(put, 3);
+            QCOMPARE(drawn, std::vector<std::string>(names.begin() + 2, names.begin() + 5));
+        }
+        // No mistake and no room above the key: every distractor lies
+        // below it, from its mistakes and then its spread.
+        for (int seed = 0; seed < 50; ++seed) {
+            UseSeed(seed);
+            std::array<std::vector<Amount>, 2> sides = all;
+            sides[1].clear();
+            int below = 0;
+            const int put = DrawRankThenSides(
+                sides, picked, 4, [&](const Amount& a) { below += a.value < key ? 1 : 0; },
+                [&](int sign) {
+                    below += sign < 0 ? 1 : 0;
+                    return sign < 0;
+                });
+            QCOMPARE(put, 3);
+            QCOMPARE(below, 3);
+        }
     }
 
     // Without a drawn rank the mistakes are drawn by weight wherever they

@@ -96,7 +96,7 @@ void AddSelling(Checks& checks) {
                                   return "an absolute loss above the operating loss";
                               return "";
                           },
-                          false};
+                          true};
     checks["TURNOVER AND VALUATION OF INVENTORY"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const TurnoverAndValuationOfInventory&>(lesson).p;

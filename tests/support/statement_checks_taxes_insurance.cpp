@@ -67,7 +67,7 @@ void AddTaxesInsurance(Checks& checks) {
                                         return "shares that do not add up to the loss";
                                     return "";
                                 },
-                                false};
+                                true};
     checks["MOTOR VEHICLE INSURANCE"] = {[](const LessonContent&, const Visit&, const std::string& choice) {
                                              return positiveAmount(choice);
                                          },

@@ -222,6 +222,22 @@ private slots:
         QCOMPARE(QString::fromStdString(FormatMoneyCents(amount)), cents);
     }
 
+    // Percents and their decimal forms as the lessons write them, amounts
+    // worked in doubles included (100 - 87.3 is 12.700000000000003).
+    void percents() {
+        struct Case {
+            double percent;
+            const char* text;
+            const char* decimal;
+        };
+        const Case cases[] = {{25, "25%", "0.25"},           {7.5, "7.5%", "0.075"},         {0.5, "0.5%", "0.005"},
+                              {133.33, "133.33%", "1.3333"}, {100 - 87.3, "12.7%", "0.127"}, {0, "0%", "0"}};
+        for (const Case& c : cases) {
+            QCOMPARE(PercentText(c.percent), std::string(c.text));
+            QCOMPARE(PercentAsDecimalText(c.percent), std::string(c.decimal));
+        }
+    }
+
     // The value key of an amount of money worked from the amount is the
     // key of its text, written either way: whole and odd cents, commas,
     // the largest amounts written in cents, fractions of a cent, zero and

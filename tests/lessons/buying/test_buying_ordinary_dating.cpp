@@ -6,6 +6,7 @@
 
 #include "engine/text/helpers.h"
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
+#include "lessons/buying/common.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
@@ -80,9 +81,10 @@ private slots:
                 // wrong date for 9 or 11 days, the wrong total for the percent
                 // one off, the discount on the shipping too, the shipping left
                 // out, or the invoice amount alone.
-                const std::map<std::string, std::string> wrongDates{
-                    {"9 days counted, not 10", DateText(invoice.addDays(9))},
-                    {"10 days counted from the day after the invoice", DateText(invoice.addDays(11))}};
+                const std::map<std::string, std::string> wrongDates{{"9 days counted, not 10",
+                                                                     DateText(invoice.addDays(9))},
+                                                                    {"10 days counted from the day after the invoice",
+                                                                     DateText(invoice.addDays(11))}};
                 const std::map<std::string, std::int64_t> wrongTotals{
                     {"the discount percent one too high", amount - amount * (d + 1) / 100 + shipping},
                     {"the discount percent one too low", amount - amount * (d - 1) / 100 + shipping},
@@ -181,6 +183,42 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(QString::fromStdString(buying::DateAfterDays(month, day, days)), expected);
         QCOMPARE(QString::fromStdString(DateText(QDate(2015, month, day).addDays(days))), expected);
+    }
+
+    // Totals compared by their cents draw the same choices as totals
+    // compared by their texts: the mistake at the key's cents left out,
+    // two mistakes of one amount shown once with their weights added, the
+    // ranks' gaps spread alike.
+    void rankedChoicesInCents_data() {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("cents, one repeated, one the key's")
+            << 166.65 << QList<double>{168.30, 166.55, 169.95, 168.30, 166.65, 160.12};
+        QTest::newRow("whole dollars") << 324.0 << QList<double>{327.0, 320.0, 330.0, 324.0, 318.0};
+        QTest::newRow("too few below") << 240.38 << QList<double>{240.09, 241.5, 243.1, 244.0};
+        QTest::newRow("none") << 99.99 << QList<double>{};
+    }
+    void rankedChoicesInCents() {
+        QFETCH(double, key);
+        QFETCH(QList<double>, values);
+        Mistakes mistakes;
+        for (qsizetype i = 0; i < values.size(); ++i)
+            mistakes.emplace_back("mistake " + std::to_string(i), values[i], 1 + 0.5 * double(i));
+        buying::RankedMistakeOptions o;
+        o.low = key * 0.9;
+        o.high = key * 1.1;
+        o.rankWeights = {1, 2, 3, 4};
+        auto format = [](double x) { return FormatMoney(x); };
+        for (int seed = 0; seed < 200; ++seed) {
+            std::array<Visit, 2> v;
+            for (size_t k = 0; k < 2; ++k) {
+                o.inCents = k == 1;
+                UseSeed(seed);
+                buying::RankedMistakeChoices(v[k], key, mistakes, format, o);
+            }
+            QCOMPARE(v[1].Choices, v[0].Choices);
+            QCOMPARE(v[1].ChoiceMistakes, v[0].ChoiceMistakes);
+        }
     }
 
     void padToColumn() {

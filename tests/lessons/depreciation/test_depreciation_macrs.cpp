@@ -296,7 +296,7 @@ private slots:
                 const auto it = kTable.find(period);
                 const std::string want =
                     it != kTable.end() && year >= 1 && year <= 4 ? it->second[size_t(year - 1)] : "";
-                QCOMPARE(MacrsDepreciation::RateText(period, year), want);
+                QCOMPARE(MacrsDepreciation::TableRateText(period, year), want);
             }
     }
 

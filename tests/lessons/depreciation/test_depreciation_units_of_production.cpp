@@ -207,33 +207,47 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         if (type == 2) {
             // Each distractor the year's depreciation under its named
-            // mistake, or a spread amount written as the key is: a whole
-            // multiple of the thousandths of the year's units.
+            // mistake (a slip in the salvage value, in rounding the rate,
+            // or both), or a spread amount of whole dollars.
             const std::int64_t C = s.cost, S = s.salvage, L = s.life, u = s.usage[1];
             auto at = [&](std::int64_t amount, std::int64_t per, bool up, bool nearest) {
                 const std::int64_t rate = nearest ? DivRound(amount * per, L) : (amount * per + (up ? L - 1 : 0)) / L;
                 return rate * u / per;
             };
             const std::int64_t D = C - S, notSubtracted = at(C, 1000, false, true);
-            const std::map<std::string, std::int64_t> named{
-                {"the salvage value not subtracted", notSubtracted},
-                {"the salvage value added", at(C + S, 1000, false, true)},
-                {"the salvage value subtracted twice", at(C - 2 * S, 1000, false, true)},
-                {"the rate rounded to the cent", at(D, 100, false, true)},
-                {"the rate cut to the thousandth, not rounded", at(D, 1000, false, false)},
-                {"the rate rounded up to the thousandth", at(D, 1000, true, false)},
-                {"the salvage value subtracted from the year's depreciation", notSubtracted - S},
-                {"the rate cut to the cent", at(D, 100, false, false)},
-                {"the rate rounded up to the cent", at(D, 100, true, false)},
-                {"the rate cut to the dime", at(D, 10, false, false)},
-                {"the rate rounded up to the dime", at(D, 10, true, false)},
-                {"the year's units taken out of the units still to come",
-                 std::llround(double(D) * double(u) / double(L - u))}};
+            std::map<std::string, std::int64_t> named{{"the salvage value subtracted from the year's depreciation",
+                                                       notSubtracted - S},
+                                                      {"the year's units taken out of the units still to come",
+                                                       std::llround(double(D) * double(u) / double(L - u))}};
+            const std::pair<const char*, std::int64_t> amounts[] = {{"", D},
+                                                                    {"the salvage value not subtracted", C},
+                                                                    {"the salvage value added", C + S},
+                                                                    {"the salvage value subtracted twice", C - 2 * S}};
+            struct Rounding {
+                const char* name;
+                std::int64_t per;
+                bool up, nearest;
+            };
+            const Rounding roundings[] = {{"", 1000, false, true},
+                                          {"the rate rounded to the cent", 100, false, true},
+                                          {"the rate cut to the cent", 100, false, false},
+                                          {"the rate rounded up to the cent", 100, true, false},
+                                          {"the rate cut to the thousandth, not rounded", 1000, false, false},
+                                          {"the rate rounded up to the thousandth", 1000, true, false},
+                                          {"the rate cut to the dime", 10, false, false},
+                                          {"the rate rounded up to the dime", 10, true, false}};
+            for (const auto& [amountName, amount] : amounts)
+                for (const Rounding& r : roundings) {
+                    const std::string a = amountName, b = r.name;
+                    if (a.empty() && b.empty()) continue;
+                    named[a.empty() ? b : b.empty() ? a : a + ", and " + b] = at(amount, r.per, r.up, r.nearest);
+                }
             for (size_t c = 2; c <= 4; ++c) {
                 const std::string& name = v.ChoiceMistakes[c];
                 const QByteArray one = shown + " \"" + name.c_str() + "\"";
                 if (name == kSpreadChoice) {
-                    QVERIFY2(ParseCents(v.Choices[c]) % (u / 10) == 0, one);
+                    const std::int64_t cents = ParseCents(v.Choices[c]);
+                    QVERIFY2(cents % 100 == 0 && cents > 0 && cents <= D * 100, one);
                     continue;
                 }
                 QVERIFY2(named.count(name), one);

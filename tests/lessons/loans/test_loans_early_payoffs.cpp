@@ -51,6 +51,66 @@ std::pair<std::int64_t, std::int64_t> payoffChoice(const std::string& s) {
     return {ParseCents(refund), ParseCents(s.substr(at))};
 }
 
+// The refund of an installment loan (amount financed A, n payments of M,
+// k left) under each mistake a choice may name, in cents: a finance charge
+// times a / b times c / d, or the fractions rounded. The fraction's
+// mistakes are made with the right charge, or together with a mistake in
+// the charge.
+std::map<std::string, std::int64_t> refundMistakes(std::int64_t A, std::int64_t n, std::int64_t M, std::int64_t k) {
+    const std::int64_t F = n * M - A;
+    const std::int64_t e = n - k;
+    const std::vector<std::pair<std::string, std::int64_t>> charges{
+        {"", F},
+        {"the finance charge worked with one payment too many", F + M},
+        {"the finance charge worked with one payment too few", F - M},
+        {"the finance charge rounded to whole dollars", DivRound(F, 100) * 100},
+        {"the finance charge worked from the payment rounded to whole dollars", n * DivRound(M, 100) * 100 - A},
+    };
+    std::map<std::string, std::int64_t> refunds;
+    for (const auto& [charge, C] : charges) {
+        auto refund = [C](std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
+            return DivRound(C * a * c, b * d);
+        };
+        // The fractions each rounded to `unit` (100: two places).
+        auto eachRounded = [&](std::int64_t unit) {
+            return DivRound(C * DivRound(unit * k, n) * DivRound(unit * (k + 1), n + 1), unit * unit);
+        };
+        auto productRounded = [&](std::int64_t unit) {
+            return DivRound(C * DivRound(unit * k * (k + 1), n * (n + 1)), unit);
+        };
+        const std::vector<std::pair<std::string, std::int64_t>> ways{
+            {"the 1s left out of the second fraction", refund(k, n, k, n)},
+            {"the 1s subtracted in the second fraction", refund(k, n, k - 1, n - 1)},
+            {"the 1 left out of the second fraction's top", refund(k, n, k, n + 1)},
+            {"the months left's digits summed to one short", refund(k - 1, n, k, n + 1)},
+            {"the payments' digits summed one too far", refund(k, n + 1, k + 1, n + 2)},
+            {"the payments of a loan a year longer on the bottom", refund(k, n + 12, k + 1, n + 13)},
+            {"the 1 left out of the second fraction's bottom", refund(k, n, k + 1, n)},
+            {"the payments' digits summed to one short", refund(k, n - 1, k + 1, n)},
+            {"the months left's digits summed one too far", refund(k + 1, n, k + 2, n + 1)},
+            {"the 1s added in the first fraction too", refund(k + 1, n + 1, k + 1, n + 1)},
+            {"the payments of a loan a year shorter on the bottom", refund(k, n - 12, k + 1, n - 11)},
+            {"the months paid on top instead of the months left", refund(e, n, e + 1, n + 1)},
+            {"each fraction rounded to two places", eachRounded(100)},
+            {"the fractions' product rounded to two places", productRounded(100)},
+            {"the first fraction's part rounded to cents before the second",
+             DivRound(DivRound(C * k, n) * (k + 1), n + 1)},
+            {"the second fraction's part rounded to cents before the first",
+             DivRound(DivRound(C * (k + 1), n + 1) * k, n)},
+            {"each fraction rounded to three places", eachRounded(1000)},
+            {"each fraction rounded to four places", eachRounded(10000)},
+            {"the fractions' product rounded to three places", productRounded(1000)},
+            {"the fractions' product rounded to four places", productRounded(10000)},
+            {"", refund(k, n, k + 1, n + 1)},
+        };
+        for (const auto& [way, r] : ways) {
+            if (charge.empty() && way.empty()) continue;  // the key
+            refunds[charge.empty() || way.empty() ? charge + way : charge + ", and " + way] = r;
+        }
+    }
+    return refunds;
+}
+
 // Every wiper text of a solution, in order.
 std::vector<std::string> wiperTexts(const loans::Solution& sol) {
     std::vector<std::string> out;
@@ -182,57 +242,7 @@ private slots:
                 // payoff the remaining payments less that refund. The
                 // fraction's mistakes are made with the right charge, or
                 // together with a mistake in the charge.
-                const std::int64_t e = n - k;
-                const std::vector<std::pair<std::string, std::int64_t>> charges{
-                    {"", F},
-                    {"the finance charge worked with one payment too many", F + M},
-                    {"the finance charge worked with one payment too few", F - M},
-                    {"the finance charge rounded to whole dollars", DivRound(F, 100) * 100},
-                    {"the finance charge worked from the payment rounded to whole dollars",
-                     n * DivRound(M, 100) * 100 - A},
-                };
-                std::map<std::string, std::int64_t> refunds;
-                for (const auto& [charge, C] : charges) {
-                    auto refund = [C](std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
-                        return DivRound(C * a * c, b * d);
-                    };
-                    // The fractions each rounded to `unit` (100: two places).
-                    auto eachRounded = [&](std::int64_t unit) {
-                        return DivRound(C * DivRound(unit * k, n) * DivRound(unit * (k + 1), n + 1), unit * unit);
-                    };
-                    auto productRounded = [&](std::int64_t unit) {
-                        return DivRound(C * DivRound(unit * k * (k + 1), n * (n + 1)), unit);
-                    };
-                    const std::vector<std::pair<std::string, std::int64_t>> ways{
-                        {"the 1s left out of the second fraction", refund(k, n, k, n)},
-                        {"the 1s subtracted in the second fraction", refund(k, n, k - 1, n - 1)},
-                        {"the 1 left out of the second fraction's top", refund(k, n, k, n + 1)},
-                        {"the months left's digits summed to one short", refund(k - 1, n, k, n + 1)},
-                        {"the payments' digits summed one too far", refund(k, n + 1, k + 1, n + 2)},
-                        {"the payments of a loan a year longer on the bottom", refund(k, n + 12, k + 1, n + 13)},
-                        {"the 1 left out of the second fraction's bottom", refund(k, n, k + 1, n)},
-                        {"the payments' digits summed to one short", refund(k, n - 1, k + 1, n)},
-                        {"the months left's digits summed one too far", refund(k + 1, n, k + 2, n + 1)},
-                        {"the 1s added in the first fraction too", refund(k + 1, n + 1, k + 1, n + 1)},
-                        {"the payments of a loan a year shorter on the bottom", refund(k, n - 12, k + 1, n - 11)},
-                        {"the months paid on top instead of the months left", refund(e, n, e + 1, n + 1)},
-                        {"each fraction rounded to two places", eachRounded(100)},
-                        {"the fractions' product rounded to two places", productRounded(100)},
-                        {"the first fraction's part rounded to cents before the second",
-                         DivRound(DivRound(C * k, n) * (k + 1), n + 1)},
-                        {"the second fraction's part rounded to cents before the first",
-                         DivRound(DivRound(C * (k + 1), n + 1) * k, n)},
-                        {"each fraction rounded to three places", eachRounded(1000)},
-                        {"each fraction rounded to four places", eachRounded(10000)},
-                        {"the fractions' product rounded to three places", productRounded(1000)},
-                        {"the fractions' product rounded to four places", productRounded(10000)},
-                        {"", refund(k, n, k + 1, n + 1)},
-                    };
-                    for (const auto& [way, r] : ways) {
-                        if (charge.empty() && way.empty()) continue;  // the key
-                        refunds[charge.empty() || way.empty() ? charge + way : charge + ", and " + way] = r;
-                    }
-                }
+                const std::map<std::string, std::int64_t> refunds = refundMistakes(A, n, M, k);
                 std::map<std::string, std::pair<std::int64_t, std::int64_t>> mistakes;
                 for (const auto& [name, r] : refunds) mistakes[name] = {r, Rem - r};
                 for (int j = 2; j <= 4; ++j) {
@@ -340,6 +350,39 @@ private slots:
         QCOMPARE(sol.steps[6][4].text, std::string("  =  $219.38"));
         QCOMPARE(sol.steps[8][1].text, std::string("Due on maturity  =  $10,125.00 + $219.38 = $10,344.38"));
         QCOMPARE(sol.LastWiperText(), std::string("The amount due on maturity is $10,344.38."));
+    }
+
+    // A loan the lesson never draws (an amount off its $100 steps, a term
+    // off its whole years, a rate off its quarter points) is worked on the
+    // spot: its distractors too are its refunds under the mistakes named.
+    void loanNotDrawn() {
+        EarlyPayoffs lesson;
+        lesson.InitData();
+        auto& p = lesson.p;
+        p.P = 2550;
+        p.n = 30;
+        p.rate = 11.1;
+        p.k = 8;
+        lesson.ComputePayoff();
+        const std::int64_t A = 255000, n = 30, k = 8, M = ParseCents(FormatMoneyCents(p.M));
+        const std::map<std::string, std::int64_t> refunds = refundMistakes(A, n, M, k);
+        int named = 0;
+        for (int seed = 0; seed < 40; ++seed) {
+            UseSeed(seed);
+            Visit v;
+            v.ProblemType = 2;
+            lesson.MakeChoices(v);
+            QVERIFY(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]));
+            for (int j = 2; j <= 4; ++j) {
+                const std::string& name = v.ChoiceMistakes[size_t(j)];
+                if (name == kSpreadChoice) continue;
+                const auto it = refunds.find(name);
+                QVERIFY2(it != refunds.end(), name.c_str());
+                QCOMPARE(payoffChoice(v.Choices[size_t(j)]), std::make_pair(it->second, k * M - it->second));
+                ++named;
+            }
+        }
+        QVERIFY(named > 100);
     }
 
     // $2500 over 24 payments at 11.25%, paid off with 9 left: the finance

@@ -37,6 +37,64 @@ double originalUnder(const std::string& mistake, std::int64_t reduced, int perce
     }
     return 100 * x;
 }
+
+// The losses (in cents, no absolute loss -1) a named mistake gives on a
+// type 3 problem: original price P, markdown percent m, cost C, expense
+// percent e; {-2, -2} for a name no mistake has.
+std::pair<double, double> lossesUnder(std::string mistake, double P, int m, double C, int e) {
+    const double R = P * (100 - m) / 100, f = e / 100.0, B = C * (1 + f);
+    // The reduced price a student reaches taking the markdown of the
+    // reduced price.
+    const double R2 = P / (1 + m / 100.0);
+    const std::string checked = ", and the cost checked against the original price (no absolute loss)";
+    const std::string reversed = ", and the reduced price less the cost taken as an absolute loss";
+    int absoluteMistake = 0;  // 1 none shown, 2 the reduced price less the cost
+    auto endsWith = [&](const std::string& tail) {
+        return mistake.size() > tail.size() && mistake.compare(mistake.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endsWith(checked)) {
+        absoluteMistake = 1;
+        mistake.resize(mistake.size() - checked.size());
+    } else if (endsWith(reversed)) {
+        absoluteMistake = 2;
+        mistake.resize(mistake.size() - reversed.size());
+    }
+    double oper = -2, reduced = R;
+    if (mistake == "the expenses taken of the reduced price") oper = C + R * f - R;
+    if (mistake == "the breakeven point worked up from the reduced price") oper = R * f;
+    if (mistake == "the breakeven point less the cost taken as the operating loss") oper = C * f;
+    if (mistake == "the expenses taken as a percent of the breakeven point") oper = C / (1 - f) - R;
+    if (mistake == "the expenses taken of the original price") oper = C + P * f - R;
+    if (mistake == "the markdown percent used for the expense percent") oper = C * (1 + m / 100.0) - R;
+    if (mistake == "the markdown taken as the operating loss") oper = P - R;
+    if (mistake == "the absolute loss added to the operating loss") oper = B - R + (C - R);
+    if (mistake == "the markdown taken as a percent of the reduced price") {
+        reduced = R2;
+        oper = B - R2;
+    }
+    if (mistake == "the markdown taken as a percent of the reduced price, the expenses of that price") {
+        reduced = R2;
+        oper = C + R2 * f - R2;
+    }
+    if (mistake == "the markdown taken as a percent of the reduced price, the expenses of the original price") {
+        reduced = R2;
+        oper = C + P * f - R2;
+    }
+    if (mistake == "the cost checked against the original price (no absolute loss)") {
+        oper = B - R;
+        absoluteMistake = 1;
+    }
+    if (mistake == "the reduced price less the cost taken as an absolute loss") {
+        oper = B - R;
+        absoluteMistake = 2;
+    }
+    if (oper == -2) return {-2, -2};
+    const double absolute = absoluteMistake == 1   ? -1
+                            : absoluteMistake == 2 ? reduced - C
+                            : C > reduced          ? C - reduced
+                                                   : -1;
+    return {100 * oper, absolute < 0 ? -1 : 100 * absolute};
+}
 }  // namespace
 
 class TestSellingMarkdown : public QObject {
@@ -51,7 +109,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         Markdown lesson;
-        int count = 0, noAbsoluteLoss = 0, maxCostDraws = 0;
+        int count = 0, noAbsoluteLoss = 0, maxCostDraws = 0, named = 0;
         std::set<int> percents;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
@@ -109,16 +167,28 @@ private slots:
                 maxCostDraws = std::max(maxCostDraws, lesson.p.costDraws);
                 QVERIFY2(oper > 0, where);
                 QVERIFY2(losses(v.Choices[1]) == std::make_pair(oper, absolute), where);
-                // Four different answers, each the losses of a cost at the
-                // expense percent shown: the cost is the reduced price plus
-                // the absolute loss, or where there is none, one no higher
-                // than the reduced price with the breakeven point shown. An
+                // Four different answers, each an operating loss with no
+                // absolute loss above it: the losses a named mistake gives,
+                // else (the spread) those of another cost at the expense
+                // percent shown, where the key's operating loss lies. An
                 // absolute loss of $0.00 would be no loss.
                 std::set<std::pair<std::int64_t, std::int64_t>> said;
                 for (int k = 1; k <= 4; ++k) {
                     const auto l = losses(v.Choices[size_t(k)]);
-                    QVERIFY2(l.first > 0 && l.second != 0, where);
+                    const std::string& mistake = v.ChoiceMistakes[size_t(k)];
+                    const QByteArray what = where + " " + v.Choices[size_t(k)].c_str() + " " + mistake.c_str();
+                    QVERIFY2(l.first > 0 && l.second != 0 && l.second <= l.first, what);
                     said.insert(l);
+                    if (k == 1) continue;
+                    if (!mistake.empty() && mistake != kSpreadChoice) {
+                        // (Each step rounded to the cent: a cent or two either way.)
+                        const auto [o, b] = lossesUnder(mistake, original / 100.0, m, cost / 100.0, e);
+                        QVERIFY2(o != -2, what);
+                        QVERIFY2(std::fabs(l.first - o) <= 2.001, what);
+                        QVERIFY2((l.second < 0) == (b < 0) && std::fabs(l.second - b) <= 2.001, what);
+                        ++named;
+                        continue;
+                    }
                     auto breakevenOf = [e](std::int64_t c) { return c + DivRound(c * e, 100); };
                     const std::int64_t shownBreakeven = l.first + reduced;
                     bool worked = false;
@@ -129,13 +199,9 @@ private slots:
                         for (std::int64_t x = c - 2; x <= c + 2; ++x)
                             worked = worked || (x <= reduced && breakevenOf(x) == shownBreakeven);
                     }
-                    QVERIFY2(worked, where + " " + v.Choices[size_t(k)].c_str());
-                    // Where the key's operating loss lies, unless the key shows
-                    // a whole-dollar amount (few costs give losses written
-                    // alike).
+                    QVERIFY2(worked, what);
                     const bool wholeKey = oper % 100 == 0 || (absolute > 0 && absolute % 100 == 0);
-                    QVERIFY2(wholeKey || (l.first >= 1000 - cost / 200 - 1 && l.first <= 1500 + cost / 200 + 1),
-                             where + " " + v.Choices[size_t(k)].c_str());
+                    QVERIFY2(wholeKey || (l.first >= 1000 - cost / 200 - 1 && l.first <= 1500 + cost / 200 + 1), what);
                 }
                 QVERIFY2(said.size() == 4, where + " " + v.Choices[2].c_str());
                 const auto lines = sol.Texts(solution::Action::Wrap, true);
@@ -154,7 +220,11 @@ private slots:
         }
         QVERIFY(count > 10000);
         if (type == 1) QCOMPARE(percents, (std::set<int>{25, 30, 35, 40}));
-        if (type == 3) QVERIFY(noAbsoluteLoss > 100 && noAbsoluteLoss < count - 100);
+        if (type == 3) {
+            QVERIFY(noAbsoluteLoss > 100 && noAbsoluteLoss < count - 100);
+            // Nine in ten distractors from a named mistake.
+            QVERIFY2(named >= 0.9 * 3 * count, QByteArray::number(named) + " of " + QByteArray::number(3 * count));
+        }
         QVERIFY2(maxCostDraws < selling::kMaxRedraws, "the cost redraw bound was reached");
     }
 

@@ -176,6 +176,16 @@ std::map<std::string, std::int64_t> mistakePayments(std::int64_t property, std::
          pays(nearest(loss, 1000), face, nearest(eighty, 10000) * 10)},
         {"the fire loss rounded to the nearest $1,000 and the face value to the nearest $10,000",
          pays(nearest(loss, 1000), nearest(face, 10000), eighty * 10)},
+        {"the ratio of the face value to 80% of the value rounded to hundredths", loss * DivRound(face * 100, eighty)},
+        {"the whole loss paid", loss * 100},
+        {"the loss taken off the property's value first, and the fire loss rounded to the nearest $1,000",
+         pays(nearest(loss, 1000), face, (property - nearest(loss, 1000)) * 8)},
+        {"the loss taken off the property's value first, and the face value rounded to the nearest $10,000",
+         pays(loss, nearest(face, 10000), (property - loss) * 8)},
+        {"the loss taken off the property's value rounded to the nearest $10,000 first",
+         pays(loss, face, (nearest(property, 10000) - loss) * 8)},
+        {"80% of the property's value rounded to the nearest $1,000", pays(loss, face, nearest(eighty, 1000) * 10)},
+        {"the property's value rounded to the nearest $5,000", pays(loss, face, nearest(property, 5000) * 8)},
     };
 }
 }  // namespace
