@@ -46,49 +46,17 @@ void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, 
 }
 
 namespace {
-// Whether amount a is a whole or half percent change (per `per`) of b as
-// MistakeChoices' `noPercentChanges` finds it: both as read back from their
-// texts in cents, to half a cent.
-bool writtenPercentChangeOf(double b, double a, double per) {
-    if (b <= 0) return false;
-    static const double halfCent = std::pow(10.0, -2) / 2 * (1 + 1e-9) + 1e-12;
-    const double q = a / b * per;
-    const double k = std::fabs(q) < 4503599627370496.0 ? double(RoundHalfAway(q)) : std::round(q);
-    return std::fabs(b * k / per - a) <= halfCent;
-}
-
-bool writtenPercentChange(long long keyCents, long long cents) {
-    const double key = double(keyCents) / 100, amount = double(cents) / 100;
-    for (double per : {100.0, 200.0})
-        if (writtenPercentChangeOf(key, amount, per) || writtenPercentChangeOf(amount, key, per)) return true;
-    return false;
-}
-
-// An amount that MistakeChoices takes by its cents, as it is worked out
-// (cents / 100 or 0.01 x cents).
-bool inWholeCents(double amount, long long& cents) {
-    if (!(std::fabs(amount) < 1e13)) return false;
-    cents = RoundHalfAway(amount * 100);
-    return double(cents) / 100.0 == amount || 0.01 * double(cents) == amount;
-}
-
 // The mistakes MistakeChoices can draw against `key` under `o`, in their
 // order, with the money rule of MoneyMistakeChoices applied (cents written
 // with as many trailing zeros as the key's): the ones it would pass over
 // before writing them (none for this problem, no weight, outside the
 // bounds or the band, the key's own value) are left out, so that only the
-// others are copied (followed by mistakes without weight). With `noPercentChanges` the whole and half percent
-// changes of the key are left out here as well, by their cents; where
-// every mistake left is in whole cents the option is then cleared, so that
-// MistakeChoices writes out only the mistakes it takes. The list is kept
-// from call to call (one thread), so that its names keep their room.
-const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, MistakeOptions& o) {
+// others are copied (followed by mistakes without weight). The list is
+// kept from call to call (one thread), so that its names keep their room.
+const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, const MistakeOptions& o) {
     static Mistakes kept;
-    long long keyAll = 0;
-    const bool keyInCents = inWholeCents(key, keyAll);
     const long long keyCents = RoundHalfAway(key * 100) % 100;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    bool byCents = o.noPercentChanges && keyInCents;
     size_t used = 0;
     for (const MoneyMistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
@@ -97,13 +65,6 @@ const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, Mista
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-        if (byCents) {
-            long long all = 0;
-            if (!inWholeCents(m.value, all))
-                byCents = false;
-            else if (writtenPercentChange(keyAll, all))
-                continue;
-        }
         if (used == kept.size()) {
             kept.emplace_back(m.name, m.value, m.weight);
         } else {
@@ -119,7 +80,6 @@ const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, Mista
     // What an earlier call left beyond these stays, without weight: such
     // a mistake is never drawn.
     for (size_t i = used; i < kept.size(); ++i) kept[i].weight = 0;
-    if (byCents) o.noPercentChanges = false;
     return kept;
 }
 
