@@ -47,10 +47,13 @@ bool lessOrEqual(const Big& a, const Big& b) {
     return true;
 }
 
-Big power(std::uint64_t base, int n) {
-    Big x{1};
-    for (int i = 0; i < n; ++i) x = mul(x, base);
-    return x;
+// base^n, each power worked out once and kept (the all-seeds tests ask for
+// the same few bases again and again).
+const Big& power(std::uint64_t base, int n) {
+    static std::map<std::pair<std::uint64_t, int>, Big> memo;
+    auto [it, fresh] = memo.try_emplace({base, n});
+    if (fresh) it->second = n == 0 ? Big{1} : mul(power(base, n - 1), base);
+    return it->second;
 }
 
 // Int(num / den x scale + 1/2): the largest q with 2 q den <= 2 num scale + den.
