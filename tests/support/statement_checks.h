@@ -24,9 +24,6 @@ using Check = std::function<std::string(const LessonContent& lesson, const Visit
 
 struct LessonChecks {
     Check statement;
-    // Whether the lesson's distractors come from named mistakes yet; until
-    // they do, their share is shown but not held.
-    bool mistakesNamed = false;
 };
 using Checks = std::map<std::string, LessonChecks>;  // by the lesson's course key (its menu title upper-cased)
 

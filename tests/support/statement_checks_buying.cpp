@@ -42,31 +42,25 @@ std::string EquivalentBetweenZeroAndOne(const std::string& choice) {
 void AddBuying(Checks& checks) {
     // An equivalent of a series discount is a fraction of the price between
     // 0 and 1 (type 1); a net cost is below the list price (type 2).
-    checks["INVOICES AND TRADE DISCOUNTS"] = {[](const LessonContent& lesson, const Visit& v,
-                                                 const std::string& choice) -> std::string {
-                                                  const auto& p =
-                                                      dynamic_cast<const InvoicesAndTradeDiscounts&>(lesson).p;
-                                                  if (v.ProblemType == 1) return EquivalentBetweenZeroAndOne(choice);
-                                                  const std::int64_t net = buyingcheck::ParseCents(choice);
-                                                  if (net <= 0) return "no amount";
-                                                  if (net >= Cents(p.listPrice))
-                                                      return "a net cost not below the list price";
-                                                  return "";
-                                              },
-                                              false};
+    checks["INVOICES AND TRADE DISCOUNTS"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const InvoicesAndTradeDiscounts&>(lesson).p;
+            if (v.ProblemType == 1) return EquivalentBetweenZeroAndOne(choice);
+            const std::int64_t net = buyingcheck::ParseCents(choice);
+            if (net <= 0) return "no amount";
+            if (net >= Cents(p.listPrice)) return "a net cost not below the list price";
+            return "";
+        }};
     // An equivalent between 0 and 1 (type 1); a list price above the net
     // cost (type 2).
-    checks["SINGLE DISCOUNT EQUIVALENTS"] = {[](const LessonContent& lesson, const Visit& v,
-                                                const std::string& choice) -> std::string {
-                                                 const auto& p =
-                                                     dynamic_cast<const SingleDiscountEquivalents&>(lesson).p;
-                                                 if (v.ProblemType == 1) return EquivalentBetweenZeroAndOne(choice);
-                                                 const std::int64_t list = buyingcheck::ParseCents(choice),
-                                                                    net = Cents(p.netCost);
-                                                 if (list <= net) return "a list price not above the net cost";
-                                                 return "";
-                                             },
-                                             false};
+    checks["SINGLE DISCOUNT EQUIVALENTS"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const SingleDiscountEquivalents&>(lesson).p;
+            if (v.ProblemType == 1) return EquivalentBetweenZeroAndOne(choice);
+            const std::int64_t list = buyingcheck::ParseCents(choice), net = Cents(p.netCost);
+            if (list <= net) return "a list price not above the net cost";
+            return "";
+        }};
     // A date by which to pay is on or after the invoice date; the total a
     // customer pays who takes a discount is below the bill (type 1); the
     // total on a payment date lies between the bill less the largest
@@ -89,8 +83,7 @@ void AddBuying(Checks& checks) {
             if (amount < lowest) return "a total below the bill less the largest discount";
             if (amount > invoice + shipping) return "a total above the bill";
             return "";
-        },
-        true};
+        }};
     // A date by which to pay is on or after the invoice date, and an amount
     // paid with the discount is below the invoice amount.
     checks["CASH DISCOUNTS: OTHER DATING METHODS"] = {
@@ -110,8 +103,7 @@ void AddBuying(Checks& checks) {
             if (amount < 0) return "no amount";
             if (amount >= Cents(p.invoiceAmount)) return "no discount taken off the invoice amount";
             return "";
-        },
-        false};
+        }};
 }
 
 }  // namespace statementchecks

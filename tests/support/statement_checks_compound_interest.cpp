@@ -16,50 +16,42 @@ std::int64_t Cents(double dollars) { return std::int64_t(dollars * 100 + 0.5); }
 void AddCompoundInterest(Checks& checks) {
     // At 10 % a year or less for at most 5 years the interest stays below
     // the deposit.
-    checks["COMPOUND INTEREST"] = {[](const LessonContent& lesson, const Visit&,
-                                      const std::string& choice) -> std::string {
-                                       const auto& p = dynamic_cast<const CompoundInterest&>(lesson).p;
-                                       const std::int64_t shown = buyingcheck::ParseCents(choice);
-                                       if (shown <= 0) return "no interest earned";
-                                       if (shown >= Cents(p.P)) return "interest as large as the deposit";
-                                       return "";
-                                   },
-                                   true};
+    checks["COMPOUND INTEREST"] = {
+        [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const CompoundInterest&>(lesson).p;
+            const std::int64_t shown = buyingcheck::ParseCents(choice);
+            if (shown <= 0) return "no interest earned";
+            if (shown >= Cents(p.P)) return "interest as large as the deposit";
+            return "";
+        }};
     // Under three months at 5 1/4 % a year: less than a year's interest; a
     // balance above the deposits.
-    checks["SAVINGS ACCOUNTS: DAILY INTEREST"] = {[](const LessonContent& lesson, const Visit& v,
-                                                     const std::string& choice) -> std::string {
-                                                      const auto& p =
-                                                          dynamic_cast<const SavingsDailyInterest&>(lesson).p;
-                                                      const std::int64_t shown = buyingcheck::ParseCents(choice);
-                                                      const std::int64_t deposits =
-                                                          Cents(v.ProblemType == 2 ? p.P1 + p.P2 : p.P);
-                                                      const std::int64_t yearsInterest = deposits * 525 / 10000;
-                                                      if (v.ProblemType == 2) {
-                                                          if (shown <= deposits)
-                                                              return "a balance no larger than the deposits";
-                                                          if (shown >= deposits + yearsInterest)
-                                                              return "a balance with more than a year's interest";
-                                                          return "";
-                                                      }
-                                                      if (shown <= 0) return "no interest earned";
-                                                      if (shown >= yearsInterest) return "more than a year's interest";
-                                                      return "";
-                                                  },
-                                                  true};
+    checks["SAVINGS ACCOUNTS: DAILY INTEREST"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const SavingsDailyInterest&>(lesson).p;
+            const std::int64_t shown = buyingcheck::ParseCents(choice);
+            const std::int64_t deposits = Cents(v.ProblemType == 2 ? p.P1 + p.P2 : p.P);
+            const std::int64_t yearsInterest = deposits * 525 / 10000;
+            if (v.ProblemType == 2) {
+                if (shown <= deposits) return "a balance no larger than the deposits";
+                if (shown >= deposits + yearsInterest) return "a balance with more than a year's interest";
+                return "";
+            }
+            if (shown <= 0) return "no interest earned";
+            if (shown >= yearsInterest) return "more than a year's interest";
+            return "";
+        }};
     // The deposit grows to the cost, so it is less than the cost; the
     // business grows faster than the account pays (12 or 16 % against 6 or
     // 8 %), so its price today is above its worth today.
-    checks["PRESENT VALUE"] = {[](const LessonContent& lesson, const Visit& v,
-                                  const std::string& choice) -> std::string {
-                                   const auto& p = dynamic_cast<const PresentValue&>(lesson).p;
-                                   const std::int64_t shown = buyingcheck::ParseCents(choice);
-                                   if (v.ProblemType == 2)
-                                       return shown > Cents(p.V) ? "" : "a price no higher than the worth today";
-                                   if (shown <= 0 || shown >= Cents(p.FV)) return "a deposit outside zero to the cost";
-                                   return "";
-                               },
-                               true};
+    checks["PRESENT VALUE"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const PresentValue&>(lesson).p;
+            const std::int64_t shown = buyingcheck::ParseCents(choice);
+            if (v.ProblemType == 2) return shown > Cents(p.V) ? "" : "a price no higher than the worth today";
+            if (shown <= 0 || shown >= Cents(p.FV)) return "a deposit outside zero to the cost";
+            return "";
+        }};
 }
 
 }  // namespace statementchecks

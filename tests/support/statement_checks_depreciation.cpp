@@ -52,21 +52,18 @@ std::string RateCheck(const std::string& choice) {
 }  // namespace
 
 void AddDepreciation(Checks& checks) {
-    checks["STRAIGHT LINE DEPRECIATION"] = {[](const LessonContent& lesson, const Visit& v,
-                                               const std::string& choice) -> std::string {
-                                                const auto& p = dynamic_cast<const StraightLineDepreciation&>(lesson).p;
-                                                if (v.ProblemType == 1) return RateCheck(choice);
-                                                return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
-                                            },
-                                            true};
-    checks["DECLINING-BALANCE METHOD"] = {[](const LessonContent& lesson, const Visit& v,
-                                             const std::string& choice) -> std::string {
-                                              const auto& p =
-                                                  dynamic_cast<const DecliningBalanceDepreciation&>(lesson).p;
-                                              if (v.ProblemType == 1) return RateCheck(choice);
-                                              return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
-                                          },
-                                          true};
+    checks["STRAIGHT LINE DEPRECIATION"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const StraightLineDepreciation&>(lesson).p;
+            if (v.ProblemType == 1) return RateCheck(choice);
+            return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+        }};
+    checks["DECLINING-BALANCE METHOD"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const DecliningBalanceDepreciation&>(lesson).p;
+            if (v.ProblemType == 1) return RateCheck(choice);
+            return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+        }};
     checks["SUM-OF-THE-YEARS DIGITS METHOD"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const SumOfYearsDigitsDepreciation&>(lesson).p;
@@ -79,35 +76,28 @@ void AddDepreciation(Checks& checks) {
                 return "";
             }
             return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
-        },
-        true};
-    checks["UNITS-OF-PRODUCTION METHOD"] = {[](const LessonContent& lesson, const Visit& v,
-                                               const std::string& choice) -> std::string {
-                                                const auto& p =
-                                                    dynamic_cast<const UnitsOfProductionDepreciation&>(lesson).p;
-                                                if (v.ProblemType == 1) {
-                                                    // A rate in thousandths of a dollar, above nothing and below
-                                                    // the cost.
-                                                    if (choice.size() < 2 || choice[0] != '$')
-                                                        return "not an amount of money";
-                                                    const std::int64_t mills =
-                                                        buyingcheck::ParseScaled(choice.substr(1), 3);
-                                                    if (mills <= 0) return "a rate of nothing";
-                                                    if (double(mills) >= 1000.0 * p.cost)
-                                                        return "a rate of the whole cost";
-                                                    return "";
-                                                }
-                                                return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
-                                            },
-                                            false};
-    checks["MACRS METHOD"] = {[](const LessonContent& lesson, const Visit& v,
-                                 const std::string& choice) -> std::string {
-                                  const auto& p = dynamic_cast<const MacrsDepreciation&>(lesson).p;
-                                  if (v.ProblemType == 1) return RateCheck(choice);
-                                  // Salvage value is ignored: a book value runs down to nothing.
-                                  return ScheduleAmountCheck(v.ProblemType, choice, p.cost, 0);
-                              },
-                              true};
+        }};
+    checks["UNITS-OF-PRODUCTION METHOD"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const UnitsOfProductionDepreciation&>(lesson).p;
+            if (v.ProblemType == 1) {
+                // A rate in thousandths of a dollar, above nothing and below
+                // the cost.
+                if (choice.size() < 2 || choice[0] != '$') return "not an amount of money";
+                const std::int64_t mills = buyingcheck::ParseScaled(choice.substr(1), 3);
+                if (mills <= 0) return "a rate of nothing";
+                if (double(mills) >= 1000.0 * p.cost) return "a rate of the whole cost";
+                return "";
+            }
+            return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+        }};
+    checks["MACRS METHOD"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const MacrsDepreciation&>(lesson).p;
+            if (v.ProblemType == 1) return RateCheck(choice);
+            // Salvage value is ignored: a book value runs down to nothing.
+            return ScheduleAmountCheck(v.ProblemType, choice, p.cost, 0);
+        }};
 }
 
 }  // namespace statementchecks

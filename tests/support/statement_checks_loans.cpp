@@ -18,71 +18,61 @@ std::int64_t Cents(double dollars) { return std::int64_t(dollars * 100 + (dollar
 }  // namespace
 
 void AddLoans(Checks& checks) {
-    checks["OPEN END CREDIT AND CHARGE CARDS"] = {[](const LessonContent& lesson, const Visit&,
-                                                     const std::string& choice) -> std::string {
-                                                      const auto& p = dynamic_cast<const OpenEndCredit&>(lesson).p;
-                                                      const std::int64_t shown = buyingcheck::ParseCents(choice);
-                                                      if (shown <= 0) return "no charge at all";
-                                                      if (shown >= Cents(p.balance))
-                                                          return "a month's charge as large as the balance charged";
-                                                      return "";
-                                                  },
-                                                  true};
-    checks["INSTALLMENT LOANS"] = {[](const LessonContent& lesson, const Visit& v,
-                                      const std::string& choice) -> std::string {
-                                       const auto& p = dynamic_cast<const InstallmentLoans&>(lesson).p;
-                                       if (v.ProblemType == 1) {
-                                           // A charge, and part of what the payments add up to.
-                                           const std::int64_t shown = buyingcheck::ParseCents(choice);
-                                           if (shown <= 0) return "no charge at all";
-                                           if (shown >= p.payments * Cents(p.payment))
-                                               return "a charge as large as all the payments";
-                                           return "";
-                                       }
-                                       // A rate at the head of one of the table's columns: 10% to 12%
-                                       // in quarter points.
-                                       if (choice.empty() || choice.back() != '%') return "no percent";
-                                       const std::int64_t hundredths =
-                                           buyingcheck::ParseScaled(choice.substr(0, choice.size() - 1), 2);
-                                       if (hundredths < 1000 || hundredths > 1200 || hundredths % 25 != 0)
-                                           return "a rate the table does not head";
-                                       return "";
-                                   },
-                                   false};
-    checks["EARLY PAYOFFS OF LOANS"] = {[](const LessonContent& lesson, const Visit& v,
-                                           const std::string& choice) -> std::string {
-                                            const auto& p = dynamic_cast<const EarlyPayoffs&>(lesson).p;
-                                            if (v.ProblemType == 2) {
-                                                // A refund of part of the finance charge (the
-                                                // payments beyond the amount financed), and
-                                                // something left to pay.
-                                                const std::vector<std::int64_t> amounts =
-                                                    buyingcheck::ChoiceValues(choice);
-                                                if (amounts.size() != 2) return "not a refund and a payoff";
-                                                const std::int64_t charge = p.n * Cents(p.M) - Cents(p.A);
-                                                if (amounts[0] <= 0) return "no refund";
-                                                if (amounts[0] > charge) return "a refund above the finance charge";
-                                                if (amounts[1] <= 0) return "nothing to pay off";
-                                                // The payoff is the payments still to come less
-                                                // the refund.
-                                                if (amounts[0] + amounts[1] != p.k * Cents(p.M))
-                                                    return "a refund and payoff that do not make up the "
-                                                           "remaining payments";
-                                                return "";
-                                            }
-                                            const std::int64_t shown = buyingcheck::ParseCents(choice);
-                                            // The principal after the payment is at least the face value
-                                            // less the whole payment; with interest the note never owes
-                                            // more than the face value and its interest for the whole term.
-                                            const std::int64_t face = Cents(p.P), paid = Cents(p.pay);
-                                            if (shown <= face - paid)
-                                                return "no more than the face value less the payment";
-                                            const double fullInterest = p.P * p.rate / 100 * p.term / 360;
-                                            if (shown > Cents(p.P + fullInterest))
-                                                return "more than the face value with interest for the whole term";
-                                            return "";
-                                        },
-                                        true};
+    checks["OPEN END CREDIT AND CHARGE CARDS"] = {
+        [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const OpenEndCredit&>(lesson).p;
+            const std::int64_t shown = buyingcheck::ParseCents(choice);
+            if (shown <= 0) return "no charge at all";
+            if (shown >= Cents(p.balance)) return "a month's charge as large as the balance charged";
+            return "";
+        }};
+    checks["INSTALLMENT LOANS"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const InstallmentLoans&>(lesson).p;
+            if (v.ProblemType == 1) {
+                // A charge, and part of what the payments add up to.
+                const std::int64_t shown = buyingcheck::ParseCents(choice);
+                if (shown <= 0) return "no charge at all";
+                if (shown >= p.payments * Cents(p.payment)) return "a charge as large as all the payments";
+                return "";
+            }
+            // A rate at the head of one of the table's columns: 10% to 12%
+            // in quarter points.
+            if (choice.empty() || choice.back() != '%') return "no percent";
+            const std::int64_t hundredths = buyingcheck::ParseScaled(choice.substr(0, choice.size() - 1), 2);
+            if (hundredths < 1000 || hundredths > 1200 || hundredths % 25 != 0) return "a rate the table does not head";
+            return "";
+        }};
+    checks["EARLY PAYOFFS OF LOANS"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const EarlyPayoffs&>(lesson).p;
+            if (v.ProblemType == 2) {
+                // A refund of part of the finance charge (the
+                // payments beyond the amount financed), and
+                // something left to pay.
+                const std::vector<std::int64_t> amounts = buyingcheck::ChoiceValues(choice);
+                if (amounts.size() != 2) return "not a refund and a payoff";
+                const std::int64_t charge = p.n * Cents(p.M) - Cents(p.A);
+                if (amounts[0] <= 0) return "no refund";
+                if (amounts[0] > charge) return "a refund above the finance charge";
+                if (amounts[1] <= 0) return "nothing to pay off";
+                // The payoff is the payments still to come less
+                // the refund.
+                if (amounts[0] + amounts[1] != p.k * Cents(p.M))
+                    return "a refund and payoff that do not make up the "
+                           "remaining payments";
+                return "";
+            }
+            const std::int64_t shown = buyingcheck::ParseCents(choice);
+            // The principal after the payment is at least the face value
+            // less the whole payment; with interest the note never owes
+            // more than the face value and its interest for the whole term.
+            const std::int64_t face = Cents(p.P), paid = Cents(p.pay);
+            if (shown <= face - paid) return "no more than the face value less the payment";
+            const double fullInterest = p.P * p.rate / 100 * p.term / 360;
+            if (shown > Cents(p.P + fullInterest)) return "more than the face value with interest for the whole term";
+            return "";
+        }};
     checks["PERSONAL PROPERTY LOANS"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const PersonalPropertyLoans&>(lesson).p;
@@ -97,8 +87,7 @@ void AddLoans(Checks& checks) {
             if (shown > most / p.Periods + most * p.AnnualRate / 100.0 + 0.005)
                 return "more than a year's interest on the whole loan besides its share";
             return "";
-        },
-        true};
+        }};
     checks["REAL ESTATE LOANS"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const RealEstateLoans&>(lesson).p;
@@ -120,8 +109,7 @@ void AddLoans(Checks& checks) {
             if (shown > escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200 + 0.005)
                 return "more than the taxes and insurance with simple interest on the whole price";
             return "";
-        },
-        true};
+        }};
 }
 
 }  // namespace statementchecks

@@ -64,9 +64,8 @@ std::string MarkupCheck(const selling::MarkupProblem& p, int type, bool onCost, 
 template <class Lesson>
 LessonChecks ForMarkup(bool onCost) {
     return {[onCost](const LessonContent& lesson, const Visit& v, const std::string& choice) {
-                return MarkupCheck(dynamic_cast<const Lesson&>(lesson).p, v.ProblemType, onCost, choice);
-            },
-            true};
+        return MarkupCheck(dynamic_cast<const Lesson&>(lesson).p, v.ProblemType, onCost, choice);
+    }};
 }
 
 }  // namespace
@@ -75,28 +74,27 @@ void AddSelling(Checks& checks) {
     checks["MARKUP ON COST"] = ForMarkup<selling::MarkupLesson>(true);
     checks["MARKUP ON SELLING PRICE"] = ForMarkup<selling::MarkupLesson>(false);
     checks["MARKDOWN"] = {[](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
-                              const auto& p = dynamic_cast<const Markdown&>(lesson).p;
-                              const std::vector<std::int64_t> amounts = sellingcheck::AmountsIn(choice);
-                              if (v.ProblemType == 1) {
-                                  const std::vector<int> percents = sellingcheck::PercentsIn(choice);
-                                  if (percents.size() != 1 || percents[0] <= 0 || percents[0] >= 100)
-                                      return "a markdown percent out of its range";
-                                  return "";
-                              }
-                              if (v.ProblemType == 2) {
-                                  // The original price is above the reduced price.
-                                  if (amounts.size() != 1 || amounts[0] <= Cents(p.reduced))
-                                      return "an original price not above the reduced price";
-                                  return "";
-                              }
-                              // Both losses above 0, the absolute loss no larger than the
-                              // operating loss (the breakeven point is above the cost).
-                              if (amounts.empty() || amounts[0] <= 0) return "no operating loss";
-                              if (amounts.size() > 1 && (amounts[1] <= 0 || amounts[1] > amounts[0]))
-                                  return "an absolute loss above the operating loss";
-                              return "";
-                          },
-                          true};
+        const auto& p = dynamic_cast<const Markdown&>(lesson).p;
+        const std::vector<std::int64_t> amounts = sellingcheck::AmountsIn(choice);
+        if (v.ProblemType == 1) {
+            const std::vector<int> percents = sellingcheck::PercentsIn(choice);
+            if (percents.size() != 1 || percents[0] <= 0 || percents[0] >= 100)
+                return "a markdown percent out of its range";
+            return "";
+        }
+        if (v.ProblemType == 2) {
+            // The original price is above the reduced price.
+            if (amounts.size() != 1 || amounts[0] <= Cents(p.reduced))
+                return "an original price not above the reduced price";
+            return "";
+        }
+        // Both losses above 0, the absolute loss no larger than the
+        // operating loss (the breakeven point is above the cost).
+        if (amounts.empty() || amounts[0] <= 0) return "no operating loss";
+        if (amounts.size() > 1 && (amounts[1] <= 0 || amounts[1] > amounts[0]))
+            return "an absolute loss above the operating loss";
+        return "";
+    }};
     checks["TURNOVER AND VALUATION OF INVENTORY"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const TurnoverAndValuationOfInventory&>(lesson).p;
@@ -114,8 +112,7 @@ void AddSelling(Checks& checks) {
             const int hi = std::max({p.value[1], p.value[2], p.value[3]});
             if (shown < lo || shown > hi) return "an average outside the range of the counts averaged";
             return "";
-        },
-        true};
+        }};
 }
 
 }  // namespace statementchecks

@@ -49,31 +49,29 @@ void AddSimpleInterest(Checks& checks) {
             if (buyingcheck::ParseScaled(choice.substr(0, choice.size() - unit.size()), 2) <= 0) return "no time";
             return "";
         }};
-    checks["SIMPLE DISCOUNT NOTES"] = {[](const LessonContent& lesson, const Visit& v,
-                                          const std::string& choice) -> std::string {
-                                           const auto& p = dynamic_cast<const SimpleDiscountNotes&>(lesson).p;
-                                           if (v.ProblemType == 1) {
-                                               // The face value less its discount leaves the proceeds; a
-                                               // few percent for at most a year and a half takes less than
-                                               // half of it.
-                                               const std::int64_t shown = buyingcheck::ParseCents(choice);
-                                               const std::int64_t proceeds = std::int64_t(p.proceeds) * 100;
-                                               if (shown <= proceeds || shown >= 2 * proceeds)
-                                                   return "a face value not between the proceeds and twice them";
-                                               return "";
-                                           }
-                                           if (choice.empty() || choice.back() != '%') return "no percent";
-                                           // The discount is paid on the proceeds, less than the face value:
-                                           // the effective rate is above the discount rate, and below twice
-                                           // it while the discount takes less than half the face value.
-                                           const std::int64_t shown =
-                                               buyingcheck::ParseScaled(choice.substr(0, choice.size() - 1), 2);
-                                           const std::int64_t rate = std::llround(p.discount * 100);
-                                           if (shown <= rate || shown >= 2 * rate)
-                                               return "an effective rate not between the discount rate and twice it";
-                                           return "";
-                                       },
-                                       true};
+    checks["SIMPLE DISCOUNT NOTES"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const SimpleDiscountNotes&>(lesson).p;
+            if (v.ProblemType == 1) {
+                // The face value less its discount leaves the proceeds; a
+                // few percent for at most a year and a half takes less than
+                // half of it.
+                const std::int64_t shown = buyingcheck::ParseCents(choice);
+                const std::int64_t proceeds = std::int64_t(p.proceeds) * 100;
+                if (shown <= proceeds || shown >= 2 * proceeds)
+                    return "a face value not between the proceeds and twice them";
+                return "";
+            }
+            if (choice.empty() || choice.back() != '%') return "no percent";
+            // The discount is paid on the proceeds, less than the face value:
+            // the effective rate is above the discount rate, and below twice
+            // it while the discount takes less than half the face value.
+            const std::int64_t shown = buyingcheck::ParseScaled(choice.substr(0, choice.size() - 1), 2);
+            const std::int64_t rate = std::llround(p.discount * 100);
+            if (shown <= rate || shown >= 2 * rate)
+                return "an effective rate not between the discount rate and twice it";
+            return "";
+        }};
     checks["DISCOUNTING A NOTE BEFORE MATURITY"] = {
         [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const DiscountingNoteBeforeMaturity&>(lesson).p;
@@ -83,8 +81,7 @@ void AddSimpleInterest(Checks& checks) {
             // proceeds near the face value.
             if (2 * shown <= face || 2 * shown >= 3 * face) return "proceeds far from the face value";
             return "";
-        },
-        true};
+        }};
 }
 
 }  // namespace statementchecks

@@ -23,59 +23,50 @@ void AddTaxesInsurance(Checks& checks) {
     // Property is assessed at no more than it is worth: the tax is at most
     // the tax rate taken of the whole market value.
     checks["PROPERTY TAX"] = {[](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
-                                  const auto& p = dynamic_cast<const PropertyTax&>(lesson).p;
-                                  const std::int64_t shown = ParseCents(choice);
-                                  if (shown <= 0) return "no tax above $0";
-                                  const std::int64_t rate = std::llround(p.taxRate * 100);
-                                  if (shown * 10000 > std::llround(p.marketValue) * 100 * rate)
-                                      return "a tax above the rate taken of the market value";
-                                  return "";
-                              },
-                              false};
+        const auto& p = dynamic_cast<const PropertyTax&>(lesson).p;
+        const std::int64_t shown = ParseCents(choice);
+        if (shown <= 0) return "no tax above $0";
+        const std::int64_t rate = std::llround(p.taxRate * 100);
+        if (shown * 10000 > std::llround(p.marketValue) * 100 * rate)
+            return "a tax above the rate taken of the market value";
+        return "";
+    }};
     // No bracket's rate is above 39.6 %: the tax is less than that share of
     // the adjusted gross income.
-    checks["PERSONAL INCOME TAX"] = {[](const LessonContent& lesson, const Visit&,
-                                        const std::string& choice) -> std::string {
-                                         const auto& p = dynamic_cast<const PersonalIncomeTax&>(lesson).p;
-                                         const std::int64_t shown = ParseCents(choice);
-                                         if (shown <= 0) return "no tax above $0";
-                                         if (shown * 1000 > cents(p.adjustedGrossIncome) * 396)
-                                             return "a tax above 39.6% of the income";
-                                         return "";
-                                     },
-                                     true};
+    checks["PERSONAL INCOME TAX"] = {
+        [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
+            const auto& p = dynamic_cast<const PersonalIncomeTax&>(lesson).p;
+            const std::int64_t shown = ParseCents(choice);
+            if (shown <= 0) return "no tax above $0";
+            if (shown * 1000 > cents(p.adjustedGrossIncome) * 396) return "a tax above 39.6% of the income";
+            return "";
+        }};
     // A payment under a coinsurance clause is a part of the loss; the
     // companies' shares of a loss add up to it.
-    checks["FIRE INSURANCE"] = {[](const LessonContent& lesson, const Visit& v,
-                                   const std::string& choice) -> std::string {
-                                    const auto& fire = dynamic_cast<const FireInsurance&>(lesson);
-                                    if (v.ProblemType == 1) return positiveAmount(choice);
-                                    if (v.ProblemType == 2) {
-                                        const std::int64_t shown = ParseCents(choice);
-                                        if (shown <= 0) return "no payment above $0";
-                                        if (shown > cents(fire.p.fireLoss)) return "a payment above the fire loss";
-                                        return "";
-                                    }
-                                    const std::vector<std::int64_t> shares = ChoiceValues(choice);
-                                    if (shares.size() != 3) return "not three shares";
-                                    std::int64_t sum = 0;
-                                    for (std::int64_t s : shares) {
-                                        if (s <= 0) return "a company paying nothing";
-                                        sum += s;
-                                    }
-                                    if (sum != cents(fire.p.insurableLoss))
-                                        return "shares that do not add up to the loss";
-                                    return "";
-                                },
-                                true};
-    checks["MOTOR VEHICLE INSURANCE"] = {[](const LessonContent&, const Visit&, const std::string& choice) {
-                                             return positiveAmount(choice);
-                                         },
-                                         true};
-    checks["LIFE INSURANCE"] = {[](const LessonContent&, const Visit&, const std::string& choice) {
-                                    return positiveAmount(choice);
-                                },
-                                true};
+    checks["FIRE INSURANCE"] = {
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
+            const auto& fire = dynamic_cast<const FireInsurance&>(lesson);
+            if (v.ProblemType == 1) return positiveAmount(choice);
+            if (v.ProblemType == 2) {
+                const std::int64_t shown = ParseCents(choice);
+                if (shown <= 0) return "no payment above $0";
+                if (shown > cents(fire.p.fireLoss)) return "a payment above the fire loss";
+                return "";
+            }
+            const std::vector<std::int64_t> shares = ChoiceValues(choice);
+            if (shares.size() != 3) return "not three shares";
+            std::int64_t sum = 0;
+            for (std::int64_t s : shares) {
+                if (s <= 0) return "a company paying nothing";
+                sum += s;
+            }
+            if (sum != cents(fire.p.insurableLoss)) return "shares that do not add up to the loss";
+            return "";
+        }};
+    checks["MOTOR VEHICLE INSURANCE"] = {
+        [](const LessonContent&, const Visit&, const std::string& choice) { return positiveAmount(choice); }};
+    checks["LIFE INSURANCE"] = {
+        [](const LessonContent&, const Visit&, const std::string& choice) { return positiveAmount(choice); }};
 }
 
 }  // namespace statementchecks
