@@ -219,8 +219,9 @@ void FireInsurance::PremiumChoices(Visit& v) {
         return RoundCents(RoundCents(building * buildingRate) + RoundCents(contents * contentsRate));
     };
     const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
-    MoneyMistakes mistakes;
-    mistakes.reserve(32);
+    // (The list keeps its room from problem to problem.)
+    static MoneyMistakes mistakes;
+    mistakes.clear();
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
         mistakes.push_back({name, value, weight, family});
     };
