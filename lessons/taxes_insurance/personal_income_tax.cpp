@@ -223,6 +223,7 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     std::array<MoneyMistake, 32> listed;
     size_t count = 0;
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
+        if (count == listed.size()) plat::authoringError("", "PersonalIncomeTax: too many mistakes");
         listed[count++] = {name, value, weight, family};
     };
     add(p.TotalDeductions > p.standardDeduction ? "standard deduction taken for the larger itemised deductions"
@@ -307,9 +308,10 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     const auto base = std::int32_t(RoundHalfAway(s[b][3] * 100)), rate = std::int32_t(RoundHalfAway(s[b][4]));
     const auto floor = std::int32_t(s[b][1]), ceiling = std::int32_t(s[b][2]);
     const std::int32_t span = ceiling - floor;
-    // The builder tries a value only above nothing, so that its cents are
-    // the value times 100 plus a half, cut; a whole number of dollars of
-    // the bracket is at most its span, or that many rates over the base.
+    // The builder asks only about values above nothing, whose cents are
+    // the value times 100 plus a half, cut. A whole number of dollars of
+    // the bracket is at most its span: its tax at most that many rates
+    // over the base.
     const auto limit = std::uint32_t(span) * std::uint32_t(rate);
     o.spread.keyCanBe = [base, rate, limit](double tax) {
         const long long over = static_cast<long long>(tax * 100 + 0.5) - base;
