@@ -50,6 +50,43 @@ double faceValue(double propertyValue, double percent) {
     return RoundToMultiple(propertyValue * (percent / 100), 5000);
 }
 double fireLoss(double propertyValue, double percent) { return RoundToMultiple(propertyValue * (percent / 100), 500); }
+
+// The property values drawn for a coinsurance problem: whole thousands.
+constexpr int kPropertyLow = 190000, kPropertyHigh = 270000;
+
+// What a policy of `face` pays on a loss `l` under the clause, `base` taken
+// for 80% of the property's value.
+double pays(double l, double face, double base) { return RoundCents(l * (face / base)); }
+
+// The payments (in cents, sorted, each once) of every policy and fire loss
+// the lesson draws for a property of `value`, 80% of it `eighty`: the same
+// for every problem of that property, so each property's are worked once.
+const std::vector<long long>& otherPayments(double value, double eighty) {
+    struct Kept {
+        double value = -1, eighty = -1;
+        std::vector<long long> payments;
+    };
+    static std::array<Kept, (kPropertyHigh - kPropertyLow) / 1000 + 1> kept;
+    static Kept scratch;
+    const double slot = (value - kPropertyLow) / 1000;
+    Kept& k = slot >= 0 && slot < double(kept.size()) && slot == std::floor(slot) ? kept[size_t(slot)] : scratch;
+    if (k.value == value && k.eighty == eighty) return k.payments;
+    k.value = value;
+    k.eighty = eighty;
+    k.payments.clear();
+    k.payments.reserve(size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1)));
+    std::array<double, kLossPercentHigh - kLossPercentLow + 1> losses{};
+    for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent)
+        losses[size_t(lossPercent - kLossPercentLow)] = fireLoss(value, lossPercent);
+    for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
+        const double otherFace = faceValue(value, facePercent);
+        for (const double otherLoss : losses)
+            k.payments.push_back(std::llround(pays(otherLoss, otherFace, eighty) * 100));
+    }
+    std::sort(k.payments.begin(), k.payments.end());
+    k.payments.erase(std::unique(k.payments.begin(), k.payments.end()), k.payments.end());
+    return k.payments;
+}
 }  // namespace
 
 void FireInsurance::InitData() {
@@ -131,7 +168,7 @@ void FireInsurance::GenerateProblem(Visit& v) {
             p.buildingClass = int(Rand(1, 3));
             break;
         case 2:
-            p.propertyValue = RoundToMultiple(Rand(190000, 270000), 1000);
+            p.propertyValue = RoundToMultiple(Rand(kPropertyLow, kPropertyHigh), 1000);
             p.faceValue = faceValue(p.propertyValue, Rand(kFacePercentLow, kFacePercentHigh));
             p.fireLoss = fireLoss(p.propertyValue, Rand(kLossPercentLow, kLossPercentHigh));
             break;
@@ -182,8 +219,9 @@ void FireInsurance::PremiumChoices(Visit& v) {
         return RoundCents(RoundCents(building * buildingRate) + RoundCents(contents * contentsRate));
     };
     const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
-    MoneyMistakes mistakes;
-    mistakes.reserve(32);
+    // (The list keeps its room from problem to problem.)
+    static MoneyMistakes mistakes;
+    mistakes.clear();
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
         mistakes.push_back({name, value, weight, family});
     };
@@ -226,10 +264,10 @@ void FireInsurance::PremiumChoices(Visit& v) {
 // fill it. None pays more than the loss.
 void FireInsurance::PaymentChoices(Visit& v) {
     const double loss = p.fireLoss, face = p.faceValue, value = p.propertyValue, eighty = p.eightyPercentValue;
-    const auto pays = [](double l, double f, double base) { return RoundCents(l * (f / base)); };
     const auto nearest = [](double x, double unit) { return RoundToMultiple(x, unit); };
-    MoneyMistakes mistakes;
-    mistakes.reserve(32);
+    // (The list keeps its room from problem to problem.)
+    static MoneyMistakes mistakes;
+    mistakes.clear();
     const auto add = [&](const char* name, double amount, double weight) {
         mistakes.push_back({name, amount, weight, 0});
     };
@@ -270,33 +308,27 @@ void FireInsurance::PaymentChoices(Visit& v) {
     add("the property's value rounded to the nearest $5,000", pays(loss, face, 0.8 * nearest(value, 5000)), 1);
     add("the loss taken off the property's value first, and the fire loss rounded to the nearest $1,000",
         pays(nearest(loss, 1000), face, 0.8 * (value - nearest(loss, 1000))), 0.5);
+    MistakeOptions o;
+    o.high = loss;
+    o.band = 1.22;
+    o.spread.width = 1.25;
+    // Whole dollars where the key has cents would show a mistake. Neither
+    // those nor a mistake beyond the band is drawn: they are given no
+    // weight before the others are weighed.
+    KeepEndingsAlike(mistakes, p.payment, [](long long cents, long long key) { return (cents == 0) == (key == 0); });
+    for (MoneyMistake& m : mistakes)
+        if (m.value > p.payment * o.band || m.value < p.payment / o.band) m.weight = 0;
     // Weighed by nearness to the payment of the lesson's middle problem
     // (the middle value, loss and policy), as keys lie nearer it than
     // answers under mistakes do.
     const double middleValue = 230000, middleLoss = (kLossPercentLow + kLossPercentHigh) / 200.0,
                  middleFace = (kFacePercentLow + kFacePercentHigh) / 200.0;
     WeighByRatioDistance(mistakes, middleValue * middleLoss * middleFace / 0.8, 0.1);
-    // Whole dollars where the key has cents would show a mistake.
-    KeepEndingsAlike(mistakes, p.payment, [](long long cents, long long key) { return (cents == 0) == (key == 0); });
-    MistakeOptions o;
-    o.high = loss;
-    o.band = 1.22;
-    o.spread.width = 1.25;
-    // The payments of the other policies and losses of the property.
-    std::vector<long long> fill;
-    fill.reserve(size_t((kFacePercentHigh - kFacePercentLow + 1) * (kLossPercentHigh - kLossPercentLow + 1)));
-    std::array<double, kLossPercentHigh - kLossPercentLow + 1> losses{};
-    for (int lossPercent = kLossPercentLow; lossPercent <= kLossPercentHigh; ++lossPercent)
-        losses[size_t(lossPercent - kLossPercentLow)] = fireLoss(value, lossPercent);
-    for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
-        const double otherFace = faceValue(value, facePercent);
-        for (const double otherLoss : losses) {
-            const long long other = std::llround(pays(otherLoss, otherFace, eighty) * 100);
-            if (other <= std::llround(loss * 100)) fill.push_back(other);
-        }
-    }
-    std::sort(fill.begin(), fill.end());
-    fill.erase(std::unique(fill.begin(), fill.end()), fill.end());
+    // The payments of the other policies and losses of the property, up
+    // to this loss.
+    const std::vector<long long>& all = otherPayments(value, eighty);
+    static std::vector<long long> fill;
+    fill.assign(all.begin(), std::upper_bound(all.begin(), all.end(), RoundHalfAway(loss * 100)));
     PlacedMoneyChoices(v, p.payment, mistakes, o, &fill);
 }
 

@@ -218,11 +218,13 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     const auto byBracket = [&](size_t bracket) {
         return RoundCents(s[bracket][3] + (taxable - s[bracket][1]) * (s[bracket][4] / 100));
     };
-    // (The list keeps its room from problem to problem.)
-    static MoneyMistakes mistakes;
-    mistakes.clear();
+    // The mistakes are listed in place, then copied at once into the list,
+    // which keeps its room from problem to problem.
+    std::array<MoneyMistake, 32> listed;
+    size_t count = 0;
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight, family});
+        if (count == listed.size()) plat::authoringError("", "PersonalIncomeTax: too many mistakes");
+        listed[count++] = {name, value, weight, family};
     };
     add(p.TotalDeductions > p.standardDeduction ? "standard deduction taken for the larger itemised deductions"
                                                 : "itemised deductions taken for the larger standard deduction",
@@ -256,6 +258,8 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     if (b < 5) add("bracket above read from the schedule", byBracket(b + 1), 3);
     add("bracket's rate on the whole taxable income", RoundCents(taxable * (s[b][4] / 100)), 4);
     add("bracket's rate on the amount over without the base tax", RoundCents((taxable - s[b][1]) * (s[b][4] / 100)), 4);
+    static MoneyMistakes mistakes;
+    mistakes.assign(listed.begin(), listed.begin() + std::ptrdiff_t(count));
     // A bracket's tax has cents of its own kind: a 15% tax on whole dollars
     // is a whole number of nickels, a 28% one a whole number of 4 cents
     // past the base tax's. A tax worked in another bracket would end unlike
@@ -304,11 +308,14 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     const auto base = std::int32_t(RoundHalfAway(s[b][3] * 100)), rate = std::int32_t(RoundHalfAway(s[b][4]));
     const auto floor = std::int32_t(s[b][1]), ceiling = std::int32_t(s[b][2]);
     const std::int32_t span = ceiling - floor;
-    o.spread.keyCanBe = [base, rate, span](double tax) {
-        const long long over = RoundHalfAway(tax * 100) - base;
-        if (over < 0) return false;
-        const long long dollars = over / rate;
-        return dollars * rate == over && dollars <= span;
+    // The builder asks only about values above nothing, whose cents are
+    // the value times 100 plus a half, cut. A whole number of dollars of
+    // the bracket is at most its span: its tax at most that many rates
+    // over the base.
+    const auto limit = std::uint32_t(span) * std::uint32_t(rate);
+    o.spread.keyCanBe = [base, rate, limit](double tax) {
+        const long long over = static_cast<long long>(tax * 100 + 0.5) - base;
+        return over >= 0 && over <= limit && std::uint32_t(over) % std::uint32_t(rate) == 0;
     };
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }

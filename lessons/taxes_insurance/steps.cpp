@@ -159,8 +159,19 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     // three is sought only among those on the side the rank gives it.
     size_t firstAbove = 0;
     if (fill != nullptr) {
-        std::stable_partition(left.begin(), left.begin() + std::ptrdiff_t(n),
-                              [k](const Candidate& x) { return double(x.cents) < k; });
+        // (Stably, in place of std::stable_partition, which takes room on
+        // the heap.)
+        {
+            std::array<Candidate, 32> highs;
+            size_t lows = 0, highCount = 0;
+            for (size_t i = 0; i < n; ++i) {
+                if (double(left[i].cents) < k)
+                    left[lows++] = left[i];
+                else
+                    highs[highCount++] = left[i];
+            }
+            std::copy(highs.begin(), highs.begin() + std::ptrdiff_t(highCount), left.begin() + std::ptrdiff_t(lows));
+        }
         // The six heaviest on each side only, so that the sets stay few.
         constexpr size_t side = 6;
         const auto heaviest = [](const Candidate& x, const Candidate& y) {
@@ -272,7 +283,10 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
         std::array<int, 2> lacking{rank, 3 - rank};
         for (size_t i = 0; i < count; ++i) --lacking[below[picked[i]] ? 0 : 1];
         const double width = options.spread.width > 1 ? options.spread.width : 1.25;
-        std::array<std::vector<long long>, 2> free;
+        // (The lists keep their room from call to call.)
+        static std::array<std::vector<long long>, 2> free;
+        free[0].clear();
+        free[1].clear();
         for (int side : {0, 1}) {
             if (lacking[size_t(side)] == 0) continue;
             // `fill` is sorted: the values within the window on this side.
@@ -303,7 +317,8 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
             for (int side : {0, 1})
                 for (int need = lacking[size_t(side)]; need > 0; --need, ++at) {
                     auto& from = free[size_t(side)];
-                    std::vector<long long> likeKey;
+                    static std::vector<long long> likeKey;
+                    likeKey.clear();
                     if (!alike)
                         for (const long long c : from)
                             if (zeros(c) == keyZeros) likeKey.push_back(c);
