@@ -633,6 +633,8 @@ public:
         highest_ = high_ + tolerance_;
         base_ = std::max(s_.width, 1.0 + 1e-9);
         if (s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0) logBase_ = std::log(base_);
+        inverseStep_ = 1 / step_;
+        lowestValue_ = std::max(low_, 0.0);
     }
 
     // One value on the side `sign` (-1 below, +1 above): its text, or empty
@@ -645,14 +647,28 @@ public:
             const long long i =
                 ratio ? ratioIndex(sign * u)
                       : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
-            if (take(i, sign, text)) return text;
+            if (take(valueOf(i), sign, text)) return text;
         }
+        // The grid values beside the key, nearest first. A value refused
+        // stays refused while this spread lasts (the bounds and the rules
+        // hold, and what is shown only grows), so a later walk on the same
+        // side goes on where the last one stopped.
         const long long k = indexOf(key_);
-        for (long long d = 1; d <= 100000; ++d) {
-            if (take(k + sign * d, sign, text)) return text;
-            if (sign < 0 && valueOf(k - d) <= std::max(low_, 0.0)) break;
-            if (sign > 0 && valueOf(k + d) > high_) break;
+        Walk& walk = walks_[sign < 0 ? 0 : 1];
+        if (walk.ended) return {};
+        for (long long d = walk.next; d <= 100000; ++d) {
+            const double v = valueOf(k + sign * d);
+            if (d > walk.tried && take(v, sign, text)) {
+                walk.next = d;
+                walk.tried = d;
+                return text;
+            }
+            if (sign < 0 ? v <= lowestValue_ : v > high_) {
+                walk.ended = true;
+                return {};
+            }
         }
+        walk.ended = true;
         return {};
     }
 
@@ -665,9 +681,9 @@ private:
     // by far less than the margin; only a value that near the middle
     // between two grid values could round the other way.
     long long ratioIndex(double z) const {
-        const double near = key_ * std::exp(z * logBase_);
+        const double near = key_ * expNear(z * logBase_);
         const double q = (fromKey_ ? near - key_ : near) / step_;
-        const double margin = 1e-12 * (std::fabs(near) / step_ + 1);
+        const double margin = 1e-12 * (std::fabs(near) * inverseStep_ + 1);
         if (std::fabs(q) < 1e15) {
             // The whole part and the fraction once, for both the test and
             // the rounding (as RoundHalfAway rounds).
@@ -678,13 +694,24 @@ private:
         }
         return indexOf(key_ * std::pow(base_, z));
     }
+    // e^x within a few units in the last place, for the test above: for the
+    // small x of the windows drawn (|x| at most a quarter) the series up to
+    // x^12 / 12! (the rest below 10^-17), else the library's.
+    static double expNear(double x) {
+        if (!(std::fabs(x) <= 0.25)) return std::exp(x);
+        static constexpr double terms[13] = {
+            1.0,        1.0,         1.0 / 2,      1.0 / 6,       1.0 / 24,       1.0 / 120,      1.0 / 720,
+            1.0 / 5040, 1.0 / 40320, 1.0 / 362880, 1.0 / 3628800, 1.0 / 39916800, 1.0 / 479001600};
+        double sum = terms[12];
+        for (int k = 11; k >= 0; --k) sum = sum * x + terms[k];
+        return sum;
+    }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 
     // The value at grid index i into `text` where it may stand on the side
     // `sign`; most values tried are refused by the first tests, before any
     // text is looked at.
-    bool take(long long i, int sign, std::string& text) {
-        const double v = valueOf(i);
+    bool take(double v, int sign, std::string& text) {
         if (sign * (v - key_) <= tolerance_ || v <= tolerance_) return false;
         if (v < lowest_ || v > highest_) return false;
         if (s_.keyCanBe && !s_.keyCanBe(v)) return false;
@@ -730,7 +757,15 @@ private:
     double step_ = 0.01, low_ = 0, high_ = 1e300;
     double tolerance_ = 0, lowest_ = 0, highest_ = 1e300;  // the bounds, give or take a millionth of a step
     double base_ = 1, logBase_ = 0;                        // the window's ratio, and its log
+    double inverseStep_ = 100, lowestValue_ = 0;           // 1 / step, and no value at or below this
     bool fromKey_ = false;
+    // Where the walk beside the key stands on each side (below, above): the
+    // step to try next, the steps tried so far, and whether it found no room.
+    struct Walk {
+        long long next = 1, tried = 0;
+        bool ended = false;
+    };
+    std::array<Walk, 2> walks_{};
 };
 
 // A value `format` has written for a mistake, and the candidate on its

@@ -16,10 +16,12 @@ void checkWhole(double lo, double hi) {
     if (!IsWholeNumber(lo) || !IsWholeNumber(hi))
         plat::authoringError("Parameters for Rand() are not integers", "Rand");
 }
-// r (single precision) times the count, in double precision, floored.
+// r (single precision) times the count, in double precision, floored (a
+// product from 0 to below 2^52 by cutting off its fraction).
 double drawIn(long lo, long hi) {
     const float r = plat::nextValue();
-    return std::floor(double(r) * double(hi - lo + 1)) + double(lo);
+    const double x = double(r) * double(hi - lo + 1);
+    return (x >= 0 && x < 4503599627370496.0 ? double(static_cast<long long>(x)) : std::floor(x)) + double(lo);
 }
 }  // namespace
 
