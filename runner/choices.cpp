@@ -595,20 +595,23 @@ double roundAway(double x) {
     return double(RoundHalfAway(x));
 }
 
-// y changed by a whole percent (per 100) or half percent (per 200) gives x
-// as x is written (to half a unit of its last place).
-bool percentChangeOf(const NumberToken& y, const NumberToken& x, double per) {
-    if (y.value <= 0) return false;
-    const double k = roundAway(x.value / y.value * per);
-    return std::fabs(y.value * k / per - x.value) <= tenToMinus(x.decimals) / 2 * (1 + 1e-9) + 1e-12;
-}
-
 // The first numbers of two texts: one a whole or half percent change of
-// the other.
+// the other. A number y changed by a whole percent (per 100) or half
+// percent (per 200) gives x where it comes to x as x is written (to half a
+// unit of its last place).
 bool percentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector<NumberToken>& b) {
     if (a.empty() || b.empty()) return false;
+    const double y = a[0].value, x = b[0].value;
+    // Half a unit of the last place of each as written, a little widened.
+    const double withinX = tenToMinus(b[0].decimals) / 2 * (1 + 1e-9) + 1e-12;
+    const double withinY = tenToMinus(a[0].decimals) / 2 * (1 + 1e-9) + 1e-12;
+    auto changeOf = [](double from, double to, double per, double within) {
+        if (from <= 0) return false;
+        const double k = roundAway(to / from * per);
+        return std::fabs(from * k / per - to) <= within;
+    };
     for (double per : {100.0, 200.0})
-        if (percentChangeOf(a[0], b[0], per) || percentChangeOf(b[0], a[0], per)) return true;
+        if (changeOf(y, x, per, withinX) || changeOf(x, y, per, withinY)) return true;
     return false;
 }
 
@@ -699,12 +702,17 @@ private:
     // x^12 / 12! (the rest below 10^-17), else the library's.
     static double expNear(double x) {
         if (!(std::fabs(x) <= 0.25)) return std::exp(x);
-        static constexpr double terms[13] = {
-            1.0,        1.0,         1.0 / 2,      1.0 / 6,       1.0 / 24,       1.0 / 120,      1.0 / 720,
-            1.0 / 5040, 1.0 / 40320, 1.0 / 362880, 1.0 / 3628800, 1.0 / 39916800, 1.0 / 479001600};
-        double sum = terms[12];
-        for (int k = 11; k >= 0; --k) sum = sum * x + terms[k];
-        return sum;
+        // Horner's rule, written out (a loop here is not unrolled).
+        constexpr double c2 = 1.0 / 2, c3 = 1.0 / 6, c4 = 1.0 / 24, c5 = 1.0 / 120, c6 = 1.0 / 720, c7 = 1.0 / 5040,
+                         c8 = 1.0 / 40320, c9 = 1.0 / 362880, c10 = 1.0 / 3628800, c11 = 1.0 / 39916800,
+                         c12 = 1.0 / 479001600;
+        return 1 +
+               x * (1 +
+                    x * (c2 +
+                         x * (c3 +
+                              x * (c4 +
+                                   x * (c5 + x * (c6 + x * (c7 + x * (c8 + x * (c9 + x * (c10 +
+                                                                                          x * (c11 + x * c12)))))))))));
     }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 

@@ -13,6 +13,11 @@ double NextRandom() { return double(plat::nextValue()); }
 
 namespace {
 void checkWhole(double lo, double hi) {
+    // (Bounds below 2^52, the common case, tested as IsWholeNumber tests them.)
+    constexpr double kWholeFrom = 4503599627370496.0;  // 2^52
+    if (std::fabs(lo) < kWholeFrom && std::fabs(hi) < kWholeFrom && double(static_cast<long long>(lo)) == lo &&
+        double(static_cast<long long>(hi)) == hi)
+        return;
     if (!IsWholeNumber(lo) || !IsWholeNumber(hi))
         plat::authoringError("Parameters for Rand() are not integers", "Rand");
 }
