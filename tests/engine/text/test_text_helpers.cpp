@@ -213,6 +213,40 @@ private slots:
                                             << "$1,234,567.13";
         QTest::newRow("cents -0.41") << Dollars(-41) << "$-0.41"
                                      << "$-0.41";
+        // Amounts a hair off a half cent (1.005 is 1.00499999...) are not
+        // whole cents: written with their three decimals, never rounded.
+        QTest::newRow("1.005") << 1.005 << "$1.005"
+                               << "$1.005";
+        QTest::newRow("2.675") << 2.675 << "$2.675"
+                               << "$2.675";
+        QTest::newRow("0.125") << 0.125 << "$0.125"
+                               << "$0.125";
+        QTest::newRow("-1.005") << -1.005 << "$-1.005"
+                                << "$-1.005";
+        QTest::newRow("0.0000001") << 1e-7 << "$0.0000001"
+                                   << "$0.0000001";
+        QTest::newRow("negative zero") << -0.0 << "$0"
+                                       << "$0.00";
+        // Commas at each length of the whole part, the minus sign counted.
+        QTest::newRow("1000.01") << 1000.01 << "$1000.01"
+                                 << "$1000.01";
+        QTest::newRow("10000") << 10000.0 << "$10,000"
+                               << "$10,000.00";
+        QTest::newRow("negative 5 digits") << -12345.0 << "$-12,345"
+                                           << "$-12,345.00";
+        QTest::newRow("100000.05") << 100000.05 << "$100,000.05"
+                                   << "$100,000.05";
+        QTest::newRow("1000000") << 1000000.0 << "$1,000,000"
+                                 << "$1,000,000.00";
+        QTest::newRow("negative 7 digits") << -1234567.0 << "$-1,234,567"
+                                           << "$-1,234,567.00";
+        QTest::newRow("negative 8 digits") << -12345678.9 << "$-12,345,678.90"
+                                           << "$-12,345,678.90";
+        // The largest amount written in whole cents, and the first past it.
+        QTest::newRow("9999999999999.99") << 9999999999999.99 << "$9999999,999,999.99"
+                                          << "$9999999,999,999.99";
+        QTest::newRow("1e13") << 1e13 << "$10000000,000,000"
+                              << "$10000000,000,000.00";
     }
     void money() {
         QFETCH(double, amount);
