@@ -82,6 +82,32 @@ bool hundredthsText(double x, std::string& text) {
     return true;
 }
 
+// The same for whole thousandths below 10^12 (rates and amounts worked to
+// three places): the nearest double to a decimal of at most 15 digits,
+// the quotient of its thousandths by 1000, gives the decimal back, its
+// trailing zeros left off.
+bool thousandthsText(double x, std::string& text) {
+    if (!(std::fabs(x) < 1e12)) return false;
+    const long long m = RoundHalfAway(x * 1000);
+    if (double(m) / 1000.0 != x) return false;
+    const unsigned long long units =
+        m < 0 ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
+    char out[32];
+    char* end = out;
+    if (m < 0) *end++ = '-';
+    end = std::to_chars(end, out + 24, units / 1000).ptr;
+    unsigned places = unsigned(units % 1000);
+    if (places != 0) {
+        *end++ = '.';
+        for (unsigned unit = 100; places != 0; unit /= 10) {
+            *end++ = char('0' + places / unit);
+            places %= unit;
+        }
+    }
+    text.assign(out, end);
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -128,7 +154,7 @@ bool fifteenDigits(double a, long long& digits, int& exp) {
 
 std::string NumberText(double x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
-    if (std::string text; hundredthsText(x, text)) return text;
+    if (std::string text; hundredthsText(x, text) || thousandthsText(x, text)) return text;
     // 15 significant digits, exactly rounded, in any locale: worked in
     // doubles where that is exact, else d.dddddddddddddde+XX.
     char digits[32];
