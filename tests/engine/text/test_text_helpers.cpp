@@ -46,6 +46,16 @@ private slots:
         QTest::newRow("tiny") << 0.0000001 << "0.0000001";
         QTest::newRow("no exponent for large") << 1e17 << "100000000000000000";
         QTest::newRow("15 digits") << 2.0 / 3.0 << "0.666666666666667";
+        // Whole thousandths, written from their digits; a fourth place, or
+        // a product a hair off the thousandth, goes the general way.
+        QTest::newRow("thousandths 0.005") << 0.005 << "0.005";
+        QTest::newRow("thousandths -12.345") << -12.345 << "-12.345";
+        QTest::newRow("thousandths 0.105") << 0.105 << "0.105";
+        QTest::newRow("thousandths 999999999.999") << 999999999.999 << "999999999.999";
+        QTest::newRow("thousandths 15 digits") << 123456789012.345 << "123456789012.345";
+        QTest::newRow("three times 0.001") << 3 * 0.001 << "0.003";
+        QTest::newRow("four places") << 1.0005 << "1.0005";
+        QTest::newRow("product off the thousandth") << 0.1 * 0.3 << "0.03";
     }
     void rounding() {
         QFETCH(double, value);
