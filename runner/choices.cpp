@@ -595,20 +595,23 @@ double roundAway(double x) {
     return double(RoundHalfAway(x));
 }
 
-// y changed by a whole percent (per 100) or half percent (per 200) gives x
-// as x is written (to half a unit of its last place).
-bool percentChangeOf(const NumberToken& y, const NumberToken& x, double per) {
-    if (y.value <= 0) return false;
-    const double k = roundAway(x.value / y.value * per);
-    return std::fabs(y.value * k / per - x.value) <= tenToMinus(x.decimals) / 2 * (1 + 1e-9) + 1e-12;
-}
-
 // The first numbers of two texts: one a whole or half percent change of
-// the other.
+// the other. A number y changed by a whole percent (per 100) or half
+// percent (per 200) gives x where it comes to x as x is written (to half a
+// unit of its last place).
 bool percentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector<NumberToken>& b) {
     if (a.empty() || b.empty()) return false;
+    const double y = a[0].value, x = b[0].value;
+    // Half a unit of the last place of each as written, a little widened.
+    const double withinX = tenToMinus(b[0].decimals) / 2 * (1 + 1e-9) + 1e-12;
+    const double withinY = tenToMinus(a[0].decimals) / 2 * (1 + 1e-9) + 1e-12;
+    auto changeOf = [](double from, double to, double per, double within) {
+        if (from <= 0) return false;
+        const double k = roundAway(to / from * per);
+        return std::fabs(from * k / per - to) <= within;
+    };
     for (double per : {100.0, 200.0})
-        if (percentChangeOf(a[0], b[0], per) || percentChangeOf(b[0], a[0], per)) return true;
+        if (changeOf(y, x, per, withinX) || changeOf(x, y, per, withinY)) return true;
     return false;
 }
 
@@ -633,6 +636,8 @@ public:
         highest_ = high_ + tolerance_;
         base_ = std::max(s_.width, 1.0 + 1e-9);
         if (s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0) logBase_ = std::log(base_);
+        inverseStep_ = 1 / step_;
+        lowestValue_ = std::max(low_, 0.0);
     }
 
     // One value on the side `sign` (-1 below, +1 above): its text, or empty
@@ -645,14 +650,28 @@ public:
             const long long i =
                 ratio ? ratioIndex(sign * u)
                       : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
-            if (take(i, sign, text)) return text;
+            if (take(valueOf(i), sign, text)) return text;
         }
+        // The grid values beside the key, nearest first. A value refused
+        // stays refused while this spread lasts (the bounds and the rules
+        // hold, and what is shown only grows), so a later walk on the same
+        // side goes on where the last one stopped.
         const long long k = indexOf(key_);
-        for (long long d = 1; d <= 100000; ++d) {
-            if (take(k + sign * d, sign, text)) return text;
-            if (sign < 0 && valueOf(k - d) <= std::max(low_, 0.0)) break;
-            if (sign > 0 && valueOf(k + d) > high_) break;
+        Walk& walk = walks_[sign < 0 ? 0 : 1];
+        if (walk.ended) return {};
+        for (long long d = walk.next; d <= 100000; ++d) {
+            const double v = valueOf(k + sign * d);
+            if (d > walk.tried && take(v, sign, text)) {
+                walk.next = d;
+                walk.tried = d;
+                return text;
+            }
+            if (sign < 0 ? v <= lowestValue_ : v > high_) {
+                walk.ended = true;
+                return {};
+            }
         }
+        walk.ended = true;
         return {};
     }
 
@@ -665,9 +684,9 @@ private:
     // by far less than the margin; only a value that near the middle
     // between two grid values could round the other way.
     long long ratioIndex(double z) const {
-        const double near = key_ * std::exp(z * logBase_);
+        const double near = key_ * expNear(z * logBase_);
         const double q = (fromKey_ ? near - key_ : near) / step_;
-        const double margin = 1e-12 * (std::fabs(near) / step_ + 1);
+        const double margin = 1e-12 * (std::fabs(near) * inverseStep_ + 1);
         if (std::fabs(q) < 1e15) {
             // The whole part and the fraction once, for both the test and
             // the rounding (as RoundHalfAway rounds).
@@ -678,13 +697,29 @@ private:
         }
         return indexOf(key_ * std::pow(base_, z));
     }
+    // e^x within a few units in the last place, for the test above: for the
+    // small x of the windows drawn (|x| at most a quarter) the series up to
+    // x^12 / 12! (the rest below 10^-17), else the library's.
+    static double expNear(double x) {
+        if (!(std::fabs(x) <= 0.25)) return std::exp(x);
+        // Horner's rule, written out (a loop here is not unrolled).
+        constexpr double c2 = 1.0 / 2, c3 = 1.0 / 6, c4 = 1.0 / 24, c5 = 1.0 / 120, c6 = 1.0 / 720, c7 = 1.0 / 5040,
+                         c8 = 1.0 / 40320, c9 = 1.0 / 362880, c10 = 1.0 / 3628800, c11 = 1.0 / 39916800,
+                         c12 = 1.0 / 479001600;
+        return 1 +
+               x * (1 +
+                    x * (c2 +
+                         x * (c3 +
+                              x * (c4 +
+                                   x * (c5 + x * (c6 + x * (c7 + x * (c8 + x * (c9 + x * (c10 +
+                                                                                          x * (c11 + x * c12)))))))))));
+    }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 
     // The value at grid index i into `text` where it may stand on the side
     // `sign`; most values tried are refused by the first tests, before any
     // text is looked at.
-    bool take(long long i, int sign, std::string& text) {
-        const double v = valueOf(i);
+    bool take(double v, int sign, std::string& text) {
         if (sign * (v - key_) <= tolerance_ || v <= tolerance_) return false;
         if (v < lowest_ || v > highest_) return false;
         if (s_.keyCanBe && !s_.keyCanBe(v)) return false;
@@ -730,7 +765,15 @@ private:
     double step_ = 0.01, low_ = 0, high_ = 1e300;
     double tolerance_ = 0, lowest_ = 0, highest_ = 1e300;  // the bounds, give or take a millionth of a step
     double base_ = 1, logBase_ = 0;                        // the window's ratio, and its log
+    double inverseStep_ = 100, lowestValue_ = 0;           // 1 / step, and no value at or below this
     bool fromKey_ = false;
+    // Where the walk beside the key stands on each side (below, above): the
+    // step to try next, the steps tried so far, and whether it found no room.
+    struct Walk {
+        long long next = 1, tried = 0;
+        bool ended = false;
+    };
+    std::array<Walk, 2> walks_{};
 };
 
 // A value `format` has written for a mistake, and the candidate on its

@@ -13,13 +13,20 @@ double NextRandom() { return double(plat::nextValue()); }
 
 namespace {
 void checkWhole(double lo, double hi) {
+    // (Bounds below 2^52, the common case, tested as IsWholeNumber tests them.)
+    constexpr double kWholeFrom = 4503599627370496.0;  // 2^52
+    if (std::fabs(lo) < kWholeFrom && std::fabs(hi) < kWholeFrom && double(static_cast<long long>(lo)) == lo &&
+        double(static_cast<long long>(hi)) == hi)
+        return;
     if (!IsWholeNumber(lo) || !IsWholeNumber(hi))
         plat::authoringError("Parameters for Rand() are not integers", "Rand");
 }
-// r (single precision) times the count, in double precision, floored.
+// r (single precision) times the count, in double precision, floored (a
+// product from 0 to below 2^52 by cutting off its fraction).
 double drawIn(long lo, long hi) {
     const float r = plat::nextValue();
-    return std::floor(double(r) * double(hi - lo + 1)) + double(lo);
+    const double x = double(r) * double(hi - lo + 1);
+    return (x >= 0 && x < 4503599627370496.0 ? double(static_cast<long long>(x)) : std::floor(x)) + double(lo);
 }
 }  // namespace
 

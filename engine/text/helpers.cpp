@@ -82,6 +82,32 @@ bool hundredthsText(double x, std::string& text) {
     return true;
 }
 
+// The same for whole thousandths below 10^12 (rates and amounts worked to
+// three places): the nearest double to a decimal of at most 15 digits,
+// the quotient of its thousandths by 1000, gives the decimal back, its
+// trailing zeros left off.
+bool thousandthsText(double x, std::string& text) {
+    if (!(std::fabs(x) < 1e12)) return false;
+    const long long m = RoundHalfAway(x * 1000);
+    if (double(m) / 1000.0 != x) return false;
+    const unsigned long long units =
+        m < 0 ? 0ULL - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
+    char out[32];
+    char* end = out;
+    if (m < 0) *end++ = '-';
+    end = std::to_chars(end, out + 24, units / 1000).ptr;
+    unsigned places = unsigned(units % 1000);
+    if (places != 0) {
+        *end++ = '.';
+        for (unsigned unit = 100; places != 0; unit /= 10) {
+            *end++ = char('0' + places / unit);
+            places %= unit;
+        }
+    }
+    text.assign(out, end);
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -128,7 +154,7 @@ bool fifteenDigits(double a, long long& digits, int& exp) {
 
 std::string NumberText(double x) {
     if (x == 0 || !std::isfinite(x)) return x == 0 ? "0" : (std::isnan(x) ? "NaN" : (x > 0 ? "Infinity" : "-Infinity"));
-    if (std::string text; hundredthsText(x, text)) return text;
+    if (std::string text; hundredthsText(x, text) || thousandthsText(x, text)) return text;
     // 15 significant digits, exactly rounded, in any locale: worked in
     // doubles where that is exact, else d.dddddddddddddde+XX.
     char digits[32];
@@ -176,58 +202,98 @@ namespace {
 // whole part: more than 6 characters two commas, 5 or 6 one, 4 or fewer
 // none. A minus sign counts as a character but never stands alone before a
 // comma.
-std::string money(double amount, bool cents) {
-    char digits[32];
-    std::string general;
-    std::string_view t;
-    if (const char* end = hundredthsChars(amount, digits)) {
-        t = std::string_view(digits, size_t(end - digits));
-    } else {
-        general = NumberText(amount);
-        t = general;
-    }
+std::string generalMoney(double amount, bool cents) {
+    const std::string t = NumberText(amount);
     const size_t dot = t.find('.');
     const size_t n = dot == std::string::npos ? t.size() : dot;  // the whole part
-    // Written in a buffer of its own, then made a string once.
-    char small[48];
-    std::string large;
-    char* out = small;
-    if (t.size() + 8 > sizeof small) {
-        large.resize(t.size() + 8);
-        out = large.data();
-    }
-    size_t k = 0;
-    auto put = [&](std::string_view part) {
-        std::memcpy(out + k, part.data(), part.size());
-        k += part.size();
-    };
-    out[k++] = '$';
+    std::string out = "$";
+    out.reserve(t.size() + 8);
     if (n > 6) {
         if (!(n == 7 && t[0] == '-')) {
-            put(t.substr(0, n - 6));
-            out[k++] = ',';
+            out.append(t, 0, n - 6);
+            out += ',';
         } else {
-            out[k++] = '-';
+            out += '-';
         }
-        put(t.substr(n - 6, 3));
-        out[k++] = ',';
-        put(t.substr(n - 3, 3));
+        out.append(t, n - 6, 3);
+        out += ',';
+        out.append(t, n - 3, 3);
     } else if (n >= 5) {
-        put(t.substr(0, n - 3));
-        out[k++] = ',';
-        put(t.substr(n - 3, 3));
+        out.append(t, 0, n - 3);
+        out += ',';
+        out.append(t, n - 3, 3);
     } else {
-        put(t.substr(0, n));
+        out.append(t, 0, n);
     }
-    put(t.substr(n));
+    out.append(t, n);
     const int places = dot == std::string::npos ? 0 : int(t.size() - dot - 1);
     if (places == 1)
-        out[k++] = '0';
+        out += '0';
     else if (cents && places == 0)
-        put(".00");
-    if (out == small) return std::string(small, k);
-    large.resize(k);
-    return large;
+        out += ".00";
+    return out;
+}
+
+// The same for a whole number of cents c (below 10^15): the number text
+// of c / 100 is its whole dollars and, unless they are 0, its cents, so
+// the text is written from the back straight from the digits, two at a
+// time. A whole part of 5 characters or more (the minus sign counted)
+// takes a comma before its last three digits, one of 7 digits or more one
+// more before the three before them.
+std::string centsMoney(long long c, bool cents) {
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    char buf[32];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    auto putTwo = [&p](unsigned v) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * v, 2);
+    };
+    const bool negative = c < 0;
+    const unsigned long long units =
+        negative ? 0ULL - static_cast<unsigned long long>(c) : static_cast<unsigned long long>(c);
+    unsigned long long whole = units / 100;
+    const unsigned hundredths = unsigned(units % 100);
+    if (hundredths != 0) {
+        putTwo(hundredths);
+        *--p = '.';
+    } else if (cents) {
+        p -= 3;
+        std::memcpy(p, ".00", 3);
+    }
+    const bool comma3 = whole >= (negative ? 1000ULL : 10000ULL), comma6 = whole >= 1000000ULL;
+    // Whole groups of three digits, then what is left before them.
+    for (int group = 1; whole >= 1000; ++group) {
+        const unsigned three = unsigned(whole % 1000);
+        whole /= 1000;
+        putTwo(three % 100);
+        *--p = char('0' + three / 100);
+        if ((group == 1 && comma3) || (group == 2 && comma6)) *--p = ',';
+    }
+    const unsigned lead = unsigned(whole);
+    if (lead >= 100) {
+        putTwo(lead % 100);
+        *--p = char('0' + lead / 100);
+    } else if (lead >= 10) {
+        putTwo(lead);
+    } else {
+        *--p = char('0' + lead);
+    }
+    if (negative) *--p = '-';
+    *--p = '$';
+    return std::string(p, size_t(end - p));
+}
+
+// Money from an amount: in whole cents (as the number text reads it: the
+// cents, once rounded, give the amount back), or in general.
+std::string money(double amount, bool cents) {
+    if (std::fabs(amount) < 1e13) {
+        const long long c = RoundHalfAway(amount * 100);
+        if (double(c) / 100.0 == amount || 0.01 * double(c) == amount) return centsMoney(c, cents);
+    }
+    return generalMoney(amount, cents);
 }
 
 }  // namespace

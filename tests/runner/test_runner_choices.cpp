@@ -350,6 +350,37 @@ private slots:
         }
     }
 
+    // Where no value drawn in the window can stand, the spread takes the
+    // nearest free values beside the key, one after another on a side
+    // (none twice, none skipped), until a bound leaves that side no room:
+    // then the other side gives the rest.
+    void spreadBesideTheKey() {
+        const std::function<std::string(double)> format = [](double x) { return NumberText(x); };
+        std::set<int> ranks;
+        for (int seed = 0; seed < 60; ++seed) {
+            MistakeOptions o;
+            o.low = 49;
+            o.spread.width = 1.25;
+            o.spread.step = 1;
+            o.spread.keyCanBe = [](double v) { return v <= 50 || v >= 200; };
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            UseSeed(seed);
+            MistakeChoices(c, names, 100, {}, format, o);
+            std::vector<std::string> below, above;
+            for (int k = 2; k <= 4; ++k) {
+                QCOMPARE(names[size_t(k)], kSpreadChoice);
+                (std::stod(c[size_t(k)]) < 100 ? below : above).push_back(c[size_t(k)]);
+            }
+            ranks.insert(int(below.size()));
+            const std::vector<std::string> nearBelow{"50", "49"}, nearAbove{"200", "201", "202"};
+            QVERIFY(below.size() <= nearBelow.size());
+            QCOMPARE(below, std::vector<std::string>(nearBelow.begin(), nearBelow.begin() + long(below.size())));
+            QCOMPARE(above, std::vector<std::string>(nearAbove.begin(), nearAbove.begin() + long(above.size())));
+        }
+        QCOMPARE(ranks, (std::set<int>{0, 1, 2}));
+    }
+
     // Mistakes that show one amount are one choice, however their values
     // are spelt: an amount a hair off the cent shows the cent's text, two
     // mistakes of one value show one text, and an avoided text shuts out

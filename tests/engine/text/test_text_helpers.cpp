@@ -46,6 +46,16 @@ private slots:
         QTest::newRow("tiny") << 0.0000001 << "0.0000001";
         QTest::newRow("no exponent for large") << 1e17 << "100000000000000000";
         QTest::newRow("15 digits") << 2.0 / 3.0 << "0.666666666666667";
+        // Whole thousandths, written from their digits; a fourth place, or
+        // a product a hair off the thousandth, goes the general way.
+        QTest::newRow("thousandths 0.005") << 0.005 << "0.005";
+        QTest::newRow("thousandths -12.345") << -12.345 << "-12.345";
+        QTest::newRow("thousandths 0.105") << 0.105 << "0.105";
+        QTest::newRow("thousandths 999999999.999") << 999999999.999 << "999999999.999";
+        QTest::newRow("thousandths 15 digits") << 123456789012.345 << "123456789012.345";
+        QTest::newRow("three times 0.001") << 3 * 0.001 << "0.003";
+        QTest::newRow("four places") << 1.0005 << "1.0005";
+        QTest::newRow("product off the thousandth") << 0.1 * 0.3 << "0.03";
     }
     void rounding() {
         QFETCH(double, value);
@@ -213,6 +223,40 @@ private slots:
                                             << "$1,234,567.13";
         QTest::newRow("cents -0.41") << Dollars(-41) << "$-0.41"
                                      << "$-0.41";
+        // Amounts a hair off a half cent (1.005 is 1.00499999...) are not
+        // whole cents: written with their three decimals, never rounded.
+        QTest::newRow("1.005") << 1.005 << "$1.005"
+                               << "$1.005";
+        QTest::newRow("2.675") << 2.675 << "$2.675"
+                               << "$2.675";
+        QTest::newRow("0.125") << 0.125 << "$0.125"
+                               << "$0.125";
+        QTest::newRow("-1.005") << -1.005 << "$-1.005"
+                                << "$-1.005";
+        QTest::newRow("0.0000001") << 1e-7 << "$0.0000001"
+                                   << "$0.0000001";
+        QTest::newRow("negative zero") << -0.0 << "$0"
+                                       << "$0.00";
+        // Commas at each length of the whole part, the minus sign counted.
+        QTest::newRow("1000.01") << 1000.01 << "$1000.01"
+                                 << "$1000.01";
+        QTest::newRow("10000") << 10000.0 << "$10,000"
+                               << "$10,000.00";
+        QTest::newRow("negative 5 digits") << -12345.0 << "$-12,345"
+                                           << "$-12,345.00";
+        QTest::newRow("100000.05") << 100000.05 << "$100,000.05"
+                                   << "$100,000.05";
+        QTest::newRow("1000000") << 1000000.0 << "$1,000,000"
+                                 << "$1,000,000.00";
+        QTest::newRow("negative 7 digits") << -1234567.0 << "$-1,234,567"
+                                           << "$-1,234,567.00";
+        QTest::newRow("negative 8 digits") << -12345678.9 << "$-12,345,678.90"
+                                           << "$-12,345,678.90";
+        // The largest amount written in whole cents, and the first past it.
+        QTest::newRow("9999999999999.99") << 9999999999999.99 << "$9999999,999,999.99"
+                                          << "$9999999,999,999.99";
+        QTest::newRow("1e13") << 1e13 << "$10000000,000,000"
+                              << "$10000000,000,000.00";
     }
     void money() {
         QFETCH(double, amount);
