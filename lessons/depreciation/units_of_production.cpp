@@ -127,13 +127,19 @@ double ShareAt(const std::array<double, kBins>& bins, int at) {
     return share;
 }
 
-// The share of keys within two bins of `amount`, from a table of bins.
-double ShareNear(const std::array<double, kBins>& bins, double amount) {
-    return amount <= 0 ? 0 : ShareAt(bins, BinOf(amount));
+// The share of keys within two bins of `amount` (KeyDensity) to the sixth
+// power: how much more often mistakes are drawn where keys are common. By
+// bin, worked once.
+double KeyNearWeight(bool book, double amount) {
+    static const auto weights = [] {
+        std::array<std::array<double, kBins + 4>, 2> w{};
+        for (size_t b = 0; b < 2; ++b)
+            for (int at = -2; at < kBins + 2; ++at) w[b][size_t(at + 2)] = std::pow(ShareAt(KeyDensity(b == 1), at), 6);
+        return w;
+    }();
+    const int at = amount <= 0 ? -3 : BinOf(amount);
+    return at < -2 || at >= kBins + 2 ? 0 : weights[book ? 1 : 0][size_t(at + 2)];
 }
-
-// The share of keys within two bins of `amount` (KeyDensity).
-double KeyShareNear(bool book, double amount) { return ShareNear(KeyDensity(book), amount); }
 
 // The amount half the keys of a table of bins lie below.
 double Median(const std::array<double, kBins>& bins) {
@@ -143,14 +149,9 @@ double Median(const std::array<double, kBins>& bins) {
     return 1;
 }
 
-double TypicalKey(bool book) { return Median(KeyDensity(book)); }
-
-// A whole money choice's amount: "$12,345" -> 12345.
-double ChoiceAmount(const std::string& text) {
-    double x = 0;
-    for (char c : text)
-        if (c >= '0' && c <= '9') x = x * 10 + (c - '0');
-    return x;
+double TypicalKey(bool book) {
+    static const std::array<double, 2> typical = {Median(KeyDensity(false)), Median(KeyDensity(true))};
+    return typical[book ? 1 : 0];
 }
 
 // `to` is `from` changed by a whole or half percent, to the dollar.
@@ -265,7 +266,7 @@ const std::array<double, kBins>& YearKeyDensity() {
     return bins;
 }
 
-// The share of type 2 keys near an amount (ShareNear) to the sixth power:
+// The share of type 2 keys near an amount (ShareAt) to the sixth power:
 // how much more often mistakes are drawn where keys are common.
 double YearKeyNearWeight(double amount) {
     static const auto weights = [] {
@@ -379,45 +380,50 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // What the question asks for, from the depreciation taken so far.
     auto asked = [book, C](double accumulated) { return book ? C - accumulated : accumulated; };
     const double R = p.perUnit, A = both(R), key = Answer();
-    NamedAmounts mistakes{{"the salvage value not subtracted", asked(both(Round3(C / life)))},
-                          {"the salvage value added", asked(both(Round3((C + S) / life)))},
-                          {"the salvage value subtracted twice", asked(both(Round3((C - 2 * S) / life)))},
-                          {"the rate rounded to the cent", asked(both(RoundCents(exact)))},
-                          {"the rate cut to the thousandth, not rounded",
-                           asked(both(std::floor(exact * 1000 + 1e-9) / 1000))},
-                          {"the rate rounded up to the thousandth", asked(both(std::ceil(exact * 1000 - 1e-9) / 1000))},
-                          {"the first year's depreciation alone", asked(RoundWhole(R * u1))},
-                          {"the second year's depreciation alone", asked(RoundWhole(R * u2))},
-                          {"the first year's units taken for both years", asked(2 * RoundWhole(R * u1))},
-                          {"the second year's units taken for both years", asked(2 * RoundWhole(R * u2))},
-                          {book ? "the salvage value subtracted from the book value too"
-                                : "the salvage value added to the accumulated depreciation",
-                           book ? C - A - S : A + S}};
+    std::array<NamedAmount, 12> mistakes = {{
+        {"the salvage value not subtracted", asked(both(Round3(C / life)))},
+        {"the salvage value added", asked(both(Round3((C + S) / life)))},
+        {"the salvage value subtracted twice", asked(both(Round3((C - 2 * S) / life)))},
+        {"the rate rounded to the cent", asked(both(RoundCents(exact)))},
+        {"the rate cut to the thousandth, not rounded", asked(both(std::floor(exact * 1000 + 1e-9) / 1000))},
+        {"the rate rounded up to the thousandth", asked(both(std::ceil(exact * 1000 - 1e-9) / 1000))},
+        {"the first year's depreciation alone", asked(RoundWhole(R * u1))},
+        {"the second year's depreciation alone", asked(RoundWhole(R * u2))},
+        {"the first year's units taken for both years", asked(2 * RoundWhole(R * u1))},
+        {"the second year's units taken for both years", asked(2 * RoundWhole(R * u2))},
+    }};
+    size_t count = 10;
     // The accumulated depreciation given for the book value lets the key of
     // type 3 be told from the choices (by its last digits with its rank,
     // 32 % of the problems): only type 4 shows the book value for it.
-    if (!book) mistakes.insert(mistakes.end() - 1, {"the book value given for the accumulated depreciation", C - A});
+    if (!book) mistakes[count++] = {"the book value given for the accumulated depreciation", C - A};
+    mistakes[count++] = {book ? "the salvage value subtracted from the book value too"
+                              : "the salvage value added to the accumulated depreciation",
+                         book ? C - A - S : A + S};
     // What the statement allows: a book value between salvage and cost, an
     // accumulated depreciation up to cost less salvage.
     const double low = book ? S : 1, high = book ? C : D;
     // Worked with the rate unrounded, as sound as the key: never a
     // distractor.
     const double unrounded = asked(both(exact));
-    Mistakes drawn;
-    drawn.reserve(mistakes.size());
-    for (const NamedAmount& m : mistakes) {
+    const int keyEnding = Ending(key);
+    NamedAmounts drawn;
+    drawn.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const NamedAmount& m = mistakes[i];
         const double x = RoundWhole(m.value);
         if (x == key || x == unrounded || x < low || x > high ||
-            std::any_of(drawn.begin(), drawn.end(), [x](const Mistake& d) { return d.value == x; }))
+            std::any_of(drawn.begin(), drawn.end(), [x](const NamedAmount& d) { return d.value == x; }))
             continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, and hardly ever where it is a whole or half percent change
         // of the key (a half or three quarters of it, the rates' ratio).
-        double w = std::pow(KeyShareNear(book, x), 6);
-        if (Ending(x) == Ending(key)) w *= 6;
+        double w = KeyNearWeight(book, x);
+        if (w == 0) continue;
+        if (Ending(x) == keyEnding) w *= 6;
         if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= book ? 0.02 : 0.001;
-        if (w > 0) drawn.emplace_back(std::string(m.name), x, w);
+        if (w > 0) drawn.push_back({m.name, x, w});
     }
     MistakeOptions o;
     o.keyText = FormatMoney(key);
@@ -426,19 +432,16 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     o.avoid = {FormatMoney(unrounded)};
     o.spread.step = 1;
     o.spread.width = 1.3;
-    v.CorrectChoice = 1;
     // Keys lie nearer the middle of their range than answers under
     // mistakes: a set where the key is the choice nearest the typical key
     // is drawn again now and then (at most three times).
     const double typical = TypicalKey(book), keyDistance = std::fabs(std::log(key / typical));
-    for (int attempt = 0;; ++attempt) {
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, drawn, FormatMoney, o);
-        if (attempt == 3) break;
+    WholeMoneyMistakeChoices(v, key, drawn, o, [&](int attempt, const std::array<double, 4>& x) {
+        if (attempt == 3) return false;
         bool nearest = true;
-        for (size_t c = 2; c <= 4 && nearest; ++c)
-            nearest = std::fabs(std::log(ChoiceAmount(v.Choices[c]) / typical)) > keyDistance;
-        if (!nearest || NextRandom() >= 0.3) break;
-    }
+        for (size_t c = 1; c < 4 && nearest; ++c) nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
+        return nearest && NextRandom() < 0.3;
+    });
 }
 
 void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
