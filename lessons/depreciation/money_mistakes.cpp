@@ -184,7 +184,7 @@ private:
 // set, worked once for each mistake.
 class WholeDollarChoices {
 public:
-    WholeDollarChoices(double key, const NamedAmounts& mistakes, const std::vector<double>& avoided,
+    WholeDollarChoices(double key, std::span<const NamedAmount> mistakes, std::span<const double> avoided,
                        const MistakeOptions& o, const std::function<bool(double)>& canBe, const EndsAlike* ends,
                        double typical)
         : key_(key), mistakes_(mistakes), o_(o), canBe_(canBe), ends_(ends), typical_(typical) {
@@ -271,7 +271,7 @@ public:
     // The set drawn last written out, as MistakeChoices writes it.
     void write(ChoiceTexts& choices, ChoiceNames& names) const {
         names = {};
-        choices[1] = o_.keyText;
+        choices[1] = o_.keyText.empty() ? FormatMoney(key_) : o_.keyText;
         for (size_t c = 1; c < 4; ++c) {
             choices[c + 1] = FormatMoney(amounts_[c]);
             names[c + 1] =
@@ -374,7 +374,7 @@ private:
 
     static constexpr int kDrawsPerValue = 200;
     double key_;
-    const NamedAmounts& mistakes_;
+    std::span<const NamedAmount> mistakes_;
     const MistakeOptions& o_;
     const std::function<bool(double)>& canBe_;
     const EndsAlike* ends_;  // the spread's rule where it is EndsAlike (canBe_ then the same)
@@ -399,26 +399,38 @@ private:
 
 }  // namespace
 
-void WholeMoneyMistakeChoices(Visit& v, double key, const NamedAmounts& mistakes, const MistakeOptions& o,
-                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain) {
+void WholeMoneyMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
+                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain,
+                              std::span<const double> avoidAmounts) {
     v.CorrectChoice = 1;
-    std::vector<double> avoided;
-    avoided.reserve(o.avoid.size());
-    for (const std::string& a : o.avoid) avoided.push_back(Shown(a));
-    WholeDollarChoices whole(key, mistakes, avoided, o, o.spread.keyCanBe, nullptr, 0);
-    if (whole.usable() && o.keyText == FormatMoney(key)) {
-        for (int attempt = 0;; ++attempt) {
-            whole.draw();
-            if (!drawAgain(attempt, whole.amounts())) break;
-        }
-        whole.write(v.Choices, v.ChoiceMistakes);
-        return;
+    // The avoided amounts, texts read back (few: kept in place).
+    std::array<double, 16> avoidedAt{};
+    size_t avoidedCount = 0;
+    const bool fewAvoided = o.avoid.size() + avoidAmounts.size() <= avoidedAt.size();
+    if (fewAvoided) {
+        for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = Shown(a);
+        for (double a : avoidAmounts) avoidedAt[avoidedCount++] = a;
     }
+    const std::span<const double> avoided(avoidedAt.data(), avoidedCount);
+    if (fewAvoided) {
+        WholeDollarChoices whole(key, mistakes, avoided, o, o.spread.keyCanBe, nullptr, 0);
+        if (whole.usable() && (o.keyText.empty() || o.keyText == FormatMoney(key))) {
+            for (int attempt = 0;; ++attempt) {
+                whole.draw();
+                if (!drawAgain(attempt, whole.amounts())) break;
+            }
+            whole.write(v.Choices, v.ChoiceMistakes);
+            return;
+        }
+    }
+    MistakeOptions written = o;
+    if (written.keyText.empty()) written.keyText = FormatMoney(key);
+    for (double a : avoidAmounts) written.avoid.push_back(FormatMoney(a));
     Mistakes named;
     named.reserve(mistakes.size());
     for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
     for (int attempt = 0;; ++attempt) {
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, named, FormatMoney, o);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, key, named, FormatMoney, written);
         if (!drawAgain(attempt, Amounts(v.Choices))) break;
     }
 }

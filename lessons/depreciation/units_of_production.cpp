@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -156,7 +157,8 @@ double TypicalKey(bool book) {
 
 // `to` is `from` changed by a whole or half percent, to the dollar.
 bool HalfPercentChange(double from, double to) {
-    const double k = std::round(to / from * 200);
+    if (from == 0) return false;
+    const double k = double(RoundHalfAway(to / from * 200));
     return std::fabs(from * k / 200 - to) <= 0.5 + 1e-9;
 }
 
@@ -193,9 +195,17 @@ const std::array<std::string, kSalvageWays * kRateWays>& YearMistakeNames() {
 // every way above but the right one (a double slip drawn half as often),
 // the salvage value subtracted from the year's depreciation, and the year's
 // units taken out of the units still to come.
-NamedAmounts YearMistakes(double C, double S, double life, double u1) {
-    NamedAmounts m;
-    m.reserve(kSalvageWays * kRateWays + 1);
+// At most one of each: kept in place.
+struct YearMistakeList {
+    std::array<NamedAmount, kSalvageWays * kRateWays + 1> items;
+    size_t n = 0;
+    void push_back(const NamedAmount& a) { items[n++] = a; }
+    const NamedAmount* begin() const { return items.data(); }
+    const NamedAmount* end() const { return items.data() + n; }
+};
+YearMistakeList YearMistakes(double C, double S, double life, double u1) {
+    YearMistakeList m;
+    const auto& names = YearMistakeNames();
     auto year = [u1](double rate) { return RoundWhole(rate * u1); };
     const double bases[kSalvageWays] = {C - S, C, C + S, C - 2 * S};
     for (size_t i = 0; i < kSalvageWays; ++i) {
@@ -209,7 +219,7 @@ NamedAmounts YearMistakes(double C, double S, double life, double u1) {
                                          std::floor(r * 10 + 1e-9) / 10,
                                          std::ceil(r * 10 - 1e-9) / 10};
         for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j)
-            m.push_back({YearMistakeNames()[i * kRateWays + j], year(rates[j]), i == 0 || j == 0 ? 1.0 : 0.5});
+            m.push_back({names[i * kRateWays + j], year(rates[j]), i == 0 || j == 0 ? 1.0 : 0.5});
     }
     m.push_back({"the salvage value subtracted from the year's depreciation", year(Round3(C / life)) - S});
     m.push_back({"the year's units taken out of the units still to come", RoundWhole((C - S) * u1 / (life - u1)), 0.5});
@@ -232,7 +242,7 @@ const YearEndings& YearEndingShares() {
             for (int f = 7; f <= 13; ++f) {
                 const double u1 = YearUnits(f, life), key = RoundWhole(rate * u1);
                 e.key[size_t(key) % 100] += ws;
-                const NamedAmounts m = YearMistakes(cost, salvage, life, u1);
+                const YearMistakeList m = YearMistakes(cost, salvage, life, u1);
                 auto shown = [&](const NamedAmount& a) {
                     return a.value != key && a.value >= 1 && a.value <= cost - salvage;
                 };
@@ -407,13 +417,13 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // distractor.
     const double unrounded = asked(both(exact));
     const int keyEnding = Ending(key);
-    NamedAmounts drawn;
-    drawn.reserve(count);
+    std::array<NamedAmount, 12> drawn;
+    size_t n = 0;
     for (size_t i = 0; i < count; ++i) {
         const NamedAmount& m = mistakes[i];
         const double x = RoundWhole(m.value);
         if (x == key || x == unrounded || x < low || x > high ||
-            std::any_of(drawn.begin(), drawn.end(), [x](const NamedAmount& d) { return d.value == x; }))
+            std::any_of(drawn.begin(), drawn.begin() + n, [x](const NamedAmount& d) { return d.value == x; }))
             continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
@@ -423,25 +433,26 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
         if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= book ? 0.02 : 0.001;
-        if (w > 0) drawn.push_back({m.name, x, w});
+        if (w > 0) drawn[n++] = {m.name, x, w};
     }
     MistakeOptions o;
-    o.keyText = FormatMoney(key);
     o.low = low;
     o.high = high;
-    o.avoid = {FormatMoney(unrounded)};
     o.spread.step = 1;
     o.spread.width = 1.3;
     // Keys lie nearer the middle of their range than answers under
     // mistakes: a set where the key is the choice nearest the typical key
     // is drawn again now and then (at most three times).
     const double typical = TypicalKey(book), keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, drawn, o, [&](int attempt, const std::array<double, 4>& x) {
-        if (attempt == 3) return false;
-        bool nearest = true;
-        for (size_t c = 1; c < 4 && nearest; ++c) nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
-        return nearest && NextRandom() < 0.3;
-    });
+    WholeMoneyMistakeChoices(v, key, {drawn.data(), n}, o,
+                             [&](int attempt, const std::array<double, 4>& x) {
+                                 if (attempt == 3) return false;
+                                 bool nearest = true;
+                                 for (size_t c = 1; c < 4 && nearest; ++c)
+                                     nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
+                                 return nearest && NextRandom() < 0.3;
+                             },
+                             {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
@@ -450,13 +461,19 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // Worked with the rate unrounded, as sound as the key: never a
     // distractor.
     const double unrounded = RoundWhole(D / life * u1);
-    NamedAmounts drawn;
-    drawn.reserve(kSalvageWays * kRateWays + 1);
-    for (const NamedAmount& m : YearMistakes(C, S, life, u1)) {
+    const YearMistakeList mistakes = YearMistakes(C, S, life, u1);
+    std::array<NamedAmount, kSalvageWays * kRateWays + 1> drawn;
+    // The amounts drawn, side by side for the check of each new one, and
+    // which last six bits of theirs occur: most new amounts need no search.
+    std::array<double, kSalvageWays * kRateWays + 1> taken;
+    std::uint64_t endings = 0;
+    size_t n = 0;
+    const int keyEnding = Ending(key);
+    for (const NamedAmount& m : mistakes) {
         const double x = m.value;
-        if (x == key || x == unrounded || x < 1 || x > D ||
-            std::any_of(drawn.begin(), drawn.end(), [x](const NamedAmount& d) { return d.value == x; }))
-            continue;
+        if (x == key || x == unrounded || x < 1 || x > D) continue;
+        const std::uint64_t bit = std::uint64_t(1) << ((long long)x & 63);
+        if ((endings & bit) != 0 && std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, hardly ever where it is a whole or half percent change of
@@ -464,37 +481,43 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         // two digits than mistakes on its side of the key do, so that no
         // ending tells a key from the mistakes beside it.
         double w = m.weight * YearKeyNearWeight(x);
-        if (Ending(x) == Ending(key)) w *= 6;
+        if (w == 0) continue;
+        if (Ending(x) == keyEnding) w *= 6;
         if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= 0.001;
         w *= YearEndingWeight(x > key, size_t(x) % 100);
-        if (w > 0) drawn.push_back({m.name, x, w});
+        if (w > 0) {
+            endings |= bit;
+            taken[n] = x;
+            drawn[n++] = {m.name, x, w};
+        }
     }
     MistakeOptions o;
-    o.keyText = FormatMoney(key);
     o.low = 1;
     o.high = D;
-    o.avoid = {FormatMoney(unrounded)};
     o.spread.step = 1;
     o.spread.width = 1.3;
-    v.CorrectChoice = 1;
     // Keys lie nearer the middle of their range than answers under
     // mistakes, and nearer the middle of their choices: a set where the key
     // is the choice nearest the typical key, or the one nearest the mean of
     // the others, is drawn again now and then (at most three times).
-    const double typical = Median(YearKeyDensity()), keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, drawn, o, [&](int attempt, const std::array<double, 4>& x) {
-        if (attempt == 3) return false;
-        bool nearest = true, central = true;
-        for (size_t c = 1; c < 4 && nearest; ++c) nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
-        auto offMean = [&x](size_t c) {
-            double others = 0;
-            for (size_t o = 0; o < 4; ++o)
-                if (o != c) others += x[o];
-            return std::fabs(x[c] - others / 3);
-        };
-        for (size_t c = 1; c < 4 && central; ++c) central = offMean(c) > offMean(0);
-        return (nearest || central) && NextRandom() < 0.3;
-    });
+    static const double typical = Median(YearKeyDensity());
+    const double keyDistance = std::fabs(std::log(key / typical));
+    WholeMoneyMistakeChoices(v, key, {drawn.data(), n}, o,
+                             [&](int attempt, const std::array<double, 4>& x) {
+                                 if (attempt == 3) return false;
+                                 bool nearest = true, central = true;
+                                 for (size_t c = 1; c < 4 && nearest; ++c)
+                                     nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
+                                 auto offMean = [&x](size_t c) {
+                                     double others = 0;
+                                     for (size_t o = 0; o < 4; ++o)
+                                         if (o != c) others += x[o];
+                                     return std::fabs(x[c] - others / 3);
+                                 };
+                                 for (size_t c = 1; c < 4 && central; ++c) central = offMean(c) > offMean(0);
+                                 return (nearest || central) && NextRandom() < 0.3;
+                             },
+                             {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
