@@ -205,6 +205,7 @@ public:
             baseShut_.push_back(RoundHalfAway(a));
         }
         const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+        std::array<std::uint64_t, 2> sideBits{};
         for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
             const NamedAmount& m = mistakes[at];
             if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
@@ -218,11 +219,19 @@ public:
             const long long shown = RoundHalfAway(m.value);
             if (std::find(baseShut_.begin(), baseShut_.end(), shown) != baseShut_.end()) continue;
             auto& side = sides_[m.value < key ? 0 : 1];
-            auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
-            if (same != side.end()) {
-                same->weight += m.weight;
-                continue;
+            // Which last six bits the side's amounts have: a new amount
+            // mostly needs no search.
+            std::uint64_t& bits = sideBits[m.value < key ? 0 : 1];
+            const std::uint64_t bit = std::uint64_t(1) << (shown & 63);
+            if ((bits & bit) != 0) {
+                auto same =
+                    std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
+                if (same != side.end()) {
+                    same->weight += m.weight;
+                    continue;
+                }
             }
+            bits |= bit;
             if (m.family < 0 || size_t(m.family) >= kFamilies) {
                 usable_ = false;
                 break;

@@ -50,7 +50,7 @@ std::string Grouped(double n) {
 
 // The class of an amount's last digits: 00, 50, 25 or 75, another ending in
 // 0 or 5, any other even or odd ending.
-int Ending(double amount) {
+inline int Ending(double amount) {
     const long long a = (long long)amount % 100;
     return a == 0 ? 0 : a == 50 ? 1 : a % 25 == 0 ? 2 : a % 10 == 0 ? 3 : a % 5 == 0 ? 4 : a % 2 == 0 ? 5 : 6;
 }
@@ -155,11 +155,13 @@ double TypicalKey(bool book) {
     return typical[book ? 1 : 0];
 }
 
-// `to` is `from` changed by a whole or half percent, to the dollar.
-bool HalfPercentChange(double from, double to) {
-    if (from == 0) return false;
-    const double k = double(RoundHalfAway(to / from * 200));
-    return std::fabs(from * k / 200 - to) <= 0.5 + 1e-9;
+// `to` is `from` changed by a whole or half percent, to the dollar: from
+// x k / 200 lies within half a dollar of it for the nearest k. For whole
+// amounts (`from` above 0), in whole numbers: 200 x to lies within 100 of
+// a multiple of `from`.
+bool HalfPercentChange(long long from, long long to) {
+    const long long r = 200 * to % from;
+    return 2 * std::min(r, from - r) <= 200;
 }
 
 // A year's depreciation (type 2) worked with the rate per unit found
@@ -417,6 +419,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // distractor.
     const double unrounded = asked(both(exact));
     const int keyEnding = Ending(key);
+    const long long wholeKey = (long long)key;
     std::array<NamedAmount, 12> drawn;
     size_t n = 0;
     for (size_t i = 0; i < count; ++i) {
@@ -432,7 +435,8 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
         double w = KeyNearWeight(book, x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
-        if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= book ? 0.02 : 0.001;
+        if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey))
+            w *= book ? 0.02 : 0.001;
         if (w > 0) drawn[n++] = {m.name, x, w};
     }
     MistakeOptions o;
@@ -461,15 +465,17 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // Worked with the rate unrounded, as sound as the key: never a
     // distractor.
     const double unrounded = RoundWhole(D / life * u1);
-    const YearMistakeList mistakes = YearMistakes(C, S, life, u1);
-    std::array<NamedAmount, kSalvageWays * kRateWays + 1> drawn;
+    // The mistakes drawn are kept at the front of the list, in its order.
+    YearMistakeList mistakes = YearMistakes(C, S, life, u1);
     // The amounts drawn, side by side for the check of each new one, and
     // which last six bits of theirs occur: most new amounts need no search.
     std::array<double, kSalvageWays * kRateWays + 1> taken;
     std::uint64_t endings = 0;
     size_t n = 0;
     const int keyEnding = Ending(key);
-    for (const NamedAmount& m : mistakes) {
+    const long long wholeKey = (long long)key;
+    for (size_t i = 0; i < mistakes.n; ++i) {
+        const NamedAmount m = mistakes.items[i];
         const double x = m.value;
         if (x == key || x == unrounded || x < 1 || x > D) continue;
         const std::uint64_t bit = std::uint64_t(1) << ((long long)x & 63);
@@ -483,12 +489,12 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         double w = m.weight * YearKeyNearWeight(x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
-        if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= 0.001;
+        if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey)) w *= 0.001;
         w *= YearEndingWeight(x > key, size_t(x) % 100);
         if (w > 0) {
             endings |= bit;
             taken[n] = x;
-            drawn[n++] = {m.name, x, w};
+            mistakes.items[n++] = {m.name, x, w};
         }
     }
     MistakeOptions o;
@@ -502,7 +508,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // the others, is drawn again now and then (at most three times).
     static const double typical = Median(YearKeyDensity());
     const double keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, {drawn.data(), n}, o,
+    WholeMoneyMistakeChoices(v, key, {mistakes.items.data(), n}, o,
                              [&](int attempt, const std::array<double, 4>& x) {
                                  if (attempt == 3) return false;
                                  bool nearest = true, central = true;
