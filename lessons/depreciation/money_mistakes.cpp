@@ -13,12 +13,19 @@
 
 namespace depreciation {
 
-int Roundness(double amount) {
+namespace {
+
+// Roundness, inlined where the spread tests every value it draws.
+inline int RoundnessOf(double amount) {
     // The last two digits tell: 00, 50, 25 or 75, any other.
     const long long a = RoundHalfAway(amount) % 100;
     const long long r = a < 0 ? -a : a;
     return r == 0 ? 100 : r == 50 ? 50 : r % 25 == 0 ? 25 : 1;
 }
+
+}  // namespace
+
+int Roundness(double amount) { return RoundnessOf(amount); }
 
 namespace {
 
@@ -58,7 +65,7 @@ struct EndsAlike {
     int keyRound;
     double multipleOf;
     bool operator()(double x) const {
-        return Roundness(x) == keyRound && (multipleOf <= 0 || IsWholeNumber(x / multipleOf));
+        return RoundnessOf(x) == keyRound && (multipleOf <= 0 || IsWholeNumber(x / multipleOf));
     }
 };
 

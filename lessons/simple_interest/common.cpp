@@ -97,38 +97,60 @@ public:
     // either side of the problem's (80 of them where none does).
     double spacing() {
         if (spacing_ > 0) return spacing_;
+        // The input read once: the table's own values are written below.
+        const double value0 = in_.value, grid = in_.grid;
+        const double* const shares = in_.shares.data();
+        const size_t places = in_.shares.size();
         // The grid values either side that lie above zero: from `first` on
         // (the values rise with k).
         int first = -kSpan;
-        while (first <= kSpan && in_.value + first * in_.grid <= 0) ++first;
+        while (first <= kSpan && value0 + first * grid <= 0) ++first;
         // The values not worked yet, worked together.
         std::array<double, 2 * kSpan + 1> xs, amounts;
         std::array<size_t, 2 * kSpan + 1> index;
         size_t n = 0;
+        // Whether a value was worked before (by `at`): else every value
+        // with a share is in the batch, in order.
+        bool fresh = true;
         // The place on the grid of the first value, then one place further
         // at every step.
-        size_t place = placeOf(in_.value - kSpan * in_.grid);
-        for (int k = -kSpan; k < first; ++k) place = place + 1 == in_.shares.size() ? 0 : place + 1;
-        for (int k = first; k <= kSpan; ++k, place = place + 1 == in_.shares.size() ? 0 : place + 1) {
+        size_t place = placeOf(value0 - kSpan * grid);
+        for (int k = -kSpan; k < first; ++k) place = place + 1 == places ? 0 : place + 1;
+        for (int k = first; k <= kSpan; ++k, place = place + 1 == places ? 0 : place + 1) {
             Value& value = known_[size_t(k + kSpan)];
-            if (k == 0 || value.worked) continue;
-            value = shareOf(place);
+            if (k == 0) continue;
+            if (value.worked) {
+                fresh = false;
+                continue;
+            }
+            value.worked = true;
+            value.alike = false;
+            value.share = places != 0 ? shares[place] : 1;
             if (value.share > 0) {
-                xs[n] = in_.value + k * in_.grid;
+                xs[n] = value0 + k * grid;
                 index[n++] = size_t(k + kSpan);
             }
         }
         in_.amounts({xs.data(), n}, {amounts.data(), n});
+        const int keyForm = keyForm_;
         if (form_)
-            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = form_(amounts[i]) == keyForm_;
+            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = form_(amounts[i]) == keyForm;
         else
-            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = int(!IsNotWholeNumber(amounts[i])) == keyForm_;
+            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = int(!IsNotWholeNumber(amounts[i])) == keyForm;
+        // The shares of the values kept, summed in their order.
         double kept = 0;
-        for (int k = first; k <= kSpan; ++k) {
-            const Value& value = known_[size_t(k + kSpan)];
-            if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
+        if (fresh) {
+            for (size_t i = 0; i < n; ++i) {
+                const Value& value = known_[index[i]];
+                if (value.alike) kept += std::min(value.share, 1.0);
+            }
+        } else {
+            for (int k = first; k <= kSpan; ++k) {
+                const Value& value = known_[size_t(k + kSpan)];
+                if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
+            }
         }
-        spacing_ = in_.grid * 80 / std::max(kept, 1.0);
+        spacing_ = grid * 80 / std::max(kept, 1.0);
         return spacing_;
     }
 
