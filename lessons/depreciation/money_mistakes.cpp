@@ -287,11 +287,17 @@ public:
     // The set drawn last written out, as MistakeChoices writes it.
     void write(ChoiceTexts& choices, ChoiceNames& names) const {
         names = {};
-        choices[1] = o_.keyText.empty() ? FormatMoney(key_) : o_.keyText;
+        if (o_.keyText.empty())
+            choices[1] = FormatMoney(key_);
+        else
+            choices[1] = o_.keyText;
         for (size_t c = 1; c < 4; ++c) {
             choices[c + 1] = FormatMoney(amounts_[c]);
-            names[c + 1] =
-                mistakeOf_[c] == kSpread ? kSpreadChoice : std::string(mistakes_[size_t(mistakeOf_[c])].name);
+            // Each name written once into its slot, without a copy between.
+            if (mistakeOf_[c] == kSpread)
+                names[c + 1] = kSpreadChoice;
+            else
+                names[c + 1].assign(mistakes_[size_t(mistakeOf_[c])].name);
         }
     }
 

@@ -87,7 +87,7 @@ public:
 
     // `form` tells an amount's form; empty: whole dollars or not.
     AlikeTable(const WrongInput& in, const std::function<int(double)>& form, int keyForm)
-        : in_(in), form_(form), keyForm_(keyForm), perStep_(1 / in.grid) {}
+        : in_(in), form_(form), keyForm_(keyForm), value_(in.value), grid_(in.grid), perStep_(1 / in.grid) {}
 
     bool alike(double x) { return at(x).alike; }
     double share(double x) { return at(x).share; }
@@ -162,8 +162,9 @@ private:
     const WrongInput& in_;
     const std::function<int(double)>& form_;
     int keyForm_;
-    double perStep_;      // grid steps per unit of the input
-    double spacing_ = 0;  // worked once
+    double value_, grid_;  // the input's, read once
+    double perStep_;       // grid steps per unit of the input
+    double spacing_ = 0;   // worked once
     std::array<Value, 2 * kSpan + 1> known_{};
     Value other_;
 
@@ -193,8 +194,8 @@ private:
     const Value& at(double x) {
         // Its place beside the problem's value, checked: a value off the
         // grid is worked on its own.
-        const long long k = RoundHalfAway((x - in_.value) * perStep_);
-        if (k >= -kSpan && k <= kSpan && in_.value + double(k) * in_.grid == x) return known(size_t(k + kSpan), x);
+        const long long k = RoundHalfAway((x - value_) * perStep_);
+        if (k >= -kSpan && k <= kSpan && value_ + double(k) * grid_ == x) return known(size_t(k + kSpan), x);
         other_ = work(x, placeOf(x));
         return other_;
     }
