@@ -117,34 +117,35 @@ public:
         size_t place = placeOf(value0 - kSpan * grid);
         for (int k = -kSpan; k < first; ++k) place = place + 1 == places ? 0 : place + 1;
         for (int k = first; k <= kSpan; ++k, place = place + 1 == places ? 0 : place + 1) {
-            Value& value = known_[size_t(k + kSpan)];
             if (k == 0) continue;
+            Value& value = known_[size_t(k + kSpan)];
             if (value.worked) {
                 fresh = false;
                 continue;
             }
-            value.worked = true;
-            value.alike = false;
-            value.share = places != 0 ? shares[place] : 1;
-            if (value.share > 0) {
+            const double share = places != 0 ? shares[place] : 1;
+            value = {true, false, share};
+            if (share > 0) {
                 xs[n] = value0 + k * grid;
                 index[n++] = size_t(k + kSpan);
             }
         }
         in_.amounts({xs.data(), n}, {amounts.data(), n});
         const int keyForm = keyForm_;
-        if (form_)
-            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = form_(amounts[i]) == keyForm;
-        else
-            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = int(!IsNotWholeNumber(amounts[i])) == keyForm;
-        // The shares of the values kept, summed in their order.
+        // The shares of the values kept, summed in their order (where the
+        // batch holds every value with a share, as each is told).
         double kept = 0;
-        if (fresh) {
+        if (fresh && !form_) {
             for (size_t i = 0; i < n; ++i) {
-                const Value& value = known_[index[i]];
+                Value& value = known_[index[i]];
+                value.alike = int(!IsNotWholeNumber(amounts[i])) == keyForm;
                 if (value.alike) kept += std::min(value.share, 1.0);
             }
         } else {
+            if (form_)
+                for (size_t i = 0; i < n; ++i) known_[index[i]].alike = form_(amounts[i]) == keyForm;
+            else
+                for (size_t i = 0; i < n; ++i) known_[index[i]].alike = int(!IsNotWholeNumber(amounts[i])) == keyForm;
             for (int k = first; k <= kSpan; ++k) {
                 const Value& value = known_[size_t(k + kSpan)];
                 if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
@@ -191,7 +192,8 @@ private:
         if (!known_[i].worked) known_[i] = work(x, placeOf(x));
         return known_[i];
     }
-    const Value& at(double x) {
+    // Inlined into the spread's tests, which ask it of every value drawn.
+    [[gnu::always_inline]] const Value& at(double x) {
         // Its place beside the problem's value, checked: a value off the
         // grid is worked on its own.
         const long long k = RoundHalfAway((x - value_) * perStep_);
