@@ -491,14 +491,23 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     // Mistakes of one amount show one choice: the first takes the weights of
     // the others, as MistakeChoices would merge them at every draw.
     // (Each weight is added to the first in the order of the list.)
+    // A bit of each kept amount's hash: most amounts need no search.
     size_t kept = 0;
+    std::uint64_t seen = 0;
     for (size_t i = 0; i < amounts.size(); ++i) {
-        size_t first = 0;
-        while (first < kept && amounts[first].value != amounts[i].value) ++first;
-        if (first < kept)
+        const std::uint64_t hash = std::bit_cast<std::uint64_t>(amounts[i].value) * 0x9E3779B97F4A7C15ULL;
+        const std::uint64_t bit = std::uint64_t(1) << (hash >> 58);
+        size_t first = kept;
+        if ((seen & bit) != 0) {
+            first = 0;
+            while (first < kept && amounts[first].value != amounts[i].value) ++first;
+        }
+        if (first < kept) {
             amounts[first].weight += amounts[i].weight;
-        else
+        } else {
+            seen |= bit;
             amounts[kept++] = amounts[i];
+        }
     }
     amounts.resize(kept);
     // Left unwritten: the builder compares amounts of money by their cents
