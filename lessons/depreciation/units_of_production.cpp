@@ -193,11 +193,8 @@ const std::array<std::string, kSalvageWays * kRateWays>& YearMistakeNames() {
     return names;
 }
 
-// The year's depreciation (units `u1`) under each mistake: the rate worked
-// every way above but the right one (a double slip drawn half as often),
-// the salvage value subtracted from the year's depreciation, and the year's
-// units taken out of the units still to come.
-// At most one of each: kept in place.
+// The mistakes of a year's depreciation, at most one of each: kept in
+// place.
 struct YearMistakeList {
     std::array<NamedAmount, kSalvageWays * kRateWays + 1> items;
     size_t n = 0;
@@ -205,6 +202,11 @@ struct YearMistakeList {
     const NamedAmount* begin() const { return items.data(); }
     const NamedAmount* end() const { return items.data() + n; }
 };
+
+// The year's depreciation (units `u1`) under each mistake: the rate worked
+// every way above but the right one (a double slip drawn half as often),
+// the salvage value subtracted from the year's depreciation, and the year's
+// units taken out of the units still to come.
 YearMistakeList YearMistakes(double C, double S, double life, double u1) {
     YearMistakeList m;
     const auto& names = YearMistakeNames();
