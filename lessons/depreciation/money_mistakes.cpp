@@ -13,12 +13,19 @@
 
 namespace depreciation {
 
-int Roundness(double amount) {
+namespace {
+
+// Roundness, inlined where the spread tests every value it draws.
+inline int RoundnessOf(double amount) {
     // The last two digits tell: 00, 50, 25 or 75, any other.
     const long long a = RoundHalfAway(amount) % 100;
     const long long r = a < 0 ? -a : a;
     return r == 0 ? 100 : r == 50 ? 50 : r % 25 == 0 ? 25 : 1;
 }
+
+}  // namespace
+
+int Roundness(double amount) { return RoundnessOf(amount); }
 
 namespace {
 
@@ -58,7 +65,7 @@ struct EndsAlike {
     int keyRound;
     double multipleOf;
     bool operator()(double x) const {
-        return Roundness(x) == keyRound && (multipleOf <= 0 || IsWholeNumber(x / multipleOf));
+        return RoundnessOf(x) == keyRound && (multipleOf <= 0 || IsWholeNumber(x / multipleOf));
     }
 };
 
@@ -184,7 +191,7 @@ private:
 // set, worked once for each mistake.
 class WholeDollarChoices {
 public:
-    WholeDollarChoices(double key, const NamedAmounts& mistakes, const std::vector<double>& avoided,
+    WholeDollarChoices(double key, std::span<const NamedAmount> mistakes, std::span<const double> avoided,
                        const MistakeOptions& o, const std::function<bool(double)>& canBe, const EndsAlike* ends,
                        double typical)
         : key_(key), mistakes_(mistakes), o_(o), canBe_(canBe), ends_(ends), typical_(typical) {
@@ -205,6 +212,7 @@ public:
             baseShut_.push_back(RoundHalfAway(a));
         }
         const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+        std::array<std::uint64_t, 2> sideBits{};
         for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
             const NamedAmount& m = mistakes[at];
             if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
@@ -218,11 +226,19 @@ public:
             const long long shown = RoundHalfAway(m.value);
             if (std::find(baseShut_.begin(), baseShut_.end(), shown) != baseShut_.end()) continue;
             auto& side = sides_[m.value < key ? 0 : 1];
-            auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
-            if (same != side.end()) {
-                same->weight += m.weight;
-                continue;
+            // Which last six bits the side's amounts have: a new amount
+            // mostly needs no search.
+            std::uint64_t& bits = sideBits[m.value < key ? 0 : 1];
+            const std::uint64_t bit = std::uint64_t(1) << (shown & 63);
+            if ((bits & bit) != 0) {
+                auto same =
+                    std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
+                if (same != side.end()) {
+                    same->weight += m.weight;
+                    continue;
+                }
             }
+            bits |= bit;
             if (m.family < 0 || size_t(m.family) >= kFamilies) {
                 usable_ = false;
                 break;
@@ -271,11 +287,17 @@ public:
     // The set drawn last written out, as MistakeChoices writes it.
     void write(ChoiceTexts& choices, ChoiceNames& names) const {
         names = {};
-        choices[1] = o_.keyText;
+        if (o_.keyText.empty())
+            choices[1] = FormatMoney(key_);
+        else
+            choices[1] = o_.keyText;
         for (size_t c = 1; c < 4; ++c) {
             choices[c + 1] = FormatMoney(amounts_[c]);
-            names[c + 1] =
-                mistakeOf_[c] == kSpread ? kSpreadChoice : std::string(mistakes_[size_t(mistakeOf_[c])].name);
+            // Each name written once into its slot, without a copy between.
+            if (mistakeOf_[c] == kSpread)
+                names[c + 1] = kSpreadChoice;
+            else
+                names[c + 1].assign(mistakes_[size_t(mistakeOf_[c])].name);
         }
     }
 
@@ -374,7 +396,7 @@ private:
 
     static constexpr int kDrawsPerValue = 200;
     double key_;
-    const NamedAmounts& mistakes_;
+    std::span<const NamedAmount> mistakes_;
     const MistakeOptions& o_;
     const std::function<bool(double)>& canBe_;
     const EndsAlike* ends_;  // the spread's rule where it is EndsAlike (canBe_ then the same)
@@ -399,26 +421,38 @@ private:
 
 }  // namespace
 
-void WholeMoneyMistakeChoices(Visit& v, double key, const NamedAmounts& mistakes, const MistakeOptions& o,
-                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain) {
+void WholeMoneyMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
+                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain,
+                              std::span<const double> avoidAmounts) {
     v.CorrectChoice = 1;
-    std::vector<double> avoided;
-    avoided.reserve(o.avoid.size());
-    for (const std::string& a : o.avoid) avoided.push_back(Shown(a));
-    WholeDollarChoices whole(key, mistakes, avoided, o, o.spread.keyCanBe, nullptr, 0);
-    if (whole.usable() && o.keyText == FormatMoney(key)) {
-        for (int attempt = 0;; ++attempt) {
-            whole.draw();
-            if (!drawAgain(attempt, whole.amounts())) break;
-        }
-        whole.write(v.Choices, v.ChoiceMistakes);
-        return;
+    // The avoided amounts, texts read back (few: kept in place).
+    std::array<double, 16> avoidedAt{};
+    size_t avoidedCount = 0;
+    const bool fewAvoided = o.avoid.size() + avoidAmounts.size() <= avoidedAt.size();
+    if (fewAvoided) {
+        for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = Shown(a);
+        for (double a : avoidAmounts) avoidedAt[avoidedCount++] = a;
     }
+    const std::span<const double> avoided(avoidedAt.data(), avoidedCount);
+    if (fewAvoided) {
+        WholeDollarChoices whole(key, mistakes, avoided, o, o.spread.keyCanBe, nullptr, 0);
+        if (whole.usable() && (o.keyText.empty() || o.keyText == FormatMoney(key))) {
+            for (int attempt = 0;; ++attempt) {
+                whole.draw();
+                if (!drawAgain(attempt, whole.amounts())) break;
+            }
+            whole.write(v.Choices, v.ChoiceMistakes);
+            return;
+        }
+    }
+    MistakeOptions written = o;
+    if (written.keyText.empty()) written.keyText = FormatMoney(key);
+    for (double a : avoidAmounts) written.avoid.push_back(FormatMoney(a));
     Mistakes named;
     named.reserve(mistakes.size());
     for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
     for (int attempt = 0;; ++attempt) {
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, named, FormatMoney, o);
+        MistakeChoices(v.Choices, v.ChoiceMistakes, key, named, FormatMoney, written);
         if (!drawAgain(attempt, Amounts(v.Choices))) break;
     }
 }
@@ -457,14 +491,23 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     // Mistakes of one amount show one choice: the first takes the weights of
     // the others, as MistakeChoices would merge them at every draw.
     // (Each weight is added to the first in the order of the list.)
+    // A bit of each kept amount's hash: most amounts need no search.
     size_t kept = 0;
+    std::uint64_t seen = 0;
     for (size_t i = 0; i < amounts.size(); ++i) {
-        size_t first = 0;
-        while (first < kept && amounts[first].value != amounts[i].value) ++first;
-        if (first < kept)
+        const std::uint64_t hash = std::bit_cast<std::uint64_t>(amounts[i].value) * 0x9E3779B97F4A7C15ULL;
+        const std::uint64_t bit = std::uint64_t(1) << (hash >> 58);
+        size_t first = kept;
+        if ((seen & bit) != 0) {
+            first = 0;
+            while (first < kept && amounts[first].value != amounts[i].value) ++first;
+        }
+        if (first < kept) {
             amounts[first].weight += amounts[i].weight;
-        else
+        } else {
+            seen |= bit;
             amounts[kept++] = amounts[i];
+        }
     }
     amounts.resize(kept);
     // Left unwritten: the builder compares amounts of money by their cents

@@ -5,6 +5,7 @@
 // it lies to where keys of its type lie.
 #include <array>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -81,8 +82,12 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts mistakes, const Mone
 // MistakeChoices (FormatMoney, the options `o`) drawn again while
 // `drawAgain(attempt, amounts)` says so (the amounts shown, the key's
 // first): the same choices, worked in whole dollars where the key and
-// every mistake are whole dollars (WholeDollarChoices' conditions).
-void WholeMoneyMistakeChoices(Visit& v, double key, const NamedAmounts& mistakes, const MistakeOptions& o,
-                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain);
+// every mistake are whole dollars (WholeDollarChoices' conditions). An
+// empty o.keyText stands for FormatMoney(key); `avoidAmounts` are avoided
+// as o.avoid's texts are, written by FormatMoney only where a set must be
+// written to be drawn.
+void WholeMoneyMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
+                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain,
+                              std::span<const double> avoidAmounts = {});
 
 }  // namespace depreciation

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -49,7 +50,7 @@ std::string Grouped(double n) {
 
 // The class of an amount's last digits: 00, 50, 25 or 75, another ending in
 // 0 or 5, any other even or odd ending.
-int Ending(double amount) {
+inline int Ending(double amount) {
     const long long a = (long long)amount % 100;
     return a == 0 ? 0 : a == 50 ? 1 : a % 25 == 0 ? 2 : a % 10 == 0 ? 3 : a % 5 == 0 ? 4 : a % 2 == 0 ? 5 : 6;
 }
@@ -127,13 +128,19 @@ double ShareAt(const std::array<double, kBins>& bins, int at) {
     return share;
 }
 
-// The share of keys within two bins of `amount`, from a table of bins.
-double ShareNear(const std::array<double, kBins>& bins, double amount) {
-    return amount <= 0 ? 0 : ShareAt(bins, BinOf(amount));
+// The share of keys within two bins of `amount` (KeyDensity) to the sixth
+// power: how much more often mistakes are drawn where keys are common. By
+// bin, worked once.
+double KeyNearWeight(bool book, double amount) {
+    static const auto weights = [] {
+        std::array<std::array<double, kBins + 4>, 2> w{};
+        for (size_t b = 0; b < 2; ++b)
+            for (int at = -2; at < kBins + 2; ++at) w[b][size_t(at + 2)] = std::pow(ShareAt(KeyDensity(b == 1), at), 6);
+        return w;
+    }();
+    const int at = amount <= 0 ? -3 : BinOf(amount);
+    return at < -2 || at >= kBins + 2 ? 0 : weights[book ? 1 : 0][size_t(at + 2)];
 }
-
-// The share of keys within two bins of `amount` (KeyDensity).
-double KeyShareNear(bool book, double amount) { return ShareNear(KeyDensity(book), amount); }
 
 // The amount half the keys of a table of bins lie below.
 double Median(const std::array<double, kBins>& bins) {
@@ -143,20 +150,18 @@ double Median(const std::array<double, kBins>& bins) {
     return 1;
 }
 
-double TypicalKey(bool book) { return Median(KeyDensity(book)); }
-
-// A whole money choice's amount: "$12,345" -> 12345.
-double ChoiceAmount(const std::string& text) {
-    double x = 0;
-    for (char c : text)
-        if (c >= '0' && c <= '9') x = x * 10 + (c - '0');
-    return x;
+double TypicalKey(bool book) {
+    static const std::array<double, 2> typical = {Median(KeyDensity(false)), Median(KeyDensity(true))};
+    return typical[book ? 1 : 0];
 }
 
-// `to` is `from` changed by a whole or half percent, to the dollar.
-bool HalfPercentChange(double from, double to) {
-    const double k = std::round(to / from * 200);
-    return std::fabs(from * k / 200 - to) <= 0.5 + 1e-9;
+// `to` is `from` changed by a whole or half percent, to the dollar: from
+// x k / 200 lies within half a dollar of it for the nearest k. For whole
+// amounts (`from` above 0), in whole numbers: 200 x to lies within 100 of
+// a multiple of `from`.
+bool HalfPercentChange(long long from, long long to) {
+    const long long r = 200 * to % from;
+    return 2 * std::min(r, from - r) <= 200;
 }
 
 // A year's depreciation (type 2) worked with the rate per unit found
@@ -188,13 +193,23 @@ const std::array<std::string, kSalvageWays * kRateWays>& YearMistakeNames() {
     return names;
 }
 
+// The mistakes of a year's depreciation, at most one of each: kept in
+// place.
+struct YearMistakeList {
+    std::array<NamedAmount, kSalvageWays * kRateWays + 1> items;
+    size_t n = 0;
+    void push_back(const NamedAmount& a) { items[n++] = a; }
+    const NamedAmount* begin() const { return items.data(); }
+    const NamedAmount* end() const { return items.data() + n; }
+};
+
 // The year's depreciation (units `u1`) under each mistake: the rate worked
 // every way above but the right one (a double slip drawn half as often),
 // the salvage value subtracted from the year's depreciation, and the year's
 // units taken out of the units still to come.
-NamedAmounts YearMistakes(double C, double S, double life, double u1) {
-    NamedAmounts m;
-    m.reserve(kSalvageWays * kRateWays + 1);
+YearMistakeList YearMistakes(double C, double S, double life, double u1) {
+    YearMistakeList m;
+    const auto& names = YearMistakeNames();
     auto year = [u1](double rate) { return RoundWhole(rate * u1); };
     const double bases[kSalvageWays] = {C - S, C, C + S, C - 2 * S};
     for (size_t i = 0; i < kSalvageWays; ++i) {
@@ -208,7 +223,7 @@ NamedAmounts YearMistakes(double C, double S, double life, double u1) {
                                          std::floor(r * 10 + 1e-9) / 10,
                                          std::ceil(r * 10 - 1e-9) / 10};
         for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j)
-            m.push_back({YearMistakeNames()[i * kRateWays + j], year(rates[j]), i == 0 || j == 0 ? 1.0 : 0.5});
+            m.push_back({names[i * kRateWays + j], year(rates[j]), i == 0 || j == 0 ? 1.0 : 0.5});
     }
     m.push_back({"the salvage value subtracted from the year's depreciation", year(Round3(C / life)) - S});
     m.push_back({"the year's units taken out of the units still to come", RoundWhole((C - S) * u1 / (life - u1)), 0.5});
@@ -231,7 +246,7 @@ const YearEndings& YearEndingShares() {
             for (int f = 7; f <= 13; ++f) {
                 const double u1 = YearUnits(f, life), key = RoundWhole(rate * u1);
                 e.key[size_t(key) % 100] += ws;
-                const NamedAmounts m = YearMistakes(cost, salvage, life, u1);
+                const YearMistakeList m = YearMistakes(cost, salvage, life, u1);
                 auto shown = [&](const NamedAmount& a) {
                     return a.value != key && a.value >= 1 && a.value <= cost - salvage;
                 };
@@ -265,7 +280,7 @@ const std::array<double, kBins>& YearKeyDensity() {
     return bins;
 }
 
-// The share of type 2 keys near an amount (ShareNear) to the sixth power:
+// The share of type 2 keys near an amount (ShareAt) to the sixth power:
 // how much more often mistakes are drawn where keys are common.
 double YearKeyNearWeight(double amount) {
     static const auto weights = [] {
@@ -379,66 +394,71 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // What the question asks for, from the depreciation taken so far.
     auto asked = [book, C](double accumulated) { return book ? C - accumulated : accumulated; };
     const double R = p.perUnit, A = both(R), key = Answer();
-    NamedAmounts mistakes{{"the salvage value not subtracted", asked(both(Round3(C / life)))},
-                          {"the salvage value added", asked(both(Round3((C + S) / life)))},
-                          {"the salvage value subtracted twice", asked(both(Round3((C - 2 * S) / life)))},
-                          {"the rate rounded to the cent", asked(both(RoundCents(exact)))},
-                          {"the rate cut to the thousandth, not rounded",
-                           asked(both(std::floor(exact * 1000 + 1e-9) / 1000))},
-                          {"the rate rounded up to the thousandth", asked(both(std::ceil(exact * 1000 - 1e-9) / 1000))},
-                          {"the first year's depreciation alone", asked(RoundWhole(R * u1))},
-                          {"the second year's depreciation alone", asked(RoundWhole(R * u2))},
-                          {"the first year's units taken for both years", asked(2 * RoundWhole(R * u1))},
-                          {"the second year's units taken for both years", asked(2 * RoundWhole(R * u2))},
-                          {book ? "the salvage value subtracted from the book value too"
-                                : "the salvage value added to the accumulated depreciation",
-                           book ? C - A - S : A + S}};
+    std::array<NamedAmount, 12> mistakes = {{
+        {"the salvage value not subtracted", asked(both(Round3(C / life)))},
+        {"the salvage value added", asked(both(Round3((C + S) / life)))},
+        {"the salvage value subtracted twice", asked(both(Round3((C - 2 * S) / life)))},
+        {"the rate rounded to the cent", asked(both(RoundCents(exact)))},
+        {"the rate cut to the thousandth, not rounded", asked(both(std::floor(exact * 1000 + 1e-9) / 1000))},
+        {"the rate rounded up to the thousandth", asked(both(std::ceil(exact * 1000 - 1e-9) / 1000))},
+        {"the first year's depreciation alone", asked(RoundWhole(R * u1))},
+        {"the second year's depreciation alone", asked(RoundWhole(R * u2))},
+        {"the first year's units taken for both years", asked(2 * RoundWhole(R * u1))},
+        {"the second year's units taken for both years", asked(2 * RoundWhole(R * u2))},
+    }};
+    size_t count = 10;
     // The accumulated depreciation given for the book value lets the key of
     // type 3 be told from the choices (by its last digits with its rank,
     // 32 % of the problems): only type 4 shows the book value for it.
-    if (!book) mistakes.insert(mistakes.end() - 1, {"the book value given for the accumulated depreciation", C - A});
+    if (!book) mistakes[count++] = {"the book value given for the accumulated depreciation", C - A};
+    mistakes[count++] = {book ? "the salvage value subtracted from the book value too"
+                              : "the salvage value added to the accumulated depreciation",
+                         book ? C - A - S : A + S};
     // What the statement allows: a book value between salvage and cost, an
     // accumulated depreciation up to cost less salvage.
     const double low = book ? S : 1, high = book ? C : D;
     // Worked with the rate unrounded, as sound as the key: never a
     // distractor.
     const double unrounded = asked(both(exact));
-    Mistakes drawn;
-    drawn.reserve(mistakes.size());
-    for (const NamedAmount& m : mistakes) {
+    const int keyEnding = Ending(key);
+    const long long wholeKey = (long long)key;
+    std::array<NamedAmount, 12> drawn;
+    size_t n = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const NamedAmount& m = mistakes[i];
         const double x = RoundWhole(m.value);
         if (x == key || x == unrounded || x < low || x > high ||
-            std::any_of(drawn.begin(), drawn.end(), [x](const Mistake& d) { return d.value == x; }))
+            std::any_of(drawn.begin(), drawn.begin() + n, [x](const NamedAmount& d) { return d.value == x; }))
             continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, and hardly ever where it is a whole or half percent change
         // of the key (a half or three quarters of it, the rates' ratio).
-        double w = std::pow(KeyShareNear(book, x), 6);
-        if (Ending(x) == Ending(key)) w *= 6;
-        if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= book ? 0.02 : 0.001;
-        if (w > 0) drawn.emplace_back(std::string(m.name), x, w);
+        double w = KeyNearWeight(book, x);
+        if (w == 0) continue;
+        if (Ending(x) == keyEnding) w *= 6;
+        if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey))
+            w *= book ? 0.02 : 0.001;
+        if (w > 0) drawn[n++] = {m.name, x, w};
     }
     MistakeOptions o;
-    o.keyText = FormatMoney(key);
     o.low = low;
     o.high = high;
-    o.avoid = {FormatMoney(unrounded)};
     o.spread.step = 1;
     o.spread.width = 1.3;
-    v.CorrectChoice = 1;
     // Keys lie nearer the middle of their range than answers under
     // mistakes: a set where the key is the choice nearest the typical key
     // is drawn again now and then (at most three times).
     const double typical = TypicalKey(book), keyDistance = std::fabs(std::log(key / typical));
-    for (int attempt = 0;; ++attempt) {
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, drawn, FormatMoney, o);
-        if (attempt == 3) break;
-        bool nearest = true;
-        for (size_t c = 2; c <= 4 && nearest; ++c)
-            nearest = std::fabs(std::log(ChoiceAmount(v.Choices[c]) / typical)) > keyDistance;
-        if (!nearest || NextRandom() >= 0.3) break;
-    }
+    WholeMoneyMistakeChoices(v, key, {drawn.data(), n}, o,
+                             [&](int attempt, const std::array<double, 4>& x) {
+                                 if (attempt == 3) return false;
+                                 bool nearest = true;
+                                 for (size_t c = 1; c < 4 && nearest; ++c)
+                                     nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
+                                 return nearest && NextRandom() < 0.3;
+                             },
+                             {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
@@ -447,13 +467,21 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // Worked with the rate unrounded, as sound as the key: never a
     // distractor.
     const double unrounded = RoundWhole(D / life * u1);
-    NamedAmounts drawn;
-    drawn.reserve(kSalvageWays * kRateWays + 1);
-    for (const NamedAmount& m : YearMistakes(C, S, life, u1)) {
+    // The mistakes drawn are kept at the front of the list, in its order.
+    YearMistakeList mistakes = YearMistakes(C, S, life, u1);
+    // The amounts drawn, side by side for the check of each new one, and
+    // which last six bits of theirs occur: most new amounts need no search.
+    std::array<double, kSalvageWays * kRateWays + 1> taken;
+    std::uint64_t endings = 0;
+    size_t n = 0;
+    const int keyEnding = Ending(key);
+    const long long wholeKey = (long long)key;
+    for (size_t i = 0; i < mistakes.n; ++i) {
+        const NamedAmount m = mistakes.items[i];
         const double x = m.value;
-        if (x == key || x == unrounded || x < 1 || x > D ||
-            std::any_of(drawn.begin(), drawn.end(), [x](const NamedAmount& d) { return d.value == x; }))
-            continue;
+        if (x == key || x == unrounded || x < 1 || x > D) continue;
+        const std::uint64_t bit = std::uint64_t(1) << ((long long)x & 63);
+        if ((endings & bit) != 0 && std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n) continue;
         // Drawn as often as keys come near the amount (far more often near
         // where keys are common), the more often where it ends as the key
         // does, hardly ever where it is a whole or half percent change of
@@ -461,37 +489,43 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         // two digits than mistakes on its side of the key do, so that no
         // ending tells a key from the mistakes beside it.
         double w = m.weight * YearKeyNearWeight(x);
-        if (Ending(x) == Ending(key)) w *= 6;
-        if (HalfPercentChange(key, x) || HalfPercentChange(x, key)) w *= 0.001;
+        if (w == 0) continue;
+        if (Ending(x) == keyEnding) w *= 6;
+        if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey)) w *= 0.001;
         w *= YearEndingWeight(x > key, size_t(x) % 100);
-        if (w > 0) drawn.push_back({m.name, x, w});
+        if (w > 0) {
+            endings |= bit;
+            taken[n] = x;
+            mistakes.items[n++] = {m.name, x, w};
+        }
     }
     MistakeOptions o;
-    o.keyText = FormatMoney(key);
     o.low = 1;
     o.high = D;
-    o.avoid = {FormatMoney(unrounded)};
     o.spread.step = 1;
     o.spread.width = 1.3;
-    v.CorrectChoice = 1;
     // Keys lie nearer the middle of their range than answers under
     // mistakes, and nearer the middle of their choices: a set where the key
     // is the choice nearest the typical key, or the one nearest the mean of
     // the others, is drawn again now and then (at most three times).
-    const double typical = Median(YearKeyDensity()), keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, drawn, o, [&](int attempt, const std::array<double, 4>& x) {
-        if (attempt == 3) return false;
-        bool nearest = true, central = true;
-        for (size_t c = 1; c < 4 && nearest; ++c) nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
-        auto offMean = [&x](size_t c) {
-            double others = 0;
-            for (size_t o = 0; o < 4; ++o)
-                if (o != c) others += x[o];
-            return std::fabs(x[c] - others / 3);
-        };
-        for (size_t c = 1; c < 4 && central; ++c) central = offMean(c) > offMean(0);
-        return (nearest || central) && NextRandom() < 0.3;
-    });
+    static const double typical = Median(YearKeyDensity());
+    const double keyDistance = std::fabs(std::log(key / typical));
+    WholeMoneyMistakeChoices(v, key, {mistakes.items.data(), n}, o,
+                             [&](int attempt, const std::array<double, 4>& x) {
+                                 if (attempt == 3) return false;
+                                 bool nearest = true, central = true;
+                                 for (size_t c = 1; c < 4 && nearest; ++c)
+                                     nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
+                                 auto offMean = [&x](size_t c) {
+                                     double others = 0;
+                                     for (size_t o = 0; o < 4; ++o)
+                                         if (o != c) others += x[o];
+                                     return std::fabs(x[c] - others / 3);
+                                 };
+                                 for (size_t c = 1; c < 4 && central; ++c) central = offMean(c) > offMean(0);
+                                 return (nearest || central) && NextRandom() < 0.3;
+                             },
+                             {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {

@@ -84,18 +84,21 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
         const long long interest = InterestCents(principalAt, rateAt, time, year);
         return Dollars(repayment ? interest + principalAt : interest);
     };
-    WrongInput principal;
-    principal.value = p.principal;
-    principal.grid = 500;
-    principal.low = 5000;
-    principal.high = 20000;
-    principal.amounts = EachAmount([=](double x) { return amount(rate, CentsIn(x)); });
+    std::vector<WrongInput> inputs;
+    inputs.reserve(2);
+    inputs.push_back(
+        RateInput(p.rate, EachAmount([=](double x) { return amount(RoundHalfAway(x * 100), principalCents); })));
     // A repayment is more than the loan: a smaller loan's repayment could
     // be ruled out from the statement, so repayments are worked at wrong
     // rates only.
-    std::vector<WrongInput> inputs{
-        RateInput(p.rate, EachAmount([=](double x) { return amount(RoundHalfAway(x * 100), principalCents); }))};
-    if (v.ProblemType == 1) inputs.push_back(principal);
+    if (v.ProblemType == 1) {
+        WrongInput& principal = inputs.emplace_back();
+        principal.value = p.principal;
+        principal.grid = 500;
+        principal.low = 5000;
+        principal.high = 20000;
+        principal.amounts = EachAmount([=](double x) { return amount(rate, CentsIn(x)); });
+    }
     WrongInputChoices(v.Choices, inputs, FormatMoneyCents);
     v.CorrectChoice = 1;
 }

@@ -87,7 +87,7 @@ public:
 
     // `form` tells an amount's form; empty: whole dollars or not.
     AlikeTable(const WrongInput& in, const std::function<int(double)>& form, int keyForm)
-        : in_(in), form_(form), keyForm_(keyForm), perStep_(1 / in.grid) {}
+        : in_(in), form_(form), keyForm_(keyForm), value_(in.value), grid_(in.grid), perStep_(1 / in.grid) {}
 
     bool alike(double x) { return at(x).alike; }
     double share(double x) { return at(x).share; }
@@ -97,38 +97,61 @@ public:
     // either side of the problem's (80 of them where none does).
     double spacing() {
         if (spacing_ > 0) return spacing_;
+        // The input read once: the table's own values are written below.
+        const double value0 = in_.value, grid = in_.grid;
+        const double* const shares = in_.shares.data();
+        const size_t places = in_.shares.size();
         // The grid values either side that lie above zero: from `first` on
         // (the values rise with k).
         int first = -kSpan;
-        while (first <= kSpan && in_.value + first * in_.grid <= 0) ++first;
+        while (first <= kSpan && value0 + first * grid <= 0) ++first;
         // The values not worked yet, worked together.
         std::array<double, 2 * kSpan + 1> xs, amounts;
         std::array<size_t, 2 * kSpan + 1> index;
         size_t n = 0;
+        // Whether a value was worked before (by `at`): else every value
+        // with a share is in the batch, in order.
+        bool fresh = true;
         // The place on the grid of the first value, then one place further
         // at every step.
-        size_t place = placeOf(in_.value - kSpan * in_.grid);
-        for (int k = -kSpan; k < first; ++k) place = place + 1 == in_.shares.size() ? 0 : place + 1;
-        for (int k = first; k <= kSpan; ++k, place = place + 1 == in_.shares.size() ? 0 : place + 1) {
+        size_t place = placeOf(value0 - kSpan * grid);
+        for (int k = -kSpan; k < first; ++k) place = place + 1 == places ? 0 : place + 1;
+        for (int k = first; k <= kSpan; ++k, place = place + 1 == places ? 0 : place + 1) {
+            if (k == 0) continue;
             Value& value = known_[size_t(k + kSpan)];
-            if (k == 0 || value.worked) continue;
-            value = shareOf(place);
-            if (value.share > 0) {
-                xs[n] = in_.value + k * in_.grid;
+            if (value.worked) {
+                fresh = false;
+                continue;
+            }
+            const double share = places != 0 ? shares[place] : 1;
+            value = {true, false, share};
+            if (share > 0) {
+                xs[n] = value0 + k * grid;
                 index[n++] = size_t(k + kSpan);
             }
         }
         in_.amounts({xs.data(), n}, {amounts.data(), n});
-        if (form_)
-            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = form_(amounts[i]) == keyForm_;
-        else
-            for (size_t i = 0; i < n; ++i) known_[index[i]].alike = int(!IsNotWholeNumber(amounts[i])) == keyForm_;
+        const int keyForm = keyForm_;
+        // The shares of the values kept, summed in their order (where the
+        // batch holds every value with a share, as each is told).
         double kept = 0;
-        for (int k = first; k <= kSpan; ++k) {
-            const Value& value = known_[size_t(k + kSpan)];
-            if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
+        if (fresh && !form_) {
+            for (size_t i = 0; i < n; ++i) {
+                Value& value = known_[index[i]];
+                value.alike = int(!IsNotWholeNumber(amounts[i])) == keyForm;
+                if (value.alike) kept += std::min(value.share, 1.0);
+            }
+        } else {
+            if (form_)
+                for (size_t i = 0; i < n; ++i) known_[index[i]].alike = form_(amounts[i]) == keyForm;
+            else
+                for (size_t i = 0; i < n; ++i) known_[index[i]].alike = int(!IsNotWholeNumber(amounts[i])) == keyForm;
+            for (int k = first; k <= kSpan; ++k) {
+                const Value& value = known_[size_t(k + kSpan)];
+                if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
+            }
         }
-        spacing_ = in_.grid * 80 / std::max(kept, 1.0);
+        spacing_ = grid * 80 / std::max(kept, 1.0);
         return spacing_;
     }
 
@@ -140,8 +163,9 @@ private:
     const WrongInput& in_;
     const std::function<int(double)>& form_;
     int keyForm_;
-    double perStep_;      // grid steps per unit of the input
-    double spacing_ = 0;  // worked once
+    double value_, grid_;  // the input's, read once
+    double perStep_;       // grid steps per unit of the input
+    double spacing_ = 0;   // worked once
     std::array<Value, 2 * kSpan + 1> known_{};
     Value other_;
 
@@ -168,11 +192,12 @@ private:
         if (!known_[i].worked) known_[i] = work(x, placeOf(x));
         return known_[i];
     }
-    const Value& at(double x) {
+    // Inlined into the spread's tests, which ask it of every value drawn.
+    [[gnu::always_inline]] const Value& at(double x) {
         // Its place beside the problem's value, checked: a value off the
         // grid is worked on its own.
-        const long long k = RoundHalfAway((x - in_.value) * perStep_);
-        if (k >= -kSpan && k <= kSpan && in_.value + double(k) * in_.grid == x) return known(size_t(k + kSpan), x);
+        const long long k = RoundHalfAway((x - value_) * perStep_);
+        if (k >= -kSpan && k <= kSpan && value_ + double(k) * grid_ == x) return known(size_t(k + kSpan), x);
         other_ = work(x, placeOf(x));
         return other_;
     }
