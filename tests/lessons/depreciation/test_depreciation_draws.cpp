@@ -122,18 +122,31 @@ private slots:
             Mistakes named;
             for (const depreciation::NamedAmount& m : c.mistakes)
                 named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
+            // The key and an avoided amount given as numbers, not texts,
+            // draw as the builder given their texts.
+            MistakeOptions byNumbers = o;
+            byNumbers.keyText.clear();
+            const double avoided[] = {c.mistakes[0].value};
+            MistakeOptions avoiding = o;
+            avoiding.avoid = {FormatMoney(avoided[0])};
             int spread = 0;
-            for (int seed = 1; seed <= 200; ++seed) {
+            for (int seed = 1; seed <= 400; ++seed) {
+                const bool asNumbers = seed > 200;
                 Visit whole;
                 g.restart(seed);
-                depreciation::WholeMoneyMistakeChoices(whole, key, c.mistakes, o,
-                                                       [](int, const std::array<double, 4>&) { return false; });
+                depreciation::WholeMoneyMistakeChoices(
+                    whole, key, c.mistakes, asNumbers ? byNumbers : o,
+                    [](int, const std::array<double, 4>&) { return false; },
+                    asNumbers ? std::span<const double>(avoided) : std::span<const double>());
                 const float wholeNext = plat::nextValue();
                 ChoiceTexts choices{};
                 ChoiceNames names{};
                 g.restart(seed);
-                MistakeChoices(choices, names, key, named, FormatMoney, o);
+                MistakeChoices(choices, names, key, named, FormatMoney, asNumbers ? avoiding : o);
                 const std::string where = std::string(c.what) + ", seed " + std::to_string(seed);
+                if (asNumbers)
+                    for (size_t k = 1; k <= 4; ++k)
+                        QVERIFY2(whole.Choices[k] != avoiding.avoid[0], (where + ": avoided amount shown").c_str());
                 for (size_t k = 1; k <= 4; ++k) {
                     QVERIFY2(whole.Choices[k] == choices[k], (where + ": " + whole.Choices[k]).c_str());
                     QVERIFY2(whole.ChoiceMistakes[k] == names[k], where.c_str());
