@@ -234,12 +234,6 @@ void LessonContent::conceptScreen(Visit& v) {
     }
 }
 
-void PrintStatement(const std::string& text, const StatementStyle& style) {
-    if (style.row > 0) Locate(style.row, 1);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, style.rightMargin, 16, style.lineHeight, 0, 0,
-                         plat::colors::White, "Arial", true, style.fontSize);
-}
-
 void RunLesson(LessonContent& content) {
     WaitForLessonWindow();
     gLessonTitle = content.title();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/markupcontrol.h"  // PrintStatement, for every lesson
 #include "platform/reftables.h"
 
 // Parameters of the answer boxes for a problem screen (picAnswerSetParameters).
@@ -148,17 +149,6 @@ public:
 // The box order of a two-box answer, one draw: (1, 2) when it is above 0.5,
 // else (2, 1). order(b) is the answer set shown in box b.
 void DrawTwoBoxOrder(std::array<int, 42>& order);
-
-// How a problem's statement is printed, and the paragraphs printed like
-// one: white Arial bold in the lesson panel, word-wrapped.
-struct StatementStyle {
-    double row = 0;           // above 0: from (row, column 1); else from the print position
-    double rightMargin = 32;  // as PrintMarkupInControl takes it: pixels kept free, -n n columns
-    int fontSize = 18;
-    int lineHeight = 25;  // pixels from one line to the next
-};
-// The text in that style; the print position ends after it.
-void PrintStatement(const std::string& text, const StatementStyle& style = {});
 
 // Runs one visit of a lesson.
 void RunLesson(LessonContent& content);

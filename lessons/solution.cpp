@@ -322,10 +322,7 @@ void Perform(const Action& a, MarkPos& mark) {
         case Action::ColourPrint: isColorPrint(a.text, a.colour); break;
         case Action::TutorFraction: isPrintFraction(a.text, a.text2, 0.0f, 0, a.squeeze); break;
         case Action::TutorStacked: isPrintFractionNoBar(a.text, a.text2, 0.0f, 0, a.squeeze); break;
-        case Action::PanelMarkup:
-            PrintMarkupInControl(LessonWindow().pnlLesson, a.text, -1, -1, 0, 16, 25, 0, 0, a.colour, "Arial", true,
-                                 a.size);
-            break;
+        case Action::PanelMarkup: PrintStatement(a.text, {.fontSize = a.size, .colour = a.colour}); break;
         case Action::Text: PrintText(a, mark); break;
         case Action::TextRight:
             PrintTextInFont2(a.text, float(a.row), float(a.col), float(a.dy), a.colour, "Arial", true, a.size,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/drawing/busywait.h"
+#include "engine/text/helpers.h"
 #include "platform/msgbox.h"
 #include "platform/programend.h"
 #include "records/state.h"
@@ -128,9 +129,7 @@ ClassRecord ClassRecord::parse(std::string_view r) {
 }
 
 double PassPercentOfField(std::string_view field) {
-    const size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return 60;
-    const std::string t(field.substr(first, field.find_last_not_of(' ') - first + 1));
+    const std::string t = TrimBlanks(field);
     int points = 0, digits = 0;
     for (char c : t) {
         if (c == '.')
@@ -215,9 +214,9 @@ bool IsSoundLessonRecord(std::string_view r) {
     if (correct > attempted) return false;
     const int month = LeadingNumber(r.substr(6, 2)), day = LeadingNumber(r.substr(8, 2));
     const int year = LeadingNumber(r.substr(10, 2));
-    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
-    return !(month == 2 && day == 29 && year % 4 != 0);
+    if (month < 1 || month > 12 || day < 1) return false;
+    const int leapDay = month == 2 && year % 4 == 0 ? 1 : 0;
+    return day <= DaysInMonth()[size_t(month)] + leapDay;
 }
 
 bool IsSoundStudentRecord(std::string_view r) {

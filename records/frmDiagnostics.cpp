@@ -18,10 +18,10 @@ constexpr int kNameWidth = 50;
 
 // The record part of a results list entry; it is always a whole record.
 std::string recordOfEntry(const std::string& entry) {
-    const std::string rec = entry.size() > size_t(kNameWidth) ? entry.substr(kNameWidth) : std::string();
+    const std::string_view rec = ListEntryKey(entry, kNameWidth);
     if (rec.size() != size_t(kDiagRecordLength))
         plat::authoringError("A diagnostic results entry does not hold a whole record.", "frmDiagnostics");
-    return rec;
+    return std::string(rec);
 }
 
 std::string nameOfRecord(const std::string& rec) {
@@ -176,7 +176,7 @@ void frmDiagnostics::UpdateStudentList() {
     ReadDiagRecords(records);
     for (const std::string& rec : records) {
         gDiagRecordBuffer = rec;
-        lstStudents->AddItem(PadRight(nameOfRecord(rec), kNameWidth) + rec);
+        lstStudents->AddItem(ListEntry(PadRight(nameOfRecord(rec), kNameWidth), rec));
     }
     lstStudents->setListIndex(-1);
     const int any = lstStudents->ListCount() > 0 ? 1 : 0;
@@ -257,19 +257,18 @@ void frmDiagnostics::SetButtonStates(int a0, int a1, int a2, int s0, int s1, int
 
 int frmDiagnostics::SelectedStudentNumber() const {
     const std::string e = lstStudents->List(lstStudents->ListIndex());
-    return e.size() >= 56 ? LeadingNumber(std::string_view(e).substr(54, 2)) : 0;
+    const std::string_view rec = ListEntryKey(e, kNameWidth);
+    return rec.size() >= 6 ? LeadingNumber(rec.substr(4, 2)) : 0;
 }
 
 int frmDiagnostics::SelectedClassNumber() const {
     const std::string e = lstStudents->List(lstStudents->ListIndex());
-    return e.size() >= 54 ? LeadingNumber(std::string_view(e).substr(52, 2)) : -1;
+    const std::string_view rec = ListEntryKey(e, kNameWidth);
+    return rec.size() >= 4 ? LeadingNumber(rec.substr(2, 2)) : -1;
 }
 
 std::string frmDiagnostics::SelectedStudentName() const {
-    const std::string e = lstStudents->List(lstStudents->ListIndex()).substr(0, kNameWidth);
-    const size_t first = e.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return e.substr(first, e.find_last_not_of(' ') - first + 1);
+    return TrimBlanks(lstStudents->List(lstStudents->ListIndex()).substr(0, kNameWidth));
 }
 
 void frmDiagnostics::cmdMenu_Click() { done(QDialog::Accepted); }

@@ -9,16 +9,19 @@ using namespace plat;
 
 namespace {
 
+// The window's grey, behind the result pictures too.
+constexpr Color kBack = RGB(0xE7, 0xE7, 0xE7);
+
 // The two result pictures (660 x 750 twips): a green tick and a red cross.
 void drawTick(Canvas& c) {
-    c.setBackColor(RGB(0xE7, 0xE7, 0xE7));
+    c.setBackColor(kBack);
     c.drawWidth = 6;
     c.line(8, 26, 18, 38, RGB(0, 160, 0));
     c.lineTo(36, 10, RGB(0, 160, 0));
     c.drawWidth = 1;
 }
 void drawCross(Canvas& c) {
-    c.setBackColor(RGB(0xE7, 0xE7, 0xE7));
+    c.setBackColor(kBack);
     c.drawWidth = 6;
     c.line(10, 12, 34, 38, RGB(220, 0, 0));
     c.line(34, 12, 10, 38, RGB(220, 0, 0));
@@ -38,7 +41,7 @@ QFrame* verticalLine(QWidget* parent, double x, Color c) {
 frmCorrect::frmCorrect(QWidget* parent) : ModalForm(parent) {
     setCaption(this, " ");
     setAutoFillBackground(true);
-    setBackColor(this, 0xE7E7E7);
+    setBackColor(this, kBack);
     setFormSizeTwips(5460, 4275);
 
     picResult = new PictureBox(this, 44, 50);

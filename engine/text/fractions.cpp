@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/text/grid.h"
+#include "engine/text/markuptext.h"
 #include "engine/text/printlog.h"
 #include "engine/drawing/lines.h"
 #include "engine/text/wordwrap.h"
@@ -25,27 +26,18 @@ plat::Canvas& target() {
     return gFractionTarget->canvas();
 }
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
-    return s;
-}
 std::string withoutCarets(const std::string& s) {
     std::string out;
     for (char c : s)
         if (c != '^') out += c;
     return out;
 }
-std::string hardBlanksShown(std::string s) {
-    for (char& c : s)
-        if (c == kHardBlank) c = ' ';
-    return s;
-}
 
 // Mapping of "~", "\215\" and "\255\" (character 255 stays until printed).
 std::string mapQuotesAndCodes(const std::string& s) {
-    std::string t = replaceAll(s, "~", "\"");
-    t = replaceAll(t, "\\215\\", std::string(1, kTimes));
-    return replaceAll(t, "\\255\\", std::string(1, kHardBlank));
+    std::string t = ReplaceAll(s, "~", "\"");
+    t = ReplaceAll(t, "\\215\\", std::string(1, kTimes));
+    return ReplaceAll(t, "\\255\\", std::string(1, kHardBlank));
 }
 
 // Fore colour and font of the lesson window, restored on return.
@@ -109,11 +101,11 @@ void fontFraction(std::string num, std::string den, plat::Color colr, const std:
     plat::Canvas& c = target();
     ChosenFont chosen(c, colr, fontName, fontSize, bold, false);
     if (second) {
-        num = hardBlanksShown(mapQuotesAndCodes(num));
-        den = hardBlanksShown(mapQuotesAndCodes(den));
+        num = HardBlanksShown(mapQuotesAndCodes(num));
+        den = HardBlanksShown(mapQuotesAndCodes(den));
     } else {
-        num = replaceAll(num, "\\215\\", std::string(1, kTimes));
-        den = replaceAll(den, "\\215\\", std::string(1, kTimes));
+        num = ReplaceAll(num, "\\215\\", std::string(1, kTimes));
+        den = ReplaceAll(den, "\\215\\", std::string(1, kTimes));
     }
     const int wN = c.textWidthPixels(withoutCarets(num)), wD = c.textWidthPixels(withoutCarets(den));
     UpdateRowCol();
@@ -122,9 +114,9 @@ void fontFraction(std::string num, std::string den, plat::Color colr, const std:
     if (minWidth && widthCols < *minWidth) widthCols = *minWidth;
     if (!second) isDrawHorizLine(row + 0.05 + barOffset, col, col + widthCols - 1, 3);
     Locate(row - 1 + squeeze, col);
-    printAtPixel(c, gCurX + int(plat::Int((16 * widthCols - wN) / 2)), gCurY, hardBlanksShown(num));
+    printAtPixel(c, gCurX + int(plat::Int((16 * widthCols - wN) / 2)), gCurY, HardBlanksShown(num));
     Locate(row + 1 - squeeze, col);
-    printAtPixel(c, gCurX + int(plat::Int((16 * widthCols - wD) / 2)), gCurY, hardBlanksShown(den));
+    printAtPixel(c, gCurX + int(plat::Int((16 * widthCols - wD) / 2)), gCurY, HardBlanksShown(den));
     Locate(row, col + widthCols);
     if (second) {
         gFractionEndRow = row;
@@ -144,7 +136,7 @@ void printRaisable(plat::Canvas& c, const std::string& s) {
             c.currentY += raised ? -4 : 4;
             continue;
         }
-        PrintAtCurrent(c, hardBlanksShown(std::string(1, ch)));
+        PrintAtCurrent(c, HardBlanksShown(std::string(1, ch)));
     }
 }
 

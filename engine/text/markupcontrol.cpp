@@ -29,11 +29,6 @@ bool isWiperBox(const plat::PictureBox* c) {
     return s && c == s->picWiperBox;
 }
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t p = 0; (p = s.find(from, p)) != std::string::npos; p += to.size()) s.replace(p, from.size(), to);
-    return s;
-}
-
 std::vector<std::string> splitAtBlanks(const std::string& s) {
     std::vector<std::string> words(1);
     for (char c : s) {
@@ -43,12 +38,6 @@ std::vector<std::string> splitAtBlanks(const std::string& s) {
             words.back() += c;
     }
     return words;
-}
-
-std::string shownText(std::string t) {
-    for (char& c : t)
-        if (c == kHardBlank) c = ' ';
-    return t;
 }
 
 // Font and colour of a control, kept while a segment prints.
@@ -76,9 +65,9 @@ struct SavedFont {
 void PrintMarkupInControl(plat::PictureBox* ctrl, const std::string& s, double x, double y, double rightMargin,
                           double leftX, double lineHeight, int centreVert, double centreOffset, plat::Color colr,
                           const std::string& fontName, bool bold, int fontSize) {
-    std::string t = replaceAll(s, "\\215\\", std::string(1, char(215)));
-    t = replaceAll(t, "\\255\\", std::string(1, kHardBlank));
-    t = replaceAll(t, "\\13\\", "\r");
+    std::string t = ReplaceAll(s, "\\215\\", std::string(1, char(215)));
+    t = ReplaceAll(t, "\\255\\", std::string(1, kHardBlank));
+    t = ReplaceAll(t, "\\13\\", "\r");
 
     struct Segment {
         std::string text;
@@ -129,9 +118,9 @@ void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, d
     c.font.size = fontSize;
     c.font.bold = bold;
 
-    std::string t = replaceAll(s, "\r", " \r ");
+    std::string t = ReplaceAll(s, "\r", " \r ");
     t = CollapseSpaces(t);
-    t = replaceAll(t, "~", "\"");
+    t = ReplaceAll(t, "~", "\"");
 
     if ((lesson || wiper) && rightMargin <= 0) rightMargin = rightMargin < 0 ? 16 * std::abs(rightMargin) : 32;
     const double limit = c.scaleWidth() - rightMargin;
@@ -149,7 +138,7 @@ void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, d
             c.currentY = top;
             for (const std::string& w : words) {
                 if (c.currentX + width(w) > limit) newLine();
-                PrintAtCurrent(c, shownText(w) + " ");
+                PrintAtCurrent(c, HardBlanksShown(w) + " ");
             }
         };
         c.foreColor = c.backColor();
@@ -190,7 +179,7 @@ void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, d
         if (c.currentX + width(w) > limit) newLine();
         if (w.empty() && last) continue;
         if (w.find('^') == std::string::npos) {
-            PrintAtCurrent(c, shownText(w) + (last ? "" : " "));
+            PrintAtCurrent(c, HardBlanksShown(w) + (last ? "" : " "));
             continue;
         }
         if (CountChar(w, "^") % 2 != 0) plat::authoringError("", "WordWrapInControl");
@@ -202,7 +191,7 @@ void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, d
                 raised = on;
                 continue;
             }
-            PrintAtCurrent(c, shownText(std::string(1, ch)));
+            PrintAtCurrent(c, HardBlanksShown(std::string(1, ch)));
         }
         PrintAtCurrent(c, " ");
     }
@@ -217,10 +206,13 @@ void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, d
     ctrl->Refresh();
 }
 
-void ArialPrint(const std::string& s, int fontSize) {
-    PrintMarkupInControl(Surfaces().pnlLesson, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::White, "Arial", true,
-                         fontSize);
+void PrintStatement(const std::string& text, const StatementStyle& style) {
+    if (style.row > 0) Locate(style.row, 1);
+    PrintMarkupInControl(Surfaces().pnlLesson, text, -1, -1, style.rightMargin, 16, style.lineHeight, 0, 0,
+                         style.colour, "Arial", true, style.fontSize);
 }
+
+void ArialPrint(const std::string& s, int fontSize) { PrintStatement(s, {.fontSize = fontSize}); }
 
 void wbArialPrint(const std::string& s, int fontSize) {
     PrintMarkupInControl(Surfaces().picWiperBox, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::Black, "Arial", true,

@@ -25,7 +25,18 @@ void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, d
                        double leftX, double lineHeight, int centreVert, double centreOffset, plat::Color colr,
                        const std::string& fontName, bool bold, int fontSize);
 
-// White "Arial" bold at the lesson panel's print position.
+// How a lesson's statements, concept paragraphs and worked-solution lines
+// are printed in the lesson panel: Arial bold, word-wrapped.
+struct StatementStyle {
+    double row = 0;           // above 0: from (row, column 1); else from the print position
+    double rightMargin = 32;  // as PrintMarkupInControl takes it: pixels kept free, -n n columns
+    int fontSize = 18;
+    int lineHeight = 25;  // pixels from one line to the next
+    plat::Color colour = plat::colors::White;
+};
+// The text in that style; the print position ends after it.
+void PrintStatement(const std::string& text, const StatementStyle& style = {});
+// PrintStatement(s, {.fontSize = fontSize}).
 void ArialPrint(const std::string& s, int fontSize);
 // Black "Arial" bold at the wiper box's print position.
 void wbArialPrint(const std::string& s, int fontSize);

@@ -9,9 +9,7 @@
 
 using plat::roundHalfEven;
 
-namespace {
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
     if (from.empty()) return s;
     size_t pos = 0;
     while ((pos = s.find(from, pos)) != std::string::npos) {
@@ -20,6 +18,13 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     }
     return s;
 }
+
+std::string HardBlanksShown(std::string s) {
+    std::replace(s.begin(), s.end(), char(255), ' ');
+    return s;
+}
+
+namespace {
 
 // The trigonometric macros, in the order they are expanded.
 const std::pair<const char*, const char*> kMacros[] = {
@@ -73,11 +78,11 @@ std::string TrimLeadingBlanks(const std::string& s) {
 
 std::string ExpandTextCodes(const std::string& s) {
     std::string t = s;
-    for (const auto& [macro, expansion] : kMacros) t = replaceAll(t, macro, expansion);
+    for (const auto& [macro, expansion] : kMacros) t = ReplaceAll(t, macro, expansion);
     std::replace(t.begin(), t.end(), '~', '"');
     std::replace(t.begin(), t.end(), '`', kLoweredMark);
     for (int code : {248, 250, 129, 216, 249, 141})
-        t = replaceAll(t, "\\" + std::to_string(code) + "\\", std::string(1, char(code)));
+        t = ReplaceAll(t, "\\" + std::to_string(code) + "\\", std::string(1, char(code)));
     return t;
 }
 
@@ -205,16 +210,16 @@ std::string ProtectExponentSpaces(const std::string& s) {
 std::string ExponentCharsToCarets(const std::string& s) {
     std::string t = s;
     for (int code = 143; code <= 152; ++code)
-        t = replaceAll(t, std::string(1, char(code)), std::string("^") + char('0' + code - 143) + "^");
+        t = ReplaceAll(t, std::string(1, char(code)), std::string("^") + char('0' + code - 143) + "^");
     static const std::pair<int, const char*> more[] = {{153, "^m^"}, {154, "^n^"}, {155, "^p^"},
                                                        {156, "^.^"}, {157, "^+^"}, {130, "^-^"},
                                                        {179, "^(^"}, {180, "^)^"}, {220, "^x^"}};
-    for (const auto& [code, rep] : more) t = replaceAll(t, std::string(1, char(code)), rep);
-    return replaceAll(t, "^^", "");
+    for (const auto& [code, rep] : more) t = ReplaceAll(t, std::string(1, char(code)), rep);
+    return ReplaceAll(t, "^^", "");
 }
 
 std::string CollapseSpaces(const std::string& s) {
     std::string t = s;
-    while (t.find("  ") != std::string::npos) t = replaceAll(t, "  ", " ");
+    while (t.find("  ") != std::string::npos) t = ReplaceAll(t, "  ", " ");
     return t;
 }

@@ -10,6 +10,14 @@
 
 constexpr char kLoweredMark = char(250);
 
+// Every `from` in s (none: s) replaced by `to`, left to right; what `to`
+// brings in is not searched again.
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to);
+
+// The text as printed: hard blanks (character 255, which no wrap breaks
+// at) as blanks.
+std::string HardBlanksShown(std::string s);
+
 // The text codes: macros, "~", the backquote and the six character codes.
 std::string ExpandTextCodes(const std::string& s);
 

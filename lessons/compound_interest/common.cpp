@@ -51,7 +51,7 @@ int TableColumn(const RateTable& t, double ratePercent) {
     const double rate = ratePercent / 100;
     for (int k = 1; k <= 11; ++k)
         if (t.v[0][size_t(k)] == rate) return k;
-    plat::authoringError("No table column for the rate " + NumberText(ratePercent) + "%", "TableColumn");
+    plat::authoringError("No table column for the rate " + PercentText(ratePercent), "TableColumn");
 }
 
 const DailyTable& DailyCompoundInterestTable() {

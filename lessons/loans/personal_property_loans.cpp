@@ -182,7 +182,7 @@ void PersonalPropertyLoans::ShowProblem(Visit& v) {
 Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
     const int perYear = problemType == 1 ? 2 : 4;
     const double first = problemType == 1 ? 10 : 11;  // row of the first label
-    const std::string rate = NumberText(p.AnnualRate / double(perYear)) + "%";
+    const std::string rate = PercentText(p.AnnualRate / double(perYear));
     const std::string periods = NumberText(p.Periods), number = NumberText(p.AmortNumber);
     const solution::Action introduction = solution::WiperText(
         "We will be using an \\ramortization table\\z to determine the amount of each payment.  "

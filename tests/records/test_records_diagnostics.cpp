@@ -130,8 +130,9 @@ private slots:
                     QCOMPARE(f->lstStudents->ListCount(), 3);
                     QCOMPARE(f->lstStudents->item(0)->text(), QString(50, ' '));
                     QCOMPARE(f->lstStudents->item(1)->text(), QString("Ann Lee").leftJustified(50));
-                    QCOMPARE(QString::fromStdString(f->lstStudents->List(2)),
-                             QString("gail park").leftJustified(50) + QString::fromStdString(kGail));
+                    QCOMPARE(QString::fromStdString(f->lstStudents->List(2)), QString("gail park").leftJustified(50) +
+                                                                                  QString(100, ' ') +
+                                                                                  QString::fromStdString(kGail));
                     QCOMPARE(buttonStates(f), (QList<bool>{true, true, true, false, false, false}));
                     clickItem(f->lstStudents, "gail");
                     QCOMPARE(buttonStates(f), QList<bool>(6, true));

@@ -74,7 +74,7 @@ private slots:
 
         // A black run in the lesson window, whose default is white.
         log.clear();
-        ArialPrint("a \\kblack\\z word", 18);
+        PrintStatement("a \\kblack\\z word");
         QCOMPARE(log[0].color, colors::White);
         QCOMPARE(log[1].text, std::string("black"));
         QCOMPARE(log[1].color, colors::Black);
@@ -82,7 +82,7 @@ private slots:
 
         // Codes in capitals are the same codes, as in every other printer.
         log.clear();
-        ArialPrint("a \\Kblack\\Z word", 18);
+        PrintStatement("a \\Kblack\\Z word");
         QCOMPARE(log[1].text, std::string("black"));
         QCOMPARE(log[1].color, colors::Black);
         QCOMPARE(log[2].color, colors::White);
@@ -107,8 +107,7 @@ private slots:
         QCOMPARE(gCurY, 30);
 
         log.clear();
-        Locate(2, 1);
-        ArialPrint("In the equation ~Base~ refers to Compound \\215\\ table", 16);
+        PrintStatement("In the equation ~Base~ refers to Compound \\215\\ table", {.row = 2, .fontSize = 16});
         QCOMPARE(lines().size(), size_t(1));
         QCOMPARE(lines()[0].second, std::string("In the equation \"Base\" refers to Compound ") + char(215) + " table");
     }
@@ -159,10 +158,10 @@ private slots:
     }
 
     void lastBlankAndOverlongWord() {
-        ArialPrint("Hello ", 18);
+        PrintStatement("Hello ");
         QCOMPARE(gCurX, 16 + width("Hello ", 18));
         Locate(2, 1);
-        ArialPrint("Hello", 18);
+        PrintStatement("Hello");
         QCOMPARE(gCurX, 16 + width("Hello", 18));
         // Too wide for any line: moves down once and runs past the limit.
         log.clear();
@@ -174,7 +173,7 @@ private slots:
     }
 
     void raisedText() {
-        ArialPrint("x^2^ more", 18);
+        PrintStatement("x^2^ more");
         QCOMPARE(log[0].text, std::string("x"));
         QCOMPARE(log[0].size, 18.0);
         QCOMPARE(log[1].text, std::string("2"));
@@ -191,7 +190,7 @@ private slots:
 
     void emptyTextPrintsNothing() {
         Locate(7, 3);
-        ArialPrint("", 18);
+        PrintStatement("");
         QVERIFY(log.empty());
         QCOMPARE(gCurX, GridX(3));
         QCOMPARE(gCurY, GridY(7));
