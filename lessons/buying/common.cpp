@@ -281,8 +281,9 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
         o.spread.step = unit;
         o.spread.keepStep = true;
     }
-    MistakeChoices(
-        v.Choices, v.ChoiceMistakes, key, mistakes, [](double x) { return FormatMoney(x); }, o);
+    // FormatMoney itself, not a call of it: the amounts are then compared by
+    // their cents, and only the ones shown are written.
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
 }
 
 namespace {
