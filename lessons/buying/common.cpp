@@ -1,7 +1,9 @@
 #include "lessons/buying/common.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -54,10 +56,15 @@ void SeriesProblem::DrawSeries() {
     netCostEquivalent = series.NetCostEquivalent();
 }
 
+const std::string& SeriesText(const SeriesDiscount& s) {
+    static PerSeries<std::string> texts;
+    return texts(s, [](const SeriesDiscount& x) { return x.Text(); });
+}
+
 void SeriesProblem::SetSeries(int d1, int d2) {
     series.count = 2;
     series.d = {0, d1, d2, 0};
-    seriesText = series.Text();
+    seriesText = SeriesText(series);
     netCostEquivalent = series.NetCostEquivalent();
 }
 
@@ -311,10 +318,12 @@ int SizeBand(double x) {
         return t;
     }();
     auto exact = [](double v) { return int(std::floor(std::log(v) / std::log(1.05))); };
-    int exponent = 0;
-    const double mantissa = std::frexp(x, &exponent);  // x = mantissa 2^exponent, mantissa in [0.5, 1)
-    if (!(x >= 1) || exponent > kOctaves) return exact(x);
-    const size_t b = (size_t(exponent - 1) << kBits) + size_t((mantissa * 2 - 1) * (1 << kBits));
+    if (!(x >= 1)) return exact(x);
+    // x = 1.f 2^e: the octave e and the first bits of f, read from the bits.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const int octave = int(bits >> 52) - 1023;
+    if (octave >= kOctaves) return exact(x);
+    const size_t b = (size_t(octave) << kBits) + size_t((bits >> (52 - kBits)) & ((1 << kBits) - 1));
     int band = table.band[b];
     if (x >= table.bounds[size_t(band) + 1]) ++band;
     if (x - table.bounds[size_t(band)] <= 1e-9 * x || table.bounds[size_t(band) + 1] - x <= 1e-9 * x) return exact(x);
@@ -369,7 +378,7 @@ KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int 
 void KeyProfile::Weigh(Mistakes& mistakes) const {
     for (Mistake& m : mistakes) {
         if (m.value <= 0) continue;
-        const double e = endings[size_t(std::llround(m.value * 100) % 100)];
+        const double e = endings[size_t(RoundHalfAway(m.value * 100) % 100)];
         m.weight *= e * e;
         const int band = SizeBand(m.value);
         m.weight *= band >= 0 && size_t(band) < sizes.size() ? sizes[size_t(band)] : 0;
@@ -378,7 +387,7 @@ void KeyProfile::Weigh(Mistakes& mistakes) const {
 
 void WeighByEndingsOfSeries(Mistakes& mistakes, const Endings& ends, double boost) {
     for (Mistake& m : mistakes)
-        if (m.value > 0 && ends[size_t(std::llround(m.value * 100) % 100)]) m.weight *= boost;
+        if (m.value > 0 && ends[size_t(RoundHalfAway(m.value * 100) % 100)]) m.weight *= boost;
 }
 
 const Mistake* DrawMistake(const Mistakes& mistakes) {

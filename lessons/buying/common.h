@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ struct SeriesDiscount {
 // the second is above the first; three discounts 15..25, 5..15, 5..15.
 void DrawSeriesDiscount(SeriesDiscount& s);
 
+// The series' Text(), written once for each of the lesson's series.
+const std::string& SeriesText(const SeriesDiscount& s);
+
 // What a series-discount problem draws first: the series, its text and its
 // net cost equivalent; and the passes of the problem's draw.
 struct SeriesProblem {
@@ -50,7 +54,7 @@ struct SeriesProblem {
     // cost equivalent worked; its text is written once the problem is kept
     // (WriteSeries).
     void DrawSeries();
-    void WriteSeries() { seriesText = series.Text(); }
+    void WriteSeries() { seriesText = SeriesText(series); }
     // The two discounts d1/d2, for the problem a lesson falls back to.
     void SetSeries(int d1, int d2);
 };
@@ -116,6 +120,10 @@ public:
     // `named` false: only the values and weights are read afterwards, and
     // the names at the places written over are left as they were.
     explicit MistakeWriter(Mistakes& list, bool named = true) : list(list), named(named) {}
+    // Named, `literals` kept beside the list: the string literal each place's
+    // name was last written from, so that a place given the same literal
+    // again keeps its name without copying it.
+    MistakeWriter(Mistakes& list, std::vector<const char*>& literals) : list(list), literals(&literals) {}
     MistakeWriter(const MistakeWriter&) = delete;
     MistakeWriter& operator=(const MistakeWriter&) = delete;
     ~MistakeWriter() { list.erase(list.begin() + std::ptrdiff_t(n), list.end()); }
@@ -123,12 +131,22 @@ public:
     // `name`: a string or a string literal, copied into the room there is.
     template <class Name>
     Mistake& emplace_back(const Name& name, double value, double weight = 1) {
+        const char* literal = nullptr;
+        if constexpr (std::is_array_v<Name>) literal = name;
+        if (literals && literals->size() <= n) literals->resize(n + 1, nullptr);
         if (n == list.size()) {
             list.emplace_back(name, value, weight);
+            if (literals) (*literals)[n] = literal;
             return list[n++];
         }
-        Mistake& m = list[n++];
-        if (named) m.name = name;
+        Mistake& m = list[n];
+        if (!literals) {
+            if (named) m.name = name;
+        } else if (!literal || (*literals)[n] != literal) {
+            m.name = name;
+            (*literals)[n] = literal;
+        }
+        ++n;
         m.value = value;
         m.text.clear();
         m.weight = weight;
@@ -140,6 +158,7 @@ public:
 private:
     Mistakes& list;
     bool named = true;
+    std::vector<const char*>* literals = nullptr;
     size_t n = 0;
 };
 

@@ -22,7 +22,12 @@ std::vector<std::string> InvoicesAndTradeDiscounts::conceptParagraphs() const {
 }
 
 std::string InvoicesAndTradeDiscounts::ListPriceLessText(double listPrice) const {
-    return "List price: " + FormatMoney(listPrice) + " less " + p.series.Text();
+    const std::string money = FormatMoney(listPrice);
+    const std::string& series = SeriesText(p.series);
+    std::string text;
+    text.reserve(18 + money.size() + series.size());
+    text.append("List price: ").append(money).append(" less ").append(series);
+    return text;
 }
 
 namespace {
@@ -131,8 +136,9 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     static PerSeries<Endings> endings;
     // One list for every problem, written over.
     static Mistakes mistakes;
+    static std::vector<const char*> literals;
     {
-        MistakeWriter writer(mistakes);
+        MistakeWriter writer(mistakes, literals);
         WriteNetCostMistakes(writer, p.series, p.listPrice);
     }
     keys.Weigh(mistakes);

@@ -107,8 +107,9 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         ListPriceMistakes, 500, 5000, 10);
     // One list for every problem, written over.
     static Mistakes mistakes;
+    static std::vector<const char*> literals;
     {
-        MistakeWriter writer(mistakes);
+        MistakeWriter writer(mistakes, literals);
         WriteListPriceMistakes(writer, p.series, p.netCost);
     }
     if (!IsWholeNumber(p.listPrice)) {
