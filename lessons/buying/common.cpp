@@ -272,15 +272,17 @@ namespace {
 // Whether x cents are a whole or half percent change of y cents, as the
 // choice builder tells them from the amounts as FormatMoney writes them: y
 // times k percent (per 100) or k half percents (per 200), k the nearest
-// whole number, within half a unit of the last place x is written to
-// (a cent, or a dollar where x is whole). Worked in whole numbers.
-bool PercentChangeOfCents(long long y, long long x, long long per) {
-    const long long times = x * per;
+// whole number, within half a unit of the last place x is written to (a
+// cent, or a dollar where x is whole). Worked in whole numbers, and in half
+// percents alone: y times k percent is y times 2k half percents, which the
+// nearest count of half percents misses by no more.
+bool PercentChangeOfCents(long long y, long long x) {
+    const long long times = x * 200;
     long long k = times / y;
     if (2 * (times % y) >= y) ++k;
     const long long off = std::llabs(y * k - times);
-    // off / (100 per) dollars against half of 0.01 or of 1.
-    return off * (x % 100 != 0 ? 200 : 2) <= 100 * per;
+    // off / 20000 dollars against half of 0.01 or of 1.
+    return off * (x % 100 != 0 ? 100 : 1) <= 10000;
 }
 
 // MistakeOptions::noPercentChanges worked here, on the amounts' cents
@@ -291,10 +293,9 @@ void LeaveOutPercentChanges(long long keyCents, Mistakes& mistakes, const std::v
                             MistakeOptions& o) {
     for (size_t i = 0; i < mistakes.size(); ++i) {
         Mistake& m = mistakes[i];
-        if (!(m.weight > 0 && m.value > 0)) continue;
-        for (long long per : {100, 200})
-            if (PercentChangeOfCents(keyCents, cents[i], per) || PercentChangeOfCents(cents[i], keyCents, per))
-                m.weight = 0;
+        if (m.weight > 0 && m.value > 0 &&
+            (PercentChangeOfCents(keyCents, cents[i]) || PercentChangeOfCents(cents[i], keyCents)))
+            m.weight = 0;
     }
     o.noPercentChanges = false;
 }
@@ -423,19 +424,16 @@ KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int 
     return p;
 }
 
-void KeyProfile::Weigh(Mistakes& mistakes) const {
+void KeyProfile::Weigh(Mistakes& mistakes, const Endings& ends, double boost) const {
     for (Mistake& m : mistakes) {
         if (m.value <= 0) continue;
-        const double e = endings[size_t(RoundHalfAway(m.value * 100) % 100)];
+        const size_t ending = size_t(RoundHalfAway(m.value * 100) % 100);
+        const double e = endings[ending];
         m.weight *= e * e;
         const int band = SizeBand(m.value);
         m.weight *= band >= 0 && size_t(band) < sizes.size() ? sizes[size_t(band)] : 0;
+        if (ends[ending]) m.weight *= boost;
     }
-}
-
-void WeighByEndingsOfSeries(Mistakes& mistakes, const Endings& ends, double boost) {
-    for (Mistake& m : mistakes)
-        if (m.value > 0 && ends[size_t(RoundHalfAway(m.value * 100) % 100)]) m.weight *= boost;
 }
 
 const Mistake* DrawMistake(const Mistakes& mistakes) {

@@ -308,18 +308,19 @@ struct KeyProfile {
     // end as it does and are of its size: a mistake that ends where keys
     // seldom do (in sevenths of a dollar, say) or of a size keys seldom
     // take is drawn less, so that the distractors end and lie as keys do.
-    void Weigh(Mistakes& mistakes) const;
+    // Then each mistake whose cents end as a key of this problem's series
+    // can (`ends`, from EndingsOfKeys) has its weight times `boost`: a series
+    // whose keys end in few ways (thirds of a dollar) has its distractors
+    // end so too.
+    void Weigh(Mistakes& mistakes, const std::array<bool, 100>& ends, double boost) const;
 };
 using KeyOf = std::function<double(const SeriesDiscount&, double)>;
 // Writes the problem's mistakes over the list (as a MistakeWriter does).
 using MistakesOf = std::function<void(Mistakes&, const SeriesDiscount&, double)>;
 KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round);
 
-// Each mistake whose cents end as the key of this problem's series can
-// (`ends`, from EndingsOfKeys) has its weight times `boost`: a series whose
-// keys end in few ways (thirds of a dollar) has its distractors end so too.
+// The cents ends of a series' keys.
 using Endings = std::array<bool, 100>;
-void WeighByEndingsOfSeries(Mistakes& mistakes, const Endings& ends, double boost);
 // The cents that `keyAt` of the amounts $1 to $100 end in.
 template <class KeyAt>
 Endings EndingsOfKeys(KeyAt keyAt) {

@@ -141,14 +141,13 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         MistakeWriter writer(mistakes, literals);
         WriteNetCostMistakes(writer, p.series, p.listPrice);
     }
-    keys.Weigh(mistakes);
-    WeighByEndingsOfSeries(mistakes,
-                           endings(p.series,
-                                   [](const SeriesDiscount& s) {
-                                       const double nce = s.NetCostEquivalent();
-                                       return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
-                                   }),
-                           15);
+    keys.Weigh(mistakes,
+               endings(p.series,
+                       [](const SeriesDiscount& s) {
+                           const double nce = s.NetCostEquivalent();
+                           return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
+                       }),
+               15);
     WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
     o.low = 0.01;

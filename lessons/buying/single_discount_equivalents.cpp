@@ -113,17 +113,16 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         WriteListPriceMistakes(writer, p.series, p.netCost);
     }
     if (!IsWholeNumber(p.listPrice)) {
-        keys.Weigh(mistakes);
         // The endings this series gives list prices first (thirds of a
         // dollar for 25/20).
         static PerSeries<Endings> endings;
-        WeighByEndingsOfSeries(mistakes,
-                               endings(p.series,
-                                       [](const SeriesDiscount& s) {
-                                           const double nce = s.NetCostEquivalent();
-                                           return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
-                                       }),
-                               15);
+        keys.Weigh(mistakes,
+                   endings(p.series,
+                           [](const SeriesDiscount& s) {
+                               const double nce = s.NetCostEquivalent();
+                               return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
+                           }),
+                   15);
     }
     MistakeOptions o;
     o.low = p.netCost + 0.01;
