@@ -381,35 +381,71 @@ int SizeBand(double x) {
 
 }  // namespace
 
-KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round) {
+KeyProfile MakeKeyProfile(SeriesKept kept, KeyOf keyOf, MistakesOf mistakesOf, int low, int high, int round) {
+    // Where a value falls: its cents' ending and its band of sizes.
+    struct Place {
+        size_t ending = 0, band = 0;
+        explicit Place(double x)
+            : ending(size_t(RoundHalfAway(x * 100) % 100)), band(size_t(std::max(0, SizeBand(x)))) {}
+    };
     struct Tally {
         std::array<double, 100> endings{};
         std::vector<double> sizes;
         double total = 0;
-        void add(double x, double weight) {
-            endings[size_t(std::llround(x * 100) % 100)] += weight;
-            const size_t band = size_t(std::max(0, SizeBand(x)));
-            if (sizes.size() <= band) sizes.resize(band + 1);
-            sizes[band] += weight;
+        void add(const Place& at, double weight) {
+            endings[at.ending] += weight;
+            if (sizes.size() <= at.band) sizes.resize(at.band + 1);
+            sizes[at.band] += weight;
             total += weight;
         }
     } keys, mistakes;
-    // The mistakes on every seventh amount: enough for their shares.
+    // What one amount adds to the tallies: its key's place (none where the
+    // lesson draws the problem again) and, once worked, each mistake's place
+    // and weight. An amount rounded to `round` is shared by the amounts
+    // around it, and worked once for them all.
+    struct Worked {
+        double x = -1;
+        std::optional<Place> key;
+        bool mistakesWorked = false;
+        std::vector<std::pair<Place, double>> mistakes;
+    };
     Mistakes list;
-    for (const SeriesShare& s : SeriesShares())
+    double netCostEquivalent = 0;  // of the series
+    auto work = [&](Worked& w, double x) {
+        w.x = x;
+        w.mistakesWorked = false;
+        const double key = keyOf(netCostEquivalent, x);
+        w.key.reset();
+        if (key > 0) w.key.emplace(key);
+    };
+    auto workMistakes = [&](Worked& w, const SeriesShare& s) {
+        w.mistakesWorked = true;
+        w.mistakes.clear();
+        mistakesOf(list, s.series, w.x);
+        double weights = 0;
+        for (const Mistake& m : list)
+            if (m.value > 0 && m.weight > 0) weights += m.weight;
+        for (const Mistake& m : list)
+            if (m.value > 0 && m.weight > 0) w.mistakes.emplace_back(Place(m.value), s.share * m.weight / weights);
+    };
+    Worked single, rounded;
+    // The mistakes on every seventh amount: enough for their shares.
+    for (const SeriesShare& s : SeriesShares()) {
+        if (!kept(s.series)) continue;
+        netCostEquivalent = s.series.NetCostEquivalent();
+        rounded.x = -1;
         for (int amount = low; amount <= high; ++amount)
-            for (double x : {double(amount), RoundToMultiple(amount, round)}) {
-                const double key = keyOf(s.series, x);
-                if (key <= 0) continue;
-                keys.add(key, s.share);
+            for (int pass = 0; pass < 2; ++pass) {
+                Worked& w = pass == 0 ? single : rounded;
+                const double x = pass == 0 ? double(amount) : RoundToMultiple(amount, round);
+                if (pass == 0 || x != rounded.x) work(w, x);
+                if (!w.key) continue;
+                keys.add(*w.key, s.share);
                 if (amount % 7 != 0) continue;
-                mistakesOf(list, s.series, x);
-                double weights = 0;
-                for (const Mistake& m : list)
-                    if (m.value > 0 && m.weight > 0) weights += m.weight;
-                for (const Mistake& m : list)
-                    if (m.value > 0 && m.weight > 0) mistakes.add(m.value, s.share * m.weight / weights);
+                if (!w.mistakesWorked) workMistakes(w, s);
+                for (const auto& [at, weight] : w.mistakes) mistakes.add(at, weight);
             }
+    }
     // Ratios of shares, at most 3; none where mistakes never come.
     auto ratio = [&](double k, double m) {
         const double a = k / keys.total, b = m / mistakes.total;

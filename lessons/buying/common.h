@@ -298,9 +298,11 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
 // Where a type's keys lie against where its mistakes lie, over the
 // problems the lesson draws: for each cents ending (00..99) and each band of
 // sizes (5 % wide), how much more often keys take it than mistakes do.
-// `keyOf` gives the key for a series and a drawn amount (0: a problem the
-// lesson draws again), `mistakesOf` the problem's mistakes; the amounts run
-// `low`..`high`, each also rounded to a multiple of `round`.
+// `kept` tells the series whose problems the lesson keeps (the others it
+// draws again), `keyOf` the key for a series' net cost equivalent and a
+// drawn amount (0: a problem the lesson draws again), `mistakesOf` the
+// problem's mistakes; the amounts run `low`..`high`, each also rounded to a
+// multiple of `round`.
 struct KeyProfile {
     std::array<double, 100> endings{};
     std::vector<double> sizes;  // by floor(log(value) / log(1.05))
@@ -314,10 +316,11 @@ struct KeyProfile {
     // end so too.
     void Weigh(Mistakes& mistakes, const std::array<bool, 100>& ends, double boost) const;
 };
-using KeyOf = std::function<double(const SeriesDiscount&, double)>;
+using SeriesKept = bool (*)(const SeriesDiscount&);
+using KeyOf = double (*)(double netCostEquivalent, double amount);
 // Writes the problem's mistakes over the list (as a MistakeWriter does).
-using MistakesOf = std::function<void(Mistakes&, const SeriesDiscount&, double)>;
-KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round);
+using MistakesOf = void (*)(Mistakes&, const SeriesDiscount&, double);
+KeyProfile MakeKeyProfile(SeriesKept kept, KeyOf keyOf, MistakesOf mistakesOf, int low, int high, int round);
 
 // The cents ends of a series' keys.
 using Endings = std::array<bool, 100>;

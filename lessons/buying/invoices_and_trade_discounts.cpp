@@ -128,9 +128,10 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     }
     // Drawn so that the distractors end and lie as the lesson's net costs do.
     static const KeyProfile keys = MakeKeyProfile(
-        [](const SeriesDiscount& series, double list) {
-            const double net = RoundCents(list * series.NetCostEquivalent());
-            return !FourPlacesAtMost(series) || IsWholeNumber(net) ? 0.0 : net;
+        FourPlacesAtMost,
+        [](double netCostEquivalent, double list) {
+            const double net = RoundCents(list * netCostEquivalent);
+            return IsWholeNumber(net) ? 0.0 : net;
         },
         NetCostMistakes, 500, 5000, 50);
     static PerSeries<Endings> endings;

@@ -101,9 +101,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     // others are drawn so that they end and lie as the lesson's list prices
     // do.
     static const KeyProfile keys = MakeKeyProfile(
-        [](const SeriesDiscount& series, double net) {
-            return FourPlacesAtMost(series) ? RoundCents(net / series.NetCostEquivalent()) : 0.0;
-        },
+        FourPlacesAtMost, [](double netCostEquivalent, double net) { return RoundCents(net / netCostEquivalent); },
         ListPriceMistakes, 500, 5000, 10);
     // One list for every problem, written over.
     static Mistakes mistakes;
