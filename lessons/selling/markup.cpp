@@ -122,8 +122,6 @@ void LeanedSet(std::array<size_t, 5>& picked, size_t keyAt, size_t count, const 
     for (size_t k = 0; k < 3; ++k) picked[k + 2] = at[k];
 }
 
-std::string IndexText(double i) { return NumberText(i); }
-
 // The form of the amounts a choice shows: a bit for each, set where it is
 // whole dollars (the first amount's the highest), over the count.
 constexpr int kFirstWhole = 2;
@@ -233,9 +231,9 @@ void MarkupLesson::MakeChoices(Visit& v) {
         if (lean) {
             LeanedSet(picked, keyAt, count, amounts, leanWeight, *lean);
         } else {
-            ChoiceTexts texts{};
-            EvenPoolChoices(texts, double(keyAt), shares, IndexText);
-            for (size_t k = 2; k <= 4; ++k) picked[k] = size_t(std::stoi(texts[k]));
+            std::array<double, 3> drawn{};
+            EvenPoolIndices(double(keyAt), shares, drawn);
+            for (size_t k = 2; k <= 4; ++k) picked[k] = size_t(drawn[k - 2]);
         }
         for (size_t k = 2; k <= 4; ++k) alike = alike || answers[picked[k]].form == key.form;
     }
