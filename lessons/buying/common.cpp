@@ -1,7 +1,9 @@
 #include "lessons/buying/common.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -54,10 +56,15 @@ void SeriesProblem::DrawSeries() {
     netCostEquivalent = series.NetCostEquivalent();
 }
 
+const std::string& SeriesText(const SeriesDiscount& s) {
+    static PerSeries<std::string> texts;
+    return texts(s, [](const SeriesDiscount& x) { return x.Text(); });
+}
+
 void SeriesProblem::SetSeries(int d1, int d2) {
     series.count = 2;
     series.d = {0, d1, d2, 0};
-    seriesText = series.Text();
+    seriesText = SeriesText(series);
     netCostEquivalent = series.NetCostEquivalent();
 }
 
@@ -260,6 +267,41 @@ void SeriesChoices::Make(Visit& v, const SeriesDiscount& s) const {
     v.CorrectChoice = 1;
 }
 
+namespace {
+
+// Whether x cents are a whole or half percent change of y cents, as the
+// choice builder tells them from the amounts as FormatMoney writes them: y
+// times k percent (per 100) or k half percents (per 200), k the nearest
+// whole number, within half a unit of the last place x is written to (a
+// cent, or a dollar where x is whole). Worked in whole numbers, and in half
+// percents alone: y times k percent is y times 2k half percents, which the
+// nearest count of half percents misses by no more.
+bool PercentChangeOfCents(long long y, long long x) {
+    const long long times = x * 200;
+    long long k = times / y;
+    if (2 * (times % y) >= y) ++k;
+    const long long off = std::llabs(y * k - times);
+    // off / 20000 dollars against half of 0.01 or of 1.
+    return off * (x % 100 != 0 ? 100 : 1) <= 10000;
+}
+
+// MistakeOptions::noPercentChanges worked here, on the amounts' cents
+// (`cents`, of each mistake): each mistake whose amount is a whole or half
+// percent change of the key, or the key of it, is given no weight, and the
+// builder is told there is none left.
+void LeaveOutPercentChanges(long long keyCents, Mistakes& mistakes, const std::vector<long long>& cents,
+                            MistakeOptions& o) {
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        Mistake& m = mistakes[i];
+        if (m.weight > 0 && m.value > 0 &&
+            (PercentChangeOfCents(keyCents, cents[i]) || PercentChangeOfCents(cents[i], keyCents)))
+            m.weight = 0;
+    }
+    o.noPercentChanges = false;
+}
+
+}  // namespace
+
 void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOptions o) {
     v.CorrectChoice = 1;
     const bool whole = IsWholeNumber(key);
@@ -272,17 +314,32 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
                 unit = u;
                 break;
             }
-    for (Mistake& m : mistakes) {
+    // The cents of each amount as rounded: amounts in whole cents, each
+    // written as FormatMoney writes its cents (where one is not, below 0 or
+    // past 10^13 dollars, the builder tells percent changes itself).
+    static std::vector<long long> cents;
+    cents.resize(mistakes.size());
+    bool inCents = key > 0 && key < 1e13;
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        Mistake& m = mistakes[i];
         m.value = whole ? unit * std::round(m.value / unit) : RoundCents(m.value);
         if (!whole && IsWholeNumber(m.value)) m.weight = 0;
+        if (m.weight > 0 && m.value > 0) {
+            inCents = inCents && m.value < 1e13 && m.text.empty();
+            cents[i] = RoundHalfAway(m.value * 100);
+        }
     }
     o.spread.keyCanBe = [whole](double x) { return IsWholeNumber(x) == whole; };
     if (whole) {
         o.spread.step = unit;
         o.spread.keepStep = true;
     }
-    MistakeChoices(
-        v.Choices, v.ChoiceMistakes, key, mistakes, [](double x) { return FormatMoney(x); }, o);
+    const long long keyCents = inCents ? RoundHalfAway(key * 100) : 0;
+    inCents = inCents && (double(keyCents) / 100.0 == key || 0.01 * double(keyCents) == key);
+    if (o.noPercentChanges && inCents) LeaveOutPercentChanges(keyCents, mistakes, cents, o);
+    // FormatMoney itself, not a call of it: the amounts are then compared by
+    // their cents, and only the ones shown are written.
+    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
 }
 
 namespace {
@@ -310,10 +367,12 @@ int SizeBand(double x) {
         return t;
     }();
     auto exact = [](double v) { return int(std::floor(std::log(v) / std::log(1.05))); };
-    int exponent = 0;
-    const double mantissa = std::frexp(x, &exponent);  // x = mantissa 2^exponent, mantissa in [0.5, 1)
-    if (!(x >= 1) || exponent > kOctaves) return exact(x);
-    const size_t b = (size_t(exponent - 1) << kBits) + size_t((mantissa * 2 - 1) * (1 << kBits));
+    if (!(x >= 1)) return exact(x);
+    // x = 1.f 2^e: the octave e and the first bits of f, read from the bits.
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const int octave = int(bits >> 52) - 1023;
+    if (octave >= kOctaves) return exact(x);
+    const size_t b = (size_t(octave) << kBits) + size_t((bits >> (52 - kBits)) & ((1 << kBits) - 1));
     int band = table.band[b];
     if (x >= table.bounds[size_t(band) + 1]) ++band;
     if (x - table.bounds[size_t(band)] <= 1e-9 * x || table.bounds[size_t(band) + 1] - x <= 1e-9 * x) return exact(x);
@@ -322,35 +381,71 @@ int SizeBand(double x) {
 
 }  // namespace
 
-KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round) {
+KeyProfile MakeKeyProfile(SeriesKept kept, KeyOf keyOf, MistakesOf mistakesOf, int low, int high, int round) {
+    // Where a value falls: its cents' ending and its band of sizes.
+    struct Place {
+        size_t ending = 0, band = 0;
+        explicit Place(double x)
+            : ending(size_t(RoundHalfAway(x * 100) % 100)), band(size_t(std::max(0, SizeBand(x)))) {}
+    };
     struct Tally {
         std::array<double, 100> endings{};
         std::vector<double> sizes;
         double total = 0;
-        void add(double x, double weight) {
-            endings[size_t(std::llround(x * 100) % 100)] += weight;
-            const size_t band = size_t(std::max(0, SizeBand(x)));
-            if (sizes.size() <= band) sizes.resize(band + 1);
-            sizes[band] += weight;
+        void add(const Place& at, double weight) {
+            endings[at.ending] += weight;
+            if (sizes.size() <= at.band) sizes.resize(at.band + 1);
+            sizes[at.band] += weight;
             total += weight;
         }
     } keys, mistakes;
-    // The mistakes on every seventh amount: enough for their shares.
+    // What one amount adds to the tallies: its key's place (none where the
+    // lesson draws the problem again) and, once worked, each mistake's place
+    // and weight. An amount rounded to `round` is shared by the amounts
+    // around it, and worked once for them all.
+    struct Worked {
+        double x = -1;
+        std::optional<Place> key;
+        bool mistakesWorked = false;
+        std::vector<std::pair<Place, double>> mistakes;
+    };
     Mistakes list;
-    for (const SeriesShare& s : SeriesShares())
+    double netCostEquivalent = 0;  // of the series
+    auto work = [&](Worked& w, double x) {
+        w.x = x;
+        w.mistakesWorked = false;
+        const double key = keyOf(netCostEquivalent, x);
+        w.key.reset();
+        if (key > 0) w.key.emplace(key);
+    };
+    auto workMistakes = [&](Worked& w, const SeriesShare& s) {
+        w.mistakesWorked = true;
+        w.mistakes.clear();
+        mistakesOf(list, s.series, w.x);
+        double weights = 0;
+        for (const Mistake& m : list)
+            if (m.value > 0 && m.weight > 0) weights += m.weight;
+        for (const Mistake& m : list)
+            if (m.value > 0 && m.weight > 0) w.mistakes.emplace_back(Place(m.value), s.share * m.weight / weights);
+    };
+    Worked single, rounded;
+    // The mistakes on every seventh amount: enough for their shares.
+    for (const SeriesShare& s : SeriesShares()) {
+        if (!kept(s.series)) continue;
+        netCostEquivalent = s.series.NetCostEquivalent();
+        rounded.x = -1;
         for (int amount = low; amount <= high; ++amount)
-            for (double x : {double(amount), RoundToMultiple(amount, round)}) {
-                const double key = keyOf(s.series, x);
-                if (key <= 0) continue;
-                keys.add(key, s.share);
+            for (int pass = 0; pass < 2; ++pass) {
+                Worked& w = pass == 0 ? single : rounded;
+                const double x = pass == 0 ? double(amount) : RoundToMultiple(amount, round);
+                if (pass == 0 || x != rounded.x) work(w, x);
+                if (!w.key) continue;
+                keys.add(*w.key, s.share);
                 if (amount % 7 != 0) continue;
-                mistakesOf(list, s.series, x);
-                double weights = 0;
-                for (const Mistake& m : list)
-                    if (m.value > 0 && m.weight > 0) weights += m.weight;
-                for (const Mistake& m : list)
-                    if (m.value > 0 && m.weight > 0) mistakes.add(m.value, s.share * m.weight / weights);
+                if (!w.mistakesWorked) workMistakes(w, s);
+                for (const auto& [at, weight] : w.mistakes) mistakes.add(at, weight);
             }
+    }
     // Ratios of shares, at most 3; none where mistakes never come.
     auto ratio = [&](double k, double m) {
         const double a = k / keys.total, b = m / mistakes.total;
@@ -365,19 +460,16 @@ KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int 
     return p;
 }
 
-void KeyProfile::Weigh(Mistakes& mistakes) const {
+void KeyProfile::Weigh(Mistakes& mistakes, const Endings& ends, double boost) const {
     for (Mistake& m : mistakes) {
         if (m.value <= 0) continue;
-        const double e = endings[size_t(std::llround(m.value * 100) % 100)];
+        const size_t ending = size_t(RoundHalfAway(m.value * 100) % 100);
+        const double e = endings[ending];
         m.weight *= e * e;
         const int band = SizeBand(m.value);
         m.weight *= band >= 0 && size_t(band) < sizes.size() ? sizes[size_t(band)] : 0;
+        if (ends[ending]) m.weight *= boost;
     }
-}
-
-void WeighByEndingsOfSeries(Mistakes& mistakes, const Endings& ends, double boost) {
-    for (Mistake& m : mistakes)
-        if (m.value > 0 && ends[size_t(std::llround(m.value * 100) % 100)]) m.weight *= boost;
 }
 
 const Mistake* DrawMistake(const Mistakes& mistakes) {

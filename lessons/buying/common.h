@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ struct SeriesDiscount {
 // the second is above the first; three discounts 15..25, 5..15, 5..15.
 void DrawSeriesDiscount(SeriesDiscount& s);
 
+// The series' Text(), written once for each of the lesson's series.
+const std::string& SeriesText(const SeriesDiscount& s);
+
 // What a series-discount problem draws first: the series, its text and its
 // net cost equivalent; and the passes of the problem's draw.
 struct SeriesProblem {
@@ -50,7 +54,7 @@ struct SeriesProblem {
     // cost equivalent worked; its text is written once the problem is kept
     // (WriteSeries).
     void DrawSeries();
-    void WriteSeries() { seriesText = series.Text(); }
+    void WriteSeries() { seriesText = SeriesText(series); }
     // The two discounts d1/d2, for the problem a lesson falls back to.
     void SetSeries(int d1, int d2);
 };
@@ -116,6 +120,10 @@ public:
     // `named` false: only the values and weights are read afterwards, and
     // the names at the places written over are left as they were.
     explicit MistakeWriter(Mistakes& list, bool named = true) : list(list), named(named) {}
+    // Named, `literals` kept beside the list: the string literal each place's
+    // name was last written from, so that a place given the same literal
+    // again keeps its name without copying it.
+    MistakeWriter(Mistakes& list, std::vector<const char*>& literals) : list(list), literals(&literals) {}
     MistakeWriter(const MistakeWriter&) = delete;
     MistakeWriter& operator=(const MistakeWriter&) = delete;
     ~MistakeWriter() { list.erase(list.begin() + std::ptrdiff_t(n), list.end()); }
@@ -123,12 +131,22 @@ public:
     // `name`: a string or a string literal, copied into the room there is.
     template <class Name>
     Mistake& emplace_back(const Name& name, double value, double weight = 1) {
+        const char* literal = nullptr;
+        if constexpr (std::is_array_v<Name>) literal = name;
+        if (literals && literals->size() <= n) literals->resize(n + 1, nullptr);
         if (n == list.size()) {
             list.emplace_back(name, value, weight);
+            if (literals) (*literals)[n] = literal;
             return list[n++];
         }
-        Mistake& m = list[n++];
-        if (named) m.name = name;
+        Mistake& m = list[n];
+        if (!literals) {
+            if (named) m.name = name;
+        } else if (!literal || (*literals)[n] != literal) {
+            m.name = name;
+            (*literals)[n] = literal;
+        }
+        ++n;
         m.value = value;
         m.text.clear();
         m.weight = weight;
@@ -140,6 +158,7 @@ public:
 private:
     Mistakes& list;
     bool named = true;
+    std::vector<const char*>* literals = nullptr;
     size_t n = 0;
 };
 
@@ -279,9 +298,11 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
 // Where a type's keys lie against where its mistakes lie, over the
 // problems the lesson draws: for each cents ending (00..99) and each band of
 // sizes (5 % wide), how much more often keys take it than mistakes do.
-// `keyOf` gives the key for a series and a drawn amount (0: a problem the
-// lesson draws again), `mistakesOf` the problem's mistakes; the amounts run
-// `low`..`high`, each also rounded to a multiple of `round`.
+// `kept` tells the series whose problems the lesson keeps (the others it
+// draws again), `keyOf` the key for a series' net cost equivalent and a
+// drawn amount (0: a problem the lesson draws again), `mistakesOf` the
+// problem's mistakes; the amounts run `low`..`high`, each also rounded to a
+// multiple of `round`.
 struct KeyProfile {
     std::array<double, 100> endings{};
     std::vector<double> sizes;  // by floor(log(value) / log(1.05))
@@ -289,18 +310,20 @@ struct KeyProfile {
     // end as it does and are of its size: a mistake that ends where keys
     // seldom do (in sevenths of a dollar, say) or of a size keys seldom
     // take is drawn less, so that the distractors end and lie as keys do.
-    void Weigh(Mistakes& mistakes) const;
+    // Then each mistake whose cents end as a key of this problem's series
+    // can (`ends`, from EndingsOfKeys) has its weight times `boost`: a series
+    // whose keys end in few ways (thirds of a dollar) has its distractors
+    // end so too.
+    void Weigh(Mistakes& mistakes, const std::array<bool, 100>& ends, double boost) const;
 };
-using KeyOf = std::function<double(const SeriesDiscount&, double)>;
+using SeriesKept = bool (*)(const SeriesDiscount&);
+using KeyOf = double (*)(double netCostEquivalent, double amount);
 // Writes the problem's mistakes over the list (as a MistakeWriter does).
-using MistakesOf = std::function<void(Mistakes&, const SeriesDiscount&, double)>;
-KeyProfile MakeKeyProfile(const KeyOf& keyOf, const MistakesOf& mistakesOf, int low, int high, int round);
+using MistakesOf = void (*)(Mistakes&, const SeriesDiscount&, double);
+KeyProfile MakeKeyProfile(SeriesKept kept, KeyOf keyOf, MistakesOf mistakesOf, int low, int high, int round);
 
-// Each mistake whose cents end as the key of this problem's series can
-// (`ends`, from EndingsOfKeys) has its weight times `boost`: a series whose
-// keys end in few ways (thirds of a dollar) has its distractors end so too.
+// The cents ends of a series' keys.
 using Endings = std::array<bool, 100>;
-void WeighByEndingsOfSeries(Mistakes& mistakes, const Endings& ends, double boost);
 // The cents that `keyAt` of the amounts $1 to $100 end in.
 template <class KeyAt>
 Endings EndingsOfKeys(KeyAt keyAt) {

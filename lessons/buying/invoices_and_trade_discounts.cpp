@@ -22,7 +22,12 @@ std::vector<std::string> InvoicesAndTradeDiscounts::conceptParagraphs() const {
 }
 
 std::string InvoicesAndTradeDiscounts::ListPriceLessText(double listPrice) const {
-    return "List price: " + FormatMoney(listPrice) + " less " + p.series.Text();
+    const std::string money = FormatMoney(listPrice);
+    const std::string& series = SeriesText(p.series);
+    std::string text;
+    text.reserve(18 + money.size() + series.size());
+    text.append("List price: ").append(money).append(" less ").append(series);
+    return text;
 }
 
 namespace {
@@ -123,26 +128,27 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     }
     // Drawn so that the distractors end and lie as the lesson's net costs do.
     static const KeyProfile keys = MakeKeyProfile(
-        [](const SeriesDiscount& series, double list) {
-            const double net = RoundCents(list * series.NetCostEquivalent());
-            return !FourPlacesAtMost(series) || IsWholeNumber(net) ? 0.0 : net;
+        FourPlacesAtMost,
+        [](double netCostEquivalent, double list) {
+            const double net = RoundCents(list * netCostEquivalent);
+            return IsWholeNumber(net) ? 0.0 : net;
         },
         NetCostMistakes, 500, 5000, 50);
     static PerSeries<Endings> endings;
     // One list for every problem, written over.
     static Mistakes mistakes;
+    static std::vector<const char*> literals;
     {
-        MistakeWriter writer(mistakes);
+        MistakeWriter writer(mistakes, literals);
         WriteNetCostMistakes(writer, p.series, p.listPrice);
     }
-    keys.Weigh(mistakes);
-    WeighByEndingsOfSeries(mistakes,
-                           endings(p.series,
-                                   [](const SeriesDiscount& s) {
-                                       const double nce = s.NetCostEquivalent();
-                                       return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
-                                   }),
-                           15);
+    keys.Weigh(mistakes,
+               endings(p.series,
+                       [](const SeriesDiscount& s) {
+                           const double nce = s.NetCostEquivalent();
+                           return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
+                       }),
+               15);
     WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
     o.low = 0.01;

@@ -101,28 +101,26 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     // others are drawn so that they end and lie as the lesson's list prices
     // do.
     static const KeyProfile keys = MakeKeyProfile(
-        [](const SeriesDiscount& series, double net) {
-            return FourPlacesAtMost(series) ? RoundCents(net / series.NetCostEquivalent()) : 0.0;
-        },
+        FourPlacesAtMost, [](double netCostEquivalent, double net) { return RoundCents(net / netCostEquivalent); },
         ListPriceMistakes, 500, 5000, 10);
     // One list for every problem, written over.
     static Mistakes mistakes;
+    static std::vector<const char*> literals;
     {
-        MistakeWriter writer(mistakes);
+        MistakeWriter writer(mistakes, literals);
         WriteListPriceMistakes(writer, p.series, p.netCost);
     }
     if (!IsWholeNumber(p.listPrice)) {
-        keys.Weigh(mistakes);
         // The endings this series gives list prices first (thirds of a
         // dollar for 25/20).
         static PerSeries<Endings> endings;
-        WeighByEndingsOfSeries(mistakes,
-                               endings(p.series,
-                                       [](const SeriesDiscount& s) {
-                                           const double nce = s.NetCostEquivalent();
-                                           return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
-                                       }),
-                               15);
+        keys.Weigh(mistakes,
+                   endings(p.series,
+                           [](const SeriesDiscount& s) {
+                               const double nce = s.NetCostEquivalent();
+                               return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
+                           }),
+                   15);
     }
     MistakeOptions o;
     o.low = p.netCost + 0.01;

@@ -122,8 +122,6 @@ void LeanedSet(std::array<size_t, 5>& picked, size_t keyAt, size_t count, const 
     for (size_t k = 0; k < 3; ++k) picked[k + 2] = at[k];
 }
 
-std::string IndexText(double i) { return NumberText(i); }
-
 // The form of the amounts a choice shows: a bit for each, set where it is
 // whole dollars (the first amount's the highest), over the count.
 constexpr int kFirstWhole = 2;
@@ -233,9 +231,9 @@ void MarkupLesson::MakeChoices(Visit& v) {
         if (lean) {
             LeanedSet(picked, keyAt, count, amounts, leanWeight, *lean);
         } else {
-            ChoiceTexts texts{};
-            EvenPoolChoices(texts, double(keyAt), shares, IndexText);
-            for (size_t k = 2; k <= 4; ++k) picked[k] = size_t(std::stoi(texts[k]));
+            std::array<double, 3> drawn{};
+            EvenPoolIndices(double(keyAt), shares, drawn);
+            for (size_t k = 2; k <= 4; ++k) picked[k] = size_t(drawn[k - 2]);
         }
         for (size_t k = 2; k <= 4; ++k) alike = alike || answers[picked[k]].form == key.form;
     }
@@ -314,11 +312,36 @@ double DrawnShare(const AmountRanges& ranges, double x) {
     return share / 12;
 }
 
-double ScaledShare(const AmountRanges& ranges, double x, double (*factor)(int percent)) {
+DrawnShares::DrawnShares(const AmountRanges& ranges) {
+    bool any = false;
+    for (size_t s = 1; s <= 6; ++s)
+        for (size_t k = 1; k <= 2; ++k) {
+            const int lo = ranges[s][k][1], hi = ranges[s][k][2];
+            if (hi <= lo) continue;
+            low = any ? std::min(low, lo) : lo;
+            high = any ? std::max(high, hi) : hi;
+            any = true;
+        }
+    if (!any) return;
+    for (int x = low; x <= high; ++x) {
+        atDollar.push_back(DrawnShare(ranges, x));
+        above.push_back(DrawnShare(ranges, x + 0.5));
+    }
+}
+
+double DrawnShares::operator()(double x) const {
+    // (Outside every range, or not a number: none.)
+    if (atDollar.empty() || !(x >= low && x <= high)) return 0;
+    const double dollar = std::floor(x);
+    const size_t i = size_t(dollar) - size_t(low);
+    return x == dollar ? atDollar[i] : above[i];
+}
+
+double ScaledShare(const DrawnShares& shares, double x, double (*factor)(int percent)) {
     double share = 0;
     for (const auto& [value, w] : PercentShares()) {
         const double f = factor(int(value));
-        share += w * DrawnShare(ranges, x / f) / f;
+        share += w * shares(x / f) / f;
     }
     return share;
 }

@@ -156,9 +156,21 @@ struct MarkupBase {
 // The share of problems per dollar whose drawn base amount is near x: the
 // base drawn evenly within one of the twelve items' ranges, each alike.
 double DrawnShare(const AmountRanges& ranges, double x);
+// DrawnShare of one set of ranges, looked up: the ranges end at whole
+// dollars, so the share is worked once for each whole dollar and once for
+// the span between it and the next, where it is alike throughout.
+class DrawnShares {
+public:
+    explicit DrawnShares(const AmountRanges& ranges);
+    double operator()(double x) const;
+
+private:
+    int low = 0, high = 0;                // the lowest and the highest end
+    std::vector<double> atDollar, above;  // x = low + i; low + i < x < low + i + 1
+};
 // The same of the drawn amount times factor(percent), over the percents
 // drawn.
-double ScaledShare(const AmountRanges& ranges, double x, double (*factor)(int percent));
+double ScaledShare(const DrawnShares& shares, double x, double (*factor)(int percent));
 
 class MarkupLesson : public LessonContent {
 public:

@@ -165,10 +165,13 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
 }
 
 // How often a key shows cost x, selling price y (per dollar each).
-double ScaleUp(int percent) { return 1 + percent / 100.0; }
-double KeyShare(double cost, double price) {
-    return DrawnShare(kCostRanges, cost) * ScaledShare(kCostRanges, price, ScaleUp);
+const DrawnShares& CostShares() {
+    static const DrawnShares shares(kCostRanges);
+    return shares;
 }
+
+double ScaleUp(int percent) { return 1 + percent / 100.0; }
+double KeyShare(double cost, double price) { return CostShares()(cost) * ScaledShare(CostShares(), price, ScaleUp); }
 
 double AmountAt(const MarkupProblem& p, int percent) {
     MarkupProblem q = AmountsOf(p);
@@ -176,7 +179,7 @@ double AmountAt(const MarkupProblem& p, int percent) {
     return q.cost;
 }
 
-double AmountShare(const MarkupProblem&, double cost) { return DrawnShare(kCostRanges, cost); }
+double AmountShare(const MarkupProblem&, double cost) { return CostShares()(cost); }
 
 // The selling price given as the cost, and the markup over the rate taken
 // for the selling price (the cost then that less the markup).

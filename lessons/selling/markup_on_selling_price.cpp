@@ -159,7 +159,12 @@ double AmountAt(const MarkupProblem& p, int percent) {
     return q.price;
 }
 
-double AmountShare(const MarkupProblem&, double price) { return DrawnShare(kPriceRanges, price); }
+const DrawnShares& PriceShares() {
+    static const DrawnShares shares(kPriceRanges);
+    return shares;
+}
+
+double AmountShare(const MarkupProblem&, double price) { return PriceShares()(price); }
 
 // The markup percent taken of cost, and the cost divided by the markup
 // percent.
@@ -180,10 +185,10 @@ double TableSetShare(const MarkupProblem& p, int percent) {
     MarkupProblem q = AmountsOf(p);
     if (p.layout == 2) {
         FromMarkup(q, percent);
-        return ScaledShare(kPriceRanges, q.cost, ScaleRest) * DrawnShare(kPriceRanges, q.price);
+        return ScaledShare(PriceShares(), q.cost, ScaleRest) * PriceShares()(q.price);
     }
     FromCost(q, percent);
-    return ScaledShare(kPriceRanges, q.markup, ScaleRate) * DrawnShare(kPriceRanges, q.price);
+    return ScaledShare(PriceShares(), q.markup, ScaleRate) * PriceShares()(q.price);
 }
 
 const MarkupBase kSellingPrice{
