@@ -40,6 +40,12 @@ public:
     // Shows one rectangle of the canvas (pixels) now: for drawing that
     // changes a small part many times a second.
     void RefreshRect(const QRect& pixels);
+    // Shows now a block of the canvas that moved by (dx, dy) pixels from
+    // `from`, and `changed`, a rectangle the canvas changed besides. The box
+    // must show the canvas as it was before the block moved: the block's
+    // pixels are moved on the screen as they are, and only the place it left
+    // and `changed` are painted again.
+    void RefreshMoved(const QRect& from, int dx, int dy, const QRect& changed);
 
     // Mouse pointer shape (the toolkit's numbering: 0 default, 99 custom...).
     void setMousePointer(int pointer);
