@@ -41,10 +41,9 @@ public:
     // changes a small part many times a second.
     void RefreshRect(const QRect& pixels);
     // Shows now a block of the canvas that moved by (dx, dy) pixels from
-    // `from`, and `changed`, a rectangle the canvas changed besides. The box
-    // must show the canvas as it was before the block moved: the block's
-    // pixels are moved on the screen as they are, and only the place it left
-    // and `changed` are painted again.
+    // `from`, and `changed`, a rectangle the canvas changed besides: the
+    // block's pixels are moved on the screen as they are shown, and only the
+    // place it left, `changed` and what was still to be shown are painted.
     void RefreshMoved(const QRect& from, int dx, int dy, const QRect& changed);
 
     // Mouse pointer shape (the toolkit's numbering: 0 default, 99 custom...).
