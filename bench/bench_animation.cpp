@@ -7,7 +7,8 @@
 // processor time (user + system) as a share of one core. Targets: wall
 // within 5% of nominal, one frame a step, under 10% of a core. A wide block
 // (the whole panel width, two rows) and a typical one (14 columns, one row)
-// are measured; the median of three runs is printed.
+// are measured; the median of three runs is printed, with its processor
+// time and context switches per frame.
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -35,6 +36,14 @@ double cpuSeconds() {
     return ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
 }
 
+// Times the program's threads gave up or lost the processor. Unlike
+// processor time it hardly depends on how loaded the machine is.
+long contextSwitches() {
+    rusage ru;
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_nvcsw + ru.ru_nivcsw;
+}
+
 // Counts the paint events a widget receives.
 struct PaintCounter : QObject {
     int frames = 0;
@@ -47,6 +56,7 @@ struct PaintCounter : QObject {
 struct Run {
     double wall = 0, cpu = 0;
     int frames = 0;
+    long switches = 0;
 };
 
 constexpr int kSteps = 200;  // 8 rows of 25 pixels
@@ -62,11 +72,13 @@ Run moveOnce(double wd, double ht, PaintCounter& counter) {
 
     Run r;
     counter.frames = 0;
+    const long s0 = contextSwitches();
     const double c0 = cpuSeconds();
     const auto t0 = plat::monotonicNs();
     Anim(3, 1, wd, ht, 2, 8, kSpeedArg, 1);  // down 8 rows
     r.wall = double(plat::monotonicNs() - t0) / 1e9;
     r.cpu = cpuSeconds() - c0;
+    r.switches = contextSwitches() - s0;
     r.frames = counter.frames;
     return r;
 }
@@ -87,6 +99,8 @@ void measure(const char* what, double wd, double ht, int option, PaintCounter& c
                 Mark(m.frames >= kSteps));
     std::printf("%-7s %s: CPU %.4f s = %5.2f%% of a core (target < 10%%) %s\n", "", what, m.cpu, share,
                 Mark(share < 10));
+    std::printf("%-7s %s: a frame costs %.3f ms of CPU and %.2f context switches\n", "", what, 1e3 * m.cpu / kSteps,
+                double(m.switches) / kSteps);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/qtcolor.h"
 #include "platform/units.h"
@@ -58,6 +59,22 @@ void PictureBox::RefreshRect(const QRect& pixels) {
         repaint(r);
     else
         update(r);
+}
+
+void PictureBox::RefreshMoved(const QRect& from, int dx, int dy, const QRect& changed) {
+    const QPoint b(borderPixels(), borderPixels());
+    const QRect client(b, QSize(canvas_.pixelWidth(), canvas_.pixelHeight()));
+    const QRect area = from.united(from.translated(dx, dy)).translated(b).intersected(client);
+    QRegion paint = QRegion(area).subtracted(area.translated(dx, dy));
+    paint += changed.translated(b).intersected(rect());
+    if (!isVisible()) {
+        update(paint + area);
+        return;
+    }
+    // The toolkit moves what the screen shows within `area`, and paints
+    // again what it cannot move (a part hidden under another control).
+    if (!area.isEmpty()) scroll(dx, dy, area);
+    if (!paint.isEmpty()) repaint(paint);
 }
 
 void PictureBox::setMousePointer(int pointer) {

@@ -3,6 +3,8 @@
 // move, and the authoring errors of the move routines.
 #include <QTimer>
 #include <QGroupBox>
+#include <QScreen>
+#include <cstring>
 #include <functional>
 
 #include "engine/drawing/anim.h"
@@ -60,6 +62,17 @@ QString firstDifference(const QImage& got, const QImage& want) {
                     .arg(got.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))
                     .arg(want.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'));
     return {};
+}
+
+// What the lesson window shows of the panel's client area.
+QImage shownPanel() {
+    frmPR& w = LessonWindow();
+    const int b = w.pnlLesson->borderPixels();
+    const QPoint at = w.pnlLesson->mapTo(&w, QPoint(b, b));
+    return w.screen()
+        ->grabWindow(w.winId(), at.x(), at.y(), panel().pixelWidth(), panel().pixelHeight())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 double secondsOf(const std::function<void()>& f) {
@@ -135,6 +148,58 @@ private slots:
         m.run();
         const QString diff = firstDifference(panel().image(), moved(before, m.block, m.offset, m.copy, erase));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // The screen is not repainted whole at each step (the block's pixels are
+    // moved on it): what it shows must still be the canvas, step by step.
+    void screenShowsEveryStep_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("down erasing") << 0 << false;
+        QTest::newRow("up copying, past the block") << 1 << false;
+        QTest::newRow("left copying (er -1)") << 2 << false;
+        QTest::newRow("right erasing, a change not yet shown") << 3 << true;
+        QTest::newRow("two blocks in turns") << 4 << false;
+        QTest::newRow("wide pen") << 5 << false;
+        QTest::newRow("off the panel's bottom edge") << 6 << false;
+    }
+    void screenShowsEveryStep() {
+        QFETCH(int, which);
+        QFETCH(bool, pending);
+        const QRect b(160, 207, 48, 52);
+        const std::function<void()> moves[] = {
+            [] { Anim(10, 10, 3, 2, 2, 2, 100, 1); },
+            [] { Anim(10, 10, 3, 2, 1, 3, 100, 0); },
+            [] { Anim(10, 10, 3, 2, 3, 4, 100, -1); },
+            [] { Anim(10, 10, 3, 2, 4, 3, 100, 1); },
+            [] { Anim3(10, 10, 1, 1, 2, 10, 12, 1, 1, 1, 1, 100, 1); },
+            [] { Anim(10, 10, 3, 2, 2, 1, 100, 1); },
+            [] { Anim(24, 10, 3, 1, 2, 2, 100, 1); },
+        };
+        paintPattern(panel(), b.united(QRect(160, 540, 48, 49)));
+        if (which == 5) panel().drawWidth = 3;
+        LessonWindow().pnlLesson->Refresh();
+        if (pending) {
+            // Drawn just before the move; its paint is still to come.
+            for (int x = 150; x < 260; ++x) panel().setPixelRaw(x, 230, plat::colors::Yellow);
+            panel().changed();
+        }
+        int checks = 0;
+        QString diff;
+        QTimer t;
+        connect(&t, &QTimer::timeout, [&] {
+            if (!gAnimating || !diff.isEmpty()) return;
+            ++checks;
+            const QImage shown = shownPanel(), canvas = panel().image();
+            for (int y = 0; y < canvas.height() && diff.isEmpty(); ++y)
+                if (std::memcmp(shown.constScanLine(y), canvas.constScanLine(y), size_t(canvas.bytesPerLine())) != 0)
+                    diff = QString("after %1 checks: %2").arg(checks).arg(firstDifference(shown, canvas));
+        });
+        t.start(0);
+        moves[which]();
+        t.stop();
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QVERIFY2(checks >= 20, qPrintable(QString::number(checks)));
     }
 
     void lockHeldDuringAMoveAndReleasedAfter() {
