@@ -29,7 +29,7 @@ using testsupport::readBytes;
 namespace {
 
 // The document the build wrote beside the executables.
-QString builtDocument() { return QDir(QCoreApplication::applicationDirPath()).filePath(kTablesDocumentName); }
+QString builtDocumentWriting() { return QDir(QCoreApplication::applicationDirPath()).filePath(kTablesDocumentName); }
 
 // A run of one program with these arguments: its exit code, what it wrote
 // to stderr and how long it took.
@@ -71,7 +71,7 @@ Run runProgram(const QStringList& args, bool sizeLimit = false,
 class TestTablesWriting : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY2(QFileInfo(builtDocument()).isFile(), qPrintable(builtDocument())); }
+    void initTestCase() { QVERIFY2(QFileInfo(builtDocumentWriting()).isFile(), qPrintable(builtDocumentWriting())); }
 
     // Both executables write the document on request and end; a file that
     // cannot be written ends with a message naming it and a failure code.
@@ -90,7 +90,7 @@ private slots:
         p.start(exe, {"--write-tables", good});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(testsupport::pdfLayoutText(good), testsupport::pdfLayoutText(builtDocument()));
+        QCOMPARE(testsupport::pdfLayoutText(good), testsupport::pdfLayoutText(builtDocumentWriting()));
         p.start(exe, {"--write-tables", bad});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 1);
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString old = dir.filePath("tables.pdf");
-        QVERIFY(QFile::copy(builtDocument(), old));
+        QVERIFY(QFile::copy(builtDocumentWriting(), old));
         const QByteArray before = readBytes(old);
         QString path = target.startsWith('/') ? target : target.isEmpty() ? old : dir.filePath(target);
         if (target == "read-only") {
@@ -205,7 +205,7 @@ private slots:
                                                       QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
         const QString old = dir.filePath("tables.pdf");
-        QVERIFY(QFile::copy(builtDocument(), old));
+        QVERIFY(QFile::copy(builtDocumentWriting(), old));
         QCOMPARE(::chown(QFile::encodeName(old).constData(), uid, gid), 0);
         QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QByteArray before = readBytes(old);
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(QFile::link(doc, link));
         QCOMPARE(WriteTablesDocument(link, CourseReferenceTables()), std::string());
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocument()));
+        QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocumentWriting()));
         QCOMPARE(QFile::permissions(doc) & ~(QFile::ReadUser | QFile::WriteUser), mode);
 
         const QString longName = dir.filePath(QString(251, QChar(u'a')) + ".pdf");
@@ -264,7 +264,7 @@ private slots:
         env.remove("WAYLAND_DISPLAY");
         const Run r = runProgram({"--write-tables", doc}, false, env);
         QVERIFY2(r.code == 0, qPrintable(r.err));
-        QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocument()));
+        QCOMPARE(testsupport::pdfLayoutText(doc), testsupport::pdfLayoutText(builtDocumentWriting()));
     }
 };
 

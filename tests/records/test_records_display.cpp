@@ -46,7 +46,7 @@ QStringList items(plat::LineListBox* list) {
     return s;
 }
 
-void clickItem(plat::ListBox* list, const QString& startsWith) {
+void clickItemDisplay(plat::ListBox* list, const QString& startsWith) {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().startsWith(startsWith)) {
             list->scrollToItem(list->item(i));
@@ -56,7 +56,7 @@ void clickItem(plat::ListBox* list, const QString& startsWith) {
     QFAIL(qPrintable("no item " + startsWith));
 }
 
-std::function<void(QWidget*)> answer(const QString& text, const QString& button) {
+std::function<void(QWidget*)> answerDisplay(const QString& text, const QString& button) {
     return [text, button](QWidget* w) {
         QCOMPARE(testsupport::messageText(w), text);
         clickButton(w, button);
@@ -190,7 +190,7 @@ private slots:
                     QVERIFY(!f->cmdSelected[2]->isEnabled());
                     QCOMPARE(f->lstStudents->item(0)->text(), QString("Ann Lee").leftJustified(21));
                     clickButton(w, "Display Records for All Students");
-                    clickItem(f->lstStudents, "gail");
+                    clickItemDisplay(f->lstStudents, "gail");
                     QVERIFY(f->cmdSelected[2]->isEnabled());
                     QTest::mouseClick(f->optTestPassingPercent[2], Qt::LeftButton);
                     QCOMPARE(gTestPassPercent, 70.0);
@@ -222,9 +222,10 @@ private slots:
                     gail = items(d->lstRecords);
                     clickButton(w, "Close");
                 })
-            .on("QMessageBox", answer("Are you sure you want to erase this student's records?\r\n\r\ngail park", "No"))
             .on("QMessageBox",
-                answer("Are you sure you want to erase this student's records?\r\n\r\ngail park", "Yes"));
+                answerDisplay("Are you sure you want to erase this student's records?\r\n\r\ngail park", "No"))
+            .on("QMessageBox",
+                answerDisplay("Are you sure you want to erase this student's records?\r\n\r\ngail park", "Yes"));
         ShowRecords();
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
@@ -347,14 +348,14 @@ private slots:
         QStringList shown, resorted;
         DialogDriver driver;
         driver
-            .on("QMessageBox", answer(student, "OK"))  // the student list of the records window
+            .on("QMessageBox", answerDisplay(student, "OK"))  // the student list of the records window
             .on("frmRecords",
                 [&](QWidget* w) {
                     clickButton(w, "Display Records for All Students");
                     clickButton(w, "Display Records for All Students");
                     clickButton(w, "Return to Menu");
                 })
-            .on("QMessageBox", answer(said, "OK"))
+            .on("QMessageBox", answerDisplay(said, "OK"))
             .on("frmDisplay",
                 [&](QWidget* w) {
                     auto* d = qobject_cast<frmDisplay*>(w);
@@ -365,13 +366,13 @@ private slots:
                     clickButton(w, "Close");
                 })
             .on("frmDisplay", [&](QWidget* w) { clickButton(w, "Close"); })
-            .on("QMessageBox", answer(student, "OK"))  // the next opening of the records window
+            .on("QMessageBox", answerDisplay(student, "OK"))  // the next opening of the records window
             .on("frmRecords",
                 [&](QWidget* w) {
                     clickButton(w, "Display Records for All Students");
                     clickButton(w, "Return to Menu");
                 })
-            .on("QMessageBox", answer(said, "OK"))
+            .on("QMessageBox", answerDisplay(said, "OK"))
             .on("frmDisplay", [&](QWidget* w) { clickButton(w, "Close"); });
         ShowRecords();
         ShowRecords();
@@ -483,9 +484,9 @@ private slots:
                     clickButton(w, "Display Records for All Students");
                     clickButton(w, "Return to Menu");
                 })
-            .on("QMessageBox", answer(ask, "No"))
-            .on("QMessageBox", answer(ask, "Yes"))
-            .on("QMessageBox", answer("No records found.", "OK"));
+            .on("QMessageBox", answerDisplay(ask, "No"))
+            .on("QMessageBox", answerDisplay(ask, "Yes"))
+            .on("QMessageBox", answerDisplay("No records found.", "OK"));
         ShowRecords();
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));

@@ -47,7 +47,8 @@ QString percentsOf(int unit) {
     return s.join(',');
 }
 
-std::string rec(const char* product, int cls, int student, int unitField, int lessonField, int attempted, int correct) {
+std::string recFiles(const char* product, int cls, int student, int unitField, int lessonField, int attempted,
+                     int correct) {
     LessonRecord r;
     r.product = product;
     r.classNum = cls;
@@ -402,7 +403,7 @@ private slots:
     }
 
     void appendWaitsForALockAndThenEnds() {
-        writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(rec("C9", 99, 7, 1, 1, 1, 1)));
+        writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(recFiles("C9", 99, 7, 1, 1, 1, 1)));
         const int fd = ::open(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), O_RDWR);
         struct flock fl {};
         fl.l_type = F_WRLCK;
@@ -430,7 +431,7 @@ private slots:
     // it was: the later erase of another student's records makes no record
     // of the part, and the student's display shows no test never saved.
     void aFailedSaveLeavesNoPartOfItsRecord() {
-        const std::string before = rec("C9", 99, 7, 1, 1, 10, 9) + rec("C9", 99, 8, 1, 1, 10, 8);
+        const std::string before = recFiles("C9", 99, 7, 1, 1, 10, 9) + recFiles("C9", 99, 8, 1, 1, 10, 8);
         writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(before));
         gUnitNum = gLessonNum = 1;
         gLessonTestMode = 1;
@@ -457,7 +458,7 @@ private slots:
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), before);
 
         QVERIFY(EraseStudentRecords(8, 1));
-        QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), rec("C9", 99, 7, 1, 1, 10, 9));
+        QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), recFiles("C9", 99, 7, 1, 1, 10, 9));
     }
 
     // --- progress codes ---------------------------------------------------------
@@ -477,43 +478,46 @@ private slots:
                                     << ",,,,"
                                     << "";
         QTest::newRow("practice after a pass keeps C")
-            << join({rec("C9", 99, 7, 1, 51, 5, 3), rec("C9", 99, 7, 1, 1, 4, 4)}) << 99 << "C...."
+            << join({recFiles("C9", 99, 7, 1, 51, 5, 3), recFiles("C9", 99, 7, 1, 1, 4, 4)}) << 99 << "C...."
             << "60,,,,"
             << "W";
         QTest::newRow("a failed test after a pass")
-            << join({rec("C9", 99, 7, 1, 51, 5, 5), rec("C9", 99, 7, 1, 51, 5, 2)}) << 99 << "T...."
+            << join({recFiles("C9", 99, 7, 1, 51, 5, 5), recFiles("C9", 99, 7, 1, 51, 5, 2)}) << 99 << "T...."
             << "40,,,,"
             << "W";
         QTest::newRow("all lessons passed, no unit test")
-            << join({rec("C9", 99, 7, 1, 51, 5, 5), rec("C9", 99, 7, 1, 52, 5, 5), rec("C9", 99, 7, 1, 53, 5, 5),
-                     rec("C9", 99, 7, 1, 54, 5, 5)})
+            << join({recFiles("C9", 99, 7, 1, 51, 5, 5), recFiles("C9", 99, 7, 1, 52, 5, 5),
+                     recFiles("C9", 99, 7, 1, 53, 5, 5), recFiles("C9", 99, 7, 1, 54, 5, 5)})
             << 99 << "CCCC."
             << "100,100,100,100,"
             << "W";
         QTest::newRow("everything passed")
-            << join({rec("C9", 99, 7, 1, 51, 5, 5), rec("C9", 99, 7, 1, 52, 5, 5), rec("C9", 99, 7, 1, 53, 5, 5),
-                     rec("C9", 99, 7, 1, 54, 5, 5), rec("C9", 99, 7, 51, 5, 16, 12)})
+            << join({recFiles("C9", 99, 7, 1, 51, 5, 5), recFiles("C9", 99, 7, 1, 52, 5, 5),
+                     recFiles("C9", 99, 7, 1, 53, 5, 5), recFiles("C9", 99, 7, 1, 54, 5, 5),
+                     recFiles("C9", 99, 7, 51, 5, 16, 12)})
             << 99 << "CCCCC"
             << "100,100,100,100,75"
             << "C";
         QTest::newRow("single-user: every class and product")
-            << join({rec("C9", 3, 7, 1, 1, 1, 1), rec("B4", 12, 7, 1, 2, 1, 1), rec("C9", 99, 8, 1, 3, 1, 1)}) << 99
-            << "WW..."
+            << join({recFiles("C9", 3, 7, 1, 1, 1, 1), recFiles("B4", 12, 7, 1, 2, 1, 1),
+                     recFiles("C9", 99, 8, 1, 3, 1, 1)})
+            << 99 << "WW..."
             << ",,,,"
             << "W";
         QTest::newRow("network: own class and product only")
-            << join({rec("C9", 3, 7, 1, 1, 1, 1), rec("B4", 3, 7, 1, 2, 1, 1), rec("C9", 4, 7, 1, 3, 1, 1)}) << 3
-            << "W...."
+            << join({recFiles("C9", 3, 7, 1, 1, 1, 1), recFiles("B4", 3, 7, 1, 2, 1, 1),
+                     recFiles("C9", 4, 7, 1, 3, 1, 1)})
+            << 3 << "W...."
             << ",,,,"
             << "W";
         QTest::newRow("damaged records are skipped")
-            << join({rec("C9", 99, 7, 9, 1, 1, 1),    // unit beyond the course
-                     rec("C9", 99, 7, 1, 6, 1, 1),    // entry beyond unit 1
-                     rec("C9", 99, 7, 1, 50, 5, 5),   // lesson 0 as a test
-                     rec("C9", 99, 7, 1, 52, 0, 0),   // a test with nothing attempted
-                     rec("C9", 99, 7, 1, 53, 5, 6),   // more right than attempted
-                     rec("C9", 99, 7, 1, 2, 1, 999),  // the same in practice
-                     std::string("C99907\x01\xff\x80garbage!!!123456"), rec("C9", 99, 7, 1, 54, 5, 1)})
+            << join({recFiles("C9", 99, 7, 9, 1, 1, 1),    // unit beyond the course
+                     recFiles("C9", 99, 7, 1, 6, 1, 1),    // entry beyond unit 1
+                     recFiles("C9", 99, 7, 1, 50, 5, 5),   // lesson 0 as a test
+                     recFiles("C9", 99, 7, 1, 52, 0, 0),   // a test with nothing attempted
+                     recFiles("C9", 99, 7, 1, 53, 5, 6),   // more right than attempted
+                     recFiles("C9", 99, 7, 1, 2, 1, 999),  // the same in practice
+                     std::string("C99907\x01\xff\x80garbage!!!123456"), recFiles("C9", 99, 7, 1, 54, 5, 1)})
             << 99 << "...T."
             << ",,,20,"
             << "W";
@@ -547,7 +551,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("unit1");
         QTest::addColumn<QString>("message");
-        const QByteArray good = QByteArray::fromStdString(rec("C9", 99, 7, 1, 51, 5, 4));
+        const QByteArray good = QByteArray::fromStdString(recFiles("C9", 99, 7, 1, 51, 5, 4));
         QByteArray garbage;
         for (int i = 0; i < 100; ++i) garbage += char((i * 37 + 11) & 0xFF);
         QTest::newRow("shorter than a record") << QByteArray("C9990701") << "....."
@@ -624,7 +628,7 @@ private slots:
     void aRetriedReadCountsAnew() {
         std::string bytes;
         for (int i = 0; i < 6000; ++i)
-            bytes += i % 10 == 0 ? std::string(kLessonRecordLength, '\0') : rec("C9", 99, 7, 1, 1, 5, 4);
+            bytes += i % 10 == 0 ? std::string(kLessonRecordLength, '\0') : recFiles("C9", 99, 7, 1, 1, 5, 4);
         writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(bytes));
         int starts = 0, taken = 0;
         const int unreadable = ForEachSoundRecordOrEnd(
@@ -646,7 +650,7 @@ private slots:
     }
 
     void twoReadersAtOnce() {
-        const QByteArray bytes = QByteArray::fromStdString(rec("C9", 99, 7, 2, 51, 5, 5));
+        const QByteArray bytes = QByteArray::fromStdString(recFiles("C9", 99, 7, 2, 51, 5, 5));
         writeBytes(dataFile("records.dat"), bytes);
         // Another student's login holds a shared lock while reading.
         const int fd = ::open(QFile::encodeName(dataFile("records.dat")).constData(), O_RDONLY);
@@ -699,8 +703,8 @@ private slots:
     // verdict the records display shows: 119 of 200 (59.5%, shown 60) passed,
     // 118 of 200 (59%) not, on the menu too.
     void progressAtThePassingBoundary() {
-        writeBytes(dataFile("RECORDS.DAT"),
-                   QByteArray::fromStdString(rec("C9", 99, 7, 1, 51, 200, 119) + rec("C9", 99, 7, 1, 52, 200, 118)));
+        writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(recFiles("C9", 99, 7, 1, 51, 200, 119) +
+                                                                      recFiles("C9", 99, 7, 1, 52, 200, 118)));
         LoadProgressCodes(99, 7);
         QCOMPARE(codesOf(1), QString("CT..."));
         QCOMPARE(percentsOf(1), QString("60,59,,,"));

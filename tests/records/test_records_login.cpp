@@ -27,7 +27,7 @@ using testsupport::writeBytes;
 
 namespace {
 
-void clickItem(plat::ListBox* list, const QString& startsWith) {
+void clickItemLogin(plat::ListBox* list, const QString& startsWith) {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().startsWith(startsWith)) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
@@ -86,7 +86,7 @@ private slots:
                      (QStringList{"Ann Lee              ", "gail park            ", "Robert Fitzgerald-Lon"}));
             QCOMPARE(login->lstStudents->ListIndex(), -1);
             QVERIFY(!login->cmdLogin->isEnabled());
-            clickItem(login->lstStudents, "gail");
+            clickItemLogin(login->lstStudents, "gail");
             QVERIFY(login->cmdLogin->isEnabled());
             clickButton(w, "Login");
         });
@@ -184,7 +184,7 @@ private slots:
                 })
             .on("frmLogin", [](QWidget* w) {
                 auto* login = qobject_cast<frmLogin*>(w);
-                clickItem(login->lstStudents, "Dana Smith");
+                clickItemLogin(login->lstStudents, "Dana Smith");
                 clickButton(w, "Login");
             });
         ShowLogin();

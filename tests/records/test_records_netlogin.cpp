@@ -47,7 +47,7 @@ QByteArray studentFile() {
            netStudent("<b>Zed</b> & Co", " 5", "03", "      ");
 }
 
-void clickItem(plat::ListBox* list, const QString& startsWith) {
+void clickItemNetlogin(plat::ListBox* list, const QString& startsWith) {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().startsWith(startsWith)) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
@@ -58,7 +58,7 @@ void clickItem(plat::ListBox* list, const QString& startsWith) {
 
 frmNetworkLogin* login(QWidget* w) { return qobject_cast<frmNetworkLogin*>(w); }
 
-void continueLogo(QWidget* w) {
+void continueLogoNetlogin(QWidget* w) {
     QCOMPARE(plat::caption(qobject_cast<frmLogo*>(w)->lblVersion), std::string("Network Version"));
     clickButton(w, "Click to Continue");
 }
@@ -66,8 +66,8 @@ void continueLogo(QWidget* w) {
 // Picks class and student in the login window, then Login.
 std::function<void(QWidget*)> choose(const QString& cls, const QString& student) {
     return [cls, student](QWidget* w) {
-        clickItem(login(w)->lstClasses, cls);
-        clickItem(login(w)->lstStudents, student);
+        clickItemNetlogin(login(w)->lstClasses, cls);
+        clickItemNetlogin(login(w)->lstStudents, student);
         clickButton(w, "Login");
     };
 }
@@ -134,7 +134,7 @@ private slots:
 
     void rightPasswordAfterAWrongOne() {
         DialogDriver driver;
-        driver.on("frmLogo", continueLogo)
+        driver.on("frmLogo", continueLogoNetlogin)
             .on("frmNetworkLogin",
                 [](QWidget* w) {
                     auto* l = login(w);
@@ -143,12 +143,12 @@ private slots:
                              (QStringList{"Accounting 101           ", "Evening Class            "}));
                     QCOMPARE(l->lstStudents->ListCount(), 0);
                     QVERIFY(!l->cmdLogin->isEnabled());
-                    clickItem(l->lstClasses, "Accounting");
+                    clickItemNetlogin(l->lstClasses, "Accounting");
                     QCOMPARE(gTestPassPercent, 75.0);
                     // Class 3 only, by name; numbers and passwords out of sight.
                     QCOMPARE(shownItems(l->lstStudents),
                              (QStringList{QString("<b>Zed</b> & Co").leftJustified(21), "Maria Ortiz          "}));
-                    clickItem(l->lstStudents, "Maria");
+                    clickItemNetlogin(l->lstStudents, "Maria");
                     QVERIFY(l->cmdLogin->isEnabled());
                     w->grab().save(testsupport::artifactPath("network_login.png"));
                     clickButton(w, "Login");
@@ -195,7 +195,7 @@ private slots:
 
     void threeWrongPasswordsOrCancelKeepTheLoginOpen() {
         DialogDriver driver;
-        driver.on("frmLogo", continueLogo).on("frmNetworkLogin", choose("Accounting", "Maria"));
+        driver.on("frmLogo", continueLogoNetlogin).on("frmNetworkLogin", choose("Accounting", "Maria"));
         for (int i = 1; i <= 3; ++i) {
             driver.on("frmPassword", typePassword("BAD"));
             driver.on("QMessageBox", i < 3 ? expectMessage("Password is incorrect.", "Password")
@@ -227,14 +227,14 @@ private slots:
 
     void studentWithoutPasswordAndAClassChange() {
         DialogDriver driver;
-        driver.on("frmLogo", continueLogo)
+        driver.on("frmLogo", continueLogoNetlogin)
             .on("frmNetworkLogin",
                 [](QWidget* w) {
                     auto* l = login(w);
-                    clickItem(l->lstClasses, "Accounting");
-                    clickItem(l->lstStudents, "Maria");
+                    clickItemNetlogin(l->lstClasses, "Accounting");
+                    clickItemNetlogin(l->lstStudents, "Maria");
                     // Another class: its students only, none chosen, Login still enabled.
-                    clickItem(l->lstClasses, "Evening");
+                    clickItemNetlogin(l->lstClasses, "Evening");
                     QCOMPARE(gTestPassPercent, 60.0);  // "abc" is not a percent
                     QCOMPARE(shownItems(l->lstStudents), QStringList{"Tom Baker            "});
                     QCOMPARE(l->lstStudents->ListIndex(), -1);
@@ -258,14 +258,14 @@ private slots:
         const QByteArray bytes = studentFile() + netStudent("Ann Torn", "09", "03", "").left(22);
         writeBytes(dir.filePath("students.dat"), bytes);
         DialogDriver driver;
-        driver.on("frmLogo", continueLogo)
+        driver.on("frmLogo", continueLogoNetlogin)
             .on("frmNetworkLogin",
                 [](QWidget* w) {
                     auto* l = login(w);
-                    clickItem(l->lstClasses, "Accounting");
+                    clickItemNetlogin(l->lstClasses, "Accounting");
                     QCOMPARE(l->lstStudents->ListCount(), 2);
-                    clickItem(l->lstClasses, "Evening");
-                    clickItem(l->lstClasses, "Accounting");
+                    clickItemNetlogin(l->lstClasses, "Evening");
+                    clickItemNetlogin(l->lstClasses, "Accounting");
                     clickButton(w, "Skip Login");
                 })
             .on("QMessageBox", [&](QWidget* w) {
@@ -295,9 +295,9 @@ private slots:
         for (int i = 0; i < cases.size(); ++i)
             read << ClassRecord::parse(file.mid(32 * i, 32).toStdString()).passPercent();
         DialogDriver driver;
-        driver.on("frmLogo", continueLogo).on("frmNetworkLogin", [&](QWidget* w) {
+        driver.on("frmLogo", continueLogoNetlogin).on("frmNetworkLogin", [&](QWidget* w) {
             for (int i = 0; i < cases.size(); ++i) {
-                clickItem(login(w)->lstClasses, QString("Class ") + QChar('A' + i));
+                clickItemNetlogin(login(w)->lstClasses, QString("Class ") + QChar('A' + i));
                 chosen << gTestPassPercent;
             }
             clickButton(w, "Skip Login");
@@ -313,7 +313,7 @@ private slots:
     void emptyOrMissingClassFileLeavesOnlySkip() {
         QFile::remove(dir.filePath("CLASSES.DAT"));
         DialogDriver driver;
-        driver.on("frmLogo", continueLogo).on("frmNetworkLogin", [](QWidget* w) {
+        driver.on("frmLogo", continueLogoNetlogin).on("frmNetworkLogin", [](QWidget* w) {
             QCOMPARE(login(w)->lstClasses->ListCount(), 0);
             QVERIFY(!login(w)->cmdLogin->isEnabled());
             QTest::keyClick(w, Qt::Key_Escape);  // Skip Login is the cancel button
@@ -391,8 +391,8 @@ private slots:
         auto* l = login(d.dialog());
         QVERIFY(l);
         QVERIFY(d.run([l] {
-            clickItem(l->lstClasses, "Accounting");
-            clickItem(l->lstStudents, "<b>Zed");
+            clickItemNetlogin(l->lstClasses, "Accounting");
+            clickItemNetlogin(l->lstStudents, "<b>Zed");
         }));
         QVERIFY(d.answerDialog("Login"));
         QCOMPARE(d.waiting(), testsupport::Waiting::Idle);

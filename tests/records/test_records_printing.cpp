@@ -22,7 +22,7 @@ using testsupport::writeBytes;
 
 namespace {
 
-std::string rec(int student, int day, int unit, int lesson, char kind, int att, int cor) {
+std::string recPrinting(int student, int day, int unit, int lesson, char kind, int att, int cor) {
     LessonRecord r;
     r.classNum = 99;
     r.studentNum = student;
@@ -40,7 +40,7 @@ QByteArray records(std::initializer_list<int> studentNos, int n) {
     std::string all;
     for (int s : studentNos)
         for (int i = 0; i < n; ++i)
-            all += rec(s, i, 1 + i % 4, 1 + i % 3, i % 7 == 0 ? 'T' : 'P', 5 + i % 6, 3 + i % 3);
+            all += recPrinting(s, i, 1 + i % 4, 1 + i % 3, i % 7 == 0 ? 'T' : 'P', 5 + i % 6, 3 + i % 3);
     return QByteArray::fromStdString(all);
 }
 
@@ -59,7 +59,7 @@ int recordLines(const QString& page) {
     return n;
 }
 
-std::function<void(QWidget*)> answer(const QString& text, const QString& button) {
+std::function<void(QWidget*)> answerPrinting(const QString& text, const QString& button) {
     return [text, button](QWidget* w) {
         QCOMPARE(testsupport::messageText(w), text);
         clickButton(w, button);
@@ -81,7 +81,7 @@ class TestRecordsPrinting : public QObject {
     void print(int student) {
         QFile::remove(pdf);
         DialogDriver driver;
-        driver.on("QMessageBox", answer(kTurnOn, "OK"));
+        driver.on("QMessageBox", answerPrinting(kTurnOn, "OK"));
         PrintStudentRecords(student);
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
@@ -151,7 +151,7 @@ private slots:
         QFile::remove(pdf);
         plat::injectPrinterFault(plat::PrinterError::NotReady, 1);
         DialogDriver driver;
-        driver.on("QMessageBox", answer(kTurnOn, "OK")).on("QMessageBox", [&](QWidget* w) {
+        driver.on("QMessageBox", answerPrinting(kTurnOn, "OK")).on("QMessageBox", [&](QWidget* w) {
             QCOMPARE(testsupport::messageText(w), notReady);
             pagesHeld = plat::printer().hasDocument();
             clickButton(w, "OK");
@@ -166,7 +166,7 @@ private slots:
 
         const QByteArray old = testsupport::readBytes(pdf);
         plat::injectPrinterFault(plat::PrinterError::OutOfPaper, 1);
-        driver.on("QMessageBox", answer(kTurnOn, "OK")).on("QMessageBox", [&](QWidget* w) {
+        driver.on("QMessageBox", answerPrinting(kTurnOn, "OK")).on("QMessageBox", [&](QWidget* w) {
             QCOMPARE(testsupport::messageText(w), noPaper);
             pagesHeld = plat::printer().hasDocument();
             clickButton(w, "Cancel");
@@ -186,7 +186,7 @@ private slots:
         plat::setPrinterOutputFile({});
         bool pagesHeld = true;
         DialogDriver driver;
-        driver.on("QMessageBox", answer(kTurnOn, "OK")).on("QPrintDialog", [&](QWidget* w) {
+        driver.on("QMessageBox", answerPrinting(kTurnOn, "OK")).on("QPrintDialog", [&](QWidget* w) {
             pagesHeld = plat::printer().hasDocument();
             qobject_cast<QDialog*>(w)->reject();
         });
@@ -208,7 +208,7 @@ private slots:
         QString label;
         bool modal = false;
         DialogDriver driver;
-        driver.on("QMessageBox", answer(kTurnOn, "OK")).on("QProgressDialog", [&](QWidget* w) {
+        driver.on("QMessageBox", answerPrinting(kTurnOn, "OK")).on("QProgressDialog", [&](QWidget* w) {
             auto* d = qobject_cast<QProgressDialog*>(w);
             label = d->labelText();
             modal = d->windowModality() != Qt::NonModal;
@@ -244,7 +244,7 @@ private slots:
         // Nothing of the student: no printout.
         QFile::remove(pdf);
         DialogDriver driver;
-        driver.on("QMessageBox", answer("No records found.", "OK"));
+        driver.on("QMessageBox", answerPrinting("No records found.", "OK"));
         PrintStudentRecords(9);
         QCOMPARE(driver.pending(), 0);
         QVERIFY(!QFile::exists(pdf));
@@ -267,7 +267,7 @@ private slots:
                     shown = qobject_cast<frmDisplay*>(w)->lstRecords->ListCount();
                     clickButton(w, "Close");
                 })
-            .on("QMessageBox", answer(kTurnOn, "OK"));
+            .on("QMessageBox", answerPrinting(kTurnOn, "OK"));
         ShowRecords();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(shown, 5000);
@@ -299,7 +299,7 @@ private slots:
                     QVERIFY(testsupport::messageText(w).startsWith("4 records of RECORDS.DAT could not be read."));
                     clickButton(w, "OK");
                 })
-            .on("QMessageBox", answer(kTurnOn, "OK"));
+            .on("QMessageBox", answerPrinting(kTurnOn, "OK"));
         PrintStudentRecords(-1);
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
@@ -309,8 +309,8 @@ private slots:
 
     void sessionDisplayAndPrintout() {
         gStudentName = PadRight("gail park", 21);
-        for (const std::string& r :
-             {rec(0, 1, 1, 2, 'P', 0, 0), rec(0, 1, 1, 3, 'T', 5, 4), rec(0, 1, 2, 0, 'U', 10, 7)})
+        for (const std::string& r : {recPrinting(0, 1, 1, 2, 'P', 0, 0), recPrinting(0, 1, 1, 3, 'T', 5, 4),
+                                     recPrinting(0, 1, 2, 0, 'U', 10, 7)})
             gSessionRecords.push_back(r + "      ");
         QStringList shown;
         DialogDriver driver;
@@ -326,7 +326,7 @@ private slots:
                     clickButton(w, "Print");
                     clickButton(w, "Close");
                 })
-            .on("QMessageBox", answer(kTurnOn, "OK"));
+            .on("QMessageBox", answerPrinting(kTurnOn, "OK"));
         QFile::remove(pdf);
         ShowDisplaySession();
         QCOMPARE(driver.pending(), 0);
@@ -366,7 +366,8 @@ private slots:
     // A long session list: every page begins with the title line and the
     // column titles; no page without lines.
     void sessionPages() {
-        for (int i = 0; i < 90; ++i) gSessionRecords.push_back(rec(0, 1, 1, 1 + i % 3, 'P', 5, i % 6) + "      ");
+        for (int i = 0; i < 90; ++i)
+            gSessionRecords.push_back(recPrinting(0, 1, 1, 1 + i % 3, 'P', 5, i % 6) + "      ");
         QFile::remove(pdf);
         DialogDriver driver;
         driver
@@ -375,7 +376,7 @@ private slots:
                     clickButton(w, "Print");
                     clickButton(w, "Close");
                 })
-            .on("QMessageBox", answer(kTurnOn, "OK"));
+            .on("QMessageBox", answerPrinting(kTurnOn, "OK"));
         ShowDisplaySession();
         QCOMPARE(driver.pending(), 0);
         const QStringList p = pages(pdf);
@@ -397,7 +398,7 @@ private slots:
     // tries again and Cancel drops the job; any other failure is reported
     // and the window stays, with the session list.
     void printerErrors() {
-        gSessionRecords.push_back(rec(0, 1, 1, 2, 'P', 5, 5) + "      ");
+        gSessionRecords.push_back(recPrinting(0, 1, 1, 2, 'P', 5, 5) + "      ");
         const QString notReady = "Turn printer on, then click OK to continue.";
         const QString noPaper = "Printer is out of paper.\rInsert paper, then click OK to continue";
         QFile::remove(pdf);
@@ -420,12 +421,12 @@ private slots:
                     stillOpen = w->isVisible();
                     clickButton(w, "Close");
                 })
-            .on("QMessageBox", answer(kTurnOn, "OK"))
-            .on("QMessageBox", answer(notReady, "OK"))
-            .on("QMessageBox", answer(kTurnOn, "OK"))
-            .on("QMessageBox", answer(noPaper, "Cancel"))
-            .on("QMessageBox", answer(kTurnOn, "OK"))
-            .on("QMessageBox", answer("Error = 482", "OK"));
+            .on("QMessageBox", answerPrinting(kTurnOn, "OK"))
+            .on("QMessageBox", answerPrinting(notReady, "OK"))
+            .on("QMessageBox", answerPrinting(kTurnOn, "OK"))
+            .on("QMessageBox", answerPrinting(noPaper, "Cancel"))
+            .on("QMessageBox", answerPrinting(kTurnOn, "OK"))
+            .on("QMessageBox", answerPrinting("Error = 482", "OK"));
         ShowDisplaySession();
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));

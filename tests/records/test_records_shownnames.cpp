@@ -40,7 +40,7 @@ const std::vector<std::pair<std::string, QString>> kNames = {
 
 // The student file: the five, and a record of "Eve" whose number field is
 // not a number.
-QByteArray studentFile() {
+QByteArray studentFileShownnames() {
     std::string all;
     for (size_t i = 0; i < kNames.size(); ++i) all += MakeStudentRecord(kNames[i].first, int(i) + 1);
     std::string eve = MakeStudentRecord("Eve", 6);
@@ -118,7 +118,7 @@ private slots:
         gTestPassPercent = 60;
         gSortKey = 1;
         gSortDirection = 1;
-        writeBytes(data() + "/STUDENTS.DAT", studentFile());
+        writeBytes(data() + "/STUDENTS.DAT", studentFileShownnames());
         writeBytes(data() + "/RECORDS.DAT", recordsFile());
     }
     void cleanupTestCase() { plat::setPrinterOutputFile({}); }
@@ -236,7 +236,7 @@ private slots:
         }
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
-        QCOMPARE(readBytes(data() + "/STUDENTS.DAT"), studentFile());
+        QCOMPARE(readBytes(data() + "/STUDENTS.DAT"), studentFileShownnames());
     }
 };
 

@@ -36,7 +36,7 @@ QString buttons(frmStudents* f) {
     return s;
 }
 
-void clickItem(plat::ListBox* list, const QString& startsWith) {
+void clickItemStudents(plat::ListBox* list, const QString& startsWith) {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text().startsWith(startsWith)) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
@@ -100,7 +100,7 @@ private slots:
                     auto* f = qobject_cast<frmStudents*>(w);
                     QCOMPARE(w->windowTitle(), QString("Managing Student Names"));
                     QCOMPARE(buttons(f), QString("1001"));
-                    clickItem(f->lstStudents, "Bob");
+                    clickItemStudents(f->lstStudents, "Bob");
                     QCOMPARE(buttons(f), QString("1111"));
                     clickButton(w, "Add a Student");
                 })
@@ -151,7 +151,7 @@ private slots:
             .on("frmStudents",
                 [](QWidget* w) {
                     // Renaming to the same name in other capitals is refused too.
-                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
+                    clickItemStudents(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
                     clickButton(w, "Edit Selected Student's Name");
                 })
             .on("frmAddStudent",
@@ -336,7 +336,7 @@ private slots:
         driver
             .on("frmStudents",
                 [](QWidget* w) {
-                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Bob");
+                    clickItemStudents(qobject_cast<frmStudents*>(w)->lstStudents, "Bob");
                     clickButton(w, "Edit Selected Student's Name");
                 })
             .on("frmAddStudent", typeName("Robert"))
@@ -416,7 +416,7 @@ private slots:
         driver
             .on("frmStudents",
                 [](QWidget* w) {
-                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
+                    clickItemStudents(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
                     clickButton(w, "Delete Selected Student");
                 })
             .on("QMessageBox",
@@ -430,7 +430,7 @@ private slots:
                     auto* f = qobject_cast<frmStudents*>(w);
                     QCOMPARE(f->lstStudents->ListIndex(), -1);
                     QCOMPARE(buttons(f), QString("1001"));
-                    clickItem(f->lstStudents, "Ann Lee");
+                    clickItemStudents(f->lstStudents, "Ann Lee");
                     clickButton(w, "Delete Selected Student");
                 })
             .on("QMessageBox", [](QWidget* w) { clickButton(w, "Yes"); })

@@ -12,10 +12,10 @@
 using plat::ScriptedRandom;
 
 namespace {
-struct Scripted {
+struct ScriptedOfRandom {
     ScriptedRandom src;
-    explicit Scripted(std::initializer_list<float> v) : src(v) { plat::setRandomSource(&src); }
-    ~Scripted() { plat::setRandomSource(nullptr); }
+    explicit ScriptedOfRandom(std::initializer_list<float> v) : src(v) { plat::setRandomSource(&src); }
+    ~ScriptedOfRandom() { plat::setRandomSource(nullptr); }
 };
 }  // namespace
 
@@ -40,13 +40,13 @@ private slots:
         QFETCH(double, hi);
         QFETCH(float, r);
         QFETCH(double, expected);
-        Scripted s{r};
+        ScriptedOfRandom s{r};
         QCOMPARE(Rand(lo, hi), expected);
         QCOMPARE(s.src.draws(), 1);
     }
 
     void randRejectsFractionsBeforeDrawing() {
-        Scripted s{0.5f};
+        ScriptedOfRandom s{0.5f};
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, Rand(2.5, 7));
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, RandExcept(1, 7.25, 3));
         QCOMPARE(s.src.draws(), 0);
@@ -58,7 +58,7 @@ private slots:
     }
 
     void randPick() {
-        Scripted s{0.3f, 0.5f, 0.4999f};
+        ScriptedOfRandom s{0.3f, 0.5f, 0.4999f};
         QCOMPARE(RandPick(3, 5), 5);
         QCOMPARE(RandPick(3, 5), 3);
         QCOMPARE(RandPick(std::string("a"), std::string("b")), std::string("b"));
@@ -67,7 +67,7 @@ private slots:
 
     void randUnique() {
         // Pool 1,2,3: picks position 3 (value 3), then 1 (value 1), then the last.
-        Scripted s{0.9f, 0.0f, 0.0f};
+        ScriptedOfRandom s{0.9f, 0.0f, 0.0f};
         RandUnique(3, 1, 3);
         QCOMPARE(gRandUnique[1], 3);
         QCOMPARE(gRandUnique[2], 1);
@@ -79,7 +79,7 @@ private slots:
 
     void randExceptCostsADrawPerTry() {
         // r = 0.5 gives 0 in -3..3 twice, then 0.9 gives 3.
-        Scripted s{0.5f, 0.5f, 0.9f};
+        ScriptedOfRandom s{0.5f, 0.5f, 0.9f};
         QCOMPARE(RandExcept(3, -3, 0), 3.0);
         QCOMPARE(s.src.draws(), 3);
     }
@@ -100,13 +100,13 @@ private slots:
         QFETCH(QString, list);
         QFETCH(float, r);
         QFETCH(int, expected);
-        Scripted s{r};
+        ScriptedOfRandom s{r};
         QCOMPARE(RandWeighted(list.toStdString()), expected);
         QCOMPARE(s.src.draws(), 1);
     }
 
     void randCentsAndReal() {
-        Scripted s{0.5f, 0.0f, 0.25f, 0.5f};
+        ScriptedOfRandom s{0.5f, 0.0f, 0.25f, 0.5f};
         QCOMPARE(RandCents(600, 900), 750.0);
         QCOMPARE(RandCents(900, 600), 900.0);  // no exchange
         // 10.5 rounds to 10 (half to even), 13 stays.
@@ -120,7 +120,7 @@ private slots:
     }
 
     void randRealKeepBounds() {
-        Scripted s{0.0f, 0.5f, 0.5f};
+        ScriptedOfRandom s{0.0f, 0.5f, 0.5f};
         QCOMPARE(RandRealKeepBounds(10.5, 13), 10.5);
         QCOMPARE(RandRealKeepBounds(10.5, 13), 11.75);
         QCOMPARE(RandRealKeepBounds(13, 11.5), 12.25);  // exchanged
@@ -169,7 +169,7 @@ private slots:
         gUnitNum = 2;
         gLessonNum = 3;
         gSessionCount = {};
-        Scripted s{0.999999f, 0.0f};
+        ScriptedOfRandom s{0.999999f, 0.0f};
         NewProblemSeed();
         QCOMPARE(gSeed, 32766);
         QCOMPARE(s.src.reseeds, 1);
@@ -190,7 +190,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         const float draws[5] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
-        Scripted s{};
+        ScriptedOfRandom s{};
         for (int k = 1; k <= 5; ++k) s.src.push(draws[(k == second ? first : k) - 1]);
         for (float v : {0.11f, 0.21f, 0.31f, 0.41f, 0.51f}) s.src.push(v);
         MakeTestSeeds();

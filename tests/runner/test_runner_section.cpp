@@ -17,10 +17,10 @@
 #include "support/testmain.h"
 
 namespace {
-struct Scripted {
+struct ScriptedSection {
     plat::ScriptedRandom src{0.5f};
-    Scripted() { plat::setRandomSource(&src); }
-    ~Scripted() { plat::setRandomSource(nullptr); }
+    ScriptedSection() { plat::setRandomSource(&src); }
+    ~ScriptedSection() { plat::setRandomSource(nullptr); }
 };
 
 void resetState() {
@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, practiceLabel);
         QFETCH(int, saved);
         resetState();
-        Scripted s;
+        ScriptedSection s;
         frmPR& pr = LessonWindow();
         gSection = section;
         gPrevSection = prev.toStdString();

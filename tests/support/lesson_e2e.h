@@ -9,6 +9,7 @@
 // The run has hooks where a lesson checks what is its own (its concept
 // screen, its examples, its answer boxes); every hook may be left empty.
 #include <QImage>
+#include <QMetaType>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -83,3 +84,6 @@ struct LessonRun {
 void RunLessonThrough(const LessonRun& run);
 
 }  // namespace testsupport
+
+// Lessons are data rows of the tests that run them.
+Q_DECLARE_METATYPE(testsupport::LessonFactory)

@@ -23,7 +23,7 @@ using namespace plat;
 
 namespace {
 // A label's text as read: without the invisible break points of paths.
-QString shown(const QLabel* l) { return l->text().remove(QChar(0x200B)); }
+QString shownInfo(const QLabel* l) { return l->text().remove(QChar(0x200B)); }
 
 // Every line of a label fits its width and the lines fit its height.
 bool fits(const QLabel* l) {
@@ -88,9 +88,9 @@ private slots:
         QCOMPARE(w.Label1[1]->text(), QString("Tessivar"));
         QCOMPARE(w.Label1[2]->text(), QString("Dravolen Series"));
         QCOMPARE(w.Label1[5]->text(), QString("Release 5.0"));
-        QCOMPARE(shown(w.Label1[3]), "Data folder: " + QDir::toNativeSeparators(folder));
-        QCOMPARE(shown(w.Label1[4]), QString("Licence: none stated (no licence file comes with Tessivar).\n"
-                                             "To report a problem, see Help > Technical Support."));
+        QCOMPARE(shownInfo(w.Label1[3]), "Data folder: " + QDir::toNativeSeparators(folder));
+        QCOMPARE(shownInfo(w.Label1[4]), QString("Licence: none stated (no licence file comes with Tessivar).\n"
+                                                 "To report a problem, see Help > Technical Support."));
         for (QLabel* l : w.Label1) QVERIFY2(!l->text().contains('['), qPrintable(l->text()));  // no placeholder
         QCOMPARE(w.cmdOK->text(), QString("&OK"));
         for (QLabel* l : w.Label1) QVERIFY2(fits(l), qPrintable(l->text()));
@@ -118,7 +118,7 @@ private slots:
                                               "project's README file:"));
         QCOMPARE(w.Label1[1]->text(), QString("README.md"));
         QCOMPARE(w.Label1[2]->text(), QString("It is in the folder:"));
-        QCOMPARE(shown(w.Label1[3]), QDir::toNativeSeparators(project.path()));
+        QCOMPARE(shownInfo(w.Label1[3]), QDir::toNativeSeparators(project.path()));
         for (QLabel* l : w.Label1) QVERIFY2(!l->text().contains('['), qPrintable(l->text()));
         for (QLabel* l : w.Label1) QVERIFY2(fits(l), qPrintable(l->text()));
         w.grab().save(testsupport::artifactPath("help_support.png"));
@@ -129,7 +129,7 @@ private slots:
         SetProgramFolder(project.filePath("build/elsewhere"));
         frmTechSupport other;
         other.Form_Load();
-        QCOMPARE(shown(other.Label1[3]), QString("the Tessivar project's folder, beside run.sh"));
+        QCOMPARE(shownInfo(other.Label1[3]), QString("the Tessivar project's folder, beside run.sh"));
         SetProgramFolder(QString());
     }
 

@@ -25,7 +25,7 @@ namespace {
 frmPR& pr() { return LessonWindow(); }
 QPoint fromPanel(const QWidget* w) { return w->pos() - pr().pnlLesson->pos(); }
 
-int countColour(const Canvas& c, QRect r, Color colour) {
+int countColourOverlays(const Canvas& c, QRect r, Color colour) {
     int n = 0;
     r = r.intersected(QRect(0, 0, c.pixelWidth(), c.pixelHeight()));
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -34,7 +34,7 @@ int countColour(const Canvas& c, QRect r, Color colour) {
     return n;
 }
 
-QRect inkBox(const Canvas& c, Color colour) {
+QRect inkBoxOverlays(const Canvas& c, Color colour) {
     QRect r;
     for (int y = 0; y < c.pixelHeight(); ++y)
         for (int x = 0; x < c.pixelWidth(); ++x)
@@ -106,16 +106,17 @@ private slots:
         const double wd = double(20 + tw) / 16;
         QCOMPARE(fromPanel(b).x(), int(std::lround(((41 - wd) / 2 + 1) * 16)));
         // No shadow: one copy in the front colour, none in the shadow colour.
-        QVERIFY(countColour(b->canvas(), QRect(0, 0, 999, 999), colors::Red) > 0);
-        QCOMPARE(countColour(b->canvas(), QRect(0, 0, 999, 999), colors::Black), 0);
-        QVERIFY(inkBox(b->canvas(), colors::Red).left() >= 10);
+        QVERIFY(countColourOverlays(b->canvas(), QRect(0, 0, 999, 999), colors::Red) > 0);
+        QCOMPARE(countColourOverlays(b->canvas(), QRect(0, 0, 999, 999), colors::Black), 0);
+        QVERIFY(inkBoxOverlays(b->canvas(), colors::Red).left() >= 10);
         picCommentBoxWithNiceHeadingShow(3);
         QVERIFY(b->isVisible());
 
         // With a shadow the front copy lies left of and below the shadow.
         picCommentBoxWithNiceHeadingPrepare(3, colors::PaleYellow, "Markup", 3, 4, "Arial", true, false, 20,
                                             colors::Red, colors::Black, 3, 10, 8, 2);
-        const QRect front = inkBox(b->canvas(), colors::Red), shadow = inkBox(b->canvas(), colors::Black);
+        const QRect front = inkBoxOverlays(b->canvas(), colors::Red),
+                    shadow = inkBoxOverlays(b->canvas(), colors::Black);
         QCOMPARE(shadow.right() - front.right(), 3);
         QCOMPARE(front.top() - shadow.top(), 3);
         QCOMPARE(fromPanel(b).x(), 5 * 16);
@@ -126,7 +127,7 @@ private slots:
         std::string text = "Sale ~price~";
         PrintNiceHeading(0, text, 3, 2, "", true, false, 20, colors::Yellow, colors::Red, 2, 0);
         QCOMPARE(text, std::string("Sale \"price\""));
-        const QRect front = inkBox(pnl, colors::Yellow), shadow = inkBox(pnl, colors::Red);
+        const QRect front = inkBoxOverlays(pnl, colors::Yellow), shadow = inkBoxOverlays(pnl, colors::Red);
         QCOMPARE(shadow.right() - front.right(), 2);
         QCOMPARE(front.top() - shadow.top(), 2);
         QVERIFY(shadow.left() >= 32 - 1 && shadow.left() < 32 + 6);
@@ -137,24 +138,24 @@ private slots:
         // Thickness 0 prints once, in the front colour.
         pnl.cls();
         PrintNiceHeading(0, std::string("Once"), 3, 2, "Arial", true, false, 20, colors::Yellow, colors::Red, 0, 0);
-        QCOMPARE(countColour(pnl, QRect(0, 0, 672, 589), colors::Red), 0);
-        QVERIFY(countColour(pnl, QRect(0, 0, 672, 589), colors::Yellow) > 0);
+        QCOMPARE(countColourOverlays(pnl, QRect(0, 0, 672, 589), colors::Red), 0);
+        QVERIFY(countColourOverlays(pnl, QRect(0, 0, 672, 589), colors::Yellow) > 0);
 
         // Raised runs: the centred form starts one cell further right than the
         // same text centred plain, and raised characters share the top line.
         pnl.cls();
         PrintNiceHeading(0, std::string("ab2"), 5, -1, "Arial", true, false, 20, colors::Yellow, colors::Red, 0, 0);
-        const QRect plain = inkBox(pnl, colors::Yellow);
+        const QRect plain = inkBoxOverlays(pnl, colors::Yellow);
         pnl.cls();
         PrintNiceHeading(0, std::string("ab^2^"), 5, -1, "Arial", true, false, 20, colors::Yellow, colors::Red, 0, 0);
-        const QRect raised = inkBox(pnl, colors::Yellow);
+        const QRect raised = inkBoxOverlays(pnl, colors::Yellow);
         QCOMPARE(raised.left() - plain.left(), 16);
         pnl.cls();
         PrintNiceHeading(0, std::string("2"), 5, 5, "Arial", true, false, 20, colors::Yellow, colors::Red, 0, 0);
-        const QRect two = inkBox(pnl, colors::Yellow);
+        const QRect two = inkBoxOverlays(pnl, colors::Yellow);
         pnl.cls();
         PrintNiceHeading(0, std::string("^2^"), 5, 5, "Arial", true, false, 20, colors::Yellow, colors::Red, 0, 0);
-        const QRect smallTwo = inkBox(pnl, colors::Yellow);
+        const QRect smallTwo = inkBoxOverlays(pnl, colors::Yellow);
         QVERIFY(smallTwo.height() < two.height());  // at 0.66 of the size, from the same top line
         QVERIFY(smallTwo.top() <= two.top() && smallTwo.bottom() < two.bottom());
 
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(box.font.name, std::string("Courier New"));
         QCOMPARE(box.font.size, 14.0);
         QCOMPARE(box.foreColor, colors::Blue);
-        QVERIFY(countColour(box, QRect(0, 0, 40, 30), colors::Red) > 0);
+        QVERIFY(countColourOverlays(box, QRect(0, 0, 40, 30), colors::Red) > 0);
     }
 
     void noteLabels() {
@@ -208,10 +209,11 @@ private slots:
 
         const int w = store.width(), hh = store.height();
         picGalleryImagePrepare(1, 4, 7, 12, NOBORDER, 50, colors::Magenta);
-        QCOMPARE(countColour(g->canvas(), QRect(0, hh / 2, w, hh - hh / 2), colors::Magenta), w * (hh - hh / 2));
-        QCOMPARE(countColour(g->canvas(), QRect(0, 0, w, hh / 2), colors::Magenta), 0);
+        QCOMPARE(countColourOverlays(g->canvas(), QRect(0, hh / 2, w, hh - hh / 2), colors::Magenta),
+                 w * (hh - hh / 2));
+        QCOMPARE(countColourOverlays(g->canvas(), QRect(0, 0, w, hh / 2), colors::Magenta), 0);
         picGalleryImagePrepare(1, 4, 7, 12, NOBORDER, 0, colors::Magenta);
-        QCOMPARE(countColour(g->canvas(), QRect(0, 0, w, hh), colors::Magenta), w * hh);
+        QCOMPARE(countColourOverlays(g->canvas(), QRect(0, 0, w, hh), colors::Magenta), w * hh);
 
         picGalleryImageShow(1);
         QVERIFY(g->isVisible());
@@ -272,23 +274,23 @@ private slots:
         // Text is centred in its cell.
         picPrintCellPrint(5, "40", colors::Blue);
         const Canvas& cc = c5->canvas();
-        const QRect ink = inkBox(cc, colors::Blue);
+        const QRect ink = inkBoxOverlays(cc, colors::Blue);
         QVERIFY(ink.isValid());
         QVERIFY(std::abs((ink.left() + ink.right()) - cc.pixelWidth()) <= 4);
         QVERIFY(std::abs((ink.top() + ink.bottom()) - cc.pixelHeight()) <= 6);
         // A second print overlays the first; a new prepare clears.
         picPrintCellPrint(5, "--", colors::Red);
-        QVERIFY(countColour(cc, QRect(0, 0, 999, 999), colors::Blue) > 0);
+        QVERIFY(countColourOverlays(cc, QRect(0, 0, 999, 999), colors::Blue) > 0);
         picPrintCellPrint(11, "x", colors::Red);  // a hidden cell still takes the text
-        QVERIFY(countColour(pr().picPrintCell[11]->canvas(), QRect(0, 0, 999, 999), colors::Red) > 0);
+        QVERIFY(countColourOverlays(pr().picPrintCell[11]->canvas(), QRect(0, 0, 999, 999), colors::Red) > 0);
         picPrintCellBoxPrepare1(10);
-        QCOMPARE(countColour(cc, QRect(0, 0, 999, 999), colors::Blue), 0);
+        QCOMPARE(countColourOverlays(cc, QRect(0, 0, 999, 999), colors::Blue), 0);
 
         // A text wider than the cell is clipped equally at both sides.
         picPrintCellPrint(1, std::string(30, 'W'), colors::Blue);
         const Canvas& c1 = pr().picPrintCell[1]->canvas();
-        QCOMPARE(countColour(c1, QRect(0, 0, 1, 999), colors::Blue) > 0, true);
-        QCOMPARE(countColour(c1, QRect(c1.pixelWidth() - 1, 0, 1, 999), colors::Blue) > 0, true);
+        QCOMPARE(countColourOverlays(c1, QRect(0, 0, 1, 999), colors::Blue) > 0, true);
+        QCOMPARE(countColourOverlays(c1, QRect(c1.pixelWidth() - 1, 0, 1, 999), colors::Blue) > 0, true);
     }
 
     void smoothMoves_data() {
@@ -433,7 +435,7 @@ private slots:
         QVERIFY(!pr().picPrintCellBox->isVisible());
         QVERIFY(!pr().lstDrawingSubs->isVisible());
         // Hiding keeps the drawing for the next show.
-        QVERIFY(countColour(pr().picCommentBox[1]->canvas(), QRect(0, 0, 999, 999), colors::Red) > 0);
+        QVERIFY(countColourOverlays(pr().picCommentBox[1]->canvas(), QRect(0, 0, 999, 999), colors::Red) > 0);
     }
 };
 

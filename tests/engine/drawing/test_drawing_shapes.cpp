@@ -15,7 +15,7 @@ namespace col = plat::colors;
 
 namespace {
 
-plat::Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
+plat::Canvas& panelShapes() { return LessonWindow().pnlLesson->canvas(); }
 
 struct Pin {
     int x, y;
@@ -268,7 +268,7 @@ const std::vector<Figure>& figures() {
     return f;
 }
 
-QString firstDifference(const QImage& got, const QImage& want) {
+QString firstDifferenceShapes(const QImage& got, const QImage& want) {
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x)
             if ((got.pixel(x, y) & 0xFFFFFF) != (want.pixel(x, y) & 0xFFFFFF))
@@ -277,7 +277,7 @@ QString firstDifference(const QImage& got, const QImage& want) {
 }
 
 void clearPanel() {
-    plat::Canvas& c = panel();
+    plat::Canvas& c = panelShapes();
     c.drawMode = plat::dmCopyPen;
     c.drawWidth = 1;
     c.fillStyle = plat::fsTransparent;
@@ -333,15 +333,16 @@ private slots:
         const Figure& f = figures()[size_t(which)];
         f.draw();
         for (const Pin& p : f.pins)
-            QVERIFY2(panel().pixel(p.x, p.y) == p.color, qPrintable(QString("(%1, %2) is %3, want %4")
-                                                                        .arg(p.x)
-                                                                        .arg(p.y)
-                                                                        .arg(panel().pixel(p.x, p.y), 6, 16, QChar('0'))
-                                                                        .arg(p.color, 6, 16, QChar('0'))));
+            QVERIFY2(panelShapes().pixel(p.x, p.y) == p.color,
+                     qPrintable(QString("(%1, %2) is %3, want %4")
+                                    .arg(p.x)
+                                    .arg(p.y)
+                                    .arg(panelShapes().pixel(p.x, p.y), 6, 16, QChar('0'))
+                                    .arg(p.color, 6, 16, QChar('0'))));
     }
 
     void drawingStateLeftAsFound() {
-        plat::Canvas& c = panel();
+        plat::Canvas& c = panelShapes();
         c.drawWidth = 2;
         isDrawDiagonalLineWithColor(10, 5, 12, 9, 3, Y);
         isIntegralSign(20, 25, 2);
@@ -370,16 +371,16 @@ private slots:
     void inversionsUndoThemselves() {
         Locate(18, 25);
         isPrint("Invert me twice");
-        const QImage before = panel().image().copy();
+        const QImage before = panelShapes().image().copy();
         isDrawBoxInverse(18, 25, 19, 38);
-        QVERIFY(!firstDifference(panel().image(), before).isEmpty());
+        QVERIFY(!firstDifferenceShapes(panelShapes().image(), before).isEmpty());
         isDrawBoxInverse(18, 25, 19, 38);
-        QVERIFY2(firstDifference(panel().image(), before).isEmpty(),
-                 qPrintable(firstDifference(panel().image(), before)));
+        QVERIFY2(firstDifferenceShapes(panelShapes().image(), before).isEmpty(),
+                 qPrintable(firstDifferenceShapes(panelShapes().image(), before)));
         isDrawFineBox(0, 8, 70, 24, 1);
-        QCOMPARE(panel().pixel(20, 10), W);
+        QCOMPARE(panelShapes().pixel(20, 10), W);
         isDrawFineBox(0, 8, 70, 24, 1);
-        QVERIFY(firstDifference(panel().image(), before).isEmpty());
+        QVERIFY(firstDifferenceShapes(panelShapes().image(), before).isEmpty());
     }
 
     void drawTargetAppliesToOneCall() {
@@ -392,9 +393,9 @@ private slots:
         QCOMPARE(box2.pixel(0, 12), col::Red);  // comment boxes: no origin
         QCOMPARE(box2.pixel(31, 12), col::Red);
         QCOMPARE(box2.pixel(32, 12), W);
-        QCOMPARE(panel().pixel(16, 17), B);
+        QCOMPARE(panelShapes().pixel(16, 17), B);
         isDrawBoxFilled(19.5, 22, 21.5, 28, C);  // back on the lesson panel
-        QCOMPARE(panel().pixel(352, 446), C);
+        QCOMPARE(panelShapes().pixel(352, 446), C);
 
         gDrawTarget = 3;
         plat::Canvas& box3 = pr.picCommentBox[3]->canvas();
@@ -413,18 +414,18 @@ private slots:
         QCOMPARE(wb.pixel(16, 6), W);
         QCOMPARE(gDrawTarget, 0);
 
-        const QImage before = panel().image().copy();
+        const QImage before = panelShapes().image().copy();
         gDrawTarget = 4;
         isDrawBox(3, 3, 4, 4, Y, 0);  // nothing drawn, target still reset
         QCOMPARE(gDrawTarget, 0);
-        QVERIFY(firstDifference(panel().image(), before).isEmpty());
+        QVERIFY(firstDifferenceShapes(panelShapes().image(), before).isEmpty());
     }
 
     void showGridWithoutAModeDrawsNothing() {
-        const QImage before = panel().image().copy();
+        const QImage before = panelShapes().image().copy();
         ShowGrid();
         ShowGrid(3);
-        QVERIFY(firstDifference(panel().image(), before).isEmpty());
+        QVERIFY(firstDifferenceShapes(panelShapes().image(), before).isEmpty());
     }
 
     void authoringErrors_data() {
@@ -488,8 +489,8 @@ private slots:
         isDrawArcLabel(22, 2, 3);
         isDrawFineBox(7 * 20, 8 * 18, 7 * 22, 8 * 19, 1);
         const QString path = testsupport::artifactPath("drawing_sample_screen.png");
-        QVERIFY(panel().image().save(path));
-        QCOMPARE(panel().pixel(568, 467 - 100), col::Magenta);  // the fill stayed inside the triangle
+        QVERIFY(panelShapes().image().save(path));
+        QCOMPARE(panelShapes().pixel(568, 467 - 100), col::Magenta);  // the fill stayed inside the triangle
     }
 };
 

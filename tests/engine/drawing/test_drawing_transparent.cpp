@@ -23,11 +23,11 @@ QImage testPicture() {
     return c.image();
 }
 
-Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
+Canvas& panelTransparent() { return LessonWindow().pnlLesson->canvas(); }
 
 // Paints the panel with a pattern no transparent copy produces by itself.
-void paintPattern() {
-    Canvas& p = panel();
+void paintPatternTransparent() {
+    Canvas& p = panelTransparent();
     for (int y = 0; y < p.pixelHeight(); ++y)
         for (int x = 0; x < p.pixelWidth(); ++x) p.setPixelRaw(x, y, RGB(x % 256, y % 256, 77));
 }
@@ -73,49 +73,49 @@ private slots:
     }
 
     void displayAndRestore() {
-        paintPattern();
-        const QImage before = panel().image().copy();
+        paintPatternTransparent();
+        const QImage before = panelTransparent().image().copy();
         DisplayTransparentImage(34, 5, 3);
         // The cell's corner, without the text offset: (16 + 2 x 16, 5 + 3 x 25).
         QCOMPARE(gTransparentRect.x, 48);
         QCOMPARE(gTransparentRect.y, 80);
         QCOMPARE(gTransparentRect.width, 6);
         QCOMPARE(gTransparentRect.height, 4);
-        QCOMPARE(panel().pixel(49, 81), colors::Red);
-        QCOMPARE(panel().pixel(50, 82), kNearWhite);
-        QCOMPARE(fromQRgb(panel().image().pixel(48, 80)), fromQRgb(before.pixel(48, 80)));  // white left out
+        QCOMPARE(panelTransparent().pixel(49, 81), colors::Red);
+        QCOMPARE(panelTransparent().pixel(50, 82), kNearWhite);
+        QCOMPARE(fromQRgb(panelTransparent().image().pixel(48, 80)), fromQRgb(before.pixel(48, 80)));  // white left out
         QVERIFY(!LessonWindow().picGalleryImage[0]->isVisible());
 
         // Text printed over the image goes with it.
-        gdi::FillRect(panel(), {50, 80, 54, 84}, colors::Yellow);
+        gdi::FillRect(panelTransparent(), {50, 80, 54, 84}, colors::Yellow);
         RestorepnlLesson();
-        QCOMPARE(panel().image(), before);
+        QCOMPARE(panelTransparent().image(), before);
     }
 
     void restoresAtTheFarCorner() {
         // The saved copy covers the whole panel: an image at the panel's
         // right and bottom edges comes off cleanly.
-        paintPattern();
-        const QImage before = panel().image().copy();
+        paintPatternTransparent();
+        const QImage before = panelTransparent().image().copy();
         DisplayTransparentImage(4, 22, 38);
-        QVERIFY(panel().image() != before);
+        QVERIFY(panelTransparent().image() != before);
         const TransparentRect r = gTransparentRect;
         QVERIFY(r.x + r.width > 600 && r.y + r.height > 560);
         RestorepnlLesson();
-        QCOMPARE(panel().image(), before);
-        QCOMPARE(LessonCopyWindow().pnlLessonCopy->canvas().pixelWidth(), panel().pixelWidth());
-        QCOMPARE(LessonCopyWindow().pnlLessonCopy->canvas().pixelHeight(), panel().pixelHeight());
+        QCOMPARE(panelTransparent().image(), before);
+        QCOMPARE(LessonCopyWindow().pnlLessonCopy->canvas().pixelWidth(), panelTransparent().pixelWidth());
+        QCOMPARE(LessonCopyWindow().pnlLessonCopy->canvas().pixelHeight(), panelTransparent().pixelHeight());
     }
 
     void onlyTheLastImageComesOff() {
-        paintPattern();
-        const QImage before = panel().image().copy();
+        paintPatternTransparent();
+        const QImage before = panelTransparent().image().copy();
         DisplayTransparentImage(34, 3, 2);
-        const QImage withFirst = panel().image().copy();
+        const QImage withFirst = panelTransparent().image().copy();
         DisplayTransparentImage(34, 3, 10);
         RestorepnlLesson();
-        QCOMPARE(panel().image(), withFirst);
-        QVERIFY(panel().image() != before);
+        QCOMPARE(panelTransparent().image(), withFirst);
+        QVERIFY(panelTransparent().image() != before);
     }
 
     void intoAnyPictureBox() {
@@ -123,14 +123,14 @@ private slots:
         PictureBox* dest = LessonWindow().picCommentBox[5];
         dest->setClientSize(120, 120);
         dest->canvas().setBackColor(colors::Magenta);
-        paintPattern();
-        const QImage before = panel().image().copy();
+        paintPatternTransparent();
+        const QImage before = panelTransparent().image().copy();
         DisplayTransparentImageInCtrl(src, dest, 2, 3, 2);
         QCOMPARE(gTransparentRect.x, 32);
         QCOMPARE(gTransparentRect.y, 30);
         QCOMPARE(dest->canvas().pixel(33, 31), colors::Red);
         QCOMPARE(dest->canvas().pixel(32, 30), colors::Magenta);
-        QCOMPARE(panel().image(), before);  // nothing saved or drawn in the panel
+        QCOMPARE(panelTransparent().image(), before);  // nothing saved or drawn in the panel
         // A restore now copies that rectangle of the last saved panel copy.
         RestorepnlLesson();
         QCOMPARE(HoldPictures().picTransparentReference[2]->canvas().pixelWidth(), 6);

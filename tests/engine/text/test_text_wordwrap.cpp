@@ -16,7 +16,7 @@
 using namespace plat;
 
 namespace {
-std::string ch(int code) { return std::string(1, char(code)); }
+std::string chWordwrap(int code) { return std::string(1, char(code)); }
 
 // One line of the log: "row,col:text" with a colour letter and "^" or "_"
 // for raised and lowered pieces, so whole layouts compare at a glance.
@@ -82,11 +82,12 @@ private slots:
     void cleanup() { gPrintLog = nullptr; }
 
     void textCodes() {
-        QCOMPARE(ExpandTextCodes("\\ST\\"), "sin " + ch(129));
-        QCOMPARE(ExpandTextCodes("\\TS2T\\"), "\"sin^2^" + ch(129) + "\"");
-        QCOMPARE(ExpandTextCodes("\\TS2TPC2T\\"), "\"sin^2^" + ch(129) + " + cos^2^" + ch(129) + "\"");
-        QCOMPARE(ExpandTextCodes("~x~ a`2` \\249\\r\\141\\\\13\\"),
-                 "\"x\" a" + ch(250) + "2" + ch(250) + " " + ch(249) + "r" + ch(141) + "\\13\\");
+        QCOMPARE(ExpandTextCodes("\\ST\\"), "sin " + chWordwrap(129));
+        QCOMPARE(ExpandTextCodes("\\TS2T\\"), "\"sin^2^" + chWordwrap(129) + "\"");
+        QCOMPARE(ExpandTextCodes("\\TS2TPC2T\\"), "\"sin^2^" + chWordwrap(129) + " + cos^2^" + chWordwrap(129) + "\"");
+        QCOMPARE(ExpandTextCodes("~x~ a`2` \\249\\r\\141\\\\13\\"), "\"x\" a" + chWordwrap(250) + "2" +
+                                                                        chWordwrap(250) + " " + chWordwrap(249) + "r" +
+                                                                        chWordwrap(141) + "\\13\\");
     }
 
     void breakSearch_data() {
@@ -219,7 +220,9 @@ private slots:
         QCOMPARE(errorOf([] { isPrintExponentExpression("x^2", 14); }),
                  QString("An incorrect number of ^ or Chr$(250) characters appears in the string \r\n"
                          "supplied to SUB isPrintExponentExpression"));
-        QVERIFY(!errorOf([] { isPrintExponentExpression("x^2" + ch(250) + "3" + ch(250) + "^", 14); }).isEmpty());
+        QVERIFY(!errorOf([] {
+                     isPrintExponentExpression("x^2" + chWordwrap(250) + "3" + chWordwrap(250) + "^", 14);
+                 }).isEmpty());
         QVERIFY(errorOf([] { isPrintExponentExpression("^^", 14); }).startsWith("(no message)"));
         QVERIFY(!errorOf([] { isPrintExponent1("", 9); }).isEmpty());
         QVERIFY(errorOf([] { isPrintExponent1("", 12); }).isEmpty());
@@ -257,24 +260,25 @@ private slots:
         log.clear();
 
         wbLocate(2, 2);
-        wbisPrintExponent1(ch(174), 14);
+        wbisPrintExponent1(chWordwrap(174), 14);
         QCOMPARE(log[0].text, std::string("."));
         QCOMPARE(log[0].y, wbGridY(2.6));
         QCOMPARE(log[0].x, wbGridX(2.05));
     }
 
     void exponentTextRoutines() {
-        QCOMPARE(ExponentCharsToCarets(ch(145) + ch(146)), std::string("^23^"));
-        QCOMPARE(ExponentCharsToCarets(ch(130) + ch(145)), std::string("^-2^"));
-        QCOMPARE(ExponentCharsToCarets("x" + ch(145) + "y" + ch(152)), std::string("x^2^y^9^"));
-        QCOMPARE(ExponentCharsToCarets(ch(145) + "+" + ch(146)), std::string("^2^+^3^"));
+        QCOMPARE(ExponentCharsToCarets(chWordwrap(145) + chWordwrap(146)), std::string("^23^"));
+        QCOMPARE(ExponentCharsToCarets(chWordwrap(130) + chWordwrap(145)), std::string("^-2^"));
+        QCOMPARE(ExponentCharsToCarets("x" + chWordwrap(145) + "y" + chWordwrap(152)), std::string("x^2^y^9^"));
+        QCOMPARE(ExponentCharsToCarets(chWordwrap(145) + "+" + chWordwrap(146)), std::string("^2^+^3^"));
         QCOMPARE(ProtectExponentSpaces("a ^b c^ d`e f`"), "a ^bXc^ d`e f`");
-        QCOMPARE(ProtectExponentSpaces("a " + ch(250) + "e f" + ch(250)), "a " + ch(250) + "eXf" + ch(250));
+        QCOMPARE(ProtectExponentSpaces("a " + chWordwrap(250) + "e f" + chWordwrap(250)),
+                 "a " + chWordwrap(250) + "eXf" + chWordwrap(250));
         QCOMPARE(CollapseSpaces("a    b  c"), std::string("a b c"));
-        QCOMPARE(StripExponentMarks("x^2^" + ch(250) + "1" + ch(250)), std::string("x21"));
-        QVERIFY(IsValidExponentMarkup("a^2^ + b" + ch(250) + "1" + ch(250)));
-        QVERIFY(!IsValidExponentMarkup("a^2 " + ch(250) + "^" + ch(250)));
-        QVERIFY(!IsValidExponentMarkup("^a" + ch(250) + "b" + ch(250) + "^"));
+        QCOMPARE(StripExponentMarks("x^2^" + chWordwrap(250) + "1" + chWordwrap(250)), std::string("x21"));
+        QVERIFY(IsValidExponentMarkup("a^2^ + b" + chWordwrap(250) + "1" + chWordwrap(250)));
+        QVERIFY(!IsValidExponentMarkup("a^2 " + chWordwrap(250) + "^" + chWordwrap(250)));
+        QVERIFY(!IsValidExponentMarkup("^a" + chWordwrap(250) + "b" + chWordwrap(250) + "^"));
     }
 
     void expressionRuns() {
@@ -350,7 +354,7 @@ private slots:
         WordWrap("The \\cnet price\\z is the list price less the \\rtrade discount\\z: "
                  "N = L \\141\\ (1 - d). With L = $1,250 and d = 20%, N = $1,000.");
         SkipLines(0.5);
-        WordWrapIndent("\\g" + ch(253) +
+        WordWrapIndent("\\g" + chWordwrap(253) +
                            "\\z Chain discounts: 100% \\141\\ 0.8 \\141\\ 0.9 = 72%, so the single "
                            "equivalent is 28%.",
                        3);
@@ -358,12 +362,14 @@ private slots:
         WordWrap("Powers and indices: x^2^ + y^2^ = r^2^, a`1` + a`2` = 2a`0`; "
                  "\\T1MS2T\\ = cos^2^\\129\\; \\249\\r^2^ \\216\\");
         SkipLines(0.5);
-        isPrint(std::string("Signs: ") + ch(127) + " " + ch(131) + " " + ch(132) + " " + ch(133) + " " + ch(134) + " " +
-                ch(135) + " " + ch(136) + " " + ch(161) + " " + ch(162) + " " + ch(168) + " " + ch(169) + " " +
-                ch(171) + " " + ch(173) + " " + ch(174));
-        isPrint(std::string("       ") + ch(176) + " " + ch(177) + " " + ch(191) + " " + ch(217) + " " + ch(218) + " " +
-                ch(219) + " " + ch(221) + " " + ch(226) + " " + ch(230) + " " + ch(231) + " " + ch(248) + " " +
-                ch(170) + " " + ch(157) + " " + ch(130));
+        isPrint(std::string("Signs: ") + chWordwrap(127) + " " + chWordwrap(131) + " " + chWordwrap(132) + " " +
+                chWordwrap(133) + " " + chWordwrap(134) + " " + chWordwrap(135) + " " + chWordwrap(136) + " " +
+                chWordwrap(161) + " " + chWordwrap(162) + " " + chWordwrap(168) + " " + chWordwrap(169) + " " +
+                chWordwrap(171) + " " + chWordwrap(173) + " " + chWordwrap(174));
+        isPrint(std::string("       ") + chWordwrap(176) + " " + chWordwrap(177) + " " + chWordwrap(191) + " " +
+                chWordwrap(217) + " " + chWordwrap(218) + " " + chWordwrap(219) + " " + chWordwrap(221) + " " +
+                chWordwrap(226) + " " + chWordwrap(230) + " " + chWordwrap(231) + " " + chWordwrap(248) + " " +
+                chWordwrap(170) + " " + chWordwrap(157) + " " + chWordwrap(130));
         QVERIFY(panel().image().save(testsupport::artifactPath("text_sample_screen.png")));
         QCOMPARE(gForeColor, colors::White);
     }

@@ -12,7 +12,6 @@
 
 using testsupport::LessonFactory;
 using testsupport::Make;
-Q_DECLARE_METATYPE(LessonFactory)
 
 class TestBuyingE2E : public QObject {
     Q_OBJECT

@@ -15,7 +15,7 @@
 using namespace buyingcheck;
 
 namespace {
-std::vector<int> splitSeries(const std::string& s) {
+std::vector<int> splitSeriesSingleDiscount(const std::string& s) {
     std::vector<int> d;
     size_t start = 0;
     for (;;) {
@@ -113,7 +113,7 @@ private slots:
             maxAttempts = std::max(maxAttempts, p.attempts);
             const QByteArray where = "seed " + QByteArray::number(seed);
 
-            const std::vector<int> d = splitSeries(p.seriesText);
+            const std::vector<int> d = splitSeriesSingleDiscount(p.seriesText);
             QVERIFY2(d.size() == 2 || d.size() == 3, where);
             if (d.size() == 2) QVERIFY2(d[1] <= d[0], where);
             std::int64_t prod = 1, denom = 1;

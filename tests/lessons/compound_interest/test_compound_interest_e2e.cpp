@@ -17,7 +17,6 @@
 using testsupport::LessonFactory;
 using testsupport::Make;
 using testsupport::ProgramDriver;
-Q_DECLARE_METATYPE(LessonFactory)
 
 class TestCompoundInterestE2E : public QObject {
     Q_OBJECT

@@ -29,9 +29,9 @@ using namespace buyingcheck;
 using namespace compoundcheck;
 
 namespace {
-const std::set<std::string> kMen{"Thomas", "Richard", "Earnest"};
-const std::set<std::string> kWomen{"Susan", "Janet", "Mary"};
-const std::set<std::string> kLast{"Baker", "Amante", "Lopez", "Brisson", "O'Brian", "Larson"};
+const std::set<std::string> kMenSavingsDailyInterest{"Thomas", "Richard", "Earnest"};
+const std::set<std::string> kWomenSavingsDailyInterest{"Susan", "Janet", "Mary"};
+const std::set<std::string> kLastSavingsDailyInterest{"Baker", "Amante", "Lopez", "Brisson", "O'Brian", "Larson"};
 
 // The compound amount of a deposit kept from `from` through `to`, in cents.
 std::int64_t amountCents(std::int64_t deposit, int days) { return DivRound(ExactDaily(days) * deposit, 1000000000); }
@@ -123,8 +123,10 @@ private slots:
             const std::string name = Between(s, "", " deposited ", at);
             const size_t sp = name.find(' ');
             const std::string first = name.substr(0, sp);
-            QVERIFY2((kMen.count(first) || kWomen.count(first)) && kLast.count(name.substr(sp + 1)), where);
-            const std::string he = kMen.count(first) ? "he" : "she";
+            QVERIFY2((kMenSavingsDailyInterest.count(first) || kWomenSavingsDailyInterest.count(first)) &&
+                         kLastSavingsDailyInterest.count(name.substr(sp + 1)),
+                     where);
+            const std::string he = kMenSavingsDailyInterest.count(first) ? "he" : "she";
             std::int64_t answer = 0;
             if (type == 1) {
                 const std::int64_t P = ParseCents(Between(s, "", " on ", at));

@@ -47,20 +47,20 @@ const std::map<std::string, std::set<std::string>> kAssets{{"Johnson Farms", {"t
                                                            {"Gina's Bakery", {"dough roller", "refrigeration unit"}},
                                                            {"Thain's Carpeting", {"computer system"}},
                                                            {"A company", {"heating system", "new machinery"}}};
-const char* const kOrdinals[5] = {"", "", "second", "third", "fourth"};
+const char* const kOrdinalsMacrs[5] = {"", "", "second", "third", "fourth"};
 const std::string kTail = " using the MACRS method of depreciation.";
 
-struct Shown {
+struct ShownMacrs {
     std::string company, asset;
     std::int64_t cost = 0, period = 0, k = 0;
 };
 
 // Reads the statement back; false (with the reason) on a statement of
 // another shape.
-bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
+bool ReadStatementMacrs(const std::string& s, int type, ShownMacrs& out, std::string& why) {
     for (int k = 2; k <= 4; ++k) {
         for (int period : {3, 5}) {
-            const std::string kth = kOrdinals[k], P = std::to_string(period);
+            const std::string kth = kOrdinalsMacrs[k], P = std::to_string(period);
             if (type == 1) {
                 if (s == "Find the rate of depreciation in the " + kth + " year if a " + P +
                              "-year asset is depreciated using the MACRS method of depreciation.") {
@@ -123,7 +123,7 @@ private:
     std::thread thread_;
 };
 
-void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing) {
+void checkSeedsMacrs(int sessionCount, std::set<int>& typesSeen, int& closing) {
     MacrsDepreciation lesson;
     gSessionCount[7][5] = sessionCount;
     SeedWatchdog watchdog(10);
@@ -136,10 +136,10 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& closing) {
         const int type = v.ProblemType;
         typesSeen.insert(type);
         if (sessionCount < 3) QCOMPARE(type, 1);
-        Shown s;
+        ShownMacrs s;
         std::string why;
         const std::string text = lesson.StatementText();
-        QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
+        QVERIFY2(ReadStatementMacrs(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
         // A rate's choices are rates keys have, "32.00%" among them: one
@@ -303,8 +303,8 @@ private slots:
     void allSeeds() {
         std::set<int> types;
         int closing = 0;
-        checkSeeds(0, types, closing);
-        checkSeeds(3, types, closing);
+        checkSeedsMacrs(0, types, closing);
+        checkSeedsMacrs(3, types, closing);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
         QVERIFY(closing > 0);  // the closing year is asked about
         gSessionCount[7][5] = 0;

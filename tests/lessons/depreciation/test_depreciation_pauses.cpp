@@ -18,6 +18,7 @@
 #include "runner/section.h"
 #include "runner/state.h"
 #include "support/depreciation_check.h"
+#include "support/lesson_e2e.h"
 #include "support/testmain.h"
 #include "support/worked_run.h"
 
@@ -70,8 +71,6 @@ std::string Listed(const std::vector<std::string>& pauses) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Factory)
 
 class TestDepreciationPauses : public QObject {
     Q_OBJECT

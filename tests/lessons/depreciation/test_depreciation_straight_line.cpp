@@ -31,29 +31,30 @@ using namespace buyingcheck;
 using namespace deprcheck;
 
 namespace {
-const std::string kHardYears = std::string(1, char(255)) + "years";
+const std::string kHardYearsStraightLine = std::string(1, char(255)) + "years";
 
 // The straight-line rate of a life, as the choices show it.
 std::string RateOf(std::int64_t life) { return DecimalText(DivRound(10000, life), 2) + "%"; }
 
-const std::set<std::string> kRateTexts{"20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
-const char* const kOrdinals[10] = {"", "", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
+const std::set<std::string> kRateTextsStraightLine{"20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
+const char* const kOrdinalsStraightLine[10] = {"",      "",      "second",  "third",  "fourth",
+                                               "fifth", "sixth", "seventh", "eighth", "ninth"};
 
-struct Shown {
+struct ShownStraightLine {
     std::int64_t cost = 0, salvage = 0, life = 0, k = 0;
 };
 
 // Reads the statement back; fails the test on a statement of another shape.
-bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
+bool ReadStatementStraightLine(const std::string& s, int type, ShownStraightLine& out, std::string& why) {
     size_t pos = 0;
     if (type == 1 &&
         s.rfind("Find the annual straight-line depreciation rate if the estimated life of an asset is ", 0) == 0) {
-        out.life = std::stoll(Between(s, "asset is ", kHardYears + ".", pos));
+        out.life = std::stoll(Between(s, "asset is ", kHardYearsStraightLine + ".", pos));
         return pos == s.size() || (why = "tail", false);
     }
     Opening o;
     if (!ReadOpening(s, o, why)) return false;
-    if (!CutSuffix(o.life, kHardYears) || o.tail.rfind("  ", 0) != 0) return (why = "opening", false);
+    if (!CutSuffix(o.life, kHardYearsStraightLine) || o.tail.rfind("  ", 0) != 0) return (why = "opening", false);
     out.cost = o.cost;
     out.life = std::stoll(o.life);
     out.salvage = o.salvage;
@@ -66,7 +67,7 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
     if (tail.rfind(head, 0) != 0) return (why = tail, false);
     const std::string rest = tail.substr(head.size());
     for (int k = 2; k <= 9; ++k)
-        if (rest == std::string(kOrdinals[k]) + " year. Use straight-line depreciation.") {
+        if (rest == std::string(kOrdinalsStraightLine[k]) + " year. Use straight-line depreciation.") {
             out.k = k;
             return true;
         }
@@ -90,7 +91,7 @@ std::int64_t TableLife(std::int64_t life, int step) {
 }
 
 // A money type's answer under the mistake `name` (0: no such mistake).
-double NamedAmount(const std::string& name, int type, const Shown& s) {
+double NamedAmount(const std::string& name, int type, const ShownStraightLine& s) {
     const double C = double(s.cost), S = double(s.salvage), L = double(s.life), k = double(s.k);
     const double A = (C - S) / L;
     const double rounded = (C - S) * std::round(100 / L) / 100, cut = (C - S) * std::floor(100 / L) / 100;
@@ -162,7 +163,7 @@ std::string RateMistake(std::int64_t life, std::int64_t other) {
     return "100% divided by " + std::to_string(other) + " years, not the life";
 }
 
-void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
+void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
     StraightLineDepreciation lesson;
     gSessionCount[7][1] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
@@ -173,10 +174,10 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         typesSeen.insert(type);
         QVERIFY2(!lesson.p.fallback, where);
         if (sessionCount < 3) QCOMPARE(type, 1);
-        Shown s;
+        ShownStraightLine s;
         std::string why;
         const std::string text = lesson.StatementText();
-        QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
+        QVERIFY2(ReadStatementStraightLine(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
         QVERIFY2(s.life == 5 || s.life == 6 || s.life == 8 || s.life == 10 || s.life == 15 || s.life == 20, where);
         QCOMPARE(v.CorrectChoice, 1);
         QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
@@ -185,7 +186,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
             // has for its key, so one written unlike the rest ("12.5%") is
             // no more often the key than another.
             QCOMPARE(v.Choices[1], RateOf(s.life));
-            for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTexts.count(v.Choices[size_t(i)]), where);
+            for (int i = 1; i <= 4; ++i) QVERIFY2(kRateTextsStraightLine.count(v.Choices[size_t(i)]), where);
             for (std::int64_t other : {5, 6, 8, 10, 15, 20})
                 for (size_t c = 2; c <= 4; ++c)
                     if (v.Choices[c] == RateOf(other)) QCOMPARE(v.ChoiceMistakes[c], RateMistake(s.life, other));
@@ -231,7 +232,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
     }
 }
 
-StraightLineDepreciation Sample(int type, double cost, double salvage, int life, int k) {
+StraightLineDepreciation SampleStraightLine(int type, double cost, double salvage, int life, int k) {
     StraightLineDepreciation l;
     l.p.type = type;
     l.p.company = "Garman Printing";
@@ -256,8 +257,8 @@ class TestStraightLine : public QObject {
 private slots:
     void allSeeds() {
         std::set<int> types;
-        checkSeeds(0, types);
-        checkSeeds(3, types);
+        checkSeedsStraightLine(0, types);
+        checkSeedsStraightLine(3, types);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
         gSessionCount[7][1] = 0;
     }
@@ -317,7 +318,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QByteArray, panel);
         QFETCH(QByteArray, last);
-        StraightLineDepreciation l = Sample(type, 12000, 1500, 6, 4);
+        StraightLineDepreciation l = SampleStraightLine(type, 12000, 1500, 6, 4);
         const Worked out = RunWorked(l);
         QVERIFY2(Contains(out.panel, panel.toStdString(), " |"), out.panel.c_str());
         const std::string w = last.toStdString();

@@ -29,39 +29,40 @@ using namespace buyingcheck;
 using namespace deprcheck;
 
 namespace {
-const std::string kHardYears = std::string(1, char(255)) + "years";
-const char* const kOrdinals[4] = {"", "", "second", "third"};
+const std::string kHardYearsSumOfYearsDigits = std::string(1, char(255)) + "years";
+const char* const kOrdinalsSumOfYearsDigits[4] = {"", "", "second", "third"};
 const std::set<std::string> kCompanies{"Johnson Farms", "A&R Trucking",      "Garman Printing",
                                        "Gina's Bakery", "Thain's Carpeting", "A company"};
 
-struct Shown {
+struct ShownSumOfYearsDigits {
     std::int64_t cost = 0, salvage = 0, life = 0, k = 0;
 };
 
 // Reads the statement back; false on a statement of another shape.
-bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why) {
+bool ReadStatementSumOfYearsDigits(const std::string& s, int type, ShownSumOfYearsDigits& out, std::string& why) {
     size_t pos = 0;
     if (type == 1) {
         for (int k = 2; k <= 3; ++k) {
-            const std::string head = "Find the depreciation fraction for the " + std::string(kOrdinals[k]) +
+            const std::string head = "Find the depreciation fraction for the " +
+                                     std::string(kOrdinalsSumOfYearsDigits[k]) +
                                      " year depreciation if the sum-of-the-years digits method is used, and the "
                                      "estimated life of an asset is ";
             if (s.rfind(head, 0) != 0) continue;
             out.k = k;
-            out.life = std::stoll(Between(s, head, kHardYears + ".", pos));
+            out.life = std::stoll(Between(s, head, kHardYearsSumOfYearsDigits + ".", pos));
             return pos == s.size() || (why = "tail", false);
         }
         return (why = "type 1 opening", false);
     }
     Opening o;
     if (!ReadOpening(s, o, why)) return false;
-    if (!kCompanies.count(o.company) || !CutSuffix(o.life, kHardYears)) return (why = "opening", false);
+    if (!kCompanies.count(o.company) || !CutSuffix(o.life, kHardYearsSumOfYearsDigits)) return (why = "opening", false);
     out.cost = o.cost;
     out.life = std::stoll(o.life);
     out.salvage = o.salvage;
     const std::string& tail = o.tail;
     for (int k = 2; k <= 3; ++k) {
-        const std::string kth = kOrdinals[k];
+        const std::string kth = kOrdinalsSumOfYearsDigits[k];
         const std::string want[3] = {"  Use sum-of-the-years digits depreciation to find the depreciation in the " +
                                          kth + " year.",
                                      "  Find the book value at the end of the " + kth +
@@ -101,7 +102,7 @@ bool FourDistinctFractions(const std::array<std::string, 6>& c) {
 
 // The mistake that gives the fraction of `year` for a life of `life`
 // years in place of the problem's.
-std::string CellMistake(const Shown& s, std::int64_t life, std::int64_t year) {
+std::string CellMistake(const ShownSumOfYearsDigits& s, std::int64_t life, std::int64_t year) {
     const std::string yearSlip = year > s.k ? "the fraction of the year after" : "the fraction of the year before";
     if (life == s.life) return yearSlip;
     if (life == s.life + 1 || life == s.life - 1) {
@@ -112,7 +113,7 @@ std::string CellMistake(const Shown& s, std::int64_t life, std::int64_t year) {
     return "the row of a life of " + std::to_string(life) + " years read from the table";
 }
 
-void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
+void checkSeedsSumOfYearsDigits(int sessionCount, std::set<int>& typesSeen) {
     SumOfYearsDigitsDepreciation lesson;
     gSessionCount[7][3] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
@@ -122,10 +123,10 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         const int type = v.ProblemType;
         typesSeen.insert(type);
         if (sessionCount < 3) QCOMPARE(type, 1);
-        Shown s;
+        ShownSumOfYearsDigits s;
         std::string why;
         const std::string text = lesson.StatementText();
-        QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
+        QVERIFY2(ReadStatementSumOfYearsDigits(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
         QVERIFY2(s.life >= 4 && s.life <= 7 && s.k >= 2 && s.k <= 3, where);
         QCOMPARE(v.CorrectChoice, 1);
         const std::int64_t sum = s.life * (s.life + 1) / 2;
@@ -207,7 +208,7 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
 }
 
 // Life 7, cost $8000, salvage value $1500, the third year.
-SumOfYearsDigitsDepreciation Sample(int type, int life, int k) {
+SumOfYearsDigitsDepreciation SampleSumOfYearsDigits(int type, int life, int k) {
     SumOfYearsDigitsDepreciation l;
     l.p.type = type;
     l.p.company = "Gina's Bakery";
@@ -229,8 +230,8 @@ class TestSumOfYearsDigits : public QObject {
 private slots:
     void allSeeds() {
         std::set<int> types;
-        checkSeeds(0, types);
-        checkSeeds(3, types);
+        checkSeedsSumOfYearsDigits(0, types);
+        checkSeedsSumOfYearsDigits(3, types);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
         gSessionCount[7][3] = 0;
     }
@@ -302,7 +303,7 @@ private slots:
     void workedSchedule() {
         QFETCH(int, type);
         QFETCH(QByteArray, last);
-        SumOfYearsDigitsDepreciation l = Sample(type, 7, 3);
+        SumOfYearsDigitsDepreciation l = SampleSumOfYearsDigits(type, 7, 3);
         QCOMPARE(l.p.answer(), type == 2 ? 1161.0 : type == 3 ? 3821.0 : 4179.0);
         const Worked out = RunWorked(l);
         const std::map<std::pair<double, double>, std::string> want{
@@ -333,7 +334,7 @@ private slots:
     // The fraction's explanation ends on the fraction, years left over the
     // sum of the digits.
     void workedFraction() {
-        SumOfYearsDigitsDepreciation l = Sample(1, 5, 2);
+        SumOfYearsDigitsDepreciation l = SampleSumOfYearsDigits(1, 5, 2);
         const Worked out = RunWorked(l);
         QVERIFY2(Contains(out.wiper, "So the fraction is 4/15."), out.wiper.c_str());
         QVERIFY2(Contains(out.wiper, "there are 4 years of life remaining"), out.wiper.c_str());

@@ -71,7 +71,7 @@ std::int64_t Count(const std::string& s) {
     return d.empty() ? -1 : std::stoll(d);
 }
 
-struct Shown {
+struct ShownUnitsOfProduction {
     int kind = -1;
     std::int64_t cost = 0, salvage = 0, life = 0;
     std::int64_t usage[3] = {0, 0, 0};
@@ -84,7 +84,8 @@ std::string HardBlanks(std::string s) {
     return s;
 }
 
-bool ReadStatement(const std::string& markup, int type, Shown& out, std::string& why) {
+bool ReadStatementUnitsOfProduction(const std::string& markup, int type, ShownUnitsOfProduction& out,
+                                    std::string& why) {
     const std::string s = HardBlanks(markup);
     Opening o;
     if (!ReadOpening(s, o, why)) return false;
@@ -126,7 +127,7 @@ bool ReadStatement(const std::string& markup, int type, Shown& out, std::string&
     return (p == tail.size() && out.usage[1] > 0 && out.usage[2] > 0) || (why = tail, false);
 }
 
-void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
+void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
     UnitsOfProductionDepreciation lesson;
     gSessionCount[7][4] = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
@@ -137,10 +138,10 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen) {
         typesSeen.insert(type);
         QVERIFY2(!lesson.p.fallback, where);
         if (sessionCount < 3) QCOMPARE(type, 1);
-        Shown s;
+        ShownUnitsOfProduction s;
         std::string why;
         const std::string text = lesson.StatementText();
-        QVERIFY2(ReadStatement(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
+        QVERIFY2(ReadStatementUnitsOfProduction(text, type, s, why), where + ": " + text.c_str() + " / " + why.c_str());
         const Kind& kind = kKinds[s.kind];
         QVERIFY2(s.cost >= kind.costLow && s.cost <= kind.costHigh && s.cost % 2000 == 0, where);
         QVERIFY2(s.life >= kind.lifeLow && s.life <= kind.lifeHigh && s.life % 5000 == 0 && s.life != s.cost, where);
@@ -330,8 +331,8 @@ class TestUnitsOfProduction : public QObject {
 private slots:
     void allSeeds() {
         std::set<int> types;
-        checkSeeds(0, types);
-        checkSeeds(3, types);
+        checkSeedsUnitsOfProduction(0, types);
+        checkSeedsUnitsOfProduction(3, types);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
         gSessionCount[7][4] = 0;
     }

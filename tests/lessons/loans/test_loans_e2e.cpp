@@ -18,7 +18,6 @@
 using testsupport::LessonFactory;
 using testsupport::Make;
 using testsupport::ProgramDriver;
-Q_DECLARE_METATYPE(LessonFactory)
 
 namespace {
 // Open-end credit with the answer boxes of its one problem type left out.

@@ -22,7 +22,6 @@ using testsupport::LessonFactory;
 using testsupport::Make;
 using testsupport::ProgramDriver;
 using testsupport::Waiting;
-Q_DECLARE_METATYPE(LessonFactory)
 
 namespace {
 std::vector<bool> visibleBoxes(frmPR& pr) {

@@ -15,7 +15,7 @@
 using namespace buyingcheck;
 
 namespace {
-std::string between(const std::string& s, const std::string& before, const std::string& after) {
+std::string betweenDiscountNotes(const std::string& s, const std::string& before, const std::string& after) {
     const size_t a = s.find(before);
     if (a == std::string::npos) return {};
     const size_t b = s.find(after, a + before.size());
@@ -60,16 +60,17 @@ private slots:
             std::string time, key;
             std::int64_t amount = 0, rate = 0;  // cents; hundredths of a percent
             if (type == 1) {
-                amount = ParseCents(between(s, " needs ", " for "));
-                time = between(s, "repay the note in ", " and the bank");
-                rate = ParseScaled(afterArticle(between(s, "the bank charges ", "% discount rate.")), 2);
-                const std::string purpose = between(s, " for ", ".  Find");
+                amount = ParseCents(betweenDiscountNotes(s, " needs ", " for "));
+                time = betweenDiscountNotes(s, "repay the note in ", " and the bank");
+                rate = ParseScaled(afterArticle(betweenDiscountNotes(s, "the bank charges ", "% discount rate.")), 2);
+                const std::string purpose = betweenDiscountNotes(s, " for ", ".  Find");
                 QVERIFY2(purpose == "remodeling" || purpose == "renovations", where);
-                QCOMPARE(between(s, "will provide the ", " in proceeds"), between(s, " needs ", " for "));
+                QCOMPARE(betweenDiscountNotes(s, "will provide the ", " in proceeds"),
+                         betweenDiscountNotes(s, " needs ", " for "));
             } else {
-                amount = ParseCents(between(s, " borrowed ", " at a"));
-                rate = ParseScaled(afterArticle(between(s, " at ", "% discount rate")), 2);
-                time = between(s, "% discount rate for ", ".  Find the effective rate");
+                amount = ParseCents(betweenDiscountNotes(s, " borrowed ", " at a"));
+                rate = ParseScaled(afterArticle(betweenDiscountNotes(s, " at ", "% discount rate")), 2);
+                time = betweenDiscountNotes(s, "% discount rate for ", ".  Find the effective rate");
             }
             QVERIFY2(WrongArticle(s).empty(), where + ": " + WrongArticle(s).c_str());
             QVERIFY2(amount % 50000 == 0 && amount >= 500000 && amount <= 2000000, where);

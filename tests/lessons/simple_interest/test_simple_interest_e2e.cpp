@@ -13,7 +13,6 @@
 
 using testsupport::LessonFactory;
 using testsupport::Make;
-Q_DECLARE_METATYPE(LessonFactory)
 
 class TestSimpleInterestE2E : public QObject {
     Q_OBJECT

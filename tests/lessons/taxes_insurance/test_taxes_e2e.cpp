@@ -17,7 +17,6 @@
 using testsupport::LessonFactory;
 using testsupport::Make;
 using testsupport::ProgramDriver;
-Q_DECLARE_METATYPE(LessonFactory)
 
 class TestTaxesE2E : public QObject {
     Q_OBJECT

@@ -71,7 +71,7 @@ std::string cut(const std::string& s, const std::string& before, const std::stri
     pos = b + after.size();
     return s.substr(a + before.size(), b - a - before.size());
 }
-std::int64_t dollars(const std::string& money) { return ParseCents(money) / 100; }
+std::int64_t dollarsIncomeTax(const std::string& money) { return ParseCents(money) / 100; }
 
 // The tax in cents on a whole-dollar income from the first three brackets
 // (a problem reaches two; a mistake may reach the third), with the
@@ -154,14 +154,14 @@ private slots:
                 exemptions = std::stoll(cut(s, "", " exemptions.  They", pos));
                 QVERIFY2(exemptions == 4 || exemptions == 5, where);
             }
-            const std::int64_t agi = dollars(cut(s, "adjusted gross income of ", " last year.  ", pos));
+            const std::int64_t agi = dollarsIncomeTax(cut(s, "adjusted gross income of ", " last year.  ", pos));
             const std::string who = single ? pronoun : "They";
             QVERIFY2(s.compare(pos, who.size(), who) == 0, where);
             std::int64_t d[4];
-            d[0] = dollars(cut(s, " had deductions of ", " for state income tax, ", pos));
-            d[1] = dollars(cut(s, "", " for property tax, ", pos));
-            d[2] = dollars(cut(s, "", " in mortgage interest, and ", pos));
-            d[3] = dollars(cut(s, "", " in contributions.", pos));
+            d[0] = dollarsIncomeTax(cut(s, " had deductions of ", " for state income tax, ", pos));
+            d[1] = dollarsIncomeTax(cut(s, "", " for property tax, ", pos));
+            d[2] = dollarsIncomeTax(cut(s, "", " in mortgage interest, and ", pos));
+            d[3] = dollarsIncomeTax(cut(s, "", " in contributions.", pos));
             if (single)
                 QCOMPARE(s.substr(pos), "  " + pronoun + " claims one exemption and files as a single person.");
             else

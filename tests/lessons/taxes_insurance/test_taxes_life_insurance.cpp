@@ -30,19 +30,19 @@ using testsupport::LinesByY;
 using testsupport::LineStarting;
 
 namespace {
-const char* const kPeople[6][3] = {{"", "", ""},
-                                   {"Jorge Molina", "he", "his"},
-                                   {"Manny Silva", "he", "his"},
-                                   {"Maria Vasquez", "she", "her"},
-                                   {"Joanne Martin", "she", "her"},
-                                   {"Stefan Moore", "he", "his"}};
+const char* const kPeopleLifeInsurance[6][3] = {{"", "", ""},
+                                                {"Jorge Molina", "he", "his"},
+                                                {"Manny Silva", "he", "his"},
+                                                {"Maria Vasquez", "she", "her"},
+                                                {"Joanne Martin", "she", "her"},
+                                                {"Stefan Moore", "he", "his"}};
 const char* const kPolicies[5] = {"", "10-Year Term", "Ordinary Life", "20-Pay Life", "20-Year Endowment"};
 // Ages 25, 30, 35, 40, 45 by policy type, as printed.
-const char* const kRates[5][4] = {{"5.77", "13.36", "20.97", "34.11"},
-                                  {"6.59", "14.97", "22.6", "34.45"},
-                                  {"7.54", "17.44", "25.26", "35.22"},
-                                  {"9.13", "20.34", "28.29", "36.42"},
-                                  {"10.82", "23.95", "31.38", "38.44"}};
+const char* const kRatesLifeInsurance[5][4] = {{"5.77", "13.36", "20.97", "34.11"},
+                                               {"6.59", "14.97", "22.6", "34.45"},
+                                               {"7.54", "17.44", "25.26", "35.22"},
+                                               {"9.13", "20.34", "28.29", "36.42"},
+                                               {"10.82", "23.95", "31.38", "38.44"}};
 const char* const kFrequencies[5][2] = {{"", ""},
                                         {"annually", "annual"},
                                         {"semi-annually", "semi-annual"},
@@ -50,7 +50,7 @@ const char* const kFrequencies[5][2] = {{"", ""},
                                         {"monthly", "monthly"}};
 const char* const kFactors[5] = {"", "1", "0.51", "0.26", "0.0908"};
 
-std::string cut(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+std::string cutLifeInsurance(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
     const size_t a = s.find(before, pos);
     if (a == std::string::npos) return {};
     const size_t b = s.find(after, a + before.size());
@@ -62,7 +62,7 @@ std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
-std::string trimmed(std::string s) {
+std::string trimmedLifeInsurance(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
@@ -80,7 +80,9 @@ std::int64_t premiumAt(std::int64_t thousands, std::int64_t rate, int frequency)
 std::map<std::string, std::set<std::int64_t>> mistakePremiums(std::int64_t thousands, int tableAge, int policy,
                                                               int frequency, bool woman) {
     std::map<std::string, std::set<std::int64_t>> named;
-    const auto rateOf = [](int age, int column) { return ParseScaled(kRates[(age - 25) / 5][column - 1], 2); };
+    const auto rateOf = [](int age, int column) {
+        return ParseScaled(kRatesLifeInsurance[(age - 25) / 5][column - 1], 2);
+    };
     struct Way {
         int frequency, from, times, divide;
         const char* name;
@@ -131,7 +133,7 @@ private slots:
         lesson.InitData();
         for (int i = 1; i <= 5; ++i)
             for (int j = 1; j <= 3; ++j)
-                QCOMPARE(lesson.InsuredPeople[size_t(i)][size_t(j)], std::string(kPeople[i][j - 1]));
+                QCOMPARE(lesson.InsuredPeople[size_t(i)][size_t(j)], std::string(kPeopleLifeInsurance[i][j - 1]));
         for (int t = 1; t <= 4; ++t) {
             QCOMPARE(lesson.PolicyNames[size_t(t)], std::string(kPolicies[t]));
             QCOMPARE(lesson.PaymentFrequencies[size_t(t)][1], std::string(kFrequencies[t][0]));
@@ -142,7 +144,7 @@ private slots:
             for (int t = 1; t <= 4; ++t) {
                 const double rate = lesson.LifeRates[size_t(age)][size_t(t)];
                 if (age % 5 == 0)
-                    QCOMPARE(NumberText(rate), std::string(kRates[(age - 25) / 5][t - 1]));
+                    QCOMPARE(NumberText(rate), std::string(kRatesLifeInsurance[(age - 25) / 5][t - 1]));
                 else
                     QCOMPARE(rate, 0.0);
             }
@@ -163,25 +165,25 @@ private slots:
             // The statement read back.
             const std::string s = lesson.StatementText();
             size_t pos = 0;
-            const std::string name = cut(s, "", " is ", pos);
+            const std::string name = cutLifeInsurance(s, "", " is ", pos);
             int person = 0;
             for (int i = 1; i <= 5; ++i)
-                if (name == kPeople[i][0]) person = i;
+                if (name == kPeopleLifeInsurance[i][0]) person = i;
             QVERIFY2(person > 0, where);
-            const int age = std::stoi(cut(s, "", " years old.  ", pos));
-            const std::string pronoun = cut(s, "", " wants to buy ", pos);
+            const int age = std::stoi(cutLifeInsurance(s, "", " years old.  ", pos));
+            const std::string pronoun = cutLifeInsurance(s, "", " wants to buy ", pos);
             QVERIFY2(pronoun == "He" || pronoun == "She", where);
             const bool woman = pronoun == "She";
             women += woman ? 1 : 0;
-            const std::string article = cut(s, "", " ", pos);
-            const std::string policyName = cut(s, "", " policy with a face value of ", pos);
+            const std::string article = cutLifeInsurance(s, "", " ", pos);
+            const std::string policyName = cutLifeInsurance(s, "", " policy with a face value of ", pos);
             int policy = 0;
             for (int t = 1; t <= 4; ++t)
                 if (policyName == lower(kPolicies[t])) policy = t;
             QVERIFY2(policy > 0, where + ": " + policyName.c_str());
             QCOMPARE(article, std::string(policy == 2 ? "an" : "a"));
-            const std::int64_t face = ParseCents(cut(s, "", ".  If premiums will be paid ", pos)) / 100;
-            const std::string adverb = cut(s, "", ", what is the amount of each premium?", pos);
+            const std::int64_t face = ParseCents(cutLifeInsurance(s, "", ".  If premiums will be paid ", pos)) / 100;
+            const std::string adverb = cutLifeInsurance(s, "", ", what is the amount of each premium?", pos);
             QCOMPARE(pos, s.size());
             int frequency = 0;
             for (int f = 1; f <= 4; ++f)
@@ -192,8 +194,9 @@ private slots:
             // A woman's rate comes from the row three years below her age.
             const int tableAge = age - (woman ? 3 : 0);
             QVERIFY2(tableAge >= 25 && tableAge <= 45 && tableAge % 5 == 0, where);
-            const std::int64_t rate = ParseScaled(kRates[(tableAge - 25) / 5][policy - 1], 2);  // cents per $1000
-            const std::int64_t annual = face / 1000 * rate;                                     // cents
+            const std::int64_t rate =
+                ParseScaled(kRatesLifeInsurance[(tableAge - 25) / 5][policy - 1], 2);  // cents per $1000
+            const std::int64_t annual = face / 1000 * rate;                            // cents
             const std::int64_t factor = ParseScaled(kFactors[frequency], 4);
             const std::int64_t premium = DivRound(annual * factor, 10000);
             QVERIFY2(v.Choices[1] == MoneyText(premium, true), where + ": " + v.Choices[1].c_str());
@@ -215,8 +218,9 @@ private slots:
                     for (std::int64_t thousands = 40; thousands <= 80; thousands += 5)
                         for (int row = 0; row < 5; ++row)
                             for (int column = 0; column < 4; ++column)
-                                found = found || DivRound(thousands * ParseScaled(kRates[row][column], 2) * factor,
-                                                          10000) == shown;
+                                found = found ||
+                                        DivRound(thousands * ParseScaled(kRatesLifeInsurance[row][column], 2) * factor,
+                                                 10000) == shown;
                     // (Where those are too few, any amount in the window.)
                     fromCells += found ? 1 : 0;
                     QVERIFY2(shown * 4 <= premium * 5 && shown * 5 >= premium * 4, where + ": " + v.Choices[k].c_str());
@@ -233,7 +237,7 @@ private slots:
                                        MoneyText(premium, true) + ".");
             QCOMPARE(wiper[3], "The annual rate per $1000 for " + article + " " + policyName + " policy, for a " +
                                    std::to_string(tableAge) + " year old, is \\r" +
-                                   kRates[(tableAge - 25) / 5][policy - 1] + "\\z.");
+                                   kRatesLifeInsurance[(tableAge - 25) / 5][policy - 1] + "\\z.");
             const auto panel = sol.ArialTexts();
             QCOMPARE(panel[5]->text, MoneyText(rate, true));
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(annual, true));
@@ -280,14 +284,14 @@ private slots:
         const auto* annual = LineStarting(lines, "=  $1133.60", &yAnnual);
         const auto* quarterly = LineStarting(lines, "Quarterly premium", &yQuarterly);
         QVERIFY(formula && thousands && annual && quarterly);
-        QCOMPARE(trimmed(formula->text), "  =   " + std::string("  ") + times + "  Rate per $1000");
-        QCOMPARE(trimmed(thousands->text), "  =  65  " + times + "   $17.44");
+        QCOMPARE(trimmedLifeInsurance(formula->text), "  =   " + std::string("  ") + times + "  Rate per $1000");
+        QCOMPARE(trimmedLifeInsurance(thousands->text), "  =  65  " + times + "   $17.44");
         QCOMPARE(thousands->x, formula->x);
         QCOMPARE(annual->x, formula->x);
         QCOMPARE(yFormula, GridY(11) + 3);
         QCOMPARE(yThousands, GridY(12.5) + 3);
         QVERIFY(std::abs(yAnnual - (GridY(13.8) + 2.5)) <= 1);
-        QCOMPARE(trimmed(quarterly->text), "Quarterly premium  =  $1133.60 " + times + " 0.26 = $294.74");
+        QCOMPARE(trimmedLifeInsurance(quarterly->text), "Quarterly premium  =  $1133.60 " + times + " 0.26 = $294.74");
         QVERIFY(std::abs(yQuarterly - (GridY(16) + 2.5)) <= 1);
         QVERIFY(
             LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("life_insurance_wiper.png")));

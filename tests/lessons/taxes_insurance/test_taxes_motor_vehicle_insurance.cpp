@@ -58,10 +58,11 @@ const int kCollision[4][6][3] = {
     {{67, 74, 84}, {57, 64, 77}, {57, 64, 77}, {47, 54, 64}, {47, 54, 64}, {34, 44, 54}}};
 const int kUninsured[4] = {33, 24, 38, 35};
 // Under 21, 21 and over x with, without driver's training; in hundredths.
-const int kFactors[2][2] = {{155, 175}, {115, 140}};
+const int kFactorsMotorVehicleInsurance[2][2] = {{155, 175}, {115, 140}};
 const char* const kFactorTexts[2][2] = {{"1.55", "1.75"}, {"1.15", "1.4"}};
 
-std::string cut(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+std::string cutMotorVehicleInsurance(const std::string& s, const std::string& before, const std::string& after,
+                                     size_t& pos) {
     const size_t a = s.find(before, pos);
     if (a == std::string::npos) return {};
     const size_t b = s.find(after, a + before.size());
@@ -81,7 +82,8 @@ int number(const std::string& s) {
 
 // Runs the worked solution of the lesson's current problem, every pause
 // passed at once, and returns what it printed.
-std::vector<PrintedPiece> runSolution(MotorVehicleInsurance& lesson, int type, int* pauses = nullptr) {
+std::vector<PrintedPiece> runSolutionMotorVehicleInsurance(MotorVehicleInsurance& lesson, int type,
+                                                           int* pauses = nullptr) {
     LessonWindow().pnlLesson->canvas().cls();
     gAnimSpeedUnit = 0;
     gNoStepDelays = true;  // the wipes' frames without their delays
@@ -183,27 +185,30 @@ private slots:
             // The statement read back.
             const std::string s = lesson.StatementText(type);
             size_t pos = 0;
-            const std::string name = cut(s, "", " lives in territory ", pos);
+            const std::string name = cutMotorVehicleInsurance(s, "", " lives in territory ", pos);
             int driver = 0;
             for (int d = 1; d <= 5; ++d)
                 if (name == kDrivers[d][0]) driver = d;
             QVERIFY2(driver > 0, where + ": " + name.c_str());
-            const int territory = number(cut(s, "", ", is age ", pos));
+            const int territory = number(cutMotorVehicleInsurance(s, "", ", is age ", pos));
             int age = 0, training = 0;
             if (young) {
-                age = number(cut(s, "", ", has ", pos));
-                const std::string had = cut(s, "", "driver's training, wants liability coverage with limits of ", pos);
+                age = number(cutMotorVehicleInsurance(s, "", ", has ", pos));
+                const std::string had =
+                    cutMotorVehicleInsurance(s, "", "driver's training, wants liability coverage with limits of ", pos);
                 QVERIFY2(had == "had " || had == "not had ", where);
                 training = had == "had " ? 1 : 2;
             } else {
-                age = number(cut(s, "", ", wants liability coverage with limits of ", pos));
+                age = number(cutMotorVehicleInsurance(s, "", ", wants liability coverage with limits of ", pos));
             }
-            const int limits = indexOf(kLimits, 5, cut(s, "", ", with ", pos));
+            const int limits = indexOf(kLimits, 5, cutMotorVehicleInsurance(s, "", ", with ", pos));
             const int damage =
                 indexOf(kDamageLimits, 4,
-                        cut(s, "", " in property damage coverage, is in comprehensive-collision age group ", pos));
-            const int group = number(cut(s, "", ", symbol ", pos));
-            const int symbol = number(cut(s, "", ", and wants uninsured motorist coverage.  ", pos));
+                        cutMotorVehicleInsurance(
+                            s, "", " in property damage coverage, is in comprehensive-collision age group ", pos));
+            const int group = number(cutMotorVehicleInsurance(s, "", ", symbol ", pos));
+            const int symbol =
+                number(cutMotorVehicleInsurance(s, "", ", and wants uninsured motorist coverage.  ", pos));
             QCOMPARE(s.substr(pos), std::string("Find the annual motor vehicle insurance premium."));
             QVERIFY2(territory >= 1 && territory <= 4 && limits > 0 && damage > 0, where);
             QVERIFY2(group == 1 || group == 2 || group == 4 || group == 6, where);
@@ -218,7 +223,8 @@ private slots:
                                      kCollision[territory - 1][group - 1][symbol - 6] + kUninsured[territory - 1];
             const int ageClass = age < 21 ? 0 : 1;
             if (young) ++factors[ageClass][training - 1];
-            const std::int64_t premium = young ? sum * kFactors[ageClass][training - 1] : sum * 100;
+            const std::int64_t premium =
+                young ? sum * kFactorsMotorVehicleInsurance[ageClass][training - 1] : sum * 100;
             lowest = std::min(lowest, premium);
             highest = std::max(highest, premium);
 
@@ -231,7 +237,7 @@ private slots:
             // by: one premium read from a neighbouring cell of its table, a
             // coverage left out, or the factor worked wrongly.
             const int t = territory - 1, g = group - 1, y = symbol - 6;
-            const std::int64_t factor = young ? kFactors[ageClass][training - 1] : 100;
+            const std::int64_t factor = young ? kFactorsMotorVehicleInsurance[ageClass][training - 1] : 100;
             const auto priced = [&](std::int64_t s) { return s * factor; };
             const std::int64_t carCover = kComprehensive[t][g][y] + kCollision[t][g][y];
             std::multimap<std::string, std::int64_t> named = {
@@ -240,8 +246,8 @@ private slots:
                 {"youthful operator factor left out", sum * 100},
                 {"factor applied to the liability premium only",
                  (sum - kLiability[t][limits - 1]) * 100 + kLiability[t][limits - 1] * factor},
-                {"factor of the other age class", sum * kFactors[1 - ageClass][training - 1]},
-                {"factor of the other training column", sum * kFactors[ageClass][2 - training]},
+                {"factor of the other age class", sum * kFactorsMotorVehicleInsurance[1 - ageClass][training - 1]},
+                {"factor of the other training column", sum * kFactorsMotorVehicleInsurance[ageClass][2 - training]},
             };
             for (int l : {limits - 2, limits})
                 if (l >= 0 && l < 5)
@@ -388,7 +394,7 @@ private slots:
         QCOMPARE(FormatMoneyCents(p.premium), std::string("$1083.25"));
 
         int pauses = 0;
-        const std::vector<PrintedPiece> log = runSolution(lesson, 2, &pauses);
+        const std::vector<PrintedPiece> log = runSolutionMotorVehicleInsurance(lesson, 2, &pauses);
         QCOMPARE(pauses, 14);
         const std::string times(1, char(215));
         const SummaryLine lines[] = {
@@ -456,7 +462,7 @@ private slots:
         p.symbol = 7;
         lesson.PricePolicy(1);
         int pauses = 0;
-        const std::vector<PrintedPiece> log = runSolution(lesson, 1, &pauses);
+        const std::vector<PrintedPiece> log = runSolutionMotorVehicleInsurance(lesson, 1, &pauses);
         QCOMPARE(pauses, 12);
         const SummaryLine lines[] = {
             {11.7, "Name: Jorge   Age: 37   Territory: 2", "", 11.5},
