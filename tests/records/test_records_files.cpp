@@ -524,12 +524,13 @@ private slots:
         // Dated mmddyy: a day no calendar has (Feb. 29 of a common year,
         // Apr. 31) makes no record.
         auto dated = [](std::string r, const char* date) { return r.replace(6, 6, date); };
-        QTest::newRow("days no calendar has are skipped")
-            << join({dated(rec("C9", 99, 7, 1, 1, 1, 1), "022901"), dated(rec("C9", 99, 7, 1, 2, 1, 1), "022904"),
-                     dated(rec("C9", 99, 7, 1, 3, 1, 1), "043125"), dated(rec("C9", 99, 7, 1, 4, 1, 1), "123125")})
-            << 99 << ".W.W."
-            << ",,,,"
-            << "W";
+        QTest::newRow("days no calendar has are skipped") << join({dated(recFiles("C9", 99, 7, 1, 1, 1, 1), "022901"),
+                                                                   dated(recFiles("C9", 99, 7, 1, 2, 1, 1), "022904"),
+                                                                   dated(recFiles("C9", 99, 7, 1, 3, 1, 1), "043125"),
+                                                                   dated(recFiles("C9", 99, 7, 1, 4, 1, 1), "123125")})
+                                                          << 99 << ".W.W."
+                                                          << ",,,,"
+                                                          << "W";
     }
     void progressCodes() {
         QFETCH(QByteArray, file);
