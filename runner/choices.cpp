@@ -267,7 +267,7 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
         const double v = valueOf(i);
         const double tolerance = step * 1e-6;
         if (v <= tolerance || v < s.low - tolerance || v > s.high + tolerance) return false;
-        if (s.keyCanBe && !s.keyCanBe(v)) return false;
+        if (s.keyCanBeFn ? !s.keyCanBeFn(s.keyCanBeData, v) : s.keyCanBe && !s.keyCanBe(v)) return false;
         if (s.keepChance) {
             const double chance = s.keepChance(v);
             if (!(chance >= 1 || NextRandom() < chance)) return false;
@@ -638,6 +638,15 @@ public:
         if (s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0) logBase_ = std::log(base_);
         inverseStep_ = 1 / step_;
         lowestValue_ = std::max(low_, 0.0);
+        if (logBase_ > 0) {
+            // Past these places of the window (below, above) every value
+            // lies two steps and more beyond the bounds, whatever its
+            // rounding to the grid: those drawn there are refused without
+            // their grid index worked out.
+            const double floor = lowest_ - 2 * step_, ceiling = highest_ + 2 * step_;
+            if (floor > 0) beyond_[0] = std::log(key_ / floor) / logBase_ + 1e-9;
+            if (ceiling < 1e300) beyond_[1] = std::log(ceiling / key_) / logBase_ + 1e-9;
+        }
     }
 
     // One value on the side `sign` (-1 below, +1 above): its text, or empty
@@ -645,8 +654,10 @@ public:
     std::string draw(int sign) {
         const bool ratio = s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0;
         std::string text;
+        const double beyond = beyond_[sign < 0 ? 0 : 1];
         for (int d = 0; d < kDrawsPerValue; ++d) {
             const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
+            if (ratio && u > beyond) continue;
             const long long i =
                 ratio ? ratioIndex(sign * u)
                       : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
@@ -722,7 +733,7 @@ private:
     bool take(double v, int sign, std::string& text) {
         if (sign * (v - key_) <= tolerance_ || v <= tolerance_) return false;
         if (v < lowest_ || v > highest_) return false;
-        if (s_.keyCanBe && !s_.keyCanBe(v)) return false;
+        if (s_.keyCanBeFn ? !s_.keyCanBeFn(s_.keyCanBeData, v) : s_.keyCanBe && !s_.keyCanBe(v)) return false;
         text = written(v);
         return !text.empty();
     }
@@ -766,6 +777,9 @@ private:
     double tolerance_ = 0, lowest_ = 0, highest_ = 1e300;  // the bounds, give or take a millionth of a step
     double base_ = 1, logBase_ = 0;                        // the window's ratio, and its log
     double inverseStep_ = 100, lowestValue_ = 0;           // 1 / step, and no value at or below this
+    // On a ratio scale, the places of the window (below, above) past which
+    // no value is within the bounds.
+    std::array<double, 2> beyond_{1e300, 1e300};
     bool fromKey_ = false;
     // Where the walk beside the key stands on each side (below, above): the
     // step to try next, the steps tried so far, and whether it found no room.

@@ -50,6 +50,11 @@ struct ChoiceSpread {
     // keeps to it too. Empty: every grid value. It draws nothing: a value
     // refused once is refused again.
     std::function<bool(double)> keyCanBe;
+    // The same test as a plain function of `keyCanBeData` and the value,
+    // for a test asked many times a problem (called directly, it costs
+    // less than through std::function); where set, keyCanBe is not asked.
+    bool (*keyCanBeFn)(const void* data, double value) = nullptr;
+    const void* keyCanBeData = nullptr;
     // Where keys take some values less often than others: the chance that a
     // value is kept (1 or more: always), drawn each time it comes up.
     std::function<double(double)> keepChance;

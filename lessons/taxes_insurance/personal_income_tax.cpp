@@ -312,10 +312,20 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     // the value times 100 plus a half, cut. A whole number of dollars of
     // the bracket is at most its span: its tax at most that many rates
     // over the base.
-    const auto limit = std::uint32_t(span) * std::uint32_t(rate);
-    o.spread.keyCanBe = [base, rate, limit](double tax) {
-        const long long over = static_cast<long long>(tax * 100 + 0.5) - base;
-        return over >= 0 && over <= limit && std::uint32_t(over) % std::uint32_t(rate) == 0;
+    struct Grid {
+        std::int32_t base;
+        std::uint32_t rate, limit;
+    };
+    const Grid grid{base, std::uint32_t(rate), std::uint32_t(span) * std::uint32_t(rate)};
+    o.spread.keyCanBeData = &grid;
+    // (The same taxes as bounds, so that the builder refuses the values
+    // beyond them before asking.)
+    o.spread.low = double(base) / 100;
+    o.spread.high = double(std::int64_t(base) + std::int64_t(grid.limit)) / 100;
+    o.spread.keyCanBeFn = [](const void* data, double tax) {
+        const Grid& g = *static_cast<const Grid*>(data);
+        const long long over = static_cast<long long>(tax * 100 + 0.5) - g.base;
+        return over >= 0 && over <= g.limit && std::uint32_t(over) % g.rate == 0;
     };
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }

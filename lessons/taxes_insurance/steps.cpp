@@ -215,7 +215,11 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     }
     firstOnSide[0][n] = (unsigned char)sideCount[0];
     firstOnSide[1][n] = (unsigned char)sideCount[1];
-    {
+    // No set at all where a side has fewer mistakes than the rank asks of
+    // it, or none is written like the key: the search is then skipped.
+    const bool anyLikeKey =
+        std::any_of(left.begin(), left.begin() + std::ptrdiff_t(n), [](const Candidate& x) { return x.likeKey; });
+    if (anyLikeKey && sideCount[1] >= size_t(rank) && sideCount[0] >= size_t(3 - rank)) {
         const auto [a0, a1] = range(0);
         const auto [b0, b1] = range(1);
         const auto [c0, c1] = range(2);

@@ -381,6 +381,67 @@ private slots:
         QCOMPARE(ranks, (std::set<int>{0, 1, 2}));
     }
 
+    // A rule given as a plain function, and the same rule with the values
+    // it allows set as the spread's bounds, give the choices and draws the
+    // rule as a std::function gives: keys close to a bound, where most of
+    // a side's window lies beyond it, and one with room on both sides.
+    void spreadRuleAsFunctionAndBounds_data() {
+        QTest::addColumn<double>("key");
+        QTest::newRow("just above the low bound") << 3539.90;
+        QTest::newRow("just below the high bound") << 5686.10;
+        QTest::newRow("room on both sides") << 4504.50;
+    }
+    void spreadRuleAsFunctionAndBounds() {
+        QFETCH(double, key);
+        // Taxes of a 28% bracket: $3,412.50 and whole multiples of 28 cents,
+        // up to $5,700.
+        struct Rule {
+            long long base = 341250, every = 28, limit = 228748;
+        };
+        static const Rule rule;
+        const auto allows = [](const void* data, double x) {
+            const Rule& r = *static_cast<const Rule*>(data);
+            const long long over = static_cast<long long>(x * 100 + 0.5) - r.base;
+            return over >= 0 && over <= r.limit && over % r.every == 0;
+        };
+        const std::function<std::string(double)> format = FormatMoneyCents;
+        const Mistakes mistakes{{"far below", key * 0.8}, {"near above", key + 11.76}};
+        for (int seed = 0; seed < 40; ++seed) {
+            std::array<ChoiceTexts, 3> c{};
+            std::array<ChoiceNames, 3> names{};
+            std::array<double, 3> after{};
+            for (int way = 0; way < 3; ++way) {
+                MistakeOptions o;
+                o.spread.width = 1.25;
+                o.spread.stepFromKey = true;
+                o.spread.keepStep = true;
+                if (way == 0) {
+                    o.spread.keyCanBe = [&](double x) { return allows(&rule, x); };
+                } else {
+                    o.spread.keyCanBeFn = allows;
+                    o.spread.keyCanBeData = &rule;
+                }
+                if (way == 2) {
+                    o.spread.low = double(rule.base) / 100;
+                    o.spread.high = double(rule.base + rule.limit) / 100;
+                }
+                UseSeed(seed);
+                MistakeChoices(c[size_t(way)], names[size_t(way)], key, mistakes, format, o);
+                after[size_t(way)] = NextRandom();
+            }
+            for (int way = 1; way < 3; ++way) {
+                QCOMPARE(c[size_t(way)], c[0]);
+                QCOMPARE(names[size_t(way)], names[0]);
+                QCOMPARE(after[size_t(way)], after[0]);
+            }
+            for (int k = 2; k <= 4; ++k)
+                if (names[0][size_t(k)] == kSpreadChoice) {
+                    const double x = std::stod(c[0][size_t(k)].substr(1));
+                    QVERIFY2(allows(&rule, x), c[0][size_t(k)].c_str());
+                }
+        }
+    }
+
     // Mistakes that show one amount are one choice, however their values
     // are spelt: an amount a hair off the cent shows the cent's text, two
     // mistakes of one value show one text, and an avoided text shuts out
