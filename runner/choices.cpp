@@ -257,19 +257,22 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
     const double place = NextRandom();
     const double start = (ratio ? std::log(key) : key) - place * span;
 
-    std::vector<long long> taken{keyIndex};
+    std::vector<long long> taken;
+    taken.reserve(size_t(std::max(count, 0)) + 1);
+    taken.push_back(keyIndex);
     // Grid values `accept` refused stay refused (what it refuses a value
     // for does not change while the choices fill), so each is asked once.
     std::unordered_set<long long> refused;
     std::vector<double> values;
+    values.reserve(size_t(std::max(count, 0)));
     auto usable = [&](long long i) {
         if (std::find(taken.begin(), taken.end(), i) != taken.end()) return false;
         const double v = valueOf(i);
         const double tolerance = step * 1e-6;
         if (v <= tolerance || v < s.low - tolerance || v > s.high + tolerance) return false;
         if (s.keyCanBeFn ? !s.keyCanBeFn(s.keyCanBeData, v) : s.keyCanBe && !s.keyCanBe(v)) return false;
-        if (s.keepChance) {
-            const double chance = s.keepChance(v);
+        if (s.keepChanceFn || s.keepChance) {
+            const double chance = s.keepChanceFn ? s.keepChanceFn(s.keepChanceData, v) : s.keepChance(v);
             if (!(chance >= 1 || NextRandom() < chance)) return false;
         }
         if (!accept) return true;
@@ -293,7 +296,7 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
         // Past the draws: the nearest free grid values beside the key. What
         // an earlier walk passed is refused still, unless values are kept by
         // a chance drawn anew.
-        for (long long d = s.keepChance ? 1 : walked; !found && d <= 100000; ++d)
+        for (long long d = s.keepChanceFn || s.keepChance ? 1 : walked; !found && d <= 100000; ++d)
             for (long long i : {keyIndex + d, keyIndex - d})
                 if (!found && usable(i)) {
                     taken.push_back(i);

@@ -58,6 +58,10 @@ struct ChoiceSpread {
     // Where keys take some values less often than others: the chance that a
     // value is kept (1 or more: always), drawn each time it comes up.
     std::function<double(double)> keepChance;
+    // The same chance as a plain function of `keepChanceData` and the
+    // value; where set, keepChance is not asked.
+    double (*keepChanceFn)(const void* data, double value) = nullptr;
+    const void* keepChanceData = nullptr;
 };
 
 // `count` distractor values for `key`: one draw places the key in the

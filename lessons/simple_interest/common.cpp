@@ -244,8 +244,17 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
         }
     }
     // Only values of the key's form, each kept with its chance.
-    s.keyCanBe = [&](double x) { return table.alike(x); };
-    if (!in->shares.empty()) s.keepChance = [&](double x) { return table.share(x); };
+    // Asked of every value drawn: called directly, not through std::function.
+    s.keyCanBeFn = [](const void* data, double x) {
+        return static_cast<AlikeTable*>(const_cast<void*>(data))->alike(x);
+    };
+    s.keyCanBeData = &table;
+    if (!in->shares.empty()) {
+        s.keepChanceFn = [](const void* data, double x) {
+            return static_cast<AlikeTable*>(const_cast<void*>(data))->share(x);
+        };
+        s.keepChanceData = &table;
+    }
     SpreadChoices(
         choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
 }

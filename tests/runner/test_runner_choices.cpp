@@ -138,6 +138,41 @@ private slots:
         }
     }
 
+    // A keep chance given as a plain function draws as the same chance
+    // given as std::function (the draws after included), and a value it
+    // never keeps is never shown.
+    void keepChanceAsFunction() {
+        auto format = [](double v) { return "$" + FixedDecimals(v, 2); };
+        // Odd multiples of 0.05 kept half the time, multiples of 0.25 never.
+        static const auto chance = [](const void*, double x) {
+            const long long k = std::llround(x / 0.05);
+            return k % 5 == 0 ? 0.0 : k % 2 == 1 ? 0.5 : 1.0;
+        };
+        for (int seed = 0; seed < 300; ++seed) {
+            std::array<ChoiceTexts, 2> c{};
+            std::array<double, 2> after{};
+            for (int way = 0; way < 2; ++way) {
+                ChoiceSpread s;
+                s.scale = ChoiceSpread::Scale::Amount;
+                s.width = 0.6;
+                s.step = 0.05;
+                s.keepStep = true;
+                if (way == 0) {
+                    s.keepChance = [](double x) { return chance(nullptr, x); };
+                } else {
+                    s.keepChanceFn = chance;
+                }
+                UseSeed(seed);
+                SpreadChoices(c[size_t(way)], 45.10, s, format);
+                after[size_t(way)] = NextRandom();
+            }
+            QCOMPARE(c[1], c[0]);
+            QCOMPARE(after[1], after[0]);
+            for (int k = 2; k <= 4; ++k)
+                QVERIFY2(chance(nullptr, std::stod(c[0][size_t(k)].substr(1))) > 0, c[0][size_t(k)].c_str());
+        }
+    }
+
     void poolWeights() {
         // Keys 6, 9, 15 and 18 months equally often: every other value as
         // often as a distractor; 6 twice as often as a key gives 6 twice the
