@@ -1,5 +1,7 @@
 #include "support/statement_checks.h"
 
+#include <cmath>
+
 namespace statementchecks {
 
 const LessonChecks* For(const std::string& courseKey) {
@@ -17,5 +19,7 @@ const LessonChecks* For(const std::string& courseKey) {
     const auto it = checks.find(courseKey);
     return it == checks.end() ? nullptr : &it->second;
 }
+
+std::int64_t Cents(double dollars) { return std::llround(dollars * 100); }
 
 }  // namespace statementchecks

@@ -12,6 +12,7 @@
 // and the choice as the student sees it.
 #include <functional>
 #include <map>
+#include <cstdint>
 #include <string>
 
 #include "lessons/frame.h"
@@ -29,6 +30,9 @@ using Checks = std::map<std::string, LessonChecks>;  // by the lesson's course k
 
 // The checks of a lesson by its course key; nullptr when it has none.
 const LessonChecks* For(const std::string& courseKey);
+
+// Whole cents of an amount in dollars, rounded half away from zero.
+std::int64_t Cents(double dollars);
 
 // Each unit's checks.
 void AddBuying(Checks& checks);

@@ -27,8 +27,6 @@ QDate DateOf(const std::string& choice, size_t from = 0) {
     return buyingcheck::ParseDate(text);
 }
 
-std::int64_t Cents(double dollars) { return std::int64_t(dollars * 100 + 0.5); }
-
 // "" for a decimal strictly between 0 and 1 ("0.765", ".3").
 std::string EquivalentBetweenZeroAndOne(const std::string& choice) {
     const double x = std::strtod(choice.c_str(), nullptr);

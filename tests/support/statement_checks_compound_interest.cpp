@@ -9,10 +9,6 @@
 
 namespace statementchecks {
 
-namespace {
-std::int64_t CentsCompoundInterest(double dollars) { return std::int64_t(dollars * 100 + 0.5); }
-}  // namespace
-
 void AddCompoundInterest(Checks& checks) {
     // At 10 % a year or less for at most 5 years the interest stays below
     // the deposit.
@@ -21,7 +17,7 @@ void AddCompoundInterest(Checks& checks) {
             const auto& p = dynamic_cast<const CompoundInterest&>(lesson).p;
             const std::int64_t shown = buyingcheck::ParseCents(choice);
             if (shown <= 0) return "no interest earned";
-            if (shown >= CentsCompoundInterest(p.P)) return "interest as large as the deposit";
+            if (shown >= Cents(p.P)) return "interest as large as the deposit";
             return "";
         }};
     // Under three months at 5 1/4 % a year: less than a year's interest; a
@@ -30,7 +26,7 @@ void AddCompoundInterest(Checks& checks) {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const SavingsDailyInterest&>(lesson).p;
             const std::int64_t shown = buyingcheck::ParseCents(choice);
-            const std::int64_t deposits = CentsCompoundInterest(v.ProblemType == 2 ? p.P1 + p.P2 : p.P);
+            const std::int64_t deposits = Cents(v.ProblemType == 2 ? p.P1 + p.P2 : p.P);
             const std::int64_t yearsInterest = deposits * 525 / 10000;
             if (v.ProblemType == 2) {
                 if (shown <= deposits) return "a balance no larger than the deposits";
@@ -48,9 +44,8 @@ void AddCompoundInterest(Checks& checks) {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const PresentValue&>(lesson).p;
             const std::int64_t shown = buyingcheck::ParseCents(choice);
-            if (v.ProblemType == 2)
-                return shown > CentsCompoundInterest(p.V) ? "" : "a price no higher than the worth today";
-            if (shown <= 0 || shown >= CentsCompoundInterest(p.FV)) return "a deposit outside zero to the cost";
+            if (v.ProblemType == 2) return shown > Cents(p.V) ? "" : "a price no higher than the worth today";
+            if (shown <= 0 || shown >= Cents(p.FV)) return "a deposit outside zero to the cost";
             return "";
         }};
 }

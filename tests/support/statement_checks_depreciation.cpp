@@ -13,14 +13,11 @@ namespace statementchecks {
 
 namespace {
 
-using CentsDepreciation = std::int64_t;
-
-CentsDepreciation Dollars(double d) { return CentsDepreciation(d) * 100; }
+std::int64_t Dollars(double d) { return std::int64_t(d) * 100; }
 
 // A money choice within [low, high] (cents), or why not. `what` names it.
-std::string MoneyWithin(const std::string& choice, CentsDepreciation low, CentsDepreciation high,
-                        const std::string& what) {
-    const CentsDepreciation c = buyingcheck::ParseCents(choice);
+std::string MoneyWithin(const std::string& choice, std::int64_t low, std::int64_t high, const std::string& what) {
+    const std::int64_t c = buyingcheck::ParseCents(choice);
     if (c < 0) return "not an amount of money";
     if (c < low) return what + " below " + buyingcheck::MoneyText(low, false);
     if (c > high) return what + " above " + buyingcheck::MoneyText(high, false);
@@ -33,7 +30,7 @@ std::string MoneyWithin(const std::string& choice, CentsDepreciation low, CentsD
 // stays between what the asset is worth at the end (salvage) and its cost;
 // the depreciation so far is no more than cost less salvage.
 std::string ScheduleAmountCheck(int type, const std::string& choice, double cost, double salvage) {
-    const CentsDepreciation C = Dollars(cost), S = Dollars(salvage);
+    const std::int64_t C = Dollars(cost), S = Dollars(salvage);
     switch (type) {
         case 2: return MoneyWithin(choice, 1, C - S, "a year's depreciation");
         case 3: return MoneyWithin(choice, S, C, "a book value");

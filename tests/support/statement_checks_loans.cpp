@@ -12,18 +12,13 @@
 
 namespace statementchecks {
 
-namespace {
-// Whole cents of an amount given in dollars.
-std::int64_t CentsLoans(double dollars) { return std::int64_t(dollars * 100 + (dollars < 0 ? -0.5 : 0.5)); }
-}  // namespace
-
 void AddLoans(Checks& checks) {
     checks["OPEN END CREDIT AND CHARGE CARDS"] = {
         [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const OpenEndCredit&>(lesson).p;
             const std::int64_t shown = buyingcheck::ParseCents(choice);
             if (shown <= 0) return "no charge at all";
-            if (shown >= CentsLoans(p.balance)) return "a month's charge as large as the balance charged";
+            if (shown >= Cents(p.balance)) return "a month's charge as large as the balance charged";
             return "";
         }};
     checks["INSTALLMENT LOANS"] = {
@@ -33,7 +28,7 @@ void AddLoans(Checks& checks) {
                 // A charge, and part of what the payments add up to.
                 const std::int64_t shown = buyingcheck::ParseCents(choice);
                 if (shown <= 0) return "no charge at all";
-                if (shown >= p.payments * CentsLoans(p.payment)) return "a charge as large as all the payments";
+                if (shown >= p.payments * Cents(p.payment)) return "a charge as large as all the payments";
                 return "";
             }
             // A rate at the head of one of the table's columns: 10% to 12%
@@ -52,13 +47,13 @@ void AddLoans(Checks& checks) {
                 // something left to pay.
                 const std::vector<std::int64_t> amounts = buyingcheck::ChoiceValues(choice);
                 if (amounts.size() != 2) return "not a refund and a payoff";
-                const std::int64_t charge = p.n * CentsLoans(p.M) - CentsLoans(p.A);
+                const std::int64_t charge = p.n * Cents(p.M) - Cents(p.A);
                 if (amounts[0] <= 0) return "no refund";
                 if (amounts[0] > charge) return "a refund above the finance charge";
                 if (amounts[1] <= 0) return "nothing to pay off";
                 // The payoff is the payments still to come less
                 // the refund.
-                if (amounts[0] + amounts[1] != p.k * CentsLoans(p.M))
+                if (amounts[0] + amounts[1] != p.k * Cents(p.M))
                     return "a refund and payoff that do not make up the "
                            "remaining payments";
                 return "";
@@ -67,11 +62,10 @@ void AddLoans(Checks& checks) {
             // The principal after the payment is at least the face value
             // less the whole payment; with interest the note never owes
             // more than the face value and its interest for the whole term.
-            const std::int64_t face = CentsLoans(p.P), paid = CentsLoans(p.pay);
+            const std::int64_t face = Cents(p.P), paid = Cents(p.pay);
             if (shown <= face - paid) return "no more than the face value less the payment";
             const double fullInterest = p.P * p.rate / 100 * p.term / 360;
-            if (shown > CentsLoans(p.P + fullInterest))
-                return "more than the face value with interest for the whole term";
+            if (shown > Cents(p.P + fullInterest)) return "more than the face value with interest for the whole term";
             return "";
         }};
     checks["PERSONAL PROPERTY LOANS"] = {

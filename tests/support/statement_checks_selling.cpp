@@ -14,8 +14,6 @@ namespace statementchecks {
 
 namespace {
 
-std::int64_t CentsSelling(double amount) { return std::llround(amount * 100); }
-
 // What the markup lessons' statements let a student check. Type 1: a
 // markup percent above 0 (and, of selling price, below 100). Type 2: the
 // amounts keep the statement's relation (the cost and the selling price
@@ -29,7 +27,7 @@ std::string MarkupCheck(const selling::MarkupProblem& p, int type, bool onCost, 
     using sellingcheck::PercentsIn;
     const std::vector<std::int64_t> amounts = AmountsIn(choice);
     const std::vector<int> percents = PercentsIn(choice);
-    const std::int64_t C = CentsSelling(p.cost), M = CentsSelling(p.markup), S = CentsSelling(p.price);
+    const std::int64_t C = Cents(p.cost), M = Cents(p.markup), S = Cents(p.price);
     if (type == 1) {
         if (percents.size() != 1) return "not one percent";
         if (percents[0] <= 0 || (!onCost && percents[0] >= 100)) return "a markup percent out of its range";
@@ -84,7 +82,7 @@ void AddSelling(Checks& checks) {
         }
         if (v.ProblemType == 2) {
             // The original price is above the reduced price.
-            if (amounts.size() != 1 || amounts[0] <= CentsSelling(p.reduced))
+            if (amounts.size() != 1 || amounts[0] <= Cents(p.reduced))
                 return "an original price not above the reduced price";
             return "";
         }
