@@ -76,30 +76,33 @@ void BasicsOfSimpleInterest::ComputeAmounts(Problem& q) {
 void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     // Each wrong choice is the interest (or repayment) at a wrong rate, or
     // of a wrong principal where that gives whole amounts alike more often:
-    // the amounts ComputeAmounts gives, the problem's other values read once.
+    // the amounts ComputeAmounts gives, in cents. The interest's numerator
+    // (principal x rate x time) rises by the same amount for each quarter
+    // percent, and for each $500 of principal.
     const long long rate = RoundHalfAway(p.rate * 100), principalCents = CentsIn(p.principal);
     const long long time = RoundHalfAway(p.time), year = RoundHalfAway(p.yearLength);
     const bool repayment = v.ProblemType != 1;
-    auto amount = [=](long long rateAt, long long principalAt) {
-        const long long interest = InterestCents(principalAt, rateAt, time, year);
-        return Dollars(repayment ? interest + principalAt : interest);
-    };
-    std::vector<WrongInput> inputs;
-    inputs.reserve(2);
-    inputs.push_back(
-        RateInput(p.rate, EachAmount([=](double x) { return amount(RoundHalfAway(x * 100), principalCents); })));
+    std::array<WrongInput, 2> inputs;
+    WrongInput& atRate = inputs[0] = RateInput(p.rate);
+    atRate.num = principalCents * rate * time;
+    atRate.numStep = principalCents * 25 * time;
+    atRate.den = 10000 * year;
+    atRate.plus = repayment ? principalCents : 0;
     // A repayment is more than the loan: a smaller loan's repayment could
     // be ruled out from the statement, so repayments are worked at wrong
     // rates only.
-    if (v.ProblemType == 1) {
-        WrongInput& principal = inputs.emplace_back();
+    size_t count = 1;
+    if (!repayment) {
+        WrongInput& principal = inputs[count++];
         principal.value = p.principal;
         principal.grid = 500;
         principal.low = 5000;
         principal.high = 20000;
-        principal.amounts = EachAmount([=](double x) { return amount(rate, CentsIn(x)); });
+        principal.num = atRate.num;
+        principal.numStep = 50000 * rate * time;
+        principal.den = atRate.den;
     }
-    WrongInputChoices(v.Choices, inputs, FormatMoneyCents);
+    WrongInputChoices(v.Choices, {inputs.data(), count}, FormatMoneyCents);
     v.CorrectChoice = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/drawing/headings.h"
 #include "engine/text/anybox.h"
@@ -12,6 +13,7 @@
 #include "engine/text/wiperbox.h"
 #include "engine/text/wordwrap.h"
 #include "lessons/selling/common.h"
+#include "platform/authoring.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -59,173 +61,152 @@ Shares MonthShares(double from) {
 
 Shares AmountShares(double lo, double hi) { return selling::RoundedDrawShares(int(lo), int(hi), 500); }
 
-WrongInput RateInput(double rate, Amounts amounts) {
+long long WrongInput::centsAt(long long k) const { return RoundRatio(num + k * numStep, den) + plus; }
+
+long long WrongInput::stepsTo(double x) const { return RoundHalfAway((x - value) / grid); }
+
+WrongInput RateInput(double rate) {
     WrongInput in;
     in.value = rate;
     in.grid = 0.25;
     // By the quarter: whole, a quarter, a half, three quarters (never drawn).
-    in.shares.assign(4, 0.0);
+    in.places = 4;
     for (const auto& [part, share] : kRateParts) in.shares[size_t(part * 4)] = share / kRateParts[0].second;
-    in.amounts = std::move(amounts);
     return in;
 }
 
 namespace {
 
 // Of the values of an input near the problem's, its share (how often it
-// is drawn) and whether it is kept and gives an amount of the key's form,
-// worked once each: the spacing, the range count and the draws all ask
-// about the same grid values.
-// An amount's form as `form` tells it; without one, whole dollars or not.
-int FormOf(const std::function<int(double)>& form, double amount) {
-    return form ? form(amount) : int(!IsNotWholeNumber(amount));
-}
-
+// is drawn) and whether it is kept and gives an amount of the key's form
+// (whole dollars or not), worked once each: the spacing, the range count
+// and the draws all ask about the same grid values.
 class AlikeTable {
 public:
     static constexpr int kSpan = 40;
 
-    // `form` tells an amount's form; empty: whole dollars or not.
-    AlikeTable(const WrongInput& in, const std::function<int(double)>& form, int keyForm)
-        : in_(in), form_(form), keyForm_(keyForm), value_(in.value), grid_(in.grid), perStep_(1 / in.grid) {}
+    AlikeTable(const WrongInput& in, bool keyWhole)
+        : in_(in), keyWhole_(keyWhole), value_(in.value), grid_(in.grid), perStep_(1 / in.grid) {}
 
     bool alike(double x) { return at(x).alike; }
     double share(double x) { return at(x).share; }
+    // The amount of x, a value on the input's grid, in cents.
+    long long cents(double x) const { return in_.centsAt(in_.stepsTo(x)); }
 
     // How far apart, on average, the values of the input lie that it keeps
     // and that give amounts of the key's form, from the 40 grid values
     // either side of the problem's (80 of them where none does).
     double spacing() {
         if (spacing_ > 0) return spacing_;
-        // The input read once: the table's own values are written below.
-        const double value0 = in_.value, grid = in_.grid;
-        const double* const shares = in_.shares.data();
-        const size_t places = in_.shares.size();
-        // The grid values either side that lie above zero: from `first` on
-        // (the values rise with k).
-        int first = -kSpan;
-        while (first <= kSpan && value0 + first * grid <= 0) ++first;
-        // The values not worked yet, worked together.
-        std::array<double, 2 * kSpan + 1> xs, amounts;
-        std::array<size_t, 2 * kSpan + 1> index;
-        size_t n = 0;
-        // Whether a value was worked before (by `at`): else every value
-        // with a share is in the batch, in order.
-        bool fresh = true;
-        // The place on the grid of the first value, then one place further
-        // at every step.
-        size_t place = placeOf(value0 - kSpan * grid);
-        for (int k = -kSpan; k < first; ++k) place = place + 1 == places ? 0 : place + 1;
-        for (int k = first; k <= kSpan; ++k, place = place + 1 == places ? 0 : place + 1) {
-            if (k == 0) continue;
-            Value& value = known_[size_t(k + kSpan)];
-            if (value.worked) {
-                fresh = false;
-                continue;
-            }
-            const double share = places != 0 ? shares[place] : 1;
-            value = {true, false, share};
-            if (share > 0) {
-                xs[n] = value0 + k * grid;
-                index[n++] = size_t(k + kSpan);
-            }
-        }
-        in_.amounts({xs.data(), n}, {amounts.data(), n});
-        const int keyForm = keyForm_;
-        // The shares of the values kept, summed in their order (where the
-        // batch holds every value with a share, as each is told).
+        fill();
+        // The shares of the values kept, summed in their order.
         double kept = 0;
-        if (fresh && !form_) {
-            for (size_t i = 0; i < n; ++i) {
-                Value& value = known_[index[i]];
-                value.alike = int(!IsNotWholeNumber(amounts[i])) == keyForm;
-                if (value.alike) kept += std::min(value.share, 1.0);
-            }
-        } else {
-            if (form_)
-                for (size_t i = 0; i < n; ++i) known_[index[i]].alike = form_(amounts[i]) == keyForm;
-            else
-                for (size_t i = 0; i < n; ++i) known_[index[i]].alike = int(!IsNotWholeNumber(amounts[i])) == keyForm;
-            for (int k = first; k <= kSpan; ++k) {
-                const Value& value = known_[size_t(k + kSpan)];
-                if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
-            }
+        for (int k = first_; k <= kSpan; ++k) {
+            const Value& value = known_[size_t(k + kSpan)];
+            if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
         }
-        spacing_ = grid * 80 / std::max(kept, 1.0);
+        spacing_ = grid_ * 80 / std::max(kept, 1.0);
         return spacing_;
     }
 
 private:
     struct Value {
-        bool worked = false, alike = false;
-        double share = 1;
+        bool alike;
+        double share;
     };
     const WrongInput& in_;
-    const std::function<int(double)>& form_;
-    int keyForm_;
+    bool keyWhole_;
     double value_, grid_;  // the input's, read once
     double perStep_;       // grid steps per unit of the input
-    double spacing_ = 0;   // worked once
-    std::array<Value, 2 * kSpan + 1> known_{};
-    Value other_;
+    bool filled_ = false;
+    double spacing_ = 0;  // worked once
+    // The first of the grid values either side that lies above zero (the
+    // values rise with k); those below it are worked one by one.
+    int first_ = kSpan + 1;
+    std::array<Value, 2 * kSpan + 1> known_;  // from first_ on, once filled
+    Value other_{};
 
-    // Where x lies among the places the shares repeat over (0 without
-    // shares).
-    size_t placeOf(double x) const {
-        if (in_.shares.empty()) return 0;
-        const long long n = static_cast<long long>(in_.shares.size());
-        return size_t(((RoundHalfAway(x / in_.grid) % n) + n) % n);
+    // Where the value k steps from the input's lies among the places the
+    // shares repeat over (0 without shares).
+    size_t placeOf(long long k) const {
+        if (in_.places == 0) return 0;
+        const long long n = static_cast<long long>(in_.places);
+        return size_t(((RoundHalfAway(in_.value / grid_) + k) % n + n) % n);
     }
-    // A value's share, by its place, before its amount is worked.
-    Value shareOf(size_t place) const {
-        Value v;
-        v.worked = true;
-        if (!in_.shares.empty()) v.share = in_.shares[place];
+    Value work(long long k) const {
+        Value v{false, in_.places != 0 ? in_.shares[placeOf(k)] : 1};
+        if (v.share > 0) v.alike = (in_.centsAt(k) % 100 == 0) == keyWhole_;
         return v;
     }
-    Value work(double x, size_t place) const {
-        Value v = shareOf(place);
-        if (v.share > 0) v.alike = FormOf(form_, in_.amount(x)) == keyForm_;
-        return v;
-    }
-    const Value& known(size_t i, double x) {
-        if (!known_[i].worked) known_[i] = work(x, placeOf(x));
-        return known_[i];
+    // The 81 values at once. Whether an amount is whole goes by where the
+    // rounding's numerator (2 num + den) falls among multiples of 200 den:
+    // the amount is a multiple of 100 cents while it lies within 2 den
+    // above one (plus is whole dollars). The numerator rises by 2 numStep
+    // a step, so its remainder is carried from value to value.
+    void fill() {
+        if (filled_) return;
+        filled_ = true;
+        first_ = -kSpan;
+        while (first_ <= kSpan && value_ + first_ * grid_ <= 0) ++first_;
+        if (first_ > kSpan) return;
+        const long long den = in_.den, cycle = 200 * den;
+        const long long start = 2 * (in_.num + first_ * in_.numStep) + den;
+        const long long rise = (2 * in_.numStep) % cycle;
+        if (start < 0 || rise < 0 || in_.plus % 100 != 0) {
+            for (int k = first_; k <= kSpan; ++k) known_[size_t(k + kSpan)] = work(k);
+            return;
+        }
+        long long rest = start % cycle;
+        size_t place = placeOf(first_);
+        for (int k = first_; k <= kSpan; ++k) {
+            Value& value = known_[size_t(k + kSpan)];
+            value.share = 1;
+            if (in_.places != 0) {
+                value.share = in_.shares[place];
+                place = place + 1 == in_.places ? 0 : place + 1;
+            }
+            value.alike = value.share > 0 && (rest < 2 * den) == keyWhole_;
+            rest += rise;
+            if (rest >= cycle) rest -= cycle;
+        }
     }
     // Inlined into the spread's tests, which ask it of every value drawn.
     [[gnu::always_inline]] const Value& at(double x) {
         // Its place beside the problem's value, checked: a value off the
-        // grid is worked on its own.
+        // table is worked on its own.
         const long long k = RoundHalfAway((x - value_) * perStep_);
-        if (k >= -kSpan && k <= kSpan && value_ + double(k) * grid_ == x) return known(size_t(k + kSpan), x);
-        other_ = work(x, placeOf(x));
+        if (k >= first_ && k <= kSpan && value_ + double(k) * grid_ == x) return known_[size_t(k + kSpan)];
+        if (!filled_) {
+            fill();
+            return at(x);
+        }
+        other_ = work(in_.stepsTo(x));
         return other_;
     }
 };
 
 }  // namespace
 
-void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inputs,
-                       const std::function<std::string(double)>& format, const std::vector<std::string>& avoid,
-                       const std::function<int(double)>& form) {
-    const int keyForm = FormOf(form, inputs.at(0).amount(inputs.at(0).value));
-    std::vector<AlikeTable> tables;
-    tables.reserve(inputs.size());
-    for (const WrongInput& each : inputs) tables.emplace_back(each, form, keyForm);
+void WrongInputChoices(ChoiceTexts& choices, std::span<const WrongInput> inputs, std::string (*format)(double),
+                       const std::vector<std::string>& avoid) {
+    std::array<std::optional<AlikeTable>, 4> tables;
+    if (inputs.empty() || inputs.size() > tables.size()) plat::authoringError("", "WrongInputChoices: inputs");
+    const bool keyWhole = inputs[0].centsAt(0) % 100 == 0;
+    for (size_t i = 0; i < inputs.size(); ++i) tables[i].emplace(inputs[i], keyWhole);
     size_t chosen = 0;
     const WrongInput* in = &inputs[0];
-    double spacing = tables[0].spacing();
-    if (8 * spacing > in->value / 2 && !IsNotWholeNumber(in->amount(in->value)))
+    double spacing = tables[0]->spacing();
+    if (8 * spacing > in->value / 2 && keyWhole)
         for (size_t i = 0; i < inputs.size(); ++i) {
             const WrongInput& each = inputs[i];
-            const double s = tables[i].spacing();
+            const double s = tables[i]->spacing();
             if (s / each.value < spacing / in->value) {
                 in = &each;
                 chosen = i;
                 spacing = s;
             }
         }
-    AlikeTable& table = tables[chosen];
+    AlikeTable& table = *tables[chosen];
     ChoiceSpread s;
     s.width = 1.5;
     s.step = in->grid;
@@ -249,14 +230,14 @@ void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inpu
         return static_cast<AlikeTable*>(const_cast<void*>(data))->alike(x);
     };
     s.keyCanBeData = &table;
-    if (!in->shares.empty()) {
+    if (in->places != 0) {
         s.keepChanceFn = [](const void* data, double x) {
             return static_cast<AlikeTable*>(const_cast<void*>(data))->share(x);
         };
         s.keepChanceData = &table;
     }
     SpreadChoices(
-        choices, in->value, s, [&](double x) { return format(in->amount(x)); }, 4, avoid);
+        choices, in->value, s, [&](double x) { return format(Dollars(table.cents(x))); }, 4, avoid);
 }
 
 void KeyShapes::add(double amount, double share) {

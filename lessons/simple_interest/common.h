@@ -43,60 +43,47 @@ Shares AmountShares(double lo, double hi);
 
 // ---- Choices worked from wrong inputs ----
 
-// The amounts are worked many at a time (out[i] from xs[i]): a lesson
-// passes EachAmount of its working of one value, so that the loop over the
-// values sees the working whole.
-using Amounts = std::function<void(std::span<const double> xs, std::span<double> out)>;
-template <class Amount>
-struct EachAmountOf {
-    Amount amount;
-    // The working inlined into the loop, whole.
-    [[gnu::flatten]] void operator()(std::span<const double> xs, std::span<double> out) const {
-        for (size_t i = 0; i < xs.size(); ++i) out[i] = amount(xs[i]);
-    }
-};
-template <class Amount>
-Amounts EachAmount(Amount amount) {
-    return EachAmountOf<Amount>{amount};
-}
-
 // An input of a problem whose wrong values give wrong choices: its value in
 // the problem, the grid its values lie on, the range the problem draws it
 // from, the chance a grid value is kept beside the values the draw gives
 // most often, and the amount a value of it gives. The chances go by a
 // value's place on the grid (its multiple of the grid), repeating every
-// shares.size() places: {1, 0.5} keeps every even multiple and half the
-// odd ones (empty: every grid value alike; 0: never).
+// `places` places: {1, 0.5} keeps every even multiple and half the odd
+// ones (no places: every grid value alike; 0: never).
+// Interest is linear in each of its inputs, so the amount is worked in
+// whole cents from the grid value k steps from the input's value:
+// (num + k * numStep) / den rounded to the cent (halves up), plus `plus`
+// (whole dollars, a principal repaid with the interest, say).
 struct WrongInput {
     double value = 0;
     double grid = 1;
     double low = 0, high = 0;
-    std::vector<double> shares;
-    Amounts amounts;
-    double amount(double x) const {
-        double out = 0;
-        amounts({&x, 1}, {&out, 1});
-        return out;
-    }
+    std::array<double, 4> shares{};
+    size_t places = 0;
+    long long num = 0, numStep = 0, den = 1, plus = 0;
+
+    // The amount in cents of the value k grid steps from the input's.
+    long long centsAt(long long k) const;
+    // The grid steps from the input's value to x, a value on its grid.
+    long long stepsTo(double x) const;
 };
 
-// The problem's rate as a wrong input: whole, half and quarter percents as
-// often as DrawRate gives them.
-WrongInput RateInput(double rate, Amounts amounts);
+// The problem's rate as a wrong input (its amount still to be set): whole,
+// half and quarter percents as often as DrawRate gives them.
+WrongInput RateInput(double rate);
 
 // Choices 1..4: slot 1 `format` of the key's amount, the others `format` of
-// the amounts of wrong values of an input, each written like the key: of
-// the same `form` (by default whole dollars or not). Where nearly every
-// grid value of the first input gives such an amount, its values are drawn
-// on its grid in a window half again as wide as its low end. Where they are
-// sparse, in a window wide enough for eight of them (at most as wide as the
-// input's value); where the key is in whole dollars, of the input where
-// they are densest for its size (the first while eight fit in half its
-// value). The values keep to the input's range where eight such values lie
-// in it. No choice shows one of `avoid`.
-void WrongInputChoices(ChoiceTexts& choices, const std::vector<WrongInput>& inputs,
-                       const std::function<std::string(double)>& format, const std::vector<std::string>& avoid = {},
-                       const std::function<int(double)>& form = {});
+// the amounts of wrong values of an input, each written like the key: in
+// whole dollars or not, as the key. Where nearly every grid value of the
+// first input gives such an amount, its values are drawn on its grid in a
+// window half again as wide as its low end. Where they are sparse, in a
+// window wide enough for eight of them (at most as wide as the input's
+// value); where the key is in whole dollars, of the input where they are
+// densest for its size (the first while eight fit in half its value). The
+// values keep to the input's range where eight such values lie in it. No
+// choice shows one of `avoid`.
+void WrongInputChoices(ChoiceTexts& choices, std::span<const WrongInput> inputs, std::string (*format)(double),
+                       const std::vector<std::string>& avoid = {});
 
 // ---- Choices from mistakes ----
 
