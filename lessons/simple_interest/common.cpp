@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 #include "engine/drawing/headings.h"
 #include "engine/text/anybox.h"
@@ -85,103 +84,107 @@ class AlikeTable {
 public:
     static constexpr int kSpan = 40;
 
-    AlikeTable(const WrongInput& in, bool keyWhole)
-        : in_(in), keyWhole_(keyWhole), value_(in.value), grid_(in.grid), perStep_(1 / in.grid) {}
+    void init(const WrongInput& in, bool keyWhole) {
+        in_ = &in;
+        keyWhole_ = keyWhole;
+        value_ = in.value;
+        grid_ = in.grid;
+        perStep_ = 1 / in.grid;
+    }
 
-    bool alike(double x) { return at(x).alike; }
-    double share(double x) { return at(x).share; }
+    // Inlined into the spread's tests, which ask it of every value drawn.
+    [[gnu::always_inline]] bool alike(double x) {
+        if (!filled_) fill();
+        // Its place beside the problem's value (counted from kSpan below
+        // it), checked: a value off the table is worked on its own.
+        const double place = (x - value_) * perStep_ + (kSpan + 0.5);
+        if (place >= 0 && place < 2 * kSpan + 1) {
+            const int k = int(place) - kSpan;
+            if (k >= first_ && value_ + double(k) * grid_ == x) return alike_[size_t(k + kSpan)];
+        }
+        return alikeAt(in_->stepsTo(x));
+    }
+    double share(double x) const { return shareAt(in_->stepsTo(x)); }
     // The amount of x, a value on the input's grid, in cents.
-    long long cents(double x) const { return in_.centsAt(in_.stepsTo(x)); }
+    long long cents(double x) const { return in_->centsAt(in_->stepsTo(x)); }
 
     // How far apart, on average, the values of the input lie that it keeps
     // and that give amounts of the key's form, from the 40 grid values
     // either side of the problem's (80 of them where none does).
     double spacing() {
-        if (spacing_ > 0) return spacing_;
-        fill();
-        // The shares of the values kept, summed in their order.
-        double kept = 0;
-        for (int k = first_; k <= kSpan; ++k) {
-            const Value& value = known_[size_t(k + kSpan)];
-            if (k != 0 && value.alike) kept += std::min(value.share, 1.0);
-        }
-        spacing_ = grid_ * 80 / std::max(kept, 1.0);
+        if (!filled_) fill();
         return spacing_;
     }
 
 private:
-    struct Value {
-        bool alike;
-        double share;
-    };
-    const WrongInput& in_;
-    bool keyWhole_;
-    double value_, grid_;  // the input's, read once
-    double perStep_;       // grid steps per unit of the input
+    const WrongInput* in_ = nullptr;
+    bool keyWhole_ = false;
+    double value_ = 0, grid_ = 1;  // the input's, read once
+    double perStep_ = 1;           // grid steps per unit of the input
     bool filled_ = false;
-    double spacing_ = 0;  // worked once
+    double spacing_ = 0;
     // The first of the grid values either side that lies above zero (the
     // values rise with k); those below it are worked one by one.
     int first_ = kSpan + 1;
-    std::array<Value, 2 * kSpan + 1> known_;  // from first_ on, once filled
-    Value other_{};
+    std::array<bool, 2 * kSpan + 1> alike_;  // from first_ on, once filled
 
     // Where the value k steps from the input's lies among the places the
     // shares repeat over (0 without shares).
     size_t placeOf(long long k) const {
-        if (in_.places == 0) return 0;
-        const long long n = static_cast<long long>(in_.places);
-        return size_t(((RoundHalfAway(in_.value / grid_) + k) % n + n) % n);
+        if (in_->places == 0) return 0;
+        const long long n = static_cast<long long>(in_->places);
+        return size_t(((RoundHalfAway(value_ / grid_) + k) % n + n) % n);
     }
-    Value work(long long k) const {
-        Value v{false, in_.places != 0 ? in_.shares[placeOf(k)] : 1};
-        if (v.share > 0) v.alike = (in_.centsAt(k) % 100 == 0) == keyWhole_;
-        return v;
-    }
-    // The 81 values at once. Whether an amount is whole goes by where the
-    // rounding's numerator (2 num + den) falls among multiples of 200 den:
-    // the amount is a multiple of 100 cents while it lies within 2 den
-    // above one (plus is whole dollars). The numerator rises by 2 numStep
-    // a step, so its remainder is carried from value to value.
+    double shareAt(long long k) const { return in_->places != 0 ? in_->shares[placeOf(k)] : 1; }
+    bool alikeAt(long long k) const { return shareAt(k) > 0 && (in_->centsAt(k) % 100 == 0) == keyWhole_; }
+
+    // The 81 values at once, and the spacing from them (the shares of the
+    // values kept summed in their order). Whether an amount is whole goes
+    // by where the rounding's numerator (2 num + den) falls among
+    // multiples of 200 den: the amount is a multiple of 100 cents while it
+    // lies within 2 den above one (plus is whole dollars). The numerator
+    // rises by 2 numStep a step, so its remainder is carried from value to
+    // value.
     void fill() {
-        if (filled_) return;
         filled_ = true;
         first_ = -kSpan;
         while (first_ <= kSpan && value_ + first_ * grid_ <= 0) ++first_;
-        if (first_ > kSpan) return;
-        const long long den = in_.den, cycle = 200 * den;
-        const long long start = 2 * (in_.num + first_ * in_.numStep) + den;
-        const long long rise = (2 * in_.numStep) % cycle;
-        if (start < 0 || rise < 0 || in_.plus % 100 != 0) {
-            for (int k = first_; k <= kSpan; ++k) known_[size_t(k + kSpan)] = work(k);
-            return;
-        }
-        long long rest = start % cycle;
-        size_t place = placeOf(first_);
-        for (int k = first_; k <= kSpan; ++k) {
-            Value& value = known_[size_t(k + kSpan)];
-            value.share = 1;
-            if (in_.places != 0) {
-                value.share = in_.shares[place];
-                place = place + 1 == in_.places ? 0 : place + 1;
+        double kept = 0;
+        const WrongInput& in = *in_;
+        const long long den = in.den, cycle = 200 * den;
+        const long long start = 2 * (in.num + first_ * in.numStep) + den;
+        const long long rise = (2 * in.numStep) % cycle;
+        if (first_ > kSpan) {
+            // No value of the table lies above zero: none is kept.
+        } else if (start < 0 || rise < 0 || in.plus % 100 != 0) {
+            for (int k = first_; k <= kSpan; ++k) {
+                const bool alike = alike_[size_t(k + kSpan)] = alikeAt(k);
+                if (k != 0 && alike) kept += std::min(shareAt(k), 1.0);
             }
-            value.alike = value.share > 0 && (rest < 2 * den) == keyWhole_;
-            rest += rise;
-            if (rest >= cycle) rest -= cycle;
+        } else {
+            // The shares from first_ on, repeating every `period` values.
+            const size_t period = in.places != 0 ? in.places : 1;
+            std::array<double, 4> weight{};
+            std::array<bool, 4> drawn{};
+            for (size_t j = 0; j < period; ++j) {
+                const double share = shareAt(first_ + int(j));
+                weight[j] = std::min(share, 1.0);
+                drawn[j] = share > 0;
+            }
+            const long long wholeBelow = 2 * den;
+            const bool keyWhole = keyWhole_;
+            long long rest = start % cycle;
+            size_t j = 0;
+            for (int k = first_; k <= kSpan; ++k) {
+                const bool alike = drawn[j] && (rest < wholeBelow) == keyWhole;
+                alike_[size_t(k + kSpan)] = alike;
+                if (alike && k != 0) kept += weight[j];
+                if (++j == period) j = 0;
+                rest += rise;
+                if (rest >= cycle) rest -= cycle;
+            }
         }
-    }
-    // Inlined into the spread's tests, which ask it of every value drawn.
-    [[gnu::always_inline]] const Value& at(double x) {
-        // Its place beside the problem's value, checked: a value off the
-        // table is worked on its own.
-        const long long k = RoundHalfAway((x - value_) * perStep_);
-        if (k >= first_ && k <= kSpan && value_ + double(k) * grid_ == x) return known_[size_t(k + kSpan)];
-        if (!filled_) {
-            fill();
-            return at(x);
-        }
-        other_ = work(in_.stepsTo(x));
-        return other_;
+        spacing_ = grid_ * 80 / std::max(kept, 1.0);
     }
 };
 
@@ -189,24 +192,24 @@ private:
 
 void WrongInputChoices(ChoiceTexts& choices, std::span<const WrongInput> inputs, std::string (*format)(double),
                        const std::vector<std::string>& avoid) {
-    std::array<std::optional<AlikeTable>, 4> tables;
+    std::array<AlikeTable, 2> tables;
     if (inputs.empty() || inputs.size() > tables.size()) plat::authoringError("", "WrongInputChoices: inputs");
     const bool keyWhole = inputs[0].centsAt(0) % 100 == 0;
-    for (size_t i = 0; i < inputs.size(); ++i) tables[i].emplace(inputs[i], keyWhole);
+    for (size_t i = 0; i < inputs.size(); ++i) tables[i].init(inputs[i], keyWhole);
     size_t chosen = 0;
     const WrongInput* in = &inputs[0];
-    double spacing = tables[0]->spacing();
+    double spacing = tables[0].spacing();
     if (8 * spacing > in->value / 2 && keyWhole)
         for (size_t i = 0; i < inputs.size(); ++i) {
             const WrongInput& each = inputs[i];
-            const double s = tables[i]->spacing();
+            const double s = tables[i].spacing();
             if (s / each.value < spacing / in->value) {
                 in = &each;
                 chosen = i;
                 spacing = s;
             }
         }
-    AlikeTable& table = *tables[chosen];
+    AlikeTable& table = tables[chosen];
     ChoiceSpread s;
     s.width = 1.5;
     s.step = in->grid;

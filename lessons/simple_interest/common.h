@@ -81,7 +81,7 @@ WrongInput RateInput(double rate);
 // value); where the key is in whole dollars, of the input where they are
 // densest for its size (the first while eight fit in half its value). The
 // values keep to the input's range where eight such values lie in it. No
-// choice shows one of `avoid`.
+// choice shows one of `avoid`. One or two inputs.
 void WrongInputChoices(ChoiceTexts& choices, std::span<const WrongInput> inputs, std::string (*format)(double),
                        const std::vector<std::string>& avoid = {});
 
