@@ -77,32 +77,29 @@ const ProblemShares& KeptShares() {
 
 }  // namespace
 
-Mistakes FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType) {
+FindingPrincipalRateAndTime::MistakeAnswers FindingPrincipalRateAndTime::MistakesOf(const Problem& q, int problemType) {
     const double I = q.interest, P = q.principal, R = q.rate / 100, T = q.months / 12;
-    Mistakes m;
-    m.reserve(6);
+    MistakeAnswers m;
     if (problemType == 1) {
         // P = I / RT worked wrongly.
-        m.emplace_back("the time left out (the interest taken for one year)", RoundWhole(I / R));
-        m.emplace_back("the months as tenths of a year (9 months as 0.9 year)", RoundWhole(I / (R * q.months / 10)));
-        m.emplace_back("the time fraction upside down", RoundWhole(I / (R / T)));
-        m.emplace_back("the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365)));
-        m.emplace_back("the interest added to the principal", P + I);
-        m.emplace_back("the interest taken from the principal", P - I);
+        m.add("the time left out (the interest taken for one year)", RoundWhole(I / R));
+        m.add("the months as tenths of a year (9 months as 0.9 year)", RoundWhole(I / (R * q.months / 10)));
+        m.add("the time fraction upside down", RoundWhole(I / (R / T)));
+        m.add("the months as 30-day months over a 365-day year", RoundWhole(I / (R * 30 * q.months / 365)));
+        m.add("the interest added to the principal", P + I);
+        m.add("the interest taken from the principal", P - I);
     } else if (problemType == 2) {
         // R = I / PT worked wrongly, in percent to the cent.
-        m.emplace_back("the time left out (the interest taken for one year)", RoundCents(100 * I / P));
-        m.emplace_back("the months as tenths of a year (9 months as 0.9 year)",
-                       RoundCents(100 * I / (P * q.months / 10)));
-        m.emplace_back("the time fraction upside down", RoundCents(100 * I / (P / T)));
-        m.emplace_back("the months as 30-day months over a 365-day year",
-                       RoundCents(100 * I / (P * 30 * q.months / 365)));
+        m.add("the time left out (the interest taken for one year)", RoundCents(100 * I / P));
+        m.add("the months as tenths of a year (9 months as 0.9 year)", RoundCents(100 * I / (P * q.months / 10)));
+        m.add("the time fraction upside down", RoundCents(100 * I / (P / T)));
+        m.add("the months as 30-day months over a 365-day year", RoundCents(100 * I / (P * 30 * q.months / 365)));
     } else {
         // T = I / PR in years, then in months.
         const double years = I / (P * R);
-        m.emplace_back("the years read as tenths (1.5 years as 15 months)", RoundCents(10 * years));
-        m.emplace_back("the formula upside down (PR / I)", RoundCents(12 / years));
-        m.emplace_back("the years taken for months", RoundCents(years));
+        m.add("the years read as tenths (1.5 years as 15 months)", RoundCents(10 * years));
+        m.add("the formula upside down (PR / I)", RoundCents(12 / years));
+        m.add("the years taken for months", RoundCents(years));
     }
     return m;
 }
@@ -156,15 +153,20 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     const double key = type == 1 ? p.principal : type == 2 ? p.rate : p.months;
     auto draw = [&] { return PoolDistractors(key, pool, pool ? pool->shares : kept.months); };
 
-    const Mistakes mistakes = MistakesOf(p, type);
+    const MistakeAnswers answers = MistakesOf(p, type);
+    const size_t count = answers.size;
+    std::array<double, 6> values;
+    for (size_t i = 0; i < count; ++i) values[i] = answers.list[i].value;
     // Whether a distractor shows mistake i's answer: only where it lies
     // within a cent of the answer can it be written alike (the choices
-    // write amounts to the cent or more closely). Each answer is written
-    // once, when first asked for.
-    std::vector<std::string> shown(mistakes.size());
+    // write amounts to the cent or more closely); two whole numbers that
+    // near are one number. Each other answer is written once, when first
+    // asked for.
+    std::array<std::string, 6> shown;
     auto shows = [&](size_t i, double x) {
-        const double m = mistakes[i].value;
+        const double m = values[i];
         if (!(m > 0) || std::fabs(x - m) > 0.01 + 1e-9 * m) return false;
+        if (m < 1e8 && IsWholeNumber(m) && IsWholeNumber(x)) return true;
         if (shown[i].empty()) shown[i] = AnswerText(type, m);
         return shown[i] == AnswerText(type, x);
     };
@@ -176,9 +178,12 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
         int named = 0;
         for (size_t k = 0; k < 3; ++k) {
             names[k] = -1;
-            for (size_t i = 0; i < mistakes.size() && names[k] < 0; ++i)
-                if (shows(i, d[k])) names[k] = int(i);
-            named += names[k] >= 0;
+            for (size_t i = 0; i < count; ++i)
+                if (shows(i, d[k])) {
+                    names[k] = int(i);
+                    ++named;
+                    break;
+                }
         }
         return named;
     };
@@ -194,11 +199,12 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     std::array<double, 8> reachable;
     size_t reached = 0;
     if (pool)
-        for (const Mistake& m : mistakes) {
+        for (size_t i = 0; i < count; ++i) {
+            const double m = values[i];
             const Shares& shares = pool->shares;
-            auto at = std::lower_bound(shares.begin(), shares.end(), m.value - 1e-9,
+            auto at = std::lower_bound(shares.begin(), shares.end(), m - 1e-9,
                                        [](const auto& e, double x) { return e.first <= x; });
-            for (; at != shares.end() && at->first - m.value < 1e-9; ++at) {
+            for (; at != shares.end() && at->first - m < 1e-9; ++at) {
                 const double value = at->first;
                 if (at->second > 0 && value != key && reached < reachable.size() &&
                     std::find(reachable.begin(), reachable.begin() + std::ptrdiff_t(reached), value) ==
@@ -223,7 +229,10 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     v.ChoiceMistakes = {};
     for (size_t k = 0; k < 3; ++k) {
         v.Choices[k + 2] = AnswerText(type, best[k]);
-        v.ChoiceMistakes[k + 2] = bestNames[k] >= 0 ? mistakes[size_t(bestNames[k])].name : kSpreadChoice;
+        if (bestNames[k] >= 0)
+            v.ChoiceMistakes[k + 2] = answers.list[size_t(bestNames[k])].name;
+        else
+            v.ChoiceMistakes[k + 2] = kSpreadChoice;
     }
     v.CorrectChoice = 1;
 }

@@ -23,9 +23,20 @@ public:
     void WorkedSolution(Visit& v) override;
     AnswerBoxParams answerBoxParams(const Visit&) const override { return AnswerBoxParams::Wide(18); }
 
+    // A mistake students make, as a teacher names it, and the answer it
+    // gives on a problem.
+    struct MistakeAnswer {
+        const char* name = "";
+        double value = 0;
+    };
+    struct MistakeAnswers {
+        std::array<MistakeAnswer, 6> list;
+        size_t size = 0;
+        void add(const char* name, double value) { list[size++] = {name, value}; }
+    };
     // This problem's answer (of type problemType) under each mistake
     // students make on it.
-    static Mistakes MistakesOf(const Problem& q, int problemType);
+    static MistakeAnswers MistakesOf(const Problem& q, int problemType);
     std::string StatementText(int problemType) const;
     simple_interest::Solution BuildSolution(int problemType) const;
 };
