@@ -155,17 +155,21 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
 
     const MistakeAnswers answers = MistakesOf(p, type);
     const size_t count = answers.size;
-    std::array<double, 6> values;
-    for (size_t i = 0; i < count; ++i) values[i] = answers.list[i].value;
+    // Each answer, and how near a value must lie to be written alike (the
+    // choices write amounts to the cent or more closely): a mistake that
+    // gives no answer above zero is near none.
+    std::array<double, 6> values, near;
+    for (size_t i = 0; i < count; ++i) {
+        values[i] = answers.list[i].value;
+        near[i] = values[i] > 0 ? 0.01 + 1e-9 * values[i] : -1;
+    }
     // Whether a distractor shows mistake i's answer: only where it lies
-    // within a cent of the answer can it be written alike (the choices
-    // write amounts to the cent or more closely); two whole numbers that
-    // near are one number. Each other answer is written once, when first
-    // asked for.
+    // that near can it be written alike; two whole numbers that near are
+    // one number. Each other answer is written once, when first asked for.
     std::array<std::string, 6> shown;
     auto shows = [&](size_t i, double x) {
         const double m = values[i];
-        if (!(m > 0) || std::fabs(x - m) > 0.01 + 1e-9 * m) return false;
+        if (!(std::fabs(x - m) <= near[i])) return false;
         if (m < 1e8 && IsWholeNumber(m) && IsWholeNumber(x)) return true;
         if (shown[i].empty()) shown[i] = AnswerText(type, m);
         return shown[i] == AnswerText(type, x);
@@ -226,7 +230,7 @@ void FindingPrincipalRateAndTime::MakeChoices(Visit& v) {
     }
     if (redrawn) v.Choices[0] = v.Choices[5] = "";
     v.Choices[1] = AnswerText(type, key);
-    v.ChoiceMistakes = {};
+    for (std::string& name : v.ChoiceMistakes) name.clear();
     for (size_t k = 0; k < 3; ++k) {
         v.Choices[k + 2] = AnswerText(type, best[k]);
         if (bestNames[k] >= 0)
