@@ -93,9 +93,9 @@ public:
         perStep_ = 1 / in.grid;
     }
 
-    // Inlined into the spread's tests, which ask it of every value drawn.
-    [[gnu::always_inline]] bool alike(double x) {
-        if (!filled_) fill();
+    // Inlined into the spread's tests, which ask it of every value drawn
+    // (once the table is filled: its spacing asked for).
+    [[gnu::always_inline]] bool alike(double x) const {
         // Its place beside the problem's value (counted from kSpan below
         // it), checked: a value off the table is worked on its own.
         const double place = (x - value_) * perStep_ + (kSpan + 0.5);
@@ -103,7 +103,7 @@ public:
             const int k = int(place) - kSpan;
             if (k >= first_ && value_ + double(k) * grid_ == x) return alike_[size_t(k + kSpan)];
         }
-        return alikeAt(in_->stepsTo(x));
+        return alikeOff(x);
     }
     double share(double x) const { return shareAt(in_->stepsTo(x)); }
     // The amount of x, a value on the input's grid, in cents.
@@ -138,6 +138,7 @@ private:
     }
     double shareAt(long long k) const { return in_->places != 0 ? in_->shares[placeOf(k)] : 1; }
     bool alikeAt(long long k) const { return shareAt(k) > 0 && (in_->centsAt(k) % 100 == 0) == keyWhole_; }
+    [[gnu::noinline]] bool alikeOff(double x) const { return alikeAt(in_->stepsTo(x)); }
 
     // The 81 values at once, and the spacing from them (the shares of the
     // values kept summed in their order). Whether an amount is whole goes
@@ -148,8 +149,14 @@ private:
     // value.
     void fill() {
         filled_ = true;
+        // Near the first value above zero, then stepped to it.
         first_ = -kSpan;
-        while (first_ <= kSpan && value_ + first_ * grid_ <= 0) ++first_;
+        if (!(value_ - kSpan * grid_ > 0)) {
+            const double steps = std::floor(-value_ / grid_);
+            first_ = steps >= kSpan ? kSpan + 1 : steps < -kSpan ? -kSpan : int(steps);
+            while (first_ > -kSpan && value_ + (first_ - 1) * grid_ > 0) --first_;
+            while (first_ <= kSpan && value_ + first_ * grid_ <= 0) ++first_;
+        }
         double kept = 0;
         const WrongInput& in = *in_;
         const long long den = in.den, cycle = 200 * den;
@@ -210,7 +217,7 @@ void WrongInputChoices(ChoiceTexts& choices, std::span<const WrongInput> inputs,
                 spacing = s;
             }
         }
-    AlikeTable& table = tables[chosen];
+    AlikeTable& table = tables[chosen];  // filled: its spacing was asked for
     ChoiceSpread s;
     s.width = 1.5;
     s.step = in->grid;
