@@ -168,9 +168,18 @@ bool HalfPercentChange(long long from, long long to) {
 // otherwise: from the cost with the salvage value subtracted (as it should
 // be), not subtracted, added or subtracted twice, and the rate rounded to
 // the thousandth (as it should be), to the cent, cut or rounded up at the
-// cent, the thousandth or the dime. Both slips at once are named as such.
+// cent, the thousandth or the dime; every way but the right one is a
+// mistake, and both slips at once are named as such (a double slip drawn
+// half as often). Then the salvage value subtracted from the year's
+// depreciation, and the year's units taken out of the units still to come.
 constexpr int kSalvageWays = 4, kRateWays = 8;
-const std::array<std::string, kSalvageWays * kRateWays>& YearMistakeNames() {
+constexpr size_t kRateMistakes = kSalvageWays * kRateWays - 1;
+constexpr size_t kSalvageFromYear = kRateMistakes, kUnitsTakenOut = kRateMistakes + 1;
+constexpr size_t kYearMistakes = kRateMistakes + 2;
+// The rate way (i, j) is mistake i x kRateWays + j - 1.
+constexpr size_t RateMistake(size_t i, size_t j) { return i * kRateWays + j - 1; }
+
+const std::array<std::string, kYearMistakes>& YearMistakeNames() {
     static const auto names = [] {
         const char* salvage[kSalvageWays] = {"", "the salvage value not subtracted", "the salvage value added",
                                              "the salvage value subtracted twice"};
@@ -182,102 +191,117 @@ const std::array<std::string, kSalvageWays * kRateWays>& YearMistakeNames() {
                                        "the rate rounded up to the thousandth",
                                        "the rate cut to the dime",
                                        "the rate rounded up to the dime"};
-        std::array<std::string, kSalvageWays * kRateWays> n;
+        std::array<std::string, kYearMistakes> n;
         for (size_t i = 0; i < kSalvageWays; ++i)
-            for (size_t j = 0; j < kRateWays; ++j)
-                n[i * kRateWays + j] = i == 0   ? rate[j]
+            for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j)
+                n[RateMistake(i, j)] = i == 0   ? rate[j]
                                        : j == 0 ? salvage[i]
                                                 : std::string(salvage[i]) + ", and " + rate[j];
+        n[kSalvageFromYear] = "the salvage value subtracted from the year's depreciation";
+        n[kUnitsTakenOut] = "the year's units taken out of the units still to come";
         return n;
     }();
     return names;
 }
 
-// The mistakes of a year's depreciation, at most one of each: kept in
-// place.
-struct YearMistakeList {
-    std::array<NamedAmount, kSalvageWays * kRateWays + 1> items;
-    size_t n = 0;
-    void push_back(const NamedAmount& a) { items[n++] = a; }
-    const NamedAmount* begin() const { return items.data(); }
-    const NamedAmount* end() const { return items.data() + n; }
+constexpr std::array<double, kYearMistakes> kYearMistakeWeights = [] {
+    std::array<double, kYearMistakes> w{};
+    for (size_t i = 0; i < kSalvageWays; ++i)
+        for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j) w[RateMistake(i, j)] = i == 0 || j == 0 ? 1.0 : 0.5;
+    w[kSalvageFromYear] = 1;
+    w[kUnitsTakenOut] = 0.5;
+    return w;
+}();
+
+// An asset's rates per unit, each way above, as the depreciation of a
+// thousand units in dollars: every way gives whole thousandths of a dollar
+// (a rate cut to the cent, $1.16, is 1160 per thousand), and a year's units
+// are whole thousands (as drawn), so a year's depreciation at any of them
+// is that many dollars times the thousands, exactly: worked once per asset
+// rather than rounded per year. (Kept in doubles, whole numbers far below
+// 2^53, so that a product is the exact whole number.)
+struct YearRates {
+    double key = 0;  // the right way
+    std::array<double, kRateMistakes> mistakes{};
+
+    YearRates(double C, double S, double life) {
+        // Floor and ceiling of an amount above -1, as whole numbers.
+        auto down = [](double x) { return double(static_cast<long long>(x)); };
+        auto up = [](double x) {
+            const double t = double(static_cast<long long>(x));
+            return t < x ? t + 1 : t;
+        };
+        const double bases[kSalvageWays] = {C - S, C, C + S, C - 2 * S};
+        for (size_t i = 0; i < kSalvageWays; ++i) {
+            const double r = bases[i] / life;
+            // Rounded to the thousandth and the cent; cut and rounded up at
+            // the cent, the thousandth and the dime.
+            const double perThousand[kRateWays] = {double(RoundHalfAway(Round3(r) * 1000)),
+                                                   double(RoundHalfAway(RoundCents(r) * 1000)),
+                                                   10 * down(r * 100 + 1e-9),
+                                                   10 * up(r * 100 - 1e-9),
+                                                   down(r * 1000 + 1e-9),
+                                                   up(r * 1000 - 1e-9),
+                                                   100 * down(r * 10 + 1e-9),
+                                                   100 * up(r * 10 - 1e-9)};
+            for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j) mistakes[RateMistake(i, j)] = perThousand[j];
+            if (i == 0) key = perThousand[0];
+        }
+    }
 };
 
-// The year's depreciation (units `u1`) under each mistake: the rate worked
-// every way above but the right one (a double slip drawn half as often),
-// the salvage value subtracted from the year's depreciation, and the year's
-// units taken out of the units still to come.
-YearMistakeList YearMistakes(double C, double S, double life, double u1) {
-    YearMistakeList m;
-    const auto& names = YearMistakeNames();
-    auto year = [u1](double rate) { return RoundWhole(rate * u1); };
-    const double bases[kSalvageWays] = {C - S, C, C + S, C - 2 * S};
-    for (size_t i = 0; i < kSalvageWays; ++i) {
-        const double r = bases[i] / life;
-        const double rates[kRateWays] = {Round3(r),
-                                         RoundCents(r),
-                                         std::floor(r * 100 + 1e-9) / 100,
-                                         std::ceil(r * 100 - 1e-9) / 100,
-                                         std::floor(r * 1000 + 1e-9) / 1000,
-                                         std::ceil(r * 1000 - 1e-9) / 1000,
-                                         std::floor(r * 10 + 1e-9) / 10,
-                                         std::ceil(r * 10 - 1e-9) / 10};
-        for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j)
-            m.push_back({names[i * kRateWays + j], year(rates[j]), i == 0 || j == 0 ? 1.0 : 0.5});
-    }
-    m.push_back({"the salvage value subtracted from the year's depreciation", year(Round3(C / life)) - S});
-    m.push_back({"the year's units taken out of the units still to come", RoundWhole((C - S) * u1 / (life - u1)), 0.5});
-    return m;
+// The year's depreciation (units `u1`) under each mistake, in the order
+// of the list: each(amount).
+template <class Each>
+void ForEachYearMistake(const YearRates& rates, double C, double S, double life, double u1, Each&& each) {
+    const double thousands = RoundWhole(u1 / 1000);
+    for (const double perThousand : rates.mistakes) each(perThousand * thousands);
+    each(rates.mistakes[RateMistake(1, 0)] * thousands - S);
+    each(RoundWhole((C - S) * u1 / (life - u1)));
 }
 
-// How often a year's depreciation ends in each two digits, as a key (key)
-// and under a mistake below or above the key (mistake[0], [1]), over every
-// problem of type 2 the lesson draws, each as often as it is drawn, the
-// mistakes of a problem taken alike. Worked out once, from the draws.
-struct YearEndings {
+// How often a year's depreciation (type 2) comes near an amount and ends
+// in each two digits, over every problem of type 2 the lesson draws, each
+// as often as it is drawn. Worked out once, from the draws.
+struct YearKeys {
+    // The share of the keys in each bin (as KeyDensity).
+    std::array<double, kBins> bins{};
+    // How often a key ends in each two digits (key), and an answer under a
+    // mistake below or above the key (mistake[0], [1]), the mistakes of a
+    // problem taken alike.
     std::array<double, 100> key{};
     std::array<std::array<double, 100>, 2> mistake{};
 };
-const YearEndings& YearEndingShares() {
-    static const YearEndings shares = [] {
-        YearEndings e;
-        ForEachAsset([&](double cost, double life, double salvage, double ws) {
-            const double rate = Round3((cost - salvage) / life);
-            for (int f = 7; f <= 13; ++f) {
-                const double u1 = YearUnits(f, life), key = RoundWhole(rate * u1);
-                e.key[size_t(key) % 100] += ws;
-                const YearMistakeList m = YearMistakes(cost, salvage, life, u1);
-                auto shown = [&](const NamedAmount& a) {
-                    return a.value != key && a.value >= 1 && a.value <= cost - salvage;
-                };
-                const double n = double(std::count_if(m.begin(), m.end(), shown));
-                for (const NamedAmount& a : m)
-                    if (shown(a)) e.mistake[a.value > key ? 1 : 0][size_t(a.value) % 100] += ws / n;
-            }
-        });
-        return e;
-    }();
-    return shares;
-}
 
-// How often keys of type 2 (a year's depreciation) come near an amount,
-// as KeyDensity.
-const std::array<double, kBins>& YearKeyDensity() {
-    static const auto bins = [] {
-        std::array<double, kBins> t{};
+const YearKeys& YearKeyShares() {
+    static const YearKeys shares = [] {
+        YearKeys e;
         ForEachAsset([&](double cost, double life, double salvage, double ws) {
-            const double rate = Round3((cost - salvage) / life);
+            const YearRates rates(cost, salvage, life);
+            const double D = cost - salvage;
             for (int f = 7; f <= 13; ++f) {
-                const int bin = int((std::log(RoundWhole(rate * YearUnits(f, life))) - kLowest) / kBinWidth);
-                if (bin >= 0 && bin < kBins) t[size_t(bin)] += ws;
+                const double u1 = YearUnits(f, life);
+                const double key = rates.key * RoundWhole(u1 / 1000);
+                const int bin = int((std::log(key) - kLowest) / kBinWidth);
+                if (bin >= 0 && bin < kBins) e.bins[size_t(bin)] += ws;
+                e.key[size_t(key) % 100] += ws;
+                // The cells of the mistakes shown, in the order of the list.
+                std::array<double*, kYearMistakes> cells;
+                size_t n = 0;
+                ForEachYearMistake(rates, cost, salvage, life, u1, [&](double x) {
+                    if (x != key && x >= 1 && x <= D)
+                        cells[n++] = &e.mistake[x > key ? 1 : 0][static_cast<std::uint32_t>(x) % 100];
+                });
+                const double share = ws / double(n);
+                for (size_t i = 0; i < n; ++i) *cells[i] += share;
             }
         });
         double total = 0;
-        for (double w : t) total += w;
-        for (double& w : t) w /= total;
-        return t;
+        for (double w : e.bins) total += w;
+        for (double& w : e.bins) w /= total;
+        return e;
     }();
-    return bins;
+    return shares;
 }
 
 // The share of type 2 keys near an amount (ShareAt) to the sixth power:
@@ -285,7 +309,7 @@ const std::array<double, kBins>& YearKeyDensity() {
 double YearKeyNearWeight(double amount) {
     static const auto weights = [] {
         std::array<double, kBins + 4> w{};
-        for (int at = -2; at < kBins + 2; ++at) w[size_t(at + 2)] = std::pow(ShareAt(YearKeyDensity(), at), 6);
+        for (int at = -2; at < kBins + 2; ++at) w[size_t(at + 2)] = std::pow(ShareAt(YearKeyShares().bins, at), 6);
         return w;
     }();
     const int at = amount <= 0 ? -3 : BinOf(amount);
@@ -293,10 +317,10 @@ double YearKeyNearWeight(double amount) {
 }
 
 // How much more often keys end in `end` (two digits) than mistakes on the
-// side `above` of the key do (YearEndingShares), to the third power.
+// side `above` of the key do (YearKeyShares), to the third power.
 double YearEndingWeight(bool above, size_t end) {
     static const auto weights = [] {
-        const YearEndings& e = YearEndingShares();
+        const YearKeys& e = YearKeyShares();
         std::array<std::array<double, 100>, 2> w{};
         for (size_t side = 0; side < 2; ++side)
             for (size_t d = 0; d < 100; ++d)
@@ -467,18 +491,21 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // Worked with the rate unrounded, as sound as the key: never a
     // distractor.
     const double unrounded = RoundWhole(D / life * u1);
-    // The mistakes drawn are kept at the front of the list, in its order.
-    YearMistakeList mistakes = YearMistakes(C, S, life, u1);
+    std::array<double, kYearMistakes> amounts;
+    size_t count = 0;
+    ForEachYearMistake(YearRates(C, S, life), C, S, life, u1, [&](double x) { amounts[count++] = x; });
+    // The mistakes drawn, in the order of the list.
+    const auto& names = YearMistakeNames();
+    std::array<NamedAmount, kYearMistakes> mistakes;
     // The amounts drawn, side by side for the check of each new one, and
     // which last six bits of theirs occur: most new amounts need no search.
-    std::array<double, kSalvageWays * kRateWays + 1> taken;
+    std::array<double, kYearMistakes> taken;
     std::uint64_t endings = 0;
     size_t n = 0;
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
-    for (size_t i = 0; i < mistakes.n; ++i) {
-        const NamedAmount m = mistakes.items[i];
-        const double x = m.value;
+    for (size_t i = 0; i < kYearMistakes; ++i) {
+        const double x = amounts[i];
         if (x == key || x == unrounded || x < 1 || x > D) continue;
         const std::uint64_t bit = std::uint64_t(1) << ((long long)x & 63);
         if ((endings & bit) != 0 && std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n) continue;
@@ -488,7 +515,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         // the key; and weighed by how much more often keys end in its last
         // two digits than mistakes on its side of the key do, so that no
         // ending tells a key from the mistakes beside it.
-        double w = m.weight * YearKeyNearWeight(x);
+        double w = kYearMistakeWeights[i] * YearKeyNearWeight(x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
         if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey)) w *= 0.001;
@@ -496,7 +523,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         if (w > 0) {
             endings |= bit;
             taken[n] = x;
-            mistakes.items[n++] = {m.name, x, w};
+            mistakes[n++] = {names[i], x, w};
         }
     }
     MistakeOptions o;
@@ -508,9 +535,9 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // mistakes, and nearer the middle of their choices: a set where the key
     // is the choice nearest the typical key, or the one nearest the mean of
     // the others, is drawn again now and then (at most three times).
-    static const double typical = Median(YearKeyDensity());
+    static const double typical = Median(YearKeyShares().bins);
     const double keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, {mistakes.items.data(), n}, o,
+    WholeMoneyMistakeChoices(v, key, {mistakes.data(), n}, o,
                              [&](int attempt, const std::array<double, 4>& x) {
                                  if (attempt == 3) return false;
                                  bool nearest = true, central = true;
