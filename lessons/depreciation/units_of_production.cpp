@@ -1,6 +1,7 @@
 #include "lessons/depreciation/units_of_production.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -119,6 +120,57 @@ const std::array<double, kBins>& KeyDensity(bool book) {
 
 // The bin of an amount.
 int BinOf(double amount) { return int((std::log(amount) - kLowest) / kBinWidth); }
+
+// Whole amounts from $512 to $131,071, where answers lie, in slices of an
+// octave's 128th (an amount's exponent and the top seven bits of its
+// mantissa), each narrower than a bin. Over whole amounts BinOf never
+// falls as they rise, so a slice holds the first amount of at most one
+// bin: the bin of its first whole amount, and where the next bin starts.
+constexpr int kLowOctave = 9, kOctaves = 8, kSlicesPerOctave = 128;
+constexpr size_t kSlices = kOctaves * kSlicesPerOctave;
+constexpr double kSlicedFrom = 512, kSlicedTo = 131072;
+struct BinSlice {
+    int bin = 0;   // the bin of the slice's first whole amount
+    int next = 0;  // the first whole amount of the next bin, or past the slice
+};
+
+const std::array<BinSlice, kSlices>& BinSlices() {
+    static const auto slices = [] {
+        std::array<BinSlice, kSlices> t;
+        auto start = [](size_t s) {
+            return std::ldexp(1 + double(s % kSlicesPerOctave) / kSlicesPerOctave,
+                              kLowOctave + int(s / kSlicesPerOctave));
+        };
+        for (size_t s = 0; s < kSlices; ++s) {
+            // The slice's whole amounts, lo to hi.
+            int lo = int(std::ceil(start(s))), hi = int(std::ceil(start(s + 1))) - 1;
+            t[s].bin = BinOf(lo);
+            if (BinOf(hi) == t[s].bin) {
+                t[s].next = hi + 1;
+                continue;
+            }
+            while (hi - lo > 1) {
+                const int mid = lo + (hi - lo) / 2;
+                (BinOf(mid) == t[s].bin ? lo : hi) = mid;
+            }
+            t[s].next = hi;
+        }
+        return t;
+    }();
+    return slices;
+}
+
+// The slice of a whole amount from kSlicedFrom up to kSlicedTo.
+inline size_t SliceOf(double amount) {
+    return size_t((std::bit_cast<std::uint64_t>(amount) >> 45) - ((1023 + kLowOctave) << 7));
+}
+
+// BinOf of a whole amount, looked up where answers lie.
+int WholeBinOf(double amount) {
+    if (!(amount >= kSlicedFrom && amount < kSlicedTo)) return BinOf(amount);
+    const BinSlice& s = BinSlices()[SliceOf(amount)];
+    return amount >= s.next ? s.bin + 1 : s.bin;
+}
 
 // The share of keys within two bins of bin `at`, from a table of bins.
 double ShareAt(const std::array<double, kBins>& bins, int at) {
@@ -282,7 +334,7 @@ const YearKeys& YearKeyShares() {
             for (int f = 7; f <= 13; ++f) {
                 const double u1 = YearUnits(f, life);
                 const double key = rates.key * RoundWhole(u1 / 1000);
-                const int bin = int((std::log(key) - kLowest) / kBinWidth);
+                const int bin = WholeBinOf(key);
                 if (bin >= 0 && bin < kBins) e.bins[size_t(bin)] += ws;
                 e.key[size_t(key) % 100] += ws;
                 // The cells of the mistakes shown, in the order of the list.
@@ -304,16 +356,34 @@ const YearKeys& YearKeyShares() {
     return shares;
 }
 
-// The share of type 2 keys near an amount (ShareAt) to the sixth power:
-// how much more often mistakes are drawn where keys are common.
+// The share of type 2 keys near a whole amount (ShareAt) to the sixth
+// power: how much more often mistakes are drawn where keys are common. By
+// bin, and by slice where answers lie (the weights of its two bins).
 double YearKeyNearWeight(double amount) {
-    static const auto weights = [] {
-        std::array<double, kBins + 4> w{};
-        for (int at = -2; at < kBins + 2; ++at) w[size_t(at + 2)] = std::pow(ShareAt(YearKeyShares().bins, at), 6);
+    struct Weights {
+        std::array<double, kBins + 4> byBin{};
+        struct Slice {
+            double below, from;  // before and from `next`
+            double next;
+        };
+        std::array<Slice, kSlices> bySlice{};
+        double ofBin(int at) const { return at < -2 || at >= kBins + 2 ? 0 : byBin[size_t(at + 2)]; }
+    };
+    static const Weights weights = [] {
+        Weights w;
+        for (int at = -2; at < kBins + 2; ++at)
+            w.byBin[size_t(at + 2)] = std::pow(ShareAt(YearKeyShares().bins, at), 6);
+        for (size_t s = 0; s < kSlices; ++s) {
+            const BinSlice& b = BinSlices()[s];
+            w.bySlice[s] = {w.ofBin(b.bin), w.ofBin(b.bin + 1), double(b.next)};
+        }
         return w;
     }();
-    const int at = amount <= 0 ? -3 : BinOf(amount);
-    return at < -2 || at >= kBins + 2 ? 0 : weights[size_t(at + 2)];
+    if (amount >= kSlicedFrom && amount < kSlicedTo) {
+        const Weights::Slice& s = weights.bySlice[SliceOf(amount)];
+        return amount >= s.next ? s.from : s.below;
+    }
+    return weights.ofBin(amount <= 0 ? -3 : BinOf(amount));
 }
 
 // How much more often keys end in `end` (two digits) than mistakes on the
