@@ -49,11 +49,22 @@ std::string Grouped(double n) {
     return t.size() > 4 ? InsertCommas(t) : t;
 }
 
-// The class of an amount's last digits: 00, 50, 25 or 75, another ending in
-// 0 or 5, any other even or odd ending.
+// The class of a whole amount's last digits (from 0 up): 00, 50, 25 or 75,
+// another ending in 0 or 5, any other even or odd ending.
 inline int Ending(double amount) {
-    const long long a = (long long)amount % 100;
-    return a == 0 ? 0 : a == 50 ? 1 : a % 25 == 0 ? 2 : a % 10 == 0 ? 3 : a % 5 == 0 ? 4 : a % 2 == 0 ? 5 : 6;
+    static constexpr auto kClass = [] {
+        std::array<std::uint8_t, 100> c{};
+        for (int a = 0; a < 100; ++a)
+            c[size_t(a)] = a == 0        ? 0
+                           : a == 50     ? 1
+                           : a % 25 == 0 ? 2
+                           : a % 10 == 0 ? 3
+                           : a % 5 == 0  ? 4
+                           : a % 2 == 0  ? 5
+                                         : 6;
+        return c;
+    }();
+    return kClass[size_t((long long)amount % 100)];
 }
 
 // How often keys of a question about the schedule (type 3 the book value,
@@ -359,36 +370,42 @@ const YearKeys& YearKeyShares() {
 // The share of type 2 keys near a whole amount (ShareAt) to the sixth
 // power: how much more often mistakes are drawn where keys are common. By
 // bin, and by slice where answers lie (the weights of its two bins).
-double YearKeyNearWeight(double amount) {
-    struct Weights {
-        std::array<double, kBins + 4> byBin{};
-        struct Slice {
-            double below, from;  // before and from `next`
-            double next;
-        };
-        std::array<Slice, kSlices> bySlice{};
-        double ofBin(int at) const { return at < -2 || at >= kBins + 2 ? 0 : byBin[size_t(at + 2)]; }
-    };
-    static const Weights weights = [] {
-        Weights w;
-        for (int at = -2; at < kBins + 2; ++at)
-            w.byBin[size_t(at + 2)] = std::pow(ShareAt(YearKeyShares().bins, at), 6);
+class YearKeyNearWeights {
+public:
+    double operator()(double amount) const {
+        if (amount >= kSlicedFrom && amount < kSlicedTo) {
+            const Slice& s = bySlice_[SliceOf(amount)];
+            return amount >= s.next ? s.from : s.below;
+        }
+        return ofBin(amount <= 0 ? -3 : BinOf(amount));
+    }
+
+    static const YearKeyNearWeights& Get() {
+        static const YearKeyNearWeights weights;
+        return weights;
+    }
+
+private:
+    YearKeyNearWeights() {
+        for (int at = -2; at < kBins + 2; ++at) byBin_[size_t(at + 2)] = std::pow(ShareAt(YearKeyShares().bins, at), 6);
         for (size_t s = 0; s < kSlices; ++s) {
             const BinSlice& b = BinSlices()[s];
-            w.bySlice[s] = {w.ofBin(b.bin), w.ofBin(b.bin + 1), double(b.next)};
+            bySlice_[s] = {ofBin(b.bin), ofBin(b.bin + 1), double(b.next)};
         }
-        return w;
-    }();
-    if (amount >= kSlicedFrom && amount < kSlicedTo) {
-        const Weights::Slice& s = weights.bySlice[SliceOf(amount)];
-        return amount >= s.next ? s.from : s.below;
     }
-    return weights.ofBin(amount <= 0 ? -3 : BinOf(amount));
-}
+    double ofBin(int at) const { return at < -2 || at >= kBins + 2 ? 0 : byBin_[size_t(at + 2)]; }
 
-// How much more often keys end in `end` (two digits) than mistakes on the
-// side `above` of the key do (YearKeyShares), to the third power.
-double YearEndingWeight(bool above, size_t end) {
+    struct Slice {
+        double below, from;  // before and from `next`
+        double next;
+    };
+    std::array<double, kBins + 4> byBin_{};
+    std::array<Slice, kSlices> bySlice_{};
+};
+
+// How much more often keys end in two digits than mistakes on a side of
+// the key do (YearKeyShares), to the third power: [above][end].
+const std::array<std::array<double, 100>, 2>& YearEndingWeights() {
     static const auto weights = [] {
         const YearKeys& e = YearKeyShares();
         std::array<std::array<double, 100>, 2> w{};
@@ -397,7 +414,7 @@ double YearEndingWeight(bool above, size_t end) {
                 w[side][d] = std::pow(e.key[d] / std::max(2 * e.mistake[side][d], 1e-12), 3);
         return w;
     }();
-    return weights[above ? 1 : 0][end];
+    return weights;
 }
 
 }  // namespace
@@ -574,6 +591,8 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     size_t n = 0;
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
+    const YearKeyNearWeights& nearWeight = YearKeyNearWeights::Get();
+    const auto& endingWeights = YearEndingWeights();
     for (size_t i = 0; i < kYearMistakes; ++i) {
         const double x = amounts[i];
         if (x == key || x == unrounded || x < 1 || x > D) continue;
@@ -585,11 +604,11 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         // the key; and weighed by how much more often keys end in its last
         // two digits than mistakes on its side of the key do, so that no
         // ending tells a key from the mistakes beside it.
-        double w = kYearMistakeWeights[i] * YearKeyNearWeight(x);
+        double w = kYearMistakeWeights[i] * nearWeight(x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
         if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey)) w *= 0.001;
-        w *= YearEndingWeight(x > key, size_t(x) % 100);
+        w *= endingWeights[x > key ? 1 : 0][size_t(x) % 100];
         if (w > 0) {
             endings |= bit;
             taken[n] = x;
