@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -297,16 +299,13 @@ struct YearRates {
         const double bases[kSalvageWays] = {C - S, C, C + S, C - 2 * S};
         for (size_t i = 0; i < kSalvageWays; ++i) {
             const double r = bases[i] / life;
-            // Rounded to the thousandth and the cent; cut and rounded up at
-            // the cent, the thousandth and the dime.
-            const double perThousand[kRateWays] = {double(RoundHalfAway(Round3(r) * 1000)),
-                                                   double(RoundHalfAway(RoundCents(r) * 1000)),
-                                                   10 * down(r * 100 + 1e-9),
-                                                   10 * up(r * 100 - 1e-9),
-                                                   down(r * 1000 + 1e-9),
-                                                   up(r * 1000 - 1e-9),
-                                                   100 * down(r * 10 + 1e-9),
-                                                   100 * up(r * 10 - 1e-9)};
+            // Rounded to the thousandth and the cent (the whole number of
+            // thousandths and cents Round3 and RoundCents take); cut and
+            // rounded up at the cent, the thousandth and the dime.
+            const double perThousand[kRateWays] = {down(r / 0.001 + 0.5000001), 10 * down(r / 0.01 + 0.5000001),
+                                                   10 * down(r * 100 + 1e-9),   10 * up(r * 100 - 1e-9),
+                                                   down(r * 1000 + 1e-9),       up(r * 1000 - 1e-9),
+                                                   100 * down(r * 10 + 1e-9),   100 * up(r * 10 - 1e-9)};
             for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j) mistakes[RateMistake(i, j)] = perThousand[j];
             if (i == 0) key = perThousand[0];
         }
@@ -416,6 +415,22 @@ const std::array<std::array<double, 100>, 2>& YearEndingWeights() {
     }();
     return weights;
 }
+
+// Room for the mistakes drawn, each put in turn: left unset past the last
+// (no NamedAmount is made per mistake of the list only to be passed over).
+template <size_t N>
+class DrawnMistakes {
+public:
+    DrawnMistakes() {}
+    void put(const NamedAmount& a) { std::construct_at(&items_[n_++], a); }
+    std::span<const NamedAmount> all() const { return {items_, n_}; }
+
+private:
+    union {
+        NamedAmount items_[N];
+    };
+    size_t n_ = 0;
+};
 
 }  // namespace
 
@@ -583,7 +598,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     ForEachYearMistake(YearRates(C, S, life), C, S, life, u1, [&](double x) { amounts[count++] = x; });
     // The mistakes drawn, in the order of the list.
     const auto& names = YearMistakeNames();
-    std::array<NamedAmount, kYearMistakes> mistakes;
+    DrawnMistakes<kYearMistakes> mistakes;
     // The amounts drawn, side by side for the check of each new one, and
     // which last six bits of theirs occur: most new amounts need no search.
     std::array<double, kYearMistakes> taken;
@@ -612,7 +627,8 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         if (w > 0) {
             endings |= bit;
             taken[n] = x;
-            mistakes[n++] = {names[i], x, w};
+            mistakes.put({names[i], x, w});
+            ++n;
         }
     }
     MistakeOptions o;
@@ -626,7 +642,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // the others, is drawn again now and then (at most three times).
     static const double typical = Median(YearKeyShares().bins);
     const double keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, {mistakes.data(), n}, o,
+    WholeMoneyMistakeChoices(v, key, mistakes.all(), o,
                              [&](int attempt, const std::array<double, 4>& x) {
                                  if (attempt == 3) return false;
                                  bool nearest = true, central = true;
