@@ -312,14 +312,21 @@ struct YearRates {
     }
 };
 
+// The year's depreciation (units `u1`) under the mistakes after those of
+// the rate, in the order of the list: each(amount).
+template <class Each>
+void ForEachOtherYearMistake(const YearRates& rates, double C, double S, double life, double u1, Each&& each) {
+    each(rates.mistakes[RateMistake(1, 0)] * RoundWhole(u1 / 1000) - S);
+    each(RoundWhole((C - S) * u1 / (life - u1)));
+}
+
 // The year's depreciation (units `u1`) under each mistake, in the order
 // of the list: each(amount).
 template <class Each>
 void ForEachYearMistake(const YearRates& rates, double C, double S, double life, double u1, Each&& each) {
     const double thousands = RoundWhole(u1 / 1000);
     for (const double perThousand : rates.mistakes) each(perThousand * thousands);
-    each(rates.mistakes[RateMistake(1, 0)] * thousands - S);
-    each(RoundWhole((C - S) * u1 / (life - u1)));
+    ForEachOtherYearMistake(rates, C, S, life, u1, each);
 }
 
 // How often a year's depreciation (type 2) comes near an amount and ends
@@ -341,16 +348,33 @@ const YearKeys& YearKeyShares() {
         ForEachAsset([&](double cost, double life, double salvage, double ws) {
             const YearRates rates(cost, salvage, life);
             const double D = cost - salvage;
+            // The rate mistakes that can be shown whatever the year's units
+            // (whole thousands): those whose amount is not the key's and is
+            // above nothing, with their side of the key.
+            struct Rate {
+                double perThousand;
+                size_t above;
+            };
+            std::array<Rate, kRateMistakes> shownRates;
+            size_t rateCount = 0;
+            for (const double perThousand : rates.mistakes)
+                if (perThousand != rates.key && perThousand >= 1)
+                    shownRates[rateCount++] = {perThousand, perThousand > rates.key ? 1u : 0u};
             for (int f = 7; f <= 13; ++f) {
-                const double u1 = YearUnits(f, life);
-                const double key = rates.key * RoundWhole(u1 / 1000);
+                const double u1 = YearUnits(f, life), thousands = RoundWhole(u1 / 1000);
+                const double key = rates.key * thousands;
                 const int bin = WholeBinOf(key);
                 if (bin >= 0 && bin < kBins) e.bins[size_t(bin)] += ws;
                 e.key[size_t(key) % 100] += ws;
-                // The cells of the mistakes shown, in the order of the list.
+                // The cells of the mistakes shown, in the order of the list
+                // (ForEachYearMistake's).
                 std::array<double*, kYearMistakes> cells;
                 size_t n = 0;
-                ForEachYearMistake(rates, cost, salvage, life, u1, [&](double x) {
+                for (size_t r = 0; r < rateCount; ++r) {
+                    const double x = shownRates[r].perThousand * thousands;
+                    if (x <= D) cells[n++] = &e.mistake[shownRates[r].above][static_cast<std::uint32_t>(x) % 100];
+                }
+                ForEachOtherYearMistake(rates, cost, salvage, life, u1, [&](double x) {
                     if (x != key && x >= 1 && x <= D)
                         cells[n++] = &e.mistake[x > key ? 1 : 0][static_cast<std::uint32_t>(x) % 100];
                 });
