@@ -696,13 +696,17 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     // The answer worked as for the key from another cost of the equipment.
     // Each kind of equipment draws its cost from 11 values; half of them
     // around the true cost give the distractors.
-    auto answerFor = [this](double cost) { return AnswerForCost(*this, cost); };
     const Equipment& e = kEquipment[p.kind];
     const CostRange costs{e.costLow, e.costHigh, 2000};
     if (p.type != 1) {
-        CostChoices(v, p.cost, costs, p.salvage, 6, answerFor, ScheduleBounds(p.type, p.cost, p.salvage));
+        CostChoices(
+            v, p.cost, costs, p.salvage, 6, [this](double cost) { return AnswerForCost(*this, cost); },
+            ScheduleBounds(p.type, p.cost, p.salvage));
         return;
     }
+    // Type 1's answer for another cost (AnswerForCost's): the rate per unit
+    // worked from it, with no schedule.
+    auto answerFor = [this](double cost) { return Round3((cost - p.salvage) / p.life); };
     if (!IsWholeNumber(p.perUnit)) {
         // Other costs that give a rate written to the thousandth, as the key's.
         CostChoices(
