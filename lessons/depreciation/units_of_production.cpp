@@ -1,9 +1,12 @@
 #include "lessons/depreciation/units_of_production.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -48,11 +51,22 @@ std::string Grouped(double n) {
     return t.size() > 4 ? InsertCommas(t) : t;
 }
 
-// The class of an amount's last digits: 00, 50, 25 or 75, another ending in
-// 0 or 5, any other even or odd ending.
+// The class of a whole amount's last digits (from 0 up): 00, 50, 25 or 75,
+// another ending in 0 or 5, any other even or odd ending.
 inline int Ending(double amount) {
-    const long long a = (long long)amount % 100;
-    return a == 0 ? 0 : a == 50 ? 1 : a % 25 == 0 ? 2 : a % 10 == 0 ? 3 : a % 5 == 0 ? 4 : a % 2 == 0 ? 5 : 6;
+    static constexpr auto kClass = [] {
+        std::array<std::uint8_t, 100> c{};
+        for (int a = 0; a < 100; ++a)
+            c[size_t(a)] = a == 0        ? 0
+                           : a == 50     ? 1
+                           : a % 25 == 0 ? 2
+                           : a % 10 == 0 ? 3
+                           : a % 5 == 0  ? 4
+                           : a % 2 == 0  ? 5
+                                         : 6;
+        return c;
+    }();
+    return kClass[size_t((long long)amount % 100)];
 }
 
 // How often keys of a question about the schedule (type 3 the book value,
@@ -120,6 +134,57 @@ const std::array<double, kBins>& KeyDensity(bool book) {
 // The bin of an amount.
 int BinOf(double amount) { return int((std::log(amount) - kLowest) / kBinWidth); }
 
+// Whole amounts from $512 to $131,071, where answers lie, in slices of an
+// octave's 128th (an amount's exponent and the top seven bits of its
+// mantissa), each narrower than a bin. Over whole amounts BinOf never
+// falls as they rise, so a slice holds the first amount of at most one
+// bin: the bin of its first whole amount, and where the next bin starts.
+constexpr int kLowOctave = 9, kOctaves = 8, kSlicesPerOctave = 128;
+constexpr size_t kSlices = kOctaves * kSlicesPerOctave;
+constexpr double kSlicedFrom = 512, kSlicedTo = 131072;
+struct BinSlice {
+    int bin = 0;   // the bin of the slice's first whole amount
+    int next = 0;  // the first whole amount of the next bin, or past the slice
+};
+
+const std::array<BinSlice, kSlices>& BinSlices() {
+    static const auto slices = [] {
+        std::array<BinSlice, kSlices> t;
+        auto start = [](size_t s) {
+            return std::ldexp(1 + double(s % kSlicesPerOctave) / kSlicesPerOctave,
+                              kLowOctave + int(s / kSlicesPerOctave));
+        };
+        for (size_t s = 0; s < kSlices; ++s) {
+            // The slice's whole amounts, lo to hi.
+            int lo = int(std::ceil(start(s))), hi = int(std::ceil(start(s + 1))) - 1;
+            t[s].bin = BinOf(lo);
+            if (BinOf(hi) == t[s].bin) {
+                t[s].next = hi + 1;
+                continue;
+            }
+            while (hi - lo > 1) {
+                const int mid = lo + (hi - lo) / 2;
+                (BinOf(mid) == t[s].bin ? lo : hi) = mid;
+            }
+            t[s].next = hi;
+        }
+        return t;
+    }();
+    return slices;
+}
+
+// The slice of a whole amount from kSlicedFrom up to kSlicedTo.
+inline size_t SliceOf(double amount) {
+    return size_t((std::bit_cast<std::uint64_t>(amount) >> 45) - ((1023 + kLowOctave) << 7));
+}
+
+// BinOf of a whole amount, looked up where answers lie.
+int WholeBinOf(double amount) {
+    if (!(amount >= kSlicedFrom && amount < kSlicedTo)) return BinOf(amount);
+    const BinSlice& s = BinSlices()[SliceOf(amount)];
+    return amount >= s.next ? s.bin + 1 : s.bin;
+}
+
 // The share of keys within two bins of bin `at`, from a table of bins.
 double ShareAt(const std::array<double, kBins>& bins, int at) {
     double share = 0;
@@ -168,9 +233,18 @@ bool HalfPercentChange(long long from, long long to) {
 // otherwise: from the cost with the salvage value subtracted (as it should
 // be), not subtracted, added or subtracted twice, and the rate rounded to
 // the thousandth (as it should be), to the cent, cut or rounded up at the
-// cent, the thousandth or the dime. Both slips at once are named as such.
+// cent, the thousandth or the dime; every way but the right one is a
+// mistake, and both slips at once are named as such (a double slip drawn
+// half as often). Then the salvage value subtracted from the year's
+// depreciation, and the year's units taken out of the units still to come.
 constexpr int kSalvageWays = 4, kRateWays = 8;
-const std::array<std::string, kSalvageWays * kRateWays>& YearMistakeNames() {
+constexpr size_t kRateMistakes = kSalvageWays * kRateWays - 1;
+constexpr size_t kSalvageFromYear = kRateMistakes, kUnitsTakenOut = kRateMistakes + 1;
+constexpr size_t kYearMistakes = kRateMistakes + 2;
+// The rate way (i, j) is mistake i x kRateWays + j - 1.
+constexpr size_t RateMistake(size_t i, size_t j) { return i * kRateWays + j - 1; }
+
+const std::array<std::string, kYearMistakes>& YearMistakeNames() {
     static const auto names = [] {
         const char* salvage[kSalvageWays] = {"", "the salvage value not subtracted", "the salvage value added",
                                              "the salvage value subtracted twice"};
@@ -182,129 +256,205 @@ const std::array<std::string, kSalvageWays * kRateWays>& YearMistakeNames() {
                                        "the rate rounded up to the thousandth",
                                        "the rate cut to the dime",
                                        "the rate rounded up to the dime"};
-        std::array<std::string, kSalvageWays * kRateWays> n;
+        std::array<std::string, kYearMistakes> n;
         for (size_t i = 0; i < kSalvageWays; ++i)
-            for (size_t j = 0; j < kRateWays; ++j)
-                n[i * kRateWays + j] = i == 0   ? rate[j]
+            for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j)
+                n[RateMistake(i, j)] = i == 0   ? rate[j]
                                        : j == 0 ? salvage[i]
                                                 : std::string(salvage[i]) + ", and " + rate[j];
+        n[kSalvageFromYear] = "the salvage value subtracted from the year's depreciation";
+        n[kUnitsTakenOut] = "the year's units taken out of the units still to come";
         return n;
     }();
     return names;
 }
 
-// The mistakes of a year's depreciation, at most one of each: kept in
-// place.
-struct YearMistakeList {
-    std::array<NamedAmount, kSalvageWays * kRateWays + 1> items;
-    size_t n = 0;
-    void push_back(const NamedAmount& a) { items[n++] = a; }
-    const NamedAmount* begin() const { return items.data(); }
-    const NamedAmount* end() const { return items.data() + n; }
+constexpr std::array<double, kYearMistakes> kYearMistakeWeights = [] {
+    std::array<double, kYearMistakes> w{};
+    for (size_t i = 0; i < kSalvageWays; ++i)
+        for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j) w[RateMistake(i, j)] = i == 0 || j == 0 ? 1.0 : 0.5;
+    w[kSalvageFromYear] = 1;
+    w[kUnitsTakenOut] = 0.5;
+    return w;
+}();
+
+// An asset's rates per unit, each way above, as the depreciation of a
+// thousand units in dollars: every way gives whole thousandths of a dollar
+// (a rate cut to the cent, $1.16, is 1160 per thousand), and a year's units
+// are whole thousands (as drawn), so a year's depreciation at any of them
+// is that many dollars times the thousands, exactly: worked once per asset
+// rather than rounded per year. (Kept in doubles, whole numbers far below
+// 2^53, so that a product is the exact whole number.)
+struct YearRates {
+    double key = 0;  // the right way
+    std::array<double, kRateMistakes> mistakes{};
+
+    YearRates(double C, double S, double life) {
+        // Floor and ceiling of an amount above -1, as whole numbers.
+        auto down = [](double x) { return double(static_cast<long long>(x)); };
+        auto up = [](double x) {
+            const double t = double(static_cast<long long>(x));
+            return t < x ? t + 1 : t;
+        };
+        const double bases[kSalvageWays] = {C - S, C, C + S, C - 2 * S};
+        for (size_t i = 0; i < kSalvageWays; ++i) {
+            const double r = bases[i] / life;
+            // Rounded to the thousandth and the cent (the whole number of
+            // thousandths and cents Round3 and RoundCents take); cut and
+            // rounded up at the cent, the thousandth and the dime.
+            const double perThousand[kRateWays] = {down(r / 0.001 + 0.5000001), 10 * down(r / 0.01 + 0.5000001),
+                                                   10 * down(r * 100 + 1e-9),   10 * up(r * 100 - 1e-9),
+                                                   down(r * 1000 + 1e-9),       up(r * 1000 - 1e-9),
+                                                   100 * down(r * 10 + 1e-9),   100 * up(r * 10 - 1e-9)};
+            for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j) mistakes[RateMistake(i, j)] = perThousand[j];
+            if (i == 0) key = perThousand[0];
+        }
+    }
 };
 
-// The year's depreciation (units `u1`) under each mistake: the rate worked
-// every way above but the right one (a double slip drawn half as often),
-// the salvage value subtracted from the year's depreciation, and the year's
-// units taken out of the units still to come.
-YearMistakeList YearMistakes(double C, double S, double life, double u1) {
-    YearMistakeList m;
-    const auto& names = YearMistakeNames();
-    auto year = [u1](double rate) { return RoundWhole(rate * u1); };
-    const double bases[kSalvageWays] = {C - S, C, C + S, C - 2 * S};
-    for (size_t i = 0; i < kSalvageWays; ++i) {
-        const double r = bases[i] / life;
-        const double rates[kRateWays] = {Round3(r),
-                                         RoundCents(r),
-                                         std::floor(r * 100 + 1e-9) / 100,
-                                         std::ceil(r * 100 - 1e-9) / 100,
-                                         std::floor(r * 1000 + 1e-9) / 1000,
-                                         std::ceil(r * 1000 - 1e-9) / 1000,
-                                         std::floor(r * 10 + 1e-9) / 10,
-                                         std::ceil(r * 10 - 1e-9) / 10};
-        for (size_t j = i == 0 ? 1 : 0; j < kRateWays; ++j)
-            m.push_back({names[i * kRateWays + j], year(rates[j]), i == 0 || j == 0 ? 1.0 : 0.5});
-    }
-    m.push_back({"the salvage value subtracted from the year's depreciation", year(Round3(C / life)) - S});
-    m.push_back({"the year's units taken out of the units still to come", RoundWhole((C - S) * u1 / (life - u1)), 0.5});
-    return m;
+// The year's depreciation (units `u1`) under the mistakes after those of
+// the rate, in the order of the list: each(amount).
+template <class Each>
+void ForEachOtherYearMistake(const YearRates& rates, double C, double S, double life, double u1, Each&& each) {
+    each(rates.mistakes[RateMistake(1, 0)] * RoundWhole(u1 / 1000) - S);
+    each(RoundWhole((C - S) * u1 / (life - u1)));
 }
 
-// How often a year's depreciation ends in each two digits, as a key (key)
-// and under a mistake below or above the key (mistake[0], [1]), over every
-// problem of type 2 the lesson draws, each as often as it is drawn, the
-// mistakes of a problem taken alike. Worked out once, from the draws.
-struct YearEndings {
+// The year's depreciation (units `u1`) under each mistake, in the order
+// of the list: each(amount).
+template <class Each>
+void ForEachYearMistake(const YearRates& rates, double C, double S, double life, double u1, Each&& each) {
+    const double thousands = RoundWhole(u1 / 1000);
+    for (const double perThousand : rates.mistakes) each(perThousand * thousands);
+    ForEachOtherYearMistake(rates, C, S, life, u1, each);
+}
+
+// How often a year's depreciation (type 2) comes near an amount and ends
+// in each two digits, over every problem of type 2 the lesson draws, each
+// as often as it is drawn. Worked out once, from the draws.
+struct YearKeys {
+    // The share of the keys in each bin (as KeyDensity).
+    std::array<double, kBins> bins{};
+    // How often a key ends in each two digits (key), and an answer under a
+    // mistake below or above the key (mistake[0], [1]), the mistakes of a
+    // problem taken alike.
     std::array<double, 100> key{};
     std::array<std::array<double, 100>, 2> mistake{};
 };
-const YearEndings& YearEndingShares() {
-    static const YearEndings shares = [] {
-        YearEndings e;
+
+const YearKeys& YearKeyShares() {
+    static const YearKeys shares = [] {
+        YearKeys e;
         ForEachAsset([&](double cost, double life, double salvage, double ws) {
-            const double rate = Round3((cost - salvage) / life);
+            const YearRates rates(cost, salvage, life);
+            const double D = cost - salvage;
+            // The rate mistakes that can be shown whatever the year's units
+            // (whole thousands): those whose amount is not the key's and is
+            // above nothing, with their side of the key.
+            struct Rate {
+                double perThousand;
+                size_t above;
+            };
+            std::array<Rate, kRateMistakes> shownRates;
+            size_t rateCount = 0;
+            for (const double perThousand : rates.mistakes)
+                if (perThousand != rates.key && perThousand >= 1)
+                    shownRates[rateCount++] = {perThousand, perThousand > rates.key ? 1u : 0u};
             for (int f = 7; f <= 13; ++f) {
-                const double u1 = YearUnits(f, life), key = RoundWhole(rate * u1);
+                const double u1 = YearUnits(f, life), thousands = RoundWhole(u1 / 1000);
+                const double key = rates.key * thousands;
+                const int bin = WholeBinOf(key);
+                if (bin >= 0 && bin < kBins) e.bins[size_t(bin)] += ws;
                 e.key[size_t(key) % 100] += ws;
-                const YearMistakeList m = YearMistakes(cost, salvage, life, u1);
-                auto shown = [&](const NamedAmount& a) {
-                    return a.value != key && a.value >= 1 && a.value <= cost - salvage;
-                };
-                const double n = double(std::count_if(m.begin(), m.end(), shown));
-                for (const NamedAmount& a : m)
-                    if (shown(a)) e.mistake[a.value > key ? 1 : 0][size_t(a.value) % 100] += ws / n;
+                // The cells of the mistakes shown, in the order of the list
+                // (ForEachYearMistake's).
+                std::array<double*, kYearMistakes> cells;
+                size_t n = 0;
+                for (size_t r = 0; r < rateCount; ++r) {
+                    const double x = shownRates[r].perThousand * thousands;
+                    if (x <= D) cells[n++] = &e.mistake[shownRates[r].above][static_cast<std::uint32_t>(x) % 100];
+                }
+                ForEachOtherYearMistake(rates, cost, salvage, life, u1, [&](double x) {
+                    if (x != key && x >= 1 && x <= D)
+                        cells[n++] = &e.mistake[x > key ? 1 : 0][static_cast<std::uint32_t>(x) % 100];
+                });
+                const double share = ws / double(n);
+                for (size_t i = 0; i < n; ++i) *cells[i] += share;
             }
         });
+        double total = 0;
+        for (double w : e.bins) total += w;
+        for (double& w : e.bins) w /= total;
         return e;
     }();
     return shares;
 }
 
-// How often keys of type 2 (a year's depreciation) come near an amount,
-// as KeyDensity.
-const std::array<double, kBins>& YearKeyDensity() {
-    static const auto bins = [] {
-        std::array<double, kBins> t{};
-        ForEachAsset([&](double cost, double life, double salvage, double ws) {
-            const double rate = Round3((cost - salvage) / life);
-            for (int f = 7; f <= 13; ++f) {
-                const int bin = int((std::log(RoundWhole(rate * YearUnits(f, life))) - kLowest) / kBinWidth);
-                if (bin >= 0 && bin < kBins) t[size_t(bin)] += ws;
-            }
-        });
-        double total = 0;
-        for (double w : t) total += w;
-        for (double& w : t) w /= total;
-        return t;
-    }();
-    return bins;
-}
+// The share of type 2 keys near a whole amount (ShareAt) to the sixth
+// power: how much more often mistakes are drawn where keys are common. By
+// bin, and by slice where answers lie (the weights of its two bins).
+class YearKeyNearWeights {
+public:
+    double operator()(double amount) const {
+        if (amount >= kSlicedFrom && amount < kSlicedTo) {
+            const Slice& s = bySlice_[SliceOf(amount)];
+            return amount >= s.next ? s.from : s.below;
+        }
+        return ofBin(amount <= 0 ? -3 : BinOf(amount));
+    }
 
-// The share of type 2 keys near an amount (ShareAt) to the sixth power:
-// how much more often mistakes are drawn where keys are common.
-double YearKeyNearWeight(double amount) {
-    static const auto weights = [] {
-        std::array<double, kBins + 4> w{};
-        for (int at = -2; at < kBins + 2; ++at) w[size_t(at + 2)] = std::pow(ShareAt(YearKeyDensity(), at), 6);
-        return w;
-    }();
-    const int at = amount <= 0 ? -3 : BinOf(amount);
-    return at < -2 || at >= kBins + 2 ? 0 : weights[size_t(at + 2)];
-}
+    static const YearKeyNearWeights& Get() {
+        static const YearKeyNearWeights weights;
+        return weights;
+    }
 
-// How much more often keys end in `end` (two digits) than mistakes on the
-// side `above` of the key do (YearEndingShares), to the third power.
-double YearEndingWeight(bool above, size_t end) {
+private:
+    YearKeyNearWeights() {
+        for (int at = -2; at < kBins + 2; ++at) byBin_[size_t(at + 2)] = std::pow(ShareAt(YearKeyShares().bins, at), 6);
+        for (size_t s = 0; s < kSlices; ++s) {
+            const BinSlice& b = BinSlices()[s];
+            bySlice_[s] = {ofBin(b.bin), ofBin(b.bin + 1), double(b.next)};
+        }
+    }
+    double ofBin(int at) const { return at < -2 || at >= kBins + 2 ? 0 : byBin_[size_t(at + 2)]; }
+
+    struct Slice {
+        double below, from;  // before and from `next`
+        double next;
+    };
+    std::array<double, kBins + 4> byBin_{};
+    std::array<Slice, kSlices> bySlice_{};
+};
+
+// How much more often keys end in two digits than mistakes on a side of
+// the key do (YearKeyShares), to the third power: [above][end].
+const std::array<std::array<double, 100>, 2>& YearEndingWeights() {
     static const auto weights = [] {
-        const YearEndings& e = YearEndingShares();
+        const YearKeys& e = YearKeyShares();
         std::array<std::array<double, 100>, 2> w{};
         for (size_t side = 0; side < 2; ++side)
             for (size_t d = 0; d < 100; ++d)
                 w[side][d] = std::pow(e.key[d] / std::max(2 * e.mistake[side][d], 1e-12), 3);
         return w;
     }();
-    return weights[above ? 1 : 0][end];
+    return weights;
 }
+
+// Room for the mistakes drawn, each put in turn: left unset past the last
+// (no NamedAmount is made per mistake of the list only to be passed over).
+template <size_t N>
+class DrawnMistakes {
+public:
+    DrawnMistakes() {}
+    void put(const NamedAmount& a) { std::construct_at(&items_[n_++], a); }
+    std::span<const NamedAmount> all() const { return {items_, n_}; }
+
+private:
+    union {
+        NamedAmount items_[N];
+    };
+    size_t n_ = 0;
+};
 
 }  // namespace
 
@@ -467,18 +617,23 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // Worked with the rate unrounded, as sound as the key: never a
     // distractor.
     const double unrounded = RoundWhole(D / life * u1);
-    // The mistakes drawn are kept at the front of the list, in its order.
-    YearMistakeList mistakes = YearMistakes(C, S, life, u1);
+    std::array<double, kYearMistakes> amounts;
+    size_t count = 0;
+    ForEachYearMistake(YearRates(C, S, life), C, S, life, u1, [&](double x) { amounts[count++] = x; });
+    // The mistakes drawn, in the order of the list.
+    const auto& names = YearMistakeNames();
+    DrawnMistakes<kYearMistakes> mistakes;
     // The amounts drawn, side by side for the check of each new one, and
     // which last six bits of theirs occur: most new amounts need no search.
-    std::array<double, kSalvageWays * kRateWays + 1> taken;
+    std::array<double, kYearMistakes> taken;
     std::uint64_t endings = 0;
     size_t n = 0;
     const int keyEnding = Ending(key);
     const long long wholeKey = (long long)key;
-    for (size_t i = 0; i < mistakes.n; ++i) {
-        const NamedAmount m = mistakes.items[i];
-        const double x = m.value;
+    const YearKeyNearWeights& nearWeight = YearKeyNearWeights::Get();
+    const auto& endingWeights = YearEndingWeights();
+    for (size_t i = 0; i < kYearMistakes; ++i) {
+        const double x = amounts[i];
         if (x == key || x == unrounded || x < 1 || x > D) continue;
         const std::uint64_t bit = std::uint64_t(1) << ((long long)x & 63);
         if ((endings & bit) != 0 && std::find(taken.begin(), taken.begin() + n, x) != taken.begin() + n) continue;
@@ -488,15 +643,16 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         // the key; and weighed by how much more often keys end in its last
         // two digits than mistakes on its side of the key do, so that no
         // ending tells a key from the mistakes beside it.
-        double w = m.weight * YearKeyNearWeight(x);
+        double w = kYearMistakeWeights[i] * nearWeight(x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
         if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey)) w *= 0.001;
-        w *= YearEndingWeight(x > key, size_t(x) % 100);
+        w *= endingWeights[x > key ? 1 : 0][size_t(x) % 100];
         if (w > 0) {
             endings |= bit;
             taken[n] = x;
-            mistakes.items[n++] = {m.name, x, w};
+            mistakes.put({names[i], x, w});
+            ++n;
         }
     }
     MistakeOptions o;
@@ -508,9 +664,9 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // mistakes, and nearer the middle of their choices: a set where the key
     // is the choice nearest the typical key, or the one nearest the mean of
     // the others, is drawn again now and then (at most three times).
-    static const double typical = Median(YearKeyDensity());
+    static const double typical = Median(YearKeyShares().bins);
     const double keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, {mistakes.items.data(), n}, o,
+    WholeMoneyMistakeChoices(v, key, mistakes.all(), o,
                              [&](int attempt, const std::array<double, 4>& x) {
                                  if (attempt == 3) return false;
                                  bool nearest = true, central = true;
@@ -540,13 +696,17 @@ void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {
     // The answer worked as for the key from another cost of the equipment.
     // Each kind of equipment draws its cost from 11 values; half of them
     // around the true cost give the distractors.
-    auto answerFor = [this](double cost) { return AnswerForCost(*this, cost); };
     const Equipment& e = kEquipment[p.kind];
     const CostRange costs{e.costLow, e.costHigh, 2000};
     if (p.type != 1) {
-        CostChoices(v, p.cost, costs, p.salvage, 6, answerFor, ScheduleBounds(p.type, p.cost, p.salvage));
+        CostChoices(
+            v, p.cost, costs, p.salvage, 6, [this](double cost) { return AnswerForCost(*this, cost); },
+            ScheduleBounds(p.type, p.cost, p.salvage));
         return;
     }
+    // Type 1's answer for another cost (AnswerForCost's): the rate per unit
+    // worked from it, with no schedule.
+    auto answerFor = [this](double cost) { return Round3((cost - p.salvage) / p.life); };
     if (!IsWholeNumber(p.perUnit)) {
         // Other costs that give a rate written to the thousandth, as the key's.
         CostChoices(
