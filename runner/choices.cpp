@@ -270,9 +270,9 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
         const double v = valueOf(i);
         const double tolerance = step * 1e-6;
         if (v <= tolerance || v < s.low - tolerance || v > s.high + tolerance) return false;
-        if (s.keyCanBeFn ? !s.keyCanBeFn(s.keyCanBeData, v) : s.keyCanBe && !s.keyCanBe(v)) return false;
-        if (s.keepChanceFn || s.keepChance) {
-            const double chance = s.keepChanceFn ? s.keepChanceFn(s.keepChanceData, v) : s.keepChance(v);
+        if (s.keyCanBe && !s.keyCanBe(v)) return false;
+        if (s.keepChance) {
+            const double chance = s.keepChance(v);
             if (!(chance >= 1 || NextRandom() < chance)) return false;
         }
         if (!accept) return true;
@@ -296,7 +296,7 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
         // Past the draws: the nearest free grid values beside the key. What
         // an earlier walk passed is refused still, unless values are kept by
         // a chance drawn anew.
-        for (long long d = s.keepChanceFn || s.keepChance ? 1 : walked; !found && d <= 100000; ++d)
+        for (long long d = s.keepChance ? 1 : walked; !found && d <= 100000; ++d)
             for (long long i : {keyIndex + d, keyIndex - d})
                 if (!found && usable(i)) {
                     taken.push_back(i);
@@ -736,7 +736,7 @@ private:
     bool take(double v, int sign, std::string& text) {
         if (sign * (v - key_) <= tolerance_ || v <= tolerance_) return false;
         if (v < lowest_ || v > highest_) return false;
-        if (s_.keyCanBeFn ? !s_.keyCanBeFn(s_.keyCanBeData, v) : s_.keyCanBe && !s_.keyCanBe(v)) return false;
+        if (s_.keyCanBe && !s_.keyCanBe(v)) return false;
         text = written(v);
         return !text.empty();
     }

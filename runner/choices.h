@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,32 @@ using ChoiceTexts = std::array<std::string, 6>;
 // so the key is as often the smallest, the second, the third or the largest
 // choice, and key and distractors are alike in every other way a student
 // could compare them (they are values of one uniform draw).
+
+// A test a spread asks of every value it tries, called directly (many
+// times a problem): a plain function of `data` and the value, or a
+// callable object it refers to. It owns nothing: what it refers to must
+// last while the spread is used.
+template <class R>
+class ValueTest {
+public:
+    using Function = R (*)(const void* data, double value);
+    ValueTest() = default;
+    ValueTest(Function f, const void* data = nullptr) : f_(f), data_(data) {}
+    // A named callable object (a lambda kept in a variable, say).
+    template <class F>
+    requires(!std::is_convertible_v<F, Function> &&
+             std::is_invocable_r_v<R, const F&, double>) explicit ValueTest(const F& f)
+        : f_([](const void* d, double v) -> R { return (*static_cast<const F*>(d))(v); }), data_(&f) {}
+    // Not a temporary: it would be gone before the spread asks.
+    template <class F>
+    requires(!std::is_convertible_v<F, Function> && !std::is_lvalue_reference_v<F>) explicit ValueTest(F&& f) = delete;
+    explicit operator bool() const { return f_ != nullptr; }
+    R operator()(double value) const { return f_(data_, value); }
+
+private:
+    Function f_ = nullptr;
+    const void* data_ = nullptr;
+};
 
 // Where a type's distractors are drawn.
 struct ChoiceSpread {
@@ -49,19 +76,10 @@ struct ChoiceSpread {
     // set than the grid (no 75 cents, only even cents, ...); a distractor
     // keeps to it too. Empty: every grid value. It draws nothing: a value
     // refused once is refused again.
-    std::function<bool(double)> keyCanBe;
-    // The same test as a plain function of `keyCanBeData` and the value,
-    // for a test asked many times a problem (called directly, it costs
-    // less than through std::function); where set, keyCanBe is not asked.
-    bool (*keyCanBeFn)(const void* data, double value) = nullptr;
-    const void* keyCanBeData = nullptr;
+    ValueTest<bool> keyCanBe;
     // Where keys take some values less often than others: the chance that a
     // value is kept (1 or more: always), drawn each time it comes up.
-    std::function<double(double)> keepChance;
-    // The same chance as a plain function of `keepChanceData` and the
-    // value; where set, keepChance is not asked.
-    double (*keepChanceFn)(const void* data, double value) = nullptr;
-    const void* keepChanceData = nullptr;
+    ValueTest<double> keepChance;
 };
 
 // `count` distractor values for `key`: one draw places the key in the

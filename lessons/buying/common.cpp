@@ -329,7 +329,8 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
             cents[i] = RoundHalfAway(m.value * 100);
         }
     }
-    o.spread.keyCanBe = [whole](double x) { return IsWholeNumber(x) == whole; };
+    const auto wholeLikeKey = [whole](double x) { return IsWholeNumber(x) == whole; };
+    o.spread.keyCanBe = ValueTest<bool>(wholeLikeKey);
     if (whole) {
         o.spread.step = unit;
         o.spread.keepStep = true;

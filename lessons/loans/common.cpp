@@ -99,7 +99,7 @@ bool KeyFormShared(const ChoiceTexts& choices) {
 }
 
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width,
-                         bool drawRank, const std::function<bool(double)>& keyCanBe) {
+                         bool drawRank) {
     MistakeOptions o;
     o.low = low;
     o.high = high;
@@ -107,7 +107,6 @@ void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double 
     o.spread.scale = ChoiceSpread::Scale::Ratio;
     o.spread.width = width;
     o.spread.step = 0.01;
-    o.spread.keyCanBe = keyCanBe;
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoneyCents, o);
     v.CorrectChoice = 1;
     if (KeyFormShared(v.Choices)) return;

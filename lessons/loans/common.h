@@ -27,11 +27,9 @@ using solution::Solution;  // the wiper box at row 19 unless a lesson says other
 // mistakes for the drawn rank, amounts spread beside the key in a window
 // `width` times as high as it is low fill it (named as spread), as does one
 // whole-dollar amount where the key is whole dollars and no mistake is. The
-// key is choice 1. Where keys keep to some of the amounts (cents that are
-// multiples of four, say), `keyCanBe` says which, and the spread amounts
-// keep to them too.
+// key is choice 1.
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
-                         bool drawRank = true, const std::function<bool(double)>& keyCanBe = {});
+                         bool drawRank = true);
 
 // ---- Distractors whose last digits look like keys' ----
 

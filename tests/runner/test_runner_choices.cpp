@@ -94,7 +94,8 @@ private slots:
         bounded.step = 5;
         bounded.low = 10;
         bounded.high = 60;
-        bounded.keyCanBe = [](double v) { return std::fmod(v, 10) == 0; };
+        const auto tens = [](double v) { return std::fmod(v, 10) == 0; };
+        bounded.keyCanBe = ValueTest<bool>(tens);
         for (int seed = 0; seed < 200; ++seed) {
             UseSeed(seed);
             for (double v : SpreadValues(20, bounded, 3)) {
@@ -138,9 +139,9 @@ private slots:
         }
     }
 
-    // A keep chance given as a plain function draws as the same chance
-    // given as std::function (the draws after included), and a value it
-    // never keeps is never shown.
+    // A keep chance given as a plain function with its data draws as the
+    // same chance given as a callable object (the draws after included),
+    // and a value it never keeps is never shown.
     void keepChanceAsFunction() {
         auto format = [](double v) { return "$" + FixedDecimals(v, 2); };
         // Odd multiples of 0.05 kept half the time, multiples of 0.25 never.
@@ -148,6 +149,7 @@ private slots:
             const long long k = std::llround(x / 0.05);
             return k % 5 == 0 ? 0.0 : k % 2 == 1 ? 0.5 : 1.0;
         };
+        const auto asObject = [](double x) { return chance(nullptr, x); };
         for (int seed = 0; seed < 300; ++seed) {
             std::array<ChoiceTexts, 2> c{};
             std::array<double, 2> after{};
@@ -158,9 +160,9 @@ private slots:
                 s.step = 0.05;
                 s.keepStep = true;
                 if (way == 0) {
-                    s.keepChance = [](double x) { return chance(nullptr, x); };
+                    s.keepChance = ValueTest<double>(asObject);
                 } else {
-                    s.keepChanceFn = chance;
+                    s.keepChance = {chance, nullptr};
                 }
                 UseSeed(seed);
                 SpreadChoices(c[size_t(way)], 45.10, s, format);
@@ -397,7 +399,8 @@ private slots:
             o.low = 49;
             o.spread.width = 1.25;
             o.spread.step = 1;
-            o.spread.keyCanBe = [](double v) { return v <= 50 || v >= 200; };
+            const auto farFromKey = [](double v) { return v <= 50 || v >= 200; };
+            o.spread.keyCanBe = ValueTest<bool>(farFromKey);
             ChoiceTexts c{};
             ChoiceNames names{};
             UseSeed(seed);
@@ -416,9 +419,9 @@ private slots:
         QCOMPARE(ranks, (std::set<int>{0, 1, 2}));
     }
 
-    // A rule given as a plain function, and the same rule with the values
-    // it allows set as the spread's bounds, give the choices and draws the
-    // rule as a std::function gives: keys close to a bound, where most of
+    // A rule given as a plain function with its data, and the same rule
+    // with the values it allows set as the spread's bounds, give the
+    // choices and draws the rule as a callable object gives: keys close to a bound, where most of
     // a side's window lies beyond it, and one with room on both sides.
     void spreadRuleAsFunctionAndBounds_data() {
         QTest::addColumn<double>("key");
@@ -441,6 +444,7 @@ private slots:
         };
         const std::function<std::string(double)> format = FormatMoneyCents;
         const Mistakes mistakes{{"far below", key * 0.8}, {"near above", key + 11.76}};
+        const auto asObject = [&](double x) { return allows(&rule, x); };
         for (int seed = 0; seed < 40; ++seed) {
             std::array<ChoiceTexts, 3> c{};
             std::array<ChoiceNames, 3> names{};
@@ -451,10 +455,9 @@ private slots:
                 o.spread.stepFromKey = true;
                 o.spread.keepStep = true;
                 if (way == 0) {
-                    o.spread.keyCanBe = [&](double x) { return allows(&rule, x); };
+                    o.spread.keyCanBe = ValueTest<bool>(asObject);
                 } else {
-                    o.spread.keyCanBeFn = allows;
-                    o.spread.keyCanBeData = &rule;
+                    o.spread.keyCanBe = {allows, &rule};
                 }
                 if (way == 2) {
                     o.spread.low = double(rule.base) / 100;
