@@ -618,6 +618,21 @@ bool percentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector
     return false;
 }
 
+// percentChangeEitherWay for two amounts in whole cents above 0, worked
+// in whole numbers: whether x cents are y cents changed by a whole or half
+// percent, to half a unit of the last place of x as written (`decimals`
+// 0 to 2). A whole percent is two half percents, so only half percents
+// are counted: their nearest count misses by no more than the nearest
+// count of whole percents.
+bool centsChangedBy(long long y, long long x, int decimals) {
+    const long long times = x * 200;
+    long long k = times / y;
+    if (2 * (times % y) >= y) ++k;
+    const long long off = std::llabs(y * k - times);
+    // off / 20000 dollars against half of 10^-decimals dollars.
+    return off * (decimals == 2 ? 100 : decimals == 1 ? 10 : 1) <= 10000;
+}
+
 // Where spread values of one side of the key are drawn, and whether a
 // value may stand there.
 class SideSpread {
@@ -897,6 +912,15 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     const bool money = writesMoney(format);
     const bool cents = money && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    // The key's first number in cents, where it has at most two decimals
+    // (a percent change of it is then told in whole numbers); 0: not so.
+    long long keyCents = 0;
+    int keyDecimals = 0;
+    if (o.noPercentChanges && money && !keyNumbers.empty() && keyNumbers[0].decimals <= 2 && keyNumbers[0].value > 0 &&
+        keyNumbers[0].value < 1e13) {
+        keyCents = RoundHalfAway(keyNumbers[0].value * 100);
+        keyDecimals = keyNumbers[0].decimals;
+    }
     for (size_t at = 0; at < mistakes.size(); ++at) {
         const Mistake& m = mistakes[at];
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
@@ -925,17 +949,23 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             text.clear();
             shown = shownOfMoney(m.value);
             if (o.noPercentChanges) {
-                // An amount in whole cents is one number, read from its text
-                // as its cents over 100, with two decimals or none.
-                if (shown.cents >= 0) {
+                // An amount in whole cents is one number, written with two
+                // decimals or none.
+                const int decimals = cents || shown.cents % 100 != 0 ? 2 : 0;
+                if (shown.cents >= 0 && keyCents > 0) {
+                    if (centsChangedBy(keyCents, shown.cents, decimals) ||
+                        (shown.cents > 0 && centsChangedBy(shown.cents, keyCents, keyDecimals)))
+                        continue;
+                } else if (shown.cents >= 0) {
                     NumberToken t;
                     t.value = double(shown.cents) / 100.0;
-                    t.decimals = cents || shown.cents % 100 != 0 ? 2 : 0;
+                    t.decimals = decimals;
                     numbers.assign(1, t);
+                    if (percentChangeEitherWay(keyNumbers, numbers)) continue;
                 } else {
                     NumbersIn(format(m.value), numbers);
+                    if (percentChangeEitherWay(keyNumbers, numbers)) continue;
                 }
-                if (percentChangeEitherWay(keyNumbers, numbers)) continue;
             }
         } else {
             text = m.text.empty() ? format(m.value) : m.text;

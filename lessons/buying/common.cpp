@@ -267,41 +267,6 @@ void SeriesChoices::Make(Visit& v, const SeriesDiscount& s) const {
     v.CorrectChoice = 1;
 }
 
-namespace {
-
-// Whether x cents are a whole or half percent change of y cents, as the
-// choice builder tells them from the amounts as FormatMoney writes them: y
-// times k percent (per 100) or k half percents (per 200), k the nearest
-// whole number, within half a unit of the last place x is written to (a
-// cent, or a dollar where x is whole). Worked in whole numbers, and in half
-// percents alone: y times k percent is y times 2k half percents, which the
-// nearest count of half percents misses by no more.
-bool PercentChangeOfCents(long long y, long long x) {
-    const long long times = x * 200;
-    long long k = times / y;
-    if (2 * (times % y) >= y) ++k;
-    const long long off = std::llabs(y * k - times);
-    // off / 20000 dollars against half of 0.01 or of 1.
-    return off * (x % 100 != 0 ? 100 : 1) <= 10000;
-}
-
-// MistakeOptions::noPercentChanges worked here, on the amounts' cents
-// (`cents`, of each mistake): each mistake whose amount is a whole or half
-// percent change of the key, or the key of it, is given no weight, and the
-// builder is told there is none left.
-void LeaveOutPercentChanges(long long keyCents, Mistakes& mistakes, const std::vector<long long>& cents,
-                            MistakeOptions& o) {
-    for (size_t i = 0; i < mistakes.size(); ++i) {
-        Mistake& m = mistakes[i];
-        if (m.weight > 0 && m.value > 0 &&
-            (PercentChangeOfCents(keyCents, cents[i]) || PercentChangeOfCents(cents[i], keyCents)))
-            m.weight = 0;
-    }
-    o.noPercentChanges = false;
-}
-
-}  // namespace
-
 void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOptions o) {
     v.CorrectChoice = 1;
     const bool whole = IsWholeNumber(key);
@@ -314,20 +279,9 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
                 unit = u;
                 break;
             }
-    // The cents of each amount as rounded: amounts in whole cents, each
-    // written as FormatMoney writes its cents (where one is not, below 0 or
-    // past 10^13 dollars, the builder tells percent changes itself).
-    static std::vector<long long> cents;
-    cents.resize(mistakes.size());
-    bool inCents = key > 0 && key < 1e13;
-    for (size_t i = 0; i < mistakes.size(); ++i) {
-        Mistake& m = mistakes[i];
+    for (Mistake& m : mistakes) {
         m.value = whole ? unit * std::round(m.value / unit) : RoundCents(m.value);
         if (!whole && IsWholeNumber(m.value)) m.weight = 0;
-        if (m.weight > 0 && m.value > 0) {
-            inCents = inCents && m.value < 1e13 && m.text.empty();
-            cents[i] = RoundHalfAway(m.value * 100);
-        }
     }
     const auto wholeLikeKey = [whole](double x) { return IsWholeNumber(x) == whole; };
     o.spread.keyCanBe = ValueTest<bool>(wholeLikeKey);
@@ -335,9 +289,6 @@ void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOption
         o.spread.step = unit;
         o.spread.keepStep = true;
     }
-    const long long keyCents = inCents ? RoundHalfAway(key * 100) : 0;
-    inCents = inCents && (double(keyCents) / 100.0 == key || 0.01 * double(keyCents) == key);
-    if (o.noPercentChanges && inCents) LeaveOutPercentChanges(keyCents, mistakes, cents, o);
     // FormatMoney itself, not a call of it: the amounts are then compared by
     // their cents, and only the ones shown are written.
     MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);

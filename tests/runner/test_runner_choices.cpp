@@ -363,7 +363,8 @@ private slots:
                               {"one less", 961},
                               {"one more", 1041},
                               {"key fifth off", 1250},
-                              {"tenth up off the cent", 1100 + 1e-12}};
+                              {"tenth up off the cent", 1100 + 1e-12},
+                              {"key a change of it to the dollar", 952.5}};
             mistakes[7].family = mistakes[8].family = 1;
             MistakeOptions o;
             o.band = 1.5;
@@ -382,6 +383,9 @@ private slots:
             std::set<std::string> taken(names[0].begin() + 2, names[0].begin() + 5);
             for (const char* shut : {"far", "fifth off", "half up", "key fifth off", "tenth up off the cent"})
                 QVERIFY2(!taken.count(shut), shut);
+            // $952.50 changed by 5 % is $1,000.13: the key's value where
+            // it is written to the dollar.
+            if (!cents) QVERIFY(!taken.count("key a change of it to the dollar"));
             QVERIFY(!(taken.count("one less") && taken.count("one more")));
             QVERIFY(!taken.count(kSpreadChoice));
         }
