@@ -258,6 +258,49 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o = {});
 
+// ---- Choices of an amount of money ----
+
+// How the choices of an amount of money are written, and how its mistakes
+// are brought to the key's form, so that no choice is told apart by how it
+// is written (a whole "$45" among amounts with cents, or the one amount
+// ending in 0 cents).
+struct MoneyForm {
+    // Every amount written with its cents ("$45.00", FormatMoneyCents), or
+    // whole amounts without ("$45", FormatMoney).
+    bool cents = false;
+    // Which mistakes are written like the key: any; whole or not as the key
+    // is; with cents of the key's kind (CentsShape: whole dollars, whole
+    // tens of cents, any other).
+    enum class Alike { Any, Whole, CentsShape };
+    Alike alike = Alike::Any;
+    // What becomes of the mistakes not alike. Drop: left out. DropOrRound:
+    // left out where at least n - 1 mistakes (of weight, not the key's
+    // value) are alike; else, against a whole key, every mistake rounded to
+    // whole dollars, its own text dropped. Respread: kept; where no
+    // distractor comes out written like the key (KeyFormShared), the last
+    // becomes a spread value within the bounds that repeats no choice.
+    enum class Unlike { Drop, DropOrRound, Respread };
+    Unlike unlike = Unlike::Drop;
+    // Each mistake first rounded to the key's unit: against a key with
+    // cents to the cent, against a whole key to the roundest of $100, $50,
+    // $25, $10 and $5 that the key is a multiple of (else $1).
+    bool roundToKeyUnit = false;
+    // Against a whole key, spread values on whole multiples of that unit
+    // ($1 unless rounded to the key's unit), not stepped from the key.
+    bool spreadOnKeyUnit = false;
+    // Spread values kept to `alike` too (beside the spread's own keyCanBe).
+    bool spreadAlike = false;
+};
+
+// MistakeChoices for an amount of money written as `form` says, the
+// mistakes brought to the key's form first (the list itself unchanged).
+void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                  const MistakeOptions& o, const MoneyForm& form);
+
+// Whether one of choices 2 to n is written like choice 1: as many numbers,
+// each with as many decimals, whole (all decimals zeros) where the key's is.
+bool KeyFormShared(const ChoiceTexts& choices, int n = 4);
+
 // The rank-first draw MistakeChoices makes, on values alone: for types
 // that sift their mistakes themselves (amounts compared as numbers, only
 // the set taken written out) and draw many sets, with the same draws and

@@ -267,33 +267,6 @@ void SeriesChoices::Make(Visit& v, const SeriesDiscount& s) const {
     v.CorrectChoice = 1;
 }
 
-void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOptions o) {
-    v.CorrectChoice = 1;
-    const bool whole = IsWholeNumber(key);
-    // A whole key is as round as its mistakes: rounded to the roundest of
-    // $100, $50, $25, $10 and $5 that it is a multiple of.
-    double unit = 1;
-    if (whole)
-        for (double u : {100.0, 50.0, 25.0, 10.0, 5.0})
-            if (std::fmod(key, u) == 0) {
-                unit = u;
-                break;
-            }
-    for (Mistake& m : mistakes) {
-        m.value = whole ? unit * std::round(m.value / unit) : RoundCents(m.value);
-        if (!whole && IsWholeNumber(m.value)) m.weight = 0;
-    }
-    const auto wholeLikeKey = [whole](double x) { return IsWholeNumber(x) == whole; };
-    o.spread.keyCanBe = ValueTest<bool>(wholeLikeKey);
-    if (whole) {
-        o.spread.step = unit;
-        o.spread.keepStep = true;
-    }
-    // FormatMoney itself, not a call of it: the amounts are then compared by
-    // their cents, and only the ones shown are written.
-    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
-}
-
 namespace {
 
 // floor(log(x) / log(1.05)): the band of sizes 5 % wide that x lies in.

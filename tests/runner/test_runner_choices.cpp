@@ -391,6 +391,89 @@ private slots:
         }
     }
 
+    // Money choices written in the key's form: each mistake rounded as the
+    // form says (named distractors show exactly that amount), the ones not
+    // written like the key never drawn, and the spread values alike too.
+    void moneyForms_data() {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QList<double>>("values");
+        // Each mistake's amount as drawn (0: never drawn).
+        QTest::addColumn<QList<double>>("shown");
+        QTest::newRow("whole key: to its unit of $50")
+            << 1250.0 << 0 << QList<double>{1237.4, 1310, 980.2, 1490, 1105.5}
+            << QList<double>{0, 1300, 1000, 1500, 1100};
+        QTest::newRow("key with cents: to the cent, no whole amount")
+            << 1249.37 << 0 << QList<double>{1300, 1187.123, 1320.456, 1100.5}
+            << QList<double>{0, 1187.12, 1320.46, 1100.5};
+        QTest::newRow("cents of the key's kind")
+            << 45.5 << 1 << QList<double>{47.25, 48.1, 50, 41.3, 43.2} << QList<double>{0, 48.1, 0, 41.3, 43.2};
+        QTest::newRow("enough alike: the others left out")
+            << 120.0 << 2 << QList<double>{130, 110, 140, 125.5} << QList<double>{130, 110, 140, 0};
+        QTest::newRow("too few alike: all rounded to the dollar")
+            << 120.0 << 2 << QList<double>{130.55, 110.25, 140} << QList<double>{131, 110, 140};
+    }
+    void moneyForms() {
+        QFETCH(double, key);
+        QFETCH(int, form);
+        QFETCH(QList<double>, values);
+        QFETCH(QList<double>, shown);
+        const std::array<MoneyForm, 3> forms{
+            MoneyForm{
+                .alike = MoneyForm::Alike::Whole, .roundToKeyUnit = true, .spreadOnKeyUnit = true, .spreadAlike = true},
+            MoneyForm{.cents = true, .alike = MoneyForm::Alike::CentsShape, .spreadOnKeyUnit = true},
+            MoneyForm{.alike = MoneyForm::Alike::Whole, .unlike = MoneyForm::Unlike::DropOrRound}};
+        const MoneyForm& f = forms[size_t(form)];
+        Mistakes mistakes;
+        for (qsizetype i = 0; i < values.size(); ++i) mistakes.emplace_back(std::string(1, char('a' + i)), values[i]);
+        const Mistakes listed = mistakes;
+        MistakeOptions o;
+        o.spread.width = 1.3;
+        for (int seed = 0; seed < 200; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MoneyChoices(c, names, key, mistakes, o, f);
+            QCOMPARE(c[1], f.cents ? FormatMoneyCents(key) : FormatMoney(key));
+            QVERIFY(!HasDuplicateChoices(4, c));
+            for (size_t k = 2; k <= 4; ++k) {
+                std::string digits = c[k].substr(1);
+                std::erase(digits, ',');
+                const double amount = std::stod(digits);
+                QCOMPARE(c[k], f.cents ? FormatMoneyCents(amount) : FormatMoney(amount));
+                if (names[k] != kSpreadChoice) QCOMPARE(amount, shown[names[k][0] - 'a']);
+                if (form == 0) {
+                    QCOMPARE(IsWholeNumber(amount), IsWholeNumber(key));
+                    if (IsWholeNumber(key)) QCOMPARE(std::fmod(amount, 50.0), 0.0);
+                }
+                if (form == 1 && names[k] != kSpreadChoice) QCOMPARE(CentsShape(amount), CentsShape(key));
+            }
+        }
+        QCOMPARE(mistakes.size(), listed.size());
+        for (size_t i = 0; i < listed.size(); ++i) QCOMPARE(mistakes[i].value, listed[i].value);
+    }
+
+    // Where no mistake comes out written like the key, the last choice
+    // becomes a spread amount that is, within the bounds.
+    void moneyRespread() {
+        const MoneyForm f{.cents = true, .unlike = MoneyForm::Unlike::Respread};
+        const Mistakes mistakes{{"a", 312.45}, {"b", 287.13}, {"c", 330.07}};
+        MistakeOptions o;
+        o.low = 250;
+        o.high = 350;
+        for (int seed = 0; seed < 100; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MoneyChoices(c, names, 300, mistakes, o, f);
+            QVERIFY(KeyFormShared(c));
+            QCOMPARE(names[4], kSpreadChoice);
+            const double last = std::stod(c[4].substr(1));
+            QVERIFY(IsWholeNumber(last) && last >= 250 && last <= 350 && last != 300);
+            QVERIFY(!HasDuplicateChoices(4, c));
+        }
+    }
+
     // Where no value drawn in the window can stand, the spread takes the
     // nearest free values beside the key, one after another on a side
     // (none twice, none skipped), until a bound leaves that side no room:
