@@ -270,9 +270,9 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
         const double v = valueOf(i);
         const double tolerance = step * 1e-6;
         if (v <= tolerance || v < s.low - tolerance || v > s.high + tolerance) return false;
-        if (s.keyCanBeFn ? !s.keyCanBeFn(s.keyCanBeData, v) : s.keyCanBe && !s.keyCanBe(v)) return false;
-        if (s.keepChanceFn || s.keepChance) {
-            const double chance = s.keepChanceFn ? s.keepChanceFn(s.keepChanceData, v) : s.keepChance(v);
+        if (s.keyCanBe && !s.keyCanBe(v)) return false;
+        if (s.keepChance) {
+            const double chance = s.keepChance(v);
             if (!(chance >= 1 || NextRandom() < chance)) return false;
         }
         if (!accept) return true;
@@ -296,7 +296,7 @@ std::vector<double> SpreadValues(double key, const ChoiceSpread& s, int count,
         // Past the draws: the nearest free grid values beside the key. What
         // an earlier walk passed is refused still, unless values are kept by
         // a chance drawn anew.
-        for (long long d = s.keepChanceFn || s.keepChance ? 1 : walked; !found && d <= 100000; ++d)
+        for (long long d = s.keepChance ? 1 : walked; !found && d <= 100000; ++d)
             for (long long i : {keyIndex + d, keyIndex - d})
                 if (!found && usable(i)) {
                     taken.push_back(i);
@@ -618,6 +618,21 @@ bool percentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector
     return false;
 }
 
+// percentChangeEitherWay for two amounts in whole cents above 0, worked
+// in whole numbers: whether x cents are y cents changed by a whole or half
+// percent, to half a unit of the last place of x as written (`decimals`
+// 0 to 2). A whole percent is two half percents, so only half percents
+// are counted: their nearest count misses by no more than the nearest
+// count of whole percents.
+bool centsChangedBy(long long y, long long x, int decimals) {
+    const long long times = x * 200;
+    long long k = times / y;
+    if (2 * (times % y) >= y) ++k;
+    const long long off = std::llabs(y * k - times);
+    // off / 20000 dollars against half of 10^-decimals dollars.
+    return off * (decimals == 2 ? 100 : decimals == 1 ? 10 : 1) <= 10000;
+}
+
 // Where spread values of one side of the key are drawn, and whether a
 // value may stand there.
 class SideSpread {
@@ -736,7 +751,7 @@ private:
     bool take(double v, int sign, std::string& text) {
         if (sign * (v - key_) <= tolerance_ || v <= tolerance_) return false;
         if (v < lowest_ || v > highest_) return false;
-        if (s_.keyCanBeFn ? !s_.keyCanBeFn(s_.keyCanBeData, v) : s_.keyCanBe && !s_.keyCanBe(v)) return false;
+        if (s_.keyCanBe && !s_.keyCanBe(v)) return false;
         text = written(v);
         return !text.empty();
     }
@@ -853,8 +868,137 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
         }
 }
 
+namespace {
+
+// What MoneyChoices does to each mistake before it is drawn: its value
+// rounded, its own text dropped, and whether it is kept (written like the
+// key).
+struct MistakeForm {
+    enum class Round { None, ToKeyUnit, Whole };
+    Round round = Round::None;
+    double unit = 1;  // ToKeyUnit against a whole key
+    bool keyWhole = false, dropText = false;
+    MoneyForm::Alike alike = MoneyForm::Alike::Any;
+    int keyShape = 0;
+
+    double valueOf(double v) const {
+        switch (round) {
+            case Round::ToKeyUnit: return keyWhole ? unit * std::round(v / unit) : RoundCents(v);
+            case Round::Whole: return RoundWhole(v);
+            case Round::None: break;
+        }
+        return v;
+    }
+    bool alikeToKey(double v, MoneyForm::Alike rule) const {
+        switch (rule) {
+            case MoneyForm::Alike::Whole: return IsWholeNumber(v) == keyWhole;
+            case MoneyForm::Alike::CentsShape: return CentsShape(v) == keyShape;
+            case MoneyForm::Alike::Any: break;
+        }
+        return true;
+    }
+    bool keeps(double v) const { return alikeToKey(v, alike); }
+};
+
+void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                    const std::function<std::string(double)>& format, const MistakeOptions& o, const MistakeForm* form);
+
+}  // namespace
+
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
+    mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
+}
+
+bool KeyFormShared(const ChoiceTexts& choices, int n) {
+    auto whole = [](const NumberToken& t) { return IsWholeNumber(RoundTo(t.value, t.decimals)); };
+    const std::vector<NumberToken> key = NumbersIn(choices[1]);
+    for (int k = 2; k <= n; ++k) {
+        const std::vector<NumberToken> other = NumbersIn(choices[size_t(k)]);
+        bool alike = other.size() == key.size();
+        for (size_t i = 0; alike && i < key.size(); ++i)
+            alike = other[i].decimals == key[i].decimals && whole(other[i]) == whole(key[i]);
+        if (alike) return true;
+    }
+    return false;
+}
+
+void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                  const MistakeOptions& options, const MoneyForm& form) {
+    // FormatMoney itself, not a call of it: the amounts are then compared by
+    // their cents, and only the ones shown are written.
+    const std::function<std::string(double)> format =
+        form.cents ? &FormatMoneyCents : static_cast<std::string (*)(double)>(&FormatMoney);
+    MistakeForm rule;
+    rule.alike = form.alike;
+    rule.keyShape = CentsShape(key);
+    // Whole as the rule tells it.
+    rule.keyWhole = form.alike == MoneyForm::Alike::CentsShape ? rule.keyShape == 2 : IsWholeNumber(key);
+    if (form.roundToKeyUnit) {
+        rule.round = MistakeForm::Round::ToKeyUnit;
+        if (rule.keyWhole)
+            for (double u : {100.0, 50.0, 25.0, 10.0, 5.0})
+                if (std::fmod(key, u) == 0) {
+                    rule.unit = u;
+                    break;
+                }
+    }
+    if (form.unlike == MoneyForm::Unlike::Respread) {
+        rule.alike = MoneyForm::Alike::Any;
+    } else if (form.unlike == MoneyForm::Unlike::DropOrRound) {
+        int alike = 0;
+        for (const Mistake& m : mistakes)
+            if (m.weight > 0 && m.value != key && rule.keeps(rule.valueOf(m.value))) ++alike;
+        if (alike < options.n - 1) {
+            rule.alike = MoneyForm::Alike::Any;
+            if (rule.keyWhole) {
+                rule.round = MistakeForm::Round::Whole;
+                rule.dropText = true;
+            }
+        }
+    }
+    const bool onKeyUnit = form.spreadOnKeyUnit && rule.keyWhole;
+    const MistakeOptions* o = &options;
+    MistakeOptions adjusted;
+    // The spread's own rule, then the key's form.
+    const auto spreadAlike = [&options, &rule, &form](double x) {
+        return (!options.spread.keyCanBe || options.spread.keyCanBe(x)) && rule.alikeToKey(x, form.alike);
+    };
+    if (onKeyUnit || form.spreadAlike) {
+        adjusted = options;
+        if (onKeyUnit) {
+            adjusted.spread.step = rule.unit;
+            adjusted.spread.stepFromKey = false;
+            adjusted.spread.keepStep = false;
+        }
+        if (form.spreadAlike) adjusted.spread.keyCanBe = ValueTest<bool>(spreadAlike);
+        o = &adjusted;
+    }
+    mistakeChoices(choices, names, key, mistakes, format, *o, &rule);
+    const int n = o->n;
+    if (form.unlike != MoneyForm::Unlike::Respread || KeyFormShared(choices, n)) return;
+    // A key in whole dollars beside amounts in cents (or the other way)
+    // would stand out: the last distractor becomes a spread value.
+    ChoiceSpread s = o->spread;
+    s.low = std::max(s.low, o->low);
+    s.high = std::min(s.high, o->high);
+    const std::vector<double> spread = SpreadValues(key, s, 1, [&](double x) {
+        ChoiceTexts c = choices;
+        c[size_t(n)] = format(x);
+        return !HasDuplicateChoices(n, c, o->how);
+    });
+    choices[size_t(n)] = format(spread.front());
+    names[size_t(n)] = kSpreadChoice;
+}
+
+namespace {
+
+// A mistake's own text where its form drops it.
+const std::string kNoText;
+
+void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                    const std::function<std::string(double)>& format, const MistakeOptions& o,
+                    const MistakeForm* form) {
     const int n = o.n;
     if (n < 1 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
     // (Cleared, not replaced: the names' room serves the next call.)
@@ -897,48 +1041,67 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     const bool money = writesMoney(format);
     const bool cents = money && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    // The key's first number in cents, where it has at most two decimals
+    // (a percent change of it is then told in whole numbers); 0: not so.
+    long long keyCents = 0;
+    int keyDecimals = 0;
+    if (o.noPercentChanges && money && !keyNumbers.empty() && keyNumbers[0].decimals <= 2 && keyNumbers[0].value > 0 &&
+        keyNumbers[0].value < 1e13) {
+        keyCents = RoundHalfAway(keyNumbers[0].value * 100);
+        keyDecimals = keyNumbers[0].decimals;
+    }
     for (size_t at = 0; at < mistakes.size(); ++at) {
         const Mistake& m = mistakes[at];
-        if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
-        if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
-        if (std::fabs(m.value - key) <= tolerance) continue;
-        if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-        const size_t sideOf = m.value < key ? 0 : 1;
+        // Brought to the key's form first, where a money form says so.
+        const double value = form != nullptr ? form->valueOf(m.value) : m.value;
+        if (!std::isfinite(value) || value <= 0 || m.weight <= 0) continue;
+        if (form != nullptr && !form->keeps(value)) continue;
+        const std::string& ownText = form != nullptr && form->dropText ? kNoText : m.text;
+        if (value < o.low - tolerance || value > o.high + tolerance) continue;
+        if (std::fabs(value - key) <= tolerance) continue;
+        if (o.band > 0 && key > 0 && (value > key * o.band || value < key / o.band)) continue;
+        const size_t sideOf = value < key ? 0 : 1;
         auto& side = sides[sideOf];
         // A value that `format` wrote for an earlier mistake goes the way
         // that one went, without being written again.
-        const bool formatted = !money && m.text.empty();
+        const bool formatted = !money && ownText.empty();
         size_t memo = 0;
         if (formatted) {
             auto before =
-                std::find_if(written.begin(), written.end(), [&](const WrittenValue& w) { return w.value == m.value; });
+                std::find_if(written.begin(), written.end(), [&](const WrittenValue& w) { return w.value == value; });
             if (before != written.end()) {
                 if (before->at != WrittenValue::kPassed) side[before->at].weight += m.weight;
                 continue;
             }
             memo = written.size();
-            written.push_back({m.value, WrittenValue::kPassed});
+            written.push_back({value, WrittenValue::kPassed});
         }
         std::string& text = texts[at];
         Shown& shown = keys[at];
-        if (money && m.text.empty()) {
+        if (money && ownText.empty()) {
             text.clear();
-            shown = shownOfMoney(m.value);
+            shown = shownOfMoney(value);
             if (o.noPercentChanges) {
-                // An amount in whole cents is one number, read from its text
-                // as its cents over 100, with two decimals or none.
-                if (shown.cents >= 0) {
+                // An amount in whole cents is one number, written with two
+                // decimals or none.
+                const int decimals = cents || shown.cents % 100 != 0 ? 2 : 0;
+                if (shown.cents >= 0 && keyCents > 0) {
+                    if (centsChangedBy(keyCents, shown.cents, decimals) ||
+                        (shown.cents > 0 && centsChangedBy(shown.cents, keyCents, keyDecimals)))
+                        continue;
+                } else if (shown.cents >= 0) {
                     NumberToken t;
                     t.value = double(shown.cents) / 100.0;
-                    t.decimals = cents || shown.cents % 100 != 0 ? 2 : 0;
+                    t.decimals = decimals;
                     numbers.assign(1, t);
+                    if (percentChangeEitherWay(keyNumbers, numbers)) continue;
                 } else {
-                    NumbersIn(format(m.value), numbers);
+                    NumbersIn(format(value), numbers);
+                    if (percentChangeEitherWay(keyNumbers, numbers)) continue;
                 }
-                if (percentChangeEitherWay(keyNumbers, numbers)) continue;
             }
         } else {
-            text = m.text.empty() ? format(m.value) : m.text;
+            text = ownText.empty() ? format(value) : ownText;
             NumbersIn(text, numbers);
             if (o.noPercentChanges && percentChangeEitherWay(keyNumbers, numbers)) continue;
             shown = shownOfText(text, numbers, o.how);
@@ -953,7 +1116,7 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             continue;
         }
         if (formatted) written[memo].at = side.size();
-        side.push_back({m.value, at, m.weight, m.family, shown.cents});
+        side.push_back({value, at, m.weight, m.family, shown.cents});
     }
     auto textOf = [&](const Candidate& c) {
         std::string& text = texts[c.at];
@@ -1012,3 +1175,5 @@ void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         });
     if (filled < n) authoringError("", "MistakeChoices: no room for a distractor");
 }
+
+}  // namespace

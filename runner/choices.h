@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,32 @@ using ChoiceTexts = std::array<std::string, 6>;
 // so the key is as often the smallest, the second, the third or the largest
 // choice, and key and distractors are alike in every other way a student
 // could compare them (they are values of one uniform draw).
+
+// A test a spread asks of every value it tries, called directly (many
+// times a problem): a plain function of `data` and the value, or a
+// callable object it refers to. It owns nothing: what it refers to must
+// last while the spread is used.
+template <class R>
+class ValueTest {
+public:
+    using Function = R (*)(const void* data, double value);
+    ValueTest() = default;
+    ValueTest(Function f, const void* data = nullptr) : f_(f), data_(data) {}
+    // A named callable object (a lambda kept in a variable, say).
+    template <class F>
+    requires(!std::is_convertible_v<F, Function> &&
+             std::is_invocable_r_v<R, const F&, double>) explicit ValueTest(const F& f)
+        : f_([](const void* d, double v) -> R { return (*static_cast<const F*>(d))(v); }), data_(&f) {}
+    // Not a temporary: it would be gone before the spread asks.
+    template <class F>
+    requires(!std::is_convertible_v<F, Function> && !std::is_lvalue_reference_v<F>) explicit ValueTest(F&& f) = delete;
+    explicit operator bool() const { return f_ != nullptr; }
+    R operator()(double value) const { return f_(data_, value); }
+
+private:
+    Function f_ = nullptr;
+    const void* data_ = nullptr;
+};
 
 // Where a type's distractors are drawn.
 struct ChoiceSpread {
@@ -49,19 +76,10 @@ struct ChoiceSpread {
     // set than the grid (no 75 cents, only even cents, ...); a distractor
     // keeps to it too. Empty: every grid value. It draws nothing: a value
     // refused once is refused again.
-    std::function<bool(double)> keyCanBe;
-    // The same test as a plain function of `keyCanBeData` and the value,
-    // for a test asked many times a problem (called directly, it costs
-    // less than through std::function); where set, keyCanBe is not asked.
-    bool (*keyCanBeFn)(const void* data, double value) = nullptr;
-    const void* keyCanBeData = nullptr;
+    ValueTest<bool> keyCanBe;
     // Where keys take some values less often than others: the chance that a
     // value is kept (1 or more: always), drawn each time it comes up.
-    std::function<double(double)> keepChance;
-    // The same chance as a plain function of `keepChanceData` and the
-    // value; where set, keepChance is not asked.
-    double (*keepChanceFn)(const void* data, double value) = nullptr;
-    const void* keepChanceData = nullptr;
+    ValueTest<double> keepChance;
 };
 
 // `count` distractor values for `key`: one draw places the key in the
@@ -239,6 +257,49 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 // the spread's.
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o = {});
+
+// ---- Choices of an amount of money ----
+
+// How the choices of an amount of money are written, and how its mistakes
+// are brought to the key's form, so that no choice is told apart by how it
+// is written (a whole "$45" among amounts with cents, or the one amount
+// ending in 0 cents).
+struct MoneyForm {
+    // Every amount written with its cents ("$45.00", FormatMoneyCents), or
+    // whole amounts without ("$45", FormatMoney).
+    bool cents = false;
+    // Which mistakes are written like the key: any; whole or not as the key
+    // is; with cents of the key's kind (CentsShape: whole dollars, whole
+    // tens of cents, any other).
+    enum class Alike { Any, Whole, CentsShape };
+    Alike alike = Alike::Any;
+    // What becomes of the mistakes not alike. Drop: left out. DropOrRound:
+    // left out where at least n - 1 mistakes (of weight, not the key's
+    // value) are alike; else, against a whole key, every mistake rounded to
+    // whole dollars, its own text dropped. Respread: kept; where no
+    // distractor comes out written like the key (KeyFormShared), the last
+    // becomes a spread value within the bounds that repeats no choice.
+    enum class Unlike { Drop, DropOrRound, Respread };
+    Unlike unlike = Unlike::Drop;
+    // Each mistake first rounded to the key's unit: against a key with
+    // cents to the cent, against a whole key to the roundest of $100, $50,
+    // $25, $10 and $5 that the key is a multiple of (else $1).
+    bool roundToKeyUnit = false;
+    // Against a whole key, spread values on whole multiples of that unit
+    // ($1 unless rounded to the key's unit), not stepped from the key.
+    bool spreadOnKeyUnit = false;
+    // Spread values kept to `alike` too (beside the spread's own keyCanBe).
+    bool spreadAlike = false;
+};
+
+// MistakeChoices for an amount of money written as `form` says, the
+// mistakes brought to the key's form first (the list itself unchanged).
+void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                  const MistakeOptions& o, const MoneyForm& form);
+
+// Whether one of choices 2 to n is written like choice 1: as many numbers,
+// each with as many decimals, whole (all decimals zeros) where the key's is.
+bool KeyFormShared(const ChoiceTexts& choices, int n = 4);
 
 // The rank-first draw MistakeChoices makes, on values alone: for types
 // that sift their mistakes themselves (amounts compared as numbers, only

@@ -287,13 +287,16 @@ struct RankedMistakeOptions {
 void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
                           const std::function<std::string(double)>& format, const RankedMistakeOptions& o);
 
-// Choices 1..4 of an amount of money (FormatMoney) from `mistakes`
-// (MistakeChoices, the key choice 1), within [low, high]: against a key in
-// whole dollars the mistakes are rounded to whole dollars, against any other
-// key none in whole dollars is drawn (nor spread), so that the key is not the
-// one choice written with or without cents. The mistakes are rounded in
-// place.
-void MoneyMistakeChoices(Visit& v, double key, Mistakes& mistakes, MistakeOptions o);
+// How the lessons' prices are written among the choices (MoneyChoices):
+// against a key in whole dollars the mistakes and the spread are rounded to
+// its unit, against any other key none in whole dollars is drawn (nor
+// spread), so that the key is not the one choice written with or without
+// cents.
+inline constexpr MoneyForm kPriceForm{.alike = MoneyForm::Alike::Whole,
+                                      .unlike = MoneyForm::Unlike::Drop,
+                                      .roundToKeyUnit = true,
+                                      .spreadOnKeyUnit = true,
+                                      .spreadAlike = true};
 
 // Where a type's keys lie against where its mistakes lie, over the
 // problems the lesson draws: for each cents ending (00..99) and each band of

@@ -155,7 +155,7 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     o.high = p.listPrice - 0.01;
     o.spread.width = 1.25;
     o.noPercentChanges = true;
-    MoneyMistakeChoices(v, p.netCost, mistakes, std::move(o));
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, mistakes, o, kPriceForm);
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

@@ -126,7 +126,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
     o.low = p.netCost + 0.01;
     o.spread.width = 1.25;
     o.noPercentChanges = true;
-    MoneyMistakeChoices(v, p.listPrice, mistakes, std::move(o));
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.listPrice, mistakes, o, kPriceForm);
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {

@@ -123,23 +123,6 @@ Person PickPerson() {
     return p;
 }
 
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MistakeOptions& o) {
-    v.CorrectChoice = 1;
-    const bool whole = IsWholeNumber(key);
-    int alike = 0;
-    for (const Mistake& m : mistakes)
-        if (m.weight > 0 && m.value != key && IsWholeNumber(m.value) == whole) ++alike;
-    if (alike >= o.n - 1) {
-        std::erase_if(mistakes, [&](const Mistake& m) { return IsWholeNumber(m.value) != whole; });
-    } else if (whole) {
-        for (Mistake& m : mistakes) {
-            m.value = RoundWhole(m.value);
-            m.text.clear();
-        }
-    }
-    MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
-}
-
 solution::Step Formula(double row, double col, const std::string& head, const std::string& rest, int size) {
     return {solution::ThenMark(solution::Text(head, row, col, plat::colors::Yellow, size)),
             solution::TextBelowMark(rest, 0, plat::colors::Yellow, size)};

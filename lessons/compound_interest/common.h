@@ -72,13 +72,13 @@ Person PickPerson();
 
 // ---- Answers ----
 
-// MistakeChoices for an amount of money (FormatMoney), the distractors
-// written like the key: only the mistakes that come out in whole dollars
-// beside a key in whole dollars, and with cents beside a key with cents,
-// where there are enough of them; against a key in whole dollars with too
-// few, every mistake rounded to whole dollars. So the key is never the one
-// choice written its way.
-void MoneyMistakeChoices(Visit& v, double key, Mistakes mistakes, const MistakeOptions& o);
+// How the unit's answers in money are written among the choices
+// (MoneyChoices): only the mistakes that come out in whole dollars beside a
+// key in whole dollars, and with cents beside a key with cents, where there
+// are enough of them; against a key in whole dollars with too few, every
+// mistake rounded to whole dollars. So the key is never the one choice
+// written its way.
+inline constexpr MoneyForm kAnswerForm{.alike = MoneyForm::Alike::Whole, .unlike = MoneyForm::Unlike::DropOrRound};
 
 // A lesson whose answer is worked from a few drawn inputs (rates, terms,
 // amounts); its distractors read the answer worked from other values of

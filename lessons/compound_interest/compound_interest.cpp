@@ -112,7 +112,7 @@ void CompoundInterest::MakeChoices(Visit& v) {
     o.spread.width = 1.25;
     // The cells lie on both sides of the key's as often as each other.
     o.drawRank = false;
-    MoneyMistakeChoices(v, p.I, InterestMistakes(), o);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.I, InterestMistakes(), o, kAnswerForm);
 }
 
 std::string CompoundInterest::StatementText() const {

@@ -186,7 +186,7 @@ void PresentValue::MakeChoices(Visit& v) {
     }
     // The cells lie on both sides of the key's as often as each other.
     o.drawRank = false;
-    MoneyMistakeChoices(v, p.PV, ValueMistakes(), o);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, ValueMistakes(), o, kAnswerForm);
 }
 
 std::string PresentValue::StatementText() const {

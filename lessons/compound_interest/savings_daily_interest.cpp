@@ -145,7 +145,7 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
         o.high = RoundCents(deposits * kDailyRatePercent / 100);
     }
     o.spread.width = 1.08;
-    MoneyMistakeChoices(v, p.answer(), AnswerMistakes(), o);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(), o, kAnswerForm);
 }
 
 std::string SavingsDailyInterest::StatementText() const {

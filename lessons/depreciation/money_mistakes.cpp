@@ -192,8 +192,7 @@ private:
 class WholeDollarChoices {
 public:
     WholeDollarChoices(double key, std::span<const NamedAmount> mistakes, std::span<const double> avoided,
-                       const MistakeOptions& o, const std::function<bool(double)>& canBe, const EndsAlike* ends,
-                       double typical)
+                       const MistakeOptions& o, ValueTest<bool> canBe, const EndsAlike* ends, double typical)
         : key_(key), mistakes_(mistakes), o_(o), canBe_(canBe), ends_(ends), typical_(typical) {
         const ChoiceSpread& s = o.spread;
         usable_ = o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
@@ -398,7 +397,7 @@ private:
     double key_;
     std::span<const NamedAmount> mistakes_;
     const MistakeOptions& o_;
-    const std::function<bool(double)>& canBe_;
+    ValueTest<bool> canBe_;
     const EndsAlike* ends_;  // the spread's rule where it is EndsAlike (canBe_ then the same)
     double typical_ = 0, keyDistance_ = 0;
     bool usable_ = false, fromKey_ = false;
@@ -522,31 +521,31 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     o.spread.width = rules.width;
     if (rules.multipleOf > 0) {
         o.spread.step = rules.multipleOf;
-        o.spread.keyCanBe = endsAlike;
+        o.spread.keyCanBe = ValueTest<bool>(endsAlike);
     } else if (rules.keyCanBe) {
         o.spread.step = rules.step;
         o.spread.stepFromKey = true;
-        o.spread.keyCanBe = rules.keyCanBe;
+        o.spread.keyCanBe = ValueTest<bool>(rules.keyCanBe);
     } else {
         o.spread.step = keyRound;
-        o.spread.keyCanBe = endsAlike;
+        o.spread.keyCanBe = ValueTest<bool>(endsAlike);
     }
     // The spread's own rule, before the check below: the quicker builder
     // never draws a value its set shows already.
-    const std::function<bool(double)> spreadRule = o.spread.keyCanBe;
+    const ValueTest<bool> spreadRule = o.spread.keyCanBe;
     // Where keys keep to a coarse grid of their own, the window holds few
     // of its values and most spread draws fall on one a choice shows
     // already. Such a value (or an avoided one) is refused before it is
     // written out: MistakeChoices would write it and read it back only to
     // refuse it. The distractors' slots are emptied before each draw, so
     // that only its own choices count.
-    if (rules.keyCanBe)
-        o.spread.keyCanBe = [&v, &avoided, canBe = std::move(o.spread.keyCanBe)](double x) {
-            if (!canBe(x)) return false;
-            for (size_t c = 2; c <= 4; ++c)
-                if (!v.Choices[c].empty() && Shown(v.Choices[c]) == x) return false;
-            return std::find(avoided.begin(), avoided.end(), x) == avoided.end();
-        };
+    const auto notShown = [&v, &avoided, spreadRule](double x) {
+        if (!spreadRule(x)) return false;
+        for (size_t c = 2; c <= 4; ++c)
+            if (!v.Choices[c].empty() && Shown(v.Choices[c]) == x) return false;
+        return std::find(avoided.begin(), avoided.end(), x) == avoided.end();
+    };
+    if (rules.keyCanBe) o.spread.keyCanBe = ValueTest<bool>(notShown);
     // A set where the key alone stands out (nearest the typical key, the
     // middle choice nearest the midrange, related to the others by whole
     // percent changes) is drawn again now and then, so that the key does

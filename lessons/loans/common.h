@@ -21,17 +21,16 @@ using solution::Solution;  // the wiper box at row 19 unless a lesson says other
 
 // ---- Answer choices ----
 
-// Choices 1..4 of an amount of money in cents: the key and three of this
-// problem's answers under `mistakes`, each within [low, high] (what the
-// statement lets a student check). Where a side of the key has too few
-// mistakes for the drawn rank, amounts spread beside the key in a window
-// `width` times as high as it is low fill it (named as spread), as does one
-// whole-dollar amount where the key is whole dollars and no mistake is. The
-// key is choice 1. Where keys keep to some of the amounts (cents that are
-// multiples of four, say), `keyCanBe` says which, and the spread amounts
-// keep to them too.
-void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
-                         bool drawRank = true, const std::function<bool(double)>& keyCanBe = {});
+// How the unit's amounts of money are written among the choices
+// (MoneyChoices): in cents, and where no distractor comes out written like
+// the key (a key in whole dollars, say), the last one an amount spread
+// beside it that is.
+inline constexpr MoneyForm kCentsForm{.cents = true, .unlike = MoneyForm::Unlike::Respread};
+// The options of the unit's money choices: each within [low, high] (what
+// the statement lets a student check); where a side of the key has too few
+// mistakes for the drawn rank, amounts to the cent spread beside the key in
+// a window `width` times as high as it is low fill it.
+MistakeOptions MoneyOptions(double low, double high, double width = 1.15, bool drawRank = true);
 
 // ---- Distractors whose last digits look like keys' ----
 
@@ -74,9 +73,5 @@ constexpr double kDigitFactorLeast = 1e-3;
 // then learns nothing; the mistakes stay each problem's own, only which of
 // them are drawn moves. `rounds` of fitting.
 std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int rounds);
-
-// Whether one of choices 2 to 4 is written like choice 1: as many numbers,
-// each with as many decimals, whole (all decimals zeros) where the key's is.
-bool KeyFormShared(const ChoiceTexts& choices);
 
 }  // namespace loans

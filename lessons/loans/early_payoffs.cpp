@@ -495,7 +495,8 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         mistakes.emplace_back("the interest to the payment owed again at maturity", RoundCents(p.due + p.I1));
         // More than the face value less the payment, and no more than the
         // face value with its interest for the whole term.
-        MoneyMistakeChoices(v, p.due, mistakes, paidDown, RoundCents(p.P + interest(p.P, p.term)));
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.due, mistakes,
+                     MoneyOptions(paidDown, RoundCents(p.P + interest(p.P, p.term))), kCentsForm);
         return;
     }
     // The refund worked with the rule of 78's fractions set up or rounded

@@ -60,7 +60,7 @@ void OpenEndCredit::MakeChoices(Visit& v) {
     // the choice nearest a typical charge.
     WeighByRatioDistance(mistakes, 9.63, 0.05);
     // No charge reaches the balance it is charged on.
-    MoneyMistakeChoices(v, p.charge, mistakes, 0.01, b);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.charge, mistakes, MoneyOptions(0.01, b), kCentsForm);
 }
 
 std::string OpenEndCredit::StatementText() const {

@@ -157,7 +157,7 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     // interest on all of it besides (for a remodeling on the whole cost).
     const double borrowed = remodeling ? p.RemodelCost : L;
     const double high = borrowed / n + borrowed * annual;
-    MoneyMistakeChoices(v, p.Payment, mistakes, L / n, high, 1.15, false);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.Payment, mistakes, MoneyOptions(L / n, high, 1.15, false), kCentsForm);
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {

@@ -173,7 +173,7 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
     }
     WeighByRatioDistance(mistakes, escrowed ? 1210 : 1105, 0.04);
-    MoneyMistakeChoices(v, p.MonthlyPayment, mistakes, low, high);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, mistakes, MoneyOptions(low, high), kCentsForm);
 }
 
 std::string RealEstateLoans::StatementText(int problemType) const {

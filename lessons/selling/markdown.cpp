@@ -481,9 +481,10 @@ void Markdown::SpreadLossChoices(Visit& v) {
         return std::make_pair(CentsShape(q.operatingLoss) == 2,
                               q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2));
     };
-    spread.keyCanBe = [&, keyForm = form({p.operatingLoss, p.absoluteLoss})](double cost) {
+    const auto formLikeKey = [&, keyForm = form({p.operatingLoss, p.absoluteLoss})](double cost) {
         return form(losses(cost)) == keyForm;
     };
+    spread.keyCanBe = ValueTest<bool>(formLikeKey);
     SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
         const Shown q = losses(cost);
         return LossText(q.operatingLoss, q.absoluteLoss);

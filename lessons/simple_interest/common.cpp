@@ -237,16 +237,15 @@ void WrongInputChoices(ChoiceTexts& choices, std::span<const WrongInput> inputs,
     }
     // Only values of the key's form, each kept with its chance.
     // Asked of every value drawn: called directly, not through std::function.
-    s.keyCanBeFn = [](const void* data, double x) {
-        return static_cast<AlikeTable*>(const_cast<void*>(data))->alike(x);
-    };
-    s.keyCanBeData = &table;
-    if (in->places != 0) {
-        s.keepChanceFn = [](const void* data, double x) {
-            return static_cast<AlikeTable*>(const_cast<void*>(data))->share(x);
-        };
-        s.keepChanceData = &table;
-    }
+    s.keyCanBe = {[](const void* data, double x) {
+                      return static_cast<AlikeTable*>(const_cast<void*>(data))->alike(x);
+                  },
+                  &table};
+    if (in->places != 0)
+        s.keepChance = {[](const void* data, double x) {
+                            return static_cast<AlikeTable*>(const_cast<void*>(data))->share(x);
+                        },
+                        &table};
     SpreadChoices(
         choices, in->value, s, [&](double x) { return format(Dollars(table.cents(x))); }, 4, avoid);
 }

@@ -317,16 +317,16 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
         std::uint32_t rate, limit;
     };
     const Grid grid{base, std::uint32_t(rate), std::uint32_t(span) * std::uint32_t(rate)};
-    o.spread.keyCanBeData = &grid;
     // (The same taxes as bounds, so that the builder refuses the values
     // beyond them before asking.)
     o.spread.low = double(base) / 100;
     o.spread.high = double(std::int64_t(base) + std::int64_t(grid.limit)) / 100;
-    o.spread.keyCanBeFn = [](const void* data, double tax) {
-        const Grid& g = *static_cast<const Grid*>(data);
-        const long long over = static_cast<long long>(tax * 100 + 0.5) - g.base;
-        return over >= 0 && over <= g.limit && std::uint32_t(over) % g.rate == 0;
-    };
+    o.spread.keyCanBe = {[](const void* data, double tax) {
+                             const Grid& g = *static_cast<const Grid*>(data);
+                             const long long over = static_cast<long long>(tax * 100 + 0.5) - g.base;
+                             return over >= 0 && over <= g.limit && std::uint32_t(over) % g.rate == 0;
+                         },
+                         &grid};
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }
 

@@ -129,15 +129,16 @@ void PropertyTax::MakeChoices(Visit& v) {
     o.spread.stepFromKey = true;
     // (A key in whole dollars, which few rates give, takes whole dollars
     // spread about it instead.)
+    const auto onRateGrid = [assessed](double amount) {
+        const double hundredths = std::round(amount * 10000 / assessed);
+        return std::llround(assessed * hundredths / 100) == std::llround(amount * 100) &&
+               std::llround(hundredths) % 10 != 0;
+    };
     if (std::llround(p.tax * 100) % 100 != 0) {
         // Drawn on the rates' own grid (the tax of a hundredth of a percent
         // more or less), each then checked to the cent.
         o.spread.step = assessed / 10000;
-        o.spread.keyCanBe = [assessed](double amount) {
-            const double hundredths = std::round(amount * 10000 / assessed);
-            return std::llround(assessed * hundredths / 100) == std::llround(amount * 100) &&
-                   std::llround(hundredths) % 10 != 0;
-        };
+        o.spread.keyCanBe = ValueTest<bool>(onRateGrid);
     }
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }

@@ -47,21 +47,17 @@ void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, 
 
 namespace {
 // The mistakes MistakeChoices can draw against `key` under `o`, in their
-// order, with the money rule of MoneyMistakeChoices applied (cents written
-// with as many trailing zeros as the key's): the ones it would pass over
-// before writing them (none for this problem, no weight, outside the
-// bounds or the band, the key's own value) are left out, so that only the
-// others are copied (followed by mistakes without weight). The list is
+// order: the ones it would pass over before writing them (none for this
+// problem, no weight, outside the bounds or the band, the key's own value)
+// are left out, so that only the others are copied (followed by mistakes
+// without weight). The list is
 // kept from call to call (one thread), so that its names keep their room.
 const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, const MistakeOptions& o) {
     static Mistakes kept;
-    const long long keyCents = RoundHalfAway(key * 100) % 100;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     size_t used = 0;
     for (const MoneyMistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
-        const long long cents = RoundHalfAway(m.value * 100) % 100;
-        if ((cents % 10 == 0) != (keyCents % 10 == 0) || (cents == 0) != (keyCents == 0)) continue;
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
@@ -83,21 +79,14 @@ const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, const
     return kept;
 }
 
-void moneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, MistakeOptions& o) {
-    v.CorrectChoice = 1;
-    if (RoundHalfAway(key * 100) % 100 == 0) {
-        o.spread.keepStep = false;
-        o.spread.stepFromKey = false;
-        o.spread.step = 1;
-    }
-    const Mistakes& kept = moneyCandidates(key, mistakes, o);
-    MistakeChoices(v.Choices, v.ChoiceMistakes, key, kept, FormatMoneyCents, o);
-}
+// In cents, only the mistakes with cents of the key's kind (a distractor
+// that ends unlike the keys would be told apart by its last digits), and
+// against a key in whole dollars whole dollars spread.
+constexpr MoneyForm kTaxForm{.cents = true,
+                             .alike = MoneyForm::Alike::CentsShape,
+                             .unlike = MoneyForm::Unlike::Drop,
+                             .spreadOnKeyUnit = true};
 }  // namespace
-
-void MoneyMistakeChoices(Visit& v, double key, const MoneyMistakes& mistakes, MistakeOptions o) {
-    moneyChoices(v, key, mistakes, o);
-}
 
 bool PercentChangeInDoubles(long long k, long long m) {
     for (double per : {100.0, 200.0}) {
@@ -359,7 +348,7 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
         MistakeOptions o = options;
         o.band = band;
         o.noPercentChanges = true;
-        moneyChoices(v, key, mistakes, o);
+        MoneyChoices(v.Choices, v.ChoiceMistakes, key, moneyCandidates(key, mistakes, o), o, kTaxForm);
         return;
     }
     double r = NextRandom() * placeWeight[size_t(from)];

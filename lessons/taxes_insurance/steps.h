@@ -48,12 +48,6 @@ void KeepEndingsAlike(MoneyMistakes& mistakes, double key, const Alike& alike) {
         if (!alike(RoundHalfAway(m.value * 100) % 100, keyCents)) m.weight = 0;
 }
 
-// Choices 1..4 of an amount of money from `mistakes` (MistakeChoices, the
-// key choice 1): against a key in whole dollars only the mistakes in whole
-// dollars are drawn, and a spread value is whole dollars too, so that the
-// key is not the one choice written without cents.
-void MoneyMistakeChoices(Visit& v, double key, const MoneyMistakes& mistakes, MistakeOptions o);
-
 // PercentChange worked in doubles, for k or m not positive.
 bool PercentChangeInDoubles(long long k, long long m);
 

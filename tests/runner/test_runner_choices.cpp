@@ -94,7 +94,8 @@ private slots:
         bounded.step = 5;
         bounded.low = 10;
         bounded.high = 60;
-        bounded.keyCanBe = [](double v) { return std::fmod(v, 10) == 0; };
+        const auto tens = [](double v) { return std::fmod(v, 10) == 0; };
+        bounded.keyCanBe = ValueTest<bool>(tens);
         for (int seed = 0; seed < 200; ++seed) {
             UseSeed(seed);
             for (double v : SpreadValues(20, bounded, 3)) {
@@ -138,9 +139,9 @@ private slots:
         }
     }
 
-    // A keep chance given as a plain function draws as the same chance
-    // given as std::function (the draws after included), and a value it
-    // never keeps is never shown.
+    // A keep chance given as a plain function with its data draws as the
+    // same chance given as a callable object (the draws after included),
+    // and a value it never keeps is never shown.
     void keepChanceAsFunction() {
         auto format = [](double v) { return "$" + FixedDecimals(v, 2); };
         // Odd multiples of 0.05 kept half the time, multiples of 0.25 never.
@@ -148,6 +149,7 @@ private slots:
             const long long k = std::llround(x / 0.05);
             return k % 5 == 0 ? 0.0 : k % 2 == 1 ? 0.5 : 1.0;
         };
+        const auto asObject = [](double x) { return chance(nullptr, x); };
         for (int seed = 0; seed < 300; ++seed) {
             std::array<ChoiceTexts, 2> c{};
             std::array<double, 2> after{};
@@ -158,9 +160,9 @@ private slots:
                 s.step = 0.05;
                 s.keepStep = true;
                 if (way == 0) {
-                    s.keepChance = [](double x) { return chance(nullptr, x); };
+                    s.keepChance = ValueTest<double>(asObject);
                 } else {
-                    s.keepChanceFn = chance;
+                    s.keepChance = {chance, nullptr};
                 }
                 UseSeed(seed);
                 SpreadChoices(c[size_t(way)], 45.10, s, format);
@@ -361,7 +363,8 @@ private slots:
                               {"one less", 961},
                               {"one more", 1041},
                               {"key fifth off", 1250},
-                              {"tenth up off the cent", 1100 + 1e-12}};
+                              {"tenth up off the cent", 1100 + 1e-12},
+                              {"key a change of it to the dollar", 952.5}};
             mistakes[7].family = mistakes[8].family = 1;
             MistakeOptions o;
             o.band = 1.5;
@@ -380,8 +383,94 @@ private slots:
             std::set<std::string> taken(names[0].begin() + 2, names[0].begin() + 5);
             for (const char* shut : {"far", "fifth off", "half up", "key fifth off", "tenth up off the cent"})
                 QVERIFY2(!taken.count(shut), shut);
+            // $952.50 changed by 5 % is $1,000.13: the key's value where
+            // it is written to the dollar.
+            if (!cents) QVERIFY(!taken.count("key a change of it to the dollar"));
             QVERIFY(!(taken.count("one less") && taken.count("one more")));
             QVERIFY(!taken.count(kSpreadChoice));
+        }
+    }
+
+    // Money choices written in the key's form: each mistake rounded as the
+    // form says (named distractors show exactly that amount), the ones not
+    // written like the key never drawn, and the spread values alike too.
+    void moneyForms_data() {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QList<double>>("values");
+        // Each mistake's amount as drawn (0: never drawn).
+        QTest::addColumn<QList<double>>("shown");
+        QTest::newRow("whole key: to its unit of $50")
+            << 1250.0 << 0 << QList<double>{1237.4, 1310, 980.2, 1490, 1105.5}
+            << QList<double>{0, 1300, 1000, 1500, 1100};
+        QTest::newRow("key with cents: to the cent, no whole amount")
+            << 1249.37 << 0 << QList<double>{1300, 1187.123, 1320.456, 1100.5}
+            << QList<double>{0, 1187.12, 1320.46, 1100.5};
+        QTest::newRow("cents of the key's kind")
+            << 45.5 << 1 << QList<double>{47.25, 48.1, 50, 41.3, 43.2} << QList<double>{0, 48.1, 0, 41.3, 43.2};
+        QTest::newRow("enough alike: the others left out")
+            << 120.0 << 2 << QList<double>{130, 110, 140, 125.5} << QList<double>{130, 110, 140, 0};
+        QTest::newRow("too few alike: all rounded to the dollar")
+            << 120.0 << 2 << QList<double>{130.55, 110.25, 140} << QList<double>{131, 110, 140};
+    }
+    void moneyForms() {
+        QFETCH(double, key);
+        QFETCH(int, form);
+        QFETCH(QList<double>, values);
+        QFETCH(QList<double>, shown);
+        const std::array<MoneyForm, 3> forms{
+            MoneyForm{
+                .alike = MoneyForm::Alike::Whole, .roundToKeyUnit = true, .spreadOnKeyUnit = true, .spreadAlike = true},
+            MoneyForm{.cents = true, .alike = MoneyForm::Alike::CentsShape, .spreadOnKeyUnit = true},
+            MoneyForm{.alike = MoneyForm::Alike::Whole, .unlike = MoneyForm::Unlike::DropOrRound}};
+        const MoneyForm& f = forms[size_t(form)];
+        Mistakes mistakes;
+        for (qsizetype i = 0; i < values.size(); ++i) mistakes.emplace_back(std::string(1, char('a' + i)), values[i]);
+        const Mistakes listed = mistakes;
+        MistakeOptions o;
+        o.spread.width = 1.3;
+        for (int seed = 0; seed < 200; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MoneyChoices(c, names, key, mistakes, o, f);
+            QCOMPARE(c[1], f.cents ? FormatMoneyCents(key) : FormatMoney(key));
+            QVERIFY(!HasDuplicateChoices(4, c));
+            for (size_t k = 2; k <= 4; ++k) {
+                std::string digits = c[k].substr(1);
+                std::erase(digits, ',');
+                const double amount = std::stod(digits);
+                QCOMPARE(c[k], f.cents ? FormatMoneyCents(amount) : FormatMoney(amount));
+                if (names[k] != kSpreadChoice) QCOMPARE(amount, shown[names[k][0] - 'a']);
+                if (form == 0) {
+                    QCOMPARE(IsWholeNumber(amount), IsWholeNumber(key));
+                    if (IsWholeNumber(key)) QCOMPARE(std::fmod(amount, 50.0), 0.0);
+                }
+                if (form == 1 && names[k] != kSpreadChoice) QCOMPARE(CentsShape(amount), CentsShape(key));
+            }
+        }
+        QCOMPARE(mistakes.size(), listed.size());
+        for (size_t i = 0; i < listed.size(); ++i) QCOMPARE(mistakes[i].value, listed[i].value);
+    }
+
+    // Where no mistake comes out written like the key, the last choice
+    // becomes a spread amount that is, within the bounds.
+    void moneyRespread() {
+        const MoneyForm f{.cents = true, .unlike = MoneyForm::Unlike::Respread};
+        const Mistakes mistakes{{"a", 312.45}, {"b", 287.13}, {"c", 330.07}};
+        MistakeOptions o;
+        o.low = 250;
+        o.high = 350;
+        for (int seed = 0; seed < 100; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MoneyChoices(c, names, 300, mistakes, o, f);
+            QVERIFY(KeyFormShared(c));
+            QCOMPARE(names[4], kSpreadChoice);
+            const double last = std::stod(c[4].substr(1));
+            QVERIFY(IsWholeNumber(last) && last >= 250 && last <= 350 && last != 300);
+            QVERIFY(!HasDuplicateChoices(4, c));
         }
     }
 
@@ -397,7 +486,8 @@ private slots:
             o.low = 49;
             o.spread.width = 1.25;
             o.spread.step = 1;
-            o.spread.keyCanBe = [](double v) { return v <= 50 || v >= 200; };
+            const auto farFromKey = [](double v) { return v <= 50 || v >= 200; };
+            o.spread.keyCanBe = ValueTest<bool>(farFromKey);
             ChoiceTexts c{};
             ChoiceNames names{};
             UseSeed(seed);
@@ -416,9 +506,9 @@ private slots:
         QCOMPARE(ranks, (std::set<int>{0, 1, 2}));
     }
 
-    // A rule given as a plain function, and the same rule with the values
-    // it allows set as the spread's bounds, give the choices and draws the
-    // rule as a std::function gives: keys close to a bound, where most of
+    // A rule given as a plain function with its data, and the same rule
+    // with the values it allows set as the spread's bounds, give the
+    // choices and draws the rule as a callable object gives: keys close to a bound, where most of
     // a side's window lies beyond it, and one with room on both sides.
     void spreadRuleAsFunctionAndBounds_data() {
         QTest::addColumn<double>("key");
@@ -441,6 +531,7 @@ private slots:
         };
         const std::function<std::string(double)> format = FormatMoneyCents;
         const Mistakes mistakes{{"far below", key * 0.8}, {"near above", key + 11.76}};
+        const auto asObject = [&](double x) { return allows(&rule, x); };
         for (int seed = 0; seed < 40; ++seed) {
             std::array<ChoiceTexts, 3> c{};
             std::array<ChoiceNames, 3> names{};
@@ -451,10 +542,9 @@ private slots:
                 o.spread.stepFromKey = true;
                 o.spread.keepStep = true;
                 if (way == 0) {
-                    o.spread.keyCanBe = [&](double x) { return allows(&rule, x); };
+                    o.spread.keyCanBe = ValueTest<bool>(asObject);
                 } else {
-                    o.spread.keyCanBeFn = allows;
-                    o.spread.keyCanBeData = &rule;
+                    o.spread.keyCanBe = {allows, &rule};
                 }
                 if (way == 2) {
                     o.spread.low = double(rule.base) / 100;
