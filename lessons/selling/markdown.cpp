@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -381,52 +383,87 @@ void Markdown::LossChoices(Visit& v) {
     }
     // Only the heaviest mistakes are drawn from (those beyond keys' losses
     // weigh alike and little: the first of them).
-    std::array<size_t, 2 * kLossMistakes> order{};
-    for (size_t i = 0; i < count; ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.begin() + std::ptrdiff_t(count),
-                     [&](size_t x, size_t y) { return candidates[x].weight > candidates[y].weight; });
+    // (A stable insertion sort: a few dozen at most, heaviest first, ties
+    // in the order they were added.)
+    std::array<size_t, 2 * kLossMistakes> order;
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = i;
+        for (; at > 0 && candidates[order[at - 1]].weight < candidates[i].weight; --at) order[at] = order[at - 1];
+        order[at] = i;
+    }
     const size_t n = std::min(count, kDrawnFrom);
     // How a choice is written: whole dollars or not, an absolute loss or none.
     auto form = [](double operatingLoss, double absoluteLoss) {
         return (CentsIn(operatingLoss) % 100 == 0) + 2 * (absoluteLoss == 0) + 4 * (CentsIn(absoluteLoss) % 100 == 0);
     };
     const int keyForm = form(OL, AL);
-    struct Drawn {
-        double loss, weight;
-        bool below, keyShared, alike;
-    };
-    std::array<Drawn, kDrawnFrom> drawn{};
+    // The heaviest mistakes as the sets need them: each one's weight and
+    // side of the key, and as bit masks (bit i for the i-th heaviest) those
+    // that show the key's operating loss, those written like the key, and
+    // for each the lighter ones that show its operating loss.
+    std::array<double, kDrawnFrom> loss, weight;
+    std::array<int, kDrawnFrom> below;
+    std::array<unsigned, kDrawnFrom> sameLater{};
+    unsigned keyShared = 0, alike = 0;
     for (size_t i = 0; i < n; ++i) {
         const Candidate& k = candidates[order[i]];
-        drawn[i] = {k.operatingLoss, k.weight, k.operatingLoss < OL, k.operatingLoss == OL,
-                    form(k.operatingLoss, k.absoluteLoss) == keyForm};
+        loss[i] = k.operatingLoss;
+        weight[i] = k.weight;
+        below[i] = k.operatingLoss < OL;
+        keyShared |= unsigned(k.operatingLoss == OL) << i;
+        alike |= unsigned(form(k.operatingLoss, k.absoluteLoss) == keyForm) << i;
+        for (size_t j = 0; j < i; ++j) sameLater[j] |= unsigned(loss[j] == loss[i]) << i;
     }
     // The sets of three with a choice written like the key, weighed; at
-    // most one operating loss shown twice.
-    struct Set {
-        std::array<size_t, 3> at;
-        double weight;
+    // most one operating loss shown twice (the key's counts). They are made
+    // pair by pair (the first two of the set, in order), the third one of
+    // the mistakes after the pair's that `third` gives.
+    //
+    // Where a pair shares no operating loss (with the key or each other), a
+    // third mistake shares at most one: with the key, or with one of the
+    // pair, never both. Where the pair shares one, the third must share
+    // none, and every such set is weighed alike.
+    const unsigned all = (1u << n) - 1;
+    auto pairShares = [&](size_t a, size_t b) {
+        return int(keyShared >> a & 1) + int(keyShared >> b & 1) + int(sameLater[a] >> b & 1);
     };
-    std::array<Set, kDrawnFrom*(kDrawnFrom - 1) * (kDrawnFrom - 2) / 6> sets{};
+    auto third = [&](size_t a, size_t b, int pairs) {
+        unsigned t = all & ~((2u << b) - 1);
+        if (!(alike >> a & 1) && !(alike >> b & 1)) t &= alike;
+        if (pairs == 1) t &= ~(keyShared | sameLater[a] | sameLater[b]);
+        return t;
+    };
+    // A third mistake's factor where it shares a loss (row 1) or not.
+    std::array<std::array<double, kDrawnFrom>, 2> factor;
+    for (size_t d = 0; d < n; ++d) {
+        factor[0][d] = 1;
+        factor[1][d] = keyShared >> d & 1 ? kSameAsKey : kSameAsOther;
+    }
+    constexpr size_t kSets = kDrawnFrom * (kDrawnFrom - 1) * (kDrawnFrom - 2) / 6;
+    std::array<double, kSets> setWeight;  // the first `made` written
     size_t made = 0;
     double total = 0;
     for (size_t a = 0; a < n; ++a)
         for (size_t b = a + 1; b < n; ++b) {
-            const Drawn &x = drawn[a], &y = drawn[b];
-            const int pairs = x.keyShared + y.keyShared + (x.loss == y.loss);
+            const int pairs = pairShares(a, b);
             if (pairs > 1) continue;
-            const double w = x.weight * y.weight;
-            for (size_t d = b + 1; d < n; ++d) {
-                const Drawn& z = drawn[d];
-                const int equal = pairs + z.keyShared + (z.loss == x.loss) + (z.loss == y.loss);
-                if (equal > 1 || !(x.alike || y.alike || z.alike)) continue;
-                const bool keyShared = x.keyShared || y.keyShared || z.keyShared;
-                const double setWeight = w * z.weight * kBelowKey[size_t(x.below + y.below + z.below)] *
-                                         (equal == 0  ? 1
-                                          : keyShared ? kSameAsKey
-                                                      : kSameAsOther);
-                sets[made++] = {{order[a], order[b], order[d]}, setWeight};
-                total += setWeight;
+            const double w = weight[a] * weight[b];
+            const double* belowKey = &kBelowKey[size_t(below[a] + below[b])];
+            unsigned t = third(a, b, pairs);
+            if (pairs == 1) {
+                const double f = keyShared >> a & 1 || keyShared >> b & 1 ? kSameAsKey : kSameAsOther;
+                for (; t != 0; t &= t - 1) {
+                    const size_t d = size_t(std::countr_zero(t));
+                    setWeight[made] = w * weight[d] * belowKey[below[d]] * f;
+                    total += setWeight[made++];
+                }
+                continue;
+            }
+            const unsigned sharing = keyShared | sameLater[a] | sameLater[b];
+            for (; t != 0; t &= t - 1) {
+                const size_t d = size_t(std::countr_zero(t));
+                setWeight[made] = w * weight[d] * belowKey[below[d]] * factor[sharing >> d & 1][d];
+                total += setWeight[made++];
             }
         }
     if (total <= 0 || NextRandom() * (total + kSpreadWeight) >= total) {
@@ -436,8 +473,22 @@ void Markdown::LossChoices(Visit& v) {
     double u = NextRandom() * total;
     size_t pick = 0;
     for (; pick + 1 < made; ++pick)
-        if ((u -= sets[pick].weight) < 0) break;
-    const std::array<size_t, 3> at = sets[pick].at;
+        if ((u -= setWeight[pick]) < 0) break;
+    // The pick-th set made: its pair found by counting each pair's sets.
+    std::array<size_t, 3> at{};
+    for (size_t a = 0, left = pick; a < n && at[0] == at[1]; ++a)
+        for (size_t b = a + 1; b < n; ++b) {
+            const int pairs = pairShares(a, b);
+            if (pairs > 1) continue;
+            unsigned t = third(a, b, pairs);
+            if (const size_t sets = size_t(std::popcount(t)); left >= sets) {
+                left -= sets;
+                continue;
+            }
+            for (; left > 0; --left) t &= t - 1;
+            at = {order[a], order[b], order[size_t(std::countr_zero(t))]};
+            break;
+        }
     v.Choices = {};
     v.ChoiceMistakes = {};
     v.Choices[1] = LossText(OL, AL);
@@ -449,6 +500,25 @@ void Markdown::LossChoices(Visit& v) {
                                                   : kLossMistakeNames[size_t(x.mistake)];
     }
 }
+
+namespace {
+
+// The two losses another cost gives (as Losses works them).
+struct ShownLosses {
+    double operatingLoss, absoluteLoss;
+};
+ShownLosses LossesAt(double cost, double expensePercent, double reduced) {
+    const double breakeven = RoundCents(cost * (1 + expensePercent / 100.0));
+    return {RoundCents(breakeven - reduced), cost > reduced ? RoundCents(cost - reduced) : 0};
+}
+// How two losses are written: the operating loss in whole dollars or not,
+// the absolute loss none (-1), in whole dollars (1) or not (0).
+using LossForm = std::pair<bool, int>;
+LossForm FormOfLosses(const ShownLosses& q) {
+    return {CentsShape(q.operatingLoss) == 2, q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2)};
+}
+
+}  // namespace
 
 void Markdown::SpreadLossChoices(Visit& v) {
     ChoiceSpread spread;
@@ -468,24 +538,20 @@ void Markdown::SpreadLossChoices(Visit& v) {
         spread.low = low;
         spread.high = high;
     }
-    // The two losses another cost gives (as Losses works them).
-    struct Shown {
-        double operatingLoss, absoluteLoss;
+    // Only costs whose losses are written like the key's (asked of every
+    // cost drawn: a plain function).
+    struct Test {
+        LossForm keyForm;
+        double expensePercent, reduced;
     };
-    auto losses = [&](double cost) {
-        const double breakeven = RoundCents(cost * (1 + p.expensePercent / 100.0));
-        return Shown{RoundCents(breakeven - p.reduced), cost > p.reduced ? RoundCents(cost - p.reduced) : 0};
-    };
-    // Only costs whose losses are written like the key's.
-    auto form = [](const Shown& q) {
-        return std::make_pair(CentsShape(q.operatingLoss) == 2,
-                              q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2));
-    };
-    spread.keyCanBe = [&, keyForm = form({p.operatingLoss, p.absoluteLoss})](double cost) {
-        return form(losses(cost)) == keyForm;
+    const Test test = {FormOfLosses({p.operatingLoss, p.absoluteLoss}), double(p.expensePercent), p.reduced};
+    spread.keyCanBeData = &test;
+    spread.keyCanBeFn = [](const void* data, double cost) {
+        const Test& t = *static_cast<const Test*>(data);
+        return FormOfLosses(LossesAt(cost, t.expensePercent, t.reduced)) == t.keyForm;
     };
     SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
-        const Shown q = losses(cost);
+        const ShownLosses q = LossesAt(cost, p.expensePercent, p.reduced);
         return LossText(q.operatingLoss, q.absoluteLoss);
     });
 }
