@@ -341,7 +341,10 @@ void Markdown::LossChoices(Visit& v) {
         bool absoluteToo;  // with the absolute loss mistaken as well
         double operatingLoss, absoluteLoss, weight;
     };
-    std::array<Candidate, 2 * kLossMistakes> candidates{};
+    std::array<Candidate, 2 * kLossMistakes> candidates;
+    // The losses of the candidates again, side by side, for telling a value
+    // shown already.
+    std::array<double, 2 * kLossMistakes> operatingShown, absoluteShown;
     size_t count = 0;
     auto add = [&](int mistake, bool absoluteToo, double operatingLoss, double absoluteLoss, double weight) {
         // The statement rules out no operating loss and an absolute loss
@@ -349,7 +352,9 @@ void Markdown::LossChoices(Visit& v) {
         if (operatingLoss <= 0 || absoluteLoss > operatingLoss) return;
         if (operatingLoss == OL && absoluteLoss == AL) return;
         for (size_t i = 0; i < count; ++i)
-            if (candidates[i].operatingLoss == operatingLoss && candidates[i].absoluteLoss == absoluteLoss) return;
+            if (operatingShown[i] == operatingLoss && absoluteShown[i] == absoluteLoss) return;
+        operatingShown[count] = operatingLoss;
+        absoluteShown[count] = absoluteLoss;
         candidates[count++] = {mistake, absoluteToo, operatingLoss, absoluteLoss,
                                weight * (KeyLikeLoss(operatingLoss) + kFarLoss)};
     };
@@ -403,7 +408,6 @@ void Markdown::LossChoices(Visit& v) {
     // for each the lighter ones that show its operating loss.
     std::array<double, kDrawnFrom> loss, weight;
     std::array<int, kDrawnFrom> below;
-    std::array<unsigned, kDrawnFrom> sameLater{};
     unsigned keyShared = 0, alike = 0;
     for (size_t i = 0; i < n; ++i) {
         const Candidate& k = candidates[order[i]];
@@ -412,58 +416,67 @@ void Markdown::LossChoices(Visit& v) {
         below[i] = k.operatingLoss < OL;
         keyShared |= unsigned(k.operatingLoss == OL) << i;
         alike |= unsigned(form(k.operatingLoss, k.absoluteLoss) == keyForm) << i;
-        for (size_t j = 0; j < i; ++j) sameLater[j] |= unsigned(loss[j] == loss[i]) << i;
     }
+    std::array<unsigned, kDrawnFrom> sameLater;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned same = 0;
+        for (size_t j = i + 1; j < n; ++j) same |= unsigned(loss[j] == loss[i]) << j;
+        sameLater[i] = same;
+    }
+    // A third mistake's factor where it shares an operating loss.
+    std::array<double, kDrawnFrom> sharedFactor;
+    for (size_t d = 0; d < n; ++d) sharedFactor[d] = keyShared >> d & 1 ? kSameAsKey : kSameAsOther;
     // The sets of three with a choice written like the key, weighed; at
     // most one operating loss shown twice (the key's counts). They are made
     // pair by pair (the first two of the set, in order), the third one of
-    // the mistakes after the pair's that `third` gives.
+    // the mistakes after the pair's that the pair's mask holds.
     //
     // Where a pair shares no operating loss (with the key or each other), a
     // third mistake shares at most one: with the key, or with one of the
     // pair, never both. Where the pair shares one, the third must share
     // none, and every such set is weighed alike.
-    const unsigned all = (1u << n) - 1;
-    auto pairShares = [&](size_t a, size_t b) {
-        return int(keyShared >> a & 1) + int(keyShared >> b & 1) + int(sameLater[a] >> b & 1);
+    struct Pair {
+        std::uint8_t a, b;
+        unsigned thirds;
+        std::uint16_t first;  // its first set's index
     };
-    auto third = [&](size_t a, size_t b, int pairs) {
-        unsigned t = all & ~((2u << b) - 1);
-        if (!(alike >> a & 1) && !(alike >> b & 1)) t &= alike;
-        if (pairs == 1) t &= ~(keyShared | sameLater[a] | sameLater[b]);
-        return t;
-    };
-    // A third mistake's factor where it shares a loss (row 1) or not.
-    std::array<std::array<double, kDrawnFrom>, 2> factor;
-    for (size_t d = 0; d < n; ++d) {
-        factor[0][d] = 1;
-        factor[1][d] = keyShared >> d & 1 ? kSameAsKey : kSameAsOther;
-    }
+    std::array<Pair, kDrawnFrom*(kDrawnFrom - 1) / 2> pairs;
+    size_t pairCount = 0;
     constexpr size_t kSets = kDrawnFrom * (kDrawnFrom - 1) * (kDrawnFrom - 2) / 6;
     std::array<double, kSets> setWeight;  // the first `made` written
     size_t made = 0;
     double total = 0;
+    const unsigned all = (1u << n) - 1;
     for (size_t a = 0; a < n; ++a)
         for (size_t b = a + 1; b < n; ++b) {
-            const int pairs = pairShares(a, b);
-            if (pairs > 1) continue;
+            const unsigned sharedAB = (keyShared >> a | keyShared >> b) & 1;
+            const unsigned shares = (keyShared >> a & 1) + (keyShared >> b & 1) + (sameLater[a] >> b & 1);
+            if (shares > 1) continue;
+            const unsigned sharing = keyShared | sameLater[a] | sameLater[b];
+            unsigned t = all & ~((2u << b) - 1);
+            if (((alike >> a | alike >> b) & 1) == 0) t &= alike;
+            if (shares == 1) t &= ~sharing;
+            if (t == 0) continue;
+            pairs[pairCount++] = {std::uint8_t(a), std::uint8_t(b), t, std::uint16_t(made)};
             const double w = weight[a] * weight[b];
             const double* belowKey = &kBelowKey[size_t(below[a] + below[b])];
-            unsigned t = third(a, b, pairs);
-            if (pairs == 1) {
-                const double f = keyShared >> a & 1 || keyShared >> b & 1 ? kSameAsKey : kSameAsOther;
+            if (shares == 1) {
+                const double f = sharedAB ? kSameAsKey : kSameAsOther;
                 for (; t != 0; t &= t - 1) {
                     const size_t d = size_t(std::countr_zero(t));
-                    setWeight[made] = w * weight[d] * belowKey[below[d]] * f;
-                    total += setWeight[made++];
+                    const double sw = w * weight[d] * belowKey[below[d]] * f;
+                    setWeight[made++] = sw;
+                    total += sw;
                 }
                 continue;
             }
-            const unsigned sharing = keyShared | sameLater[a] | sameLater[b];
+            // (A factor of 1 where the third shares nothing: left out.)
             for (; t != 0; t &= t - 1) {
                 const size_t d = size_t(std::countr_zero(t));
-                setWeight[made] = w * weight[d] * belowKey[below[d]] * factor[sharing >> d & 1][d];
-                total += setWeight[made++];
+                double sw = w * weight[d] * belowKey[below[d]];
+                if (sharing >> d & 1) sw *= sharedFactor[d];
+                setWeight[made++] = sw;
+                total += sw;
             }
         }
     if (total <= 0 || NextRandom() * (total + kSpreadWeight) >= total) {
@@ -474,21 +487,12 @@ void Markdown::LossChoices(Visit& v) {
     size_t pick = 0;
     for (; pick + 1 < made; ++pick)
         if ((u -= setWeight[pick]) < 0) break;
-    // The pick-th set made: its pair found by counting each pair's sets.
-    std::array<size_t, 3> at{};
-    for (size_t a = 0, left = pick; a < n && at[0] == at[1]; ++a)
-        for (size_t b = a + 1; b < n; ++b) {
-            const int pairs = pairShares(a, b);
-            if (pairs > 1) continue;
-            unsigned t = third(a, b, pairs);
-            if (const size_t sets = size_t(std::popcount(t)); left >= sets) {
-                left -= sets;
-                continue;
-            }
-            for (; left > 0; --left) t &= t - 1;
-            at = {order[a], order[b], order[size_t(std::countr_zero(t))]};
-            break;
-        }
+    // The pick-th set made: the last pair whose sets begin at it or before.
+    size_t q = pairCount - 1;
+    while (pairs[q].first > pick) --q;
+    unsigned t = pairs[q].thirds;
+    for (size_t left = pick - pairs[q].first; left > 0; --left) t &= t - 1;
+    const std::array<size_t, 3> at = {order[pairs[q].a], order[pairs[q].b], order[size_t(std::countr_zero(t))]};
     v.Choices = {};
     v.ChoiceMistakes = {};
     v.Choices[1] = LossText(OL, AL);
