@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,13 @@ using solution::Solution;  // the wiper box at row 19 unless a lesson says other
 // keep to them too.
 void MoneyMistakeChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double width = 1.15,
                          bool drawRank = true, const std::function<bool(double)>& keyCanBe = {});
+
+// A type's list of mistakes kept from problem to problem: the i-th set to
+// `name`, `value` and `weight` (all else as a new Mistake's), written into
+// the name the list held there before, so that a list filled alike every
+// time allocates nothing after the first (names are longer than a string
+// holds without allocating). The list grows by one where i is its size.
+void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double value, double weight = 1);
 
 // ---- Distractors whose last digits look like keys' ----
 

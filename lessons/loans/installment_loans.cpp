@@ -186,8 +186,10 @@ void InstallmentLoans::MakeChoices(Visit& v) {
         for (int n = 36; n <= 48; ++n) names[size_t(n)] = "the row of " + NumberText(n) + " payments";
         return names;
     }();
-    Mistakes mistakes;
-    mistakes.reserve(6);
+    // The list kept from problem to problem (six mistakes every time: no
+    // names written anew).
+    static Mistakes mistakes;
+    size_t at = 0;
     for (int column = 2; column <= 8; ++column) {
         const int d = column - p.column;
         if (d == 0) continue;
@@ -201,8 +203,9 @@ void InstallmentLoans::MakeChoices(Visit& v) {
                     break;
                 }
             }
-        mistakes.emplace_back(*name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d)));
+        PutMistake(mistakes, at++, *name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d)));
     }
+    mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     MistakeOptions o;
     o.drawRank = false;
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, PercentText, o);
