@@ -56,13 +56,28 @@ const AprRows& aprTable() {
 }
 }  // namespace
 
+const std::array<std::string, 5>& InstallmentLoans::BusinessItemTable() {
+    static const std::array<std::string, 5> items = {"", "a computer system", "an air conditioning system",
+                                                     "a security system", "a fax/copier machine"};
+    return items;
+}
+
+const std::array<std::string, 6>& InstallmentLoans::StoreNameTable() {
+    static const std::array<std::string, 6> names = {"",      "Best Buy",          "Dave's Electronics",
+                                                     "Sears", "Miller's Clothing", "J&J Audio"};
+    return names;
+}
+
+const std::array<std::string, 5>& InstallmentLoans::StoreItemTable() {
+    static const std::array<std::string, 5> items = {"", "a home entertainment system", "a washer and dryer",
+                                                     "a security system", "a men's suit"};
+    return items;
+}
+
 void InstallmentLoans::InitData() {
-    BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
     BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
-    StoreName = {"", "Best Buy", "Dave's Electronics", "Sears", "Miller's Clothing", "J&J Audio"};
     StoreItems = {
         {{0, 0, 0, 0, 0}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 1, 4, 0, 0}, {0, 1, 1, 0, 0}}};
-    StoreItem = {"", "a home entertainment system", "a washer and dryer", "a security system", "a men's suit"};
     StoreItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 700, 900}, {0, 3000, 4000}, {0, 300, 500}}};
 
     AprTable = aprTable();

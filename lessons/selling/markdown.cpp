@@ -436,9 +436,8 @@ void Markdown::LossChoices(Visit& v) {
     // pair, never both. Where the pair shares one, the third must share
     // none, and every such set is weighed alike.
     struct Pair {
-        std::uint8_t a, b;
-        unsigned thirds;
-        std::uint16_t first;  // its first set's index
+        unsigned a, b, thirds;
+        unsigned first;  // its first set's index
     };
     std::array<Pair, kDrawnFrom*(kDrawnFrom - 1) / 2> pairs;
     size_t pairCount = 0;
@@ -447,23 +446,26 @@ void Markdown::LossChoices(Visit& v) {
     size_t made = 0;
     double total = 0;
     const unsigned all = (1u << n) - 1;
-    for (size_t a = 0; a < n; ++a)
-        for (size_t b = a + 1; b < n; ++b) {
-            const unsigned sharedAB = (keyShared >> a | keyShared >> b) & 1;
-            const unsigned shares = (keyShared >> a & 1) + (keyShared >> b & 1) + (sameLater[a] >> b & 1);
+    for (unsigned a = 0; a < n; ++a) {
+        const unsigned sharedA = keyShared >> a & 1, alikeA = alike >> a & 1, sameA = sameLater[a];
+        const double weightA = weight[a];
+        const int belowA = below[a];
+        for (unsigned b = a + 1; b < n; ++b) {
+            const unsigned sharedB = keyShared >> b & 1;
+            const unsigned shares = sharedA + sharedB + (sameA >> b & 1);
             if (shares > 1) continue;
-            const unsigned sharing = keyShared | sameLater[a] | sameLater[b];
+            const unsigned sharing = keyShared | sameA | sameLater[b];
             unsigned t = all & ~((2u << b) - 1);
-            if (((alike >> a | alike >> b) & 1) == 0) t &= alike;
+            if ((alikeA | (alike >> b & 1)) == 0) t &= alike;
             if (shares == 1) t &= ~sharing;
             if (t == 0) continue;
-            pairs[pairCount++] = {std::uint8_t(a), std::uint8_t(b), t, std::uint16_t(made)};
-            const double w = weight[a] * weight[b];
-            const double* belowKey = &kBelowKey[size_t(below[a] + below[b])];
+            pairs[pairCount++] = {a, b, t, unsigned(made)};
+            const double w = weightA * weight[b];
+            const double* belowKey = &kBelowKey[size_t(belowA + below[b])];
             if (shares == 1) {
-                const double f = sharedAB ? kSameAsKey : kSameAsOther;
+                const double f = sharedA | sharedB ? kSameAsKey : kSameAsOther;
                 for (; t != 0; t &= t - 1) {
-                    const size_t d = size_t(std::countr_zero(t));
+                    const unsigned d = unsigned(std::countr_zero(t));
                     const double sw = w * weight[d] * belowKey[below[d]] * f;
                     setWeight[made++] = sw;
                     total += sw;
@@ -472,13 +474,14 @@ void Markdown::LossChoices(Visit& v) {
             }
             // (A factor of 1 where the third shares nothing: left out.)
             for (; t != 0; t &= t - 1) {
-                const size_t d = size_t(std::countr_zero(t));
+                const unsigned d = unsigned(std::countr_zero(t));
                 double sw = w * weight[d] * belowKey[below[d]];
                 if (sharing >> d & 1) sw *= sharedFactor[d];
                 setWeight[made++] = sw;
                 total += sw;
             }
         }
+    }
     if (total <= 0 || NextRandom() * (total + kSpreadWeight) >= total) {
         SpreadLossChoices(v);
         return;
@@ -543,16 +546,20 @@ void Markdown::SpreadLossChoices(Visit& v) {
         spread.high = high;
     }
     // Only costs whose losses are written like the key's (asked of every
-    // cost drawn: a plain function).
+    // cost drawn: a plain function, the absolute loss worked only where the
+    // operating loss is written like the key's).
     struct Test {
         LossForm keyForm;
-        double expensePercent, reduced;
+        double rate, reduced;
     };
-    const Test test = {FormOfLosses({p.operatingLoss, p.absoluteLoss}), double(p.expensePercent), p.reduced};
+    const Test test = {FormOfLosses({p.operatingLoss, p.absoluteLoss}), 1 + p.expensePercent / 100.0, p.reduced};
     spread.keyCanBeData = &test;
     spread.keyCanBeFn = [](const void* data, double cost) {
         const Test& t = *static_cast<const Test*>(data);
-        return FormOfLosses(LossesAt(cost, t.expensePercent, t.reduced)) == t.keyForm;
+        const double breakeven = RoundCents(cost * t.rate);
+        if ((CentsShape(RoundCents(breakeven - t.reduced)) == 2) != t.keyForm.first) return false;
+        const double absolute = cost > t.reduced ? RoundCents(cost - t.reduced) : 0;
+        return (absolute == 0 ? -1 : int(CentsShape(absolute) == 2)) == t.keyForm.second;
     };
     SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
         const ShownLosses q = LossesAt(cost, p.expensePercent, p.reduced);
