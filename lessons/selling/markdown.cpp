@@ -445,7 +445,13 @@ void Markdown::LossChoices(Visit& v) {
     std::array<double, kSets> setWeight;  // the first `made` written
     size_t made = 0;
     double total = 0;
-    const unsigned all = (1u << n) - 1;
+    // The mistakes after the b-th, and of those the ones written like the
+    // key where the b-th is not (a pair needs one such among its three).
+    std::array<unsigned, kDrawnFrom> after, afterAlike;
+    for (unsigned b = 0; b < n; ++b) {
+        after[b] = ((1u << n) - 1) & ~((2u << b) - 1);
+        afterAlike[b] = alike >> b & 1 ? after[b] : after[b] & alike;
+    }
     for (unsigned a = 0; a < n; ++a) {
         const unsigned sharedA = keyShared >> a & 1, alikeA = alike >> a & 1, sameA = sameLater[a];
         const double weightA = weight[a];
@@ -455,8 +461,7 @@ void Markdown::LossChoices(Visit& v) {
             const unsigned shares = sharedA + sharedB + (sameA >> b & 1);
             if (shares > 1) continue;
             const unsigned sharing = keyShared | sameA | sameLater[b];
-            unsigned t = all & ~((2u << b) - 1);
-            if ((alikeA | (alike >> b & 1)) == 0) t &= alike;
+            unsigned t = alikeA ? after[b] : afterAlike[b];
             if (shares == 1) t &= ~sharing;
             if (t == 0) continue;
             pairs[pairCount++] = {a, b, t, unsigned(made)};
