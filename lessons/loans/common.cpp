@@ -85,6 +85,16 @@ std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int round
     return f;
 }
 
+void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double value, double weight) {
+    if (i == mistakes.size()) {
+        mistakes.emplace_back(std::string(name), value, weight);
+        return;
+    }
+    std::string kept = std::move(mistakes[i].name);
+    kept.assign(name);
+    mistakes[i] = Mistake(std::move(kept), value, weight);
+}
+
 MistakeOptions MoneyOptions(double low, double high, double width, bool drawRank) {
     MistakeOptions o;
     o.low = low;

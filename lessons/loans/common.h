@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,13 @@ inline constexpr MoneyForm kCentsForm{.cents = true, .unlike = MoneyForm::Unlike
 // mistakes for the drawn rank, amounts to the cent spread beside the key in
 // a window `width` times as high as it is low fill it.
 MistakeOptions MoneyOptions(double low, double high, double width = 1.15, bool drawRank = true);
+
+// A type's list of mistakes kept from problem to problem: the i-th set to
+// `name`, `value` and `weight` (all else as a new Mistake's), written into
+// the name the list held there before, so that a list filled alike every
+// time allocates nothing after the first (names are longer than a string
+// holds without allocating). The list grows by one where i is its size.
+void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double value, double weight = 1);
 
 // ---- Distractors whose last digits look like keys' ----
 

@@ -56,13 +56,28 @@ const AprRows& aprTable() {
 }
 }  // namespace
 
+const std::array<std::string, 5>& InstallmentLoans::BusinessItemTable() {
+    static const std::array<std::string, 5> items = {"", "a computer system", "an air conditioning system",
+                                                     "a security system", "a fax/copier machine"};
+    return items;
+}
+
+const std::array<std::string, 6>& InstallmentLoans::StoreNameTable() {
+    static const std::array<std::string, 6> names = {"",      "Best Buy",          "Dave's Electronics",
+                                                     "Sears", "Miller's Clothing", "J&J Audio"};
+    return names;
+}
+
+const std::array<std::string, 5>& InstallmentLoans::StoreItemTable() {
+    static const std::array<std::string, 5> items = {"", "a home entertainment system", "a washer and dryer",
+                                                     "a security system", "a men's suit"};
+    return items;
+}
+
 void InstallmentLoans::InitData() {
-    BusinessItem = {"", "a computer system", "an air conditioning system", "a security system", "a fax/copier machine"};
     BusinessItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 3000, 4000}, {0, 2000, 3000}}};
-    StoreName = {"", "Best Buy", "Dave's Electronics", "Sears", "Miller's Clothing", "J&J Audio"};
     StoreItems = {
         {{0, 0, 0, 0, 0}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 3, 1, 2, 3}, {0, 1, 4, 0, 0}, {0, 1, 1, 0, 0}}};
-    StoreItem = {"", "a home entertainment system", "a washer and dryer", "a security system", "a men's suit"};
     StoreItemPrice = {{{0, 0, 0}, {0, 3000, 4000}, {0, 700, 900}, {0, 3000, 4000}, {0, 300, 500}}};
 
     AprTable = aprTable();
@@ -186,8 +201,10 @@ void InstallmentLoans::MakeChoices(Visit& v) {
         for (int n = 36; n <= 48; ++n) names[size_t(n)] = "the row of " + NumberText(n) + " payments";
         return names;
     }();
-    Mistakes mistakes;
-    mistakes.reserve(6);
+    // The list kept from problem to problem (six mistakes every time: no
+    // names written anew).
+    static Mistakes mistakes;
+    size_t at = 0;
     for (int column = 2; column <= 8; ++column) {
         const int d = column - p.column;
         if (d == 0) continue;
@@ -201,8 +218,9 @@ void InstallmentLoans::MakeChoices(Visit& v) {
                     break;
                 }
             }
-        mistakes.emplace_back(*name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d)));
+        PutMistake(mistakes, at++, *name, AprTable[0][size_t(column)], 5.0 / (4 + std::abs(d)));
     }
+    mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     MistakeOptions o;
     o.drawRank = false;
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.apr, mistakes, PercentText, o);

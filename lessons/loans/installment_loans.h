@@ -8,11 +8,15 @@
 
 class InstallmentLoans : public LessonContent {
 public:
-    std::array<std::string, 5> BusinessItem{};                 // 1..4
-    std::array<std::array<double, 3>, 5> BusinessItemPrice{};  // (item, 1 lowest / 2 highest)
-    std::array<std::string, 6> StoreName{};                    // 1..5
-    std::array<std::array<int, 5>, 6> StoreItems{};            // (store, 1 count / 2..4 item numbers)
-    std::array<std::string, 5> StoreItem{};                    // 1..4
+    // The names the problems use (the tables themselves, not copies).
+    static const std::array<std::string, 5>& BusinessItemTable();
+    static const std::array<std::string, 6>& StoreNameTable();
+    static const std::array<std::string, 5>& StoreItemTable();
+    const std::array<std::string, 5>& BusinessItem = BusinessItemTable();  // 1..4
+    std::array<std::array<double, 3>, 5> BusinessItemPrice{};              // (item, 1 lowest / 2 highest)
+    const std::array<std::string, 6>& StoreName = StoreNameTable();        // 1..5
+    std::array<std::array<int, 5>, 6> StoreItems{};                        // (store, 1 count / 2..4 item numbers)
+    const std::array<std::string, 5>& StoreItem = StoreItemTable();        // 1..4
     std::array<std::array<double, 3>, 5> StoreItemPrice{};
     // Finance charge per $100 financed, (payments 36..48, column 1..9); row 0
     // holds the columns' annual percentage rates.

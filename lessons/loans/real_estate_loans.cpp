@@ -141,16 +141,22 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         if (r < 1 || r > 5 || c < 1 || c > 12) return 0.0;
         return payment(thousands, RealEstateTable[size_t(r)][size_t(c)], escrow);
     };
-    Mistakes mistakes;
-    mistakes.reserve(13);
-    mistakes.emplace_back("the column of the next higher rate", cell(row, column + 1));
-    mistakes.emplace_back("the column of the next lower rate", cell(row, column - 1));
-    mistakes.emplace_back("the row of the next longer term", cell(row + 1, column));
-    mistakes.emplace_back("the row of the next shorter term", cell(row - 1, column));
-    mistakes.emplace_back("the rate read half a point high", cell(row, column + 2), 0.5);
-    mistakes.emplace_back("the rate read half a point low", cell(row, column - 2), 0.5);
-    mistakes.emplace_back("the loan rounded up to whole thousands", payment(std::ceil(thousands), number, escrow));
-    mistakes.emplace_back("the loan cut to whole thousands", payment(std::floor(thousands), number, escrow));
+    // Each type's list kept from problem to problem (filled alike every
+    // time: no names written anew).
+    static std::array<Mistakes, 2> kept;
+    Mistakes& mistakes = kept[escrowed ? 1 : 0];
+    size_t at = 0;
+    auto put = [&](std::string_view name, double value, double weight = 1) {
+        PutMistake(mistakes, at++, name, value, weight);
+    };
+    put("the column of the next higher rate", cell(row, column + 1));
+    put("the column of the next lower rate", cell(row, column - 1));
+    put("the row of the next longer term", cell(row + 1, column));
+    put("the row of the next shorter term", cell(row - 1, column));
+    put("the rate read half a point high", cell(row, column + 2), 0.5);
+    put("the rate read half a point low", cell(row, column - 2), 0.5);
+    put("the loan rounded up to whole thousands", payment(std::ceil(thousands), number, escrow));
+    put("the loan cut to whole thousands", payment(std::floor(thousands), number, escrow));
     const double months = 12 * p.Years;
     double low = 0, high = 0;
     if (!escrowed) {
@@ -160,18 +166,18 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         high = low + p.LoanAmount * p.AnnualRate / 1200;
     } else {
         const double taxes = RoundCents(p.AnnualTaxes / 12), insurance = RoundCents(p.AnnualInsurance / 12);
-        mistakes.emplace_back("the down payment left out (the whole price financed)",
-                              payment(Round3(p.HomePrice / 1000), number, escrow));
-        mistakes.emplace_back("the taxes and insurance left out", payment(thousands, number, 0));
-        mistakes.emplace_back("the insurance left out of the escrow", payment(thousands, number, taxes));
-        mistakes.emplace_back("the taxes left out of the escrow", payment(thousands, number, insurance));
-        mistakes.emplace_back("the yearly insurance added to the monthly taxes",
-                              payment(thousands, number, taxes + p.AnnualInsurance));
+        put("the down payment left out (the whole price financed)",
+            payment(Round3(p.HomePrice / 1000), number, escrow));
+        put("the taxes and insurance left out", payment(thousands, number, 0));
+        put("the insurance left out of the escrow", payment(thousands, number, taxes));
+        put("the taxes left out of the escrow", payment(thousands, number, insurance));
+        put("the yearly insurance added to the monthly taxes", payment(thousands, number, taxes + p.AnnualInsurance));
         // The payment includes the taxes and insurance of a month, and no
         // more than the whole price with simple interest on all of it.
         low = escrow;
         high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
     }
+    mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     WeighByRatioDistance(mistakes, escrowed ? 1210 : 1105, 0.04);
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, mistakes, MoneyOptions(low, high), kCentsForm);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -339,7 +341,10 @@ void Markdown::LossChoices(Visit& v) {
         bool absoluteToo;  // with the absolute loss mistaken as well
         double operatingLoss, absoluteLoss, weight;
     };
-    std::array<Candidate, 2 * kLossMistakes> candidates{};
+    std::array<Candidate, 2 * kLossMistakes> candidates;
+    // The losses of the candidates again, side by side, for telling a value
+    // shown already.
+    std::array<double, 2 * kLossMistakes> operatingShown, absoluteShown;
     size_t count = 0;
     auto add = [&](int mistake, bool absoluteToo, double operatingLoss, double absoluteLoss, double weight) {
         // The statement rules out no operating loss and an absolute loss
@@ -347,7 +352,9 @@ void Markdown::LossChoices(Visit& v) {
         if (operatingLoss <= 0 || absoluteLoss > operatingLoss) return;
         if (operatingLoss == OL && absoluteLoss == AL) return;
         for (size_t i = 0; i < count; ++i)
-            if (candidates[i].operatingLoss == operatingLoss && candidates[i].absoluteLoss == absoluteLoss) return;
+            if (operatingShown[i] == operatingLoss && absoluteShown[i] == absoluteLoss) return;
+        operatingShown[count] = operatingLoss;
+        absoluteShown[count] = absoluteLoss;
         candidates[count++] = {mistake, absoluteToo, operatingLoss, absoluteLoss,
                                weight * (KeyLikeLoss(operatingLoss) + kFarLoss)};
     };
@@ -381,54 +388,105 @@ void Markdown::LossChoices(Visit& v) {
     }
     // Only the heaviest mistakes are drawn from (those beyond keys' losses
     // weigh alike and little: the first of them).
-    std::array<size_t, 2 * kLossMistakes> order{};
-    for (size_t i = 0; i < count; ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.begin() + std::ptrdiff_t(count),
-                     [&](size_t x, size_t y) { return candidates[x].weight > candidates[y].weight; });
+    // (A stable insertion sort: a few dozen at most, heaviest first, ties
+    // in the order they were added.)
+    std::array<size_t, 2 * kLossMistakes> order;
+    for (size_t i = 0; i < count; ++i) {
+        size_t at = i;
+        for (; at > 0 && candidates[order[at - 1]].weight < candidates[i].weight; --at) order[at] = order[at - 1];
+        order[at] = i;
+    }
     const size_t n = std::min(count, kDrawnFrom);
     // How a choice is written: whole dollars or not, an absolute loss or none.
     auto form = [](double operatingLoss, double absoluteLoss) {
         return (CentsIn(operatingLoss) % 100 == 0) + 2 * (absoluteLoss == 0) + 4 * (CentsIn(absoluteLoss) % 100 == 0);
     };
     const int keyForm = form(OL, AL);
-    struct Drawn {
-        double loss, weight;
-        bool below, keyShared, alike;
-    };
-    std::array<Drawn, kDrawnFrom> drawn{};
+    // The heaviest mistakes as the sets need them: each one's weight and
+    // side of the key, and as bit masks (bit i for the i-th heaviest) those
+    // that show the key's operating loss, those written like the key, and
+    // for each the lighter ones that show its operating loss.
+    std::array<double, kDrawnFrom> loss, weight;
+    std::array<int, kDrawnFrom> below;
+    unsigned keyShared = 0, alike = 0;
     for (size_t i = 0; i < n; ++i) {
         const Candidate& k = candidates[order[i]];
-        drawn[i] = {k.operatingLoss, k.weight, k.operatingLoss < OL, k.operatingLoss == OL,
-                    form(k.operatingLoss, k.absoluteLoss) == keyForm};
+        loss[i] = k.operatingLoss;
+        weight[i] = k.weight;
+        below[i] = k.operatingLoss < OL;
+        keyShared |= unsigned(k.operatingLoss == OL) << i;
+        alike |= unsigned(form(k.operatingLoss, k.absoluteLoss) == keyForm) << i;
     }
+    std::array<unsigned, kDrawnFrom> sameLater;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned same = 0;
+        for (size_t j = i + 1; j < n; ++j) same |= unsigned(loss[j] == loss[i]) << j;
+        sameLater[i] = same;
+    }
+    // A third mistake's factor where it shares an operating loss.
+    std::array<double, kDrawnFrom> sharedFactor;
+    for (size_t d = 0; d < n; ++d) sharedFactor[d] = keyShared >> d & 1 ? kSameAsKey : kSameAsOther;
     // The sets of three with a choice written like the key, weighed; at
-    // most one operating loss shown twice.
-    struct Set {
-        std::array<size_t, 3> at;
-        double weight;
+    // most one operating loss shown twice (the key's counts). They are made
+    // pair by pair (the first two of the set, in order), the third one of
+    // the mistakes after the pair's that the pair's mask holds.
+    //
+    // Where a pair shares no operating loss (with the key or each other), a
+    // third mistake shares at most one: with the key, or with one of the
+    // pair, never both. Where the pair shares one, the third must share
+    // none, and every such set is weighed alike.
+    struct Pair {
+        unsigned a, b, thirds;
+        unsigned first;  // its first set's index
     };
-    std::array<Set, kDrawnFrom*(kDrawnFrom - 1) * (kDrawnFrom - 2) / 6> sets{};
+    std::array<Pair, kDrawnFrom*(kDrawnFrom - 1) / 2> pairs;
+    size_t pairCount = 0;
+    constexpr size_t kSets = kDrawnFrom * (kDrawnFrom - 1) * (kDrawnFrom - 2) / 6;
+    std::array<double, kSets> setWeight;  // the first `made` written
     size_t made = 0;
     double total = 0;
-    for (size_t a = 0; a < n; ++a)
-        for (size_t b = a + 1; b < n; ++b) {
-            const Drawn &x = drawn[a], &y = drawn[b];
-            const int pairs = x.keyShared + y.keyShared + (x.loss == y.loss);
-            if (pairs > 1) continue;
-            const double w = x.weight * y.weight;
-            for (size_t d = b + 1; d < n; ++d) {
-                const Drawn& z = drawn[d];
-                const int equal = pairs + z.keyShared + (z.loss == x.loss) + (z.loss == y.loss);
-                if (equal > 1 || !(x.alike || y.alike || z.alike)) continue;
-                const bool keyShared = x.keyShared || y.keyShared || z.keyShared;
-                const double setWeight = w * z.weight * kBelowKey[size_t(x.below + y.below + z.below)] *
-                                         (equal == 0  ? 1
-                                          : keyShared ? kSameAsKey
-                                                      : kSameAsOther);
-                sets[made++] = {{order[a], order[b], order[d]}, setWeight};
-                total += setWeight;
+    // The mistakes after the b-th, and of those the ones written like the
+    // key where the b-th is not (a pair needs one such among its three).
+    std::array<unsigned, kDrawnFrom> after, afterAlike;
+    for (unsigned b = 0; b < n; ++b) {
+        after[b] = ((1u << n) - 1) & ~((2u << b) - 1);
+        afterAlike[b] = alike >> b & 1 ? after[b] : after[b] & alike;
+    }
+    for (unsigned a = 0; a < n; ++a) {
+        const unsigned sharedA = keyShared >> a & 1, alikeA = alike >> a & 1, sameA = sameLater[a];
+        const double weightA = weight[a];
+        const int belowA = below[a];
+        for (unsigned b = a + 1; b < n; ++b) {
+            const unsigned sharedB = keyShared >> b & 1;
+            const unsigned shares = sharedA + sharedB + (sameA >> b & 1);
+            if (shares > 1) continue;
+            const unsigned sharing = keyShared | sameA | sameLater[b];
+            unsigned t = alikeA ? after[b] : afterAlike[b];
+            if (shares == 1) t &= ~sharing;
+            if (t == 0) continue;
+            pairs[pairCount++] = {a, b, t, unsigned(made)};
+            const double w = weightA * weight[b];
+            const double* belowKey = &kBelowKey[size_t(belowA + below[b])];
+            if (shares == 1) {
+                const double f = sharedA | sharedB ? kSameAsKey : kSameAsOther;
+                for (; t != 0; t &= t - 1) {
+                    const unsigned d = unsigned(std::countr_zero(t));
+                    const double sw = w * weight[d] * belowKey[below[d]] * f;
+                    setWeight[made++] = sw;
+                    total += sw;
+                }
+                continue;
+            }
+            // (A factor of 1 where the third shares nothing: left out.)
+            for (; t != 0; t &= t - 1) {
+                const unsigned d = unsigned(std::countr_zero(t));
+                double sw = w * weight[d] * belowKey[below[d]];
+                if (sharing >> d & 1) sw *= sharedFactor[d];
+                setWeight[made++] = sw;
+                total += sw;
             }
         }
+    }
     if (total <= 0 || NextRandom() * (total + kSpreadWeight) >= total) {
         SpreadLossChoices(v);
         return;
@@ -436,8 +494,13 @@ void Markdown::LossChoices(Visit& v) {
     double u = NextRandom() * total;
     size_t pick = 0;
     for (; pick + 1 < made; ++pick)
-        if ((u -= sets[pick].weight) < 0) break;
-    const std::array<size_t, 3> at = sets[pick].at;
+        if ((u -= setWeight[pick]) < 0) break;
+    // The pick-th set made: the last pair whose sets begin at it or before.
+    size_t q = pairCount - 1;
+    while (pairs[q].first > pick) --q;
+    unsigned t = pairs[q].thirds;
+    for (size_t left = pick - pairs[q].first; left > 0; --left) t &= t - 1;
+    const std::array<size_t, 3> at = {order[pairs[q].a], order[pairs[q].b], order[size_t(std::countr_zero(t))]};
     v.Choices = {};
     v.ChoiceMistakes = {};
     v.Choices[1] = LossText(OL, AL);
@@ -449,6 +512,25 @@ void Markdown::LossChoices(Visit& v) {
                                                   : kLossMistakeNames[size_t(x.mistake)];
     }
 }
+
+namespace {
+
+// The two losses another cost gives (as Losses works them).
+struct ShownLosses {
+    double operatingLoss, absoluteLoss;
+};
+ShownLosses LossesAt(double cost, double expensePercent, double reduced) {
+    const double breakeven = RoundCents(cost * (1 + expensePercent / 100.0));
+    return {RoundCents(breakeven - reduced), cost > reduced ? RoundCents(cost - reduced) : 0};
+}
+// How two losses are written: the operating loss in whole dollars or not,
+// the absolute loss none (-1), in whole dollars (1) or not (0).
+using LossForm = std::pair<bool, int>;
+LossForm FormOfLosses(const ShownLosses& q) {
+    return {CentsShape(q.operatingLoss) == 2, q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2)};
+}
+
+}  // namespace
 
 void Markdown::SpreadLossChoices(Visit& v) {
     ChoiceSpread spread;
@@ -468,25 +550,24 @@ void Markdown::SpreadLossChoices(Visit& v) {
         spread.low = low;
         spread.high = high;
     }
-    // The two losses another cost gives (as Losses works them).
-    struct Shown {
-        double operatingLoss, absoluteLoss;
+    // Only costs whose losses are written like the key's (asked of every
+    // cost drawn: a plain function, the absolute loss worked only where the
+    // operating loss is written like the key's).
+    struct Test {
+        LossForm keyForm;
+        double rate, reduced;
     };
-    auto losses = [&](double cost) {
-        const double breakeven = RoundCents(cost * (1 + p.expensePercent / 100.0));
-        return Shown{RoundCents(breakeven - p.reduced), cost > p.reduced ? RoundCents(cost - p.reduced) : 0};
-    };
-    // Only costs whose losses are written like the key's.
-    auto form = [](const Shown& q) {
-        return std::make_pair(CentsShape(q.operatingLoss) == 2,
-                              q.absoluteLoss == 0 ? -1 : int(CentsShape(q.absoluteLoss) == 2));
-    };
-    const auto formLikeKey = [&, keyForm = form({p.operatingLoss, p.absoluteLoss})](double cost) {
-        return form(losses(cost)) == keyForm;
-    };
-    spread.keyCanBe = ValueTest<bool>(formLikeKey);
+    const Test test = {FormOfLosses({p.operatingLoss, p.absoluteLoss}), 1 + p.expensePercent / 100.0, p.reduced};
+    spread.keyCanBe = {[](const void* data, double cost) {
+                           const Test& t = *static_cast<const Test*>(data);
+                           const double breakeven = RoundCents(cost * t.rate);
+                           if ((CentsShape(RoundCents(breakeven - t.reduced)) == 2) != t.keyForm.first) return false;
+                           const double absolute = cost > t.reduced ? RoundCents(cost - t.reduced) : 0;
+                           return (absolute == 0 ? -1 : int(CentsShape(absolute) == 2)) == t.keyForm.second;
+                       },
+                       &test};
     SpreadChoices(v.Choices, p.cost, spread, [&](double cost) {
-        const Shown q = losses(cost);
+        const ShownLosses q = LossesAt(cost, p.expensePercent, p.reduced);
         return LossText(q.operatingLoss, q.absoluteLoss);
     });
 }

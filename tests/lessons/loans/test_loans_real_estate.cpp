@@ -453,6 +453,26 @@ private slots:
         QCOMPARE(FormatMoneyCents(lesson.p.MonthlyPayment), std::string("$1200.35"));
     }
 
+    // The payment types keep their list of mistakes from problem to problem:
+    // a mistake put where another stood takes nothing of it (its shown text,
+    // its family), and one put past the end lengthens the list.
+    void keptMistakesStartAfresh() {
+        Mistakes list;
+        loans::PutMistake(list, 0, "the loan cut to whole thousands", 10);
+        list[0].text = "$10.00";
+        list[0].family = 3;
+        loans::PutMistake(list, 0, "the taxes left out of the escrow", 20, 0.5);
+        loans::PutMistake(list, 1, "the rate read half a point low", 30);
+        QCOMPARE(list.size(), size_t(2));
+        QCOMPARE(list[0].name, std::string("the taxes left out of the escrow"));
+        QCOMPARE(list[0].value, 20.0);
+        QCOMPARE(list[0].weight, 0.5);
+        QVERIFY(list[0].text.empty());
+        QCOMPARE(list[0].family, 0);
+        QCOMPARE(list[1].name, std::string("the rate read half a point low"));
+        QCOMPARE(list[1].weight, 1.0);
+    }
+
     // A $120,000 loan at 8.25% for 20 years: 120 x $8.53 = $1023.60, on the
     // statement's lines and the example's screens.
     void workedNumbersType1() {
