@@ -71,11 +71,6 @@ const std::pair<const char*, const char*> kMacros[] = {
 
 }  // namespace
 
-std::string TrimLeadingBlanks(const std::string& s) {
-    const size_t k = s.find_first_not_of(' ');
-    return k == std::string::npos ? std::string() : s.substr(k);
-}
-
 std::string ExpandTextCodes(const std::string& s) {
     std::string t = s;
     for (const auto& [macro, expansion] : kMacros) t = ReplaceAll(t, macro, expansion);

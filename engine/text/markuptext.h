@@ -63,9 +63,6 @@ struct CaretPiece {
 };
 std::vector<CaretPiece> SplitCaretPieces(const std::string& t);
 
-// The text without its leading blanks.
-std::string TrimLeadingBlanks(const std::string& s);
-
 // The wiper-box style line search shared by the printers that measure in
 // whole cells: the line of t that fits from column col with the right
 // margin wid (joinNext: t's last word runs on into the next piece). Found
