@@ -185,8 +185,6 @@ void PrintStatement(const std::string& text, const StatementStyle& style) {
                          style.colour, "Arial", true, style.fontSize);
 }
 
-void ArialPrint(const std::string& s, int fontSize) { PrintStatement(s, {.fontSize = fontSize}); }
-
 void wbArialPrint(const std::string& s, int fontSize) {
     PrintMarkupInControl(Surfaces().picWiperBox, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::Black, "Arial", true,
                          fontSize);
