@@ -11,8 +11,10 @@
 #include "platform/canvas.h"
 #include "platform/gdi.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
 #include "support/testmain.h"
 
+using testsupport::LessonCanvas;
 using namespace plat;
 
 namespace {
@@ -34,12 +36,11 @@ int countColor(const Canvas& c, QRect r, Color col) {
 
 class TestTextTextOut : public QObject {
     Q_OBJECT
-    Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
     Canvas& wiper() { return LessonWindow().picWiperBox->canvas(); }
 private slots:
     void init() {
         LessonWindow().picWiperBox->setClientSize(400, 150);
-        panel().setBackColor(colors::Blue);
+        LessonCanvas().setBackColor(colors::Blue);
         RestoreTutorFont();
         wbRestoreTutorFont();
         wbSetBackColor(colors::White);
@@ -91,23 +92,23 @@ private slots:
     }
 
     void emptyTextPaintsNothing() {
-        panel().setBackColor(colors::Red);
-        const QImage before = panel().image();
+        LessonCanvas().setBackColor(colors::Red);
+        const QImage before = LessonCanvas().image();
         Locate(3, 1);
         isTextOut("");
-        QCOMPARE(panel().image(), before);
+        QCOMPARE(LessonCanvas().image(), before);
     }
 
     void suppressedPrintDrawsNothing() {
-        panel().setBackColor(colors::Red);
-        const QImage before = panel().image();
+        LessonCanvas().setBackColor(colors::Red);
+        const QImage before = LessonCanvas().image();
         gSuppressPrint = 1;
         Locate(3, 1);
         isTextOut("abc");
-        QCOMPARE(panel().image(), before);
+        QCOMPARE(LessonCanvas().image(), before);
         SetDontEraseBackground();  // the don't-erase flag wins over suppression
         isTextOut("abc");
-        QVERIFY(panel().image() != before);
+        QVERIFY(LessonCanvas().image() != before);
     }
 
     void eachRunInItsCell() {
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(log[2].row, 4.0);
         // The times sign is drawn in its own cell: white strokes inside it.
         const int x = GridX(4), y = GridY(4);
-        QVERIFY(countColor(panel(), QRect(x, y + 4, 16, 25), colors::White) > 10);
+        QVERIFY(countColor(LessonCanvas(), QRect(x, y + 4, 16, 25), colors::White) > 10);
         QCOMPARE(gCurX, GridX(3));  // the output never moves the print position
     }
 
@@ -133,18 +134,18 @@ private slots:
         const int x = GridX(2), y = GridY(5);
         // Vertical bar: three one-pixel lines at x + 7..9 from y + 5 to y + 25.
         for (int dx : {7, 8, 9}) {
-            QCOMPARE(panel().pixel(x + dx, y + 5), colors::White);
-            QCOMPARE(panel().pixel(x + dx, y + 25), colors::White);
+            QCOMPARE(LessonCanvas().pixel(x + dx, y + 5), colors::White);
+            QCOMPARE(LessonCanvas().pixel(x + dx, y + 25), colors::White);
         }
-        QCOMPARE(panel().pixel(x + 6, y + 15), colors::Blue);
-        QCOMPARE(panel().pixel(x + 10, y + 15), colors::Blue);
+        QCOMPARE(LessonCanvas().pixel(x + 6, y + 15), colors::Blue);
+        QCOMPARE(LessonCanvas().pixel(x + 10, y + 15), colors::Blue);
         // Filled box from (4, 12) to (11, 19) of the next cell.
-        QCOMPARE(panel().pixel(x + 16 + 4, y + 12), colors::White);
-        QCOMPARE(panel().pixel(x + 16 + 11, y + 19), colors::White);
-        QCOMPARE(panel().pixel(x + 16 + 12, y + 19), colors::Blue);
+        QCOMPARE(LessonCanvas().pixel(x + 16 + 4, y + 12), colors::White);
+        QCOMPARE(LessonCanvas().pixel(x + 16 + 11, y + 19), colors::White);
+        QCOMPARE(LessonCanvas().pixel(x + 16 + 12, y + 19), colors::Blue);
         // The blank (255) paints its band and leaves the cell blank.
-        QCOMPARE(countColor(panel(), QRect(x + 32, y + 4, 16, 25), colors::Blue), 16 * 25);
-        QCOMPARE(panel().drawWidth, 1);
+        QCOMPARE(countColor(LessonCanvas(), QRect(x + 32, y + 4, 16, 25), colors::Blue), 16 * 25);
+        QCOMPARE(LessonCanvas().drawWidth, 1);
     }
 
     void glyphsFromTheSheet() {
@@ -152,11 +153,11 @@ private slots:
         SetColor(colors::Yellow);
         isTextOut(ch(135) + ch(226) + ch(230) + ch(129));
         const int x = GridX(1), y = GridY(6);
-        QVERIFY(sameAsSheet(panel(), x, y + 4, 148, 200));
-        QVERIFY(sameAsSheet(panel(), x + 16, y + 4, 228, 250));
+        QVERIFY(sameAsSheet(LessonCanvas(), x, y + 4, 148, 200));
+        QVERIFY(sameAsSheet(LessonCanvas(), x + 16, y + 4, 228, 250));
         // An alpha stays white on blue whatever the colour; a theta is yellow.
-        QCOMPARE(countColor(panel(), QRect(x + 32, y + 4, 16, 25), colors::Yellow), 0);
-        QVERIFY(countColor(panel(), QRect(x + 48, y, 16, 29), colors::Yellow) > 10);
+        QCOMPARE(countColor(LessonCanvas(), QRect(x + 32, y + 4, 16, 25), colors::Yellow), 0);
+        QVERIFY(countColor(LessonCanvas(), QRect(x + 48, y, 16, 29), colors::Yellow) > 10);
 
         wbLocate(2, 3);
         wbisTextOut(ch(135));
@@ -187,13 +188,13 @@ private slots:
         QCOMPARE(log[0].color, colors::Cyan);
         QCOMPARE(log[2].color, colors::White);
         QCOMPARE(gForeColor, colors::White);
-        QCOMPARE(panel().font.name, std::string("Courier New"));
-        QCOMPARE(panel().font.size, 20.0);
+        QCOMPARE(LessonCanvas().font.name, std::string("Courier New"));
+        QCOMPARE(LessonCanvas().font.size, 20.0);
         // The pi itself is drawn (cyan) in its cell.
-        QVERIFY(countColor(panel(), QRect(GridX(3), GridY(7), 16, 29), colors::Cyan) > 5);
+        QVERIFY(countColor(LessonCanvas(), QRect(GridX(3), GridY(7), 16, 29), colors::Cyan) > 5);
         // 216 leaves the size at 20.
         isTextOut(ch(216));
-        QCOMPARE(panel().font.size, 20.0);
+        QCOMPARE(LessonCanvas().font.size, 20.0);
     }
 
     void wiperBandAndColours() {
@@ -216,7 +217,7 @@ private slots:
     }
     void overprintLeavesNoFragment() {
         QFETCH(bool, wiperBox);
-        Canvas& c = wiperBox ? wiper() : panel();
+        Canvas& c = wiperBox ? wiper() : LessonCanvas();
         const Color back = wiperBox ? colors::White : colors::Blue;
         const std::string old = "(a) hdlb|[gy]";
         const int n = int(old.size());
@@ -246,14 +247,14 @@ private slots:
         isTextOut("a" + ch(145) + ch(152));
         for (int d : {2, 9}) {
             Canvas want(16, 30, colors::Blue);
-            want.font = panel().font;
+            want.font = LessonCanvas().font;
             want.font.size = 14;
             want.foreColor = colors::White;
             gdi::TextOut(want, 0, 0, std::to_string(d));
-            const QImage got = panel().image().copy(GridX(d == 2 ? 2 : 3), GridY(6), 16, 30);
+            const QImage got = LessonCanvas().image().copy(GridX(d == 2 ? 2 : 3), GridY(6), 16, 30);
             QCOMPARE(got, want.image());
         }
-        QCOMPARE(panel().font.size, 20.0);
+        QCOMPARE(LessonCanvas().font.size, 20.0);
     }
 };
 

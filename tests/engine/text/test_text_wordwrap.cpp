@@ -11,8 +11,10 @@
 #include "engine/text/wordwrap.h"
 #include "platform/authoring.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
 #include "support/testmain.h"
 
+using testsupport::LessonCanvas;
 using namespace plat;
 
 namespace {
@@ -55,7 +57,6 @@ QString errorOf(const std::function<void()>& f) {
 class TestTextWordWrap : public QObject {
     Q_OBJECT
     std::vector<PrintedPiece> log;
-    Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
 
     void lessonRowCol(float row, float col) {
         UpdateRowCol();
@@ -65,7 +66,7 @@ class TestTextWordWrap : public QObject {
 private slots:
     void init() {
         LessonWindow().picWiperBox->setClientSize(400, 200);
-        panel().cls();
+        LessonCanvas().cls();
         RestoreTutorFont();
         wbRestoreTutorFont();
         wbSetBackColor(colors::White);
@@ -145,7 +146,7 @@ private slots:
         WordWrap("\\rPower Rule\\z: x^a^");
         QCOMPARE(describe(log), QString("3,1r:Power Rule | 3,11y:: x | 3,14y^:a"));
         QCOMPARE(log.back().size, 14.0);
-        QCOMPARE(panel().foreColor, colors::Yellow);
+        QCOMPARE(LessonCanvas().foreColor, colors::Yellow);
         lessonRowCol(4, 1);
     }
 
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(log[1].x, GridX(4));
         QCOMPARE(log[0].size, 12.0);
         lessonRowCol(5, 5);
-        QCOMPARE(panel().font.size, 20.0);
+        QCOMPARE(LessonCanvas().font.size, 20.0);
         log.clear();
 
         Locate(5, 3);
@@ -346,7 +347,7 @@ private slots:
 
     void sampleScreen() {
         gPrintLog = nullptr;
-        panel().cls();
+        LessonCanvas().cls();
         RestoreTutorFont();
         Locate(2, 1);
         WordWrap("\\yFinding the Net Price\\z");
@@ -370,7 +371,7 @@ private slots:
                 chWordwrap(217) + " " + chWordwrap(218) + " " + chWordwrap(219) + " " + chWordwrap(221) + " " +
                 chWordwrap(226) + " " + chWordwrap(230) + " " + chWordwrap(231) + " " + chWordwrap(248) + " " +
                 chWordwrap(170) + " " + chWordwrap(157) + " " + chWordwrap(130));
-        QVERIFY(panel().image().save(testsupport::artifactPath("text_sample_screen.png")));
+        QVERIFY(LessonCanvas().image().save(testsupport::artifactPath("text_sample_screen.png")));
         QCOMPARE(gForeColor, colors::White);
     }
 };
