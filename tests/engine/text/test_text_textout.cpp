@@ -12,13 +12,14 @@
 #include "platform/gdi.h"
 #include "runner/frmPR.h"
 #include "support/engine_surfaces.h"
+#include "support/panel_lines.h"
 #include "support/testmain.h"
 
+using testsupport::CharText;
 using testsupport::LessonCanvas;
 using namespace plat;
 
 namespace {
-std::string ch(int code) { return std::string(1, char(code)); }
 
 // True when the 16 x 25 block at (x, y) of `c` equals the sheet cell at (sx, sy).
 bool sameAsSheet(const Canvas& c, int x, int y, int sx, int sy) {
@@ -79,12 +80,12 @@ private slots:
 
     void runs() {
         QCOMPARE(SpecialCharRuns("").size(), size_t(1));
-        const auto r = SpecialCharRuns("2" + ch(141) + "3");
+        const auto r = SpecialCharRuns("2" + CharText(141) + "3");
         QCOMPARE(r.size(), size_t(3));
         QCOMPARE(r[1].code, 141);
         QCOMPARE(r[2].first, 3);
         QVERIFY(!IsSpecialCode(189) && !IsSpecialCode(128) && !IsSpecialCode(140) && IsSpecialCode(255));
-        QCOMPARE(SpecialCharRuns("a" + ch(189) + ch(128) + "b").size(), size_t(1));
+        QCOMPARE(SpecialCharRuns("a" + CharText(189) + CharText(128) + "b").size(), size_t(1));
         InitSpecialCharList();
         QCOMPARE(gSpecialChars.size(), size_t(29));
         QCOMPARE(gSpecialChars.front(), char(127));
@@ -115,11 +116,11 @@ private slots:
         std::vector<PrintedPiece> log;
         PrintLogScope scope(log);
         Locate(4, 3);
-        isTextOut("2" + ch(141) + "3");
+        isTextOut("2" + CharText(141) + "3");
         QCOMPARE(log.size(), size_t(3));
         QCOMPARE(log[0].col, 3.0);
         QCOMPARE(log[1].col, 4.0);
-        QCOMPARE(log[1].text, ch(141));
+        QCOMPARE(log[1].text, CharText(141));
         QCOMPARE(log[2].col, 5.0);
         QCOMPARE(log[2].row, 4.0);
         // The times sign is drawn in its own cell: white strokes inside it.
@@ -130,7 +131,7 @@ private slots:
 
     void lineGraphics() {
         Locate(5, 2);
-        isTextOut(ch(219) + ch(253) + ch(255));
+        isTextOut(CharText(219) + CharText(253) + CharText(255));
         const int x = GridX(2), y = GridY(5);
         // Vertical bar: three one-pixel lines at x + 7..9 from y + 5 to y + 25.
         for (int dx : {7, 8, 9}) {
@@ -151,7 +152,7 @@ private slots:
     void glyphsFromTheSheet() {
         Locate(6, 1);
         SetColor(colors::Yellow);
-        isTextOut(ch(135) + ch(226) + ch(230) + ch(129));
+        isTextOut(CharText(135) + CharText(226) + CharText(230) + CharText(129));
         const int x = GridX(1), y = GridY(6);
         QVERIFY(sameAsSheet(LessonCanvas(), x, y + 4, 148, 200));
         QVERIFY(sameAsSheet(LessonCanvas(), x + 16, y + 4, 228, 250));
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(countColor(LessonCanvas(), QRect(x + 48, y, 16, 29), colors::Yellow) > 10);
 
         wbLocate(2, 3);
-        wbisTextOut(ch(135));
+        wbisTextOut(CharText(135));
         QVERIFY(sameAsSheet(wiper(), wbGridX(3), wbGridY(2) + 4, 148, 285));
     }
 
@@ -183,7 +184,7 @@ private slots:
         PrintLogScope scope(log);
         SetColor(colors::Cyan);
         Locate(7, 1);
-        isTextOut("ab" + ch(249) + "cd");
+        isTextOut("ab" + CharText(249) + "cd");
         QCOMPARE(log.size(), size_t(3));
         QCOMPARE(log[0].color, colors::Cyan);
         QCOMPARE(log[2].color, colors::White);
@@ -193,14 +194,14 @@ private slots:
         // The pi itself is drawn (cyan) in its cell.
         QVERIFY(countColor(LessonCanvas(), QRect(GridX(3), GridY(7), 16, 29), colors::Cyan) > 5);
         // 216 leaves the size at 20.
-        isTextOut(ch(216));
+        isTextOut(CharText(216));
         QCOMPARE(LessonCanvas().font.size, 20.0);
     }
 
     void wiperBandAndColours() {
         gwbBackColor = colors::Yellow;  // the band's colour; the box itself stays white
         wbLocate(1, 1);
-        wbisTextOut("ab" + ch(218));
+        wbisTextOut("ab" + CharText(218));
         QCOMPARE(wiper().pixel(16, 9), colors::Yellow);
         QCOMPARE(wiper().pixel(16 + 47, 9 + 24), colors::Yellow);
         QCOMPARE(wiper().pixel(16 + 48, 9), colors::White);
@@ -244,7 +245,7 @@ private slots:
     // top of its cell.
     void raisedDigitsDrawn() {
         Locate(6, 1);
-        isTextOut("a" + ch(145) + ch(152));
+        isTextOut("a" + CharText(145) + CharText(152));
         for (int d : {2, 9}) {
             Canvas want(16, 30, colors::Blue);
             want.font = LessonCanvas().font;
