@@ -90,6 +90,8 @@ std::int64_t ParseScaled(const std::string& s, int scale) {
 
 std::int64_t DivRound(std::int64_t num, std::int64_t den) { return (2 * num + den) / (2 * den); }
 
+float RandPick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
+
 std::int64_t ParseDollars(const std::string& money) { return ParseCents(money) / 100; }
 
 std::string TextBetween(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {

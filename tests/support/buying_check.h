@@ -25,6 +25,9 @@ std::string DecimalText(std::int64_t num, int scale);
 std::int64_t ParseScaled(const std::string& s, int scale);
 // Round-half-up division of non-negative integers.
 std::int64_t DivRound(std::int64_t num, std::int64_t den);
+// The random number r that makes Rand(lo, hi) draw `value` (a scripted
+// draw's value).
+float RandPick(int lo, int hi, int value);
 
 // The text between `before` and the next `after`, searched from pos (or
 // from the start); pos moves past `after`. Empty, pos unmoved, when either

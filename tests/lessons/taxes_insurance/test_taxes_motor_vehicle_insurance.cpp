@@ -99,9 +99,6 @@ std::vector<PrintedPiece> runSolutionMotorVehicleInsurance(MotorVehicleInsurance
     return log;
 }
 
-// r giving Rand(lo, hi) = value.
-float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
-
 // One line of the summary box: label from column `col`, amount flush with
 // the right edge of column 31, both black Arial 12, 3 pixels into the row.
 struct SummaryLine {
@@ -542,10 +539,11 @@ private slots:
         lesson.InitData();
         plat::ScriptedRandom src;
         plat::setRandomSource(&src);
-        for (float r : {pick(1, 2, 1), pick(1, 5, 2), pick(1, 4, 2), pick(1, 5, 2), pick(1, 4, 2)}) src.push(r);
-        for (int i = 0; i < taxins::kMaxRedraws; ++i) src.push(pick(1, 6, 3));
-        src.push(pick(35, 40, 38));
-        src.push(pick(6, 8, 7));
+        for (float r : {RandPick(1, 2, 1), RandPick(1, 5, 2), RandPick(1, 4, 2), RandPick(1, 5, 2), RandPick(1, 4, 2)})
+            src.push(r);
+        for (int i = 0; i < taxins::kMaxRedraws; ++i) src.push(RandPick(1, 6, 3));
+        src.push(RandPick(35, 40, 38));
+        src.push(RandPick(6, 8, 7));
         Visit v;
         lesson.GenerateProblem(v);
         const int left = src.remaining();
