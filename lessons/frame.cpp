@@ -195,6 +195,12 @@ void DrawTwoBoxOrder(std::array<int, 42>& order) {
     order[2] = first ? 2 : 1;
 }
 
+void PrintTableLine(double row, double col, const std::string& text, int fontSize) {
+    Locate(row, col);
+    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 10, 16, 25, 0, 0, plat::colors::Blue, "Courier New",
+                         true, fontSize);
+}
+
 void Visit::LocateRpCp() { Locate(rp, cp); }
 
 void Visit::LocateRpCp(double row, double col) {

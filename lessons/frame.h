@@ -153,6 +153,10 @@ void DrawTwoBoxOrder(std::array<int, 42>& order);
 // Runs one visit of a lesson.
 void RunLesson(LessonContent& content);
 
+// A line of an invoice or of a small table beside a statement: blue
+// "Courier New" bold from (row, col).
+void PrintTableLine(double row, double col, const std::string& text, int fontSize = 14);
+
 // The place of each kind of lesson in the course (unit and lesson, from 1),
 // as the course list gives it.
 void SetCoursePlace(const LessonContent& lesson, int unit, int number);

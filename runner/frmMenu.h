@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/picturebox.h"
@@ -136,5 +137,7 @@ void DiscardMenuWindow();
 
 // Shows or hides the menu's progress column.
 void ShowMenuProgress();
+// The caption of the menu's label of the passing percent.
+std::string TestPassPercentCaption();
 // The display checks of the menu's first activation.
 void CheckDisplay();

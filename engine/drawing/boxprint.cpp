@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/text/drawnchars.h"
+#include "engine/text/helpers.h"
 #include "engine/text/markuptext.h"
 #include "engine/drawing/overlayplace.h"
 #include "platform/gdi.h"
@@ -249,14 +250,11 @@ void picCommentBoxisTextOut(int indx, const std::string& text) {
     auto logCol = [&](int px) { return (px - r[11]) / r[1] + 1; };
     for (const Run& run : runs) {
         if (run.code == 0) {
-            std::string s = run.text;
-            std::replace(s.begin(), s.end(), char(255), ' ');
+            const std::string s = HardBlanksShown(run.text);
             plat::gdi::TextOutCells(c, x, y, s, cell);
             // Blanks paint nothing here: the piece is what lies between them.
-            const size_t first = s.find_first_not_of(' ');
-            if (first != std::string::npos) {
-                const std::string inked = s.substr(first, s.find_last_not_of(' ') - first + 1);
-                const int at = x + cell * int(first);
+            if (const std::string inked = TrimBlanks(s); !inked.empty()) {
+                const int at = x + cell * int(s.find_first_not_of(' '));
                 RecordTextAt(c, inked, at, y, cell * int(inked.size()), logRow, logCol(at));
             }
             x += cell * int(s.size());
@@ -302,8 +300,7 @@ Break findBreak(int indx, const std::string& text, double limit) {
         for (; i >= 1; --i) {
             if (text[size_t(i - 1)] == ' ') {
                 Break b{text.substr(0, size_t(i - 1)), text.substr(size_t(i)), true};
-                b.rest.erase(0, b.rest.find_first_not_of(' ') == std::string::npos ? b.rest.size()
-                                                                                   : b.rest.find_first_not_of(' '));
+                b.rest = TrimLeadingBlanks(b.rest);
                 return b;
             }
         }

@@ -637,12 +637,11 @@ void ClearCtrlRef() { gCtrl = nullptr; }
 int PasswordScrambleShift() { return plat::installationSettingInt("network/passwordShift", kDefaultPasswordShift); }
 
 std::string UnscrambleString(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    const size_t last = s.find_last_not_of(' ');
+    const std::string kept = TrimBlanks(s);
+    if (kept.empty()) return kept;
     const int shift = PasswordScrambleShift();
-    std::string out;
-    for (size_t i = first; i <= last; ++i) out.insert(out.begin(), char(static_cast<unsigned char>(s[i]) - shift));
+    std::string out(kept.rbegin(), kept.rend());
+    for (char& ch : out) ch = char(static_cast<unsigned char>(ch) - shift);
     return out;
 }
 
@@ -655,4 +654,9 @@ std::string TrimBlanks(std::string_view s) {
 std::string TrimTrailingBlanks(std::string_view s) {
     const size_t b = s.find_last_not_of(' ');
     return std::string(b == std::string_view::npos ? std::string_view() : s.substr(0, b + 1));
+}
+
+std::string TrimLeadingBlanks(std::string_view s) {
+    const size_t a = s.find_first_not_of(' ');
+    return std::string(a == std::string_view::npos ? std::string_view() : s.substr(a));
 }

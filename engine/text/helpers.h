@@ -45,9 +45,11 @@ inline long long RoundRatio(long long num, long long den) {
 inline long long CentsIn(double amount) { return RoundHalfAway(amount * 100); }
 inline double Dollars(long long cents) { return 0.01 * double(cents); }
 
-// s without the blanks (spaces) at its ends, or at its end only.
+// s without the blanks (spaces) at its ends, at its end only, or at its
+// start only.
 std::string TrimBlanks(std::string_view s);
 std::string TrimTrailingBlanks(std::string_view s);
+std::string TrimLeadingBlanks(std::string_view s);
 
 // The one way numbers become text: at most 15 significant digits, "." as
 // the decimal point, a leading zero before the point ("0.013"), a leading

@@ -69,41 +69,14 @@ void PrintMarkupInControl(plat::PictureBox* ctrl, const std::string& s, double x
     t = ReplaceAll(t, "\\255\\", std::string(1, kHardBlank));
     t = ReplaceAll(t, "\\13\\", "\r");
 
-    struct Segment {
-        std::string text;
-        bool isDefault = true;
-        plat::Color color = 0;
-    };
-    std::vector<Segment> segs(1);
-    bool runOpen = false;
-    auto open = [&](Segment seg) {
-        if (segs.size() >= 10) plat::authoringError("", kWhere);
-        segs.push_back(seg);
-    };
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != '\\') {
-            segs.back().text += t[i];
-            continue;
-        }
-        if (i + 1 >= t.size()) break;  // a lone backslash at the end prints nothing
-        const char code = t[++i];
-        if (!runOpen) {
-            // A run opens with a colour; "z" only ends one.
-            if (code == 'z' || code == 'Z') plat::authoringError("", kWhere);
-            open({"", false, ColorCodeValue(code, 0, kWhere)});
-            runOpen = true;
-        } else {
-            if (code != 'z' && code != 'Z') plat::authoringError("", kWhere);
-            open({"", true, 0});
-            runOpen = false;
-        }
-    }
+    // A run opens with a colour and only "z" ends it; ten segments at most.
+    std::vector<ColorSegment> segs = SplitColorSegments(t, colr, kWhere, {.paired = true, .maxSegments = 10});
     if (segs.back().text.empty()) segs.pop_back();
 
     for (size_t k = 0; k < segs.size(); ++k) {
         const bool first = k == 0;
         WordWrapInControl(ctrl, segs[k].text, first ? x : -1, first ? y : -1, rightMargin, leftX, lineHeight,
-                          centreVert, centreOffset, segs[k].isDefault ? colr : segs[k].color, fontName, bold, fontSize);
+                          centreVert, centreOffset, segs[k].color, fontName, bold, fontSize);
     }
 }
 
@@ -211,8 +184,6 @@ void PrintStatement(const std::string& text, const StatementStyle& style) {
     PrintMarkupInControl(Surfaces().pnlLesson, text, -1, -1, style.rightMargin, 16, style.lineHeight, 0, 0,
                          style.colour, "Arial", true, style.fontSize);
 }
-
-void ArialPrint(const std::string& s, int fontSize) { PrintStatement(s, {.fontSize = fontSize}); }
 
 void wbArialPrint(const std::string& s, int fontSize) {
     PrintMarkupInControl(Surfaces().picWiperBox, s, -1, -1, 0, 16, 25, 0, 0, plat::colors::Black, "Arial", true,

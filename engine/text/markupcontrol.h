@@ -36,7 +36,5 @@ struct StatementStyle {
 };
 // The text in that style; the print position ends after it.
 void PrintStatement(const std::string& text, const StatementStyle& style = {});
-// PrintStatement(s, {.fontSize = fontSize}).
-void ArialPrint(const std::string& s, int fontSize);
 // Black "Arial" bold at the wiper box's print position.
 void wbArialPrint(const std::string& s, int fontSize);

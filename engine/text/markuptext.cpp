@@ -71,11 +71,6 @@ const std::pair<const char*, const char*> kMacros[] = {
 
 }  // namespace
 
-std::string TrimLeadingBlanks(const std::string& s) {
-    const size_t k = s.find_first_not_of(' ');
-    return k == std::string::npos ? std::string() : s.substr(k);
-}
-
 std::string ExpandTextCodes(const std::string& s) {
     std::string t = s;
     for (const auto& [macro, expansion] : kMacros) t = ReplaceAll(t, macro, expansion);
@@ -110,25 +105,31 @@ plat::Color ColorCodeValue(char letter, plat::Color current, const char* where) 
     }
 }
 
-std::vector<ColorSegment> SplitColorSegments(const std::string& t, plat::Color defaultColor, const char* where) {
+std::vector<ColorSegment> SplitColorSegments(const std::string& t, plat::Color defaultColor, const char* where,
+                                             const ColorCodeRules& rules) {
     if (t.find('\\') == std::string::npos) return {{t, defaultColor}};
-    std::vector<ColorSegment> segs;
+    std::vector<ColorSegment> segs{{"", defaultColor}};
     size_t i = 0;
-    if (t[0] == '\\' && t.size() >= 2) {
-        segs.push_back({"", ColorCodeValue(t[1], defaultColor, where)});
+    if (!rules.paired && t[0] == '\\' && t.size() >= 2) {
+        segs.back().color = ColorCodeValue(t[1], defaultColor, where);
         i = 2;
-    } else {
-        segs.push_back({"", defaultColor});
-        if (t[0] == '\\') i = 1;  // a lone backslash is the whole text
     }
+    bool runOpen = false;
     for (; i < t.size(); ++i) {
         if (t[i] != '\\') {
             segs.back().text += t[i];
             continue;
         }
-        ++i;
-        if (i + 1 >= t.size()) break;  // a code at the very end changes nothing
-        segs.push_back({"", ColorCodeValue(t[i], defaultColor, where)});
+        if (i + 1 >= t.size()) break;  // a lone backslash at the end prints nothing
+        const char code = t[++i];
+        if (!rules.paired && i + 1 >= t.size()) break;  // a code at the very end changes nothing
+        if (rules.paired) {
+            const bool closes = code == 'z' || code == 'Z';
+            if (closes != runOpen) plat::authoringError("", where);
+            runOpen = !runOpen;
+        }
+        if (rules.maxSegments > 0 && segs.size() >= rules.maxSegments) plat::authoringError("", where);
+        segs.push_back({"", ColorCodeValue(code, defaultColor, where)});
     }
     return segs;
 }

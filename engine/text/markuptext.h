@@ -52,9 +52,21 @@ struct ColorSegment {
 // The colour of a code letter (any case); "z" is `current`. Another letter
 // is an authoring error naming `where`.
 plat::Color ColorCodeValue(char letter, plat::Color current, const char* where);
+// How strictly a text's colour codes must be written.
+struct ColorCodeRules {
+    // Codes come in pairs: a colour opens a run and "z" closes it, and the
+    // text before the first code is a segment of its own even when empty.
+    // A code as the last two characters is checked too (its empty segment
+    // is kept).
+    bool paired = false;
+    // Above 0: at most this many segments.
+    size_t maxSegments = 0;
+};
 // Cuts a text at its colour codes; the text before the first code is in
-// `defaultColor`. A code as the last two characters changes nothing.
-std::vector<ColorSegment> SplitColorSegments(const std::string& t, plat::Color defaultColor, const char* where);
+// `defaultColor`. A code as the last two characters changes nothing. A
+// code out of the rules is an authoring error naming `where`.
+std::vector<ColorSegment> SplitColorSegments(const std::string& t, plat::Color defaultColor, const char* where,
+                                             const ColorCodeRules& rules = {});
 // Pieces of a text with carets: every raised character a piece of its own,
 // the characters between raised runs one plain piece; carets dropped.
 struct CaretPiece {
@@ -62,9 +74,6 @@ struct CaretPiece {
     bool raised = false;
 };
 std::vector<CaretPiece> SplitCaretPieces(const std::string& t);
-
-// The text without its leading blanks.
-std::string TrimLeadingBlanks(const std::string& s);
 
 // The wiper-box style line search shared by the printers that measure in
 // whole cells: the line of t that fits from column col with the right

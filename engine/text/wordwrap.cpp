@@ -6,6 +6,7 @@
 #include "engine/text/boxprinter.h"
 #include "engine/text/exponent.h"
 #include "engine/text/grid.h"
+#include "engine/text/helpers.h"
 #include "platform/authoring.h"
 #include "platform/units.h"
 #include "engine/surfaces.h"

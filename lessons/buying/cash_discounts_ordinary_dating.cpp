@@ -6,7 +6,6 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
-#include "runner/frmPR.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
@@ -170,11 +169,7 @@ void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {
     PrintStatement(StatementText(v.ProblemType), {.rightMargin = v.ProblemType == 1 ? -20.0 : -21.0});
     isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
     const int size = v.ProblemType == 1 ? 14 : 13;
-    for (int i = 1; i <= 4; ++i) {
-        Locate(4 + i, 23);
-        PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0,
-                             plat::colors::Blue, "Courier New", true, size);
-    }
+    for (int i = 1; i <= 4; ++i) PrintTableLine(4 + i, 23, p.invoiceLine[size_t(i)], size);
 }
 
 std::string CashDiscountsOrdinaryDating::StatementText(int problemType) const {

@@ -7,7 +7,6 @@
 #include "engine/text/helpers.h"
 #include "engine/text/markupcontrol.h"
 #include "lessons/stores.h"
-#include "runner/frmPR.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
@@ -218,11 +217,7 @@ void CashDiscountsOtherDating::ShowProblem(Visit& v) {
     PrintStatement(StatementText(v.ProblemType), {.rightMargin = v.ProblemType == 3 ? -20.0 : 32.0});
     if (v.ProblemType == 3) {
         isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
-        for (int i = 1; i <= 3; ++i) {
-            Locate(4.5 + i, 23);
-            PrintMarkupInControl(LessonWindow().pnlLesson, p.invoiceLine[size_t(i)], -1, -1, 10, 16, 25, 0, 0,
-                                 plat::colors::Blue, "Courier New", true, 14);
-        }
+        for (int i = 1; i <= 3; ++i) PrintTableLine(4.5 + i, 23, p.invoiceLine[size_t(i)]);
     }
 }
 

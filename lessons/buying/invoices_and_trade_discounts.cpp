@@ -162,7 +162,7 @@ void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     std::string line;
     if (v.ProblemType == 1) {
-        ArialPrint("Find the net cost equivalent of the following series discount:", 18);
+        PrintStatement("Find the net cost equivalent of the following series discount:");
         line = p.seriesText;
     } else {
         PrintStatement("Find the net cost (invoice amount) for the following:");

@@ -143,8 +143,8 @@ Solution CompoundInterest::BuildSolution() const {
                              "The interest rate for a semiannual period is " +
                                  R + "%/2 or " + r + "%.",
                              15)});
-    solution::Step rates = label(9.5, "Interest rate: ", R + "%");
-    for (const auto& a : label(10.5, "Interest rate per period: ", r + "%")) rates.push_back(a);
+    solution::Step rates = label(9.5, "Interest rate: ", PercentText(p.R));
+    for (const auto& a : label(10.5, "Interest rate per period: ", PercentText(p.r))) rates.push_back(a);
     s.steps.push_back(rates);
     s.steps.push_back({solution::WiperText("The funds are deposited for " + Y + " years.  Since there are " +
                                                "2 semiannual periods per year, the funds will be compounded for " +

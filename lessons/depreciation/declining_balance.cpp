@@ -223,7 +223,7 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         o.keyText = RateText();
         MistakeChoices(
             v.Choices, v.ChoiceMistakes, 200.0 / L, mistakes,
-            [](double percent) { return NumberText(RoundCents(percent)) + "%"; }, o);
+            [](double percent) { return PercentText(RoundCents(percent)); }, o);
         v.CorrectChoice = 1;
         return;
     }
@@ -279,7 +279,7 @@ Solution DecliningBalanceDepreciation::BuildSolution() const {
     Solution s;
     s.wiperRow = 19.5;
     if (p.type == 1) {
-        const std::string q = NumberText(RoundCents(100.0 / p.life * 2));
+        const std::string q = PercentText(RoundCents(100.0 / p.life * 2));
         // The values put in a formula two rows under its label, then what
         // they come to.
         const auto worked = [&](const std::string& values, const std::string& result) {
@@ -298,7 +298,7 @@ Solution DecliningBalanceDepreciation::BuildSolution() const {
                                  "above."),
                            LabelAt(15.5, 3, "Declining balance rate", "of depreciation"), text("  =  2 " + kX + " "),
                            Label("Straight line rate", "of depreciation")});
-        worked("  =  2 " + kX + " " + s100 + "%", "  =  " + q + "%");
+        worked("  =  2 " + kX + " " + s100 + "%", "  =  " + q);
         s.steps.push_back({wiper(AnswerSentence())});
         return s;
     }

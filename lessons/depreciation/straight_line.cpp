@@ -141,7 +141,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
         v.CorrectChoice = 1;
         MistakeChoices(
             v.Choices, v.ChoiceMistakes, 100 / L, mistakes,
-            [](double percent) { return NumberText(RoundCents(percent)) + "%"; }, o);
+            [](double percent) { return PercentText(RoundCents(percent)); }, o);
         return;
     }
     // Families: mistakes of one never stand together, as a year too few and
@@ -318,8 +318,9 @@ Solution StraightLineDepreciation::BuildSolution() const {
         s.steps.push_back({solution::At(12, 3, solution::TutorStacked("Annual Rate of", "Depreciation", 0.4f)),
                            solution::Tutor(solution::Action::Prints, "  = "),
                            solution::TutorFraction("100%", life + " years", 0.2f)});
-        s.steps.push_back({solution::At(
-            15, 18, solution::Tutor(solution::Action::Prints, " = " + NumberText(RoundCents(100.0 / p.life)) + "%"))});
+        s.steps.push_back(
+            {solution::At(15, 18,
+                          solution::Tutor(solution::Action::Prints, " = " + PercentText(RoundCents(100.0 / p.life))))});
         s.steps.push_back({wiper(AnswerSentence())});
         return s;
     }

@@ -643,8 +643,8 @@ Solution Markdown::BuildSolution(int type) const {
                       solution::TutorFraction(M, P, 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Prints, " = "),
                       solution::Tutor(solution::Action::Prints, PercentAsDecimalText(p.percent))});
-        st.push_back(
-            {solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, m + "%")});
+        st.push_back({solution::Tutor(solution::Action::Prints, " = "),
+                      solution::Tutor(solution::Action::Prints, PercentText(p.percent))});
         st.push_back({solution::WiperText("The markdown is " + m + "% of the original price.", 15)});
     } else if (type == 2) {
         st.push_back({solution::WiperText(reducedIs, 15)});

@@ -410,8 +410,8 @@ Solution MarkupLesson::BuildSolution(int type) const {
                   solution::TutorFraction(M, FormatMoneyCents(p.*b.amount), 0.3f)});
     st.push_back({solution::Tutor(solution::Action::Prints, " = "),
                   solution::Tutor(solution::Action::Prints, PercentAsDecimalText(p.percent))});
-    st.push_back(
-        {solution::Tutor(solution::Action::Prints, " = "), solution::Tutor(solution::Action::Prints, P + "%")});
+    st.push_back({solution::Tutor(solution::Action::Prints, " = "),
+                  solution::Tutor(solution::Action::Prints, PercentText(p.percent))});
     st.push_back({solution::WiperText("The markup is " + P + "% of " + name + ".", 15)});
     return sol;
 }

@@ -106,7 +106,7 @@ void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
 // into blank `letter` on row 12 (`lead` and `clear` as for the markup in
 // dollars).
 void AddPercentSum(std::vector<solution::Step>& st, const std::string& lead, char letter, bool clear, int percent) {
-    const std::string P = NumberText(percent), sum = PercentText(100 + percent);
+    const std::string P = PercentText(percent), sum = PercentText(100 + percent);
     solution::Step first{solution::WiperText(lead + " solve for (" + letter +
                                                  ") in the left column.  We can add the percents given for "
                                                  "cost and markup to find selling price.",
@@ -114,7 +114,7 @@ void AddPercentSum(std::vector<solution::Step>& st, const std::string& lead, cha
     if (clear) first.push_back(solution::FilledBox(13, 1, 19, 40, plat::colors::Blue));
     st.push_back(first);
     st.push_back({PercentSumLine()});
-    st.push_back({solution::Line(15.5, 18, "= 100% + " + P + "%")});
+    st.push_back({solution::Line(15.5, 18, "= 100% + " + P)});
     st.push_back({solution::Line(16.5, 18, "= " + sum)});
     st.push_back({solution::PrintAt(12, 11, sum, plat::colors::Yellow)});
 }
@@ -139,7 +139,7 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
         st.push_back({solution::Tutor(solution::Action::Prints, " = "), solution::TutorFraction(M, C, 0.3f)});
         st.push_back({solution::Tutor(solution::Action::Print, " = " + r)});
         st.push_back({solution::WiperText("(a) is equal to " + r + ", or " + P + "%.", 15),
-                      solution::PrintAt(10, 12, P + "%", plat::colors::Yellow)});
+                      solution::PrintAt(10, 12, PercentText(p.percent), plat::colors::Yellow)});
         AddPercentSum(st, "Next let's", 'b', true, p.percent);
     } else {
         AddPercentSum(st, "Let's first", 'a', false, p.percent);

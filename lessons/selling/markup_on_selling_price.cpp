@@ -101,7 +101,7 @@ void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
 void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     const std::string K = FormatMoneyCents(p.cost), M = FormatMoneyCents(p.markup), S = FormatMoneyCents(p.price);
     const int q = 100 - p.percent;  // cost as a percent of selling price
-    const std::string P = NumberText(p.percent), Q = NumberText(q);
+    const std::string P = PercentText(p.percent), Q = PercentText(q);
     // Layout 1 shows the cost and the markup percent, layout 2 the markup
     // and the cost percent.
     const bool one = p.layout != 2;
@@ -113,15 +113,15 @@ void TableSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {
     if (one) {
         st.push_back({solution::WiperText("Let's rewrite the equation to find the cost percent, which is (a).", 15)});
         st.push_back({solution::Line(15.5, 2, "Cost % = Selling Price % - Markup %")});
-        st.push_back({solution::Line(16.5, 9, "= 100% - " + P + "%")});
-        st.push_back({solution::Line(17.5, 9, "= " + Q + "%")});
-        st.push_back({solution::PrintAt(8.5, 12, Q + "%", plat::colors::Yellow)});
+        st.push_back({solution::Line(16.5, 9, "= 100% - " + P)});
+        st.push_back({solution::Line(17.5, 9, "= " + Q)});
+        st.push_back({solution::PrintAt(8.5, 12, Q, plat::colors::Yellow)});
     } else {
         st.push_back({solution::WiperText("Let's rewrite the equation to find the markup percent, which is (a).", 15)});
         st.push_back({solution::Line(15.5, 2, "Markup % = Selling Price % - Cost %")});
-        st.push_back({solution::Line(16.5, 11, "= 100% - " + Q + "%")});
-        st.push_back({solution::Line(17.5, 11, "= " + P + "%")});
-        st.push_back({solution::PrintAt(10, 12, P + "%", plat::colors::Yellow)});
+        st.push_back({solution::Line(16.5, 11, "= 100% - " + Q)});
+        st.push_back({solution::Line(17.5, 11, "= " + P)});
+        st.push_back({solution::PrintAt(10, 12, P, plat::colors::Yellow)});
     }
     st.push_back(
         {solution::WiperText("Next let's solve for (c) in the right column.  (c) represents the selling price as a "

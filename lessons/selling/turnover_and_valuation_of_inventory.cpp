@@ -10,7 +10,6 @@
 #include "engine/text/markupcontrol.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
-#include "runner/frmPR.h"
 #include "runner/random.h"
 
 using namespace selling;
@@ -260,32 +259,23 @@ std::string TurnoverAndValuationOfInventory::Statement(int type) const {
            "Find the inventory value using the \\yweighted average method\\z.";
 }
 
-namespace {
-void tableLine(double row, double col, const std::string& text) {
-    Locate(row, col);
-    PrintMarkupInControl(LessonWindow().pnlLesson, text, -1, -1, 10, 16, 25, 0, 0, plat::colors::Blue, "Courier New",
-                         true, 14);
-}
-}  // namespace
-
 void TurnoverAndValuationOfInventory::ShowProblem(Visit& v) {
     v.LocateRpCp(5, 1);
     const std::string hb(1, char(255));
     if (v.ProblemType == 1) {
-        PrintMarkupInControl(LessonWindow().pnlLesson, Statement(1), -1, -1, -20, 16, 25, 0, 0, plat::colors::White,
-                             "Arial", true, 18);
+        PrintStatement(Statement(1), {.rightMargin = -20});
         isDrawBoxFilled(4.5, 22.5, 8, 40, plat::colors::White);
-        for (int i = 1; i <= 3; ++i) tableLine(5.2 + 1.25 * (i - 1), 23, p.line[size_t(i)]);
+        for (int i = 1; i <= 3; ++i) PrintTableLine(5.2 + 1.25 * (i - 1), 23, p.line[size_t(i)]);
         return;
     }
-    PrintMarkupInControl(LessonWindow().pnlLesson, Statement(2), -1, -1, -16, 16, 25, 0, 0, plat::colors::White,
-                         "Arial", true, 16);
+    PrintStatement(Statement(2), {.rightMargin = -16, .fontSize = 16});
     isDrawBoxFilled(4.5, 28, 10, 39, plat::colors::White);
-    tableLine(5, 29, hb + "Qty" + hb + "Price Each");
-    tableLine(5.8, 29, hb + "---" + hb + "----------");
+    PrintTableLine(5, 29, hb + "Qty" + hb + "Price Each");
+    PrintTableLine(5.8, 29, hb + "---" + hb + "----------");
     for (int i = 1; i <= 4; ++i)
-        tableLine(6 + i, 29,
-                  hb + hb + NumberText(p.qty[size_t(i)]) + std::string(4, char(255)) + FormatMoney(p.price[size_t(i)]));
+        PrintTableLine(6 + i, 29,
+                       hb + hb + NumberText(p.qty[size_t(i)]) + std::string(4, char(255)) +
+                           FormatMoney(p.price[size_t(i)]));
 }
 
 AnswerBoxParams TurnoverAndValuationOfInventory::answerBoxParams(const Visit&) const {

@@ -115,7 +115,7 @@ constexpr int kSetDraws[4] = {0, 3, 2, 1};
 // A type's answer as the choices write it.
 std::string AnswerText(int problemType, double x) {
     if (problemType == 1) return FormatMoney(x);
-    if (problemType == 2) return NumberText(x) + "%";
+    if (problemType == 2) return PercentText(x);
     return NumberText(x) + " months";
 }
 

@@ -210,7 +210,7 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
         ComputeEffectiveRate(q);
         return q.effectiveRate;
     };
-    auto text = [](double x) { return NumberText(x) + "%"; };
+    auto text = [](double x) { return PercentText(x); };
     const double key = p.years();
     std::vector<double> rates(times.size());
     Shares all, alike;
@@ -279,7 +279,7 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
                 continue;
             std::string shown = text(r.effectiveRate);
             if (shown == v.Choices[3] || shown == v.Choices[4]) continue;
-            std::string name = "the discount rate misread as " + NumberText(rate) + "%";
+            std::string name = "the discount rate misread as " + PercentText(rate);
             if (std::fabs(t.years - key) > 1e-9)
                 name += ", the time as " + NumberText(t.count) + (t.unit == 1 ? " months" : " days");
             others.push_back({std::move(shown), std::move(name)});
@@ -415,8 +415,9 @@ Solution SimpleDiscountNotes::BuildSolution(int problemType) const {
         sol.steps.push_back({solution::Text("R", 14.5, 16, plat::colors::White, 16), solution::Mark(),
                              solution::Text("  =  ", -1, -1, plat::colors::White, 16),
                              solution::Fraction(I, "(" + P + ")" + shortTime, plat::colors::White, 15)});
-        sol.steps.push_back({solution::TextBelowMark("  =  " + NumberText(p.effectiveRate4) + " = " + R + "%", 2,
-                                                     plat::colors::White, 15)});
+        sol.steps.push_back(
+            {solution::TextBelowMark("  =  " + NumberText(p.effectiveRate4) + " = " + PercentText(p.effectiveRate), 2,
+                                     plat::colors::White, 15)});
         sol.steps.push_back(
             {solution::WiperText("The effective rate of interest of the discount note is " + R + "%.", 15)});
     }

@@ -692,7 +692,7 @@ Solution sharedLossSolution(const FireInsurance& lesson) {
         face[j] = FormatMoney(lesson.CompanyFaceValue[j]);
         share[j] = FormatMoney(lesson.CompanyShare[j]);
         percent[j] = NumberText(lesson.CompanyPercent[j]);
-        percentOfTotal[j] = face[j] + "/" + total + " = " + percent[j] + "%";
+        percentOfTotal[j] = face[j] + "/" + total + " = " + PercentText(lesson.CompanyPercent[j]);
         shareOfLoss[j] = NumberText(lesson.CompanyPercent[j] / 100) + kTimes + loss + " = " + share[j];
     }
     Solution s;
@@ -725,7 +725,8 @@ Solution sharedLossSolution(const FireInsurance& lesson) {
     solution::Step coverage;
     for (int j = 1; j <= 3; ++j) {
         coverage.push_back(solution::Text("Percent of", 13.5, kCompanyColumns[j].label, plat::colors::Black, kBoxSize));
-        addBoxLine(coverage, j, 14.1, "total coverage", percent[size_t(j)] + "%", plat::colors::Red);
+        addBoxLine(coverage, j, 14.1, "total coverage", PercentText(lesson.CompanyPercent[size_t(j)]),
+                   plat::colors::Red);
     }
     s.steps.push_back(std::move(coverage));
     solution::Step shares{solution::WiperText("Company A will pay " + percent[1] +

@@ -161,7 +161,7 @@ std::vector<plat::TableLookup> PersonalIncomeTax::tableLookups(const Visit&) con
     return {{kDeductionsTitle, statusName(status), "Standard deduction", FormatMoney(p.standardDeduction)},
             {kDeductionsTitle, statusName(status), "Each exemption", FormatMoney(kExemption)},
             {title, row, kTaxIs, FormatMoneyCents(s[b][3])},
-            {title, row, kPlus, NumberText(s[b][4]) + "%"},
+            {title, row, kPlus, PercentText(s[b][4])},
             {title, row, kAmountOver, FormatMoney(s[b][1])}};
 }
 

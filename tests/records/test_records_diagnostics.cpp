@@ -16,6 +16,7 @@
 #include "support/testmain.h"
 
 using testsupport::clickButton;
+using testsupport::clickItem;
 using testsupport::DialogDriver;
 
 using testsupport::readBytes;
@@ -42,15 +43,6 @@ QStringList listLines(plat::ListBox* list) {
     QStringList s;
     for (int i = 0; i < list->ListCount(); ++i) s << QString::fromStdString(list->List(i));
     return s;
-}
-
-void clickItem(plat::ListBox* list, const QString& startsWith) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(startsWith)) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
-            return;
-        }
-    QFAIL(qPrintable("no item " + startsWith));
 }
 
 frmDiagnostics* diagnostics(QWidget* w) { return qobject_cast<frmDiagnostics*>(w); }

@@ -19,6 +19,7 @@
 #include "windows/frmWelcome.h"
 
 using testsupport::clickButton;
+using testsupport::clickItem;
 using testsupport::DialogDriver;
 
 using testsupport::readBytes;
@@ -26,15 +27,6 @@ using testsupport::shownItems;
 using testsupport::writeBytes;
 
 namespace {
-
-void clickItemLogin(plat::ListBox* list, const QString& startsWith) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(startsWith)) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
-            return;
-        }
-    QFAIL(qPrintable("no item " + startsWith));
-}
 
 void continueLogo(QWidget* w) {
     auto* logo = qobject_cast<frmLogo*>(w);
@@ -86,7 +78,7 @@ private slots:
                      (QStringList{"Ann Lee              ", "gail park            ", "Robert Fitzgerald-Lon"}));
             QCOMPARE(login->lstStudents->ListIndex(), -1);
             QVERIFY(!login->cmdLogin->isEnabled());
-            clickItemLogin(login->lstStudents, "gail");
+            clickItem(login->lstStudents, "gail");
             QVERIFY(login->cmdLogin->isEnabled());
             clickButton(w, "Login");
         });
@@ -184,7 +176,7 @@ private slots:
                 })
             .on("frmLogin", [](QWidget* w) {
                 auto* login = qobject_cast<frmLogin*>(w);
-                clickItemLogin(login->lstStudents, "Dana Smith");
+                clickItem(login->lstStudents, "Dana Smith");
                 clickButton(w, "Login");
             });
         ShowLogin();

@@ -27,6 +27,7 @@
 #include "windows/frmLogo.h"
 
 using testsupport::clickButton;
+using testsupport::clickItem;
 using testsupport::DialogDriver;
 
 using testsupport::readBytes;
@@ -47,15 +48,6 @@ QByteArray studentFile() {
            netStudent("<b>Zed</b> & Co", " 5", "03", "      ");
 }
 
-void clickItemNetlogin(plat::ListBox* list, const QString& startsWith) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(startsWith)) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
-            return;
-        }
-    QFAIL(qPrintable("no item " + startsWith));
-}
-
 frmNetworkLogin* login(QWidget* w) { return qobject_cast<frmNetworkLogin*>(w); }
 
 void continueLogoNetlogin(QWidget* w) {
@@ -66,8 +58,8 @@ void continueLogoNetlogin(QWidget* w) {
 // Picks class and student in the login window, then Login.
 std::function<void(QWidget*)> choose(const QString& cls, const QString& student) {
     return [cls, student](QWidget* w) {
-        clickItemNetlogin(login(w)->lstClasses, cls);
-        clickItemNetlogin(login(w)->lstStudents, student);
+        clickItem(login(w)->lstClasses, cls);
+        clickItem(login(w)->lstStudents, student);
         clickButton(w, "Login");
     };
 }
@@ -143,12 +135,12 @@ private slots:
                              (QStringList{"Accounting 101           ", "Evening Class            "}));
                     QCOMPARE(l->lstStudents->ListCount(), 0);
                     QVERIFY(!l->cmdLogin->isEnabled());
-                    clickItemNetlogin(l->lstClasses, "Accounting");
+                    clickItem(l->lstClasses, "Accounting");
                     QCOMPARE(gTestPassPercent, 75.0);
                     // Class 3 only, by name; numbers and passwords out of sight.
                     QCOMPARE(shownItems(l->lstStudents),
                              (QStringList{QString("<b>Zed</b> & Co").leftJustified(21), "Maria Ortiz          "}));
-                    clickItemNetlogin(l->lstStudents, "Maria");
+                    clickItem(l->lstStudents, "Maria");
                     QVERIFY(l->cmdLogin->isEnabled());
                     w->grab().save(testsupport::artifactPath("network_login.png"));
                     clickButton(w, "Login");
@@ -231,10 +223,10 @@ private slots:
             .on("frmNetworkLogin",
                 [](QWidget* w) {
                     auto* l = login(w);
-                    clickItemNetlogin(l->lstClasses, "Accounting");
-                    clickItemNetlogin(l->lstStudents, "Maria");
+                    clickItem(l->lstClasses, "Accounting");
+                    clickItem(l->lstStudents, "Maria");
                     // Another class: its students only, none chosen, Login still enabled.
-                    clickItemNetlogin(l->lstClasses, "Evening");
+                    clickItem(l->lstClasses, "Evening");
                     QCOMPARE(gTestPassPercent, 60.0);  // "abc" is not a percent
                     QCOMPARE(shownItems(l->lstStudents), QStringList{"Tom Baker            "});
                     QCOMPARE(l->lstStudents->ListIndex(), -1);
@@ -262,10 +254,10 @@ private slots:
             .on("frmNetworkLogin",
                 [](QWidget* w) {
                     auto* l = login(w);
-                    clickItemNetlogin(l->lstClasses, "Accounting");
+                    clickItem(l->lstClasses, "Accounting");
                     QCOMPARE(l->lstStudents->ListCount(), 2);
-                    clickItemNetlogin(l->lstClasses, "Evening");
-                    clickItemNetlogin(l->lstClasses, "Accounting");
+                    clickItem(l->lstClasses, "Evening");
+                    clickItem(l->lstClasses, "Accounting");
                     clickButton(w, "Skip Login");
                 })
             .on("QMessageBox", [&](QWidget* w) {
@@ -297,7 +289,7 @@ private slots:
         DialogDriver driver;
         driver.on("frmLogo", continueLogoNetlogin).on("frmNetworkLogin", [&](QWidget* w) {
             for (int i = 0; i < cases.size(); ++i) {
-                clickItemNetlogin(login(w)->lstClasses, QString("Class ") + QChar('A' + i));
+                clickItem(login(w)->lstClasses, QString("Class ") + QChar('A' + i));
                 chosen << gTestPassPercent;
             }
             clickButton(w, "Skip Login");
@@ -391,8 +383,8 @@ private slots:
         auto* l = login(d.dialog());
         QVERIFY(l);
         QVERIFY(d.run([l] {
-            clickItemNetlogin(l->lstClasses, "Accounting");
-            clickItemNetlogin(l->lstStudents, "<b>Zed");
+            clickItem(l->lstClasses, "Accounting");
+            clickItem(l->lstStudents, "<b>Zed");
         }));
         QVERIFY(d.answerDialog("Login"));
         QCOMPARE(d.waiting(), testsupport::Waiting::Idle);

@@ -16,6 +16,7 @@
 #include "support/testmain.h"
 
 using testsupport::clickButton;
+using testsupport::clickItem;
 using testsupport::DialogDriver;
 using testsupport::messageText;
 
@@ -34,15 +35,6 @@ QString buttons(frmStudents* f) {
     QString s;
     for (int i = 1; i <= 4; ++i) s += f->cmdStudent[size_t(i)]->isEnabled() ? '1' : '0';
     return s;
-}
-
-void clickItemStudents(plat::ListBox* list, const QString& startsWith) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text().startsWith(startsWith)) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
-            return;
-        }
-    QFAIL(qPrintable("no item " + startsWith));
 }
 
 // A name dialog step: type the name and press OK. Each character comes
@@ -100,7 +92,7 @@ private slots:
                     auto* f = qobject_cast<frmStudents*>(w);
                     QCOMPARE(w->windowTitle(), QString("Managing Student Names"));
                     QCOMPARE(buttons(f), QString("1001"));
-                    clickItemStudents(f->lstStudents, "Bob");
+                    clickItem(f->lstStudents, "Bob");
                     QCOMPARE(buttons(f), QString("1111"));
                     clickButton(w, "Add a Student");
                 })
@@ -151,7 +143,7 @@ private slots:
             .on("frmStudents",
                 [](QWidget* w) {
                     // Renaming to the same name in other capitals is refused too.
-                    clickItemStudents(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
+                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
                     clickButton(w, "Edit Selected Student's Name");
                 })
             .on("frmAddStudent",
@@ -336,7 +328,7 @@ private slots:
         driver
             .on("frmStudents",
                 [](QWidget* w) {
-                    clickItemStudents(qobject_cast<frmStudents*>(w)->lstStudents, "Bob");
+                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Bob");
                     clickButton(w, "Edit Selected Student's Name");
                 })
             .on("frmAddStudent", typeName("Robert"))
@@ -416,7 +408,7 @@ private slots:
         driver
             .on("frmStudents",
                 [](QWidget* w) {
-                    clickItemStudents(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
+                    clickItem(qobject_cast<frmStudents*>(w)->lstStudents, "Ann Lee");
                     clickButton(w, "Delete Selected Student");
                 })
             .on("QMessageBox",
@@ -430,7 +422,7 @@ private slots:
                     auto* f = qobject_cast<frmStudents*>(w);
                     QCOMPARE(f->lstStudents->ListIndex(), -1);
                     QCOMPARE(buttons(f), QString("1001"));
-                    clickItemStudents(f->lstStudents, "Ann Lee");
+                    clickItem(f->lstStudents, "Ann Lee");
                     clickButton(w, "Delete Selected Student");
                 })
             .on("QMessageBox", [](QWidget* w) { clickButton(w, "Yes"); })

@@ -90,6 +90,40 @@ std::int64_t ParseScaled(const std::string& s, int scale) {
 
 std::int64_t DivRound(std::int64_t num, std::int64_t den) { return (2 * num + den) / (2 * den); }
 
+float RandPick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
+
+std::int64_t ParseDollars(const std::string& money) { return ParseCents(money) / 100; }
+
+std::string TextBetween(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
+    const size_t a = s.find(before, pos);
+    if (a == std::string::npos) return {};
+    const size_t b = s.find(after, a + before.size());
+    if (b == std::string::npos) return {};
+    pos = b + after.size();
+    return s.substr(a + before.size(), b - a - before.size());
+}
+
+std::string TextBetween(const std::string& s, const std::string& before, const std::string& after) {
+    size_t from = 0;
+    return TextBetween(s, before, after, from);
+}
+
+std::string TrimEnd(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::vector<int> SplitSeries(const std::string& s) {
+    std::vector<int> d;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = s.find('/', start);
+        d.push_back(std::stoi(s.substr(start, slash - start)));
+        if (slash == std::string::npos) return d;
+        start = slash + 1;
+    }
+}
+
 QDate ParseDate(const std::string& s) {
     const size_t sp = s.rfind(' ');
     if (sp == std::string::npos) return {};

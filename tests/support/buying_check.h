@@ -14,6 +14,8 @@ namespace buyingcheck {
 
 // "$1,586.25" -> 158625; "$45" -> 4500. -1 when s is no money text.
 std::int64_t ParseCents(const std::string& s);
+// ParseCents in whole dollars (cents dropped).
+std::int64_t ParseDollars(const std::string& money);
 // Money text written from cents: with cents always ("$12.00"), or with
 // cents only when there are some ("$12", "$12.50"); commas above 4 digits.
 std::string MoneyText(std::int64_t cents, bool alwaysCents);
@@ -23,6 +25,19 @@ std::string DecimalText(std::int64_t num, int scale);
 std::int64_t ParseScaled(const std::string& s, int scale);
 // Round-half-up division of non-negative integers.
 std::int64_t DivRound(std::int64_t num, std::int64_t den);
+// The random number r that makes Rand(lo, hi) draw `value` (a scripted
+// draw's value).
+float RandPick(int lo, int hi, int value);
+
+// The text between `before` and the next `after`, searched from pos (or
+// from the start); pos moves past `after`. Empty, pos unmoved, when either
+// is missing.
+std::string TextBetween(const std::string& s, const std::string& before, const std::string& after, size_t& pos);
+std::string TextBetween(const std::string& s, const std::string& before, const std::string& after);
+// s without the blanks at its end.
+std::string TrimEnd(std::string s);
+// "25/10/5" -> {25, 10, 5}: the discounts of a series as written.
+std::vector<int> SplitSeries(const std::string& s);
 
 // "Mar. 5" <-> a date of 2015.
 QDate ParseDate(const std::string& s);

@@ -16,15 +16,6 @@ namespace deprcheck {
 
 const std::string kLooseChars = std::string(" |") + char(255);
 
-std::string Between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
-
 bool CutSuffix(std::string& s, const std::string& suffix) {
     if (s.size() < suffix.size() || s.compare(s.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
     s.resize(s.size() - suffix.size());
@@ -39,8 +30,8 @@ bool ReadOpening(const std::string& s, Opening& out, std::string& why) {
     if (forAt == std::string::npos) return (why = "opening", false);
     out.asset = s.substr(bought + 10, forAt - bought - 10);
     size_t pos = forAt;
-    out.cost = buyingcheck::ParseCents(Between(s, " for ", ".  It has a useful life of ", pos)) / 100;
-    out.life = Between(s, "", " and a ", pos);
+    out.cost = buyingcheck::ParseCents(TextBetween(s, " for ", ".  It has a useful life of ", pos)) / 100;
+    out.life = TextBetween(s, "", " and a ", pos);
     const size_t valueAt = s.find(" value of ", pos);
     if (valueAt == std::string::npos) return (why = "value", false);
     out.word = s.substr(pos, valueAt - pos);

@@ -14,12 +14,11 @@
 #include "engine/text/printlog.h"
 #include "lessons/frame.h"
 #include "runner/seeds.h"
+#include "support/buying_check.h"
 
 namespace deprcheck {
 
-// The text between `before` and `after`, searched from pos; pos moves past
-// `after`. Empty, pos unmoved, when either is missing.
-std::string Between(const std::string& s, const std::string& before, const std::string& after, size_t& pos);
+using buyingcheck::TextBetween;
 
 // Cuts `suffix` off the end of s; false (s as it was) when s does not end so.
 bool CutSuffix(std::string& s, const std::string& suffix);

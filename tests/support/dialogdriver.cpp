@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "platform/sortedlistbox.h"
+
 namespace testsupport {
 
 DialogDriver::DialogDriver() {
@@ -63,6 +65,15 @@ void clickButton(QWidget* dialog, const QString& text) {
         }
     }
     QFAIL(qPrintable("no button " + text));
+}
+
+void clickItem(plat::ListBox* list, const QString& startsWith) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(startsWith)) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+            return;
+        }
+    QFAIL(qPrintable("no item " + startsWith));
 }
 
 QString messageText(QWidget* w) {

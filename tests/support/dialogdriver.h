@@ -13,6 +13,9 @@
 #include <functional>
 
 class QWidget;
+namespace plat {
+class ListBox;
+}
 
 namespace testsupport {
 
@@ -45,5 +48,7 @@ private:
 void clickButton(QWidget* dialog, const QString& text);
 // The text of a message box ("" for other windows).
 QString messageText(QWidget* w);
+// Clicks the first item of a list whose text begins with `startsWith`.
+void clickItem(plat::ListBox* list, const QString& startsWith);
 
 }  // namespace testsupport

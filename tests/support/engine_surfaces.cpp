@@ -3,6 +3,7 @@
 #include "engine/text/grid.h"
 #include "platform/color.h"
 #include "platform/fonts.h"
+#include "runner/frmPR.h"
 
 namespace testsupport {
 
@@ -33,5 +34,7 @@ StandaloneSurfaces::StandaloneSurfaces() : host_(std::make_unique<QWidget>()) {
 }
 
 StandaloneSurfaces::~StandaloneSurfaces() { DetachSurfaces(set_.pnlLesson); }
+
+plat::Canvas& LessonCanvas() { return LessonWindow().pnlLesson->canvas(); }
 
 }  // namespace testsupport

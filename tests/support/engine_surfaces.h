@@ -25,4 +25,7 @@ private:
     EngineSurfaces set_;
 };
 
+// The lesson window's panel, for the tests that draw on the window itself.
+plat::Canvas& LessonCanvas();
+
 }  // namespace testsupport

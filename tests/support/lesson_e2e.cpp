@@ -63,13 +63,6 @@ int StepThrough(ProgramDriver& d) {
     return steps;
 }
 
-namespace {
-template <class T>
-T* dialogAs(ProgramDriver& d) {
-    return qobject_cast<T*>(d.dialog());
-}
-}  // namespace
-
 void RunLessonThrough(const LessonRun& run) {
     const LessonFactory& make = run.make;
     const auto stepThrough = [&](ProgramDriver& d, int seed) {
@@ -115,7 +108,7 @@ void RunLessonThrough(const LessonRun& run) {
     d.lesson().grab().save(artifactPath(run.artifacts + "_practice.png"));
     RUN_HOOK(run.atPractice, d);
     QVERIFY(d.clickAnswerBox(WrongBox(box)));
-    auto* correct = dialogAs<frmCorrect>(d);
+    auto* correct = DialogAs<frmCorrect>(d);
     QVERIFY(correct);
     QCOMPARE(plat::caption(correct->lblInfo2), std::string("Incorrect"));
     QVERIFY(d.click(correct->cmdOption[0]));  // Try problem again
@@ -126,7 +119,7 @@ void RunLessonThrough(const LessonRun& run) {
     QCOMPARE(plat::caption(d.lesson().lblPracticeResults), std::string(" Practice Probs Attempted: 1  Correct: 0 "));
     // The right answer, then its explanation with the same numbers.
     QVERIFY(d.clickAnswerBox(box));
-    correct = dialogAs<frmCorrect>(d);
+    correct = DialogAs<frmCorrect>(d);
     QVERIFY(correct);
     QCOMPARE(plat::caption(correct->lblInfo2), std::string("Correct"));
     QVERIFY(d.click(correct->cmdOption[2]));  // See Explanation of Problem
@@ -134,7 +127,7 @@ void RunLessonThrough(const LessonRun& run) {
     QCOMPARE(gSeed, seed);
     const int explained = stepThrough(d, seed);
     QVERIFY2(explanationPauses(seed, explained), QByteArray::number(explained));
-    correct = dialogAs<frmCorrect>(d);  // the options only
+    correct = DialogAs<frmCorrect>(d);  // the options only
     QVERIFY(correct);
     // Different problems, each answered right.
     for (int n = 0; n < 60; ++n) {
@@ -145,7 +138,7 @@ void RunLessonThrough(const LessonRun& run) {
         QVERIFY(p.box >= 1);
         RUN_HOOK(run.atNewProblem, d, p, n);
         QVERIFY(d.clickAnswerBox(p.box));
-        correct = dialogAs<frmCorrect>(d);
+        correct = DialogAs<frmCorrect>(d);
         QVERIFY(correct);
         QCOMPARE(plat::caption(correct->lblInfo2), std::string("Correct"));
         RUN_HOOK(run.afterNewProblem, d, n);
@@ -179,7 +172,7 @@ void RunLessonThrough(const LessonRun& run) {
         QVERIFY(b >= 1);
         QVERIFY(d.clickAnswerBox(k == 5 ? WrongBox(b) : b));
     }
-    auto* results = dialogAs<frmLessonTestResults>(d);
+    auto* results = DialogAs<frmLessonTestResults>(d);
     QVERIFY(results);
     QVERIFY(QString::fromStdString(plat::caption(results->lblPercent)).contains("80"));
     QCOMPARE(recordsBefore + 2, gSessionRecords.size());  // the test record
@@ -188,7 +181,7 @@ void RunLessonThrough(const LessonRun& run) {
     const int reviewed = run.pickReview ? run.pickReview() : run.reviewed;
     QVERIFY(reviewed >= 1 && reviewed <= 5);
     QVERIFY(d.click(results->cmdReview[size_t(reviewed)]));
-    auto* review = dialogAs<frmTestProbReview>(d);
+    auto* review = DialogAs<frmTestProbReview>(d);
     QVERIFY(review);
     QCOMPARE(int(gModeCode), modeLessonTestReview);
     QCOMPARE(gLessonTestReview, reviewed);
@@ -204,7 +197,7 @@ void RunLessonThrough(const LessonRun& run) {
     } else {
         QVERIFY(d.click(review->cmdContinue));
     }
-    results = dialogAs<frmLessonTestResults>(d);
+    results = DialogAs<frmLessonTestResults>(d);
     QVERIFY(results);
     QVERIFY(d.click(results->cmdContinue));
     if (run.leave) {

@@ -22,4 +22,8 @@ std::map<int, PrintedLine> LinesByY(const std::vector<PrintedPiece>& log, const 
 // The line whose text begins with `start` (after any blanks); nullptr when none.
 const PrintedLine* LineStarting(const std::map<int, PrintedLine>& lines, const std::string& start, int* y = nullptr);
 
+// The character of code `code` as printed text holds it (the drawn special
+// characters among them).
+inline std::string CharText(int code) { return std::string(1, char(code)); }
+
 }  // namespace testsupport

@@ -124,4 +124,11 @@ private:
     friend struct FiberAccess;
 };
 
+// The modal dialog the program waits in as a T; nullptr when there is none
+// or it is of another class.
+template <class T>
+T* DialogAs(ProgramDriver& d) {
+    return qobject_cast<T*>(d.dialog());
+}
+
 }  // namespace testsupport

@@ -40,8 +40,6 @@ std::vector<int> PercentsIn(const std::string& s) {
     return out;
 }
 
-std::int64_t DivRound(std::int64_t num, std::int64_t den) { return (2 * num + den) / (2 * den); }
-
 std::string Money(std::int64_t cents) { return buyingcheck::MoneyText(cents, true); }
 
 bool IsOtherPercent(const std::string& choice, int key) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lessons/selling/markup.h"
+#include "support/buying_check.h"
 
 namespace sellingcheck {
 
@@ -20,8 +21,7 @@ namespace sellingcheck {
 std::vector<std::int64_t> AmountsIn(const std::string& s);
 // The whole percents of s in order ("(b) 125%" -> 125).
 std::vector<int> PercentsIn(const std::string& s);
-// Round-half-up division of non-negative integers.
-std::int64_t DivRound(std::int64_t num, std::int64_t den);
+using buyingcheck::DivRound;
 // "$45.40": cents written with two decimals.
 std::string Money(std::int64_t cents);
 

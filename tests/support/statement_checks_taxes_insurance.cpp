@@ -13,8 +13,6 @@ namespace {
 using buyingcheck::ChoiceValues;
 using buyingcheck::ParseCents;
 
-std::int64_t cents(double dollars) { return std::llround(dollars * 100); }
-
 // A premium or a tax: an amount of money above nothing.
 std::string positiveAmount(const std::string& choice) { return ParseCents(choice) > 0 ? "" : "no amount above $0"; }
 }  // namespace
@@ -38,7 +36,7 @@ void AddTaxesInsurance(Checks& checks) {
             const auto& p = dynamic_cast<const PersonalIncomeTax&>(lesson).p;
             const std::int64_t shown = ParseCents(choice);
             if (shown <= 0) return "no tax above $0";
-            if (shown * 1000 > cents(p.adjustedGrossIncome) * 396) return "a tax above 39.6% of the income";
+            if (shown * 1000 > Cents(p.adjustedGrossIncome) * 396) return "a tax above 39.6% of the income";
             return "";
         }};
     // A payment under a coinsurance clause is a part of the loss; the
@@ -50,7 +48,7 @@ void AddTaxesInsurance(Checks& checks) {
             if (v.ProblemType == 2) {
                 const std::int64_t shown = ParseCents(choice);
                 if (shown <= 0) return "no payment above $0";
-                if (shown > cents(fire.p.fireLoss)) return "a payment above the fire loss";
+                if (shown > Cents(fire.p.fireLoss)) return "a payment above the fire loss";
                 return "";
             }
             const std::vector<std::int64_t> shares = ChoiceValues(choice);
@@ -60,7 +58,7 @@ void AddTaxesInsurance(Checks& checks) {
                 if (s <= 0) return "a company paying nothing";
                 sum += s;
             }
-            if (sum != cents(fire.p.insurableLoss)) return "shares that do not add up to the loss";
+            if (sum != Cents(fire.p.insurableLoss)) return "shares that do not add up to the loss";
             return "";
         }};
     checks["MOTOR VEHICLE INSURANCE"] = {

@@ -32,11 +32,6 @@ QImage statementArea(frmPR& pr) {
     return panel.copy(0, top, panel.width(), panel.height() - top);
 }
 
-template <class T>
-T* dialogAs(ProgramDriver& d) {
-    return qobject_cast<T*>(d.dialog());
-}
-
 // What the student saw and answered at one problem of the test.
 struct Asked {
     int lesson = 0;  // 1-based, in menu order
@@ -59,7 +54,7 @@ void RunUnitTestThrough(const UnitTestRun& run) {
     if (QTest::currentTestFailed()) return;
     // The unit test is the entry after the unit's lessons.
     QVERIFY(d.startLesson(run.unit, lessons + 1));
-    auto* start = dialogAs<frmChapterTestStart>(d);
+    auto* start = DialogAs<frmChapterTestStart>(d);
     QVERIFY(start);
     QCOMPARE(plat::caption(start->lblNum1), std::to_string(lessons));
     QVERIFY(d.click(start->optNumProbs[size_t(run.perLesson - 1)]));
@@ -100,7 +95,7 @@ void RunUnitTestThrough(const UnitTestRun& run) {
     }
 
     // The results: one line a problem with its lesson and letters.
-    auto* results = dialogAs<frmChapterTestResults>(d);
+    auto* results = DialogAs<frmChapterTestResults>(d);
     QVERIFY(results);
     results->grab().save(artifactPath(run.artifacts + "_unit_test_results.png"));
     QCOMPARE(gSessionRecords.size(), records + 1);
@@ -120,7 +115,7 @@ void RunUnitTestThrough(const UnitTestRun& run) {
     for (int k = 1; k <= count; ++k) {
         const Asked& a = asked[size_t(k)];
         QVERIFY(d.click(results->cmdReview[size_t(k)]));
-        auto* review = dialogAs<frmTestProbReview>(d);
+        auto* review = DialogAs<frmTestProbReview>(d);
         QVERIFY(review);
         QCOMPARE(int(gModeCode), modeUnitTestReview);
         QCOMPARE(gUnitTestReview, k);
@@ -158,7 +153,7 @@ void RunUnitTestThrough(const UnitTestRun& run) {
         } else {
             QVERIFY(d.click(review->cmdContinue));
         }
-        results = dialogAs<frmChapterTestResults>(d);
+        results = DialogAs<frmChapterTestResults>(d);
         QVERIFY(results);
         QCOMPARE(gUnitTestReview, 0);
     }

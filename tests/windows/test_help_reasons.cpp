@@ -12,15 +12,15 @@
 #include "runner/frmPR.h"
 #include "runner/header.h"
 #include "support/modalwatch.h"
+#include "support/panel_lines.h"
 #include "support/testmain.h"
 #include "windows/frmGeoUtility.h"
 #include "windows/routines_supplementary2.h"
 
+using testsupport::CharText;
 using namespace plat;
 
 namespace {
-
-std::string ch(int code) { return std::string(1, char(code)); }
 
 Canvas& utility() { return GeoUtilityWindow().picUtility->canvas(); }
 
@@ -194,8 +194,8 @@ private slots:
         std::vector<PrintedPiece> log;
         PrintLogScope scope(log);
         picUtilityLocate(2, 1);
-        const std::string s =
-            "a" + ch(218) + ch(226) + ch(230) + ch(231) + ch(249) + ch(135) + ch(136) + "b" + ch(248) + ch(141);
+        const std::string s = "a" + CharText(218) + CharText(226) + CharText(230) + CharText(231) + CharText(249) +
+                              CharText(135) + CharText(136) + "b" + CharText(248) + CharText(141);
         picUtilityisTextOut(s);
         QCOMPARE(LessonWindow().picWiperBox->canvas().image(), wiperBefore);
         QCOMPARE(LessonWindow().pnlLesson->canvas().image(), panelBefore);
@@ -203,7 +203,7 @@ private slots:
         QStringList texts;
         for (const PrintedPiece& p : log) texts << QString::number(p.col);
         QCOMPARE(texts.join(","), QString("1,2,3,4,5,6,7,10,11"));
-        QCOMPARE(log[6].text, ch(135) + ch(136) + "b");
+        QCOMPARE(log[6].text, CharText(135) + CharText(136) + "b");
         const int y = 30;
         const Canvas& sheet = GlyphSheet();
         int k = 1;

@@ -16,13 +16,13 @@
 #include "platform/pointer.h"
 #include "platform/qtcolor.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
 #include "support/testmain.h"
 
 using plat::Color;
+using testsupport::LessonCanvas;
 
 namespace {
-
-plat::Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
 
 // A background of two colours in a checker and, inside `block`, a pattern
 // in which every pixel differs: any pixel moved or painted wrongly shows.
@@ -70,7 +70,7 @@ QImage shownPanel() {
     const int b = w.pnlLesson->borderPixels();
     const QPoint at = w.pnlLesson->mapTo(&w, QPoint(b, b));
     return w.screen()
-        ->grabWindow(w.winId(), at.x(), at.y(), panel().pixelWidth(), panel().pixelHeight())
+        ->grabWindow(w.winId(), at.x(), at.y(), LessonCanvas().pixelWidth(), LessonCanvas().pixelHeight())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -101,7 +101,7 @@ private slots:
     void init() {
         gAnimSpeedUnit = 0;  // "Turbo"
         ResetAnimEraseColor();
-        panel().drawWidth = 1;
+        LessonCanvas().drawWidth = 1;
     }
     void cleanup() { gAnimSpeedUnit = 0.005; }
 
@@ -143,10 +143,10 @@ private slots:
         };
         const Move& m = moves[which];
         gAnimEraseColor = erase;
-        paintPattern(panel(), m.block);
-        const QImage before = panel().image().copy();
+        paintPattern(LessonCanvas(), m.block);
+        const QImage before = LessonCanvas().image().copy();
         m.run();
-        const QString diff = firstDifference(panel().image(), moved(before, m.block, m.offset, m.copy, erase));
+        const QString diff = firstDifference(LessonCanvas().image(), moved(before, m.block, m.offset, m.copy, erase));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
@@ -176,13 +176,13 @@ private slots:
             [] { Anim(10, 10, 3, 2, 2, 1, 100, 1); },
             [] { Anim(24, 10, 3, 1, 2, 2, 100, 1); },
         };
-        paintPattern(panel(), b.united(QRect(160, 540, 48, 49)));
-        if (which == 5) panel().drawWidth = 3;
+        paintPattern(LessonCanvas(), b.united(QRect(160, 540, 48, 49)));
+        if (which == 5) LessonCanvas().drawWidth = 3;
         LessonWindow().pnlLesson->Refresh();
         if (pending) {
             // Drawn just before the move; its paint is still to come.
-            for (int x = 150; x < 260; ++x) panel().setPixelRaw(x, 230, plat::colors::Yellow);
-            panel().changed();
+            for (int x = 150; x < 260; ++x) LessonCanvas().setPixelRaw(x, 230, plat::colors::Yellow);
+            LessonCanvas().changed();
         }
         int checks = 0;
         QString diff;
@@ -190,7 +190,7 @@ private slots:
         connect(&t, &QTimer::timeout, [&] {
             if (!gAnimating || !diff.isEmpty()) return;
             ++checks;
-            const QImage shown = shownPanel(), canvas = panel().image();
+            const QImage shown = shownPanel(), canvas = LessonCanvas().image();
             for (int y = 0; y < canvas.height() && diff.isEmpty(); ++y)
                 if (std::memcmp(shown.constScanLine(y), canvas.constScanLine(y), size_t(canvas.bytesPerLine())) != 0)
                     diff = QString("after %1 checks: %2").arg(checks).arg(firstDifference(shown, canvas));
@@ -224,10 +224,10 @@ private slots:
     }
 
     void combinationWithoutAModeMovesNothingAtOnce() {
-        paintPattern(panel(), QRect(224, 332, 224, 27));
-        const QImage before = panel().image().copy();
+        paintPattern(LessonCanvas(), QRect(224, 332, 224, 27));
+        const QImage before = LessonCanvas().image().copy();
         const double took = secondsOf([] { Anim(15, 14, 14, 1, 1, 2, 100, -1); });
-        QVERIFY(firstDifference(panel().image(), before).isEmpty());
+        QVERIFY(firstDifference(LessonCanvas().image(), before).isEmpty());
         QVERIFY2(took < 0.15, qPrintable(QString::number(took)));
         QCOMPARE(gAnimating, 0);
     }
@@ -241,8 +241,8 @@ private slots:
         QFETCH(bool, doubled);
         // Rows start 2 pixels lower than Anim's: y 486, not 484.
         const QRect b1(288, 486, 16, 25), b2(352, 486, 16, 25);
-        paintPattern(panel(), b1.united(b2));
-        const QImage before = panel().image().copy();
+        paintPattern(LessonCanvas(), b1.united(b2));
+        const QImage before = LessonCanvas().image().copy();
         const double took = secondsOf([&] {
             if (doubled)
                 Anim3(21, 18, 1, 1, 2, 21, 22, 1, 1, 1, 1, 100, 1, 2.0);
@@ -251,7 +251,7 @@ private slots:
         });
         QImage want = moved(before, b1, {0, 25}, false, plat::colors::Blue);
         want = moved(want, b2, {0, doubled ? -50 : -25}, false, plat::colors::Blue);
-        const QString diff = firstDifference(panel().image(), want);
+        const QString diff = firstDifference(LessonCanvas().image(), want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         // Every pixel of box 1 costs two (three) delays of 2 ms.
         const double least = doubled ? 0.15 : 0.1;
@@ -269,8 +269,8 @@ private slots:
     void multiMoves() {
         QFETCH(int, which);
         const QRect a(288, 507, 80, 27);  // row 22, columns 18-22
-        paintPattern(panel(), a);
-        const QImage before = panel().image().copy();
+        paintPattern(LessonCanvas(), a);
+        const QImage before = LessonCanvas().image().copy();
         QImage want;
         switch (which) {
             case 0: {
@@ -290,8 +290,8 @@ private slots:
                 break;
             case 2: {
                 const QRect b(288, 207, 80, 27);  // row 10
-                paintPattern(panel(), b);
-                const QImage start = panel().image().copy();
+                paintPattern(LessonCanvas(), b);
+                const QImage start = LessonCanvas().image().copy();
                 MultiAnim(10, 18, 5, 1, "D02D02", 0, 0, 0);
                 want = moved(start, b, {0, 50}, true, plat::colors::Blue);
                 want = moved(want, b.translated(0, 50), {0, 50}, false, plat::colors::Blue);
@@ -302,7 +302,7 @@ private slots:
                 want = before;
                 break;
         }
-        const QString diff = firstDifference(panel().image(), want);
+        const QString diff = firstDifference(LessonCanvas().image(), want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QCOMPARE(gAnimating, 0);
     }
@@ -322,8 +322,8 @@ private slots:
         QFETCH(int, which);
         QFETCH(QRect, strip);
         QFETCH(int, dy);
-        paintPattern(panel(), strip);
-        const QImage before = panel().image().copy();
+        paintPattern(LessonCanvas(), strip);
+        const QImage before = LessonCanvas().image().copy();
         switch (which) {
             case 0: WipeAndErase("D", 18, 4, 100); break;
             case 1: WipeAndErase("u", 22, 5, 50); break;
@@ -341,14 +341,14 @@ private slots:
             for (int y = strip.bottom() + 1 + dy; y < strip.bottom() + 3 + dy; ++y)
                 for (int x = strip.left(); x <= strip.right(); ++x)
                     want.setPixel(x, y, plat::toQRgb(plat::colors::Blue));
-        const QString diff = firstDifference(panel().image(), want);
+        const QString diff = firstDifference(LessonCanvas().image(), want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
     // A wipe over printed rows takes all of their text: nothing of the
     // first row's brackets and ascenders stays above the swept strip.
     void wipeTakesWholeRows() {
-        panel().setBackColor(plat::colors::Blue);
+        LessonCanvas().setBackColor(plat::colors::Blue);
         RestoreTutorFont();
         Locate(14, 1);
         isPrint("Like that! (b) [kh]");
@@ -358,7 +358,8 @@ private slots:
         const QRect rows(0, GridY(14) - 2, 672, GridY(22) - GridY(14) + 4);
         for (int y = rows.top(); y <= rows.bottom(); ++y)
             for (int x = rows.left(); x <= rows.right(); ++x)
-                QVERIFY2(panel().pixel(x, y) == plat::colors::Blue, qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+                QVERIFY2(LessonCanvas().pixel(x, y) == plat::colors::Blue,
+                         qPrintable(QString("(%1, %2)").arg(x).arg(y)));
     }
 
     void wiperBoxMoveUsesItsOwnGeometryAndBackColour() {
@@ -405,8 +406,8 @@ private slots:
             [] { WipeAndErase("L", 18, 4, 100); },
             [] { WipeAndEraseCols("", 14, 6, 26, 5, 50); },
         };
-        paintPattern(panel(), QRect());
-        const QImage before = panel().image().copy();
+        paintPattern(LessonCanvas(), QRect());
+        const QImage before = LessonCanvas().image().copy();
         try {
             calls[which]();
             QFAIL("no authoring error");
@@ -416,7 +417,7 @@ private slots:
             else
                 QCOMPARE(QString(e.what()), message);
         }
-        QVERIFY(firstDifference(panel().image(), before).isEmpty());  // nothing moved
+        QVERIFY(firstDifference(LessonCanvas().image(), before).isEmpty());  // nothing moved
         QCOMPARE(gAnimating, 0);
         QVERIFY(LessonWindow().fraAnimSpeed->isEnabled());
         QCOMPARE(plat::screenMousePointer(), plat::mpDefault);

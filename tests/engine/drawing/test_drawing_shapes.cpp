@@ -8,14 +8,14 @@
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
 #include "support/testmain.h"
 
 using plat::Color;
+using testsupport::LessonCanvas;
 namespace col = plat::colors;
 
 namespace {
-
-plat::Canvas& panelShapes() { return LessonWindow().pnlLesson->canvas(); }
 
 struct Pin {
     int x, y;
@@ -277,7 +277,7 @@ QString firstDifferenceShapes(const QImage& got, const QImage& want) {
 }
 
 void clearPanel() {
-    plat::Canvas& c = panelShapes();
+    plat::Canvas& c = LessonCanvas();
     c.drawMode = plat::dmCopyPen;
     c.drawWidth = 1;
     c.fillStyle = plat::fsTransparent;
@@ -333,16 +333,16 @@ private slots:
         const Figure& f = figures()[size_t(which)];
         f.draw();
         for (const Pin& p : f.pins)
-            QVERIFY2(panelShapes().pixel(p.x, p.y) == p.color,
+            QVERIFY2(LessonCanvas().pixel(p.x, p.y) == p.color,
                      qPrintable(QString("(%1, %2) is %3, want %4")
                                     .arg(p.x)
                                     .arg(p.y)
-                                    .arg(panelShapes().pixel(p.x, p.y), 6, 16, QChar('0'))
+                                    .arg(LessonCanvas().pixel(p.x, p.y), 6, 16, QChar('0'))
                                     .arg(p.color, 6, 16, QChar('0'))));
     }
 
     void drawingStateLeftAsFound() {
-        plat::Canvas& c = panelShapes();
+        plat::Canvas& c = LessonCanvas();
         c.drawWidth = 2;
         isDrawDiagonalLineWithColor(10, 5, 12, 9, 3, Y);
         isIntegralSign(20, 25, 2);
@@ -371,16 +371,16 @@ private slots:
     void inversionsUndoThemselves() {
         Locate(18, 25);
         isPrint("Invert me twice");
-        const QImage before = panelShapes().image().copy();
+        const QImage before = LessonCanvas().image().copy();
         isDrawBoxInverse(18, 25, 19, 38);
-        QVERIFY(!firstDifferenceShapes(panelShapes().image(), before).isEmpty());
+        QVERIFY(!firstDifferenceShapes(LessonCanvas().image(), before).isEmpty());
         isDrawBoxInverse(18, 25, 19, 38);
-        QVERIFY2(firstDifferenceShapes(panelShapes().image(), before).isEmpty(),
-                 qPrintable(firstDifferenceShapes(panelShapes().image(), before)));
+        QVERIFY2(firstDifferenceShapes(LessonCanvas().image(), before).isEmpty(),
+                 qPrintable(firstDifferenceShapes(LessonCanvas().image(), before)));
         isDrawFineBox(0, 8, 70, 24, 1);
-        QCOMPARE(panelShapes().pixel(20, 10), W);
+        QCOMPARE(LessonCanvas().pixel(20, 10), W);
         isDrawFineBox(0, 8, 70, 24, 1);
-        QVERIFY(firstDifferenceShapes(panelShapes().image(), before).isEmpty());
+        QVERIFY(firstDifferenceShapes(LessonCanvas().image(), before).isEmpty());
     }
 
     void drawTargetAppliesToOneCall() {
@@ -393,9 +393,9 @@ private slots:
         QCOMPARE(box2.pixel(0, 12), col::Red);  // comment boxes: no origin
         QCOMPARE(box2.pixel(31, 12), col::Red);
         QCOMPARE(box2.pixel(32, 12), W);
-        QCOMPARE(panelShapes().pixel(16, 17), B);
+        QCOMPARE(LessonCanvas().pixel(16, 17), B);
         isDrawBoxFilled(19.5, 22, 21.5, 28, C);  // back on the lesson panel
-        QCOMPARE(panelShapes().pixel(352, 446), C);
+        QCOMPARE(LessonCanvas().pixel(352, 446), C);
 
         gDrawTarget = 3;
         plat::Canvas& box3 = pr.picCommentBox[3]->canvas();
@@ -414,18 +414,18 @@ private slots:
         QCOMPARE(wb.pixel(16, 6), W);
         QCOMPARE(gDrawTarget, 0);
 
-        const QImage before = panelShapes().image().copy();
+        const QImage before = LessonCanvas().image().copy();
         gDrawTarget = 4;
         isDrawBox(3, 3, 4, 4, Y, 0);  // nothing drawn, target still reset
         QCOMPARE(gDrawTarget, 0);
-        QVERIFY(firstDifferenceShapes(panelShapes().image(), before).isEmpty());
+        QVERIFY(firstDifferenceShapes(LessonCanvas().image(), before).isEmpty());
     }
 
     void showGridWithoutAModeDrawsNothing() {
-        const QImage before = panelShapes().image().copy();
+        const QImage before = LessonCanvas().image().copy();
         ShowGrid();
         ShowGrid(3);
-        QVERIFY(firstDifferenceShapes(panelShapes().image(), before).isEmpty());
+        QVERIFY(firstDifferenceShapes(LessonCanvas().image(), before).isEmpty());
     }
 
     void authoringErrors_data() {
@@ -489,8 +489,8 @@ private slots:
         isDrawArcLabel(22, 2, 3);
         isDrawFineBox(7 * 20, 8 * 18, 7 * 22, 8 * 19, 1);
         const QString path = testsupport::artifactPath("drawing_sample_screen.png");
-        QVERIFY(panelShapes().image().save(path));
-        QCOMPARE(panelShapes().pixel(568, 467 - 100), col::Magenta);  // the fill stayed inside the triangle
+        QVERIFY(LessonCanvas().image().save(path));
+        QCOMPARE(LessonCanvas().pixel(568, 467 - 100), col::Magenta);  // the fill stayed inside the triangle
     }
 };
 

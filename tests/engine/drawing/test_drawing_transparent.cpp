@@ -8,8 +8,10 @@
 #include "platform/picturebox.h"
 #include "platform/qtcolor.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
 #include "support/testmain.h"
 
+using testsupport::LessonCanvas;
 using namespace plat;
 
 namespace {
@@ -23,11 +25,9 @@ QImage testPicture() {
     return c.image();
 }
 
-Canvas& panelTransparent() { return LessonWindow().pnlLesson->canvas(); }
-
 // Paints the panel with a pattern no transparent copy produces by itself.
 void paintPatternTransparent() {
-    Canvas& p = panelTransparent();
+    Canvas& p = LessonCanvas();
     for (int y = 0; y < p.pixelHeight(); ++y)
         for (int x = 0; x < p.pixelWidth(); ++x) p.setPixelRaw(x, y, RGB(x % 256, y % 256, 77));
 }
@@ -74,48 +74,48 @@ private slots:
 
     void displayAndRestore() {
         paintPatternTransparent();
-        const QImage before = panelTransparent().image().copy();
+        const QImage before = LessonCanvas().image().copy();
         DisplayTransparentImage(34, 5, 3);
         // The cell's corner, without the text offset: (16 + 2 x 16, 5 + 3 x 25).
         QCOMPARE(gTransparentRect.x, 48);
         QCOMPARE(gTransparentRect.y, 80);
         QCOMPARE(gTransparentRect.width, 6);
         QCOMPARE(gTransparentRect.height, 4);
-        QCOMPARE(panelTransparent().pixel(49, 81), colors::Red);
-        QCOMPARE(panelTransparent().pixel(50, 82), kNearWhite);
-        QCOMPARE(fromQRgb(panelTransparent().image().pixel(48, 80)), fromQRgb(before.pixel(48, 80)));  // white left out
+        QCOMPARE(LessonCanvas().pixel(49, 81), colors::Red);
+        QCOMPARE(LessonCanvas().pixel(50, 82), kNearWhite);
+        QCOMPARE(fromQRgb(LessonCanvas().image().pixel(48, 80)), fromQRgb(before.pixel(48, 80)));  // white left out
         QVERIFY(!LessonWindow().picGalleryImage[0]->isVisible());
 
         // Text printed over the image goes with it.
-        gdi::FillRect(panelTransparent(), {50, 80, 54, 84}, colors::Yellow);
+        gdi::FillRect(LessonCanvas(), {50, 80, 54, 84}, colors::Yellow);
         RestorepnlLesson();
-        QCOMPARE(panelTransparent().image(), before);
+        QCOMPARE(LessonCanvas().image(), before);
     }
 
     void restoresAtTheFarCorner() {
         // The saved copy covers the whole panel: an image at the panel's
         // right and bottom edges comes off cleanly.
         paintPatternTransparent();
-        const QImage before = panelTransparent().image().copy();
+        const QImage before = LessonCanvas().image().copy();
         DisplayTransparentImage(4, 22, 38);
-        QVERIFY(panelTransparent().image() != before);
+        QVERIFY(LessonCanvas().image() != before);
         const TransparentRect r = gTransparentRect;
         QVERIFY(r.x + r.width > 600 && r.y + r.height > 560);
         RestorepnlLesson();
-        QCOMPARE(panelTransparent().image(), before);
-        QCOMPARE(LessonCopyWindow().pnlLessonCopy->canvas().pixelWidth(), panelTransparent().pixelWidth());
-        QCOMPARE(LessonCopyWindow().pnlLessonCopy->canvas().pixelHeight(), panelTransparent().pixelHeight());
+        QCOMPARE(LessonCanvas().image(), before);
+        QCOMPARE(LessonCopyWindow().pnlLessonCopy->canvas().pixelWidth(), LessonCanvas().pixelWidth());
+        QCOMPARE(LessonCopyWindow().pnlLessonCopy->canvas().pixelHeight(), LessonCanvas().pixelHeight());
     }
 
     void onlyTheLastImageComesOff() {
         paintPatternTransparent();
-        const QImage before = panelTransparent().image().copy();
+        const QImage before = LessonCanvas().image().copy();
         DisplayTransparentImage(34, 3, 2);
-        const QImage withFirst = panelTransparent().image().copy();
+        const QImage withFirst = LessonCanvas().image().copy();
         DisplayTransparentImage(34, 3, 10);
         RestorepnlLesson();
-        QCOMPARE(panelTransparent().image(), withFirst);
-        QVERIFY(panelTransparent().image() != before);
+        QCOMPARE(LessonCanvas().image(), withFirst);
+        QVERIFY(LessonCanvas().image() != before);
     }
 
     void intoAnyPictureBox() {
@@ -124,13 +124,13 @@ private slots:
         dest->setClientSize(120, 120);
         dest->canvas().setBackColor(colors::Magenta);
         paintPatternTransparent();
-        const QImage before = panelTransparent().image().copy();
+        const QImage before = LessonCanvas().image().copy();
         DisplayTransparentImageInCtrl(src, dest, 2, 3, 2);
         QCOMPARE(gTransparentRect.x, 32);
         QCOMPARE(gTransparentRect.y, 30);
         QCOMPARE(dest->canvas().pixel(33, 31), colors::Red);
         QCOMPARE(dest->canvas().pixel(32, 30), colors::Magenta);
-        QCOMPARE(panelTransparent().image(), before);  // nothing saved or drawn in the panel
+        QCOMPARE(LessonCanvas().image(), before);  // nothing saved or drawn in the panel
         // A restore now copies that rectangle of the last saved panel copy.
         RestorepnlLesson();
         QCOMPARE(HoldPictures().picTransparentReference[2]->canvas().pixelWidth(), 6);

@@ -4,14 +4,15 @@
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
 #include "support/testmain.h"
 
+using testsupport::LessonCanvas;
 using namespace plat;
 
 class TestTextFractions : public QObject {
     Q_OBJECT
     std::vector<PrintedPiece> log;
-    Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
     static int width(const std::string& s, double size) {
         Canvas c;
         c.font = FontSpec{"Arial", size, true};
@@ -20,13 +21,13 @@ class TestTextFractions : public QObject {
     bool anyIn(QRect r, Color c) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (panel().pixel(x, y) == c) return true;
+                if (LessonCanvas().pixel(x, y) == c) return true;
         return false;
     }
     bool allIn(QRect r, Color c) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (panel().pixel(x, y) != c) return false;
+                if (LessonCanvas().pixel(x, y) != c) return false;
         return true;
     }
     std::string joined() const {
@@ -39,11 +40,11 @@ private slots:
     void initTestCase() { gPrintLog = &log; }
     void init() {
         log.clear();
-        panel().setBackColor(colors::Red);  // shows where rows are blanked
+        LessonCanvas().setBackColor(colors::Red);  // shows where rows are blanked
         RestoreTutorFont();
         gStayOnLine = 0;
     }
-    void cleanupTestCase() { panel().setBackColor(colors::Blue); }
+    void cleanupTestCase() { LessonCanvas().setBackColor(colors::Blue); }
 
     void tutorFontFraction() {
         Locate(10, 5);
@@ -56,9 +57,9 @@ private slots:
         QVERIFY(!anyIn(QRect(QPoint(80, 218), QPoint(175, 218)), colors::White));
         QVERIFY(!anyIn(QRect(QPoint(176, 219), QPoint(190, 221)), colors::White));
         // Rows 9 to 11 blanked over the six columns only.
-        QCOMPARE(panel().pixel(80, GridY(9) + 4), colors::Blue);
-        QCOMPARE(panel().pixel(175, GridY(11) + 28), colors::Blue);
-        QCOMPARE(panel().pixel(176, GridY(9) + 10), colors::Red);
+        QCOMPARE(LessonCanvas().pixel(80, GridY(9) + 4), colors::Blue);
+        QCOMPARE(LessonCanvas().pixel(175, GridY(11) + 28), colors::Blue);
+        QCOMPARE(LessonCanvas().pixel(176, GridY(9) + 10), colors::Red);
         // "Markup" from column 5 at row 9.3, "Cost" from column 6 at 10.7.
         QVERIFY(anyIn(QRect(80, GridY(9.3) + 4, 16, 25), colors::White));
         QVERIFY(!anyIn(QRect(80, GridY(10.7) + 4, 16, 25), colors::White));
@@ -111,9 +112,9 @@ private slots:
         QCOMPARE(gCurY, GridY(8));
         // The bar in the fraction's colour; the window's font and colour back.
         const int barY = GridY(8 + 0.05 - 0.1) + 12;
-        QCOMPARE(panel().pixel(GridX(4), barY + 1), colors::Yellow);
-        QCOMPARE(panel().font.name, std::string("Courier New"));
-        QCOMPARE(panel().foreColor, colors::White);
+        QCOMPARE(LessonCanvas().pixel(GridX(4), barY + 1), colors::Yellow);
+        QCOMPARE(LessonCanvas().font.name, std::string("Courier New"));
+        QCOMPARE(LessonCanvas().foreColor, colors::White);
     }
 
     void secondFractionReportsItsEnd() {
@@ -148,7 +149,7 @@ private slots:
         UpdateRowCol();
         QCOMPARE(gFractionEndRow, gCurRow);
         QCOMPARE(gFractionEndCol, gCurCol);
-        QCOMPARE(panel().font.size, 20.0);
+        QCOMPARE(LessonCanvas().font.size, 20.0);
         // An odd caret leaves the position 4 pixels higher.
         PrintTextInFont("a^b", -1, -1, 0, colors::White, "Arial", true, 16);
         QCOMPARE(gCurY, GridY(8) - 4);

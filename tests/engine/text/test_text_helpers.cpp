@@ -360,6 +360,26 @@ private slots:
         QVERIFY(gCtrl == nullptr);
     }
 
+    // Only spaces are trimmed: a tab or a hard blank (255) is text.
+    void trimBlanks() {
+        const std::string hard(1, char(255));
+        struct Case {
+            std::string text, both, leading, trailing;
+        };
+        const Case cases[] = {
+            {"", "", "", ""},
+            {"   ", "", "", ""},
+            {"ab", "ab", "ab", "ab"},
+            {"  a b  ", "a b", "a b  ", "  a b"},
+            {" \ta" + hard + " ", "\ta" + hard, "\ta" + hard + " ", " \ta" + hard},
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(TrimBlanks(c.text), c.both);
+            QCOMPARE(TrimLeadingBlanks(c.text), c.leading);
+            QCOMPARE(TrimTrailingBlanks(c.text), c.trailing);
+        }
+    }
+
     void unscramble() {
         QCOMPARE(PasswordScrambleShift(), kDefaultPasswordShift);
         QCOMPARE(UnscrambleString("      "), std::string());

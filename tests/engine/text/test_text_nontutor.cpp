@@ -5,16 +5,17 @@
 #include "engine/text/printlog.h"
 #include "platform/authoring.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
 #include "support/testmain.h"
 
+using testsupport::LessonCanvas;
 using namespace plat;
 
 class TestTextNonTutor : public QObject {
     Q_OBJECT
     std::vector<PrintedPiece> log;
-    Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
     int width(const std::string& s, double size) {
-        FontSpec f = panel().font;
+        FontSpec f = LessonCanvas().font;
         f.size = size;
         Canvas c;
         c.font = f;
@@ -25,7 +26,7 @@ private slots:
     void initTestCase() { gPrintLog = &log; }
     void init() {
         log.clear();
-        panel().cls();
+        LessonCanvas().cls();
         RestoreTutorFont();
         gStayOnLine = 0;
         gNonTutorWordWrapReady = 0;
@@ -44,12 +45,12 @@ private slots:
         QFETCH(int, exponent);
         QFETCH(int, point);
         NonTutorWordWrapSetup("", false, size, 16, 656, 3);
-        QCOMPARE(panel().font.name, std::string("Times New Roman"));
-        QCOMPARE(panel().font.bold, false);
+        QCOMPARE(LessonCanvas().font.name, std::string("Times New Roman"));
+        QCOMPARE(LessonCanvas().font.bold, false);
         QCOMPARE(gNonTutorSizes[1], size);
         QCOMPARE(gNonTutorSizes[2], exponent);
         QCOMPARE(gNonTutorSizes[3], point);
-        QCOMPARE(gNonTutorLineHeight, 3 + panel().textHeightPixels());
+        QCOMPARE(gNonTutorLineHeight, 3 + LessonCanvas().textHeightPixels());
         QCOMPARE(gNonTutorWordWrapReady, -1);
     }
 
@@ -87,7 +88,7 @@ private slots:
                  QString("Helloandwelcometothex2+y2firsttryoutofthisexcitingnewSUB."));
         QCOMPARE(gCurXSaved, 16);
         QCOMPARE(gCurYSaved, lastY + lh);
-        QCOMPARE(panel().foreColor, gForeColor);
+        QCOMPARE(LessonCanvas().foreColor, gForeColor);
         // The main print position is untouched.
         QCOMPARE(gCurX, 16);
         QCOMPARE(gCurY, 105);
@@ -133,7 +134,7 @@ private slots:
         QCOMPARE(log[1].color, colors::White);
         QVERIFY_THROWS_EXCEPTION(AuthoringError, NonTutorWordWrap("a \\1 b"));
         QVERIFY_THROWS_EXCEPTION(AuthoringError, NonTutorWordWrap("\\xa"));
-        QCOMPARE(panel().foreColor, gForeColor);
+        QCOMPARE(LessonCanvas().foreColor, gForeColor);
     }
 
     void withoutSetupItSaysSo() {

@@ -11,12 +11,15 @@
 #include "platform/canvas.h"
 #include "platform/gdi.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
+#include "support/panel_lines.h"
 #include "support/testmain.h"
 
+using testsupport::CharText;
+using testsupport::LessonCanvas;
 using namespace plat;
 
 namespace {
-std::string ch(int code) { return std::string(1, char(code)); }
 
 // True when the 16 x 25 block at (x, y) of `c` equals the sheet cell at (sx, sy).
 bool sameAsSheet(const Canvas& c, int x, int y, int sx, int sy) {
@@ -34,12 +37,11 @@ int countColor(const Canvas& c, QRect r, Color col) {
 
 class TestTextTextOut : public QObject {
     Q_OBJECT
-    Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
     Canvas& wiper() { return LessonWindow().picWiperBox->canvas(); }
 private slots:
     void init() {
         LessonWindow().picWiperBox->setClientSize(400, 150);
-        panel().setBackColor(colors::Blue);
+        LessonCanvas().setBackColor(colors::Blue);
         RestoreTutorFont();
         wbRestoreTutorFont();
         wbSetBackColor(colors::White);
@@ -78,12 +80,12 @@ private slots:
 
     void runs() {
         QCOMPARE(SpecialCharRuns("").size(), size_t(1));
-        const auto r = SpecialCharRuns("2" + ch(141) + "3");
+        const auto r = SpecialCharRuns("2" + CharText(141) + "3");
         QCOMPARE(r.size(), size_t(3));
         QCOMPARE(r[1].code, 141);
         QCOMPARE(r[2].first, 3);
         QVERIFY(!IsSpecialCode(189) && !IsSpecialCode(128) && !IsSpecialCode(140) && IsSpecialCode(255));
-        QCOMPARE(SpecialCharRuns("a" + ch(189) + ch(128) + "b").size(), size_t(1));
+        QCOMPARE(SpecialCharRuns("a" + CharText(189) + CharText(128) + "b").size(), size_t(1));
         InitSpecialCharList();
         QCOMPARE(gSpecialChars.size(), size_t(29));
         QCOMPARE(gSpecialChars.front(), char(127));
@@ -91,75 +93,75 @@ private slots:
     }
 
     void emptyTextPaintsNothing() {
-        panel().setBackColor(colors::Red);
-        const QImage before = panel().image();
+        LessonCanvas().setBackColor(colors::Red);
+        const QImage before = LessonCanvas().image();
         Locate(3, 1);
         isTextOut("");
-        QCOMPARE(panel().image(), before);
+        QCOMPARE(LessonCanvas().image(), before);
     }
 
     void suppressedPrintDrawsNothing() {
-        panel().setBackColor(colors::Red);
-        const QImage before = panel().image();
+        LessonCanvas().setBackColor(colors::Red);
+        const QImage before = LessonCanvas().image();
         gSuppressPrint = 1;
         Locate(3, 1);
         isTextOut("abc");
-        QCOMPARE(panel().image(), before);
+        QCOMPARE(LessonCanvas().image(), before);
         SetDontEraseBackground();  // the don't-erase flag wins over suppression
         isTextOut("abc");
-        QVERIFY(panel().image() != before);
+        QVERIFY(LessonCanvas().image() != before);
     }
 
     void eachRunInItsCell() {
         std::vector<PrintedPiece> log;
         PrintLogScope scope(log);
         Locate(4, 3);
-        isTextOut("2" + ch(141) + "3");
+        isTextOut("2" + CharText(141) + "3");
         QCOMPARE(log.size(), size_t(3));
         QCOMPARE(log[0].col, 3.0);
         QCOMPARE(log[1].col, 4.0);
-        QCOMPARE(log[1].text, ch(141));
+        QCOMPARE(log[1].text, CharText(141));
         QCOMPARE(log[2].col, 5.0);
         QCOMPARE(log[2].row, 4.0);
         // The times sign is drawn in its own cell: white strokes inside it.
         const int x = GridX(4), y = GridY(4);
-        QVERIFY(countColor(panel(), QRect(x, y + 4, 16, 25), colors::White) > 10);
+        QVERIFY(countColor(LessonCanvas(), QRect(x, y + 4, 16, 25), colors::White) > 10);
         QCOMPARE(gCurX, GridX(3));  // the output never moves the print position
     }
 
     void lineGraphics() {
         Locate(5, 2);
-        isTextOut(ch(219) + ch(253) + ch(255));
+        isTextOut(CharText(219) + CharText(253) + CharText(255));
         const int x = GridX(2), y = GridY(5);
         // Vertical bar: three one-pixel lines at x + 7..9 from y + 5 to y + 25.
         for (int dx : {7, 8, 9}) {
-            QCOMPARE(panel().pixel(x + dx, y + 5), colors::White);
-            QCOMPARE(panel().pixel(x + dx, y + 25), colors::White);
+            QCOMPARE(LessonCanvas().pixel(x + dx, y + 5), colors::White);
+            QCOMPARE(LessonCanvas().pixel(x + dx, y + 25), colors::White);
         }
-        QCOMPARE(panel().pixel(x + 6, y + 15), colors::Blue);
-        QCOMPARE(panel().pixel(x + 10, y + 15), colors::Blue);
+        QCOMPARE(LessonCanvas().pixel(x + 6, y + 15), colors::Blue);
+        QCOMPARE(LessonCanvas().pixel(x + 10, y + 15), colors::Blue);
         // Filled box from (4, 12) to (11, 19) of the next cell.
-        QCOMPARE(panel().pixel(x + 16 + 4, y + 12), colors::White);
-        QCOMPARE(panel().pixel(x + 16 + 11, y + 19), colors::White);
-        QCOMPARE(panel().pixel(x + 16 + 12, y + 19), colors::Blue);
+        QCOMPARE(LessonCanvas().pixel(x + 16 + 4, y + 12), colors::White);
+        QCOMPARE(LessonCanvas().pixel(x + 16 + 11, y + 19), colors::White);
+        QCOMPARE(LessonCanvas().pixel(x + 16 + 12, y + 19), colors::Blue);
         // The blank (255) paints its band and leaves the cell blank.
-        QCOMPARE(countColor(panel(), QRect(x + 32, y + 4, 16, 25), colors::Blue), 16 * 25);
-        QCOMPARE(panel().drawWidth, 1);
+        QCOMPARE(countColor(LessonCanvas(), QRect(x + 32, y + 4, 16, 25), colors::Blue), 16 * 25);
+        QCOMPARE(LessonCanvas().drawWidth, 1);
     }
 
     void glyphsFromTheSheet() {
         Locate(6, 1);
         SetColor(colors::Yellow);
-        isTextOut(ch(135) + ch(226) + ch(230) + ch(129));
+        isTextOut(CharText(135) + CharText(226) + CharText(230) + CharText(129));
         const int x = GridX(1), y = GridY(6);
-        QVERIFY(sameAsSheet(panel(), x, y + 4, 148, 200));
-        QVERIFY(sameAsSheet(panel(), x + 16, y + 4, 228, 250));
+        QVERIFY(sameAsSheet(LessonCanvas(), x, y + 4, 148, 200));
+        QVERIFY(sameAsSheet(LessonCanvas(), x + 16, y + 4, 228, 250));
         // An alpha stays white on blue whatever the colour; a theta is yellow.
-        QCOMPARE(countColor(panel(), QRect(x + 32, y + 4, 16, 25), colors::Yellow), 0);
-        QVERIFY(countColor(panel(), QRect(x + 48, y, 16, 29), colors::Yellow) > 10);
+        QCOMPARE(countColor(LessonCanvas(), QRect(x + 32, y + 4, 16, 25), colors::Yellow), 0);
+        QVERIFY(countColor(LessonCanvas(), QRect(x + 48, y, 16, 29), colors::Yellow) > 10);
 
         wbLocate(2, 3);
-        wbisTextOut(ch(135));
+        wbisTextOut(CharText(135));
         QVERIFY(sameAsSheet(wiper(), wbGridX(3), wbGridY(2) + 4, 148, 285));
     }
 
@@ -182,24 +184,24 @@ private slots:
         PrintLogScope scope(log);
         SetColor(colors::Cyan);
         Locate(7, 1);
-        isTextOut("ab" + ch(249) + "cd");
+        isTextOut("ab" + CharText(249) + "cd");
         QCOMPARE(log.size(), size_t(3));
         QCOMPARE(log[0].color, colors::Cyan);
         QCOMPARE(log[2].color, colors::White);
         QCOMPARE(gForeColor, colors::White);
-        QCOMPARE(panel().font.name, std::string("Courier New"));
-        QCOMPARE(panel().font.size, 20.0);
+        QCOMPARE(LessonCanvas().font.name, std::string("Courier New"));
+        QCOMPARE(LessonCanvas().font.size, 20.0);
         // The pi itself is drawn (cyan) in its cell.
-        QVERIFY(countColor(panel(), QRect(GridX(3), GridY(7), 16, 29), colors::Cyan) > 5);
+        QVERIFY(countColor(LessonCanvas(), QRect(GridX(3), GridY(7), 16, 29), colors::Cyan) > 5);
         // 216 leaves the size at 20.
-        isTextOut(ch(216));
-        QCOMPARE(panel().font.size, 20.0);
+        isTextOut(CharText(216));
+        QCOMPARE(LessonCanvas().font.size, 20.0);
     }
 
     void wiperBandAndColours() {
         gwbBackColor = colors::Yellow;  // the band's colour; the box itself stays white
         wbLocate(1, 1);
-        wbisTextOut("ab" + ch(218));
+        wbisTextOut("ab" + CharText(218));
         QCOMPARE(wiper().pixel(16, 9), colors::Yellow);
         QCOMPARE(wiper().pixel(16 + 47, 9 + 24), colors::Yellow);
         QCOMPARE(wiper().pixel(16 + 48, 9), colors::White);
@@ -216,7 +218,7 @@ private slots:
     }
     void overprintLeavesNoFragment() {
         QFETCH(bool, wiperBox);
-        Canvas& c = wiperBox ? wiper() : panel();
+        Canvas& c = wiperBox ? wiper() : LessonCanvas();
         const Color back = wiperBox ? colors::White : colors::Blue;
         const std::string old = "(a) hdlb|[gy]";
         const int n = int(old.size());
@@ -243,17 +245,17 @@ private slots:
     // top of its cell.
     void raisedDigitsDrawn() {
         Locate(6, 1);
-        isTextOut("a" + ch(145) + ch(152));
+        isTextOut("a" + CharText(145) + CharText(152));
         for (int d : {2, 9}) {
             Canvas want(16, 30, colors::Blue);
-            want.font = panel().font;
+            want.font = LessonCanvas().font;
             want.font.size = 14;
             want.foreColor = colors::White;
             gdi::TextOut(want, 0, 0, std::to_string(d));
-            const QImage got = panel().image().copy(GridX(d == 2 ? 2 : 3), GridY(6), 16, 30);
+            const QImage got = LessonCanvas().image().copy(GridX(d == 2 ? 2 : 3), GridY(6), 16, 30);
             QCOMPARE(got, want.image());
         }
-        QCOMPARE(panel().font.size, 20.0);
+        QCOMPARE(LessonCanvas().font.size, 20.0);
     }
 };
 

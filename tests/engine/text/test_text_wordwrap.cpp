@@ -11,12 +11,15 @@
 #include "engine/text/wordwrap.h"
 #include "platform/authoring.h"
 #include "runner/frmPR.h"
+#include "support/engine_surfaces.h"
+#include "support/panel_lines.h"
 #include "support/testmain.h"
 
+using testsupport::CharText;
+using testsupport::LessonCanvas;
 using namespace plat;
 
 namespace {
-std::string chWordwrap(int code) { return std::string(1, char(code)); }
 
 // One line of the log: "row,col:text" with a colour letter and "^" or "_"
 // for raised and lowered pieces, so whole layouts compare at a glance.
@@ -55,7 +58,6 @@ QString errorOf(const std::function<void()>& f) {
 class TestTextWordWrap : public QObject {
     Q_OBJECT
     std::vector<PrintedPiece> log;
-    Canvas& panel() { return LessonWindow().pnlLesson->canvas(); }
 
     void lessonRowCol(float row, float col) {
         UpdateRowCol();
@@ -65,7 +67,7 @@ class TestTextWordWrap : public QObject {
 private slots:
     void init() {
         LessonWindow().picWiperBox->setClientSize(400, 200);
-        panel().cls();
+        LessonCanvas().cls();
         RestoreTutorFont();
         wbRestoreTutorFont();
         wbSetBackColor(colors::White);
@@ -82,12 +84,12 @@ private slots:
     void cleanup() { gPrintLog = nullptr; }
 
     void textCodes() {
-        QCOMPARE(ExpandTextCodes("\\ST\\"), "sin " + chWordwrap(129));
-        QCOMPARE(ExpandTextCodes("\\TS2T\\"), "\"sin^2^" + chWordwrap(129) + "\"");
-        QCOMPARE(ExpandTextCodes("\\TS2TPC2T\\"), "\"sin^2^" + chWordwrap(129) + " + cos^2^" + chWordwrap(129) + "\"");
-        QCOMPARE(ExpandTextCodes("~x~ a`2` \\249\\r\\141\\\\13\\"), "\"x\" a" + chWordwrap(250) + "2" +
-                                                                        chWordwrap(250) + " " + chWordwrap(249) + "r" +
-                                                                        chWordwrap(141) + "\\13\\");
+        QCOMPARE(ExpandTextCodes("\\ST\\"), "sin " + CharText(129));
+        QCOMPARE(ExpandTextCodes("\\TS2T\\"), "\"sin^2^" + CharText(129) + "\"");
+        QCOMPARE(ExpandTextCodes("\\TS2TPC2T\\"), "\"sin^2^" + CharText(129) + " + cos^2^" + CharText(129) + "\"");
+        QCOMPARE(ExpandTextCodes("~x~ a`2` \\249\\r\\141\\\\13\\"), "\"x\" a" + CharText(250) + "2" + CharText(250) +
+                                                                        " " + CharText(249) + "r" + CharText(141) +
+                                                                        "\\13\\");
     }
 
     void breakSearch_data() {
@@ -145,7 +147,7 @@ private slots:
         WordWrap("\\rPower Rule\\z: x^a^");
         QCOMPARE(describe(log), QString("3,1r:Power Rule | 3,11y:: x | 3,14y^:a"));
         QCOMPARE(log.back().size, 14.0);
-        QCOMPARE(panel().foreColor, colors::Yellow);
+        QCOMPARE(LessonCanvas().foreColor, colors::Yellow);
         lessonRowCol(4, 1);
     }
 
@@ -221,7 +223,7 @@ private slots:
                  QString("An incorrect number of ^ or Chr$(250) characters appears in the string \r\n"
                          "supplied to SUB isPrintExponentExpression"));
         QVERIFY(!errorOf([] {
-                     isPrintExponentExpression("x^2" + chWordwrap(250) + "3" + chWordwrap(250) + "^", 14);
+                     isPrintExponentExpression("x^2" + CharText(250) + "3" + CharText(250) + "^", 14);
                  }).isEmpty());
         QVERIFY(errorOf([] { isPrintExponentExpression("^^", 14); }).startsWith("(no message)"));
         QVERIFY(!errorOf([] { isPrintExponent1("", 9); }).isEmpty());
@@ -240,7 +242,7 @@ private slots:
         QCOMPARE(log[1].x, GridX(4));
         QCOMPARE(log[0].size, 12.0);
         lessonRowCol(5, 5);
-        QCOMPARE(panel().font.size, 20.0);
+        QCOMPARE(LessonCanvas().font.size, 20.0);
         log.clear();
 
         Locate(5, 3);
@@ -260,25 +262,25 @@ private slots:
         log.clear();
 
         wbLocate(2, 2);
-        wbisPrintExponent1(chWordwrap(174), 14);
+        wbisPrintExponent1(CharText(174), 14);
         QCOMPARE(log[0].text, std::string("."));
         QCOMPARE(log[0].y, wbGridY(2.6));
         QCOMPARE(log[0].x, wbGridX(2.05));
     }
 
     void exponentTextRoutines() {
-        QCOMPARE(ExponentCharsToCarets(chWordwrap(145) + chWordwrap(146)), std::string("^23^"));
-        QCOMPARE(ExponentCharsToCarets(chWordwrap(130) + chWordwrap(145)), std::string("^-2^"));
-        QCOMPARE(ExponentCharsToCarets("x" + chWordwrap(145) + "y" + chWordwrap(152)), std::string("x^2^y^9^"));
-        QCOMPARE(ExponentCharsToCarets(chWordwrap(145) + "+" + chWordwrap(146)), std::string("^2^+^3^"));
+        QCOMPARE(ExponentCharsToCarets(CharText(145) + CharText(146)), std::string("^23^"));
+        QCOMPARE(ExponentCharsToCarets(CharText(130) + CharText(145)), std::string("^-2^"));
+        QCOMPARE(ExponentCharsToCarets("x" + CharText(145) + "y" + CharText(152)), std::string("x^2^y^9^"));
+        QCOMPARE(ExponentCharsToCarets(CharText(145) + "+" + CharText(146)), std::string("^2^+^3^"));
         QCOMPARE(ProtectExponentSpaces("a ^b c^ d`e f`"), "a ^bXc^ d`e f`");
-        QCOMPARE(ProtectExponentSpaces("a " + chWordwrap(250) + "e f" + chWordwrap(250)),
-                 "a " + chWordwrap(250) + "eXf" + chWordwrap(250));
+        QCOMPARE(ProtectExponentSpaces("a " + CharText(250) + "e f" + CharText(250)),
+                 "a " + CharText(250) + "eXf" + CharText(250));
         QCOMPARE(CollapseSpaces("a    b  c"), std::string("a b c"));
-        QCOMPARE(StripExponentMarks("x^2^" + chWordwrap(250) + "1" + chWordwrap(250)), std::string("x21"));
-        QVERIFY(IsValidExponentMarkup("a^2^ + b" + chWordwrap(250) + "1" + chWordwrap(250)));
-        QVERIFY(!IsValidExponentMarkup("a^2 " + chWordwrap(250) + "^" + chWordwrap(250)));
-        QVERIFY(!IsValidExponentMarkup("^a" + chWordwrap(250) + "b" + chWordwrap(250) + "^"));
+        QCOMPARE(StripExponentMarks("x^2^" + CharText(250) + "1" + CharText(250)), std::string("x21"));
+        QVERIFY(IsValidExponentMarkup("a^2^ + b" + CharText(250) + "1" + CharText(250)));
+        QVERIFY(!IsValidExponentMarkup("a^2 " + CharText(250) + "^" + CharText(250)));
+        QVERIFY(!IsValidExponentMarkup("^a" + CharText(250) + "b" + CharText(250) + "^"));
     }
 
     void expressionRuns() {
@@ -346,7 +348,7 @@ private slots:
 
     void sampleScreen() {
         gPrintLog = nullptr;
-        panel().cls();
+        LessonCanvas().cls();
         RestoreTutorFont();
         Locate(2, 1);
         WordWrap("\\yFinding the Net Price\\z");
@@ -354,7 +356,7 @@ private slots:
         WordWrap("The \\cnet price\\z is the list price less the \\rtrade discount\\z: "
                  "N = L \\141\\ (1 - d). With L = $1,250 and d = 20%, N = $1,000.");
         SkipLines(0.5);
-        WordWrapIndent("\\g" + chWordwrap(253) +
+        WordWrapIndent("\\g" + CharText(253) +
                            "\\z Chain discounts: 100% \\141\\ 0.8 \\141\\ 0.9 = 72%, so the single "
                            "equivalent is 28%.",
                        3);
@@ -362,15 +364,15 @@ private slots:
         WordWrap("Powers and indices: x^2^ + y^2^ = r^2^, a`1` + a`2` = 2a`0`; "
                  "\\T1MS2T\\ = cos^2^\\129\\; \\249\\r^2^ \\216\\");
         SkipLines(0.5);
-        isPrint(std::string("Signs: ") + chWordwrap(127) + " " + chWordwrap(131) + " " + chWordwrap(132) + " " +
-                chWordwrap(133) + " " + chWordwrap(134) + " " + chWordwrap(135) + " " + chWordwrap(136) + " " +
-                chWordwrap(161) + " " + chWordwrap(162) + " " + chWordwrap(168) + " " + chWordwrap(169) + " " +
-                chWordwrap(171) + " " + chWordwrap(173) + " " + chWordwrap(174));
-        isPrint(std::string("       ") + chWordwrap(176) + " " + chWordwrap(177) + " " + chWordwrap(191) + " " +
-                chWordwrap(217) + " " + chWordwrap(218) + " " + chWordwrap(219) + " " + chWordwrap(221) + " " +
-                chWordwrap(226) + " " + chWordwrap(230) + " " + chWordwrap(231) + " " + chWordwrap(248) + " " +
-                chWordwrap(170) + " " + chWordwrap(157) + " " + chWordwrap(130));
-        QVERIFY(panel().image().save(testsupport::artifactPath("text_sample_screen.png")));
+        isPrint(std::string("Signs: ") + CharText(127) + " " + CharText(131) + " " + CharText(132) + " " +
+                CharText(133) + " " + CharText(134) + " " + CharText(135) + " " + CharText(136) + " " + CharText(161) +
+                " " + CharText(162) + " " + CharText(168) + " " + CharText(169) + " " + CharText(171) + " " +
+                CharText(173) + " " + CharText(174));
+        isPrint(std::string("       ") + CharText(176) + " " + CharText(177) + " " + CharText(191) + " " +
+                CharText(217) + " " + CharText(218) + " " + CharText(219) + " " + CharText(221) + " " + CharText(226) +
+                " " + CharText(230) + " " + CharText(231) + " " + CharText(248) + " " + CharText(170) + " " +
+                CharText(157) + " " + CharText(130));
+        QVERIFY(LessonCanvas().image().save(testsupport::artifactPath("text_sample_screen.png")));
         QCOMPARE(gForeColor, colors::White);
     }
 };

@@ -14,16 +14,6 @@
 using namespace buyingcheck;
 
 namespace {
-std::vector<int> splitSeries(const std::string& s) {
-    std::vector<int> d;
-    size_t start = 0;
-    for (;;) {
-        const size_t slash = s.find('/', start);
-        d.push_back(std::stoi(s.substr(start, slash - start)));
-        if (slash == std::string::npos) return d;
-        start = slash + 1;
-    }
-}
 
 // Every answer each mistake of the net cost can give, in dollars, worked from
 // the discounts (percents) and the list price the statement shows.
@@ -96,7 +86,7 @@ private slots:
             const QByteArray where = "seed " + QByteArray::number(seed);
 
             // What the student reads: the series, and for type 2 the list price.
-            const std::vector<int> d = splitSeries(p.seriesText);
+            const std::vector<int> d = SplitSeries(p.seriesText);
             QVERIFY2(d.size() == 2 || d.size() == 3, where);
             if (d.size() == 3) ++threeDiscounts;
             QVERIFY2(d[0] >= 15 && d[0] <= 25 && d[0] % 5 == 0, where);

@@ -6,8 +6,10 @@
 #include "lessons/buying/invoices_and_trade_discounts.h"
 #include "platform/random.h"
 #include "runner/answers.h"
+#include "support/buying_check.h"
 #include "support/testmain.h"
 
+using buyingcheck::RandPick;
 using plat::ScriptedRandom;
 
 namespace {
@@ -19,8 +21,6 @@ struct Scripted {
         for (int i = 0; i < times; ++i) src.push(v);
     }
 };
-// r giving Rand(lo, hi) = value.
-float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
 }  // namespace
 
 class TestBuyingRedraws : public QObject {
@@ -32,12 +32,12 @@ private slots:
         InvoicesAndTradeDiscounts lesson;
         Visit v;
         Scripted s;
-        s.push(pick(1, 2, 2));
+        s.push(RandPick(1, 2, 2));
         for (int i = 0; i < buying::kMaxRedraws; ++i) {
-            s.push(pick(2, 3, 2));
-            s.push(pick(3, 5, 5));
-            s.push(pick(1, 5, 4));
-            s.push(pick(500, 5000, 2000));
+            s.push(RandPick(2, 3, 2));
+            s.push(RandPick(3, 5, 5));
+            s.push(RandPick(1, 5, 4));
+            s.push(RandPick(500, 5000, 2000));
             s.push(0.25f);  // no rounding to 50
         }
         lesson.GenerateProblem(v);

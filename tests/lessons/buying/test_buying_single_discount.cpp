@@ -15,16 +15,6 @@
 using namespace buyingcheck;
 
 namespace {
-std::vector<int> splitSeriesSingleDiscount(const std::string& s) {
-    std::vector<int> d;
-    size_t start = 0;
-    for (;;) {
-        const size_t slash = s.find('/', start);
-        d.push_back(std::stoi(s.substr(start, slash - start)));
-        if (slash == std::string::npos) return d;
-        start = slash + 1;
-    }
-}
 
 void setSeries(SingleDiscountEquivalents& lesson, std::array<int, 4> d, int count, double netCost) {
     auto& p = lesson.p;
@@ -113,7 +103,7 @@ private slots:
             maxAttempts = std::max(maxAttempts, p.attempts);
             const QByteArray where = "seed " + QByteArray::number(seed);
 
-            const std::vector<int> d = splitSeriesSingleDiscount(p.seriesText);
+            const std::vector<int> d = SplitSeries(p.seriesText);
             QVERIFY2(d.size() == 2 || d.size() == 3, where);
             if (d.size() == 2) QVERIFY2(d[1] <= d[0], where);
             std::int64_t prod = 1, denom = 1;

@@ -42,7 +42,7 @@ bool ReadStatement(const std::string& s, int type, Shown& out, std::string& why)
     if (type == 1 &&
         s.rfind("Find the annual double-declining balance depreciation rate if the estimated life of an asset is ",
                 0) == 0) {
-        out.life = std::stoll(Between(s, "asset is ", kHardYears + ".", pos));
+        out.life = std::stoll(TextBetween(s, "asset is ", kHardYears + ".", pos));
         return pos == s.size() || (why = "tail", false);
     }
     Opening o;

@@ -10,11 +10,12 @@
 #include "lessons/depreciation/money_mistakes.h"
 #include "platform/random.h"
 #include "runner/choices.h"
+#include "support/buying_check.h"
 #include "support/testmain.h"
 
+using buyingcheck::RandPick;
+
 namespace {
-// r giving Rand(lo, hi) = value.
-float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
 
 // The salvage word and value of `cost` drawn from `draws`; returns how many
 // it took.
@@ -43,8 +44,8 @@ private slots:
                     const bool scrap = (cost / step + percent) % 2 == 0;
                     std::string word;
                     double salvage = -1;
-                    const int draws =
-                        drawSalvage({scrap ? 0.25f : 0.75f, 0.5f, pick(15, 20, percent)}, double(cost), word, salvage);
+                    const int draws = drawSalvage({scrap ? 0.25f : 0.75f, 0.5f, RandPick(15, 20, percent)},
+                                                  double(cost), word, salvage);
                     const std::int64_t expected = (cost * percent + 25000) / 50000 * 500;
                     const std::string where = std::to_string(cost) + " at " + std::to_string(percent) + "%";
                     QVERIFY2(salvage == double(expected), where.c_str());
@@ -64,7 +65,7 @@ private slots:
 
     // The company first, then its asset from the lesson's own table.
     void companyThenAsset() {
-        plat::ScriptedRandom draws{pick(1, 6, 1), pick(1, 2, 2), pick(1, 6, 1), pick(1, 2, 2)};
+        plat::ScriptedRandom draws{RandPick(1, 6, 1), RandPick(1, 2, 2), RandPick(1, 6, 1), RandPick(1, 2, 2)};
         plat::setRandomSource(&draws);
         std::string company, asset, macrsCompany, macrsAsset;
         const int number = depreciation::DrawCompanyAndAsset(company, asset);

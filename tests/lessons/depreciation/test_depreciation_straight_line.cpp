@@ -49,7 +49,7 @@ bool ReadStatementStraightLine(const std::string& s, int type, ShownStraightLine
     size_t pos = 0;
     if (type == 1 &&
         s.rfind("Find the annual straight-line depreciation rate if the estimated life of an asset is ", 0) == 0) {
-        out.life = std::stoll(Between(s, "asset is ", kHardYearsStraightLine + ".", pos));
+        out.life = std::stoll(TextBetween(s, "asset is ", kHardYearsStraightLine + ".", pos));
         return pos == s.size() || (why = "tail", false);
     }
     Opening o;

@@ -49,7 +49,7 @@ bool ReadStatementSumOfYearsDigits(const std::string& s, int type, ShownSumOfYea
                                      "estimated life of an asset is ";
             if (s.rfind(head, 0) != 0) continue;
             out.k = k;
-            out.life = std::stoll(Between(s, head, kHardYearsSumOfYearsDigits + ".", pos));
+            out.life = std::stoll(TextBetween(s, head, kHardYearsSumOfYearsDigits + ".", pos));
             return pos == s.size() || (why = "tail", false);
         }
         return (why = "type 1 opening", false);

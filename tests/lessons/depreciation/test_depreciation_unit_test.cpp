@@ -33,6 +33,7 @@
 #include "support/program_driver.h"
 #include "support/testmain.h"
 
+using testsupport::DialogAs;
 using testsupport::ProgramDriver;
 using testsupport::Waiting;
 
@@ -63,11 +64,6 @@ std::string statement(const std::vector<PrintedPiece>& log, frmPR& pr) {
         if (p.surface == &pr.pnlLesson->canvas() && p.text.find("Problem") == std::string::npos) s += p.text + "|";
     return s;
 }
-
-template <class T>
-T* dialogAs(ProgramDriver& d) {
-    return qobject_cast<T*>(d.dialog());
-}
 }  // namespace
 
 class TestDepreciationUnitTest : public QObject {
@@ -91,7 +87,7 @@ private slots:
         // lessons 2 and 4 not yet, so of type 1.
         for (int l = 1; l <= 5; ++l) gSessionCount[7][size_t(l)] = l % 2 == 1 ? 3 : 0;
         QVERIFY(d.startLesson(7, 6));
-        auto* start = dialogAs<frmChapterTestStart>(d);
+        auto* start = DialogAs<frmChapterTestStart>(d);
         QVERIFY(start);
         QCOMPARE(plat::caption(start->lblNum1), std::string("5"));
         QVERIFY(d.click(start->optNumProbs[size_t(perLesson - 1)]));
@@ -124,7 +120,7 @@ private slots:
             const int b = problems[size_t(k)].box;
             QVERIFY(d.clickAnswerBox(second(k) ? WrongBox(b) : b));
         }
-        auto* results = dialogAs<frmChapterTestResults>(d);
+        auto* results = DialogAs<frmChapterTestResults>(d);
         QVERIFY(results);
         results->grab().save(testsupport::artifactPath(QString("depreciation_unit_test_results_%1.png").arg(count)));
         QVERIFY(QString::fromStdString(plat::caption(results->lblPercent))
@@ -143,7 +139,7 @@ private slots:
             const int b = problems[size_t(k)].box;
             log.clear();
             QVERIFY(d.click(results->cmdReview[size_t(k)]));
-            auto* review = dialogAs<frmTestProbReview>(d);
+            auto* review = DialogAs<frmTestProbReview>(d);
             QVERIFY(review);
             QCOMPARE(int(gModeCode), modeUnitTestReview);
             QCOMPARE(plat::caption(review->lblCorrectAns2), letter(b));
@@ -163,7 +159,7 @@ private slots:
                 ++steps;
             }
             QVERIFY2(steps >= 2 && steps < 60, qPrintable(QString("problem %1: %2 pauses").arg(k).arg(steps)));
-            results = dialogAs<frmChapterTestResults>(d);
+            results = DialogAs<frmChapterTestResults>(d);
             QVERIFY(results);
         }
         QVERIFY(d.click(results->cmdContinue));

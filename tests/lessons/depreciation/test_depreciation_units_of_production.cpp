@@ -120,8 +120,8 @@ bool ReadStatementUnitsOfProduction(const std::string& markup, int type, ShownUn
                                    "end of the second year, given the following information: ";
     if (tail.rfind(head, 0) != 0) return (why = tail, false);
     size_t p = head.size();
-    out.usageText[1] = Between(tail, "year" + kHard + "1:" + kHard, " " + kind.units + "; ", p);
-    out.usageText[2] = Between(tail, "year" + kHard + "2:" + kHard, " " + kind.units + ".", p);
+    out.usageText[1] = TextBetween(tail, "year" + kHard + "1:" + kHard, " " + kind.units + "; ", p);
+    out.usageText[2] = TextBetween(tail, "year" + kHard + "2:" + kHard, " " + kind.units + ".", p);
     out.usage[1] = Count(out.usageText[1]);
     out.usage[2] = Count(out.usageText[2]);
     return (p == tail.size() && out.usage[1] > 0 && out.usage[2] > 0) || (why = tail, false);

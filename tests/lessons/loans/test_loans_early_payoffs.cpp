@@ -19,16 +19,6 @@ using namespace buyingcheck;
 namespace {
 const std::string kHardBlank(1, char(255));
 
-// The text between `before` and `after` in s, from `from`; "" when absent.
-std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& from) {
-    const size_t a = s.find(before, from);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    from = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
-
 // "April" + hard blank + "14" -> a day of 2015 (not a leap year).
 QDate parseDay(const std::string& s) {
     static const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -46,7 +36,7 @@ std::int64_t basisPoints(const std::string& s) { return ParseScaled(s, 2); }
 // The choice "Refund = $a, Payoff Amount = $b" as cents; {-1, -1} otherwise.
 std::pair<std::int64_t, std::int64_t> payoffChoice(const std::string& s) {
     size_t at = 0;
-    const std::string refund = between(s, "Refund = ", ", Payoff Amount = ", at);
+    const std::string refund = TextBetween(s, "Refund = ", ", Payoff Amount = ", at);
     if (refund.empty() || s.rfind("Refund = ", 0) != 0) return {-1, -1};
     return {ParseCents(refund), ParseCents(s.substr(at))};
 }
@@ -151,13 +141,14 @@ private slots:
             const std::vector<std::string> wiper = wiperTexts(sol);
             size_t at = 0;
             if (type == 1) {
-                const std::int64_t P = ParseCents(between(text, "A note with a face value of ", " is made on ", at));
-                const QDate start = parseDay(between(text, "", ".  The note is for ", at));
-                const int term = std::stoi(between(text, "", " days and carries interest of ", at));
-                const std::int64_t rate = basisPoints(between(text, "", "%.  A partial payment of ", at));
-                const std::int64_t pay = ParseCents(between(text, "", " is made on ", at));
+                const std::int64_t P =
+                    ParseCents(TextBetween(text, "A note with a face value of ", " is made on ", at));
+                const QDate start = parseDay(TextBetween(text, "", ".  The note is for ", at));
+                const int term = std::stoi(TextBetween(text, "", " days and carries interest of ", at));
+                const std::int64_t rate = basisPoints(TextBetween(text, "", "%.  A partial payment of ", at));
+                const std::int64_t pay = ParseCents(TextBetween(text, "", " is made on ", at));
                 const std::string payDay =
-                    between(text, "", ".  Find the amount due on the maturity date of the note.", at);
+                    TextBetween(text, "", ".  Find the amount due on the maturity date of the note.", at);
                 const QDate paid = parseDay(payDay);
                 QVERIFY2(start.isValid() && paid.isValid(), where + ": " + text.c_str());
                 QVERIFY2(P >= 1100000 && P <= 2200000 && P % 100000 == 0, where);
@@ -211,12 +202,12 @@ private slots:
                                                    MoneyText(I2, true) + " = " + MoneyText(due, true));
                 QCOMPARE(sol.LastWiperText(), "The amount due on maturity is " + v.Choices[1] + ".");
             } else {
-                const std::int64_t A = ParseCents(between(text, " and financed ", " with ", at));
-                const std::int64_t n = std::stoll(between(text, "", " monthly payments of ", at));
+                const std::int64_t A = ParseCents(TextBetween(text, " and financed ", " with ", at));
+                const std::int64_t n = std::stoll(TextBetween(text, "", " monthly payments of ", at));
                 const std::int64_t M =
-                    ParseCents(between(text, "", " each.  Suppose the firm pays the loan off with ", at));
+                    ParseCents(TextBetween(text, "", " each.  Suppose the firm pays the loan off with ", at));
                 const std::int64_t k =
-                    std::stoll(between(text, "", kHardBlank + "months left.  Find the amount of ", at));
+                    std::stoll(TextBetween(text, "", kHardBlank + "months left.  Find the amount of ", at));
                 QVERIFY2(A >= 200000 && A <= 400000 && A % 10000 == 0, where + ": " + text.c_str());
                 QVERIFY2(n == 24 || n == 36 || n == 48, where);
                 QVERIFY2(k >= 6 && k <= 11, where);

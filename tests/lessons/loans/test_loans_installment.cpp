@@ -26,16 +26,6 @@ const int kTable[13][9] = {
     {2080, 2135, 2190, 2246, 2301, 2357, 2413, 2469, 2525}, {2127, 2183, 2240, 2297, 2353, 2410, 2468, 2525, 2582},
     {2174, 2232, 2290, 2348, 2406, 2464, 2523, 2581, 2640}};
 
-// The text between `before` and `after` in s, from `from`; "" when absent.
-std::string betweenInstallment(const std::string& s, const std::string& before, const std::string& after,
-                               size_t& from) {
-    const size_t a = s.find(before, from);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    from = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
 }  // namespace
 
 class TestLoansInstallment : public QObject {
@@ -70,12 +60,10 @@ private slots:
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             size_t at = 0;
             if (type == 1) {
-                const std::int64_t price = ParseCents(betweenInstallment(text, " having a cash price of ", ".  ", at));
-                const std::int64_t down =
-                    ParseCents(betweenInstallment(text, "If the down payment was ", " with ", at));
-                const std::int64_t n = std::stoll(betweenInstallment(text, "", " monthly payments of ", at));
-                const std::int64_t payment =
-                    ParseCents(betweenInstallment(text, "", ", find the total finance charge.", at));
+                const std::int64_t price = ParseCents(TextBetween(text, " having a cash price of ", ".  ", at));
+                const std::int64_t down = ParseCents(TextBetween(text, "If the down payment was ", " with ", at));
+                const std::int64_t n = std::stoll(TextBetween(text, "", " monthly payments of ", at));
+                const std::int64_t payment = ParseCents(TextBetween(text, "", ", find the total finance charge.", at));
                 QVERIFY2(price >= 200000 && price <= 400000 && price % 2500 == 0, where + ": " + text.c_str());
                 QVERIFY2(down >= 25000 && down <= 50000 && down % 5000 == 0, where);
                 QVERIFY2(n == 24 || n == 36 || n == 48, where);
@@ -94,11 +82,9 @@ private slots:
                                                    " = " + MoneyText(charge, true));
                 QCOMPARE(sol.LastWiperText(), "The finance charge is " + MoneyText(charge, true) + ".");
             } else {
-                const std::int64_t price = ParseCents(betweenInstallment(text, " is ", " and the finance charge", at));
-                const std::int64_t charge =
-                    ParseCents(betweenInstallment(text, "with no down payment is ", " over a ", at));
-                const int n =
-                    std::stoi(betweenInstallment(text, "", "-month period, find the annual percentage rate.", at));
+                const std::int64_t price = ParseCents(TextBetween(text, " is ", " and the finance charge", at));
+                const std::int64_t charge = ParseCents(TextBetween(text, "with no down payment is ", " over a ", at));
+                const int n = std::stoi(TextBetween(text, "", "-month period, find the annual percentage rate.", at));
                 QVERIFY2(price > 0 && price % 2500 == 0 && charge > 0, where + ": " + text.c_str());
                 QVERIFY2(n >= 36 && n <= 48 && n % 3 == 0, where);
                 // Per $100 financed, to the cent; the nearest entry of row n.

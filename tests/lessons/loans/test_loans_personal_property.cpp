@@ -32,16 +32,6 @@ std::int64_t amortNumber(int annualRate, int perYear, int periods) {
         if (a.annualRate == annualRate && a.perYear == perYear && a.periods == periods) return a.number;
     return -1;
 }
-
-std::string betweenPersonalProperty(const std::string& s, const std::string& before, const std::string& after,
-                                    size_t& from) {
-    const size_t a = s.find(before, from);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    from = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
 }  // namespace
 
 class TestLoansPersonalProperty : public QObject {
@@ -70,27 +60,24 @@ private slots:
             std::int64_t loan = 0, down = 0, cost = 0;
             int rate = 0, periods = 0, years = 0;
             if (type == 1) {
-                loan = ParseCents(betweenPersonalProperty(text, "A ", " loan is paid off with ", at));
-                rate = std::stoi(betweenPersonalProperty(text, "", "% interest in ", at));
-                periods = std::stoi(betweenPersonalProperty(text, "",
-                                                            " semiannual payments.  What is the amount of each payment "
-                                                            "necessary to amortize the loan?",
-                                                            at));
+                loan = ParseCents(TextBetween(text, "A ", " loan is paid off with ", at));
+                rate = std::stoi(TextBetween(text, "", "% interest in ", at));
+                periods = std::stoi(TextBetween(text, "",
+                                                " semiannual payments.  What is the amount of each payment "
+                                                "necessary to amortize the loan?",
+                                                at));
                 QVERIFY2(loan >= 5000000 && loan <= 7000000 && loan % 50000 == 0, where + ": " + text.c_str());
             } else {
-                cost =
-                    ParseCents(betweenPersonalProperty(text, " has its building remodeled for ", ".  They pay ", at));
-                down =
-                    ParseCents(betweenPersonalProperty(text, "",
-                                                       " down and pay off the balance in payments made at the end of "
-                                                       "each quarter for ",
-                                                       at));
-                years = std::stoi(betweenPersonalProperty(text, "", " years.  Interest is ", at));
-                rate = std::stoi(
-                    betweenPersonalProperty(text, "",
-                                            "% compounded quarterly.  Find the amount of each payment so that "
-                                            "the loan is amortized.",
-                                            at));
+                cost = ParseCents(TextBetween(text, " has its building remodeled for ", ".  They pay ", at));
+                down = ParseCents(TextBetween(text, "",
+                                              " down and pay off the balance in payments made at the end of "
+                                              "each quarter for ",
+                                              at));
+                years = std::stoi(TextBetween(text, "", " years.  Interest is ", at));
+                rate = std::stoi(TextBetween(text, "",
+                                             "% compounded quarterly.  Find the amount of each payment so that "
+                                             "the loan is amortized.",
+                                             at));
                 QVERIFY2(cost >= 5000000 && cost <= 7000000 && cost % 50000 == 0, where + ": " + text.c_str());
                 QVERIFY2(down % 50000 == 0 && down * 100 >= cost * 15 - 2500000 && down * 100 <= cost * 20 + 2500000,
                          where);

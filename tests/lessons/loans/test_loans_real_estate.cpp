@@ -44,16 +44,6 @@ std::int64_t PaymentPerThousand(int quarters, int years) {
     return std::int64_t(std::ceil(x * 100.0L));
 }
 
-// The text between `before` and `after`, searched from pos; pos moves past it.
-std::string betweenRealEstate(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
-
 // Runs of blanks as one blank, none at either end.
 std::string simplified(const std::string& s) {
     std::string out;
@@ -170,14 +160,14 @@ bool ReadStatement(const Shown& s, int type, Drawn& d, std::string& why) {
         for (int k = 1; k <= 6; ++k)
             known = known || t.rfind("Mr. and Mrs. " + std::string(kLastNames[k]) + " plan to buy a $", 0) == 0;
         if (!known) return (why = "buyers", false);
-        d.home = ParseCents(betweenRealEstate(t, " plan to buy a ", " home, paying ", pos)) / 100;
-        d.percent = std::stoll(betweenRealEstate(t, "", "% down and financing the balance at ", pos));
-        rate = betweenRealEstate(t, "", "% for ", pos);
-        years = betweenRealEstate(t, "", " years. The taxes are ", pos);
-        d.taxes = ParseCents(betweenRealEstate(t, "", " per year, with fire insurance costing ", pos)) / 100;
+        d.home = ParseCents(TextBetween(t, " plan to buy a ", " home, paying ", pos)) / 100;
+        d.percent = std::stoll(TextBetween(t, "", "% down and financing the balance at ", pos));
+        rate = TextBetween(t, "", "% for ", pos);
+        years = TextBetween(t, "", " years. The taxes are ", pos);
+        d.taxes = ParseCents(TextBetween(t, "", " per year, with fire insurance costing ", pos)) / 100;
         d.insurance =
             ParseCents(
-                betweenRealEstate(t, "", " per year. Find the monthly payment (including taxes and insurance).", pos)) /
+                TextBetween(t, "", " per year. Find the monthly payment (including taxes and insurance).", pos)) /
             100;
         if (pos != t.size()) return (why = "tail", false);
         d.loan = d.home - d.home * d.percent / 100;

@@ -13,14 +13,6 @@
 using namespace buyingcheck;
 
 namespace {
-// The text between `before` and `after` in s ("" when either is missing).
-std::string between(const std::string& s, const std::string& before, const std::string& after) {
-    const size_t a = s.find(before);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    return s.substr(a + before.size(), b - a - before.size());
-}
 // A data row without its hard blanks and its label.
 std::string rowValue(const std::string& row, const std::string& label) {
     std::string s;
@@ -74,9 +66,9 @@ private slots:
                     QVERIFY2(time % 30 == 0 && time >= 90 && time <= 210, where);
                 }
             } else {
-                principal = ParseCents(between(statement, " borrowed ", ".  The loan")) / 100;
-                rate = ParseScaled(between(statement, "with interest at ", "%.  "), 2);
-                time = std::stoi(between(statement, "repaid in ", " months"));
+                principal = ParseCents(TextBetween(statement, " borrowed ", ".  The loan")) / 100;
+                rate = ParseScaled(TextBetween(statement, "with interest at ", "%.  "), 2);
+                time = std::stoi(TextBetween(statement, "repaid in ", " months"));
                 QVERIFY2(statement.find("Find the total amount of the repayment.") != std::string::npos, where);
             }
             years.insert(year);

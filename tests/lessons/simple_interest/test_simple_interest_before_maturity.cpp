@@ -17,13 +17,6 @@
 using namespace buyingcheck;
 
 namespace {
-std::string betweenBeforeMaturity(const std::string& s, const std::string& before, const std::string& after) {
-    const size_t a = s.find(before);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    return s.substr(a + before.size(), b - a - before.size());
-}
 // "June 1" -> 1 June 2015.
 QDate firstOf(const std::string& s) {
     const QDate d = QLocale(QLocale::English).toDate(QString::fromStdString(s + " 2015"), "MMMM d yyyy");
@@ -45,13 +38,12 @@ private slots:
             QCOMPARE(v.ProblemType, 1);
             const QByteArray where = "seed " + QByteArray::number(seed);
             const std::string s = lesson.StatementText();
-            const int term = std::stoi(betweenBeforeMaturity(s, " holds a ", "-month simple interest note"));
-            const QDate dated = firstOf(betweenBeforeMaturity(s, " note dated ", " with a face value"));
-            const std::int64_t face =
-                ParseCents(betweenBeforeMaturity(s, " with a face value of ", " and interest of "));
-            const int rate = std::stoi(betweenBeforeMaturity(s, " and interest of ", "%.  On "));
-            const QDate discounted = firstOf(betweenBeforeMaturity(s, "%.  On ", " the firm discounts"));
-            const int bankRate = std::stoi(betweenBeforeMaturity(s, "bank discount rate is ", "%."));
+            const int term = std::stoi(TextBetween(s, " holds a ", "-month simple interest note"));
+            const QDate dated = firstOf(TextBetween(s, " note dated ", " with a face value"));
+            const std::int64_t face = ParseCents(TextBetween(s, " with a face value of ", " and interest of "));
+            const int rate = std::stoi(TextBetween(s, " and interest of ", "%.  On "));
+            const QDate discounted = firstOf(TextBetween(s, "%.  On ", " the firm discounts"));
+            const int bankRate = std::stoi(TextBetween(s, "bank discount rate is ", "%."));
             QVERIFY2(dated.isValid() && discounted.isValid(), where);
             const QDate matures = dated.addMonths(term);
             QVERIFY2(term >= 4 && term <= 6 && dated.month() >= 3 && dated.month() <= 5, where);

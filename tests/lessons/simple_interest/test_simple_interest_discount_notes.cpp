@@ -15,13 +15,6 @@
 using namespace buyingcheck;
 
 namespace {
-std::string betweenDiscountNotes(const std::string& s, const std::string& before, const std::string& after) {
-    const size_t a = s.find(before);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    return s.substr(a + before.size(), b - a - before.size());
-}
 // The number after its article: "a 7.5" and "an 8" give "7.5" and "8".
 std::string afterArticle(const std::string& s) {
     if (s.rfind("a ", 0) == 0) return s.substr(2);
@@ -60,17 +53,16 @@ private slots:
             std::string time, key;
             std::int64_t amount = 0, rate = 0;  // cents; hundredths of a percent
             if (type == 1) {
-                amount = ParseCents(betweenDiscountNotes(s, " needs ", " for "));
-                time = betweenDiscountNotes(s, "repay the note in ", " and the bank");
-                rate = ParseScaled(afterArticle(betweenDiscountNotes(s, "the bank charges ", "% discount rate.")), 2);
-                const std::string purpose = betweenDiscountNotes(s, " for ", ".  Find");
+                amount = ParseCents(TextBetween(s, " needs ", " for "));
+                time = TextBetween(s, "repay the note in ", " and the bank");
+                rate = ParseScaled(afterArticle(TextBetween(s, "the bank charges ", "% discount rate.")), 2);
+                const std::string purpose = TextBetween(s, " for ", ".  Find");
                 QVERIFY2(purpose == "remodeling" || purpose == "renovations", where);
-                QCOMPARE(betweenDiscountNotes(s, "will provide the ", " in proceeds"),
-                         betweenDiscountNotes(s, " needs ", " for "));
+                QCOMPARE(TextBetween(s, "will provide the ", " in proceeds"), TextBetween(s, " needs ", " for "));
             } else {
-                amount = ParseCents(betweenDiscountNotes(s, " borrowed ", " at a"));
-                rate = ParseScaled(afterArticle(betweenDiscountNotes(s, " at ", "% discount rate")), 2);
-                time = betweenDiscountNotes(s, "% discount rate for ", ".  Find the effective rate");
+                amount = ParseCents(TextBetween(s, " borrowed ", " at a"));
+                rate = ParseScaled(afterArticle(TextBetween(s, " at ", "% discount rate")), 2);
+                time = TextBetween(s, "% discount rate for ", ".  Find the effective rate");
             }
             QVERIFY2(WrongArticle(s).empty(), where + ": " + WrongArticle(s).c_str());
             QVERIFY2(amount % 50000 == 0 && amount >= 500000 && amount <= 2000000, where);

@@ -21,13 +21,6 @@
 using namespace buyingcheck;
 
 namespace {
-std::string betweenFinding(const std::string& s, const std::string& before, const std::string& after) {
-    const size_t a = s.find(before);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    return s.substr(a + before.size(), b - a - before.size());
-}
 // $12,000 at 8.5% for 9 months earns $765.
 FindingPrincipalRateAndTime Sample() {
     FindingPrincipalRateAndTime lesson;
@@ -67,25 +60,25 @@ private slots:
             std::int64_t interest = 0, principal = 0, rate = 0, months = 0;
             std::string key;
             if (type == 1) {
-                rate = ParseScaled(betweenFinding(s, " borrows funds at ", "% for "), 2);
-                months = std::stoi(betweenFinding(s, "% for ", " months.  "));
-                interest = ParseCents(betweenFinding(s, "results in interest of ", ".")) / 100;
+                rate = ParseScaled(TextBetween(s, " borrows funds at ", "% for "), 2);
+                months = std::stoi(TextBetween(s, "% for ", " months.  "));
+                interest = ParseCents(TextBetween(s, "results in interest of ", ".")) / 100;
                 QVERIFY2((interest * 1200 * 100) % (rate * months) == 0, where);
                 key = MoneyText(interest * 1200 * 100 / (rate * months) * 100, false);
                 principal = interest * 120000 / (rate * months);
             } else if (type == 2) {
-                principal = ParseCents(betweenFinding(s, " invests ", " for ")) / 100;
-                months = std::stoi(betweenFinding(s, " for ", " months and earns "));
-                interest = ParseCents(betweenFinding(s, " months and earns ", " in interest.")) / 100;
+                principal = ParseCents(TextBetween(s, " invests ", " for ")) / 100;
+                months = std::stoi(TextBetween(s, " for ", " months and earns "));
+                interest = ParseCents(TextBetween(s, " months and earns ", " in interest.")) / 100;
                 QVERIFY2((interest * 120000) % (principal * months) == 0, where);
                 rate = interest * 120000 / (principal * months);
                 key = DecimalText(rate, 2) + "%";
                 QVERIFY2(s.find("in interest.  Find the interest rate.") != std::string::npos, where);
             } else {
                 QVERIFY2(s.compare(0, 8, "Suppose ") == 0, where);
-                principal = ParseCents(betweenFinding(s, "Suppose ", " is deposited at ")) / 100;
-                rate = ParseScaled(betweenFinding(s, " is deposited at ", "% and earns "), 2);
-                interest = ParseCents(betweenFinding(s, "% and earns ", " in interest.")) / 100;
+                principal = ParseCents(TextBetween(s, "Suppose ", " is deposited at ")) / 100;
+                rate = ParseScaled(TextBetween(s, " is deposited at ", "% and earns "), 2);
+                interest = ParseCents(TextBetween(s, "% and earns ", " in interest.")) / 100;
                 QVERIFY2((interest * 120000) % (principal * rate) == 0, where);
                 months = interest * 120000 / (principal * rate);
                 key = std::to_string(months) + " months";

@@ -45,16 +45,6 @@ const int kRates[5][6] = {{25, 32, 36, 49, 45, 60},
 const std::int64_t kSplits[3][3] = {{40, 30, 30}, {50, 30, 20}, {60, 20, 20}};
 const std::string kTimes = " \\215\\ ";
 
-// The text between `before` and `after`, searched from pos; pos moves past it.
-std::string between(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
-std::int64_t dollars(const std::string& money) { return ParseCents(money) / 100; }
 bool knownBusiness(const std::string& name) {
     for (int i = 1; i <= 5; ++i)
         if (name == kBusinesses[i]) return true;
@@ -63,10 +53,6 @@ bool knownBusiness(const std::string& name) {
 std::string sharesText(std::int64_t a, std::int64_t b, std::int64_t c) {
     return "Company A: " + MoneyText(a * 100, false) + ", Company B: " + MoneyText(b * 100, false) +
            ", Company C: " + MoneyText(c * 100, false);
-}
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
 }
 
 // The pieces a worked solution printed, with its pauses.
@@ -234,12 +220,12 @@ private slots:
 
             if (type == 1) {
                 QCOMPARE(int(sol.steps.size()), 11);
-                const std::string business = between(s, "", " owns a Class ", pos);
+                const std::string business = TextBetween(s, "", " owns a Class ", pos);
                 QVERIFY2(knownBusiness(business), where);
-                const std::string letter = between(s, "", " building worth ", pos);
-                const std::int64_t building = dollars(between(s, "", ".  Its contents are valued at ", pos));
-                const std::int64_t contents = dollars(between(s, "", ".  The territorial rating is ", pos));
-                const std::string rating = between(s, "", ".  Find the annual fire insurance premium.", pos);
+                const std::string letter = TextBetween(s, "", " building worth ", pos);
+                const std::int64_t building = ParseDollars(TextBetween(s, "", ".  Its contents are valued at ", pos));
+                const std::int64_t contents = ParseDollars(TextBetween(s, "", ".  The territorial rating is ", pos));
+                const std::string rating = TextBetween(s, "", ".  Find the annual fire insurance premium.", pos);
                 QVERIFY2(pos == s.size(), where + ": " + s.c_str());
                 QVERIFY2(letter == "A" || letter == "B" || letter == "C", where);
                 QVERIFY2(rating.size() == 1 && rating[0] >= '1' && rating[0] <= '5', where);
@@ -298,15 +284,16 @@ private slots:
                 }
             } else if (type == 2) {
                 QCOMPARE(int(sol.steps.size()), 7);
-                const std::string business = between(s, "", " owns a building valued at ", pos);
+                const std::string business = TextBetween(s, "", " owns a building valued at ", pos);
                 QVERIFY2(knownBusiness(business), where);
-                const std::int64_t property = dollars(
-                    between(s, "",
-                            ".  Their fire insurance policy (with an 80% coinsurance clause) has a face value of ",
-                            pos));
-                const std::int64_t face = dollars(between(s, "", ".  If the building suffers a fire loss of ", pos));
-                const std::int64_t loss =
-                    dollars(between(s, "", ", find the amount of the loss that the insurance company will pay.", pos));
+                const std::int64_t property = ParseDollars(
+                    TextBetween(s, "",
+                                ".  Their fire insurance policy (with an 80% coinsurance clause) has a face value of ",
+                                pos));
+                const std::int64_t face =
+                    ParseDollars(TextBetween(s, "", ".  If the building suffers a fire loss of ", pos));
+                const std::int64_t loss = ParseDollars(
+                    TextBetween(s, "", ", find the amount of the loss that the insurance company will pay.", pos));
                 QVERIFY2(pos == s.size(), where + ": " + s.c_str());
                 QVERIFY2(property >= 190000 && property <= 270000 && property % 1000 == 0, where);
                 QVERIFY2(face % 5000 == 0 && face >= 115000 && face <= 190000, where);
@@ -365,18 +352,19 @@ private slots:
                 QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                          where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
                 QCOMPARE(int(sol.steps.size()), 10);
-                const std::string business = between(s, "", " has an insurable loss of ", pos);
+                const std::string business = TextBetween(s, "", " has an insurable loss of ", pos);
                 QVERIFY2(knownBusiness(business), where);
-                const std::int64_t loss = dollars(between(s, "",
-                                                          ".  Their insurance coverage is beyond the coinsurance "
-                                                          "requirements.  The insurance is divided between "
-                                                          "Company A with ",
-                                                          pos));
+                const std::int64_t loss =
+                    ParseDollars(TextBetween(s, "",
+                                             ".  Their insurance coverage is beyond the coinsurance "
+                                             "requirements.  The insurance is divided between "
+                                             "Company A with ",
+                                             pos));
                 std::int64_t face[3];
-                face[0] = dollars(between(s, "", " coverage, Company B with ", pos));
-                face[1] = dollars(between(s, "", " coverage, and Company C with ", pos));
-                face[2] = dollars(
-                    between(s, "", " coverage.  Find the amount of the loss paid by each of the companies.", pos));
+                face[0] = ParseDollars(TextBetween(s, "", " coverage, Company B with ", pos));
+                face[1] = ParseDollars(TextBetween(s, "", " coverage, and Company C with ", pos));
+                face[2] = ParseDollars(
+                    TextBetween(s, "", " coverage.  Find the amount of the loss paid by each of the companies.", pos));
                 QVERIFY2(pos == s.size(), where + ": " + s.c_str());
                 QVERIFY2(loss >= 120000 && loss <= 190000 && loss % 1000 == 0, where);
                 const std::int64_t total = face[0] + face[1] + face[2];
@@ -491,10 +479,10 @@ private slots:
         const auto* rate = LineStarting(lines, "Rate:", &yRate);
         const auto* total = LineStarting(lines, "Total premium", &yTotal);
         QVERIFY(rate && total);
-        QCOMPARE(trimmed(rate->text), std::string("Rate:  $0.54 Rate:  $0.60"));
+        QCOMPARE(TrimEnd(rate->text), std::string("Rate:  $0.54 Rate:  $0.60"));
         QCOMPARE(rate->color, plat::colors::Black);
         QCOMPARE(yRate, GridY(13.8) + 3);
-        QCOMPARE(trimmed(total->text), std::string("Total premium = $677.70 + $432.00 = $1109.70"));
+        QCOMPARE(TrimEnd(total->text), std::string("Total premium = $677.70 + $432.00 = $1109.70"));
         QCOMPARE(yTotal, GridY(17) + 3);
         QCOMPARE(total->x, 16 + 16 * 3);
         QVERIFY(LessonWindow().pnlLesson->canvas().image().save(testsupport::artifactPath("fire_premium_panel.png")));
@@ -528,7 +516,7 @@ private slots:
         QCOMPARE(values->color, plat::colors::White);
         QCOMPARE(yFormula, GridY(14.5) + 3);
         QVERIFY(std::abs(yValues - (GridY(14.5 + 2.8) + 3)) <= 1);
-        QCOMPARE(trimmed(values->text), "  =  $39,000 " + times + "    =  $32,853.26");
+        QCOMPARE(TrimEnd(values->text), "  =  $39,000 " + times + "    =  $32,853.26");
         // The payment stands right of the fraction, not over it.
         int fractionRight = 0, paymentX = 0, equals = 0;
         for (const auto& p : log) {
@@ -614,7 +602,7 @@ private slots:
         int yTotal = 0;
         const auto* total = LineStarting(lines, "Total of policies", &yTotal);
         QVERIFY(total);
-        QCOMPARE(trimmed(total->text), std::string("Total of policies = $300,000 + $180,000 + $120,000 = $600,000"));
+        QCOMPARE(TrimEnd(total->text), std::string("Total of policies = $300,000 + $180,000 + $120,000 = $600,000"));
         // Amounts end at their companies' columns 12, 25 and 38, in boxes
         // that start at columns 1, 14 and 27.
         const int starts[3] = {16 * 1, 16 * 14, 16 * 27}, ends[3] = {16 * 13, 16 * 26, 16 * 39};

@@ -63,16 +63,6 @@ const int kRangesMarried[4][4] = {{1600, 1900, 2000, 2400},
                                   {1600, 1900, 2000, 2400},
                                   {700, 800, 700, 900}};
 
-std::string cut(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
-std::int64_t dollarsIncomeTax(const std::string& money) { return ParseCents(money) / 100; }
-
 // The tax in cents on a whole-dollar income from the first three brackets
 // (a problem reaches two; a mistake may reach the third), with the
 // percentage applied to the part above the floor.
@@ -147,21 +137,21 @@ private slots:
                 QVERIFY2(known, where + ": " + name.c_str());
                 pronoun[0] = char(std::toupper(pronoun[0]));
             } else {
-                const std::string last = cut(s, "The ", "s are filing jointly and claim ", pos);
+                const std::string last = TextBetween(s, "The ", "s are filing jointly and claim ", pos);
                 bool known = false;
                 for (int j = 1; j <= 10; ++j) known = known || last == kLast[j];
                 QVERIFY2(known, where);
-                exemptions = std::stoll(cut(s, "", " exemptions.  They", pos));
+                exemptions = std::stoll(TextBetween(s, "", " exemptions.  They", pos));
                 QVERIFY2(exemptions == 4 || exemptions == 5, where);
             }
-            const std::int64_t agi = dollarsIncomeTax(cut(s, "adjusted gross income of ", " last year.  ", pos));
+            const std::int64_t agi = ParseDollars(TextBetween(s, "adjusted gross income of ", " last year.  ", pos));
             const std::string who = single ? pronoun : "They";
             QVERIFY2(s.compare(pos, who.size(), who) == 0, where);
             std::int64_t d[4];
-            d[0] = dollarsIncomeTax(cut(s, " had deductions of ", " for state income tax, ", pos));
-            d[1] = dollarsIncomeTax(cut(s, "", " for property tax, ", pos));
-            d[2] = dollarsIncomeTax(cut(s, "", " in mortgage interest, and ", pos));
-            d[3] = dollarsIncomeTax(cut(s, "", " in contributions.", pos));
+            d[0] = ParseDollars(TextBetween(s, " had deductions of ", " for state income tax, ", pos));
+            d[1] = ParseDollars(TextBetween(s, "", " for property tax, ", pos));
+            d[2] = ParseDollars(TextBetween(s, "", " in mortgage interest, and ", pos));
+            d[3] = ParseDollars(TextBetween(s, "", " in contributions.", pos));
             if (single)
                 QCOMPARE(s.substr(pos), "  " + pronoun + " claims one exemption and files as a single person.");
             else

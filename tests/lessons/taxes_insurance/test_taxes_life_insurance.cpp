@@ -50,20 +50,8 @@ const char* const kFrequencies[5][2] = {{"", ""},
                                         {"monthly", "monthly"}};
 const char* const kFactors[5] = {"", "1", "0.51", "0.26", "0.0908"};
 
-std::string cutLifeInsurance(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-std::string trimmedLifeInsurance(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
 
@@ -165,25 +153,25 @@ private slots:
             // The statement read back.
             const std::string s = lesson.StatementText();
             size_t pos = 0;
-            const std::string name = cutLifeInsurance(s, "", " is ", pos);
+            const std::string name = TextBetween(s, "", " is ", pos);
             int person = 0;
             for (int i = 1; i <= 5; ++i)
                 if (name == kPeopleLifeInsurance[i][0]) person = i;
             QVERIFY2(person > 0, where);
-            const int age = std::stoi(cutLifeInsurance(s, "", " years old.  ", pos));
-            const std::string pronoun = cutLifeInsurance(s, "", " wants to buy ", pos);
+            const int age = std::stoi(TextBetween(s, "", " years old.  ", pos));
+            const std::string pronoun = TextBetween(s, "", " wants to buy ", pos);
             QVERIFY2(pronoun == "He" || pronoun == "She", where);
             const bool woman = pronoun == "She";
             women += woman ? 1 : 0;
-            const std::string article = cutLifeInsurance(s, "", " ", pos);
-            const std::string policyName = cutLifeInsurance(s, "", " policy with a face value of ", pos);
+            const std::string article = TextBetween(s, "", " ", pos);
+            const std::string policyName = TextBetween(s, "", " policy with a face value of ", pos);
             int policy = 0;
             for (int t = 1; t <= 4; ++t)
                 if (policyName == lower(kPolicies[t])) policy = t;
             QVERIFY2(policy > 0, where + ": " + policyName.c_str());
             QCOMPARE(article, std::string(policy == 2 ? "an" : "a"));
-            const std::int64_t face = ParseCents(cutLifeInsurance(s, "", ".  If premiums will be paid ", pos)) / 100;
-            const std::string adverb = cutLifeInsurance(s, "", ", what is the amount of each premium?", pos);
+            const std::int64_t face = ParseCents(TextBetween(s, "", ".  If premiums will be paid ", pos)) / 100;
+            const std::string adverb = TextBetween(s, "", ", what is the amount of each premium?", pos);
             QCOMPARE(pos, s.size());
             int frequency = 0;
             for (int f = 1; f <= 4; ++f)
@@ -284,14 +272,14 @@ private slots:
         const auto* annual = LineStarting(lines, "=  $1133.60", &yAnnual);
         const auto* quarterly = LineStarting(lines, "Quarterly premium", &yQuarterly);
         QVERIFY(formula && thousands && annual && quarterly);
-        QCOMPARE(trimmedLifeInsurance(formula->text), "  =   " + std::string("  ") + times + "  Rate per $1000");
-        QCOMPARE(trimmedLifeInsurance(thousands->text), "  =  65  " + times + "   $17.44");
+        QCOMPARE(TrimEnd(formula->text), "  =   " + std::string("  ") + times + "  Rate per $1000");
+        QCOMPARE(TrimEnd(thousands->text), "  =  65  " + times + "   $17.44");
         QCOMPARE(thousands->x, formula->x);
         QCOMPARE(annual->x, formula->x);
         QCOMPARE(yFormula, GridY(11) + 3);
         QCOMPARE(yThousands, GridY(12.5) + 3);
         QVERIFY(std::abs(yAnnual - (GridY(13.8) + 2.5)) <= 1);
-        QCOMPARE(trimmedLifeInsurance(quarterly->text), "Quarterly premium  =  $1133.60 " + times + " 0.26 = $294.74");
+        QCOMPARE(TrimEnd(quarterly->text), "Quarterly premium  =  $1133.60 " + times + " 0.26 = $294.74");
         QVERIFY(std::abs(yQuarterly - (GridY(16) + 2.5)) <= 1);
         QVERIFY(
             LessonWindow().picWiperBox->canvas().image().save(testsupport::artifactPath("life_insurance_wiper.png")));

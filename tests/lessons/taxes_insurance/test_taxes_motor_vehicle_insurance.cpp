@@ -61,15 +61,6 @@ const int kUninsured[4] = {33, 24, 38, 35};
 const int kFactorsMotorVehicleInsurance[2][2] = {{155, 175}, {115, 140}};
 const char* const kFactorTexts[2][2] = {{"1.55", "1.75"}, {"1.15", "1.4"}};
 
-std::string cutMotorVehicleInsurance(const std::string& s, const std::string& before, const std::string& after,
-                                     size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
 int indexOf(const char* const* texts, int n, const std::string& s) {
     for (int i = 1; i <= n; ++i)
         if (s == texts[i]) return i;
@@ -107,9 +98,6 @@ std::vector<PrintedPiece> runSolutionMotorVehicleInsurance(MotorVehicleInsurance
     if (pauses) *pauses = count;
     return log;
 }
-
-// r giving Rand(lo, hi) = value.
-float pick(int lo, int hi, int value) { return (float(value - lo) + 0.5f) / float(hi - lo + 1); }
 
 // One line of the summary box: label from column `col`, amount flush with
 // the right edge of column 31, both black Arial 12, 3 pixels into the row.
@@ -185,30 +173,29 @@ private slots:
             // The statement read back.
             const std::string s = lesson.StatementText(type);
             size_t pos = 0;
-            const std::string name = cutMotorVehicleInsurance(s, "", " lives in territory ", pos);
+            const std::string name = TextBetween(s, "", " lives in territory ", pos);
             int driver = 0;
             for (int d = 1; d <= 5; ++d)
                 if (name == kDrivers[d][0]) driver = d;
             QVERIFY2(driver > 0, where + ": " + name.c_str());
-            const int territory = number(cutMotorVehicleInsurance(s, "", ", is age ", pos));
+            const int territory = number(TextBetween(s, "", ", is age ", pos));
             int age = 0, training = 0;
             if (young) {
-                age = number(cutMotorVehicleInsurance(s, "", ", has ", pos));
+                age = number(TextBetween(s, "", ", has ", pos));
                 const std::string had =
-                    cutMotorVehicleInsurance(s, "", "driver's training, wants liability coverage with limits of ", pos);
+                    TextBetween(s, "", "driver's training, wants liability coverage with limits of ", pos);
                 QVERIFY2(had == "had " || had == "not had ", where);
                 training = had == "had " ? 1 : 2;
             } else {
-                age = number(cutMotorVehicleInsurance(s, "", ", wants liability coverage with limits of ", pos));
+                age = number(TextBetween(s, "", ", wants liability coverage with limits of ", pos));
             }
-            const int limits = indexOf(kLimits, 5, cutMotorVehicleInsurance(s, "", ", with ", pos));
+            const int limits = indexOf(kLimits, 5, TextBetween(s, "", ", with ", pos));
             const int damage =
                 indexOf(kDamageLimits, 4,
-                        cutMotorVehicleInsurance(
-                            s, "", " in property damage coverage, is in comprehensive-collision age group ", pos));
-            const int group = number(cutMotorVehicleInsurance(s, "", ", symbol ", pos));
-            const int symbol =
-                number(cutMotorVehicleInsurance(s, "", ", and wants uninsured motorist coverage.  ", pos));
+                        TextBetween(s, "", " in property damage coverage, is in comprehensive-collision age group ",
+                                    pos));
+            const int group = number(TextBetween(s, "", ", symbol ", pos));
+            const int symbol = number(TextBetween(s, "", ", and wants uninsured motorist coverage.  ", pos));
             QCOMPARE(s.substr(pos), std::string("Find the annual motor vehicle insurance premium."));
             QVERIFY2(territory >= 1 && territory <= 4 && limits > 0 && damage > 0, where);
             QVERIFY2(group == 1 || group == 2 || group == 4 || group == 6, where);
@@ -552,10 +539,11 @@ private slots:
         lesson.InitData();
         plat::ScriptedRandom src;
         plat::setRandomSource(&src);
-        for (float r : {pick(1, 2, 1), pick(1, 5, 2), pick(1, 4, 2), pick(1, 5, 2), pick(1, 4, 2)}) src.push(r);
-        for (int i = 0; i < taxins::kMaxRedraws; ++i) src.push(pick(1, 6, 3));
-        src.push(pick(35, 40, 38));
-        src.push(pick(6, 8, 7));
+        for (float r : {RandPick(1, 2, 1), RandPick(1, 5, 2), RandPick(1, 4, 2), RandPick(1, 5, 2), RandPick(1, 4, 2)})
+            src.push(r);
+        for (int i = 0; i < taxins::kMaxRedraws; ++i) src.push(RandPick(1, 6, 3));
+        src.push(RandPick(35, 40, 38));
+        src.push(RandPick(6, 8, 7));
         Visit v;
         lesson.GenerateProblem(v);
         const int left = src.remaining();

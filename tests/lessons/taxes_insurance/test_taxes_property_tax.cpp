@@ -33,21 +33,6 @@ namespace {
 const char* const kBusinessesPropertyTax[6] = {
     "", "Johnson Farms", "A&R Trucking", "Garman Printing", "Gina's Bakery", "Thain's Carpeting"};
 
-// The text between `before` and `after`, searched from pos; pos moves past it.
-std::string betweenPropertyTax(const std::string& s, const std::string& before, const std::string& after, size_t& pos) {
-    const size_t a = s.find(before, pos);
-    if (a == std::string::npos) return {};
-    const size_t b = s.find(after, a + before.size());
-    if (b == std::string::npos) return {};
-    pos = b + after.size();
-    return s.substr(a + before.size(), b - a - before.size());
-}
-
-std::string trimmedPropertyTax(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 void setProblem(PropertyTax& lesson, double market, double assessmentRate, double taxRate) {
     lesson.InitData();
     auto& p = lesson.p;
@@ -89,11 +74,10 @@ private slots:
             for (int i = 1; i <= 5; ++i) known = known || business == kBusinessesPropertyTax[i];
             QVERIFY2(known, where);
             size_t pos = own;
-            const std::int64_t market =
-                ParseCents(betweenPropertyTax(s, "fair market value of ", ".  Property", pos)) / 100;
+            const std::int64_t market = ParseCents(TextBetween(s, "fair market value of ", ".  Property", pos)) / 100;
             const std::string assess =
-                betweenPropertyTax(s, "assessed at ", "% of fair market value, with a tax rate of ", pos);
-            const std::string rate = betweenPropertyTax(s, "", "%.  Find the annual property tax owed.", pos);
+                TextBetween(s, "assessed at ", "% of fair market value, with a tax rate of ", pos);
+            const std::string rate = TextBetween(s, "", "%.  Find the annual property tax owed.", pos);
             QVERIFY2(pos == s.size(), where + ": " + s.c_str());
             QVERIFY2(market >= 200000 && market <= 400000 && market % 5000 == 0, where);
             const std::int64_t a = std::stoll(assess);
@@ -201,16 +185,16 @@ private slots:
         const auto* v3 = LineStarting(lines, "=  $51,250 " + times, &y5);
         const auto* v4 = LineStarting(lines, "=  $2311.38", &y6);
         QVERIFY(f1 && v1 && v2 && f2 && v3 && v4);
-        QCOMPARE(trimmedPropertyTax(f1->text), "  =  Fair market value " + times + " Assessment rate");
-        QCOMPARE(trimmedPropertyTax(v1->text), "  =  $205,000 " + times + " 0.25");
-        QCOMPARE(trimmedPropertyTax(v3->text), "  =  $51,250 " + times + " 0.0451");
+        QCOMPARE(TrimEnd(f1->text), "  =  Fair market value " + times + " Assessment rate");
+        QCOMPARE(TrimEnd(v1->text), "  =  $205,000 " + times + " 0.25");
+        QCOMPARE(TrimEnd(v3->text), "  =  $51,250 " + times + " 0.0451");
         QCOMPARE(f1->color, plat::colors::Yellow);
         QCOMPARE(v1->color, plat::colors::White);
         QCOMPARE(v1->x, f1->x);
         QCOMPARE(v2->x, f1->x);
         QCOMPARE(v4->x, v3->x);
         QVERIFY(f2->x < v3->x);
-        QCOMPARE(trimmedPropertyTax(f2->text), "Property tax   =  Assessed valuation " + times + " Tax rate");
+        QCOMPARE(TrimEnd(f2->text), "Property tax   =  Assessed valuation " + times + " Tax rate");
         // One and a half rows, then one more, under each formula.
         QCOMPARE(y1, GridY(10) + 3);
         QCOMPARE(y2, GridY(11.5) + 3);
