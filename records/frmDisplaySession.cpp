@@ -101,19 +101,19 @@ void frmDisplaySession::showEvent(QShowEvent* e) {
 }
 
 void frmDisplaySession::FillSessionDisplay() {
-    gRecordLines.clear();
+    gRecordLines.clearLines();
     for (const std::string& entry : gSessionRecords) {
         std::string line = MakeRecordLine(std::string_view(entry).substr(0, kLessonRecordLength), std::string());
         line.replace(21, 6, std::string(6, ' '));  // no date either
-        gRecordLines.push_back(line);
+        gRecordLines.addLine(line);
     }
-    gRecordsShown = int(gRecordLines.size());
+    gRecordsShown = int(gRecordLines.lineCount());
     lstRecords->Clear();
-    if (gRecordLines.empty()) {
+    if (gRecordLines.lineCount() == 0) {
         lstRecords->AddItem("No records found");
         return;
     }
-    for (size_t i = 0; i < gRecordLines.size(); ++i)
+    for (size_t i = 0; i < gRecordLines.lineCount(); ++i)
         lstRecords->AddItem(FormatSessionLine(std::string(gRecordLines[i])));
 }
 

@@ -141,7 +141,7 @@ void PrintStudentRecords(int studentNo) {
     UnreadableCounts unreadable;
     RecordLineTable lines = CollectRecordLines(studentNo, &unreadable);
     TellUnreadable(unreadable);
-    if (lines.empty()) {
+    if (lines.lineCount() == 0) {
         plat::MsgBox("No records found.", plat::vbOKOnly);
         return;
     }
@@ -159,7 +159,7 @@ void PrintStudentRecords(int studentNo) {
         p.setOrientation(plat::kPortrait);
         return;
     }
-    const size_t n = gRecordLines.size();
+    const size_t n = gRecordLines.lineCount();
     QProgressDialog progress(QApplication::activeWindow());
     progress.setWindowTitle("Printing Student Records");
     progress.setWindowModality(Qt::WindowModal);
