@@ -28,7 +28,7 @@ std::string today() { return plat::today().toString("MM/dd/yy").toStdString(); }
 std::string sessionTitle(const RecordLineFields& f) {
     if (f.kind == "U" && !f.code.empty() && (f.code[0] == 'B' || f.code[0] == 'C'))
         return "Unit " + std::to_string(f.unit) + ": " +
-               (f.unit >= 0 && f.unit <= 20 ? gUnitTitles[size_t(f.unit)] : std::string());
+               (f.unit >= 0 && f.unit <= kMaxUnits ? gUnitTitles[size_t(f.unit)] : std::string());
     return RecordLineTitle(f);
 }
 
