@@ -50,15 +50,6 @@ void appendPadded(std::string& out, std::string_view text, size_t n) {
 // What was appended since `from`, cut or blank-padded to n characters.
 void fitFrom(std::string& out, size_t from, size_t n) { out.resize(from + n, ' '); }
 
-void appendRight(std::string& out, int value, int width) {
-    char digits[16];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    const int len = int(end - digits);
-    if (len < width) out.append(size_t(width - len), ' ');
-    out.append(digits, size_t(len));
-}
-
 bool courseCode(std::string_view code) { return !code.empty() && (code[0] == 'B' || code[0] == 'C'); }
 
 std::string_view lessonShortTitle(int unit, int lesson) {
@@ -235,11 +226,11 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     s += "  ";
     appendPadded(s, activityName(f.kind), 11);
     s += ' ';
-    appendRight(s, f.attempted, 3);
+    AppendRightAligned(s, f.attempted, 3);
     s += "  ";
-    appendRight(s, f.correct, 4);
+    AppendRightAligned(s, f.correct, 4);
     s += "  ";
-    appendRight(s, pct, 4);
+    AppendRightAligned(s, pct, 4);
     s += "  ";
     if (f.kind == "T" || f.kind == "U") {
         s += TestPassedAt(f.attempted, f.correct, passPercent) ? "         Yes  " : "         No   ";
@@ -248,7 +239,7 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
         s += PracticeGrade(f.attempted, pct);
         s.append(10, ' ');
     }
-    appendRight(s, f.minutes, 3);
+    AppendRightAligned(s, f.minutes, 3);
     return s;
 }
 

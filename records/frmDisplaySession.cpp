@@ -19,10 +19,6 @@
 
 namespace {
 
-std::string rightAlign(const std::string& s, int width) {
-    return int(s.size()) < width ? std::string(size_t(width) - s.size(), ' ') + s : s;
-}
-
 std::string today() { return plat::today().toString("MM/dd/yy").toStdString(); }
 
 std::string sessionTitle(const RecordLineFields& f) {
@@ -38,9 +34,8 @@ std::string FormatSessionLine(const std::string& line) {
     const RecordLineFields f = ParseRecordLine(line);
     const std::string title = sessionTitle(f);
     std::string s = PadRight(title, 27) + "  " + PadRight(ActivityName(f.kind), 11) + "  " +
-                    rightAlign(std::to_string(f.attempted), 3) + std::string(5, ' ') +
-                    rightAlign(std::to_string(f.correct), 4) + std::string(5, ' ') +
-                    rightAlign(std::to_string(RecordPercent(f.attempted, f.correct)), 4);
+                    RightAligned(f.attempted, 3) + std::string(5, ' ') + RightAligned(f.correct, 4) +
+                    std::string(5, ' ') + RightAligned(RecordPercent(f.attempted, f.correct), 4);
     return PadRight(s, 100) + PadRight(title, 40);
 }
 

@@ -16,12 +16,6 @@
 
 namespace {
 
-std::string rightAlign(int value, int width) {
-    std::string s = std::to_string(value);
-    if (int(s.size()) < width) s.insert(0, size_t(width) - s.size(), ' ');
-    return s;
-}
-
 std::string numberText(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.15g", v);
@@ -88,8 +82,8 @@ std::string FormatPrintLine(const std::string& line) {
     else
         verdict = "    " + PracticeGrade(f.attempted, pct) + std::string(11, ' ');
     return PadRight(plat::ShownName(f.name), 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) +
-           "  " + PadRight(ActivityName(f.kind), 11) + " " + rightAlign(f.attempted, 3) + "  " +
-           rightAlign(f.correct, 4) + "  " + rightAlign(pct, 4) + "  " + verdict + rightAlign(f.minutes, 4);
+           "  " + PadRight(ActivityName(f.kind), 11) + " " + RightAligned(f.attempted, 3) + "  " +
+           RightAligned(f.correct, 4) + "  " + RightAligned(pct, 4) + "  " + verdict + RightAligned(f.minutes, 4);
 }
 
 namespace {
