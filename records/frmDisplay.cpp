@@ -35,12 +35,6 @@ constexpr std::array<HeadingColumn, 10> kColumns{{{"Name", 1, 16, true},
                                                   {"Practice Grade*", 82, 88, false},
                                                   {"Pass Test?**", 89, 95, false},
                                                   {"Mins.", 96, 98, false}}};
-
-std::string numberText(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
 }  // namespace
 
 frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent) {
@@ -144,7 +138,7 @@ void frmDisplay::Form_Load() {
     PlaceHeadings();
     plat::setCaption(lblPracticeGradeComment, " * - Practice grades are given when 5 or more problems are attempted ");
     plat::setCaption(lblTestPassingGradeComment,
-                     " ** - The passing grade for a test is " + numberText(gTestPassPercent) + " percent ");
+                     " ** - The passing grade for a test is " + NumberText(gTestPassPercent) + " percent ");
 }
 
 void frmDisplay::optSort_Click(int index) {

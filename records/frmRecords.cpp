@@ -21,11 +21,9 @@ constexpr int kPercents[6] = {0, 60, 70, 80, 90, 100};
 
 // The menu's label of the passing percent, wherever the menu is.
 void showPercentOnMenu() {
-    char pct[32];
-    std::snprintf(pct, sizeof pct, "%g", gTestPassPercent);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* l = w->findChild<QLabel*>("lblTestPassPercent"))
-            plat::setCaption(l, std::string("Test Passing Percent: ") + pct + "%");
+            plat::setCaption(l, "Test Passing Percent: " + PercentText(gTestPassPercent));
 }
 
 }  // namespace

@@ -16,12 +16,6 @@
 
 namespace {
 
-std::string numberText(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
-
 void printAtLeft(const std::string& text) {
     plat::Printer& p = plat::printer();
     p.currentX = gPrintLeft;
@@ -30,7 +24,7 @@ void printAtLeft(const std::string& text) {
 
 void printHeading(const std::string& name) {
     printAtLeft("STUDENT RECORDS: " + TrimBlanks(plat::ShownName(name)) + std::string(10, ' ') +
-                "Test Passing Grade: " + numberText(gTestPassPercent) + "%");
+                "Test Passing Grade: " + PercentText(gTestPassPercent));
     printAtLeft("");
     printAtLeft(std::string(77, ' ') + "#     #     %   Practice  Pass     # ");
     printAtLeft(

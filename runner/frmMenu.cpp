@@ -327,9 +327,7 @@ void frmMenu::Form_Load() {
     // 14.
     setTwipsGeometry(lblTestPassPercent, 9570, 9250, 3000, 2000);
     lblTestPassPercent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    char pct[32];
-    std::snprintf(pct, sizeof pct, "%g", gTestPassPercent);
-    setCaption(lblTestPassPercent, std::string("Test Passing Percent: ") + pct + "%");
+    setCaption(lblTestPassPercent, "Test Passing Percent: " + PercentText(gTestPassPercent));
     // 15, 16.
     ShowMenuProgress();
     FillUnitList();
