@@ -50,15 +50,6 @@ void appendPadded(std::string& out, std::string_view text, size_t n) {
 // What was appended since `from`, cut or blank-padded to n characters.
 void fitFrom(std::string& out, size_t from, size_t n) { out.resize(from + n, ' '); }
 
-void appendRight(std::string& out, int value, int width) {
-    char digits[16];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    const int len = int(end - digits);
-    if (len < width) out.append(size_t(width - len), ' ');
-    out.append(digits, size_t(len));
-}
-
 bool courseCode(std::string_view code) { return !code.empty() && (code[0] == 'B' || code[0] == 'C'); }
 
 std::string_view lessonShortTitle(int unit, int lesson) {
@@ -235,11 +226,11 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     s += "  ";
     appendPadded(s, activityName(f.kind), 11);
     s += ' ';
-    appendRight(s, f.attempted, 3);
+    AppendRightAligned(s, f.attempted, 3);
     s += "  ";
-    appendRight(s, f.correct, 4);
+    AppendRightAligned(s, f.correct, 4);
     s += "  ";
-    appendRight(s, pct, 4);
+    AppendRightAligned(s, pct, 4);
     s += "  ";
     if (f.kind == "T" || f.kind == "U") {
         s += TestPassedAt(f.attempted, f.correct, passPercent) ? "         Yes  " : "         No   ";
@@ -248,23 +239,23 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
         s += PracticeGrade(f.attempted, pct);
         s.append(10, ' ');
     }
-    appendRight(s, f.minutes, 3);
+    AppendRightAligned(s, f.minutes, 3);
     return s;
 }
 
 // --- The line table -----------------------------------------------------------
 
-void RecordLineTable::clear() {
+void RecordLineTable::clearLines() {
     text_.clear();
     order_.clear();
 }
 
-void RecordLineTable::reserve(size_t lines) {
+void RecordLineTable::reserveLines(size_t lines) {
     text_.reserve(lines * kRecordLineLength);
     order_.reserve(lines);
 }
 
-void RecordLineTable::push_back(std::string_view line) {
+void RecordLineTable::addLine(std::string_view line) {
     order_.push_back(uint32_t(order_.size()));
     appendPadded(text_, line, kRecordLineLength);
 }
@@ -287,7 +278,7 @@ void orderBy(std::vector<uint32_t>& order, size_t n, int direction, Less less) {
 
 void SortRecordKeys(const std::vector<uint64_t>& keys, RecordLineTable& lines, int direction) {
     if (direction != 1 && direction != 2) return;
-    const size_t n = lines.size();
+    const size_t n = lines.lineCount();
     if (n == 0) return;
     std::vector<uint32_t>& order = lines.order();
     if (keys.size() == n) {
@@ -318,7 +309,7 @@ void SortRecordKeys(const std::vector<uint64_t>& keys, RecordLineTable& lines, i
 
 void SortRecordLines(RecordLineTable& lines, int direction) {
     if (direction != 1 && direction != 2) return;
-    orderBy(lines.order(), lines.size(), direction, [&](uint32_t x, uint32_t y) {
+    orderBy(lines.order(), lines.lineCount(), direction, [&](uint32_t x, uint32_t y) {
         const std::string_view a = lines.inReadOrder(x), b = lines.inReadOrder(y);
         return a != b ? a < b : x < y;
     });
@@ -337,7 +328,7 @@ std::vector<uint64_t> RecordSortKeys(const RecordLineTable& lines) {
     // few groups (some hundred students and titles) and each is ranked
     // once; the six characters of the date are a number of their own. A key
     // is the group's rank and the date's characters, high part first.
-    const size_t n = lines.size();
+    const size_t n = lines.lineCount();
     std::vector<uint64_t> keys(n);
     const bool dateFirst = gSortKey == 3;
     // The group of each line, numbered as first met; the texts of the groups.
@@ -436,15 +427,15 @@ RecordLineTable CollectRecordLines(int studentNo, UnreadableCounts* unreadable) 
     const int unreadableRecords = ForEachSoundRecordOrEnd(
         kRecordsFile, kLessonRecordLength, IsSoundLessonRecord,
         [&](size_t records) {
-            lines.clear();
-            if (studentNo == -1) lines.reserve(records);
+            lines.clearLines();
+            if (studentNo == -1) lines.reserveLines(records);
         },
         [&](std::string_view rec) {
             const int number = LeadingNumber(rec.substr(4, 2));
             if (studentNo != -1 && number != studentNo) return;
             line.clear();
             AppendRecordLine(line, rec, number >= 0 && number < 100 ? std::string_view(names[size_t(number)]) : "");
-            lines.push_back(line);
+            lines.addLine(line);
         });
     if (unreadable) *unreadable = {unreadableRecords, students.unreadable};
     return lines;

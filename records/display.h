@@ -19,19 +19,18 @@ constexpr int kRecordLineLength = 43;
 // of a million records takes no string of its own for each.
 class RecordLineTable {
 public:
-    size_t size() const { return order_.size(); }
-    bool empty() const { return order_.empty(); }
+    size_t lineCount() const { return order_.size(); }
     // The i-th line in display order.
     std::string_view operator[](size_t i) const { return inReadOrder(order_[i]); }
     // The i-th line in the order read.
     std::string_view inReadOrder(size_t i) const {
         return std::string_view(text_).substr(i * kRecordLineLength, kRecordLineLength);
     }
-    void clear();
-    void reserve(size_t lines);
+    void clearLines();
+    void reserveLines(size_t lines);
     // Adds a line (cut or blank-padded to a record line's length) at the
     // end of both orders.
-    void push_back(std::string_view line);
+    void addLine(std::string_view line);
     // The place in the order read of each line, in display order.
     std::vector<uint32_t>& order() { return order_; }
     const std::vector<uint32_t>& order() const { return order_; }

@@ -2,6 +2,7 @@
 // The record formats of the student records and the files that hold them.
 // Every file is a plain run of fixed-length Windows-1252 records in the data
 // folder (gDataPath): no header, no separators, no line ends.
+#include <charconv>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -37,6 +38,22 @@ int LeadingNumber(std::string_view field);
 std::string PadRight(std::string_view text, int n);
 // value as zero-padded decimal text of at least `width` digits ("00", "000").
 std::string ZeroPad(int value, int width);
+// value as decimal text, blank-padded on the left to at least `width`
+// characters, appended to `out` (a wider value is appended whole).
+inline void AppendRightAligned(std::string& out, int value, int width) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    (void)ec;
+    const int len = int(end - digits);
+    if (len < width) out.append(size_t(width - len), ' ');
+    out.append(digits, size_t(len));
+}
+// The same as a text of its own.
+inline std::string RightAligned(int value, int width) {
+    std::string s;
+    AppendRightAligned(s, value, width);
+    return s;
+}
 // The first 21 characters of a student entry or record.
 std::string NameField(std::string_view entry);
 // The lists of names carry each record's key out of sight, after what they

@@ -168,7 +168,7 @@ void frmDisplay::ShowLines(bool oneStudent) {
     // the rows it draws, with tests judged by the passing percent of this
     // moment.
     lstRecords->setShownText([pass = gTestPassPercent](std::string_view line) { return FormatRecordLine(line, pass); });
-    lstRecords->ShowEntries(gRecordLines.size(), [](size_t i) { return gRecordLines[i]; });
+    lstRecords->ShowEntries(gRecordLines.lineCount(), [](size_t i) { return gRecordLines[i]; });
 }
 
 namespace {
@@ -192,8 +192,8 @@ void FillRecordsDisplay(int studentNo) {
     UnreadableCounts unreadable;
     RecordLineTable lines = CollectRecordLines(studentNo, &unreadable);
     TellUnreadable(unreadable);
-    gRecordsShown = int(lines.size());
-    if (lines.empty()) {
+    gRecordsShown = int(lines.lineCount());
+    if (lines.lineCount() == 0) {
         plat::MsgBox("No records found.", plat::vbOKOnly);  // the list is left as it was
         return;
     }

@@ -19,16 +19,12 @@
 
 namespace {
 
-std::string rightAlign(const std::string& s, int width) {
-    return int(s.size()) < width ? std::string(size_t(width) - s.size(), ' ') + s : s;
-}
-
 std::string today() { return plat::today().toString("MM/dd/yy").toStdString(); }
 
 std::string sessionTitle(const RecordLineFields& f) {
     if (f.kind == "U" && !f.code.empty() && (f.code[0] == 'B' || f.code[0] == 'C'))
         return "Unit " + std::to_string(f.unit) + ": " +
-               (f.unit >= 0 && f.unit <= 20 ? gUnitTitles[size_t(f.unit)] : std::string());
+               (f.unit >= 0 && f.unit <= kMaxUnits ? gUnitTitles[size_t(f.unit)] : std::string());
     return RecordLineTitle(f);
 }
 
@@ -38,9 +34,8 @@ std::string FormatSessionLine(const std::string& line) {
     const RecordLineFields f = ParseRecordLine(line);
     const std::string title = sessionTitle(f);
     std::string s = PadRight(title, 27) + "  " + PadRight(ActivityName(f.kind), 11) + "  " +
-                    rightAlign(std::to_string(f.attempted), 3) + std::string(5, ' ') +
-                    rightAlign(std::to_string(f.correct), 4) + std::string(5, ' ') +
-                    rightAlign(std::to_string(RecordPercent(f.attempted, f.correct)), 4);
+                    RightAligned(f.attempted, 3) + std::string(5, ' ') + RightAligned(f.correct, 4) +
+                    std::string(5, ' ') + RightAligned(RecordPercent(f.attempted, f.correct), 4);
     return PadRight(s, 100) + PadRight(title, 40);
 }
 
@@ -101,19 +96,19 @@ void frmDisplaySession::showEvent(QShowEvent* e) {
 }
 
 void frmDisplaySession::FillSessionDisplay() {
-    gRecordLines.clear();
+    gRecordLines.clearLines();
     for (const std::string& entry : gSessionRecords) {
         std::string line = MakeRecordLine(std::string_view(entry).substr(0, kLessonRecordLength), std::string());
         line.replace(21, 6, std::string(6, ' '));  // no date either
-        gRecordLines.push_back(line);
+        gRecordLines.addLine(line);
     }
-    gRecordsShown = int(gRecordLines.size());
+    gRecordsShown = int(gRecordLines.lineCount());
     lstRecords->Clear();
-    if (gRecordLines.empty()) {
+    if (gRecordLines.lineCount() == 0) {
         lstRecords->AddItem("No records found");
         return;
     }
-    for (size_t i = 0; i < gRecordLines.size(); ++i)
+    for (size_t i = 0; i < gRecordLines.lineCount(); ++i)
         lstRecords->AddItem(FormatSessionLine(std::string(gRecordLines[i])));
 }
 

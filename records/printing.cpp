@@ -16,12 +16,6 @@
 
 namespace {
 
-std::string rightAlign(int value, int width) {
-    std::string s = std::to_string(value);
-    if (int(s.size()) < width) s.insert(0, size_t(width) - s.size(), ' ');
-    return s;
-}
-
 void printAtLeft(const std::string& text) {
     plat::Printer& p = plat::printer();
     p.currentX = gPrintLeft;
@@ -82,8 +76,8 @@ std::string FormatPrintLine(const std::string& line) {
     else
         verdict = "    " + PracticeGrade(f.attempted, pct) + std::string(11, ' ');
     return PadRight(plat::ShownName(f.name), 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) +
-           "  " + PadRight(ActivityName(f.kind), 11) + " " + rightAlign(f.attempted, 3) + "  " +
-           rightAlign(f.correct, 4) + "  " + rightAlign(pct, 4) + "  " + verdict + rightAlign(f.minutes, 4);
+           "  " + PadRight(ActivityName(f.kind), 11) + " " + RightAligned(f.attempted, 3) + "  " +
+           RightAligned(f.correct, 4) + "  " + RightAligned(pct, 4) + "  " + verdict + RightAligned(f.minutes, 4);
 }
 
 namespace {
@@ -135,7 +129,7 @@ void PrintStudentRecords(int studentNo) {
     UnreadableCounts unreadable;
     RecordLineTable lines = CollectRecordLines(studentNo, &unreadable);
     TellUnreadable(unreadable);
-    if (lines.empty()) {
+    if (lines.lineCount() == 0) {
         plat::MsgBox("No records found.", plat::vbOKOnly);
         return;
     }
@@ -153,7 +147,7 @@ void PrintStudentRecords(int studentNo) {
         p.setOrientation(plat::kPortrait);
         return;
     }
-    const size_t n = gRecordLines.size();
+    const size_t n = gRecordLines.lineCount();
     QProgressDialog progress(QApplication::activeWindow());
     progress.setWindowTitle("Printing Student Records");
     progress.setWindowModality(Qt::WindowModal);

@@ -13,7 +13,7 @@
 int ProgressUnitCount() { return gUnitCount; }
 
 int ProgressUnitEntries(int unit) {
-    return unit >= 1 && unit <= gUnitCount && unit <= 20 ? gUnitEntries[size_t(unit)] : 0;
+    return unit >= 1 && unit <= gUnitCount && unit <= kMaxUnits ? gUnitEntries[size_t(unit)] : 0;
 }
 
 bool IsUsableRecord(const LessonRecord& r) {

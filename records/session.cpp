@@ -35,7 +35,7 @@ std::string timeStamp() {
 }
 
 std::array<std::string, 3>* progressCell(int unit, int entry) {
-    if (unit < 1 || unit > 20 || entry < 1 || entry > 20) return nullptr;
+    if (unit < 1 || unit > kMaxUnits || entry < 1 || entry > kMaxUnitEntries) return nullptr;
     return &gProgressCode[size_t(unit)][size_t(entry)];
 }
 

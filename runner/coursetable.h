@@ -14,12 +14,12 @@ constexpr int kMaxUnitEntries = 20;
 constexpr int kMaxUnitLessons = kMaxUnitEntries - 1;
 
 inline int gUnitCount = 0;
-inline std::array<std::string, 21> gUnitTitles{};       // 1..20
-inline std::array<std::string, 21> gUnitShortTitles{};  // 1..20
-inline std::array<int, 21> gUnitEntries{};              // 1..20, the unit test included
-// [unit 1..20][entry 1..20]
-inline std::array<std::array<std::string, 21>, 21> gLessonName{};
-inline std::array<std::array<std::string, 21>, 21> gLessonShortTitles{};
+inline std::array<std::string, kMaxUnits + 1> gUnitTitles{};       // 1..kMaxUnits
+inline std::array<std::string, kMaxUnits + 1> gUnitShortTitles{};  // 1..kMaxUnits
+inline std::array<int, kMaxUnits + 1> gUnitEntries{};              // 1..kMaxUnits, the unit test included
+// [unit 1..kMaxUnits][entry 1..kMaxUnitEntries]
+inline std::array<std::array<std::string, kMaxUnitEntries + 1>, kMaxUnits + 1> gLessonName{};
+inline std::array<std::array<std::string, kMaxUnitEntries + 1>, kMaxUnits + 1> gLessonShortTitles{};
 
 // One visit of a lesson, the unit test or the reference lesson.
 using LessonProcedure = std::function<void()>;

@@ -437,7 +437,7 @@ void frmMenu::picProgress2_MouseMove(double y) {
     picTestScore->hide();
     gTestScoreShownRow = -1;
     const int row = gTestScoreRow;
-    if (SelectedUnit < 1 || SelectedUnit > 20 || row < 1 || row > 20) return;
+    if (SelectedUnit < 1 || SelectedUnit > kMaxUnits || row < 1 || row > kMaxUnitEntries) return;
     const auto& cell = gProgressCode[size_t(SelectedUnit)][size_t(row)];
     if (cell[1] == "T" || cell[1] == "C") {
         moveTwips(picTestScore, leftTwips(picTestScore), row * 300 + 4080);

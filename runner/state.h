@@ -134,8 +134,8 @@ inline double gTestPassPercent = 60;
 // Progress codes: gProgressCode[unit][entry][1] is "", "W" worked on,
 // "T" test not passed or "C" test passed; [unit][entry][2] the percent of
 // the entry's last test ("80") or ""; [unit][0][1] the unit's summary.
-// Units 1..20, entries 0..20.
-inline std::array<std::array<std::array<std::string, 3>, 21>, 21> gProgressCode{};
+// Units 1..kMaxUnits, entries 0..kMaxUnitEntries.
+inline std::array<std::array<std::array<std::string, 3>, kMaxUnitEntries + 1>, kMaxUnits + 1> gProgressCode{};
 
 // Set by the menu window: redraws the lesson list of the unit on display
 // with its progress marks (the menu's DisplayLessonData). Called after

@@ -18,7 +18,7 @@
 
 void BuildUnitTestList() {
     const int u = gUnitNum;
-    if (u < 1 || u > 20 || gUnitTestLessons * gUnitTestPerLesson > 30 || gUnitTestLessons > 20)
+    if (u < 1 || u > kMaxUnits || gUnitTestLessons * gUnitTestPerLesson > 30 || gUnitTestLessons > 20)
         plat::authoringError("", "BuildUnitTestList: unit " + std::to_string(u));
     plat::rng().reseedFromClock();
     for (int i = 1; i <= gUnitTestLessons; ++i) {

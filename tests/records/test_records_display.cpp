@@ -455,8 +455,8 @@ private slots:
         writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(records));
         gSortKey = key;
         RecordLineTable lines = CollectRecordLines(-1);
-        QCOMPARE(int(lines.size()), 96);
-        std::vector<uint32_t> reference(lines.size());
+        QCOMPARE(int(lines.lineCount()), 96);
+        std::vector<uint32_t> reference(lines.lineCount());
         std::iota(reference.begin(), reference.end(), 0u);
         std::stable_sort(reference.begin(), reference.end(), [&](uint32_t a, uint32_t b) {
             return RecordKeyText(lines.inReadOrder(a)) < RecordKeyText(lines.inReadOrder(b));

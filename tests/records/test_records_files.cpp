@@ -710,7 +710,7 @@ private slots:
         QCOMPARE(codesOf(1), QString("CT..."));
         QCOMPARE(percentsOf(1), QString("60,59,,,"));
         const RecordLineTable lines = CollectRecordLines(7);
-        for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t i = 0; i < lines.lineCount(); ++i) {
             const std::string line(lines[i]);
             const bool passed = ParseRecordLine(line).correct == 119;
             QCOMPARE(QString::fromStdString(FormatRecordLine(line)).mid(75, 20).simplified(),
