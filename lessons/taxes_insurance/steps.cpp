@@ -37,7 +37,7 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, double cutoff) {
+void WeighByRatioDistance(std::span<MoneyMistake> mistakes, double anchor, double scale, double cutoff) {
     for (MoneyMistake& m : mistakes)
         if (m.value > 0 && anchor > 0 && m.weight != 0) {
             const double d = std::log(m.value / anchor) / scale;
@@ -107,7 +107,7 @@ bool PercentChangeInDoubles(long long k, long long m) {
     return false;
 }
 
-void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
+void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
                         const std::vector<long long>* fill) {
     v.CorrectChoice = 1;
     const double band = options.band == 0 ? 1.35 : options.band;
@@ -359,7 +359,10 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
         MistakeOptions o = options;
         o.band = band;
         o.noPercentChanges = true;
-        moneyChoices(v, key, mistakes, o);
+        // (A list of its own for MistakeChoices, kept from call to call.)
+        static MoneyMistakes all;
+        all.assign(mistakes.begin(), mistakes.end());
+        moneyChoices(v, key, all, o);
         return;
     }
     double r = NextRandom() * placeWeight[size_t(from)];
