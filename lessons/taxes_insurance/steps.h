@@ -43,7 +43,7 @@ void WeighByRatioDistance(std::span<MoneyMistake> mistakes, double anchor, doubl
 // a distractor that ends unlike the keys would be told apart by its last
 // digits.
 template <class Alike>
-void KeepEndingsAlike(MoneyMistakes& mistakes, double key, const Alike& alike) {
+void KeepEndingsAlike(std::span<MoneyMistake> mistakes, double key, const Alike& alike) {
     const long long keyCents = RoundHalfAway(key * 100) % 100;
     for (MoneyMistake& m : mistakes)
         if (!alike(RoundHalfAway(m.value * 100) % 100, keyCents)) m.weight = 0;
