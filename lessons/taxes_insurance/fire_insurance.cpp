@@ -91,28 +91,23 @@ const std::vector<long long>& otherPayments(double value, double eighty) {
 }
 }  // namespace
 
-void FireInsurance::InitData() {
-    // The texts are written once and copied into each lesson.
-    static const decltype(BusinessNames) businessNames = {
-        "", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
-    static const decltype(ClassLetters) classLetters = {"", "A", "B", "C"};
-    BusinessNames = businessNames;
-    ClassLetters = classLetters;
-    // The rate table is read once, the first time.
-    static const decltype(FireRates) rates = [] {
-        std::string text;
-        for (const char* row : kRateRows) text += row;
-        const std::vector<double> values = TableValues(text, 30, "InitData");
-        decltype(FireRates) t{};
-        size_t k = 0;
-        for (size_t rating = 1; rating <= 5; ++rating)
-            for (size_t cls = 1; cls <= 3; ++cls)
-                for (size_t kind = 1; kind <= 2; ++kind) t[rating][cls][kind] = values[k++];
-        return t;
-    }();
-    FireRates = rates;
-    CoverageSplits = {{{}, {0, 40, 30, 30}, {0, 50, 30, 20}, {0, 60, 20, 20}}};
-}
+const std::array<std::string, 6> FireInsurance::BusinessNames = {
+    "", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
+const std::array<std::string, 4> FireInsurance::ClassLetters = {"", "A", "B", "C"};
+const std::array<std::array<std::array<double, 3>, 4>, 6> FireInsurance::FireRates = [] {
+    std::string text;
+    for (const char* row : kRateRows) text += row;
+    const std::vector<double> values = TableValues(text, 30, "InitData");
+    std::array<std::array<std::array<double, 3>, 4>, 6> t{};
+    size_t k = 0;
+    for (size_t rating = 1; rating <= 5; ++rating)
+        for (size_t cls = 1; cls <= 3; ++cls)
+            for (size_t kind = 1; kind <= 2; ++kind) t[rating][cls][kind] = values[k++];
+    return t;
+}();
+
+// The tables are the class's own, written once (above).
+void FireInsurance::InitData() {}
 
 namespace {
 const std::string kFireRatesTitle = "Fire Insurance Rates";
