@@ -128,20 +128,28 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
     };
     std::array<Candidate, 32> left;
     size_t n = 0;
+    std::uint64_t marked = 0;
     for (const MoneyMistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         const long long c = RoundHalfAway(m.value * 100);
         if (c == keyCents || m.value < options.low || m.value > options.high) continue;
         if (m.value > key * band || m.value < key / band) continue;
-        // (A value already taken passed the test below.)
-        Candidate* same = std::find_if(left.data(), left.data() + n, [c](const Candidate& x) { return x.cents == c; });
-        if (same != left.data() + n) {
-            same->weight += m.weight;
-            continue;
+        // (A value already taken passed the test below. The values taken
+        // are marked by their last six bits, so that most new values are
+        // not sought.)
+        const std::uint64_t mark = std::uint64_t(1) << (std::uint64_t(c) & 63);
+        if ((marked & mark) != 0) {
+            Candidate* same =
+                std::find_if(left.data(), left.data() + n, [c](const Candidate& x) { return x.cents == c; });
+            if (same != left.data() + n) {
+                same->weight += m.weight;
+                continue;
+            }
         }
         if (PercentChange(keyCents, c) || PercentChange(c, keyCents)) continue;
         if (n == left.size()) plat::authoringError("", "PlacedMoneyChoices: too many mistakes");
         left[n++] = {c, m.weight, m.family, zeros(c) == keyZeros, m.name};
+        marked |= mark;
     }
     // The key's rank among the four and its place by nearness to the mean
     // of the others are drawn first, each alike; then every three mistakes
