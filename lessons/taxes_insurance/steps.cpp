@@ -217,15 +217,17 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
     std::array<std::uint32_t, 2> sideMask{};     // indices of `left` above (0) and below (1) the key
     std::array<std::uint32_t, 32> sameFamily{};  // the others of a family (none for family 0)
     std::uint32_t likeKeyMask = 0;
-    {
-        // Each family's members, by the family's place among those met.
+    for (size_t i = 0; i < n; ++i) {
+        sideMask[size_t(below[i])] |= std::uint32_t(1) << i;
+        if (left[i].likeKey) likeKeyMask |= std::uint32_t(1) << i;
+    }
+    // Each family's members (worked only where sets are sought).
+    const auto findFamilies = [&] {
         std::array<int, 32> families{};
         std::array<std::uint32_t, 32> members{};
         std::array<unsigned char, 32> familyOf{};
         size_t familyCount = 0;
         for (size_t i = 0; i < n; ++i) {
-            sideMask[size_t(below[i])] |= std::uint32_t(1) << i;
-            if (left[i].likeKey) likeKeyMask |= std::uint32_t(1) << i;
             if (left[i].family == 0) continue;
             size_t f = 0;
             while (f < familyCount && families[f] != left[i].family) ++f;
@@ -235,7 +237,7 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
         }
         for (size_t i = 0; i < n; ++i)
             if (left[i].family != 0) sameFamily[i] = members[familyOf[i]];
-    }
+    };
     // Indices i..j-1 as bits.
     const auto bitsFrom = [](size_t i, size_t j) -> std::uint32_t {
         if (i >= j) return 0;
@@ -246,6 +248,7 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
     // it, or none is written like the key: the search is then skipped.
     if (likeKeyMask != 0 && size_t(std::popcount(sideMask[1])) >= size_t(rank) &&
         size_t(std::popcount(sideMask[0])) >= size_t(3 - rank)) {
+        findFamilies();
         const auto [a0, a1] = range(0);
         const auto [b0, b1] = range(1);
         const auto [c0, c1] = range(2);
