@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
+#include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
@@ -89,28 +91,23 @@ const std::vector<long long>& otherPayments(double value, double eighty) {
 }
 }  // namespace
 
-void FireInsurance::InitData() {
-    // The texts are written once and copied into each lesson.
-    static const decltype(BusinessNames) businessNames = {
-        "", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
-    static const decltype(ClassLetters) classLetters = {"", "A", "B", "C"};
-    BusinessNames = businessNames;
-    ClassLetters = classLetters;
-    // The rate table is read once, the first time.
-    static const decltype(FireRates) rates = [] {
-        std::string text;
-        for (const char* row : kRateRows) text += row;
-        const std::vector<double> values = TableValues(text, 30, "InitData");
-        decltype(FireRates) t{};
-        size_t k = 0;
-        for (size_t rating = 1; rating <= 5; ++rating)
-            for (size_t cls = 1; cls <= 3; ++cls)
-                for (size_t kind = 1; kind <= 2; ++kind) t[rating][cls][kind] = values[k++];
-        return t;
-    }();
-    FireRates = rates;
-    CoverageSplits = {{{}, {0, 40, 30, 30}, {0, 50, 30, 20}, {0, 60, 20, 20}}};
-}
+const std::array<std::string, 6> FireInsurance::BusinessNames = {
+    "", "Horizon Sales", "Tripee Storage", "Artemio Bakery", "Gina's Printing", "Vega Carpeting"};
+const std::array<std::string, 4> FireInsurance::ClassLetters = {"", "A", "B", "C"};
+const std::array<std::array<std::array<double, 3>, 4>, 6> FireInsurance::FireRates = [] {
+    std::string text;
+    for (const char* row : kRateRows) text += row;
+    const std::vector<double> values = TableValues(text, 30, "InitData");
+    std::array<std::array<std::array<double, 3>, 4>, 6> t{};
+    size_t k = 0;
+    for (size_t rating = 1; rating <= 5; ++rating)
+        for (size_t cls = 1; cls <= 3; ++cls)
+            for (size_t kind = 1; kind <= 2; ++kind) t[rating][cls][kind] = values[k++];
+    return t;
+}();
+
+// The tables are the class's own, written once (above).
+void FireInsurance::InitData() {}
 
 namespace {
 const std::string kFireRatesTitle = "Fire Insurance Rates";
@@ -219,11 +216,12 @@ void FireInsurance::PremiumChoices(Visit& v) {
         return RoundCents(RoundCents(building * buildingRate) + RoundCents(contents * contentsRate));
     };
     const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
-    // (The list keeps its room from problem to problem.)
-    static MoneyMistakes mistakes;
-    mistakes.clear();
+    // The mistakes are listed in place (14 at most).
+    std::array<MoneyMistake, 16> listed;
+    size_t count = 0;
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        mistakes.push_back({name, value, weight, family});
+        if (count == listed.size()) plat::authoringError("", "FireInsurance: too many mistakes");
+        listed[count++] = {name, value, weight, family};
     };
     add("building rate used for the contents too", premium(p.buildingRate, p.buildingRate), 1);
     add("contents rate used for the building too", premium(p.contentsRate, p.contentsRate), 1);
@@ -243,6 +241,7 @@ void FireInsurance::PremiumChoices(Visit& v) {
     add("contents premium left out", p.buildingPremium, 6);
     add("building premium left out", p.contentsPremium, 6);
     add("values taken per $1,000", RoundCents(p.totalPremium / 10), 6);
+    const std::span<MoneyMistake> mistakes(listed.data(), count);
     WeighByRatioDistance(mistakes, p.totalPremium, 0.5, 3);
     // Values in hundreds are multiples of 5: every premium is a whole
     // number of nickels, and so is a spread one.
@@ -265,11 +264,12 @@ void FireInsurance::PremiumChoices(Visit& v) {
 void FireInsurance::PaymentChoices(Visit& v) {
     const double loss = p.fireLoss, face = p.faceValue, value = p.propertyValue, eighty = p.eightyPercentValue;
     const auto nearest = [](double x, double unit) { return RoundToMultiple(x, unit); };
-    // (The list keeps its room from problem to problem.)
-    static MoneyMistakes mistakes;
-    mistakes.clear();
+    // The mistakes are listed in place (24).
+    std::array<MoneyMistake, 24> listed;
+    size_t count = 0;
     const auto add = [&](const char* name, double amount, double weight) {
-        mistakes.push_back({name, amount, weight, 0});
+        if (count == listed.size()) plat::authoringError("", "FireInsurance: too many mistakes");
+        listed[count++] = {name, amount, weight, 0};
     };
     add("the 80% left out, and the loss taken off the property's value", pays(loss, face, value - loss), 1);
     add("the loss taken off the property's value first", pays(loss, face, 0.8 * (value - loss)), 1);
@@ -315,6 +315,7 @@ void FireInsurance::PaymentChoices(Visit& v) {
     // Whole dollars where the key has cents would show a mistake. Neither
     // those nor a mistake beyond the band is drawn: they are given no
     // weight before the others are weighed.
+    const std::span<MoneyMistake> mistakes(listed.data(), count);
     KeepEndingsAlike(mistakes, p.payment, [](long long cents, long long key) { return (cents == 0) == (key == 0); });
     for (MoneyMistake& m : mistakes)
         if (m.value > p.payment * o.band || m.value < p.payment / o.band) m.weight = 0;

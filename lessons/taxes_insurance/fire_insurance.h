@@ -13,13 +13,15 @@
 
 class FireInsurance : public LessonContent {
 public:
-    std::array<std::string, 6> BusinessNames{};  // 1..5
-    std::array<std::string, 4> ClassLetters{};   // 1..3: building classes
+    // The tables are the same for every lesson, written once.
+    static const std::array<std::string, 6> BusinessNames;  // 1..5
+    static const std::array<std::string, 4> ClassLetters;   // 1..3: building classes
     // Territorial rating 1..5 x building class 1..3 x kind 1..2 (1 the
     // building, 2 its contents): the annual premium per $100 of value.
-    std::array<std::array<std::array<double, 3>, 4>, 6> FireRates{};
+    static const std::array<std::array<std::array<double, 3>, 4>, 6> FireRates;
     // Split row 1..3 x company 1..3 (Company A, B, C): whole percents.
-    std::array<std::array<double, 4>, 4> CoverageSplits{};
+    static constexpr std::array<std::array<double, 4>, 4> CoverageSplits{
+        {{}, {0, 40, 30, 30}, {0, 50, 30, 20}, {0, 60, 20, 20}}};
     // Shared loss problems only, company 1..3: percent of the total
     // coverage, face value of the policy, share of the loss.
     std::array<double, 4> CompanyPercent{}, CompanyFaceValue{}, CompanyShare{};

@@ -9,6 +9,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
+#include "platform/authoring.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -40,22 +41,24 @@ std::string lowerCase(std::string s) {
 }
 }  // namespace
 
-void LifeInsurance::InitData() {
-    InsuredPeople = {{{},
-                      {"", "Jorge Molina", "he", "his"},
-                      {"", "Manny Silva", "he", "his"},
-                      {"", "Maria Vasquez", "she", "her"},
-                      {"", "Joanne Martin", "she", "her"},
-                      {"", "Stefan Moore", "he", "his"}}};
-    PolicyNames = {"", "10-Year Term", "Ordinary Life", "20-Pay Life", "20-Year Endowment"};
-    LifeRates = lifeRates();
-    PaymentFrequencies = {{{},
-                           {"", "annually", "annual"},
-                           {"", "semi-annually", "semi-annual"},
-                           {"", "quarterly", "quarterly"},
-                           {"", "monthly", "monthly"}}};
-    PremiumFactors = {0, 1, 0.51, 0.26, 0.0908};
-}
+const std::array<std::array<std::string, 4>, 6> LifeInsurance::InsuredPeople = {{{},
+                                                                                 {"", "Jorge Molina", "he", "his"},
+                                                                                 {"", "Manny Silva", "he", "his"},
+                                                                                 {"", "Maria Vasquez", "she", "her"},
+                                                                                 {"", "Joanne Martin", "she", "her"},
+                                                                                 {"", "Stefan Moore", "he", "his"}}};
+const std::array<std::string, 5> LifeInsurance::PolicyNames = {"", "10-Year Term", "Ordinary Life", "20-Pay Life",
+                                                               "20-Year Endowment"};
+const std::array<std::array<double, 5>, 46> LifeInsurance::LifeRates = lifeRates();
+const std::array<std::array<std::string, 3>, 5> LifeInsurance::PaymentFrequencies = {
+    {{},
+     {"", "annually", "annual"},
+     {"", "semi-annually", "semi-annual"},
+     {"", "quarterly", "quarterly"},
+     {"", "monthly", "monthly"}}};
+
+// The tables are the class's own, written once (above).
+void LifeInsurance::InitData() {}
 
 namespace {
 const std::string kRatesTitle = "Life Insurance Premium Rates";
@@ -89,10 +92,10 @@ std::vector<plat::RefTable> LifeInsurance::referenceTables() const {
 
 std::vector<plat::TableLookup> LifeInsurance::tableLookups(const Visit&) const {
     std::vector<plat::TableLookup> cells = {
-        {kRatesTitle, NumberText(p.tableAge), p.policyName, FormatMoneyCents(p.rate)}};
+        {kRatesTitle, NumberText(p.tableAge), PolicyName(), FormatMoneyCents(p.rate)}};
     if (p.frequency != 1)
         cells.push_back(
-            {kFactorsTitle, CapitalizeFirst(p.adjective), kFactor, NumberText(PremiumFactors[size_t(p.frequency)])});
+            {kFactorsTitle, CapitalizeFirst(Adjective()), kFactor, NumberText(PremiumFactors[size_t(p.frequency)])});
     return cells;
 }
 
@@ -112,19 +115,12 @@ void LifeInsurance::GenerateProblem(Visit& v) {
     p = Problem{};
     v.ProblemType = 1;
     p.person = int(Rand(1, 5));
-    p.name = InsuredPeople[size_t(p.person)][1];
-    p.pronoun = InsuredPeople[size_t(p.person)][2];
     p.faceValue = 1000 * RoundToMultiple(Rand(40, 80), 5);
     p.tableAge = int(RoundToMultiple(Rand(25, 45), 5));
     // Women's rates are read three years lower.
     p.statedAge = p.tableAge + (p.person == 3 || p.person == 4 ? 3 : 0);
-    p.ageText = NumberText(p.statedAge);
     p.policy = int(Rand(1, 4));
-    p.policyName = PolicyNames[size_t(p.policy)];
-    p.article = p.policy == 2 ? "an" : "a";
     p.frequency = int(Rand(1, 4));
-    p.adverb = PaymentFrequencies[size_t(p.frequency)][1];
-    p.adjective = PaymentFrequencies[size_t(p.frequency)][2];
     p.rate = LifeRates[size_t(p.tableAge)][size_t(p.policy)];
     p.annualPremium = RoundCents((p.faceValue / 1000) * p.rate);
     p.premium = RoundCents(p.annualPremium * PremiumFactors[size_t(p.frequency)]);
@@ -233,21 +229,29 @@ void LifeInsurance::MakeChoices(Visit& v) {
     const double thousands = p.faceValue / 1000;
     const bool woman = p.statedAge != p.tableAge;
     const Endings& endings = otherWayEndings(LifeRates, PremiumFactors);
-    MoneyMistakes mistakes;
-    mistakes.reserve(64);
+    // The other ways of this problem's payments.
+    std::array<size_t, kWays> ways{};
+    size_t wayCount = 0;
+    for (size_t i = 0; i < kWays; ++i)
+        if (kOtherWays[i].frequency == f) ways[wayCount++] = i;
+    // The mistakes are listed in place (31 at most: four rows and two
+    // columns with three other ways each, four diagonals, three ways).
+    std::array<MoneyMistake, 32> listed;
+    size_t count = 0;
     const auto add = [&](const char* name, double value, double weight) {
-        mistakes.push_back({name, value, weight, 0});
+        if (count == listed.size()) plat::authoringError("", "LifeInsurance: too many mistakes");
+        listed[count++] = {name, value, weight, 0};
     };
     // The premium at `rate`, and (with a slip named `slip`, or alone) the
     // premium worked the other ways.
     const auto addRate = [&](const char* name, double rate, double weight, size_t slip) {
         const double annual = RoundCents(thousands * rate);
         if (name != nullptr) add(name, RoundCents(annual * factor), weight);
-        for (size_t i = 0; i < kWays; ++i) {
+        for (size_t at = 0; at < wayCount; ++at) {
+            const size_t i = ways[at];
             const OtherWay& w = kOtherWays[i];
-            if (w.frequency != f) continue;
             const double value = otherWay(w, annual, PremiumFactors);
-            const double ending = endings[i][size_t(std::llround(value * 100) % 100)];
+            const double ending = endings[i][size_t(RoundHalfAway(value * 100) % 100)];
             const char* combined = name == nullptr ? w.name : slipWayName(slip, i);
             add(combined, value, weight * ending * (name == nullptr ? 0.5 : 0.25));
         }
@@ -282,7 +286,7 @@ void LifeInsurance::MakeChoices(Visit& v) {
     o.spread.width = 1.25;
     // The premiums of every face value and table cell at these payments,
     // worked once for each frequency.
-    static const std::array<std::vector<long long>, 5> premiums = [this] {
+    static const std::array<std::vector<long long>, 5> premiums = [] {
         std::array<std::vector<long long>, 5> all;
         for (size_t g = 1; g <= 4; ++g)
             for (double t = 40; t <= 80; t += 5)
@@ -297,13 +301,13 @@ void LifeInsurance::MakeChoices(Visit& v) {
         return all;
     }();
     const std::vector<long long>& fill = premiums[f];
-    PlacedMoneyChoices(v, p.premium, mistakes, o, &fill);
+    PlacedMoneyChoices(v, p.premium, {listed.data(), count}, o, &fill);
 }
 
 std::string LifeInsurance::StatementText() const {
-    return p.name + " is " + p.ageText + " years old.  " + CapitalizeFirst(p.pronoun) + " wants to buy " + p.article +
-           " " + lowerCase(p.policyName) + " policy with a face value of " + FormatMoney(p.faceValue) +
-           ".  If premiums will be paid " + p.adverb + ", what is the amount of each premium?";
+    return Name() + " is " + NumberText(p.statedAge) + " years old.  " + CapitalizeFirst(Pronoun()) + " wants to buy " +
+           Article() + " " + lowerCase(PolicyName()) + " policy with a face value of " + FormatMoney(p.faceValue) +
+           ".  If premiums will be paid " + Adverb() + ", what is the amount of each premium?";
 }
 
 void LifeInsurance::ShowProblem(Visit& v) {
@@ -334,12 +338,13 @@ Solution LifeInsurance::BuildSolution() const {
         std::string(woman ? "  We will subtract three from the age because women have a greater life expectancy "
                             "than men."
                           : "");
-    s.steps.push_back({solution::WiperText(table, 14),
-                       solution::WiperAt(woman ? 5 : 4, 1,
-                                         "The annual rate per $1000 for " + p.article + " " + lowerCase(p.policyName) +
-                                             " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) +
-                                             " year old, is \\r" + NumberText(p.rate) + "\\z.",
-                                         14)});
+    s.steps.push_back(
+        {solution::WiperText(table, 14),
+         solution::WiperAt(woman ? 5 : 4, 1,
+                           "The annual rate per $1000 for " + std::string(Article()) + " " + lowerCase(PolicyName()) +
+                               " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) + " year old, is \\r" +
+                               NumberText(p.rate) + "\\z.",
+                           14)});
     s.steps.push_back({solution::TextAtLastEnd(FormatMoneyCents(p.rate), plat::colors::White, size)});
     s.steps.push_back({solution::WiperText("We can now calculate the annual premium.", 15)});
     s.steps.push_back({solution::TextBelowMark("  =  " + annual, 2.8, plat::colors::White, size, 2.5)});
@@ -347,15 +352,15 @@ Solution LifeInsurance::BuildSolution() const {
         s.steps.push_back({solution::WiperText("The annual premium is " + annual + ".", 15)});
         return s;
     }
-    s.steps.push_back({solution::WiperText("To find the " + p.adjective +
+    s.steps.push_back({solution::WiperText("To find the " + Adjective() +
                                                " premium we multiply the annual premium by a "
                                                "\\rpremium factor\\z of \\r" +
                                                factor + "\\z.",
                                            15)});
-    s.steps.push_back({solution::Text(CapitalizeFirst(p.adjective) + " premium  =  " + annual + " \\215\\ " + factor +
+    s.steps.push_back({solution::Text(CapitalizeFirst(Adjective()) + " premium  =  " + annual + " \\215\\ " + factor +
                                           " = " + premium,
                                       16, 0, plat::colors::White, size, 2.5)});
-    s.steps.push_back({solution::WiperText("The " + p.adjective + " premium is " + premium + ".", 15)});
+    s.steps.push_back({solution::WiperText("The " + Adjective() + " premium is " + premium + ".", 15)});
     return s;
 }
 

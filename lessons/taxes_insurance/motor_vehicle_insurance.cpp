@@ -1,8 +1,11 @@
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 
+#include <span>
+
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
+#include "platform/authoring.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
@@ -36,45 +39,37 @@ MotorVehicleInsurance::SymbolTable symbolTable(const char* const pieces[4]) {
 
 const std::array<double, 6> MotorVehicleInsurance::kConceptRows = {2.5, 7.9, 11.3, 14.7, 18.1, 22.8};
 
-void MotorVehicleInsurance::InitData() {
-    // The texts are written once and copied into each lesson.
-    static const decltype(Drivers) drivers = {{{},
-                                               {"", "Jorge", "he", "his"},
-                                               {"", "Manny", "he", "his"},
-                                               {"", "Maria", "she", "her"},
-                                               {"", "Joanne", "she", "her"},
-                                               {"", "Stefan", "he", "his"}}};
-    static const decltype(LiabilityLimits) liabilityLimits = {"", "15/30", "25/50", "50/100", "100/300", "250/500"};
-    static const decltype(PropertyDamageLimits) damageLimits = {"", "$10,000", "$25,000", "$50,000", "$100,000"};
-    Drivers = drivers;
-    LiabilityLimits = liabilityLimits;
-    PropertyDamageLimits = damageLimits;
-    // The premium tables are read once, the first time.
-    static const std::array<std::array<double, 6>, 5> liability = [] {
-        const std::vector<double> values = TableValues(kLiability, 20, "InitData");
-        std::array<std::array<double, 6>, 5> t{};
-        size_t k = 0;
-        for (size_t territory = 1; territory <= 4; ++territory)
-            for (size_t limits = 1; limits <= 5; ++limits) t[territory][limits] = values[k++];
-        return t;
-    }();
-    LiabilityPremiums = liability;
-    static const std::array<std::array<double, 5>, 5> propertyDamage = [] {
-        const std::vector<double> values = TableValues(kPropertyDamage, 16, "InitData");
-        std::array<std::array<double, 5>, 5> t{};
-        size_t k = 0;
-        for (size_t territory = 1; territory <= 4; ++territory)
-            for (size_t limit = 1; limit <= 4; ++limit) t[territory][limit] = values[k++];
-        return t;
-    }();
-    PropertyDamagePremiums = propertyDamage;
-    static const SymbolTable comprehensive = symbolTable(kComprehensive);
-    static const SymbolTable collision = symbolTable(kCollision);
-    ComprehensivePremiums = comprehensive;
-    CollisionPremiums = collision;
-    UninsuredMotoristPremiums = {0, 33, 24, 38, 35};
-    YouthfulOperatorFactors = {{{}, {0, 1.55, 1.75}, {0, 1.15, 1.4}}};
-}
+const std::array<std::array<std::string, 4>, 6> MotorVehicleInsurance::Drivers = {{{},
+                                                                                   {"", "Jorge", "he", "his"},
+                                                                                   {"", "Manny", "he", "his"},
+                                                                                   {"", "Maria", "she", "her"},
+                                                                                   {"", "Joanne", "she", "her"},
+                                                                                   {"", "Stefan", "he", "his"}}};
+const std::array<std::string, 6> MotorVehicleInsurance::LiabilityLimits = {"",       "15/30",   "25/50",
+                                                                           "50/100", "100/300", "250/500"};
+const std::array<std::string, 5> MotorVehicleInsurance::PropertyDamageLimits = {"", "$10,000", "$25,000", "$50,000",
+                                                                                "$100,000"};
+const std::array<std::array<double, 6>, 5> MotorVehicleInsurance::LiabilityPremiums = [] {
+    const std::vector<double> values = TableValues(kLiability, 20, "InitData");
+    std::array<std::array<double, 6>, 5> t{};
+    size_t k = 0;
+    for (size_t territory = 1; territory <= 4; ++territory)
+        for (size_t limits = 1; limits <= 5; ++limits) t[territory][limits] = values[k++];
+    return t;
+}();
+const std::array<std::array<double, 5>, 5> MotorVehicleInsurance::PropertyDamagePremiums = [] {
+    const std::vector<double> values = TableValues(kPropertyDamage, 16, "InitData");
+    std::array<std::array<double, 5>, 5> t{};
+    size_t k = 0;
+    for (size_t territory = 1; territory <= 4; ++territory)
+        for (size_t limit = 1; limit <= 4; ++limit) t[territory][limit] = values[k++];
+    return t;
+}();
+const MotorVehicleInsurance::SymbolTable MotorVehicleInsurance::ComprehensivePremiums = symbolTable(kComprehensive);
+const MotorVehicleInsurance::SymbolTable MotorVehicleInsurance::CollisionPremiums = symbolTable(kCollision);
+
+// The tables are the class's own, written once (above).
+void MotorVehicleInsurance::InitData() {}
 
 namespace {
 const std::string kLiabilityTitle = "Bodily Injury Liability Premiums";
@@ -255,10 +250,15 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     const double factor = young ? p.factor : 1;
     const auto priced = [&](double subtotal, double f) { return RoundCents(subtotal * f); };
     const double sum = p.total;
-    MoneyMistakes mistakes;
-    mistakes.reserve(32);
+    // The mistakes are listed in place (14 at most).
+    std::array<MoneyMistake, 16> listed;
+    size_t count = 0;
+    const auto push = [&](const MoneyMistake& m) {
+        if (count == listed.size()) plat::authoringError("", "MotorVehicleInsurance: too many mistakes");
+        listed[count++] = m;
+    };
     const auto add = [&](const char* name, double subtotal, double weight = 1, int family = 0) {
-        mistakes.push_back({name, priced(subtotal, factor), weight, family});
+        push({name, priced(subtotal, factor), weight, family});
     };
     for (size_t other : {l - 1, l + 1})
         if (other >= 1 && other <= 5)
@@ -284,15 +284,15 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     add("uninsured motorist premium left out", sum - p.uninsured, 0.5);
     add("comprehensive premium left out", sum - p.comprehensive, 0.5);
     if (young) {
-        mistakes.push_back({"youthful operator factor left out", sum, 0.2});
-        mistakes.push_back({"factor applied to the liability premium only",
-                            RoundCents(sum - p.liability + p.liability * factor), 0.5});
+        push({"youthful operator factor left out", sum, 0.2});
+        push({"factor applied to the liability premium only", RoundCents(sum - p.liability + p.liability * factor),
+              0.5});
         const size_t otherClass = size_t(3 - p.ageClass), otherTraining = size_t(3 - p.training);
-        mistakes.push_back(
-            {"factor of the other age class", priced(sum, YouthfulOperatorFactors[otherClass][size_t(p.training)])});
-        mistakes.push_back({"factor of the other training column",
-                            priced(sum, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining])});
+        push({"factor of the other age class", priced(sum, YouthfulOperatorFactors[otherClass][size_t(p.training)])});
+        push({"factor of the other training column",
+              priced(sum, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining])});
     }
+    const std::span<MoneyMistake> mistakes(listed.data(), count);
     WeighByRatioDistance(mistakes, p.premium, 0.5, 3);
     MistakeOptions o;
     o.spread.width = 1.25;

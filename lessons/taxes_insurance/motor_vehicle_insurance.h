@@ -11,20 +11,22 @@
 
 class MotorVehicleInsurance : public WideBoxLesson {
 public:
+    // The tables are the same for every lesson, written once.
     // 1..5 x 1..3: first name, pronoun, possessive.
-    std::array<std::array<std::string, 4>, 6> Drivers{};
-    std::array<std::string, 6> LiabilityLimits{};       // 1..5
-    std::array<std::string, 5> PropertyDamageLimits{};  // 1..4
+    static const std::array<std::array<std::string, 4>, 6> Drivers;
+    static const std::array<std::string, 6> LiabilityLimits;       // 1..5
+    static const std::array<std::string, 5> PropertyDamageLimits;  // 1..4
     // Territory 1..4 x limits 1..5.
-    std::array<std::array<double, 6>, 5> LiabilityPremiums{};
+    static const std::array<std::array<double, 6>, 5> LiabilityPremiums;
     // Territory 1..4 x limit 1..4.
-    std::array<std::array<double, 5>, 5> PropertyDamagePremiums{};
+    static const std::array<std::array<double, 5>, 5> PropertyDamagePremiums;
     // Territory 1..4 x age group 1..6 x symbol 6..8.
     using SymbolTable = std::array<std::array<std::array<double, 9>, 7>, 5>;
-    SymbolTable ComprehensivePremiums{}, CollisionPremiums{};
-    std::array<double, 5> UninsuredMotoristPremiums{};  // territory 1..4
+    static const SymbolTable ComprehensivePremiums, CollisionPremiums;
+    static constexpr std::array<double, 5> UninsuredMotoristPremiums{0, 33, 24, 38, 35};  // territory 1..4
     // Age class 1 (under 21) or 2 x training 1 (with) or 2 (without).
-    std::array<std::array<double, 3>, 3> YouthfulOperatorFactors{};
+    static constexpr std::array<std::array<double, 3>, 3> YouthfulOperatorFactors{
+        {{}, {0, 1.55, 1.75}, {0, 1.15, 1.4}}};
 
     struct Problem {
         int driver = 0;

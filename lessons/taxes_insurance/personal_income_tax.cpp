@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -61,23 +62,11 @@ const std::array<std::string, 11> PersonalIncomeTax::LastNames = {"",        "Mo
                                                                   "Barrett", "Cheng",  "Rossi", "Page",
                                                                   "Waite",   "Nelson", "Baker"};
 
-void PersonalIncomeTax::InitData() {
-    // The schedules are read once, the first time.
-    static const Schedule single = scheduleFrom(kScheduleSingle);
-    static const Schedule married = scheduleFrom(kScheduleMarried);
-    TaxScheduleSingle = single;
-    TaxScheduleMarried = married;
-    DeductionRangesSingle = {{{},
-                              {0, 1000, 1200, 1700, 1900},
-                              {0, 500, 600, 1100, 1300},
-                              {0, 1000, 1200, 1600, 1800},
-                              {0, 300, 500, 400, 600}}};
-    DeductionRangesMarried = {{{},
-                               {0, 1600, 1900, 2000, 2400},
-                               {0, 1200, 1500, 1700, 1800},
-                               {0, 1600, 1900, 2000, 2400},
-                               {0, 700, 800, 700, 900}}};
-}
+const PersonalIncomeTax::Schedule PersonalIncomeTax::TaxScheduleSingle = scheduleFrom(kScheduleSingle);
+const PersonalIncomeTax::Schedule PersonalIncomeTax::TaxScheduleMarried = scheduleFrom(kScheduleMarried);
+
+// The schedules and deduction ranges are the class's own, written once.
+void PersonalIncomeTax::InitData() {}
 
 std::vector<std::string> PersonalIncomeTax::conceptParagraphs() const {
     return {"Individuals and families with income over a certain level must pay \\ypersonal income tax\\z.",
@@ -218,8 +207,7 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     const auto byBracket = [&](size_t bracket) {
         return RoundCents(s[bracket][3] + (taxable - s[bracket][1]) * (s[bracket][4] / 100));
     };
-    // The mistakes are listed in place, then copied at once into the list,
-    // which keeps its room from problem to problem.
+    // The mistakes are listed in place.
     std::array<MoneyMistake, 32> listed;
     size_t count = 0;
     const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
@@ -258,8 +246,6 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     if (b < 5) add("bracket above read from the schedule", byBracket(b + 1), 3);
     add("bracket's rate on the whole taxable income", RoundCents(taxable * (s[b][4] / 100)), 4);
     add("bracket's rate on the amount over without the base tax", RoundCents((taxable - s[b][1]) * (s[b][4] / 100)), 4);
-    static MoneyMistakes mistakes;
-    mistakes.assign(listed.begin(), listed.begin() + std::ptrdiff_t(count));
     // A bracket's tax has cents of its own kind: a 15% tax on whole dollars
     // is a whole number of nickels, a 28% one a whole number of 4 cents
     // past the base tax's. A tax worked in another bracket would end unlike
@@ -267,9 +253,10 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     // often (below). Beyond the choices' band (a third and more from the
     // key) a mistake is never drawn: it is given no weight, and its weight
     // is not worked. Each mistake's cents are worked out once for these.
+    // Only the mistakes that keep a weight stay in the list, in their order
+    // (one without weight is never drawn).
     const long long keyCents = RoundHalfAway(p.tax * 100) % 100;
-    std::uint64_t otherFourths = 0;  // by the mistake's place
-    if (mistakes.size() > 64) plat::authoringError("", "PersonalIncomeTax: too many mistakes");
+    std::uint32_t otherFourths = 0;  // by the mistake's place in the list kept
     // The kind of cents 0..99: a whole number of nickels (1), of 2 cents
     // (2), and its remainder by 4 (times 4).
     static const std::array<unsigned char, 100> kinds = [] {
@@ -278,21 +265,22 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
         return t;
     }();
     const unsigned keyKind = kinds[size_t(keyCents)];
-    for (size_t i = 0; i < mistakes.size(); ++i) {
-        MoneyMistake& m = mistakes[i];
-        if (m.value > p.tax * kBand || m.value < p.tax / kBand) {
-            m.weight = 0;
-            continue;
-        }
+    const double highest = p.tax * kBand, lowest = p.tax / kBand;
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const MoneyMistake& m = listed[i];
+        if (m.value > highest || m.value < lowest) continue;
         const long long cents = RoundHalfAway(m.value * 100) % 100;
-        const unsigned kind = cents >= 0 ? kinds[size_t(cents)] : 0;
-        if (cents < 0 || ((kind ^ keyKind) & 3) != 0) m.weight = 0;
-        if (cents < 0 ? (cents % 4 != keyCents % 4) : ((kind ^ keyKind) & ~3U) != 0)
-            otherFourths |= std::uint64_t(1) << i;
+        if (cents < 0) continue;
+        const unsigned kind = kinds[size_t(cents)];
+        if (((kind ^ keyKind) & 3) != 0) continue;
+        if (((kind ^ keyKind) & ~3U) != 0) otherFourths |= std::uint32_t(1) << kept;
+        listed[kept++] = m;
     }
+    const std::span<MoneyMistake> mistakes(listed.data(), kept);
     // Keys lie nearer the middle of their range than mistakes do.
     WeighByRatioDistance(mistakes, status == "S" ? kTypicalSingle : kTypicalJoint, 0.2);
-    for (size_t i = 0; i < mistakes.size(); ++i)
+    for (size_t i = 0; i < kept; ++i)
         if ((otherFourths >> i) & 1) mistakes[i].weight *= kOtherFourths;
     MistakeOptions o;
     o.high = income * 0.396;

@@ -19,13 +19,22 @@ public:
     // same for every lesson, written once.
     static const std::array<std::array<std::string, 4>, 11> Taxpayers;
     static const std::array<std::string, 11> LastNames;
-    // 1..5 x 1..4: floor, ceiling, base tax, rate in percent.
+    // 1..5 x 1..4: floor, ceiling, base tax, rate in percent; read once.
     using Schedule = std::array<std::array<double, 5>, 6>;
-    Schedule TaxScheduleSingle{}, TaxScheduleMarried{};
+    static const Schedule TaxScheduleSingle, TaxScheduleMarried;
     // 1..4 kinds x 1..4: low and high below the standard deduction, low and
     // high above it.
     using Ranges = std::array<std::array<int, 5>, 5>;
-    Ranges DeductionRangesSingle{}, DeductionRangesMarried{};
+    static constexpr Ranges DeductionRangesSingle{{{},
+                                                   {0, 1000, 1200, 1700, 1900},
+                                                   {0, 500, 600, 1100, 1300},
+                                                   {0, 1000, 1200, 1600, 1800},
+                                                   {0, 300, 500, 400, 600}}};
+    static constexpr Ranges DeductionRangesMarried{{{},
+                                                    {0, 1600, 1900, 2000, 2400},
+                                                    {0, 1200, 1500, 1700, 1800},
+                                                    {0, 1600, 1900, 2000, 2400},
+                                                    {0, 700, 800, 700, 900}}};
 
     struct Problem {
         int taxpayer = 0, lastName = 0;

@@ -1,6 +1,7 @@
 #include "lessons/taxes_insurance/steps.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -37,7 +38,7 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     return values;
 }
 
-void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, double cutoff) {
+void WeighByRatioDistance(std::span<MoneyMistake> mistakes, double anchor, double scale, double cutoff) {
     for (MoneyMistake& m : mistakes)
         if (m.value > 0 && anchor > 0 && m.weight != 0) {
             const double d = std::log(m.value / anchor) / scale;
@@ -52,7 +53,7 @@ namespace {
 // are left out, so that only the others are copied (followed by mistakes
 // without weight). The list is
 // kept from call to call (one thread), so that its names keep their room.
-const Mistakes& moneyCandidates(double key, const MoneyMistakes& mistakes, const MistakeOptions& o) {
+const Mistakes& moneyCandidates(double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& o) {
     static Mistakes kept;
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     size_t used = 0;
@@ -96,7 +97,7 @@ bool PercentChangeInDoubles(long long k, long long m) {
     return false;
 }
 
-void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
+void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
                         const std::vector<long long>* fill) {
     v.CorrectChoice = 1;
     const double band = options.band == 0 ? 1.35 : options.band;
@@ -116,20 +117,28 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     };
     std::array<Candidate, 32> left;
     size_t n = 0;
+    std::uint64_t marked = 0;
     for (const MoneyMistake& m : mistakes) {
         if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
         const long long c = RoundHalfAway(m.value * 100);
         if (c == keyCents || m.value < options.low || m.value > options.high) continue;
         if (m.value > key * band || m.value < key / band) continue;
-        // (A value already taken passed the test below.)
-        Candidate* same = std::find_if(left.data(), left.data() + n, [c](const Candidate& x) { return x.cents == c; });
-        if (same != left.data() + n) {
-            same->weight += m.weight;
-            continue;
+        // (A value already taken passed the test below. The values taken
+        // are marked by their last six bits, so that most new values are
+        // not sought.)
+        const std::uint64_t mark = std::uint64_t(1) << (std::uint64_t(c) & 63);
+        if ((marked & mark) != 0) {
+            Candidate* same =
+                std::find_if(left.data(), left.data() + n, [c](const Candidate& x) { return x.cents == c; });
+            if (same != left.data() + n) {
+                same->weight += m.weight;
+                continue;
+            }
         }
         if (PercentChange(keyCents, c) || PercentChange(c, keyCents)) continue;
         if (n == left.size()) plat::authoringError("", "PlacedMoneyChoices: too many mistakes");
         left[n++] = {c, m.weight, m.family, zeros(c) == keyZeros, m.name};
+        marked |= mark;
     }
     // The key's rank among the four and its place by nearness to the mean
     // of the others are drawn first, each alike; then every three mistakes
@@ -142,38 +151,35 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     const double k = double(keyCents);
     std::array<int, 32> below{};
     for (size_t i = 0; i < n; ++i) below[i] = double(left[i].cents) < k ? 1 : 0;
-    // Calls visit(a, b, c, place, weight) for each set of the drawn rank;
-    // stops where it returns true.
     // With `fill` the mistakes below the key come first, and each of a set's
     // three is sought only among those on the side the rank gives it.
     size_t firstAbove = 0;
     if (fill != nullptr) {
-        // (Stably, in place of std::stable_partition, which takes room on
-        // the heap.)
-        {
-            std::array<Candidate, 32> highs;
-            size_t lows = 0, highCount = 0;
-            for (size_t i = 0; i < n; ++i) {
-                if (double(left[i].cents) < k)
-                    left[lows++] = left[i];
-                else
-                    highs[highCount++] = left[i];
-            }
-            std::copy(highs.begin(), highs.begin() + std::ptrdiff_t(highCount), left.begin() + std::ptrdiff_t(lows));
-        }
-        // The six heaviest on each side only, so that the sets stay few.
+        // The mistakes below the key, then those above, each side in its
+        // order and sorted by weight (as indices, so that the sort moves
+        // little), and the six heaviest of each side kept, so that the sets
+        // stay few.
         constexpr size_t side = 6;
-        const auto heaviest = [](const Candidate& x, const Candidate& y) {
+        std::array<unsigned char, 32> lows, highs;
+        size_t lowCount = 0, highCount = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (double(left[i].cents) < k)
+                lows[lowCount++] = (unsigned char)i;
+            else
+                highs[highCount++] = (unsigned char)i;
+        }
+        const auto heaviest = [&left](unsigned char i, unsigned char j) {
+            const Candidate &x = left[i], &y = left[j];
             return x.weight > y.weight || (x.weight == y.weight && x.cents < y.cents);
         };
-        const auto split = std::partition_point(left.begin(), left.begin() + std::ptrdiff_t(n),
-                                                [k](const Candidate& x) { return double(x.cents) < k; });
-        const size_t lows = size_t(split - left.begin()), highs = n - lows;
-        std::sort(left.begin(), split, heaviest);
-        std::sort(split, left.begin() + std::ptrdiff_t(n), heaviest);
-        const size_t keptLows = std::min(lows, side), keptHighs = std::min(highs, side);
-        std::move(split, split + std::ptrdiff_t(keptHighs), left.begin() + std::ptrdiff_t(keptLows));
+        std::sort(lows.begin(), lows.begin() + std::ptrdiff_t(lowCount), heaviest);
+        std::sort(highs.begin(), highs.begin() + std::ptrdiff_t(highCount), heaviest);
+        const size_t keptLows = std::min(lowCount, side), keptHighs = std::min(highCount, side);
+        std::array<Candidate, 2 * side> kept;
+        for (size_t i = 0; i < keptLows; ++i) kept[i] = left[lows[i]];
+        for (size_t i = 0; i < keptHighs; ++i) kept[keptLows + i] = left[highs[i]];
         n = keptLows + keptHighs;
+        std::copy(kept.begin(), kept.begin() + std::ptrdiff_t(n), left.begin());
         for (size_t i = 0; i < n; ++i) below[i] = double(left[i].cents) < k ? 1 : 0;
         while (firstAbove < n && below[firstAbove] == 1) ++firstAbove;
     }
@@ -183,70 +189,91 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
         return rank > place ? std::pair<size_t, size_t>{0, firstAbove} : std::pair<size_t, size_t>{firstAbove, n};
     };
     // Every set of the drawn rank, in the order of its members' places in
-    // `left`, with the place it gives the key and its weight. A set's last
-    // member lies on the side its first two leave for the rank, so it is
-    // sought only among the mistakes on that side.
+    // `left`, with the place it gives the key and its weight; the places'
+    // weights are summed in that order. A set's last member lies on the
+    // side its first two leave for the rank, so it is sought only among the
+    // mistakes on that side: the members a set may take are kept as bits
+    // by index (sides, families, written like the key).
     struct Set {
         unsigned char a, b, c;
         int place;
         double weight;
     };
-    static std::vector<Set> sets;
-    sets.clear();
-    std::array<std::array<unsigned char, 32>, 2> onSide{};  // indices of `left` above (0) and below (1) the key
-    std::array<size_t, 2> sideCount{};
-    // firstOnSide[s][i]: the place in onSide[s] of the first index i or more.
-    std::array<std::array<unsigned char, 33>, 2> firstOnSide{};
+    // (Room for every set of 32 mistakes, made once.)
+    static std::vector<Set> sets(32 * 31 * 30 / 6);
+    size_t setCount = 0;
+    std::array<double, 4> placeWeight{};
+    std::array<std::uint32_t, 2> sideMask{};     // indices of `left` above (0) and below (1) the key
+    std::array<std::uint32_t, 32> sameFamily{};  // the others of a family (none for family 0)
+    std::uint32_t likeKeyMask = 0;
     for (size_t i = 0; i < n; ++i) {
-        firstOnSide[0][i] = (unsigned char)sideCount[0];
-        firstOnSide[1][i] = (unsigned char)sideCount[1];
-        onSide[size_t(below[i])][sideCount[size_t(below[i])]++] = (unsigned char)i;
+        sideMask[size_t(below[i])] |= std::uint32_t(1) << i;
+        if (left[i].likeKey) likeKeyMask |= std::uint32_t(1) << i;
     }
-    firstOnSide[0][n] = (unsigned char)sideCount[0];
-    firstOnSide[1][n] = (unsigned char)sideCount[1];
+    // Each family's members (worked only where sets are sought).
+    const auto findFamilies = [&] {
+        std::array<int, 32> families{};
+        std::array<std::uint32_t, 32> members{};
+        std::array<unsigned char, 32> familyOf{};
+        size_t familyCount = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (left[i].family == 0) continue;
+            size_t f = 0;
+            while (f < familyCount && families[f] != left[i].family) ++f;
+            if (f == familyCount) families[familyCount++] = left[i].family;
+            members[f] |= std::uint32_t(1) << i;
+            familyOf[i] = (unsigned char)f;
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (left[i].family != 0) sameFamily[i] = members[familyOf[i]];
+    };
+    // Indices i..j-1 as bits.
+    const auto bitsFrom = [](size_t i, size_t j) -> std::uint32_t {
+        if (i >= j) return 0;
+        const std::uint32_t upTo = j >= 32 ? ~std::uint32_t(0) : (std::uint32_t(1) << j) - 1;
+        return upTo & ~((std::uint32_t(1) << i) - 1);
+    };
     // No set at all where a side has fewer mistakes than the rank asks of
     // it, or none is written like the key: the search is then skipped.
-    const bool anyLikeKey =
-        std::any_of(left.begin(), left.begin() + std::ptrdiff_t(n), [](const Candidate& x) { return x.likeKey; });
-    if (anyLikeKey && sideCount[1] >= size_t(rank) && sideCount[0] >= size_t(3 - rank)) {
+    if (likeKeyMask != 0 && size_t(std::popcount(sideMask[1])) >= size_t(rank) &&
+        size_t(std::popcount(sideMask[0])) >= size_t(3 - rank)) {
+        findFamilies();
         const auto [a0, a1] = range(0);
         const auto [b0, b1] = range(1);
         const auto [c0, c1] = range(2);
+        const double k4 = 4 * k;
         for (size_t a = a0; a < a1; ++a) {
             // A set's other two lie on the sides the rank leaves.
             if (below[a] > rank || 1 - below[a] > 3 - rank) continue;
+            const double x = double(left[a].cents), kx = k + x, x4 = 4 * x;
             for (size_t b = std::max(a + 1, b0); b < b1; ++b) {
-                if (left[a].family != 0 && left[a].family == left[b].family) continue;
+                if ((sameFamily[a] >> b) & 1) continue;
                 const int need = rank - below[a] - below[b];
                 if (need != 0 && need != 1) continue;
-                const auto& side = onSide[size_t(need)];
-                const size_t count = sideCount[size_t(need)];
-                for (size_t at = firstOnSide[size_t(need)][std::max(b + 1, c0)]; at < count && side[at] < c1; ++at) {
-                    const size_t c = side[at];
-                    const int fc = left[c].family;
-                    if (fc != 0 && (fc == left[a].family || fc == left[b].family)) continue;
-                    // One distractor at least written like the key.
-                    if (!left[a].likeKey && !left[b].likeKey && !left[c].likeKey) continue;
-                    const double x = double(left[a].cents), y = double(left[b].cents), z = double(left[c].cents);
-                    const double sum = k + x + y + z;
+                std::uint32_t cs =
+                    sideMask[size_t(need)] & bitsFrom(std::max(b + 1, c0), c1) & ~sameFamily[a] & ~sameFamily[b];
+                // One distractor at least written like the key.
+                if (!left[a].likeKey && !left[b].likeKey) cs &= likeKeyMask;
+                if (cs == 0) continue;
+                const double y = double(left[b].cents), kxy = kx + y, y4 = 4 * y;
+                const double ab = left[a].weight * left[b].weight;
+                for (; cs != 0; cs &= cs - 1) {
+                    const size_t c = size_t(std::countr_zero(cs));
+                    const double z = double(left[c].cents);
+                    const double sum = kxy + z;
                     // A value's distance from the mean of the other three
                     // is |4 value - sum| / 3.
-                    const double keyOff = std::fabs(4 * k - sum);
-                    const int place = (std::fabs(4 * x - sum) < keyOff) + (std::fabs(4 * y - sum) < keyOff) +
+                    const double keyOff = std::fabs(k4 - sum);
+                    const int place = (std::fabs(x4 - sum) < keyOff) + (std::fabs(y4 - sum) < keyOff) +
                                       (std::fabs(4 * z - sum) < keyOff);
-                    sets.push_back({(unsigned char)a, (unsigned char)b, (unsigned char)c, place,
-                                    left[a].weight * left[b].weight * left[c].weight});
+                    const double weight = ab * left[c].weight;
+                    sets[setCount++] = {(unsigned char)a, (unsigned char)b, (unsigned char)c, place, weight};
+                    placeWeight[size_t(place)] += weight;
                 }
             }
         }
     }
-    std::array<double, 4> placeWeight{};
-    const auto weighPlaces = [&] {
-        placeWeight = {};
-        for (const Set& set : sets) placeWeight[size_t(set.place)] += set.weight;
-        return placeWeight[0] + placeWeight[1] + placeWeight[2] + placeWeight[3] > 0;
-    };
-    if (!weighPlaces() && fill != nullptr) {
+    if (!(placeWeight[0] + placeWeight[1] + placeWeight[2] + placeWeight[3] > 0) && fill != nullptr) {
         // The drawn rank kept: the mistakes each side has, by weight, and
         // what a side lacks taken from `fill` on that side, within the
         // spread's window; where `fill` has too few there, MistakeChoices.
@@ -354,7 +381,8 @@ void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, con
     double r = NextRandom() * placeWeight[size_t(from)];
     std::array<size_t, 3> picked{};
     bool found = false;
-    for (const Set& set : sets) {
+    for (size_t i = 0; i < setCount; ++i) {
+        const Set& set = sets[i];
         if (set.place != from) continue;
         picked = {set.a, set.b, set.c};
         found = true;

@@ -4,6 +4,7 @@
 // paragraph printer and the wiper box row of their worked solutions.
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,14 @@ using MoneyMistakes = std::vector<MoneyMistake>;
 
 // Each mistake's weight cut by its distance from `anchor`, as
 // WeighByRatioDistance does for Mistakes.
-void WeighByRatioDistance(MoneyMistakes& mistakes, double anchor, double scale, double cutoff = 1e300);
+void WeighByRatioDistance(std::span<MoneyMistake> mistakes, double anchor, double scale, double cutoff = 1e300);
 
 // Mistakes whose cents differ in kind from the key's (`alike(cents, key's
 // cents)` false) are not drawn: amounts worked the same way end alike, and
 // a distractor that ends unlike the keys would be told apart by its last
 // digits.
 template <class Alike>
-void KeepEndingsAlike(MoneyMistakes& mistakes, double key, const Alike& alike) {
+void KeepEndingsAlike(std::span<MoneyMistake> mistakes, double key, const Alike& alike) {
     const long long keyCents = RoundHalfAway(key * 100) % 100;
     for (MoneyMistake& m : mistakes)
         if (!alike(RoundHalfAway(m.value * 100) % 100, keyCents)) m.weight = 0;
@@ -76,7 +77,7 @@ inline bool PercentChange(long long k, long long m) {
 // (in cents, sorted, each once: the answers of other problems of the type)
 // within the spread's window; else, or where `fill` has too few there,
 // MistakeChoices.
-void PlacedMoneyChoices(Visit& v, double key, const MoneyMistakes& mistakes, const MistakeOptions& options,
+void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
                         const std::vector<long long>* fill = nullptr);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
