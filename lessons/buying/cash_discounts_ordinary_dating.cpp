@@ -1,5 +1,6 @@
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/drawing/lines.h"
@@ -51,7 +52,7 @@ void CashDiscountsOrdinaryDating::GenerateProblem(Visit& v) {
         p.discount = RoundCents(p.invoiceAmount * p.d / 100);
         p.amountDue = RoundCents(p.invoiceAmount - p.discount);
     } else {
-        p.paymentWindow = RandWeighted(".3,.6,.1");
+        p.paymentWindow = 1 + int(DrawByWeight(std::array{.3, .6, .1}));
         static const int lo[4] = {0, 5, 11, 21}, hi[4] = {0, 10, 20, 29};
         p.daysToPayment = int(Rand(lo[p.paymentWindow], hi[p.paymentWindow]));
         const int pw = p.discountPercent[size_t(p.paymentWindow)];
