@@ -483,13 +483,8 @@ const Mistake* DrawMistake(const Mistakes& mistakes) {
             ++count;
         }
     if (count <= 1) return only;
-    double r = NextRandom() * total;
-    for (const Mistake& m : mistakes) {
-        if (m.weight <= 0) continue;
-        if (r < m.weight) return &m;
-        r -= m.weight;
-    }
-    return only;
+    const Mistake& m = mistakes[DrawByWeight(mistakes, [](const Mistake& x) { return x.weight > 0 ? x.weight : 0; })];
+    return m.weight > 0 ? &m : only;
 }
 
 void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
@@ -543,10 +538,7 @@ void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
     double total = 0;
     for (int r = 0; r < 4; ++r)
         if (lacking(r) == least) total += w[size_t(r)] = o.rankWeights[size_t(r)];
-    int rank = 0;
-    if (total > 0)
-        for (double r = NextRandom() * total; rank < 3 && (w[size_t(rank)] <= 0 || r >= w[size_t(rank)]); ++rank)
-            r -= w[size_t(rank)];
+    const int rank = total > 0 ? int(DrawByWeight(w)) : 0;
     int slot = 2;
     auto put = [&](std::string text, const std::string& name) {
         c[size_t(slot)] = std::move(text);

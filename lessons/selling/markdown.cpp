@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -177,18 +178,10 @@ std::vector<size_t> SidedDraw(const std::vector<Candidate>& mistakes, double key
         for (size_t i = 0; i < mistakes.size(); ++i) out.push_back(i);
         return out;
     }
-    double u = NextRandom() * total;
-    int below = 0;
-    for (; below < 3; ++below)
-        if ((u -= rankWeight[size_t(below)]) < 0) break;
+    const int below = int(DrawByWeight(rankWeight));
     auto take = [&](std::vector<size_t>& side, int count) {
         while (count-- > 0) {
-            double sum = 0;
-            for (size_t j : side) sum += mistakes[j].weight;
-            double x = NextRandom() * sum;
-            size_t at = 0;
-            for (; at + 1 < side.size(); ++at)
-                if ((x -= mistakes[side[at]].weight) < 0) break;
+            const size_t at = DrawByWeight(side, [&](size_t j) { return mistakes[j].weight; });
             out.push_back(side[at]);
             side.erase(side.begin() + std::ptrdiff_t(at));
         }
@@ -433,10 +426,7 @@ void Markdown::LossChoices(Visit& v) {
         SpreadLossChoices(v);
         return;
     }
-    double u = NextRandom() * total;
-    size_t pick = 0;
-    for (; pick + 1 < made; ++pick)
-        if ((u -= sets[pick].weight) < 0) break;
+    const size_t pick = DrawByWeight(std::span(sets.data(), made), [](const Set& s) { return s.weight; });
     const std::array<size_t, 3> at = sets[pick].at;
     v.Choices = {};
     v.ChoiceMistakes = {};
