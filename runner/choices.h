@@ -161,9 +161,10 @@ bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out);
 // A distractor is this problem's answer under one mistake students make on
 // its type: the type lists its mistakes, each worked from the problem's own
 // numbers, and MistakeChoices draws the distractors from them. It draws the
-// key's rank among the choices first (every rank alike), then as many
-// mistakes below the key and above it as that rank asks, so that however a
-// type's mistakes lean, no rank tells the key. Every choice keeps the name
+// key's rank among the choices first (every rank alike, or by the type's
+// rank weights where its keys lean to one end), then as many mistakes
+// below the key and above it as that rank asks, so that however a type's
+// mistakes lean, no rank tells the key. Every choice keeps the name
 // of its mistake (ChoiceNames), where a test can read it.
 
 // One mistake and this problem's answer under it.
