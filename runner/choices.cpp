@@ -868,6 +868,20 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
         }
 }
 
+int DrawWeightedRank(std::span<const double> weights, int below, int above) {
+    const int n = int(weights.size());
+    if (n < 1 || n > 5) authoringError("", "DrawWeightedRank: choices 2 to 5");
+    auto lacking = [&](int r) { return std::max(0, r - below) + std::max(0, n - 1 - r - above); };
+    int least = n;
+    for (int r = 0; r < n; ++r)
+        if (weights[size_t(r)] > 0) least = std::min(least, lacking(r));
+    if (least == n) authoringError("", "DrawWeightedRank: no rank of weight");
+    std::array<double, 5> w{};
+    for (int r = 0; r < n; ++r)
+        if (lacking(r) == least) w[size_t(r)] = weights[size_t(r)];
+    return int(DrawByWeight(std::span(w.data(), size_t(n))));
+}
+
 namespace {
 
 // What MoneyChoices does to each mistake before it is drawn: its value
@@ -1157,6 +1171,10 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
     // as many as each side has; what a side lacks is spread on that side,
     // or where it has no room taken from the other side.
     SideSpread spread(key, o, keyNumbers, format, shut, numbers);
+    if (!o.rankWeights.empty() && int(o.rankWeights.size()) != n)
+        authoringError("", "MistakeChoices: a rank weight for each choice");
+    const int rank =
+        o.rankWeights.empty() ? -1 : DrawWeightedRank(o.rankWeights, int(sides[0].size()), int(sides[1].size()));
     DrawRankThenSides(
         sides, room.picked, n,
         [&](const Candidate& c) {
@@ -1166,13 +1184,15 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             ++filled;
         },
         [&](int sign) {
-            std::string text = spread.draw(sign);
+            std::string text = o.spreadBeside ? o.spreadBeside(sign, std::span(choices.data() + 1, size_t(filled)))
+                                              : spread.draw(sign);
             if (text.empty()) return false;
             choices[size_t(filled + 1)] = std::move(text);
             names[size_t(filled + 1)] = kSpreadChoice;
             ++filled;
             return true;
-        });
+        },
+        rank);
     if (filled < n) authoringError("", "MistakeChoices: no room for a distractor");
 }
 

@@ -179,9 +179,10 @@ bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out);
 // A distractor is this problem's answer under one mistake students make on
 // its type: the type lists its mistakes, each worked from the problem's own
 // numbers, and MistakeChoices draws the distractors from them. It draws the
-// key's rank among the choices first (every rank alike), then as many
-// mistakes below the key and above it as that rank asks, so that however a
-// type's mistakes lean, no rank tells the key. Every choice keeps the name
+// key's rank among the choices first (every rank alike, or by the type's
+// rank weights where its keys lean to one end), then as many mistakes
+// below the key and above it as that rank asks, so that however a type's
+// mistakes lean, no rank tells the key. Every choice keeps the name
 // of its mistake (ChoiceNames), where a test can read it.
 
 // One mistake and this problem's answer under it.
@@ -231,6 +232,17 @@ struct MistakeOptions {
     // key as often, problem by problem, so that ranks come out even by
     // themselves.
     bool drawRank = true;
+    // With drawRank, for types whose keys lie nearer one end of their range
+    // than the other: the weights of the key's ranks 0..n-1 (0: the lowest
+    // choice). The rank is drawn by them (one draw) among the ranks of
+    // weight that the mistakes on each side fill best (lacking the fewest,
+    // each value counted once). Empty: every rank alike.
+    std::vector<double> rankWeights;
+    // Where set, what a side of the key lacks is this function's value, in
+    // place of one drawn in the spread's window: its text on the side
+    // `sign` (-1 below, +1 above), showing none of the values of `shown`
+    // (the choices put so far, the key first), or empty where it has none.
+    std::function<std::string(int sign, std::span<const std::string> shown)> spreadBeside;
     // The key as shown; empty: format(key).
     std::string keyText;
     int n = 4;
@@ -315,10 +327,11 @@ bool KeyFormShared(const ChoiceTexts& choices, int n = 4);
 // spread value each time, returning false where that side has no room;
 // the other side's mistakes then stand in, and its spread after them.
 // `sides` is used up and `picked` is working room. Returns how many
-// distractors were put (n - 1 unless there was no room).
+// distractors were put (n - 1 unless there was no room). A `rank` of 0 and
+// up is the key's, drawn already (no draw for it).
 template <class Candidate, class PutMistake, class PutSpread>
 int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
-                      int n, PutMistake&& putMistake, PutSpread&& putSpread);
+                      int n, PutMistake&& putMistake, PutSpread&& putSpread, int rank = -1);
 // The same draw where a type keeps its mistakes its own way (in place of
 // lists it erases from): `drawOne(side)` draws one of the side's mistakes
 // left (side 0 below the key, 1 above) by weight as above (one draw, none
@@ -326,9 +339,15 @@ int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<s
 // it after those it drew before and returns true, or returns false where
 // none is left; `putDrawn(side, from, to)` puts the side's drawn mistakes
 // from the `from`-th to before the `to`-th. The rank, the order of the
-// puts and `putSpread` as above.
+// puts, `putSpread` and `rank` as above.
 template <class DrawOne, class PutDrawn, class PutSpread>
-int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread);
+int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread, int rank = -1);
+
+// The key's rank among n choices drawn by `weights` (MistakeOptions::
+// rankWeights, one for each rank), one draw, among the ranks of weight
+// that lack the fewest of the `below` mistakes below the key and the
+// `above` above it.
+int DrawWeightedRank(std::span<const double> weights, int below, int above);
 
 // ---- Choices compared and written ----
 
@@ -391,14 +410,14 @@ void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices
 // ---- Template definitions ----
 
 template <class DrawOne, class PutDrawn, class PutSpread>
-int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread) {
+int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread, int rank) {
     // Up to `count` mistakes of a side: how many there were.
     auto drawSide = [&drawOne](int side, int count) {
         int took = 0;
         while (took < count && drawOne(side)) ++took;
         return took;
     };
-    const int rank = std::min(n - 1, int(NextRandom() * n));
+    if (rank < 0) rank = std::min(n - 1, int(NextRandom() * n));
     const std::array<int, 2> need{rank, n - 1 - rank};
     std::array<int, 2> drawn{};
     for (int side : {0, 1}) drawn[size_t(side)] = drawSide(side, need[size_t(side)]);
@@ -431,7 +450,7 @@ int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&&
 
 template <class Candidate, class PutMistake, class PutSpread>
 int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
-                      int n, PutMistake&& putMistake, PutSpread&& putSpread) {
+                      int n, PutMistake&& putMistake, PutSpread&& putSpread, int rank) {
     for (auto& side : picked) side.clear();
     auto drawOne = [&](int side) {
         auto& left = sides[size_t(side)];
@@ -447,5 +466,5 @@ int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<s
     auto putDrawn = [&](int side, int from, int to) {
         for (int k = from; k < to; ++k) putMistake(picked[size_t(side)][size_t(k)]);
     };
-    return DrawRankThenSides(n, drawOne, putDrawn, std::forward<PutSpread>(putSpread));
+    return DrawRankThenSides(n, drawOne, putDrawn, std::forward<PutSpread>(putSpread), rank);
 }

@@ -1,8 +1,6 @@
 #include "runner/random.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/text/helpers.h"
@@ -59,44 +57,6 @@ double RandExcept(double lo, double hi, double except) {
         v = drawIn(a, b);
     } while (v == except);
     return v;
-}
-
-namespace {
-
-// The cumulative single-precision table of a weight list ("0.5,.3,.2"):
-// 0, then the running sums, the last one 1.
-std::vector<float> weightTable(const std::string& list) {
-    std::vector<float> c{0.0f};
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = list.find(',', start);
-        const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        // The leading number of the item; none counts 0.
-        char* end = nullptr;
-        double v = std::strtod(item.c_str(), &end);
-        if (end == item.c_str()) v = 0;
-        c.push_back(c.back() + float(v));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    c.back() = 1.0f;
-    return c;
-}
-
-}  // namespace
-
-int RandWeighted(const std::string& list) {
-    // Single-precision table, like the draw it is compared with; the
-    // lessons draw from a few lists again and again, each read once.
-    static std::unordered_map<std::string, std::vector<float>> tables;
-    auto found = tables.find(list);
-    if (found == tables.end()) found = tables.emplace(list, weightTable(list)).first;
-    const std::vector<float>& c = found->second;
-    const int n = int(c.size()) - 1;
-    const float r = plat::nextValue();
-    for (int i = 1; i <= n; ++i)
-        if (r <= c[size_t(i)]) return i;
-    plat::authoringError("", "RandWeighted");
 }
 
 double RandCents(double lo, double hi) {

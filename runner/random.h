@@ -20,8 +20,6 @@ T RandPick(const T& a, const T& b);
 void RandUnique(int count, double lo, double hi);
 // Like Rand, never equal to except; one draw per try.
 double RandExcept(double lo, double hi, double except);
-// Position 1..n of the chosen probability in a list such as ".5,.3,.2".
-int RandWeighted(const std::string& list);
 // Amount from lo to hi rounded to cents; one draw.
 double RandCents(double lo, double hi);
 // x changed by a random amount of up to 10 percent either way; one draw.
@@ -56,4 +54,10 @@ size_t DrawByWeight(const Entries& entries, Weight weightOf) {
     size_t pick = 0;
     while (pick + 1 < entries.size() && r >= weightOf(entries[pick])) r -= weightOf(entries[pick++]);
     return pick;
+}
+
+// Index of one of `weights` (numbers) drawn by its own weight, as above.
+template <class Weights>
+size_t DrawByWeight(const Weights& weights) {
+    return DrawByWeight(weights, [](double w) { return w; });
 }

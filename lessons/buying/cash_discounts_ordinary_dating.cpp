@@ -1,5 +1,6 @@
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/drawing/lines.h"
@@ -50,7 +51,7 @@ void CashDiscountsOrdinaryDating::GenerateProblem(Visit& v) {
         p.discount = RoundCents(p.invoiceAmount * p.d / 100);
         p.amountDue = RoundCents(p.invoiceAmount - p.discount);
     } else {
-        p.paymentWindow = RandWeighted(".3,.6,.1");
+        p.paymentWindow = 1 + int(DrawByWeight(std::array{.3, .6, .1}));
         static const int lo[4] = {0, 5, 11, 21}, hi[4] = {0, 10, 20, 29};
         p.daysToPayment = int(Rand(lo[p.paymentWindow], hi[p.paymentWindow]));
         const int pw = p.discountPercent[size_t(p.paymentWindow)];
@@ -143,25 +144,28 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             if (w != window)
                 list.emplace_back(shippingToo[w], onWholeBill(p.discountPercent[size_t(w)]), w == 1 ? 0.3 : 0.6);
     }
-    RankedMistakeOptions o;
-    o.inCents = true;
+    MistakeOptions o;
     o.low = onWholeBill(p.d);
     o.high = RoundCents(A + S);
     // A total in whole dollars (the shipping as large as the discount) has
     // its distractors in whole dollars too; otherwise none is whole.
-    if (IsWholeNumber(p.totalDue))
-        for (Mistake& m : mistakes) m.value = std::round(m.value);
-    else
-        o.shown = [](double x) { return !IsWholeNumber(x); };
+    const bool whole = IsWholeNumber(p.totalDue);
+    for (Mistake& m : mistakes)
+        if (whole)
+            m.value = std::round(m.value);
+        else if (IsWholeNumber(m.value))
+            m.weight = 0;
     // The first period's key is the lowest total or next to it, the last
     // period's the highest: the second period's ranks make up the rest, the
     // highest weighted most as many of its problems lack three totals below
-    // the key.
-    static const std::array<double, 4> ranks[4] = {{}, {3.3, 1, 0, 0}, {0, 1.9, 3.5, 5}, {0, 0, 0, 1}};
+    // the key. Where the mistakes fill no rank of weight, the gaps are
+    // totals on the cent grid (whole dollars against a whole key) within
+    // the bill's range.
+    static const std::vector<double> ranks[4] = {{}, {3.3, 1, 0, 0}, {0, 1.9, 3.5, 5}, {0, 0, 0, 1}};
     o.rankWeights = ranks[window];
-    o.spread.step = 0.01;
-    RankedMistakeChoices(
-        v, p.totalDue, mistakes, [](double x) { return FormatMoney(x); }, o);
+    o.spreadBeside = GridSpreadBeside(p.totalDue, o.low, o.high, 1.4, 0.01, FormatMoney);
+    MistakeChoices(v.Choices, v.ChoiceMistakes, p.totalDue, mistakes, FormatMoney, o);
+    v.CorrectChoice = 1;
 }
 
 void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {

@@ -408,118 +408,32 @@ const Mistake* DrawMistake(const Mistakes& mistakes) {
             ++count;
         }
     if (count <= 1) return only;
-    double r = NextRandom() * total;
-    for (const Mistake& m : mistakes) {
-        if (m.weight <= 0) continue;
-        if (r < m.weight) return &m;
-        r -= m.weight;
-    }
-    return only;
+    const Mistake& m = mistakes[DrawByWeight(mistakes, [](const Mistake& x) { return x.weight > 0 ? x.weight : 0; })];
+    return m.weight > 0 ? &m : only;
 }
 
-void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
-                          const std::function<std::string(double)>& format, const RankedMistakeOptions& o) {
-    auto& c = v.Choices;
-    c[1] = format(key);
-    v.ChoiceMistakes = {};
-    v.CorrectChoice = 1;
-    // The mistakes this problem shows, each text once, by side of the key.
-    struct Shown {
-        std::string text;  // inCents: written once taken
-        const Mistake* mistake;
-        double weight;
-        long long cents;
-    };
-    // (Kept from call to call: cleared, not made again.)
-    static std::array<std::vector<Shown>, 2> sides;
-    for (auto& side : sides) side.clear();
-    const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    const long long keyCents = o.inCents ? std::llround(key * 100) : 0;
-    for (const Mistake& m : mistakes) {
-        if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
-        if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
-        if (o.shown && !o.shown(m.value)) continue;
-        std::string text;
-        const long long cents = o.inCents ? std::llround(m.value * 100) : 0;
-        if (o.inCents) {
-            if (cents == keyCents) continue;
-        } else {
-            text = m.text.empty() ? format(m.value) : m.text;
-            if (text == c[1]) continue;
-        }
-        bool repeated = false;
-        for (auto& side : sides)
-            for (Shown& s : side)
-                if (o.inCents ? s.cents == cents : s.text == text) {
-                    s.weight += m.weight;
-                    repeated = true;
-                }
-        if (!repeated) sides[m.value < key ? 0 : 1].push_back({std::move(text), &m, m.weight, cents});
-    }
-    const int below = int(sides[0].size()), above = int(sides[1].size());
-    // The ranks the mistakes fill; where none is, the weighted rank that
-    // lacks the fewest, its gaps spread on their side.
-    auto lacking = [&](int r) { return std::max(0, r - below) + std::max(0, 3 - r - above); };
-    int least = 4;
-    for (int r = 0; r < 4; ++r)
-        if (o.rankWeights[size_t(r)] > 0) least = std::min(least, lacking(r));
-    if (least == 4) authoringError("", "RankedMistakeChoices: no rank");
-    std::array<double, 4> w{};
-    double total = 0;
-    for (int r = 0; r < 4; ++r)
-        if (lacking(r) == least) total += w[size_t(r)] = o.rankWeights[size_t(r)];
-    int rank = 0;
-    if (total > 0)
-        for (double r = NextRandom() * total; rank < 3 && (w[size_t(rank)] <= 0 || r >= w[size_t(rank)]); ++rank)
-            r -= w[size_t(rank)];
-    int slot = 2;
-    auto put = [&](std::string text, const std::string& name) {
-        c[size_t(slot)] = std::move(text);
-        v.ChoiceMistakes[size_t(slot)] = name;
-        ++slot;
-    };
-    auto take = [&](std::vector<Shown>& side, int count) {
-        while (count-- > 0 && !side.empty()) {
-            const size_t pick = side.size() > 1 ? DrawByWeight(side, [](const Shown& s) { return s.weight; }) : 0;
-            Shown& s = side[pick];
-            put(o.inCents ? format(s.mistake->value) : std::move(s.text), s.mistake->name);
-            side.erase(side.begin() + std::ptrdiff_t(pick));
-        }
-    };
-    take(sides[0], rank);
-    take(sides[1], 3 - rank);
-    // Gaps: values on the grid between the key and the bound of their side
-    // (within the spread's width), the nearer end left free.
-    double step = IsWholeNumber(key) ? std::max(1.0, o.spread.step) : o.spread.step;
-    auto spread = [&](int sign) {
-        const double bound = sign < 0 ? std::max(o.low, key / o.spread.width) : std::min(o.high, key * o.spread.width);
-        const long long room = (long long)(std::floor(std::fabs(bound - key) / step + 1e-9));
-        for (int tries = 0; tries < 2 * int(std::min(room, 50LL)) + 4 && room > 0; ++tries) {
-            const long long k = 1 + (long long)(NextRandom() * double(room));
-            const double x = RoundCents(key + sign * double(std::min(k, room)) * step);
-            std::string text = format(x);
-            bool used = text == c[1];
-            for (int s = 2; s < slot; ++s) used = used || c[size_t(s)] == text;
-            if (!used) return text;
+std::function<std::string(int, std::span<const std::string>)> GridSpreadBeside(
+    double key, double low, double high, double width, double step, const std::function<std::string(double)>& format) {
+    return [=](int sign, std::span<const std::string> shown) {
+        auto onSide = [&](int side, double grid) {
+            const double bound = side < 0 ? std::max(low, key / width) : std::min(high, key * width);
+            const long long room = (long long)(std::floor(std::fabs(bound - key) / grid + 1e-9));
+            for (int tries = 0; tries < 2 * int(std::min(room, 50LL)) + 4 && room > 0; ++tries) {
+                const long long k = 1 + (long long)(NextRandom() * double(room));
+                std::string text = format(RoundCents(key + side * double(std::min(k, room)) * grid));
+                if (std::find(shown.begin(), shown.end(), text) == shown.end()) return text;
+            }
+            return std::string();
+        };
+        // A whole key's range can be too narrow for whole dollars: then cents.
+        const double whole = IsWholeNumber(key) ? std::max(1.0, step) : step;
+        for (double grid : {whole, step}) {
+            std::string text = onSide(sign, grid);
+            if (text.empty()) text = onSide(-sign, grid);
+            if (!text.empty() || grid == step) return text;
         }
         return std::string();
     };
-    for (int side : {0, 1}) {
-        int gap = side == 0 ? std::max(0, rank - below) : std::max(0, 3 - rank - above);
-        for (; gap > 0; --gap) {
-            std::string text = spread(side == 0 ? -1 : 1);
-            if (text.empty()) text = spread(side == 0 ? 1 : -1);
-            // A whole key's range can be too narrow for whole dollars: then cents.
-            for (double finer = o.spread.step; text.empty() && finer < step; finer = step) {
-                std::swap(step, finer);
-                text = spread(side == 0 ? -1 : 1);
-                if (text.empty()) text = spread(side == 0 ? 1 : -1);
-                std::swap(step, finer);
-            }
-            if (text.empty()) authoringError("", "RankedMistakeChoices: no room for a distractor");
-            put(std::move(text), kSpreadChoice);
-        }
-    }
 }
 
 void DateAmountChoices(Visit& v, const std::string& date, const Mistake& wrongDate, double amount,

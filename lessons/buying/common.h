@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -262,30 +263,14 @@ private:
 // by 0.05, a discount taken twice or left out, and others.
 Mistakes NetCostEquivalentMistakes(const SeriesDiscount& s);
 
-// Distractors from a type's mistakes (each this problem's answer under one
-// mistake), with the key's rank among the four drawn from `rankWeights`
-// (index 0: the key the smallest) among the ranks the problem's mistakes
-// allow: a type whose keys sit at one end of the statement's range in some
-// problems (the largest discount taken, say) weights the other ranks in
-// the others so that over all its problems every rank is alike. Mistakes
-// outside [low, high], at or below zero, showing the key's value or an
-// earlier mistake's (texts written alike by `format` show one value), or
-// refused by `shown` are left out. Where no rank is
-// filled by mistakes alone, the weighted rank that lacks the fewest is
-// taken and its gaps are values on the spread's grid (its step and width)
-// between the key and the bound of their side, named kSpreadChoice.
-struct RankedMistakeOptions {
-    double low = 0, high = 1e300;
-    std::array<double, 4> rankWeights{1, 1, 1, 1};
-    ChoiceSpread spread;
-    std::function<bool(double)> shown;  // empty: every value may be shown
-    // The mistakes (none with a text of its own) and the key are amounts in
-    // whole cents that `format` writes alike exactly where their cents are
-    // alike: compared by their cents, only those taken are written.
-    bool inCents = false;
-};
-void RankedMistakeChoices(Visit& v, double key, const Mistakes& mistakes,
-                          const std::function<std::string(double)>& format, const RankedMistakeOptions& o);
+// Values beside `key` for MistakeOptions::spreadBeside: on the grid of
+// `step` (of whole dollars at least, against a whole key) between the key
+// and the bound of its side, `low` or `high` or the key `width` times
+// nearer or farther, each a grid place drawn evenly (at most 2 x the
+// places, up to 50, and 4 more draws); where the side has none free, the
+// other side's; where neither has, the same on the grid of `step` itself.
+std::function<std::string(int, std::span<const std::string>)> GridSpreadBeside(
+    double key, double low, double high, double width, double step, const std::function<std::string(double)>& format);
 
 // How the lessons' prices are written among the choices (MoneyChoices):
 // against a key in whole dollars the mistakes and the spread are rounded to

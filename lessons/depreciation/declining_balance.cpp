@@ -408,11 +408,7 @@ void AmountChoices(Visit& v, double key, const depreciation::NamedAmounts& mista
     auto take = [&](int side, int count) {
         std::vector<Entry>& left = sides[size_t(side)];
         for (; count > 0 && !left.empty(); --count) {
-            double sum = 0;
-            for (const Entry& e : left) sum += e.weight;
-            double at = NextRandom() * sum;
-            size_t i = 0;
-            while (i + 1 < left.size() && at >= left[i].weight) at -= left[i++].weight;
+            const size_t i = DrawByWeight(left, [](const Entry& e) { return e.weight; });
             const Entry e = left[i];
             Mistake& m = picked.emplace_back(std::string(mistakes[e.at].name), e.value, e.weight);
             m.family = e.family;
@@ -443,9 +439,7 @@ void AmountChoices(Visit& v, double key, const depreciation::NamedAmounts& mista
                 total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
         if (total <= 0)
             for (int r = 0; r < 4; ++r) total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
-        double draw = NextRandom() * total;
-        int rank = 0;
-        while (rank < 3 && draw >= weights[size_t(rank)]) draw -= weights[size_t(rank++)];
+        const int rank = int(DrawByWeight(weights));
         take(0, rank);
         take(1, 3 - rank);
         // A side short of mistakes: the other side's; what is still missing

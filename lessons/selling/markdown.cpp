@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "engine/text/helpers.h"
 #include "runner/answers.h"
@@ -179,18 +180,10 @@ std::vector<size_t> SidedDraw(const std::vector<Candidate>& mistakes, double key
         for (size_t i = 0; i < mistakes.size(); ++i) out.push_back(i);
         return out;
     }
-    double u = NextRandom() * total;
-    int below = 0;
-    for (; below < 3; ++below)
-        if ((u -= rankWeight[size_t(below)]) < 0) break;
+    const int below = int(DrawByWeight(rankWeight));
     auto take = [&](std::vector<size_t>& side, int count) {
         while (count-- > 0) {
-            double sum = 0;
-            for (size_t j : side) sum += mistakes[j].weight;
-            double x = NextRandom() * sum;
-            size_t at = 0;
-            for (; at + 1 < side.size(); ++at)
-                if ((x -= mistakes[side[at]].weight) < 0) break;
+            const size_t at = DrawByWeight(side, [&](size_t j) { return mistakes[j].weight; });
             out.push_back(side[at]);
             side.erase(side.begin() + std::ptrdiff_t(at));
         }
@@ -491,10 +484,7 @@ void Markdown::LossChoices(Visit& v) {
         SpreadLossChoices(v);
         return;
     }
-    double u = NextRandom() * total;
-    size_t pick = 0;
-    for (; pick + 1 < made; ++pick)
-        if ((u -= setWeight[pick]) < 0) break;
+    const size_t pick = DrawByWeight(std::span(setWeight.data(), made));
     // The pick-th set made: the last pair whose sets begin at it or before.
     size_t q = pairCount - 1;
     while (pairs[q].first > pick) --q;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -102,7 +103,6 @@ void LeanedSet(std::array<size_t, 5>& picked, size_t keyAt, size_t count, const 
     // At most 5 choose 3 sets.
     std::array<Set, 10> sets{};
     size_t made = 0;
-    double total = 0;
     for (size_t a = 0; a < n; ++a)
         for (size_t b = a + 1; b < n; ++b)
             for (size_t c = b + 1; c < n; ++c) {
@@ -111,12 +111,8 @@ void LeanedSet(std::array<size_t, 5>& picked, size_t keyAt, size_t count, const 
                 for (size_t i : at) below += amounts[i] < amounts[keyAt];
                 const double w = weight[at[0]] * weight[at[1]] * weight[at[2]] * lean.keyRank[below];
                 sets[made++] = {at, w};
-                total += w;
             }
-    double u = NextRandom() * total;
-    size_t pick = 0;
-    for (; pick + 1 < made; ++pick)
-        if ((u -= sets[pick].weight) < 0) break;
+    const size_t pick = DrawByWeight(std::span(sets.data(), made), [](const Set& s) { return s.weight; });
     std::array<size_t, 3> at = sets[pick].at;
     for (size_t i = at.size() - 1; i > 0; --i) std::swap(at[i], at[size_t(NextRandom() * double(i + 1))]);
     for (size_t k = 0; k < 3; ++k) picked[k + 2] = at[k];
@@ -153,11 +149,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
         }
         int wrong = other.front().first;
         if (total > 0) {
-            double u = NextRandom() * total;
-            for (const auto& [percent, w] : other) {
-                wrong = percent;
-                if ((u -= w) < 0) break;
-            }
+            wrong = other[DrawByWeight(other, [](const auto& o) { return o.second; })].first;
         } else {
             wrong = other[size_t(NextRandom() * double(other.size()))].first;
         }

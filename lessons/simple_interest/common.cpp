@@ -24,9 +24,8 @@ constexpr std::array<std::pair<double, double>, 3> kRateParts = {{{0, 0.5}, {0.5
 }  // namespace
 
 double DrawRate() {
-    static const std::string weights = ".5,.3,.2";
     const double whole = Rand(5, 12);
-    return whole + kRateParts[size_t(RandWeighted(weights) - 1)].first;
+    return whole + kRateParts[DrawByWeight(kRateParts, [](const auto& part) { return part.second; })].first;
 }
 
 double DrawMonths(double from) {

@@ -2,10 +2,12 @@
 // every value keeps to the type's grid and bounds, choices are distinct and
 // written like the key, a small set of key values gives its distractors with
 // its own weights, and a seed gives the same choices every time.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 
 #include "platform/authoring.h"
 #include "platform/random.h"
@@ -674,6 +676,61 @@ private slots:
             QCOMPARE(put, 3);
             QCOMPARE(below, 3);
         }
+    }
+
+    // With rank weights the key's rank comes as often as its weight asks,
+    // among the ranks the mistakes fill best; a rank of weight that none
+    // fills is drawn where no other is, its gaps spread beside the key (by
+    // the type's own spread where it gives one).
+    void mistakeChoicesWithRankWeights_data() {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<double>>("weights");
+        QTest::addColumn<QList<double>>("shares");  // of each rank, expected
+        QTest::addColumn<bool>("ownSpread");
+        const QList<double> bothSides{90, 95, 97, 103, 105, 110};
+        QTest::newRow("both sides filled, 1 to 3")
+            << bothSides << QList<double>{1, 0, 0, 3} << QList<double>{0.25, 0, 0, 0.75} << false;
+        QTest::newRow("both sides filled, the middle")
+            << bothSides << QList<double>{0, 1, 1, 0} << QList<double>{0, 0.5, 0.5, 0} << false;
+        QTest::newRow("none below: the rank they fill")
+            << QList<double>{103, 105, 110} << QList<double>{1, 1, 1, 1} << QList<double>{1, 0, 0, 0} << false;
+        QTest::newRow("only an unfilled rank of weight")
+            << QList<double>{103, 105, 110} << QList<double>{0, 0, 0, 1} << QList<double>{0, 0, 0, 1} << false;
+        QTest::newRow("the type's own spread")
+            << QList<double>{103, 105, 110} << QList<double>{0, 0, 0, 1} << QList<double>{0, 0, 0, 1} << true;
+    }
+    void mistakeChoicesWithRankWeights() {
+        QFETCH(QList<double>, values);
+        QFETCH(QList<double>, weights);
+        QFETCH(QList<double>, shares);
+        QFETCH(bool, ownSpread);
+        Mistakes mistakes;
+        for (double v : values) mistakes.emplace_back("mistake " + std::to_string(int(v)), v);
+        MistakeOptions o;
+        o.rankWeights.assign(weights.begin(), weights.end());
+        auto format = [](double x) { return FormatMoneyCents(x); };
+        // The own spread: the nearest whole dollar on the side not shown yet.
+        if (ownSpread)
+            o.spreadBeside = [&](int sign, std::span<const std::string> shown) {
+                for (double x = 100 + sign;; x += sign)
+                    if (std::find(shown.begin(), shown.end(), format(x)) == shown.end()) return format(x);
+            };
+        const int n = 2000;
+        std::array<int, 4> ranks{};
+        for (int seed = 0; seed < n; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MistakeChoices(c, names, 100, mistakes, format, o);
+            QVERIFY(!HasDuplicateChoices(4, c));
+            std::vector<double> shown;
+            for (int j = 2; j <= 4; ++j) shown.push_back(std::stod(c[size_t(j)].substr(1)));
+            ++ranks[size_t(RankOf(100, shown))];
+            if (ownSpread) QCOMPARE(shown, (std::vector<double>{99, 98, 97}));
+        }
+        for (int r = 0; r < 4; ++r)
+            QVERIFY2(std::abs(double(ranks[size_t(r)]) / n - shares[r]) < 0.04,
+                     qPrintable(QString("rank %1: %2 of %3").arg(r).arg(ranks[size_t(r)]).arg(n)));
     }
 
     // Without a drawn rank the mistakes are drawn by weight wherever they

@@ -84,25 +84,34 @@ private slots:
         QCOMPARE(s.src.draws(), 3);
     }
 
-    void randWeighted_data() {
-        QTest::addColumn<QString>("list");
+    // One draw r; the weights walked in order, r * total >= a weight going
+    // past it, so a weight of 0 is never drawn and the last takes the rest.
+    void drawByWeight_data() {
+        QTest::addColumn<QList<double>>("weights");
         QTest::addColumn<float>("r");
         QTest::addColumn<int>("expected");
-        QTest::newRow("first at .5") << ".5,.3,.2" << 0.5f << 1;
-        QTest::newRow("second just above") << ".5,.3,.2" << 0.5001f << 2;
-        QTest::newRow("second at .8") << ".5,.3,.2" << 0.8f << 2;
-        QTest::newRow("third") << ".5,.3,.2" << 0.81f << 3;
-        QTest::newRow("widened last") << ".2,.2" << 0.2f << 1;
-        QTest::newRow("widened last 2") << ".2,.2" << 0.9f << 2;
-        QTest::newRow("item without number counts 0") << "x,.5" << 0.0f << 1;
+        const QList<double> shares{.5, .3, .2};
+        QTest::newRow("first, just below its end") << shares << 0.4999f << 0;
+        QTest::newRow("an end goes to the next") << shares << 0.5f << 1;
+        QTest::newRow("second") << shares << 0.79f << 1;
+        QTest::newRow("third") << shares << 0.81f << 2;
+        QTest::newRow("weights not summing to 1") << QList<double>{1, 3} << 0.2f << 0;
+        QTest::newRow("weights not summing to 1, second") << QList<double>{1, 3} << 0.25f << 1;
+        QTest::newRow("a weight of 0 passed over") << QList<double>{1, 0, 1} << 0.5f << 2;
+        QTest::newRow("a weight of 0 first") << QList<double>{0, 1} << 0.0f << 1;
+        QTest::newRow("one entry") << QList<double>{2} << 0.99f << 0;
     }
-    void randWeighted() {
-        QFETCH(QString, list);
+    void drawByWeight() {
+        QFETCH(QList<double>, weights);
         QFETCH(float, r);
         QFETCH(int, expected);
-        ScriptedOfRandom s{r};
-        QCOMPARE(RandWeighted(list.toStdString()), expected);
-        QCOMPARE(s.src.draws(), 1);
+        ScriptedOfRandom s{r, r};
+        QCOMPARE(int(DrawByWeight(weights)), expected);
+        // Entries with a weight of their own draw alike.
+        std::vector<std::pair<char, double>> entries;
+        for (double w : weights) entries.emplace_back('x', w);
+        QCOMPARE(int(DrawByWeight(entries, [](const auto& e) { return e.second; })), expected);
+        QCOMPARE(s.src.draws(), 2);
     }
 
     void randCentsAndReal() {

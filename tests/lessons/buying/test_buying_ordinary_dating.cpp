@@ -185,39 +185,48 @@ private slots:
         QCOMPARE(QString::fromStdString(DateText(QDate(2015, month, day).addDays(days))), expected);
     }
 
-    // Totals compared by their cents draw the same choices as totals
-    // compared by their texts: the mistake at the key's cents left out,
-    // two mistakes of one amount shown once with their weights added, the
-    // ranks' gaps spread alike.
-    void rankedChoicesInCents_data() {
+    // Through the builder with weighted ranks and the grid spread beside
+    // the key: four totals of their own within the bill's range, the key at
+    // a rank of weight that the mistakes fill best, and each gap a total on
+    // the grid (whole dollars against a whole key) within the spread's
+    // window.
+    void rankedChoicesWithGridSpread_data() {
         QTest::addColumn<double>("key");
         QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<int>>("ranks");
         QTest::newRow("cents, one repeated, one the key's")
-            << 166.65 << QList<double>{168.30, 166.55, 169.95, 168.30, 166.65, 160.12};
-        QTest::newRow("whole dollars") << 324.0 << QList<double>{327.0, 320.0, 330.0, 324.0, 318.0};
-        QTest::newRow("too few below") << 240.38 << QList<double>{240.09, 241.5, 243.1, 244.0};
-        QTest::newRow("none") << 99.99 << QList<double>{};
+            << 166.65 << QList<double>{168.30, 166.55, 169.95, 168.30, 166.65, 160.12} << QList<int>{1, 2};
+        QTest::newRow("whole dollars") << 324.0 << QList<double>{327.0, 320.0, 330.0, 324.0, 318.0} << QList<int>{1, 2};
+        QTest::newRow("too few below") << 240.38 << QList<double>{240.09, 241.5, 243.1, 244.0} << QList<int>{1};
+        QTest::newRow("whole, gaps") << 200.0 << QList<double>{205.0} << QList<int>{1, 2};
+        QTest::newRow("none") << 99.99 << QList<double>{} << QList<int>{1, 2, 3};
     }
-    void rankedChoicesInCents() {
+    void rankedChoicesWithGridSpread() {
         QFETCH(double, key);
         QFETCH(QList<double>, values);
+        QFETCH(QList<int>, ranks);
         Mistakes mistakes;
         for (qsizetype i = 0; i < values.size(); ++i)
             mistakes.emplace_back("mistake " + std::to_string(i), values[i], 1 + 0.5 * double(i));
-        buying::RankedMistakeOptions o;
+        MistakeOptions o;
         o.low = key * 0.9;
         o.high = key * 1.1;
-        o.rankWeights = {1, 2, 3, 4};
-        auto format = [](double x) { return FormatMoney(x); };
+        o.rankWeights = {0, 2, 3, 4};
+        o.spreadBeside = buying::GridSpreadBeside(key, o.low, o.high, 1.4, 0.01, FormatMoney);
+        auto amount = [](const std::string& text) { return NumbersIn(text).at(0).value; };
         for (int seed = 0; seed < 200; ++seed) {
-            std::array<Visit, 2> v;
-            for (size_t k = 0; k < 2; ++k) {
-                o.inCents = k == 1;
-                UseSeed(seed);
-                buying::RankedMistakeChoices(v[k], key, mistakes, format, o);
+            Visit v;
+            UseSeed(seed);
+            MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
+            int rank = 0;
+            for (int k = 2; k <= 4; ++k) {
+                const double x = amount(v.Choices[size_t(k)]);
+                QVERIFY2(x >= o.low - 0.005 && x <= o.high + 0.005, v.Choices[size_t(k)].c_str());
+                if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice && IsWholeNumber(key)) QVERIFY(IsWholeNumber(x));
+                rank += x < key;
+                for (int j = 1; j < k; ++j) QVERIFY(v.Choices[size_t(j)] != v.Choices[size_t(k)]);
             }
-            QCOMPARE(v[1].Choices, v[0].Choices);
-            QCOMPARE(v[1].ChoiceMistakes, v[0].ChoiceMistakes);
+            QVERIFY2(ranks.contains(rank), std::to_string(rank).c_str());
         }
     }
 
