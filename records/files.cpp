@@ -51,15 +51,23 @@ namespace {
 constexpr size_t kKeyGap = 100;
 }
 
-std::string ListEntry(std::string_view shown, std::string_view key) {
+std::string ListEntryAt(std::string_view shown, std::string_view key, size_t keyColumn) {
     std::string e(shown);
-    e.append(kKeyGap, ' ');
+    if (e.size() < keyColumn) e.append(keyColumn - e.size(), ' ');
     e += key;
     return e;
 }
 
+std::string ListEntry(std::string_view shown, std::string_view key) {
+    return ListEntryAt(shown, key, shown.size() + kKeyGap);
+}
+
+std::string_view ListEntryKeyAt(std::string_view entry, size_t keyColumn) {
+    return entry.substr(std::min(entry.size(), keyColumn));
+}
+
 std::string_view ListEntryKey(std::string_view entry, size_t shownWidth) {
-    return entry.substr(std::min(entry.size(), shownWidth + kKeyGap));
+    return ListEntryKeyAt(entry, shownWidth + kKeyGap);
 }
 
 std::string ProductTitle(std::string_view) {
