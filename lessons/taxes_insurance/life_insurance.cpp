@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <iterator>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
+#include "platform/cp1252.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -32,11 +32,6 @@ const RateRows& lifeRates() {
         return t;
     }();
     return table;
-}
-
-std::string lowerCase(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 }  // namespace
 
@@ -302,7 +297,7 @@ void LifeInsurance::MakeChoices(Visit& v) {
 
 std::string LifeInsurance::StatementText() const {
     return p.name + " is " + p.ageText + " years old.  " + CapitalizeFirst(p.pronoun) + " wants to buy " + p.article +
-           " " + lowerCase(p.policyName) + " policy with a face value of " + FormatMoney(p.faceValue) +
+           " " + plat::lowerCase(p.policyName) + " policy with a face value of " + FormatMoney(p.faceValue) +
            ".  If premiums will be paid " + p.adverb + ", what is the amount of each premium?";
 }
 
@@ -334,12 +329,13 @@ Solution LifeInsurance::BuildSolution() const {
         std::string(woman ? "  We will subtract three from the age because women have a greater life expectancy "
                             "than men."
                           : "");
-    s.steps.push_back({solution::WiperText(table, 14),
-                       solution::WiperAt(woman ? 5 : 4, 1,
-                                         "The annual rate per $1000 for " + p.article + " " + lowerCase(p.policyName) +
-                                             " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) +
-                                             " year old, is \\r" + NumberText(p.rate) + "\\z.",
-                                         14)});
+    s.steps.push_back(
+        {solution::WiperText(table, 14),
+         solution::WiperAt(woman ? 5 : 4, 1,
+                           "The annual rate per $1000 for " + p.article + " " + plat::lowerCase(p.policyName) +
+                               " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) + " year old, is \\r" +
+                               NumberText(p.rate) + "\\z.",
+                           14)});
     s.steps.push_back({solution::TextAtLastEnd(FormatMoneyCents(p.rate), plat::colors::White, size)});
     s.steps.push_back({solution::WiperText("We can now calculate the annual premium.", 15)});
     s.steps.push_back({solution::TextBelowMark("  =  " + annual, 2.8, plat::colors::White, size, 2.5)});
