@@ -1,7 +1,6 @@
 #include "platform/cp1252.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace plat {
 
@@ -116,11 +115,43 @@ QString symbolToQt(std::string_view s) {
     return out;
 }
 
+char upperChar(char ch, Letters letters) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 'a' && c <= 'z') return char(c - 32);
+    if (letters == Letters::Ascii) return ch;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return char(c - 32);
+    if (c == 0x9A || c == 0x9C || c == 0x9E) return char(c - 16);  // š œ ž
+    if (c == 0xFF) return char(0x9F);                              // ÿ
+    return ch;
+}
+
+char lowerChar(char ch, Letters letters) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 'A' && c <= 'Z') return char(c + 32);
+    if (letters == Letters::Ascii) return ch;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return char(c + 32);
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return char(c + 16);  // Š Œ Ž
+    if (c == 0x9F) return char(0xFF);                              // Ÿ
+    return ch;
+}
+
+std::string upperCase(std::string_view s, Letters letters) {
+    std::string r(s);
+    for (char& c : r) c = upperChar(c, letters);
+    return r;
+}
+
+std::string lowerCase(std::string_view s, Letters letters) {
+    std::string r(s);
+    for (char& c : r) c = lowerChar(c, letters);
+    return r;
+}
+
 int compareNoCase(std::string_view a, std::string_view b) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const int x = std::toupper(static_cast<unsigned char>(a[i]));
-        const int y = std::toupper(static_cast<unsigned char>(b[i]));
+        const int x = static_cast<unsigned char>(upperChar(a[i], Letters::Ascii));
+        const int y = static_cast<unsigned char>(upperChar(b[i], Letters::Ascii));
         if (x != y) return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);

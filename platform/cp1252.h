@@ -20,6 +20,15 @@ QStringList charactersOutsideCp1252(const QString& s);
 QChar symbolToUnicode(unsigned char c);
 QString symbolToQt(std::string_view s);
 
+// Which letters change case: all of Windows-1252's (a-z, the accented
+// letters, š œ ž ÿ and their capitals), or only a-z, where a text must
+// compare as it did byte by byte whatever letters it holds.
+enum class Letters { Cp1252, Ascii };
+char upperChar(char c, Letters letters = Letters::Cp1252);
+char lowerChar(char c, Letters letters = Letters::Cp1252);
+std::string upperCase(std::string_view s, Letters letters = Letters::Cp1252);
+std::string lowerCase(std::string_view s, Letters letters = Letters::Cp1252);
+
 // The order of sorted lists: byte by byte with ASCII letters of either case
 // alike, a text before any longer one it begins; -1, 0 or 1.
 int compareNoCase(std::string_view a, std::string_view b);

@@ -26,7 +26,8 @@ std::string reasonOf(int err) {
         case EROFS: return "the file system is read-only";
         default: {
             std::string s = std::strerror(err);
-            if (!s.empty()) s[0] = char(std::tolower(static_cast<unsigned char>(s[0])));
+            // The system's text is not Windows-1252: only an ASCII letter changes.
+            if (!s.empty()) s[0] = lowerChar(s[0], Letters::Ascii);
             return s;
         }
     }

@@ -13,11 +13,11 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <malloc.h>
 #include <optional>
 
 #include "platform/cp1252.h"
+#include "platform/fileio.h"
 #include "platform/qtcolor.h"
 
 namespace plat {
@@ -318,6 +318,10 @@ bool Printer::open(int orientation) {
         // Written beside its name, which it takes when it is complete.
         const QFileInfo target(qp.outputFileName());
         o->finalFile = target.absoluteFilePath();
+        if (!replaceFileProblem(o->finalFile).empty()) {
+            fail(PrinterError::NotReady, fromQt("The file " + o->finalFile + " could not be written."));
+            return false;
+        }
         o->partFile = target.absoluteDir().filePath("." + target.fileName() + ".printing");
         qp.setOutputFileName(o->partFile);
     }
@@ -391,8 +395,16 @@ void Printer::paintPage(const Page& pg) {
 bool Printer::finish() {
     std::unique_ptr<Output> o = std::move(out_);
     bool ok = o->painter.end() && !o->faulted && o->printer.printerState() != QPrinter::Error && !o->injectedFault;
-    if (ok && !o->finalFile.isEmpty())
-        ok = std::rename(QFile::encodeName(o->partFile).constData(), QFile::encodeName(o->finalFile).constData()) == 0;
+    if (ok && !o->finalFile.isEmpty()) {
+        // The printed bytes replace the file as any document does: synced,
+        // with the old file's permissions.
+        QFile part(o->partFile);
+        ok = part.open(QIODevice::ReadOnly);
+        const QByteArray bytes = ok ? part.readAll() : QByteArray();
+        part.close();
+        QFile::remove(o->partFile);
+        ok = ok && replaceFile(o->finalFile, bytes).empty();
+    }
     if (!ok) {
         if (!o->partFile.isEmpty()) QFile::remove(o->partFile);
         fail(PrinterError::Fault, "The printer reported an error while printing.");

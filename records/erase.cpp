@@ -2,16 +2,15 @@
 
 #include <QDir>
 #include <algorithm>
-#include <cctype>
 
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "records/files.h"
 #include "records/progress.h"
 #include "records/state.h"
 
 std::string WriteFailureMessage(const char* name, const std::string& path, const std::string& why) {
-    std::string caps(name);
-    for (char& c : caps) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string caps = plat::upperCase(name);
     std::string msg = "Failed in attempt to write file " + caps + "\r\n\r\n" +
                       QDir::toNativeSeparators(QString::fromStdString(path)).toStdString();
     if (!why.empty()) msg += "\r\n" + why;

@@ -8,6 +8,7 @@
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/helpers.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/programend.h"
 #include "records/state.h"
@@ -51,15 +52,23 @@ namespace {
 constexpr size_t kKeyGap = 100;
 }
 
-std::string ListEntry(std::string_view shown, std::string_view key) {
+std::string ListEntryAt(std::string_view shown, std::string_view key, size_t keyColumn) {
     std::string e(shown);
-    e.append(kKeyGap, ' ');
+    if (e.size() < keyColumn) e.append(keyColumn - e.size(), ' ');
     e += key;
     return e;
 }
 
+std::string ListEntry(std::string_view shown, std::string_view key) {
+    return ListEntryAt(shown, key, shown.size() + kKeyGap);
+}
+
+std::string_view ListEntryKeyAt(std::string_view entry, size_t keyColumn) {
+    return entry.substr(std::min(entry.size(), keyColumn));
+}
+
 std::string_view ListEntryKey(std::string_view entry, size_t shownWidth) {
-    return entry.substr(std::min(entry.size(), shownWidth + kKeyGap));
+    return ListEntryKeyAt(entry, shownWidth + kKeyGap);
 }
 
 std::string ProductTitle(std::string_view) {
@@ -158,8 +167,7 @@ plat::RecordFile DataFile(const char* name, int recordLength) {
 }
 
 std::string ReadFailureMessage(const char* name, const plat::RecordResult& why) {
-    std::string caps(name);
-    for (char& c : caps) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string caps = plat::upperCase(name);
     std::string msg = "Failed in attempt to read file " + caps;
     const QString path = DataFile(name, 1).path();
     msg += "\r\n\r\n" + QDir::toNativeSeparators(path).toStdString();
@@ -287,8 +295,7 @@ void TellUnreadableRecords(std::initializer_list<std::pair<const char*, int>> fi
 }
 
 std::string UnreadableRecordsMessage(const char* name, int count) {
-    std::string caps(name);
-    for (char& c : caps) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string caps = plat::upperCase(name);
     const bool one = count == 1;
     return std::to_string(count) + (one ? " record of " : " records of ") + caps + " could not be read. " +
            (one ? "It is left out here, and it stays in the file as it is."

@@ -62,6 +62,11 @@ std::string NameField(std::string_view entry);
 std::string ListEntry(std::string_view shown, std::string_view key);
 // The key of an entry whose shown text is `shownWidth` characters wide.
 std::string_view ListEntryKey(std::string_view entry, size_t shownWidth);
+// A list whose rows have columns of their own carries the key at a fixed
+// column instead (`keyColumn` at least the shown text's width): the shown
+// text padded with blanks to it, then the key.
+std::string ListEntryAt(std::string_view shown, std::string_view key, size_t keyColumn);
+std::string_view ListEntryKeyAt(std::string_view entry, size_t keyColumn);
 // Printed title of another product's code; "" for this program's own code
 // and for every code not known.
 std::string ProductTitle(std::string_view code);

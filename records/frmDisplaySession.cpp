@@ -19,6 +19,9 @@
 
 namespace {
 
+// Each row of the list carries its title, out of sight, for the printout.
+constexpr size_t kTitleColumn = 100, kTitleWidth = 40;
+
 std::string today() { return plat::today().toString("MM/dd/yy").toStdString(); }
 
 std::string sessionTitle(const RecordLineFields& f) {
@@ -36,7 +39,7 @@ std::string FormatSessionLine(const std::string& line) {
     std::string s = PadRight(title, 27) + "  " + PadRight(ActivityName(f.kind), 11) + "  " +
                     RightAligned(f.attempted, 3) + std::string(5, ' ') + RightAligned(f.correct, 4) +
                     std::string(5, ' ') + RightAligned(RecordPercent(f.attempted, f.correct), 4);
-    return PadRight(s, 100) + PadRight(title, 40);
+    return ListEntryAt(s, PadRight(title, kTitleWidth), kTitleColumn);
 }
 
 frmDisplaySession::frmDisplaySession(QWidget* parent) : QDialog(parent) {
@@ -164,9 +167,10 @@ void frmDisplaySession::cmdPrint_Click() {
     heading();
     const int n = lstRecords->ListCount();
     for (int i = 0; i < n; ++i) {
-        const std::string e = PadRight(lstRecords->List(i), 140);
-        atLeft(TrimBlanks(e.substr(100, 40) + "  " + e.substr(29, 11) + std::string(12, ' ') + e.substr(42, 3) +
-                          std::string(10, ' ') + e.substr(50, 4) + std::string(10, ' ') + e.substr(59, 4)));
+        const std::string e = PadRight(lstRecords->List(i), kTitleColumn + kTitleWidth);
+        atLeft(TrimBlanks(std::string(ListEntryKeyAt(e, kTitleColumn)) + "  " + e.substr(29, 11) +
+                          std::string(12, ' ') + e.substr(42, 3) + std::string(10, ' ') + e.substr(50, 4) +
+                          std::string(10, ' ') + e.substr(59, 4)));
         if (p.currentY >= bottom_ && i + 1 < n) {
             HandleNewPage();
             heading();

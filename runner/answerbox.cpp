@@ -1,7 +1,6 @@
 #include "runner/answerbox.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "engine/text/drawnchars.h"
@@ -11,6 +10,7 @@
 #include "platform/authoring.h"
 #include "platform/color.h"
 #include "platform/controls.h"
+#include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/units.h"
 
@@ -41,12 +41,7 @@ PictureBox& box(int i) {
 }
 Canvas& dc(int i) { return box(i).canvas(); }
 
-std::string upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string fontNameOf(const std::string& name) { return upper(name) == "TNR" ? "Times New Roman" : name; }
+std::string fontNameOf(const std::string& name) { return plat::upperCase(name) == "TNR" ? "Times New Roman" : name; }
 
 // The special characters as the lesson window draws them, but for the
 // arrow and the infinity sign, which come from the sheet, and the pi,
@@ -87,7 +82,7 @@ void picAnswerSetParameters(int kind, double row, double col1, double col2, doub
 
 double RowOrColumnInTwips(const std::string& which, double n) {
     const frmPR& w = LessonWindow();
-    const std::string u = upper(which);
+    const std::string u = plat::upperCase(which);
     if (u == "R") return topTwips(w.pnlLesson) + (5 + 25 * (n - 2)) * kTwipsPerPixel;
     if (u == "C") return leftTwips(w.pnlLesson) + (16 + 16 * (n - 1)) * kTwipsPerPixel;
     authoringError("Function RowOrColumnInTwips: Improper parameter", "RowOrColumnInTwips");

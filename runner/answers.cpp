@@ -2,7 +2,6 @@
 
 #include "engine/text/helpers.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "platform/authoring.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/random.h"
 #include "runner/hooks.h"
@@ -203,7 +203,7 @@ int InputChoiceLetter(int n) {
     const std::string last(1, char(64 + std::abs(n)));
     for (;;) {
         std::string answer = InputBox("Enter a letter from A to " + last, std::string());
-        for (char& c : answer) c = char(std::toupper(static_cast<unsigned char>(c)));
+        answer = plat::upperCase(answer);
         if (answer > last || answer < "A") {
             Beep();
             continue;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/authoring.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "runner/unittest.h"
 
@@ -32,19 +33,7 @@ Course& course() {
 
 }  // namespace
 
-std::string UCase(const std::string& s) {
-    std::string r = s;
-    for (char& ch : r) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-            ch = char(c - 32);
-        else if (c == 0x9A || c == 0x9C || c == 0x9E)
-            ch = char(c - 16);  // š œ ž
-        else if (c == 0xFF)
-            ch = char(0x9F);  // ÿ
-    }
-    return r;
-}
+std::string UCase(const std::string& s) { return plat::upperCase(s); }
 
 void SetCourse(const std::vector<CourseUnit>& units) {
     KeepCourseUnits(units);  // checks the course first

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <cctype>
 
 #include "platform/authoring.h"
 #include "platform/controls.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "runner/runner.h"
 #include "runner/app.h"
@@ -47,11 +47,6 @@ const char* const kDiagTopics[30] = {
     "FINDING THE BASE",
     "PERCENT OF INCREASE AND DECREASE",
 };
-
-std::string lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // Record number (from 1) of the student's entry in the diagnostic results
 // file, -1 when there is none.
@@ -111,7 +106,8 @@ void DiagnosticTestCommand() {
     using namespace plat;
     const std::string title = applicationTitle();
     std::string ask = "The " + title + " Diagnostic Test contains " + std::to_string(gDiagCount) +
-                      " questions.\nIt measures your skill level in areas covered by a course\nin " + lower(title);
+                      " questions.\nIt measures your skill level in areas covered by a course\nin " +
+                      plat::lowerCase(title);
     if (gInstallation == Installation::SingleUser)
         ask += ", and provides a suggested study plan\nbased on your performance.\n\nAfter the test you will be able "
                "to view or print\nthe results using the Diagnostics Menu.";

@@ -11,20 +11,23 @@ namespace {
 
 // The window's grey, behind the result pictures too.
 constexpr Color kBack = RGB(0xE7, 0xE7, 0xE7);
+// The tick's green and the cross's red.
+constexpr Color kTickGreen = RGB(0, 160, 0);
+constexpr Color kCrossRed = RGB(220, 0, 0);
 
 // The two result pictures (660 x 750 twips): a green tick and a red cross.
 void drawTick(Canvas& c) {
     c.setBackColor(kBack);
     c.drawWidth = 6;
-    c.line(8, 26, 18, 38, RGB(0, 160, 0));
-    c.lineTo(36, 10, RGB(0, 160, 0));
+    c.line(8, 26, 18, 38, kTickGreen);
+    c.lineTo(36, 10, kTickGreen);
     c.drawWidth = 1;
 }
 void drawCross(Canvas& c) {
     c.setBackColor(kBack);
     c.drawWidth = 6;
-    c.line(10, 12, 34, 38, RGB(220, 0, 0));
-    c.line(34, 12, 10, 38, RGB(220, 0, 0));
+    c.line(10, 12, 34, 38, kCrossRed);
+    c.line(34, 12, 10, 38, kCrossRed);
     c.drawWidth = 1;
 }
 

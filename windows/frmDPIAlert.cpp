@@ -1,9 +1,8 @@
 #include "windows/frmDPIAlert.h"
 
-#include <cctype>
-
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
+#include "platform/cp1252.h"
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 #include "platform/units.h"
@@ -72,8 +71,7 @@ frmDPIAlert::frmDPIAlert(QWidget* owner) : AuxWindow(owner, false) {
 void frmDPIAlert::Form_Load() {
     CenterForm(this);
     InitStuff();
-    std::string v = gWindowsVersion;
-    for (char& c : v) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string v = plat::upperCase(gWindowsVersion);
     // Any other version is this system: the steps for a Linux desktop.
     if (v == "XP")
         optWinVersion[1]->setChecked(true);

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
-#include <cctype>
 
 #include "platform/controls.h"
+#include "platform/cp1252.h"
 #include "platform/eventpump.h"
 #include "platform/units.h"
 #include "windows/info.h"
@@ -97,8 +97,7 @@ void frmHelp::Form_Load() {
              screen.top() + twipsToPixels(double(sh / 2 - wh / 2 + 275)));
     }
     const std::string& title = info::kProgramTitle;
-    std::string upper = title;
-    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = plat::upperCase(title);
     aux::setLabelText(lblOverview[0], "Welcome to " + title + ".");
     aux::setLabelText(lblOverview[1], upper + " is a complete and self-contained " +
                                           "course designed for students and others engaged in self-study.  " +

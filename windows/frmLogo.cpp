@@ -1,12 +1,12 @@
 #include "windows/frmLogo.h"
 
 #include <QTimer>
-#include <cctype>
 #include <utility>
 
 #include "engine/text/helpers.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/cp1252.h"
 #include "platform/units.h"
 #include "platform/installation.h"
 #include "windows/info.h"
@@ -27,8 +27,7 @@ std::function<void()>& pendingTask() {
 Captions& captions() {
     static Captions c = [] {
         Captions k;
-        k.series = info::kSeriesLine;
-        for (char& ch : k.series) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        k.series = plat::upperCase(info::kSeriesLine);
         return k;
     }();
     return c;

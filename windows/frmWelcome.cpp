@@ -1,9 +1,8 @@
 #include "windows/frmWelcome.h"
 
-#include <cctype>
-
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
+#include "platform/cp1252.h"
 #include "windows/info.h"
 
 frmWelcome::frmWelcome(QWidget* parent) : aux::AuxWindow(parent, false) {
@@ -30,8 +29,7 @@ frmWelcome::frmWelcome(QWidget* parent) : aux::AuxWindow(parent, false) {
 
 void frmWelcome::Form_Load() {
     CenterForm(this);
-    std::string title = info::kProgramTitle;
-    for (char& c : title) c = char(std::toupper(static_cast<unsigned char>(c)));
+    const std::string title = plat::upperCase(info::kProgramTitle);
     aux::setLabelText(Label1, "Welcome to " + title);
     const std::string gap = "\r\r";
     aux::setLabelText(Label2,

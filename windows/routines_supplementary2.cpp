@@ -5,6 +5,7 @@
 #include "engine/text/boxprinter.h"
 #include "engine/text/glyphsheet.h"
 #include "engine/text/grid.h"
+#include "engine/text/markuptext.h"
 #include "engine/text/textout.h"
 #include "platform/authoring.h"
 #include "platform/picturebox.h"
@@ -34,11 +35,7 @@ Canvas& utility() { return utilityBox().canvas(); }
 bool isSpecial(unsigned char c) { return picUtilityIsSpecialCode(c); }
 
 // Only "~" is a text code here.
-std::string expandUtilityCodes(const std::string& s) {
-    std::string t = s;
-    std::replace(t.begin(), t.end(), '~', '"');
-    return t;
-}
+std::string expandUtilityCodes(const std::string& s) { return QuotesShown(s); }
 
 const int kNever = 0;
 

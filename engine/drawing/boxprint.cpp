@@ -402,7 +402,7 @@ void outerCall(int indx, const std::string& text) {
 }  // namespace
 
 void picCommentBoxWordWrap(int indx, std::string text) {
-    std::replace(text.begin(), text.end(), '~', '"');
+    text = QuotesShown(std::move(text));
     double limit = rightLimit(indx);
     if (gWordWrapInSegment == 1 && gWordWrapJoinNext == -1) limit -= 1;
     picCommentBoxTarget(indx);

@@ -1,6 +1,5 @@
 #include "engine/drawing/figures.h"
 
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
+#include "platform/cp1252.h"
 #include "platform/gdi.h"
 #include "platform/units.h"
 #include "engine/surfaces.h"
@@ -34,11 +34,6 @@ void line(double x1, double y1, double x2, double y2, Color colr) { draw(x1, y1,
 void lineTo(double x2, double y2, Color colr) {
     plat::Canvas& c = panel();
     c.lineTo(c.fromPixelX(x2), c.fromPixelY(y2), colr);
-}
-
-std::string upper(std::string s) {
-    for (char& ch : s) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    return s;
 }
 
 struct RoundRectCorners {
@@ -238,8 +233,8 @@ void isDrawArrow1Segment(double rp1, double cp1, double rp2, double cp2, Color c
         std::swap(cp1, cp2);
         std::swap(startFlag, endFlag);
     }
-    startFlag = upper(startFlag);
-    endFlag = upper(endFlag);
+    startFlag = plat::upperCase(startFlag);
+    endFlag = plat::upperCase(endFlag);
     const auto known = [](const std::string& f) { return f == "A" || f == "NA"; };
     if (!known(startFlag) || !known(endFlag)) plat::authoringError("", "isDrawArrow1Segment");
     const bool startHead = startFlag == "A", endHead = endFlag == "A";
@@ -268,17 +263,17 @@ void isDrawArrow1Segment(double rp1, double cp1, double rp2, double cp2, Color c
 
 void isDrawArrow2Segment(double rp1, double cp1, double rp2, double cp2, Color colr, const std::string& startPointArrow,
                          const std::string& endPointArrow, const std::string& direction) {
-    const bool verticalFirst = upper(direction) == "V";
+    const bool verticalFirst = plat::upperCase(direction) == "V";
     const double rc = verticalFirst ? rp2 : rp1, cc = verticalFirst ? cp1 : cp2;
-    isDrawArrow1Segment(rp1, cp1, rc, cc, colr, upper(startPointArrow), "NA");
-    isDrawArrow1Segment(rc, cc, rp2, cp2, colr, "NA", upper(endPointArrow));
+    isDrawArrow1Segment(rp1, cp1, rc, cc, colr, plat::upperCase(startPointArrow), "NA");
+    isDrawArrow1Segment(rc, cc, rp2, cp2, colr, "NA", plat::upperCase(endPointArrow));
 }
 
 void isDrawArrow3Segment(double rp1, double cp1, double rp2, double cp2, double rp3, double cp3, double rp4, double cp4,
                          Color colr, const std::string& startPointArrow, const std::string& endPointArrow) {
-    isDrawArrow1Segment(rp1, cp1, rp2, cp2, colr, upper(startPointArrow), "NA");
+    isDrawArrow1Segment(rp1, cp1, rp2, cp2, colr, plat::upperCase(startPointArrow), "NA");
     isDrawArrow1Segment(rp2, cp2, rp3, cp3, colr, "NA", "NA");
-    isDrawArrow1Segment(rp3, cp3, rp4, cp4, colr, "NA", upper(endPointArrow));
+    isDrawArrow1Segment(rp3, cp3, rp4, cp4, colr, "NA", plat::upperCase(endPointArrow));
 }
 
 void isDrawTriangleFilled(Color colr, plat::PictureBox* target) {

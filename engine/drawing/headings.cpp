@@ -9,6 +9,7 @@
 #include "engine/drawing/holdpictures.h"
 #include "engine/drawing/overlayplace.h"
 #include "engine/text/grid.h"
+#include "engine/text/markuptext.h"
 #include "engine/text/printlog.h"
 #include "platform/authoring.h"
 #include "platform/gdi.h"
@@ -37,7 +38,7 @@ auto at(const Array& a, int indx, int lo, const char* who) {
 void PrintNiceHeading(int indx, std::string& text, double rp, double cp, std::string fontName, bool bold, bool italic,
                       int size, plat::Color frontColor, plat::Color shadowColor, int shadowThickness,
                       int restoreAsBox) {
-    std::replace(text.begin(), text.end(), '~', '"');
+    text = QuotesShown(std::move(text));
     const EngineSurfaces& f = Surfaces();
     plat::PictureBox* target = indx == 0  ? f.pnlLesson
                                : indx < 0 ? f.picWiperBox

@@ -7,6 +7,7 @@
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
 #include "platform/authoring.h"
+#include "platform/cp1252.h"
 #include "platform/units.h"
 #include "engine/surfaces.h"
 
@@ -33,8 +34,7 @@ double readNumber(const std::string& s) {
 }
 
 int wipeDirection(const std::string& direction, const char* where) {
-    std::string d = direction;
-    for (char& ch : d) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string d = plat::upperCase(direction);
     if (d == "U") return 1;
     if (d == "D") return 2;
     plat::authoringError("", where);
@@ -47,7 +47,7 @@ void MultiAnim(double rp, double cp, double wd, double ht, const std::string& mo
     double r = rp, c = cp;
     int erase = er;
     for (size_t k = 0; k + 3 <= moves.size(); k += 3) {
-        const char letter = char(std::toupper(static_cast<unsigned char>(moves[k])));
+        const char letter = plat::upperChar(moves[k]);
         int dir = 0;
         switch (letter) {
             case 'U': dir = 1; break;

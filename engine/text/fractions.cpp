@@ -15,8 +15,6 @@
 using plat::roundHalfEven;
 
 namespace {
-constexpr char kHardBlank = char(255);
-constexpr char kTimes = char(215);
 
 // The lesson window as the chosen-font routines reach it.
 plat::PictureBox* gFractionTarget = nullptr;
@@ -34,11 +32,7 @@ std::string withoutCarets(const std::string& s) {
 }
 
 // Mapping of "~", "\215\" and "\255\" (character 255 stays until printed).
-std::string mapQuotesAndCodes(const std::string& s) {
-    std::string t = ReplaceAll(s, "~", "\"");
-    t = ReplaceAll(t, "\\215\\", std::string(1, kTimes));
-    return ReplaceAll(t, "\\255\\", std::string(1, kHardBlank));
-}
+std::string mapQuotesAndCodes(const std::string& s) { return CharCodesExpanded(QuotesShown(s), {215, 255}); }
 
 // Fore colour and font of the lesson window, restored on return.
 struct ChosenFont {
@@ -104,8 +98,8 @@ void fontFraction(std::string num, std::string den, plat::Color colr, const std:
         num = HardBlanksShown(mapQuotesAndCodes(num));
         den = HardBlanksShown(mapQuotesAndCodes(den));
     } else {
-        num = ReplaceAll(num, "\\215\\", std::string(1, kTimes));
-        den = ReplaceAll(den, "\\215\\", std::string(1, kTimes));
+        num = CharCodesExpanded(std::move(num), {215});
+        den = CharCodesExpanded(std::move(den), {215});
     }
     const int wN = c.textWidthPixels(withoutCarets(num)), wD = c.textWidthPixels(withoutCarets(den));
     UpdateRowCol();

@@ -341,10 +341,12 @@ const std::array<std::string, 13>& MonthAbbreviations() {
     return t;
 }
 
-const std::array<int, 13>& DaysInMonth() {
-    static const std::array<int, 13> t{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return t;
-}
+namespace {
+// The days of each month of a common year, from 1 (January).
+constexpr std::array<int, 13> kDaysInMonth{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+}  // namespace
+
+const std::array<int, 13>& DaysInMonth() { return kDaysInMonth; }
 
 std::pair<int, int> DayAfter(int month, int day, int days) {
     int m = month, d = day + days;
@@ -359,7 +361,11 @@ int DaysBetween(double month1, double day1, double month2, double day2) {
     // Within one year the count is the days before each month (2015 is a
     // common year) and the days: days past a month's end roll over into the
     // next months by themselves.
-    static constexpr int before[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    static constexpr std::array<int, 12> before = [] {
+        std::array<int, 12> b{};
+        for (size_t m = 1; m < b.size(); ++m) b[m] = b[m - 1] + kDaysInMonth[m];
+        return b;
+    }();
     const long m1 = plat::roundHalfEven(month1), m2 = plat::roundHalfEven(month2);
     const long d1 = plat::roundHalfEven(day1), d2 = plat::roundHalfEven(day2);
     if (m1 >= 1 && m1 <= 12 && m2 >= 1 && m2 <= 12 && std::labs(d1) < 1000000 && std::labs(d2) < 1000000)

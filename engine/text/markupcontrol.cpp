@@ -18,7 +18,6 @@ using plat::roundHalfEven;
 
 namespace {
 constexpr char kWhere[] = "PrintMarkupInControl";
-constexpr char kHardBlank = char(255);
 
 bool isLessonPanel(const plat::PictureBox* c) {
     const EngineSurfaces* s = AttachedSurfaces();
@@ -65,9 +64,8 @@ struct SavedFont {
 void PrintMarkupInControl(plat::PictureBox* ctrl, const std::string& s, double x, double y, double rightMargin,
                           double leftX, double lineHeight, int centreVert, double centreOffset, plat::Color colr,
                           const std::string& fontName, bool bold, int fontSize) {
-    std::string t = ReplaceAll(s, "\\215\\", std::string(1, char(215)));
-    t = ReplaceAll(t, "\\255\\", std::string(1, kHardBlank));
-    t = ReplaceAll(t, "\\13\\", "\r");
+    // "\215\" a times sign, "\255\" a hard blank, "\13\" a line break.
+    std::string t = CharCodesExpanded(s, {215, 255, 13});
 
     // A run opens with a colour and only "z" ends it; ten segments at most.
     std::vector<ColorSegment> segs = SplitColorSegments(t, colr, kWhere, {.paired = true, .maxSegments = 10});
@@ -93,7 +91,7 @@ void WordWrapInControl(plat::PictureBox* ctrl, const std::string& s, double x, d
 
     std::string t = ReplaceAll(s, "\r", " \r ");
     t = CollapseSpaces(t);
-    t = ReplaceAll(t, "~", "\"");
+    t = QuotesShown(std::move(t));
 
     if ((lesson || wiper) && rightMargin <= 0) rightMargin = rightMargin < 0 ? 16 * std::abs(rightMargin) : 32;
     const double limit = c.scaleWidth() - rightMargin;

@@ -74,11 +74,19 @@ const std::pair<const char*, const char*> kMacros[] = {
 std::string ExpandTextCodes(const std::string& s) {
     std::string t = s;
     for (const auto& [macro, expansion] : kMacros) t = ReplaceAll(t, macro, expansion);
-    std::replace(t.begin(), t.end(), '~', '"');
+    t = QuotesShown(std::move(t));
     std::replace(t.begin(), t.end(), '`', kLoweredMark);
-    for (int code : {248, 250, 129, 216, 249, 141})
-        t = ReplaceAll(t, "\\" + std::to_string(code) + "\\", std::string(1, char(code)));
-    return t;
+    return CharCodesExpanded(std::move(t), {248, 250, 129, 216, 249, 141});
+}
+
+std::string QuotesShown(std::string s) {
+    std::replace(s.begin(), s.end(), '~', '"');
+    return s;
+}
+
+std::string CharCodesExpanded(std::string s, std::initializer_list<int> codes) {
+    for (int code : codes) s = ReplaceAll(std::move(s), "\\" + std::to_string(code) + "\\", std::string(1, char(code)));
+    return s;
 }
 
 plat::Color ColorCodeValue(char letter, plat::Color current, const char* where) {

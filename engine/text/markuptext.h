@@ -3,6 +3,7 @@
 // of every surface: the text codes, the colour codes, raised ("^...^") and
 // lowered (character 250 pairs) runs, and the line search of the printers
 // that measure in whole cells. Nothing here prints.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ std::string HardBlanksShown(std::string s);
 
 // The text codes: macros, "~", the backquote and the six character codes.
 std::string ExpandTextCodes(const std::string& s);
+// "~", which stands for the quote mark in the texts, as the quote mark.
+std::string QuotesShown(std::string s);
+// Each character code "\N\" of `codes` (in this order) as the character N;
+// each printer expands the codes its texts use.
+std::string CharCodesExpanded(std::string s, std::initializer_list<int> codes);
 
 // Raised and lowered marks.
 // Where a walk through a text stands among its raised and lowered runs.

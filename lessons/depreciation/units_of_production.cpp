@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/money_mistakes.h"
 #include "lessons/depreciation/schedule_box.h"
+#include "platform/cp1252.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
@@ -839,7 +839,7 @@ Solution UnitsOfProductionDepreciation::BuildSolution() const {
     perUnitLines(13.5, false);
     const std::string years = NumberText(p.k);
     std::string title = p.unitWord;
-    title[0] = char(std::toupper(static_cast<unsigned char>(title[0])));
+    title[0] = plat::upperChar(title[0]);
     const auto box = std::make_shared<ScheduleBox>(ScheduleBoxLayout::WithLabelColumn("  " + title + " ", 14));
     s.steps.push_back({wiper("We'll fill in the table above as we step through " + years + " years."),
                        ShowSchedule(box, 15.7, 2, p.k)});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <iterator>
 
@@ -10,6 +9,7 @@
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
+#include "platform/cp1252.h"
 #include "runner/random.h"
 
 using namespace taxins;
@@ -33,11 +33,6 @@ const RateRows& lifeRates() {
         return t;
     }();
     return table;
-}
-
-std::string lowerCase(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 }  // namespace
 
@@ -306,8 +301,9 @@ void LifeInsurance::MakeChoices(Visit& v) {
 
 std::string LifeInsurance::StatementText() const {
     return Name() + " is " + NumberText(p.statedAge) + " years old.  " + CapitalizeFirst(Pronoun()) + " wants to buy " +
-           Article() + " " + lowerCase(PolicyName()) + " policy with a face value of " + FormatMoney(p.faceValue) +
-           ".  If premiums will be paid " + Adverb() + ", what is the amount of each premium?";
+           Article() + " " + plat::lowerCase(PolicyName()) + " policy with a face value of " +
+           FormatMoney(p.faceValue) + ".  If premiums will be paid " + Adverb() +
+           ", what is the amount of each premium?";
 }
 
 void LifeInsurance::ShowProblem(Visit& v) {
@@ -339,12 +335,12 @@ Solution LifeInsurance::BuildSolution() const {
                             "than men."
                           : "");
     s.steps.push_back(
-        {solution::WiperText(table, 14),
-         solution::WiperAt(woman ? 5 : 4, 1,
-                           "The annual rate per $1000 for " + std::string(Article()) + " " + lowerCase(PolicyName()) +
-                               " policy, for " + WithIndefiniteArticle(NumberText(p.tableAge)) + " year old, is \\r" +
-                               NumberText(p.rate) + "\\z.",
-                           14)});
+        {solution::WiperText(table, 14), solution::WiperAt(woman ? 5 : 4, 1,
+                                                           "The annual rate per $1000 for " + std::string(Article()) +
+                                                               " " + plat::lowerCase(PolicyName()) + " policy, for " +
+                                                               WithIndefiniteArticle(NumberText(p.tableAge)) +
+                                                               " year old, is \\r" + NumberText(p.rate) + "\\z.",
+                                                           14)});
     s.steps.push_back({solution::TextAtLastEnd(FormatMoneyCents(p.rate), plat::colors::White, size)});
     s.steps.push_back({solution::WiperText("We can now calculate the annual premium.", 15)});
     s.steps.push_back({solution::TextBelowMark("  =  " + annual, 2.8, plat::colors::White, size, 2.5)});

@@ -13,6 +13,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
+#include "platform/cp1252.h"
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
@@ -403,7 +404,7 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
 std::string CapitalizeFirst(const std::string& s) {
     if (s.empty()) return s;
     std::string t = s;
-    t[0] = char(std::toupper(static_cast<unsigned char>(t[0])));
+    t[0] = plat::upperChar(t[0]);
     return t;
 }
 

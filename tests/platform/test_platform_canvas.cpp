@@ -368,6 +368,21 @@ private slots:
             const std::string s(1, char(c));
             QCOMPARE(fromQt(toQt(s)), s);
         }
+        // Case changes agree with Unicode's wherever the other case has a
+        // Windows-1252 code (not for ß or µ); the ASCII form leaves every
+        // byte above 127 alone.
+        for (int c = 0; c < 256; ++c) {
+            const std::string s(1, char(c));
+            auto expected = [&](const QString& u) {
+                const std::string b = fromQt(u);
+                return u.size() == 1 && (b != "?" || s == "?") ? b : s;
+            };
+            QCOMPARE(upperCase(s), expected(toQt(s).toUpper()));
+            QCOMPARE(lowerCase(s), expected(toQt(s).toLower()));
+            const bool ascii = c < 128;
+            QCOMPARE(upperCase(s, Letters::Ascii), ascii ? upperCase(s) : s);
+            QCOMPARE(lowerCase(s, Letters::Ascii), ascii ? lowerCase(s) : s);
+        }
         QCOMPARE(symbolToUnicode(112), QChar(0x03C0));  // pi
         QCOMPARE(symbolToUnicode(165), QChar(0x221E));  // infinity
         QCOMPARE(symbolToUnicode(174), QChar(0x2192));  // right arrow

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include "platform/fileio.h"
 #include "platform/printer.h"
 #include "support/fixturefiles.h"
 #include "support/pdftext.h"
@@ -131,6 +134,40 @@ private slots:
         setPrinterOutputFile(pdf);
         QVERIFY(p.endDoc());
         QVERIFY(find(testsupport::pdfWords(pdf), "KEPT"));
+    }
+
+    // A printed file replaces the old one as any document does: it keeps
+    // the old file's permissions, and a file this user may not write is
+    // refused before a page is sent and left as it was.
+    void printedFileReplacesTheOldOne() {
+        Printer& p = printer();
+        const QString pdf = testsupport::artifactPath("printer_replace.pdf");
+        QFile::remove(pdf);
+        testsupport::writeBytes(pdf, "old");
+        const QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(pdf, perms));
+        setPrinterOutputFile(pdf);
+        p.setScale(0, 0, 8.5, 11);
+        p.currentX = 1;
+        p.currentY = 1;
+        p.print("NEW");
+        QVERIFY(p.endDoc());
+        QVERIFY(find(testsupport::pdfWords(pdf), "NEW"));
+        // Owner, group and others (the user bits say what this user may do).
+        QCOMPARE(QFile::permissions(pdf) & QFile::Permissions(0x7077), perms);
+        QCOMPARE(QDir(QFileInfo(pdf).path()).entryList(QDir::Hidden | QDir::Files).filter("printer_replace"),
+                 QStringList{"printer_replace.pdf"});
+
+        const QByteArray printed = testsupport::readBytes(pdf);
+        setReplaceFileFault([](const char* call, const QString&) { return QByteArray(call) == "access" ? EACCES : 0; });
+        p.print("REFUSED");
+        const bool ended = p.endDoc();
+        setReplaceFileFault({});
+        QVERIFY(!ended);
+        QCOMPARE(p.error(), PrinterError::NotReady);
+        QVERIFY(QString::fromStdString(p.errorText()).contains("could not be written"));
+        QCOMPARE(testsupport::readBytes(pdf), printed);
+        p.killDoc();
     }
 
     // An opened document paints each page as it ends and holds at most
