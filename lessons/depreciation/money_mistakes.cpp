@@ -107,6 +107,37 @@ bool ChangedByWhole(long long from, long long to, long long per) {
     return 2 * std::min(r, from - r) <= per;
 }
 
+// KeyAloneRelated for four whole amounts above nothing. A choice is a
+// change of at most three others and at most three are changes of it: where
+// the key is a change of all three others (or they all of it), none can be
+// more often, and no more pairs need a test.
+bool KeyAloneRelatedWhole(const std::array<long long, 4>& w) {
+    for (long long per : {100, 200}) {
+        std::array<int, 4> changedFrom{}, changedTo{};
+        for (size_t o = 1; o < 4; ++o) {
+            if (ChangedByWhole(w[0], w[o], per)) {
+                ++changedTo[0];
+                ++changedFrom[o];
+            }
+            if (ChangedByWhole(w[o], w[0], per)) {
+                ++changedTo[o];
+                ++changedFrom[0];
+            }
+        }
+        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
+        if (changedFrom[0] == 3 || changedTo[0] == 3) return true;
+        for (size_t f = 1; f < 4; ++f)
+            for (size_t t = 1; t < 4; ++t)
+                if (f != t && ChangedByWhole(w[f], w[t], per)) {
+                    ++changedTo[f];
+                    ++changedFrom[t];
+                }
+        for (const auto& n : {changedFrom, changedTo})
+            if (n[0] > 0 && n[1] <= n[0] && n[2] <= n[0] && n[3] <= n[0]) return true;
+    }
+    return false;
+}
+
 // The key alone the most often a whole or half percent change of the
 // others (or they of it). Each pair of choices is tested once for each
 // kind of change, the key's pairs first: where the key is related to none,
@@ -120,6 +151,7 @@ bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
         allWhole = allWhole && (knownWhole || (x[c] > 0 && x[c] < 1e12 && IsWholeNumber(x[c])));
         if (allWhole) whole[c] = (long long)x[c];
     }
+    if (allWhole) return KeyAloneRelatedWhole(whole);
     for (long long per : {100, 200}) {
         auto test = [&](size_t from, size_t to) {
             return allWhole ? ChangedByWhole(whole[from], whole[to], per) : ChangedBy(x[from], x[to], double(per));
