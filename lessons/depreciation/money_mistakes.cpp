@@ -9,11 +9,15 @@
 #include "engine/text/helpers.h"
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
+#include "platform/random.h"
 #include "runner/random.h"
 
 namespace depreciation {
 
 namespace {
+
+// NextRandom's draw, inlined where a set makes several.
+inline double Draw() { return double(plat::nextValue()); }
 
 // Roundness, inlined where the spread tests every value it draws.
 inline int RoundnessOf(double amount) {
@@ -126,14 +130,17 @@ bool KeyAloneRelatedWhole(const std::array<long long, 4>& w) {
         }
         if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
         if (changedFrom[0] == 3 || changedTo[0] == 3) return true;
-        for (size_t f = 1; f < 4; ++f)
+        // Whether another is a change of the others more often than the key
+        // (or the key of none), and the same for changes of it: once both
+        // are known, the pairs left are not tested.
+        bool fromBeaten = changedFrom[0] == 0, toBeaten = changedTo[0] == 0;
+        for (size_t f = 1; f < 4 && !(fromBeaten && toBeaten); ++f)
             for (size_t t = 1; t < 4; ++t)
                 if (f != t && ChangedByWhole(w[f], w[t], per)) {
-                    ++changedTo[f];
-                    ++changedFrom[t];
+                    if (++changedFrom[t] > changedFrom[0]) fromBeaten = true;
+                    if (++changedTo[f] > changedTo[0]) toBeaten = true;
                 }
-        for (const auto& n : {changedFrom, changedTo})
-            if (n[0] > 0 && n[1] <= n[0] && n[2] <= n[0] && n[3] <= n[0]) return true;
+        if (!fromBeaten || !toBeaten) return true;
     }
     return false;
 }
@@ -236,6 +243,7 @@ public:
         low_ = std::max(o.low, s.low);
         high_ = std::min(o.high, s.high);
         width_ = std::max(s.width, 1.0 + 1e-9);
+        logWidth_ = std::log(width_);
         if (typical_ > 0) keyDistance_ = RatioDistance(key, typical_);
         baseShut_.push_back(RoundHalfAway(key));
         for (double a : avoided) {
@@ -304,7 +312,7 @@ public:
             [this](int sign) {
                 const double value = spread(sign);
                 if (value <= 0) return false;
-                put(value, kSpread, typical_ > 0 ? RatioDistance(value, typical_) : 0);
+                put(value, kSpread, typical_ > 0 ? kNotWorked : 0);
                 return true;
             });
         if (distractors < 3) plat::authoringError("", "MistakeChoices: no room for a distractor");
@@ -312,8 +320,15 @@ public:
 
     // The set drawn last: the key first.
     const std::array<double, 4>& amounts() const { return amounts_; }
-    // Their distances from the typical key, where one is given.
-    const std::array<double, 4>& distances() const { return distances_; }
+    // KeyNearest on the set drawn last, where a typical key is given: the
+    // distances of its spread values worked only where asked for.
+    bool keyNearest() {
+        for (size_t c = 1; c < 4; ++c) {
+            if (distances_[c] == kNotWorked) distances_[c] = RatioDistance(amounts_[c], typical_);
+            if (distances_[c] <= distances_[0]) return false;
+        }
+        return true;
+    }
 
     // The set drawn last written out, as MistakeChoices writes it.
     void write(ChoiceTexts& choices, ChoiceNames& names) const {
@@ -334,6 +349,8 @@ public:
 
 private:
     static constexpr int kSpread = -1;
+    // A distance not worked out yet (a distance is never below 0).
+    static constexpr double kNotWorked = -1;
     struct Candidate {
         double value;
         long long shown;  // whole dollars
@@ -373,7 +390,7 @@ private:
                 total = 0;
                 for (std::uint64_t m = left; m != 0; m &= m - 1) total += all[size_t(std::countr_zero(m))].weight;
             }
-            double r = NextRandom() * total;
+            double r = Draw() * total;
             // Past a mistake while another is left after it.
             for (std::uint64_t m = left; (m & (m - 1)) != 0 && r >= all[pick].weight;) {
                 r -= all[pick].weight;
@@ -389,15 +406,29 @@ private:
     }
 
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
+
+    // The grid place of key x width^y, y a spread draw's exponent, as
+    // worked with std::pow. exp(y log width) lies within a few units in
+    // the last place of pow(width, y) (each within about one of the true
+    // power; the logarithm's rounding moves y log width by less than one
+    // of its own): the place differs only where the grid ratio lies within
+    // far less than 1e-12 of the ratio of its own size of halfway between
+    // two places, where pow is worked.
+    long long spreadIndex(double y) const {
+        const double near = key_ * std::exp(y * logWidth_);
+        const double ratio = (fromKey_ ? near - key_ : near) / step_;
+        const double fromHalf = std::fabs(ratio - std::floor(ratio) - 0.5);
+        if (fromHalf > 1e-12 * (std::fabs(near) / step_ + 1)) return RoundHalfAway(ratio);
+        return indexOf(key_ * std::pow(width_, y));
+    }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 
     // A spread value on the side `sign` (-1 below, +1 above), as the
     // builder draws it; 0 where the side has no room.
     double spread(int sign) {
         for (int d = 0; d < kDrawsPerValue; ++d) {
-            const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
-            const double x = key_ * std::pow(width_, sign * u);
-            if (const double v = take(indexOf(x), sign); v > 0) return v;
+            const double u = o_.spreadGap + (1 - o_.spreadGap) * Draw();
+            if (const double v = take(spreadIndex(sign * u), sign); v > 0) return v;
         }
         const long long k = indexOf(key_);
         for (long long d = 1; d <= 100000; ++d) {
@@ -433,7 +464,7 @@ private:
     const EndsAlike* ends_;  // the spread's rule where it is EndsAlike (canBe_ then the same)
     double typical_ = 0, keyDistance_ = 0;
     bool usable_ = false, fromKey_ = false;
-    double step_ = 1, low_ = 0, high_ = 1e300, width_ = 1;
+    double step_ = 1, low_ = 0, high_ = 1e300, width_ = 1, logWidth_ = 0;
     Shut baseShut_, shut_;
     std::array<Side, 2> sides_;
     // Which mistakes of each side are still left to draw (bit i: the i-th),
@@ -582,24 +613,26 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     // middle choice nearest the midrange, related to the others by whole
     // percent changes) is drawn again now and then, so that the key does
     // so no more often than another choice.
-    // `distance`: each choice's RatioDistance from the typical key.
+    // `keyNearest()`: KeyNearest on the choices' distances from the typical
+    // key.
     // `wholeAmounts`: the four are whole dollars, from 1 up.
-    auto drawAgain = [&rules](int attempt, const std::array<double, 4>& x, const std::array<double, 4>& distance,
-                              bool wholeAmounts) {
+    auto drawAgain = [&rules](int attempt, const std::array<double, 4>& x, auto&& keyNearest, bool wholeAmounts) {
         if (attempt == rules.redraws) return false;
         // A test that could not raise the chance is not worked.
         double redraw = 0;
-        if (rules.redrawNearest > redraw && rules.typical > 0 && KeyNearest(distance)) redraw = rules.redrawNearest;
+        if (rules.redrawNearest > redraw && rules.typical > 0 && keyNearest()) redraw = rules.redrawNearest;
         if (rules.redrawMiddle > redraw && KeyMiddleNearestMidrange(x)) redraw = rules.redrawMiddle;
         if (rules.redrawRelated > redraw && KeyAloneRelated(x, wholeAmounts)) redraw = rules.redrawRelated;
-        return redraw > 0 && NextRandom() < redraw;
+        return redraw > 0 && Draw() < redraw;
     };
     WholeDollarChoices whole(key, amounts, avoided, o, spreadRule,
                              rules.multipleOf > 0 || !rules.keyCanBe ? &endsAlike : nullptr, rules.typical);
     if (whole.usable()) {
         for (int attempt = 0;; ++attempt) {
             whole.draw();
-            if (!drawAgain(attempt, whole.amounts(), whole.distances(), true)) break;
+            if (!drawAgain(
+                    attempt, whole.amounts(), [&whole] { return whole.keyNearest(); }, true))
+                break;
         }
         whole.write(v.Choices, v.ChoiceMistakes);
         return;
@@ -615,7 +648,9 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
         std::array<double, 4> distance{};
         if (rules.typical > 0)
             for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], rules.typical);
-        if (!drawAgain(attempt, x, distance, false)) break;
+        if (!drawAgain(
+                attempt, x, [&distance] { return KeyNearest(distance); }, false))
+            break;
     }
 }
 
