@@ -524,51 +524,50 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     const int keyRound = Roundness(key);
     // Ends as the key does.
     const EndsAlike endsAlike{keyRound, rules.multipleOf};
-    for (NamedAmount& m : amounts) {
-        if (!std::isfinite(m.value)) continue;
-        m.value = RoundWhole(m.value);
-        if (!endsAlike(m.value)) m.weight = 0;
-    }
-    // What MistakeChoices would pass over at every draw, left out once: no
-    // amount, the key's or an avoided one, outside the bounds or the band.
-    // (Weighing by distance below keeps a weight above 0.)
+    // What MistakeChoices would pass over at every draw is left out once: no
+    // amount, one that ends unlike the key's, the key's or an avoided one,
+    // one outside the bounds or the band. Each amount is rounded to the
+    // dollar first. (Weighing by distance below keeps a weight above 0.)
     std::vector<double> avoided;
     avoided.reserve(rules.avoid.size());
     for (double a : rules.avoid) avoided.push_back(RoundWhole(a));
-    std::erase_if(amounts, [&](const NamedAmount& m) {
-        return !std::isfinite(m.value) || m.value <= 0 || m.weight <= 0 || m.value < rules.low - 1e-9 ||
-               m.value > rules.high + 1e-9 || m.value == key ||
+    auto passedOver = [&](const NamedAmount& m) {
+        return m.value <= 0 || m.weight <= 0 || m.value < rules.low - 1e-9 || m.value > rules.high + 1e-9 ||
+               m.value == key ||
                (rules.band > 0 && key > 0 && (m.value > key * rules.band || m.value < key / rules.band)) ||
                std::find(avoided.begin(), avoided.end(), m.value) != avoided.end();
-    });
-    // Weighed by distance from the typical key as WeighByRatioDistance
-    // weighs.
-    if (rules.typical > 0)
-        for (NamedAmount& m : amounts) {
+    };
+    // Each amount kept is weighed by its distance from the typical key as
+    // WeighByRatioDistance weighs. Mistakes of one amount show one choice:
+    // the first takes the weights of the others, as MistakeChoices would
+    // merge them at every draw. (Each weight is added to the first in the
+    // order of the list.) All in one pass over the list, in its order.
+    // A bit of each kept amount's hash: most amounts need no search.
+    size_t kept = 0;
+    std::uint64_t seen = 0;
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        NamedAmount m = amounts[i];
+        if (!std::isfinite(m.value)) continue;
+        m.value = RoundWhole(m.value);
+        if (!endsAlike(m.value) || passedOver(m)) continue;
+        if (rules.typical > 0) {
             const double ratio = std::log(m.value / rules.typical);
             m.distance = std::fabs(ratio);
             const double d = ratio / rules.scale;
             m.weight = m.weight / (1 + d * d);
         }
-    // Mistakes of one amount show one choice: the first takes the weights of
-    // the others, as MistakeChoices would merge them at every draw.
-    // (Each weight is added to the first in the order of the list.)
-    // A bit of each kept amount's hash: most amounts need no search.
-    size_t kept = 0;
-    std::uint64_t seen = 0;
-    for (size_t i = 0; i < amounts.size(); ++i) {
-        const std::uint64_t hash = std::bit_cast<std::uint64_t>(amounts[i].value) * 0x9E3779B97F4A7C15ULL;
+        const std::uint64_t hash = std::bit_cast<std::uint64_t>(m.value) * 0x9E3779B97F4A7C15ULL;
         const std::uint64_t bit = std::uint64_t(1) << (hash >> 58);
         size_t first = kept;
         if ((seen & bit) != 0) {
             first = 0;
-            while (first < kept && amounts[first].value != amounts[i].value) ++first;
+            while (first < kept && amounts[first].value != m.value) ++first;
         }
         if (first < kept) {
-            amounts[first].weight += amounts[i].weight;
+            amounts[first].weight += m.weight;
         } else {
             seen |= bit;
-            amounts[kept++] = amounts[i];
+            amounts[kept++] = m;
         }
     }
     amounts.resize(kept);
