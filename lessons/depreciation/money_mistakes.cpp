@@ -407,13 +407,13 @@ private:
 
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
 
-    // The grid place of key x width^y, y a spread draw's exponent, as
-    // worked with std::pow. exp(y log width) lies within a few units in
-    // the last place of pow(width, y) (each within about one of the true
-    // power; the logarithm's rounding moves y log width by less than one
-    // of its own): the place differs only where the grid ratio lies within
-    // far less than 1e-12 of the ratio of its own size of halfway between
-    // two places, where pow is worked.
+    // The grid place of key x width^y (y a spread draw's exponent) as
+    // worked with std::pow, found with exp where it gives the same place.
+    // exp(y log width) and pow(width, y) differ by a few units in the last
+    // place (each lies within about one of the true power, and rounding
+    // log width moves y log width by less than one), far less than 1e-12
+    // of the grid ratio: only a ratio that near halfway between two places
+    // is worked again with pow.
     long long spreadIndex(double y) const {
         const double near = key_ * std::exp(y * logWidth_);
         const double ratio = (fromKey_ ? near - key_ : near) / step_;
