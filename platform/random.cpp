@@ -17,16 +17,6 @@ std::uint64_t splitmix(std::uint64_t& x) {
 
 Generator::Generator() { restart(0); }
 
-float Generator::next() {
-    // xorshift64*: the top 24 bits of the product make k.
-    state_ ^= state_ >> 12;
-    state_ ^= state_ << 25;
-    state_ ^= state_ >> 27;
-    const std::uint64_t out = state_ * 0x2545F4914F6CDD1DULL;
-    const std::uint32_t k = std::uint32_t(out >> 40);  // 0 .. 2^24 - 1
-    return float(k) / 16777216.0f;
-}
-
 void Generator::restart(std::int32_t seed) {
     std::uint64_t x = std::uint64_t(std::uint32_t(seed)) ^ 0x5EEDC0DE12345678ULL;
     state_ = splitmix(x);
@@ -57,13 +47,12 @@ void ScriptedRandom::restart(std::int32_t seed) {
 
 void ScriptedRandom::reseedFromClock() { ++reseeds; }
 
-namespace {
+namespace detail {
 Generator gGenerator;
 RandomSource* gSource = nullptr;
-}  // namespace
+}  // namespace detail
 
-RandomSource& rng() { return gSource ? *gSource : gGenerator; }
-float nextValue() { return gSource ? gSource->next() : gGenerator.Generator::next(); }
-void setRandomSource(RandomSource* source) { gSource = source; }
+RandomSource& rng() { return detail::gSource ? *detail::gSource : detail::gGenerator; }
+void setRandomSource(RandomSource* source) { detail::gSource = source; }
 
 }  // namespace plat

@@ -22,9 +22,21 @@ public:
 class Generator : public RandomSource {
 public:
     Generator();
-    float next() override;
+    float next() override { return float(step(state_)) / 16777216.0f; }
     void restart(std::int32_t seed) override;
     void reseedFromClock() override;
+
+    // One step of the sequence on a state held apart (a loop that draws
+    // many values keeps it in a register): k, with next() = k / 2^24.
+    static std::uint32_t step(std::uint64_t& state) {
+        // xorshift64*: the top 24 bits of the product make k.
+        state ^= state >> 12;
+        state ^= state << 25;
+        state ^= state >> 27;
+        return std::uint32_t((state * 0x2545F4914F6CDD1DULL) >> 40);  // 0 .. 2^24 - 1
+    }
+    std::uint64_t state() const { return state_; }
+    void setState(std::uint64_t state) { state_ = state; }
 
 private:
     std::uint64_t state_;
@@ -50,10 +62,18 @@ private:
     int draws_ = 0;
 };
 
+namespace detail {
+extern Generator gGenerator;
+extern RandomSource* gSource;
+}  // namespace detail
+
 RandomSource& rng();
 // rng().next(): the program's own generator without a virtual call, unless
 // a test has put in a source of its own.
-float nextValue();
+inline float nextValue() { return detail::gSource ? detail::gSource->next() : detail::gGenerator.Generator::next(); }
+// The program's own generator, where no test has put in a source of its
+// own (else nullptr): for loops that step it directly.
+inline Generator* ownGenerator() { return detail::gSource ? nullptr : &detail::gGenerator; }
 // nullptr puts the program's own generator back.
 void setRandomSource(RandomSource* source);
 

@@ -466,11 +466,38 @@ bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out) {
     for (size_t i = 0; i < size; ++i) o[i] = i;
     const size_t others = size_t(pool.n - 1);
     for (int tries = 0; tries < 200; ++tries) {
-        for (size_t i = size; i > 1; --i) std::swap(o[i - 1], o[size_t(double(plat::nextValue()) * double(i))]);
+        if (plat::Generator* own = plat::ownGenerator()) {
+            // The same draws stepped in a register: with next() = k / 2^24
+            // (k below 2^24) and pools below 2^29 values, next() x i is
+            // exact in a double, so its whole part is k x i / 2^24 in whole
+            // numbers.
+            std::uint64_t state = own->state();
+            auto swapAt = [&](size_t i) {
+                std::swap(o[i - 1], o[(std::uint64_t(plat::Generator::step(state)) * i) >> 24]);
+            };
+            // Two places a round, in the same order.
+            size_t i = size;
+            for (; i > 2; i -= 2) {
+                swapAt(i);
+                swapAt(i - 1);
+            }
+            if (i == 2) swapAt(2);
+            own->setState(state);
+        } else {
+            for (size_t i = size; i > 1; --i) std::swap(o[i - 1], o[size_t(double(plat::nextValue()) * double(i))]);
+        }
         const double start = plat::nextValue();
         // A value is taken where the whole part of the running sum less
         // start passes the one before it. A set that passes the key by is
         // left there (its draws are all made).
+        if (keyAt < size) {
+            // Most sets pass it by: the sum up to it tells, summed in the
+            // same order (the whole part of the sum less start before a
+            // value is the one the walk below has passed).
+            double before = 0;
+            for (size_t j = 0; o[j] != keyAt; ++j) before += pool.part[o[j]];
+            if (!(before + pool.part[keyAt] - start >= std::floor(before - start) + 1)) continue;
+        }
         double sum = 0;
         double passed = std::floor(sum - start);
         size_t taken = 0;

@@ -9,11 +9,15 @@
 #include "engine/text/helpers.h"
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
+#include "platform/random.h"
 #include "runner/random.h"
 
 namespace depreciation {
 
 namespace {
+
+// NextRandom's draw, inlined where a set makes several.
+inline double Draw() { return double(plat::nextValue()); }
 
 // Roundness, inlined where the spread tests every value it draws.
 inline int RoundnessOf(double amount) {
@@ -107,6 +111,40 @@ bool ChangedByWhole(long long from, long long to, long long per) {
     return 2 * std::min(r, from - r) <= per;
 }
 
+// KeyAloneRelated for four whole amounts above nothing. A choice is a
+// change of at most three others and at most three are changes of it: where
+// the key is a change of all three others (or they all of it), none can be
+// more often, and no more pairs need a test.
+bool KeyAloneRelatedWhole(const std::array<long long, 4>& w) {
+    for (long long per : {100, 200}) {
+        std::array<int, 4> changedFrom{}, changedTo{};
+        for (size_t o = 1; o < 4; ++o) {
+            if (ChangedByWhole(w[0], w[o], per)) {
+                ++changedTo[0];
+                ++changedFrom[o];
+            }
+            if (ChangedByWhole(w[o], w[0], per)) {
+                ++changedTo[o];
+                ++changedFrom[0];
+            }
+        }
+        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
+        if (changedFrom[0] == 3 || changedTo[0] == 3) return true;
+        // Whether another is a change of the others more often than the key
+        // (or the key of none), and the same for changes of it: once both
+        // are known, the pairs left are not tested.
+        bool fromBeaten = changedFrom[0] == 0, toBeaten = changedTo[0] == 0;
+        for (size_t f = 1; f < 4 && !(fromBeaten && toBeaten); ++f)
+            for (size_t t = 1; t < 4; ++t)
+                if (f != t && ChangedByWhole(w[f], w[t], per)) {
+                    if (++changedFrom[t] > changedFrom[0]) fromBeaten = true;
+                    if (++changedTo[f] > changedTo[0]) toBeaten = true;
+                }
+        if (!fromBeaten || !toBeaten) return true;
+    }
+    return false;
+}
+
 // The key alone the most often a whole or half percent change of the
 // others (or they of it). Each pair of choices is tested once for each
 // kind of change, the key's pairs first: where the key is related to none,
@@ -120,6 +158,7 @@ bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
         allWhole = allWhole && (knownWhole || (x[c] > 0 && x[c] < 1e12 && IsWholeNumber(x[c])));
         if (allWhole) whole[c] = (long long)x[c];
     }
+    if (allWhole) return KeyAloneRelatedWhole(whole);
     for (long long per : {100, 200}) {
         auto test = [&](size_t from, size_t to) {
             return allWhole ? ChangedByWhole(whole[from], whole[to], per) : ChangedBy(x[from], x[to], double(per));
@@ -204,6 +243,7 @@ public:
         low_ = std::max(o.low, s.low);
         high_ = std::min(o.high, s.high);
         width_ = std::max(s.width, 1.0 + 1e-9);
+        logWidth_ = std::log(width_);
         if (typical_ > 0) keyDistance_ = RatioDistance(key, typical_);
         baseShut_.push_back(RoundHalfAway(key));
         for (double a : avoided) {
@@ -272,7 +312,7 @@ public:
             [this](int sign) {
                 const double value = spread(sign);
                 if (value <= 0) return false;
-                put(value, kSpread, typical_ > 0 ? RatioDistance(value, typical_) : 0);
+                put(value, kSpread, typical_ > 0 ? kNotWorked : 0);
                 return true;
             });
         if (distractors < 3) plat::authoringError("", "MistakeChoices: no room for a distractor");
@@ -280,8 +320,15 @@ public:
 
     // The set drawn last: the key first.
     const std::array<double, 4>& amounts() const { return amounts_; }
-    // Their distances from the typical key, where one is given.
-    const std::array<double, 4>& distances() const { return distances_; }
+    // KeyNearest on the set drawn last, where a typical key is given: the
+    // distances of its spread values worked only where asked for.
+    bool keyNearest() {
+        for (size_t c = 1; c < 4; ++c) {
+            if (distances_[c] == kNotWorked) distances_[c] = RatioDistance(amounts_[c], typical_);
+            if (distances_[c] <= distances_[0]) return false;
+        }
+        return true;
+    }
 
     // The set drawn last written out, as MistakeChoices writes it.
     void write(ChoiceTexts& choices, ChoiceNames& names) const {
@@ -302,6 +349,8 @@ public:
 
 private:
     static constexpr int kSpread = -1;
+    // A distance not worked out yet (a distance is never below 0).
+    static constexpr double kNotWorked = -1;
     struct Candidate {
         double value;
         long long shown;  // whole dollars
@@ -341,7 +390,7 @@ private:
                 total = 0;
                 for (std::uint64_t m = left; m != 0; m &= m - 1) total += all[size_t(std::countr_zero(m))].weight;
             }
-            double r = NextRandom() * total;
+            double r = Draw() * total;
             // Past a mistake while another is left after it.
             for (std::uint64_t m = left; (m & (m - 1)) != 0 && r >= all[pick].weight;) {
                 r -= all[pick].weight;
@@ -357,15 +406,29 @@ private:
     }
 
     long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
+
+    // The grid place of key x width^y (y a spread draw's exponent) as
+    // worked with std::pow, found with exp where it gives the same place.
+    // exp(y log width) and pow(width, y) differ by a few units in the last
+    // place (each lies within about one of the true power, and rounding
+    // log width moves y log width by less than one), far less than 1e-12
+    // of the grid ratio: only a ratio that near halfway between two places
+    // is worked again with pow.
+    long long spreadIndex(double y) const {
+        const double near = key_ * std::exp(y * logWidth_);
+        const double ratio = (fromKey_ ? near - key_ : near) / step_;
+        const double fromHalf = std::fabs(ratio - std::floor(ratio) - 0.5);
+        if (fromHalf > 1e-12 * (std::fabs(near) / step_ + 1)) return RoundHalfAway(ratio);
+        return indexOf(key_ * std::pow(width_, y));
+    }
     double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
 
     // A spread value on the side `sign` (-1 below, +1 above), as the
     // builder draws it; 0 where the side has no room.
     double spread(int sign) {
         for (int d = 0; d < kDrawsPerValue; ++d) {
-            const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
-            const double x = key_ * std::pow(width_, sign * u);
-            if (const double v = take(indexOf(x), sign); v > 0) return v;
+            const double u = o_.spreadGap + (1 - o_.spreadGap) * Draw();
+            if (const double v = take(spreadIndex(sign * u), sign); v > 0) return v;
         }
         const long long k = indexOf(key_);
         for (long long d = 1; d <= 100000; ++d) {
@@ -401,7 +464,7 @@ private:
     const EndsAlike* ends_;  // the spread's rule where it is EndsAlike (canBe_ then the same)
     double typical_ = 0, keyDistance_ = 0;
     bool usable_ = false, fromKey_ = false;
-    double step_ = 1, low_ = 0, high_ = 1e300, width_ = 1;
+    double step_ = 1, low_ = 0, high_ = 1e300, width_ = 1, logWidth_ = 0;
     Shut baseShut_, shut_;
     std::array<Side, 2> sides_;
     // Which mistakes of each side are still left to draw (bit i: the i-th),
@@ -461,51 +524,50 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     const int keyRound = Roundness(key);
     // Ends as the key does.
     const EndsAlike endsAlike{keyRound, rules.multipleOf};
-    for (NamedAmount& m : amounts) {
-        if (!std::isfinite(m.value)) continue;
-        m.value = RoundWhole(m.value);
-        if (!endsAlike(m.value)) m.weight = 0;
-    }
-    // What MistakeChoices would pass over at every draw, left out once: no
-    // amount, the key's or an avoided one, outside the bounds or the band.
-    // (Weighing by distance below keeps a weight above 0.)
+    // What MistakeChoices would pass over at every draw is left out once: no
+    // amount, one that ends unlike the key's, the key's or an avoided one,
+    // one outside the bounds or the band. Each amount is rounded to the
+    // dollar first. (Weighing by distance below keeps a weight above 0.)
     std::vector<double> avoided;
     avoided.reserve(rules.avoid.size());
     for (double a : rules.avoid) avoided.push_back(RoundWhole(a));
-    std::erase_if(amounts, [&](const NamedAmount& m) {
-        return !std::isfinite(m.value) || m.value <= 0 || m.weight <= 0 || m.value < rules.low - 1e-9 ||
-               m.value > rules.high + 1e-9 || m.value == key ||
+    auto passedOver = [&](const NamedAmount& m) {
+        return m.value <= 0 || m.weight <= 0 || m.value < rules.low - 1e-9 || m.value > rules.high + 1e-9 ||
+               m.value == key ||
                (rules.band > 0 && key > 0 && (m.value > key * rules.band || m.value < key / rules.band)) ||
                std::find(avoided.begin(), avoided.end(), m.value) != avoided.end();
-    });
-    // Weighed by distance from the typical key as WeighByRatioDistance
-    // weighs.
-    if (rules.typical > 0)
-        for (NamedAmount& m : amounts) {
+    };
+    // Each amount kept is weighed by its distance from the typical key as
+    // WeighByRatioDistance weighs. Mistakes of one amount show one choice:
+    // the first takes the weights of the others, as MistakeChoices would
+    // merge them at every draw. (Each weight is added to the first in the
+    // order of the list.) All in one pass over the list, in its order.
+    // A bit of each kept amount's hash: most amounts need no search.
+    size_t kept = 0;
+    std::uint64_t seen = 0;
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        NamedAmount m = amounts[i];
+        if (!std::isfinite(m.value)) continue;
+        m.value = RoundWhole(m.value);
+        if (!endsAlike(m.value) || passedOver(m)) continue;
+        if (rules.typical > 0) {
             const double ratio = std::log(m.value / rules.typical);
             m.distance = std::fabs(ratio);
             const double d = ratio / rules.scale;
             m.weight = m.weight / (1 + d * d);
         }
-    // Mistakes of one amount show one choice: the first takes the weights of
-    // the others, as MistakeChoices would merge them at every draw.
-    // (Each weight is added to the first in the order of the list.)
-    // A bit of each kept amount's hash: most amounts need no search.
-    size_t kept = 0;
-    std::uint64_t seen = 0;
-    for (size_t i = 0; i < amounts.size(); ++i) {
-        const std::uint64_t hash = std::bit_cast<std::uint64_t>(amounts[i].value) * 0x9E3779B97F4A7C15ULL;
+        const std::uint64_t hash = std::bit_cast<std::uint64_t>(m.value) * 0x9E3779B97F4A7C15ULL;
         const std::uint64_t bit = std::uint64_t(1) << (hash >> 58);
         size_t first = kept;
         if ((seen & bit) != 0) {
             first = 0;
-            while (first < kept && amounts[first].value != amounts[i].value) ++first;
+            while (first < kept && amounts[first].value != m.value) ++first;
         }
         if (first < kept) {
-            amounts[first].weight += amounts[i].weight;
+            amounts[first].weight += m.weight;
         } else {
             seen |= bit;
-            amounts[kept++] = amounts[i];
+            amounts[kept++] = m;
         }
     }
     amounts.resize(kept);
@@ -550,24 +612,26 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
     // middle choice nearest the midrange, related to the others by whole
     // percent changes) is drawn again now and then, so that the key does
     // so no more often than another choice.
-    // `distance`: each choice's RatioDistance from the typical key.
+    // `keyNearest()`: KeyNearest on the choices' distances from the typical
+    // key.
     // `wholeAmounts`: the four are whole dollars, from 1 up.
-    auto drawAgain = [&rules](int attempt, const std::array<double, 4>& x, const std::array<double, 4>& distance,
-                              bool wholeAmounts) {
+    auto drawAgain = [&rules](int attempt, const std::array<double, 4>& x, auto&& keyNearest, bool wholeAmounts) {
         if (attempt == rules.redraws) return false;
         // A test that could not raise the chance is not worked.
         double redraw = 0;
-        if (rules.redrawNearest > redraw && rules.typical > 0 && KeyNearest(distance)) redraw = rules.redrawNearest;
+        if (rules.redrawNearest > redraw && rules.typical > 0 && keyNearest()) redraw = rules.redrawNearest;
         if (rules.redrawMiddle > redraw && KeyMiddleNearestMidrange(x)) redraw = rules.redrawMiddle;
         if (rules.redrawRelated > redraw && KeyAloneRelated(x, wholeAmounts)) redraw = rules.redrawRelated;
-        return redraw > 0 && NextRandom() < redraw;
+        return redraw > 0 && Draw() < redraw;
     };
     WholeDollarChoices whole(key, amounts, avoided, o, spreadRule,
                              rules.multipleOf > 0 || !rules.keyCanBe ? &endsAlike : nullptr, rules.typical);
     if (whole.usable()) {
         for (int attempt = 0;; ++attempt) {
             whole.draw();
-            if (!drawAgain(attempt, whole.amounts(), whole.distances(), true)) break;
+            if (!drawAgain(
+                    attempt, whole.amounts(), [&whole] { return whole.keyNearest(); }, true))
+                break;
         }
         whole.write(v.Choices, v.ChoiceMistakes);
         return;
@@ -583,7 +647,9 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
         std::array<double, 4> distance{};
         if (rules.typical > 0)
             for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], rules.typical);
-        if (!drawAgain(attempt, x, distance, false)) break;
+        if (!drawAgain(
+                attempt, x, [&distance] { return KeyNearest(distance); }, false))
+            break;
     }
 }
 

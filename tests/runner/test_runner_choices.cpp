@@ -264,6 +264,35 @@ private slots:
         UseSeed(7);
         QVERIFY(!EvenPoolValues(9, pool, out));
         QCOMPARE(NextRandom(), after);
+
+        // The program's generator, stepped in place, draws the same sets as
+        // any source handing out the same values: pools of odd and even
+        // sizes, keys of small and large shares (many sets passing them by).
+        const std::vector<PoolShares> pools{
+            {{10, 1}, {20, 2}, {30, 1}, {40, 3}, {50, 1}, {60, 2}, {70, 1}},
+            {{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 3}, {7, 1}, {8, 1}, {9, 2}, {10, 1}, {11, 1}, {12, 1}},
+            {{100, 0.5}, {200, 1}, {300, 1}, {400, 1}, {500, 1}}};
+        for (const PoolShares& s : pools) {
+            const EvenPool even(s);
+            for (const auto& [key, share] : s)
+                for (int seed = 0; seed < 40; ++seed) {
+                    std::array<double, 3> own{}, scripted{};
+                    UseSeed(seed);
+                    const bool ownHeld = EvenPoolValues(key, even, own);
+                    const double ownNext = NextRandom();
+                    plat::Generator replay;
+                    replay.restart(seed);
+                    plat::ScriptedRandom values;
+                    for (int k = 0; k < 201 * int(s.size() + 1); ++k) values.push(replay.next());
+                    plat::setRandomSource(&values);
+                    const bool scriptedHeld = EvenPoolValues(key, even, scripted);
+                    const double scriptedNext = NextRandom();
+                    plat::setRandomSource(nullptr);
+                    QCOMPARE(ownHeld, scriptedHeld);
+                    if (ownHeld) QCOMPARE(own, scripted);
+                    QCOMPARE(ownNext, scriptedNext);
+                }
+        }
     }
 
     // Distractors from named mistakes: each choice shows the value of the
