@@ -210,8 +210,8 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     };
     if (problemType == 1) {
         sol.steps.push_back({solution::WiperText("The invoice terms are ~" + p.oneDiscountTerms +
-                                                     "~.  This means that a discount of " + NumberText(p.d) +
-                                                     "% may be taken if the invoice is paid within 10 days of the "
+                                                     "~.  This means that a discount of " + PercentText(p.d) +
+                                                     " may be taken if the invoice is paid within 10 days of the "
                                                      "date of the invoice.  Let's determine that date.",
                                                  size)});
         if (p.dateStyle == 1) {
@@ -246,11 +246,11 @@ Solution CashDiscountsOrdinaryDating::BuildSolution(int problemType) const {
     const std::string secondDate = DateAfterDays(p.month, p.day, 20);
     sol.steps.push_back(
         {solution::WiperText("The invoice terms are ~" + p.twoDiscountTerms + "~.  This means that a discount of " +
-                                 NumberText(p1) +
-                                 "% may be taken if the invoice is paid within 10 days of the date of the "
+                                 PercentText(p1) +
+                                 " may be taken if the invoice is paid within 10 days of the date of the "
                                  "invoice, and " +
-                                 NumberText(p2) +
-                                 "% if payment is made from the 11th to 20th day.  "
+                                 PercentText(p2) +
+                                 " if payment is made from the 11th to 20th day.  "
                                  "Let's determine the discount dates.",
                              size)});
     sol.steps.push_back({solution::WiperText("The invoice date is " + p.invoiceDateText +

@@ -244,7 +244,7 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
     Solution sol;
     sol.wiperRow = 20.5;
     const std::string terms = "The invoice terms are ~" + p.terms + "~.  This means that a discount of " +
-                              NumberText(p.percent) + "% may be taken if the invoice is paid within ";
+                              PercentText(p.percent) + " may be taken if the invoice is paid within ";
     if (problemType == 2) {
         sol.steps.push_back(
             {solution::WiperText(terms + "10 days of the receipt of the goods.  The goods were received " +
@@ -284,7 +284,7 @@ Solution CashDiscountsOtherDating::BuildSolution(int problemType) const {
                                      p.discountDate + " (" + p.invoiceDate + " plus " + NumberText(total) + " days).",
                                  size)});
     }
-    sol.steps.push_back(DiscountBoxStep(12.2, NumberText(p.percent) + "%   if paid by " + p.discountDate));
+    sol.steps.push_back(DiscountBoxStep(12.2, PercentText(p.percent) + "   if paid by " + p.discountDate));
     sol.steps.push_back(DiscountCalcStep(p.percent, p.invoiceAmount, p.discount, size, 15, 0));
     sol.steps.push_back({solution::Line(14, 1, "Discount = " + FormatMoneyCents(p.discount))});
     sol.steps.push_back(

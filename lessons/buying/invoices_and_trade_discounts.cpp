@@ -192,7 +192,7 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
                                      WithIndefiniteArticle(NumberText(s.d[1])) +
                                      "% discount is subtracted from the list price, and from this new price an "
                                      "additional " +
-                                     NumberText(s.d[2]) + "% discount is subtracted.",
+                                     PercentText(s.d[2]) + " discount is subtracted.",
                                  size)});
     else
         sol.steps.push_back(
@@ -200,7 +200,7 @@ Solution InvoicesAndTradeDiscounts::BuildSolution(int problemType) const {
                                      WithIndefiniteArticle(NumberText(s.d[1])) +
                                      "% discount is subtracted from the list price.  From this new price an "
                                      "additional " +
-                                     NumberText(s.d[2]) + "% discount is subtracted.  Last,  " +
+                                     PercentText(s.d[2]) + " discount is subtracted.  Last,  " +
                                      WithIndefiniteArticle(NumberText(s.d[3])) + "% discount is subtracted.",
                                  size)});
     sol.steps.push_back({solution::WiperText(

@@ -170,7 +170,7 @@ Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
         sol.steps.push_back({solution::Line(b, 1, "Single discount equivalent = 1 - " + NCE)});
         sol.steps.push_back({solution::Line(b + 1, 28, "= " + SDE)});
         sol.steps.push_back({solution::WiperText("The single discount equivalent is " + SDE + ", or " +
-                                                     NumberText(100 * p.singleDiscountEquivalent) + "%.",
+                                                     PercentText(100 * p.singleDiscountEquivalent) + ".",
                                                  size)});
     } else {
         const std::string NET = FormatMoney(p.netCost), LIST = FormatMoney(p.listPrice);
@@ -185,7 +185,7 @@ Solution SingleDiscountEquivalents::BuildSolution(int problemType) const {
         AppendProductSteps(sol, s, 14.5, size);
         sol.steps.push_back(
             {solution::WiperText("The net cost equivalent is " + NCE + ".  This means that " + NCE + ", or " +
-                                     NumberText(100 * p.netCostEquivalent) + "%, of the list price was paid.",
+                                     PercentText(100 * p.netCostEquivalent) + ", of the list price was paid.",
                                  size)});
         const std::string line = "List price = " + NET + " / " + NCE;
         sol.steps.push_back({solution::WiperText("We can find the list price using the following formula:", size),

@@ -117,11 +117,11 @@ void CompoundInterest::MakeChoices(Visit& v) {
 
 std::string CompoundInterest::StatementText() const {
     if (p.type == 1)
-        return "A savings account at " + p.name + " pays " + NumberText(p.R) + "% interest " + "per year compounded " +
+        return "A savings account at " + p.name + " pays " + PercentText(p.R) + " interest " + "per year compounded " +
                "semiannually" + ".  Given an initial deposit of " + FormatMoney(p.P) + " find the " +
                "compound interest" + " after " + NumberText(p.Y) + " years.";
-    return p.name + " deposited " + FormatMoney(p.P) + " in a bank account paying interest of " + NumberText(p.R) +
-           "% per year, compounded " + "semiannually" + ", for " + NumberText(p.Y) + " years.  Find the " +
+    return p.name + " deposited " + FormatMoney(p.P) + " in a bank account paying interest of " + PercentText(p.R) +
+           " per year, compounded " + "semiannually" + ", for " + NumberText(p.Y) + " years.  Find the " +
            "compound interest" + ".";
 }
 

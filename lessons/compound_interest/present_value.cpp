@@ -194,16 +194,16 @@ std::string PresentValue::StatementText() const {
     if (p.type == 2) {
         const std::string br(1, char(13));
         return who.name + " owns " + p.business + ", which is worth " + FormatMoney(p.V) + ".  " + who.He +
-               " believes that its value will increase at a rate of " + NumberText(p.G) +
-               "% per year, compounded semiannually, for the next " + NumberText(p.Y) + " years." + " " + br + " " +
-               br + " " + "If " + who.he + " sells the business today, " + who.he + " will invest the " +
-               "proceeds in a bank account paying " + NumberText(p.R) + "% compounded quarterly.  What selling price " +
+               " believes that its value will increase at a rate of " + PercentText(p.G) +
+               " per year, compounded semiannually, for the next " + NumberText(p.Y) + " years." + " " + br + " " + br +
+               " " + "If " + who.he + " sells the business today, " + who.he + " will invest the " +
+               "proceeds in a bank account paying " + PercentText(p.R) + " compounded quarterly.  What selling price " +
                "would " + who.he + " have to receive in order to have the same future value in " + NumberText(p.Y) +
                " years?";
     }
     return who.name + " plans to " + p.purpose + " at a cost of " + FormatMoney(p.FV) + " in " + NumberText(p.Y) +
-           " years.  How much should " + who.he + " invest in an account paying " + NumberText(p.R) +
-           "% compounded semiannually, in order to have the " + FormatMoney(p.FV) + "?";
+           " years.  How much should " + who.he + " invest in an account paying " + PercentText(p.R) +
+           " compounded semiannually, in order to have the " + FormatMoney(p.FV) + "?";
 }
 
 void PresentValue::ShowProblem(Visit& v) {
@@ -227,13 +227,13 @@ Solution PresentValue::BuildSolution() const {
         s.steps.push_back(first);
         s.steps.push_back(
             {solution::WiperText("The initial amount is " + FormatMoney(p.V) + ".  The annual growth rate is " +
-                                     NumberText(p.G) + "%.  Since we are compounding semiannually, the growth rate " +
-                                     "per period is " + NumberText(p.g) + "%.  The number of periods is " +
+                                     PercentText(p.G) + ".  Since we are compounding semiannually, the growth rate " +
+                                     "per period is " + PercentText(p.g) + ".  The number of periods is " +
                                      NumberText(p.N1) + " (2 \\215\\ " + Y + ").",
                                  15)});
         s.steps.push_back({solution::WiperAt(kAddedRow, 1,
                                              "In the Compound Interest table we find the number for " +
-                                                 NumberText(p.g) + "% and " + NumberText(p.N1) + " periods is \\r" +
+                                                 PercentText(p.g) + " and " + NumberText(p.N1) + " periods is \\r" +
                                                  NumberText(p.CN) + "\\z.  We can now calculate the future value.",
                                              15)});
         s.steps.push_back(

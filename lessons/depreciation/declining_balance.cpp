@@ -265,7 +265,7 @@ void DecliningBalanceDepreciation::ShowProblem(Visit& v) {
 
 std::string DecliningBalanceDepreciation::AnswerSentence() const {
     if (p.type == 1)
-        return "The declining balance rate of depreciation is " + NumberText(RoundCents(100.0 / p.life * 2)) + "%.";
+        return "The declining balance rate of depreciation is " + PercentText(RoundCents(100.0 / p.life * 2)) + ".";
     return ScheduleAnswer(p);
 }
 

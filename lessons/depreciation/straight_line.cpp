@@ -293,7 +293,7 @@ void StraightLineDepreciation::ShowProblem(Visit& v) {
 std::string StraightLineDepreciation::AnswerSentence() const {
     const std::string k = NumberText(p.k);
     switch (p.type) {
-        case 1: return "The annual straight-line depreciation rate is " + NumberText(RoundCents(100.0 / p.life)) + "%.";
+        case 1: return "The annual straight-line depreciation rate is " + PercentText(RoundCents(100.0 / p.life)) + ".";
         case 2: return "The annual depreciation is " + FormatMoney(p.annual) + ".";
         case 3: return "The book value after " + k + " years is " + FormatMoney(p.bookValue) + ".";
         default: return "The accumulated depreciation after " + k + " years is " + FormatMoney(p.accumulated) + ".";

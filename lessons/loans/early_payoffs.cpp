@@ -596,8 +596,8 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
 std::string EarlyPayoffs::StatementText(int problemType) const {
     if (problemType == 1)
         return "A note with a face value of " + FormatMoney(p.P) + " is made on " + p.startDate + ".  " +
-               "The note is for " + NumberText(p.term) + " days and carries interest of " + NumberText(p.rate) +
-               "%.  " + "A partial payment of " + FormatMoney(p.pay) + " is made on " + p.paymentDate +
+               "The note is for " + NumberText(p.term) + " days and carries interest of " + PercentText(p.rate) +
+               ".  " + "A partial payment of " + FormatMoney(p.pay) + " is made on " + p.paymentDate +
                ".  Find the amount due " + "on the maturity date of the note.";
     return p.name + " bought " + p.item + " and financed " + FormatMoney(p.P) + " with " + NumberText(p.n) +
            " monthly payments of " + FormatMoneyCents(p.M) + " each.  Suppose the firm " + "pays the loan off with " +

@@ -65,7 +65,7 @@ void OpenEndCredit::MakeChoices(Visit& v) {
 
 std::string OpenEndCredit::StatementText() const {
     return "The average daily balance on " + PersonName + "'s " + p.card + " statement is " +
-           FormatMoneyCents(p.balance) + ", with interest of " + NumberText(p.rate) + "% per month.  " +
+           FormatMoneyCents(p.balance) + ", with interest of " + PercentText(p.rate) + " per month.  " +
            "Find the monthly finance charge.";
 }
 

@@ -162,15 +162,15 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {
     if (problemType == 1)
-        return "A " + FormatMoney(p.LoanAmount) + " loan is paid off with " + NumberText(p.AnnualRate) +
-               "% interest in " + NumberText(p.Periods) +
+        return "A " + FormatMoney(p.LoanAmount) + " loan is paid off with " + PercentText(p.AnnualRate) +
+               " interest in " + NumberText(p.Periods) +
                " semiannual payments.  What is the amount of each payment "
                "necessary to " +
                "amortize the loan?";
     return p.BusinessName + " has its building remodeled for " + FormatMoney(p.RemodelCost) + ".  They pay " +
            FormatMoney(p.DownPayment) +
            " down and pay off the balance in payments made at the end of each quarter for " + NumberText(p.Years) +
-           " years.  Interest is " + NumberText(p.AnnualRate) + "% compounded quarterly.  " +
+           " years.  Interest is " + PercentText(p.AnnualRate) + " compounded quarterly.  " +
            "Find the amount of each payment so that the loan is amortized.";
 }
 
@@ -211,12 +211,12 @@ Solution PersonalPropertyLoans::BuildSolution(int problemType) const {
                          white14("Number from amortization table:", first + 2, 4)});
     if (problemType == 1)
         sol.steps.push_back({solution::WiperText("The payments are semiannual, so the interest rate per period is " +
-                                                     NumberText(p.AnnualRate) + "%/2 or " + rate +
+                                                     PercentText(p.AnnualRate) + "/2 or " + rate +
                                                      ".  The number of periods is " + periods + ".",
                                                  15)});
     else
         sol.steps.push_back({solution::WiperText("The payments are quarterly, so the interest rate per period is " +
-                                                     NumberText(p.AnnualRate) + "%/4 or " + rate +
+                                                     PercentText(p.AnnualRate) + "/4 or " + rate +
                                                      ".  There are 4 periods per year "
                                                      "so the " +
                                                      "number of payments is 4 " + kTimes + " " + NumberText(p.Years) +

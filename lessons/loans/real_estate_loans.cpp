@@ -184,8 +184,8 @@ void RealEstateLoans::MakeChoices(Visit& v) {
 
 std::string RealEstateLoans::StatementText(int problemType) const {
     if (problemType == 1) return "Find the monthly payment necessary to amortize the following home mortgage.";
-    return p.Buyers + " plan to buy a " + FormatMoney(p.HomePrice) + " home, paying " + NumberText(p.DownPercent) +
-           "% down " + "and financing the balance at " + NumberText(p.AnnualRate) + "% for " + NumberText(p.Years) +
+    return p.Buyers + " plan to buy a " + FormatMoney(p.HomePrice) + " home, paying " + PercentText(p.DownPercent) +
+           " down " + "and financing the balance at " + PercentText(p.AnnualRate) + " for " + NumberText(p.Years) +
            " years.  " + "The taxes are " + FormatMoney(p.AnnualTaxes) + " per year, with fire insurance costing " +
            FormatMoney(p.AnnualInsurance) + " per year.  Find the monthly payment (including taxes and insurance).";
 }
@@ -214,8 +214,8 @@ Solution RealEstateLoans::BuildSolution(int problemType) const {
     const solution::Action tableNumber =
         solution::WiperText("We will use a \\rreal estate amortization table\\z to determine the amount of each " +
                                 std::string("monthly payment.  Looking in the table, the number corresponding to ") +
-                                NumberText(p.Years) + " years and an interest rate of " + NumberText(p.AnnualRate) +
-                                "% is \\r" + number + "\\z.",
+                                NumberText(p.Years) + " years and an interest rate of " + PercentText(p.AnnualRate) +
+                                " is \\r" + number + "\\z.",
                             15);
     // A label at column 9 and its value flush right at column 29.
     auto label = [](const std::string& text, double row, int size) {
@@ -254,7 +254,7 @@ Solution RealEstateLoans::BuildSolution(int problemType) const {
     sol.wiperRow = 20;
     sol.steps.push_back(
         {solution::WiperText("The borrower makes a down payment of " + FormatMoney(p.DownPayment) + " (" +
-                                 NumberText(p.DownPercent) + "% of " + FormatMoney(p.HomePrice) +
+                                 PercentText(p.DownPercent) + " of " + FormatMoney(p.HomePrice) +
                                  ").  So the amount that is borrowed is " + FormatMoney(p.HomePrice) + " - " +
                                  FormatMoney(p.DownPayment) + " or " + FormatMoney(p.LoanAmount) + ".",
                              15)});

@@ -572,9 +572,9 @@ std::string Markdown::Statement(int type) const {
                    "% markdown from the original price.";
         case 3:
             return "A " + item + " normally selling for " + FormatMoneyCents(p.original) + " at " + store +
-                   " is marked down " + NumberText(p.percent) + "%.  If the cost of the item is " +
-                   FormatMoneyCents(p.cost) + " and the operating expenses " + "are " + NumberText(p.expensePercent) +
-                   "% of cost, find the operating loss and absolute loss, if any.";
+                   " is marked down " + PercentText(p.percent) + ".  If the cost of the item is " +
+                   FormatMoneyCents(p.cost) + " and the operating expenses " + "are " + PercentText(p.expensePercent) +
+                   " of cost, find the operating loss and absolute loss, if any.";
         default:
             return store + " has marked down a " + item + " from " + FormatMoneyCents(p.original) + " to " +
                    FormatMoneyCents(p.reduced) + ".  Find the percent of markdown on the original price.";
@@ -677,7 +677,7 @@ Solution Markdown::BuildSolution(int type) const {
                       solution::FilledBox(14, 1, 19, 40, plat::colors::Blue)});
         st.push_back({column31(11, K)});
         st.push_back(
-            {solution::WiperText("The operating expenses are " + NumberText(p.expensePercent) + "% of cost.", 15)});
+            {solution::WiperText("The operating expenses are " + PercentText(p.expensePercent) + " of cost.", 15)});
         st.push_back(
             {solution::Line(15, 3,
                             "Operating expenses = " + PercentAsDecimalText(p.expensePercent) + " \\141\\ " + K)});

@@ -78,7 +78,7 @@ std::string AmountChoice(const ShownAmounts& amounts) {
 
 std::string AmountStatement(const MarkupProblem& p, const std::string& store, const std::string& item) {
     return store + " sells a " + item + ".  The markup is " + FormatMoneyCents(p.markup) + ", which is " +
-           NumberText(p.percent) + "% of cost.  Find the cost and the selling price.";
+           PercentText(p.percent) + " of cost.  Find the cost and the selling price.";
 }
 
 void AmountSolution(const MarkupProblem& p, std::vector<solution::Step>& st) {

@@ -73,7 +73,7 @@ ShownAmounts AnswerAmounts(const MarkupProblem& p) { return {{p.price}, 1}; }
 std::string AmountChoice(const ShownAmounts& amounts) { return FormatMoneyCents(amounts.values[0]); }
 
 std::string AmountStatement(const MarkupProblem& p, const std::string& store, const std::string& item) {
-    return store + " sells a " + item + ".  The markup is " + NumberText(p.percent) + "% of the selling price " +
+    return store + " sells a " + item + ".  The markup is " + PercentText(p.percent) + " of the selling price " +
            "and the cost is " + FormatMoneyCents(p.cost) + ".  Find the selling price.";
 }
 

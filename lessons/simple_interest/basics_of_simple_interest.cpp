@@ -113,7 +113,7 @@ std::string BasicsOfSimpleInterest::StatementText(int problemType) const {
         return s;
     }
     return StoreNames()[size_t(p.store)] + " borrowed " + FormatMoney(p.principal) + ".  The loan was repaid " + "in " +
-           NumberText(p.time) + " months, with interest at " + NumberText(p.rate) + "%.  " +
+           NumberText(p.time) + " months, with interest at " + PercentText(p.rate) + ".  " +
            "Find the total amount of the repayment.";
 }
 

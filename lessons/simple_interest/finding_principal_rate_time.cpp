@@ -245,13 +245,13 @@ std::string FindingPrincipalRateAndTime::StatementText(int problemType) const {
     const std::string& store = StoreNames()[size_t(p.store)];
     switch (problemType) {
         case 1:
-            return store + " borrows funds at " + NumberText(p.rate) + "% for " + NumberText(p.months) + " months.  " +
+            return store + " borrows funds at " + PercentText(p.rate) + " for " + NumberText(p.months) + " months.  " +
                    "Find the principal that results in interest of " + FormatMoney(p.interest) + ".";
         case 2:
             return store + " invests " + FormatMoney(p.principal) + " for " + NumberText(p.months) +
                    " months and earns " + FormatMoney(p.interest) + " in interest.  Find the interest rate.";
         default:
-            return "Suppose " + FormatMoney(p.principal) + " is deposited at " + NumberText(p.rate) + "% and earns " +
+            return "Suppose " + FormatMoney(p.principal) + " is deposited at " + PercentText(p.rate) + " and earns " +
                    FormatMoney(p.interest) + " in interest.  Find the time in months.";
     }
 }
@@ -312,7 +312,7 @@ Solution FindingPrincipalRateAndTime::BuildSolution(int problemType) const {
     if (t == 1) {
         sol.steps.push_back({solution::WiperText("The principal is " + FormatMoney(p.principal) + ".", size)});
     } else if (t == 2) {
-        sol.steps.push_back({solution::WiperText("The interest rate is " + NumberText(p.rate) + "%.", size)});
+        sol.steps.push_back({solution::WiperText("The interest rate is " + PercentText(p.rate) + ".", size)});
     } else {
         sol.steps.push_back(
             {solution::WiperText("The time is given in years.  To find the time in months multiply by 12:", size),

@@ -145,8 +145,8 @@ void PropertyTax::MakeChoices(Visit& v) {
 
 std::string PropertyTax::StatementText() const {
     return p.business + " owns property with a fair market value of " + FormatMoney(p.marketValue) + ".  " +
-           "Property in the area is assessed at " + NumberText(p.assessmentRate) + "% of fair market value, " +
-           "with a tax rate of " + NumberText(p.taxRate) + "%.  Find the annual property tax owed.";
+           "Property in the area is assessed at " + PercentText(p.assessmentRate) + " of fair market value, " +
+           "with a tax rate of " + PercentText(p.taxRate) + ".  Find the annual property tax owed.";
 }
 
 void PropertyTax::ShowProblem(Visit& v) {
