@@ -7,8 +7,6 @@
 #include "platform/authoring.h"
 #include "platform/random.h"
 
-double NextRandom() { return double(plat::nextValue()); }
-
 namespace {
 void checkWhole(double lo, double hi) {
     // (Bounds below 2^52, the common case, tested as IsWholeNumber tests them.)

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/random.h"
+
 // Results of RandUnique (1..50).
 inline std::array<int, 51> gRandUnique{};
 
@@ -37,7 +39,7 @@ void SwapVariants(T& a, T& b) {
 }
 
 // One value of the sequence (for RandPick and callers that need a raw draw).
-double NextRandom();
+inline double NextRandom() { return double(plat::nextValue()); }
 
 template <class T>
 T RandPick(const T& a, const T& b) {

@@ -9,15 +9,11 @@
 #include "engine/text/helpers.h"
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
-#include "platform/random.h"
 #include "runner/random.h"
 
 namespace depreciation {
 
 namespace {
-
-// NextRandom's draw, inlined where a set makes several.
-inline double Draw() { return double(plat::nextValue()); }
 
 // Roundness, inlined where the spread tests every value it draws.
 inline int RoundnessOf(double amount) {
@@ -390,7 +386,7 @@ private:
                 total = 0;
                 for (std::uint64_t m = left; m != 0; m &= m - 1) total += all[size_t(std::countr_zero(m))].weight;
             }
-            double r = Draw() * total;
+            double r = NextRandom() * total;
             // Past a mistake while another is left after it.
             for (std::uint64_t m = left; (m & (m - 1)) != 0 && r >= all[pick].weight;) {
                 r -= all[pick].weight;
@@ -427,7 +423,7 @@ private:
     // builder draws it; 0 where the side has no room.
     double spread(int sign) {
         for (int d = 0; d < kDrawsPerValue; ++d) {
-            const double u = o_.spreadGap + (1 - o_.spreadGap) * Draw();
+            const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
             if (const double v = take(spreadIndex(sign * u), sign); v > 0) return v;
         }
         const long long k = indexOf(key_);
@@ -622,7 +618,7 @@ void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const Money
         if (rules.redrawNearest > redraw && rules.typical > 0 && keyNearest()) redraw = rules.redrawNearest;
         if (rules.redrawMiddle > redraw && KeyMiddleNearestMidrange(x)) redraw = rules.redrawMiddle;
         if (rules.redrawRelated > redraw && KeyAloneRelated(x, wholeAmounts)) redraw = rules.redrawRelated;
-        return redraw > 0 && Draw() < redraw;
+        return redraw > 0 && NextRandom() < redraw;
     };
     WholeDollarChoices whole(key, amounts, avoided, o, spreadRule,
                              rules.multipleOf > 0 || !rules.keyCanBe ? &endsAlike : nullptr, rules.typical);
