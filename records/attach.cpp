@@ -21,6 +21,7 @@ void AttachRecordKeeping() {
     r.savePracticeRecord = [] { SavePracticeRecord(); };
     r.saveTestRecord = [] { SaveTestRecord(); };
     r.saveDiagnosticRecord = [](int recordNumber) { SaveDiagnosticRecord(recordNumber); };
+    r.findDiagnosticRecord = [](int classNum, int studentNum) { return FindDiagRecord(classNum, studentNum); };
     r.loadProgressCodes = [](int classNo, int studentNo) { LoadProgressCodes(classNo, studentNo); };
     r.summarizeUnitProgress = [] { SummarizeUnitProgress(); };
     r.setProgressMarkBoxes = [](plat::PictureBox* p1, plat::PictureBox* p2) { SetProgressMarkBoxes(p1, p2); };

@@ -223,6 +223,15 @@ bool ReadDiagRecords(std::vector<std::string>& records) {
     return false;
 }
 
+int FindDiagRecord(int classNum, int studentNum) {
+    std::vector<std::string> records;
+    if (!DataFile(kDiagFile, kDiagRecordLength).readAll(records).ok()) return -1;
+    const std::string student = std::string(kProductCode) + ZeroPad(classNum, 2) + ZeroPad(studentNum, 2);
+    for (size_t r = 0; r < records.size(); ++r)
+        if (sameStudent(records[r], student)) return int(r + 1);
+    return -1;
+}
+
 void SaveDiagnosticRecord(int recordNumber) {
     std::string answers, correct;
     for (int k = 1; k <= kDiagProblems; ++k) {

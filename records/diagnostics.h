@@ -46,6 +46,12 @@ bool EraseDiagnosticRecords(int studentNum, int classNum = -1);
 // the file) when it could not be read.
 bool ReadDiagRecords(std::vector<std::string>& records);
 
+// Record number (from 1) of the results of a student (this product's code,
+// class and student number) in "Diag.dat"; -1 when there are none or the
+// file cannot be read (asked before a test begins, so without a message:
+// saving looks the record up again).
+int FindDiagRecord(int classNum, int studentNum);
+
 // The 21-character name of a student in the student file of the
 // installation's kind: "STUDENTS.DAT" by number in the single-user
 // installation, the network "students.dat" by class and number in the

@@ -1,8 +1,5 @@
 #include "runner/diagnostic.h"
 
-#include <QDir>
-#include <QFile>
-
 #include "platform/authoring.h"
 #include "platform/controls.h"
 #include "platform/cp1252.h"
@@ -10,6 +7,7 @@
 #include "runner/runner.h"
 #include "runner/app.h"
 #include "runner/frmPR.h"
+#include "runner/hooks.h"
 #include "runner/state.h"
 
 namespace {
@@ -47,27 +45,6 @@ const char* const kDiagTopics[30] = {
     "FINDING THE BASE",
     "PERCENT OF INCREASE AND DECREASE",
 };
-
-// Record number (from 1) of the student's entry in the diagnostic results
-// file, -1 when there is none.
-int findDiagRecord() {
-    const QDir dir(QString::fromStdString(gDataPath.empty() ? std::string(".") : gDataPath));
-    QString name;
-    for (const QString& f : dir.entryList(QDir::Files))
-        if (f.compare("Diag.dat", Qt::CaseInsensitive) == 0) name = f;
-    if (name.isEmpty()) return -1;
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray all = file.readAll();
-    const int count = int(all.size() / 72);
-    for (int r = 1; r <= count; ++r) {
-        const QByteArray rec = all.mid((r - 1) * 72, 72);
-        if (rec.left(2) == "C9" && rec.mid(2, 2).trimmed().toInt() == gClassNum &&
-            rec.mid(4, 2).trimmed().toInt() == gStudentNum)
-            return r;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -119,7 +96,7 @@ void DiagnosticTestCommand() {
     if (gClassNum <= 0 || gStudentNum <= 0)
         authoringError("gClassNum% or gStudentNum% do not have proper values", "DiagnosticTestCommand");
 
-    gDiagRecord = findDiagRecord();
+    gDiagRecord = RecordKeepingHooks().findDiagnosticRecord(gClassNum, gStudentNum);
     if (gDiagRecord != -1) {
         const std::string again = "You have already taken a " + title +
                                   " Diagnostic Test.\nIf you take the test again it will erase the previous\n"

@@ -35,8 +35,9 @@ struct RecordKeeping {
     std::function<void(Installation)> initDataPath = [](Installation) {};  // sets gDataPath
     std::function<void()> savePracticeRecord = [] {};
     std::function<void()> saveTestRecord = [] {};
-    std::function<void(int)> saveDiagnosticRecord = [](int) {};         // the student's earlier record, or -1
-    std::function<void(int, int)> loadProgressCodes = [](int, int) {};  // class, student
+    std::function<void(int)> saveDiagnosticRecord = [](int) {};  // the student's earlier record, or -1
+    std::function<int(int, int)> findDiagnosticRecord = [](int, int) { return -1; };  // class, student
+    std::function<void(int, int)> loadProgressCodes = [](int, int) {};                // class, student
     std::function<void()> summarizeUnitProgress = [] {};
     std::function<void(plat::PictureBox*, plat::PictureBox*)> setProgressMarkBoxes = [](plat::PictureBox*,
                                                                                         plat::PictureBox*) {};
