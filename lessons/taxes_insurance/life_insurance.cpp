@@ -36,12 +36,11 @@ const RateRows& lifeRates() {
 }
 }  // namespace
 
-const std::array<std::array<std::string, 4>, 6> LifeInsurance::InsuredPeople = {{{},
-                                                                                 {"", "Jorge Molina", "he", "his"},
-                                                                                 {"", "Manny Silva", "he", "his"},
-                                                                                 {"", "Maria Vasquez", "she", "her"},
-                                                                                 {"", "Joanne Martin", "she", "her"},
-                                                                                 {"", "Stefan Moore", "he", "his"}}};
+namespace {
+const char* const kSurnames[] = {"Molina", "Silva", "Vasquez", "Martin", "Moore"};
+}  // namespace
+
+const std::array<std::array<std::string, 4>, 6> LifeInsurance::InsuredPeople = PeopleTable<5>(kSurnames);
 const std::array<std::string, 5> LifeInsurance::PolicyNames = {"", "10-Year Term", "Ordinary Life", "20-Pay Life",
                                                                "20-Year Endowment"};
 const std::array<std::array<double, 5>, 46> LifeInsurance::LifeRates = lifeRates();

@@ -39,12 +39,7 @@ MotorVehicleInsurance::SymbolTable symbolTable(const char* const pieces[4]) {
 
 const std::array<double, 6> MotorVehicleInsurance::kConceptRows = {2.5, 7.9, 11.3, 14.7, 18.1, 22.8};
 
-const std::array<std::array<std::string, 4>, 6> MotorVehicleInsurance::Drivers = {{{},
-                                                                                   {"", "Jorge", "he", "his"},
-                                                                                   {"", "Manny", "he", "his"},
-                                                                                   {"", "Maria", "she", "her"},
-                                                                                   {"", "Joanne", "she", "her"},
-                                                                                   {"", "Stefan", "he", "his"}}};
+const std::array<std::array<std::string, 4>, 6> MotorVehicleInsurance::Drivers = PeopleTable<5>();
 const std::array<std::string, 6> MotorVehicleInsurance::LiabilityLimits = {"",       "15/30",   "25/50",
                                                                            "50/100", "100/300", "250/500"};
 const std::array<std::string, 5> MotorVehicleInsurance::PropertyDamageLimits = {"", "$10,000", "$25,000", "$50,000",

@@ -47,17 +47,7 @@ constexpr double kOtherFourths = 0.1;
 constexpr double kBand = 1.35;
 }  // namespace
 
-const std::array<std::array<std::string, 4>, 11> PersonalIncomeTax::Taxpayers = {{{},
-                                                                                  {"", "Jorge", "he", "his"},
-                                                                                  {"", "Manny", "he", "his"},
-                                                                                  {"", "Maria", "she", "her"},
-                                                                                  {"", "Joanne", "she", "her"},
-                                                                                  {"", "Stefan", "he", "his"},
-                                                                                  {"", "David", "he", "his"},
-                                                                                  {"", "Victor", "he", "his"},
-                                                                                  {"", "Ivy", "she", "her"},
-                                                                                  {"", "Rita", "she", "her"},
-                                                                                  {"", "Helen", "she", "her"}}};
+const std::array<std::array<std::string, 4>, 11> PersonalIncomeTax::Taxpayers = PeopleTable<10>();
 const std::array<std::string, 11> PersonalIncomeTax::LastNames = {"",        "Molina", "Vega",  "Olivera",
                                                                   "Barrett", "Cheng",  "Rossi", "Page",
                                                                   "Waite",   "Nelson", "Baker"};

@@ -2,6 +2,7 @@
 // What the lessons of the taxes and insurance unit share: rate tables kept
 // as comma-separated text, a sentence that begins with a pronoun, the
 // paragraph printer and the wiper box row of their worked solutions.
+#include <array>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -18,6 +19,40 @@ namespace taxins {
 
 // Upper bound of the lessons' own redraw loops.
 constexpr int kMaxRedraws = 200;
+
+// The people of the unit's problems, in the order the lessons number them
+// (motor vehicle insurance draws among the first five, income tax among all
+// ten, life insurance gives the first five surnames of their own).
+struct Person {
+    const char* name;
+    const char* pronoun;
+    const char* possessive;
+};
+inline constexpr std::array<Person, 10> kPeople = {{{"Jorge", "he", "his"},
+                                                    {"Manny", "he", "his"},
+                                                    {"Maria", "she", "her"},
+                                                    {"Joanne", "she", "her"},
+                                                    {"Stefan", "he", "his"},
+                                                    {"David", "he", "his"},
+                                                    {"Victor", "he", "his"},
+                                                    {"Ivy", "she", "her"},
+                                                    {"Rita", "she", "her"},
+                                                    {"Helen", "she", "her"}}};
+
+// The first `count` people as a lesson's table: row 0 empty, row i
+// {"", name, pronoun, possessive} of person i, the name followed by
+// surnames[i - 1] where surnames are given.
+template <size_t count>
+std::array<std::array<std::string, 4>, count + 1> PeopleTable(std::span<const char* const> surnames = {}) {
+    static_assert(count <= kPeople.size());
+    std::array<std::array<std::string, 4>, count + 1> table{};
+    for (size_t i = 1; i <= count; ++i) {
+        const Person& p = kPeople[i - 1];
+        table[i] = {"", p.name, p.pronoun, p.possessive};
+        if (i <= surnames.size()) table[i][1] += std::string(" ") + surnames[i - 1];
+    }
+    return table;
+}
 
 // The numbers of a comma-separated table text, in order. A text that does
 // not split into exactly `count` pieces is an authoring error of `where`.
