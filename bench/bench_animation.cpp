@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/process_figures.h"
 #include "bench/targets.h"
 #include "engine/drawing/anim.h"
 #include "engine/drawing/busywait.h"
@@ -29,12 +30,6 @@
 #include "runner/frmPR.h"
 
 namespace {
-
-double cpuSeconds() {
-    rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
-}
 
 // Times the program's threads gave up or lost the processor. Unlike
 // processor time it hardly depends on how loaded the machine is.
@@ -73,11 +68,11 @@ Run moveOnce(double wd, double ht, PaintCounter& counter) {
     Run r;
     counter.frames = 0;
     const long s0 = contextSwitches();
-    const double c0 = cpuSeconds();
+    const double c0 = procfig::cpuSeconds();
     const auto t0 = plat::monotonicNs();
     Anim(3, 1, wd, ht, 2, 8, kSpeedArg, 1);  // down 8 rows
     r.wall = double(plat::monotonicNs() - t0) / 1e9;
-    r.cpu = cpuSeconds() - c0;
+    r.cpu = procfig::cpuSeconds() - c0;
     r.switches = contextSwitches() - s0;
     r.frames = counter.frames;
     return r;

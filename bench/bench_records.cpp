@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/process_figures.h"
+#include "bench/records_fixture.h"
 #include "bench/targets.h"
 #include "lessons/course_lessons.h"
 #include "platform/clock.h"
@@ -34,21 +36,6 @@ namespace {
 constexpr double kTargetRatio = 1.5;
 constexpr double kTargetBytesPerRecord = 150;
 
-// A figure of /proc/self/status in bytes ("VmRSS", "VmHWM").
-double statusBytes(const char* field) {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(QByteArray(field) + ":"))
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ')[0].toDouble() * 1024;
-    return 0;
-}
-// The peak resident memory starts again from what is resident now.
-void resetPeak() {
-    QFile f("/proc/self/clear_refs");
-    if (f.open(QIODevice::WriteOnly)) f.write("5");
-}
-
 // Notes when a widget is painted.
 struct PaintWatch : QObject {
     bool painted = false;
@@ -57,11 +44,6 @@ struct PaintWatch : QObject {
         return false;
     }
 };
-
-bool writeFile(const QString& path, const std::string& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-}
 
 // Milliseconds of `sort -f` of the file, the median of three runs; 0 when
 // sort could not be run.
@@ -98,24 +80,10 @@ bool writeShownLines(const QString& path, const plat::LineListBox& list) {
     return true;
 }
 
-// Each size in a process of its own, so that each starts from an empty window.
-int runSizes(const char* self) {
-    int failed = 0;
-    for (const char* n : {"100000", "1000000"}) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedChannels);
-        p.start(QString::fromLocal8Bit(self), {n});
-        if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) return 1;
-        failed += p.exitCode();
-    }
-    std::printf("%d of the targets missed at both sizes\n", failed);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return runSizes(argv[0]);
+    if (argc < 2) return benchrecords::RunEachSize(argv[0]);
     QApplication app(argc, argv);
     const std::string fonts = InitToolkit();
     if (!fonts.empty()) std::fprintf(stderr, "%s\n", fonts.c_str());
@@ -124,30 +92,7 @@ int main(int argc, char** argv) {
     InitPackageData();
     QTemporaryDir dir;
     gDataPath = dir.path().toStdString() + "/";
-    std::string students;
-    for (int s = 1; s <= 99; ++s) students += MakeStudentRecord("Student " + std::to_string(100 - s), s);
-    if (!writeFile(dir.path() + "/STUDENTS.DAT", students)) return 1;
-    {
-        QFile f(dir.path() + "/RECORDS.DAT");
-        if (!f.open(QIODevice::WriteOnly)) return 1;
-        std::string records;
-        for (int i = 0; i < n; ++i) {
-            LessonRecord r;
-            r.classNum = 99;
-            r.studentNum = 1 + (i * 37) % 99;
-            r.date = ZeroPad(1 + i % 12, 2) + ZeroPad(1 + i % 28, 2) + ZeroPad((i / 7) % 30, 2);
-            r.unitField = 1 + i % 7 + (i % 11 == 0 ? 50 : 0);
-            r.lessonField = 1 + i % 5 + (i % 13 == 0 ? 50 : 0);
-            r.attempted = i % 12;
-            r.correct = r.attempted ? i % (r.attempted + 1) : 0;
-            r.minutes = 1 + i % 40;
-            records += r.text();
-            if (records.size() >= (1 << 20) || i + 1 == n) {
-                if (f.write(records.data(), qint64(records.size())) != qint64(records.size())) return 1;
-                records.clear();
-            }
-        }
-    }
+    if (!benchrecords::WriteRecordsFixture(dir.path(), n)) return 1;
 
     std::printf("platform: %s\n%d records\n", qPrintable(QGuiApplication::platformName()), n);
     frmDisplay d;
@@ -158,18 +103,18 @@ int main(int argc, char** argv) {
     d.show();
     for (const auto t0 = plat::monotonicNs(); !watch.painted && plat::monotonicNs() - t0 < 10'000'000'000LL;)
         plat::waitForEventOrDeadline(t0 + 10'000'000'000LL);
-    const double empty = statusBytes("VmRSS");
+    const double empty = procfig::statusBytes("VmRSS");
     const QString linesFile = dir.path() + "/shown.txt";
     // The step, then the event loop until the list has painted.
     auto timed = [&](const std::string& what, auto&& step) {
-        resetPeak();
+        procfig::resetPeak();
         watch.painted = false;
         const auto t0 = plat::monotonicNs();
         step();
         while (!watch.painted && plat::monotonicNs() - t0 < 600'000'000'000LL)
             plat::waitForEventOrDeadline(t0 + 600'000'000'000LL);
         const double ms = double(plat::monotonicNs() - t0) / 1e6;
-        const double perRecord = (statusBytes("VmHWM") - empty) / n;
+        const double perRecord = (procfig::statusBytes("VmHWM") - empty) / n;
         if (!writeShownLines(linesFile, *d.lstRecords)) return;
         const double sort = sortMs(linesFile);
         const double ratio = sort > 0 ? ms / sort : 0;

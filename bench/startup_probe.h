@@ -23,6 +23,8 @@
 #include <functional>
 #include <string>
 
+#include "bench/process_figures.h"
+
 namespace startupprobe {
 
 constexpr int kIdleMs = 2000;
@@ -34,28 +36,8 @@ inline std::int64_t monotonicNs() {
     return std::int64_t(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
-inline double cpuSeconds() {
-    rusage ru;
-    getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
-}
-
-// A field of /proc/self/status in kB ("VmHWM", "VmRSS") as MiB; 0 when
-// it is not there. Read with the system's calls, not a file stream: the
-// standard library's streams would bring in its locale machinery, which the
-// measured programs do not use, and count it in their memory.
-inline double statusMb(const std::string& field) {
-    char buf[8192];
-    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    size_t n = 0;
-    for (ssize_t r; n + 1 < sizeof buf && (r = read(fd, buf + n, sizeof buf - 1 - n)) > 0;) n += size_t(r);
-    close(fd);
-    buf[n] = '\0';
-    const std::string key = "\n" + field + ":";
-    const char* at = std::strstr(buf, key.c_str());
-    return at ? std::strtod(at + key.size(), nullptr) / 1024.0 : 0;
-}
+using procfig::cpuSeconds;
+using procfig::statusMb;
 
 // The most the process has held resident so far (the kernel's high-water
 // mark) and what it holds now.
