@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/text/cellwrap.h"
 #include "engine/text/drawnchars.h"
 #include "engine/text/helpers.h"
 #include "engine/text/markuptext.h"
@@ -50,9 +51,10 @@ constexpr Raise kRaise[] = {{8, 0.05, 0.15}, {10, 0.1, 0.1}, {12, 0.3, 0}, {14, 
 
 std::array<double, 12>& row(int indx) { return gpicCommentBoxPrintInfo[indx]; }
 
-double rightLimit(int indx) { return gNarrowOn == 1 ? gNarrowCol : row(indx)[4]; }
+double rightLimitOf(int indx) { return gNarrowOn == 1 ? gNarrowCol : row(indx)[4]; }
 
-// New line of the line printers.
+// New line of the line printers. Unlike the grid's (BoxNewLine) it takes
+// the box's one line height, extra spacing included.
 void newLine(int indx) {
     auto& r = row(indx);
     r[5] = r[11];
@@ -62,25 +64,13 @@ void newLine(int indx) {
 // New line of the word wrap, with the indent.
 void newLineIndent(int indx) {
     auto& r = row(indx);
-    r[5] = r[11] + r[1] * (gIndentCol - 1) * gIndentOn;
+    r[5] = WrapLineStart(r[11], r[1]);
     r[6] += r[2];
 }
 
 double currentCol(int indx) {
     auto& r = row(indx);
     return (r[5] - r[11]) / r[1] + 1;
-}
-
-std::vector<std::string> splitAtReturns(const std::string& s) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    for (;;) {
-        const size_t cr = s.find('\r', start);
-        pieces.push_back(s.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
-        if (cr == std::string::npos) break;
-        start = cr + 1;
-    }
-    return pieces;
 }
 
 }  // namespace
@@ -137,11 +127,15 @@ void picCommentBoxLocate(int indx, double rp, double cp) {
 
 void picCommentBoxisPrint(int indx) { newLine(indx); }
 
+// Cuts at the limit as the grid's line printer (BoxPrint) does, but more
+// than ten lines is an authoring error (the grid keeps the first ten), and a
+// print position less than a column from the limit is not moved to the next
+// line first: the piece there is cut at the rounded room, maybe empty.
 void picCommentBoxisPrint(int indx, const std::string& text) {
-    const double limit = rightLimit(indx);
+    const double limit = rightLimitOf(indx);
     if (limit < 1) plat::authoringError("", "picCommentBoxisPrint: no room on the line");
     if (text.find('\r') != std::string::npos) {
-        std::vector<std::string> pieces = splitAtReturns(text);
+        const std::vector<std::string> pieces = SplitAtReturns(text);
         if (pieces.size() > 10) plat::authoringError("", "picCommentBoxisPrint: more than ten lines");
         for (const std::string& p : pieces) picCommentBoxisPrint(indx, p);
         return;
@@ -278,145 +272,51 @@ void picCommentBoxisTextOut(int indx, const std::string& text) {
 
 namespace {
 
-struct Break {
-    std::string line, rest;
-    bool broken = false;
+// The comment boxes' limits, and the three rules in which their wrap keeps
+// its own way (see CellWrapRules and atLineStart below).
+const CellWrapRules kCommentBoxWrapRules{.colourError = "picCommentBoxWordWrap: colour code",
+                                         .maxSegments = 20,
+                                         .segmentsError = "picCommentBoxWordWrap: more than 20 colour segments",
+                                         .maxRaisedPieces = 40,
+                                         .raisedPiecesError = "picCommentBoxWordWrap: too many raised pieces",
+                                         .runOnLosesAColumn = true,
+                                         .emptyPiecePrints = true};
+
+// The word wrap in a comment box: real pixel positions, the box's own cell
+// width and line height (by font size), only "~" among the text codes.
+class CommentBoxWrap final : public CellWrapSurface {
+public:
+    explicit CommentBoxWrap(int indx) : CellWrapSurface(kCommentBoxWrapRules), indx_(indx) {}
+
+    std::string expandCodes(const std::string& s) const override { return QuotesShown(s); }
+    double rightLimit() const override { return rightLimitOf(indx_); }
+    plat::Canvas& canvas() const override { return picCommentBoxTarget(indx_)->canvas(); }
+    plat::Color defaultColor() const override { return plat::Color(row(indx_)[7]); }
+    double column() override { return currentCol(indx_); }
+    // Never: a word too long for the line always goes to a new line first,
+    // even from the start of one, and is cut there.
+    bool atLineStart() const override { return false; }
+    void newLine() override { newLineIndent(indx_); }
+    void advance(int cells) override { row(indx_)[5] += row(indx_)[1] * double(cells); }
+    void textOut(const std::string& line) override { picCommentBoxisTextOut(indx_, line); }
+    void printRaised(const std::string& line) override {
+        picCommentBoxisPrintExponent1(indx_, line, int(row(indx_)[10]));
+    }
+
+private:
+    int indx_;
 };
-
-Break findBreak(int indx, const std::string& text, double limit) {
-    bool freshLine = false;
-    for (;;) {
-        const double col = currentCol(indx);
-        const double L = double(text.size());
-        double breakCol;
-        if (gWordWrapJoinNext == -1 && L + col - 1 == limit) {
-            breakCol = limit - 1;
-        } else if (L + col - 1 <= limit) {
-            return {text, std::string(), false};
-        } else {
-            breakCol = limit;
-        }
-        long i = std::min<long>(roundHalfEven(breakCol - col + 2), long(text.size()));
-        for (; i >= 1; --i) {
-            if (text[size_t(i - 1)] == ' ') {
-                Break b{text.substr(0, size_t(i - 1)), text.substr(size_t(i)), true};
-                b.rest = TrimLeadingBlanks(b.rest);
-                return b;
-            }
-        }
-        if (freshLine) {
-            // A word longer than the line: cut it at the limit.
-            const long n = std::clamp<long>(roundHalfEven(limit - col + 1), 1, long(text.size()));
-            return {text.substr(0, size_t(n)), text.substr(size_t(n)), false};
-        }
-        newLineIndent(indx);
-        freshLine = true;
-    }
-}
-
-void printLine(int indx, const Break& b) {
-    auto& r = row(indx);
-    if (gExponentRun == 1) {
-        picCommentBoxisPrintExponent1(indx, b.line, int(r[10]));
-        if (b.broken) r[5] += r[1];
-        return;
-    }
-    picCommentBoxisTextOut(indx, b.line);
-    if (gStayOnLine == 1)
-        r[5] += r[1] * (double(b.line.size()) + (b.broken ? 1 : 0));
-    else
-        newLineIndent(indx);
-}
-
-void innerCall(int indx, std::string text, double limit) {
-    // Line breaks.
-    for (size_t cr; (cr = text.find('\r')) != std::string::npos;) {
-        const std::string before = text.substr(0, cr);
-        if (!before.empty()) picCommentBoxWordWraps(indx, before);
-        newLineIndent(indx);
-        text = text.substr(cr + 1);
-        if (text.empty()) return;
-    }
-    // Raised runs: every raised character is a piece of its own.
-    if (text.find('^') != std::string::npos) {
-        struct Piece {
-            std::string text;
-            bool raised;
-        };
-        std::vector<Piece> pieces;
-        bool raised = false;
-        for (char ch : text) {
-            if (ch == '^') {
-                raised = !raised;
-                continue;
-            }
-            if (raised || pieces.empty() || pieces.back().raised)
-                pieces.push_back({std::string(1, ch), raised});
-            else
-                pieces.back().text += ch;
-        }
-        if (pieces.size() > 40) plat::authoringError("", "picCommentBoxWordWrap: too many raised pieces");
-        for (size_t j = 0; j < pieces.size(); ++j) {
-            gWordWrapSegment = pieces[j].text;
-            gExponentRun = pieces[j].raised ? 1 : 0;
-            if (j + 1 < pieces.size())
-                gWordWrapJoinNext = pieces[j + 1].text[0] != ' ' ? -1 : 0;
-            else
-                gWordWrapJoinNext = gWordWrapJoinNextSaved;
-            const std::string piece = gWordWrapSegment;
-            picCommentBoxWordWraps(indx, piece);
-        }
-        gExponentRun = 0;
-        return;
-    }
-    for (;;) {
-        const Break b = findBreak(indx, text, limit);
-        printLine(indx, b);
-        if (b.rest.empty()) return;
-        text = b.rest;
-    }
-}
-
-void outerCall(int indx, const std::string& text) {
-    plat::Canvas& c = picCommentBoxTarget(indx)->canvas();
-    auto& r = row(indx);
-    const std::vector<ColorSegment> segs =
-        SplitColorSegments(text, plat::Color(r[7]), "picCommentBoxWordWrap: colour code");
-    if (segs.size() > 20) plat::authoringError("", "picCommentBoxWordWrap: more than 20 colour segments");
-
-    gWordWrapInSegment = 1;
-    const int stay = gStayOnLine;
-    for (size_t k = 0; k < segs.size(); ++k) {
-        c.foreColor = segs[k].color;
-        gWordWrapJoinNext = 0;
-        if (k + 1 < segs.size() && (segs[k + 1].text.empty() || segs[k + 1].text[0] != ' ')) gWordWrapJoinNext = -1;
-        gWordWrapJoinNextSaved = gWordWrapJoinNext;
-        picCommentBoxWordWraps(indx, segs[k].text);
-    }
-    if (stay == 0) newLineIndent(indx);
-    gWordWrapInSegment = 0;
-    gWordWrapJoinNext = 0;
-    c.foreColor = plat::Color(r[7]);
-}
 
 }  // namespace
 
 void picCommentBoxWordWrap(int indx, std::string text) {
-    text = QuotesShown(std::move(text));
-    double limit = rightLimit(indx);
-    if (gWordWrapInSegment == 1 && gWordWrapJoinNext == -1) limit -= 1;
-    picCommentBoxTarget(indx);
-    if (gWordWrapInSegment == 0)
-        outerCall(indx, text);
-    else
-        innerCall(indx, text, limit);
+    CommentBoxWrap w(indx);
+    CellWordWrap(w, text);
 }
 
 void picCommentBoxWordWraps(int indx, const std::string& text) {
-    const int saved = gStayOnLine;
-    gStayOnLine = 1;
-    picCommentBoxWordWrap(indx, text);
-    gStayOnLine = saved;
+    CommentBoxWrap w(indx);
+    CellWordWraps(w, text);
 }
 
 void picCommentBoxWordWrapIndent(int indx, const std::string& text, double indentCol) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/cellwrap.h"
 #include "engine/text/glyphsheet.h"
 #include "engine/text/gridstate.h"
 #include "engine/text/printlog.h"
@@ -19,72 +20,31 @@ namespace gdi = plat::gdi;
 
 namespace {
 
-int lineStartX(const BoxTarget& t) { return int(roundHalfEven(t.left + gIndentOn * (gIndentCol - 1) * gCellWidth)); }
+// The word wrap on a grid surface: pixel positions, a single-precision
+// column, the tutor font's cell.
+class GridWrap final : public CellWrapSurface {
+public:
+    explicit GridWrap(const BoxTarget& t) : CellWrapSurface(CellWrapRules{.colourError = t.wordWrapName}), t_(t) {}
 
-// The word wrap's new line.
-void wrapNewLine(const BoxTarget& t) {
-    t.curX = lineStartX(t);
-    t.curY += gCellHeight + t.extraLineSpacing;
-}
+    std::string expandCodes(const std::string& s) const override { return t_.expandCodes(s); }
+    double rightLimit() const override { return gNarrowOn == 1 ? gNarrowCol : double(t_.cols); }
+    Canvas& canvas() const override { return t_.box().canvas(); }
+    plat::Color defaultColor() const override { return t_.foreColor; }
+    double column() override {
+        BoxUpdateRowCol(t_);
+        return t_.curCol;
+    }
+    // At (or left of) where lines start, a word too long for the line is
+    // cut at once.
+    bool atLineStart() const override { return t_.curX <= BoxWrapLineStartX(t_); }
+    void newLine() override { BoxWrapNewLine(t_); }
+    void advance(int cells) override { t_.curX += cells * gCellWidth; }
+    void textOut(const std::string& line) override { BoxTextOut(t_, line); }
+    void printRaised(const std::string& line) override { BoxPrintExponent1(t_, line, 14); }
 
-bool joinsNext(const std::string& next) { return next.empty() || next[0] != ' '; }
-
-void wrapSegment(const BoxTarget& tg, std::string t, double wid) {
-    for (size_t cr; (cr = t.find('\r')) != std::string::npos;) {
-        const std::string before = t.substr(0, cr);
-        if (!before.empty()) BoxWordWraps(tg, before);
-        wrapNewLine(tg);
-        t = t.substr(cr + 1);
-        if (t.empty()) return;
-    }
-    if (t.find('^') != std::string::npos) {
-        const std::vector<CaretPiece> pieces = SplitCaretPieces(t);
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            gWordWrapSegment = pieces[k].text;
-            gExponentRun = pieces[k].raised ? 1 : 0;
-            gWordWrapJoinNext =
-                k + 1 < pieces.size() ? (joinsNext(pieces[k + 1].text) ? -1 : 0) : gWordWrapJoinNextSaved;
-            BoxWordWraps(tg, gWordWrapSegment);
-        }
-        gExponentRun = 0;
-        return;
-    }
-    while (!t.empty()) {
-        BoxUpdateRowCol(tg);
-        // At the start of a line a word longer than the line is cut at the
-        // margin; otherwise it would never find a place.
-        const WrapLine wl = FindWrapLine(t, tg.curCol, wid, gWordWrapJoinNext != 0, tg.curX <= lineStartX(tg));
-        if (!wl.found) {
-            wrapNewLine(tg);
-            continue;
-        }
-        if (gExponentRun == 1) {
-            BoxPrintExponent1(tg, wl.line, 14);
-            if (wl.blank == 1) tg.curX += gCellWidth;
-        } else {
-            BoxTextOut(tg, wl.line);
-            if (gStayOnLine != 0)
-                tg.curX += (int(wl.line.size()) + wl.blank) * gCellWidth;
-            else
-                wrapNewLine(tg);
-        }
-        t = wl.rest;
-    }
-}
-
-// Splits at character 13, keeping at most `max` lines (0: all).
-std::vector<std::string> splitLines(const std::string& s, size_t max) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        const size_t cr = s.find('\r', start);
-        lines.push_back(s.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
-        if (cr == std::string::npos) break;
-        start = cr + 1;
-    }
-    if (max > 0 && lines.size() > max) lines.resize(max);
-    return lines;
-}
+private:
+    const BoxTarget& t_;
+};
 
 void recordRun(const BoxTarget& t, const Canvas& c, int x, int y, const std::string& text) {
     if (!gPrintLog) return;
@@ -151,40 +111,28 @@ void BoxNewLine(const BoxTarget& t) {
     t.curY += gCellHeight;
 }
 
-void BoxWordWrap(const BoxTarget& tg, const std::string& s) {
-    const std::string t = tg.expandCodes(s);
-    const double wid = gNarrowOn == 1 ? gNarrowCol : double(tg.cols);
-    if (gWordWrapInSegment == 1) {
-        wrapSegment(tg, t, wid);
-        return;
-    }
-    const std::vector<ColorSegment> segs = SplitColorSegments(t, tg.foreColor, tg.wordWrapName);
-    Canvas& c = tg.box().canvas();
-    WordWrapOuterCallGuard guard;
-    gWordWrapInSegment = 1;
-    const int stay = gStayOnLine;
-    for (size_t j = 0; j < segs.size(); ++j) {
-        c.foreColor = segs[j].color;
-        gWordWrapJoinNext = j + 1 < segs.size() && joinsNext(segs[j + 1].text) ? -1 : 0;
-        gWordWrapJoinNextSaved = gWordWrapJoinNext;
-        BoxWordWraps(tg, segs[j].text);
-    }
-    if (stay == 0) wrapNewLine(tg);
-    gWordWrapInSegment = 0;
-    gWordWrapJoinNext = 0;
-    c.foreColor = tg.foreColor;
+int BoxWrapLineStartX(const BoxTarget& t) { return int(roundHalfEven(WrapLineStart(t.left, gCellWidth))); }
+
+void BoxWrapNewLine(const BoxTarget& t) {
+    t.curX = BoxWrapLineStartX(t);
+    t.curY += gCellHeight + t.extraLineSpacing;
+}
+
+void BoxWordWrap(const BoxTarget& t, const std::string& s) {
+    GridWrap w(t);
+    CellWordWrap(w, s);
 }
 
 void BoxWordWraps(const BoxTarget& t, const std::string& s) {
-    const int saved = gStayOnLine;
-    gStayOnLine = 1;
-    BoxWordWrap(t, s);
-    gStayOnLine = saved;
+    GridWrap w(t);
+    CellWordWraps(w, s);
 }
 
 void BoxPrint(const BoxTarget& t, const std::string& s) {
     if (s.find('\r') != std::string::npos) {
-        for (const std::string& line : splitLines(s, t.maxPrintLines)) BoxPrint(t, line);
+        std::vector<std::string> lines = SplitAtReturns(s);
+        if (t.maxPrintLines > 0 && lines.size() > t.maxPrintLines) lines.resize(t.maxPrintLines);
+        for (const std::string& line : lines) BoxPrint(t, line);
         return;
     }
     BoxUpdateRowCol(t);
@@ -306,8 +254,9 @@ const BoxTarget& WiperBoxTarget() {
     return t;
 }
 
-// The lesson panel's line printer and text out; its word wrap and raised
-// text are its own.
+// The lesson panel's line printer, text out and word-wrap new line; where
+// its word wrap breaks, and how it prints raised text, are its own
+// (engine/text/wordwrap.cpp).
 const BoxTarget& LessonPanelTarget() {
     static const BoxTarget t{.box = &lessonPanel,
                              .curX = gCurX,

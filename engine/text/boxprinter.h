@@ -59,8 +59,14 @@ int BoxGridY(const BoxTarget& t, double rp);
 // them; the pixel is then computed in double.
 void BoxLocate(const BoxTarget& t, double rp, double cp);
 void BoxUpdateRowCol(const BoxTarget& t);
-// Plain new line: column 1 of the next row.
+// Plain new line: column 1 of the next row. The line printer's: no extra
+// line spacing, no indent.
 void BoxNewLine(const BoxTarget& t);
+// The word wrap's lines start at this pixel (WrapLineStart) ...
+int BoxWrapLineStartX(const BoxTarget& t);
+// ... and its new line goes there, one row and the extra line spacing down.
+void BoxWrapNewLine(const BoxTarget& t);
+// The word wrap of engine/text/cellwrap.h on this surface.
 void BoxWordWrap(const BoxTarget& t, const std::string& s);
 void BoxWordWraps(const BoxTarget& t, const std::string& s);
 void BoxPrint(const BoxTarget& t, const std::string& s);

@@ -5,9 +5,6 @@
 
 #include "engine/text/helpers.h"
 #include "platform/authoring.h"
-#include "platform/units.h"
-
-using plat::roundHalfEven;
 
 std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
     if (from.empty()) return s;
@@ -160,35 +157,16 @@ std::vector<CaretPiece> SplitCaretPieces(const std::string& t) {
     return pieces;
 }
 
-WrapLine FindWrapLine(const std::string& t, double col, double wid, bool joinNext, bool atLineStart) {
-    WrapLine r;
-    const double len = double(t.size());
-    double w = wid;
-    if (joinNext && (col - 1) + len == wid) {
-        w = wid - 1;
-    } else if ((col - 1) + len <= wid) {
-        r.found = true;
-        r.line = t;
-        return r;
+std::vector<std::string> SplitAtReturns(const std::string& s) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t cr = s.find('\r', start);
+        lines.push_back(s.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
+        if (cr == std::string::npos) break;
+        start = cr + 1;
     }
-    const long start = std::min<long>(roundHalfEven(w - col + 2), long(t.size()));
-    for (long i = start; i >= 1; --i) {
-        if (t[size_t(i - 1)] == ' ') {
-            r.found = true;
-            r.line = t.substr(0, size_t(i - 1));
-            r.rest = TrimLeadingBlanks(t.substr(size_t(i)));
-            r.blank = 1;
-            return r;
-        }
-    }
-    if (atLineStart) {
-        // A word longer than the whole line: cut it at the margin.
-        const size_t n = size_t(std::max<long>(1, roundHalfEven(wid - col + 1)));
-        r.found = true;
-        r.line = t.substr(0, std::min(n, t.size()));
-        r.rest = n < t.size() ? t.substr(n) : std::string();
-    }
-    return r;
+    return lines;
 }
 
 bool IsValidExponentMarkup(const std::string& s) {

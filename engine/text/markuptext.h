@@ -1,8 +1,8 @@
 #pragma once
 // The markup of tutor-font text as plain strings, shared by the printers
 // of every surface: the text codes, the colour codes, raised ("^...^") and
-// lowered (character 250 pairs) runs, and the line search of the printers
-// that measure in whole cells. Nothing here prints.
+// lowered (character 250 pairs) runs, and the hard returns. Nothing here
+// prints.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -80,15 +80,6 @@ struct CaretPiece {
     bool raised = false;
 };
 std::vector<CaretPiece> SplitCaretPieces(const std::string& t);
-
-// The wiper-box style line search shared by the printers that measure in
-// whole cells: the line of t that fits from column col with the right
-// margin wid (joinNext: t's last word runs on into the next piece). Found
-// false when no blank allows a break; when atLineStart, a word too long for
-// the line is cut at the margin instead, so the search always ends.
-struct WrapLine {
-    bool found = false;
-    std::string line, rest;
-    int blank = 0;  // 1 when the line ended at a blank
-};
-WrapLine FindWrapLine(const std::string& t, double col, double wid, bool joinNext, bool atLineStart);
+// The lines of s between its hard returns (character 13): one more than
+// the returns it holds.
+std::vector<std::string> SplitAtReturns(const std::string& s);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/text/boxprinter.h"
+#include "engine/text/cellwrap.h"
 #include "engine/text/exponent.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -39,23 +40,20 @@ std::pair<std::string, std::string> cutVisible(const std::string& t, long n) {
     return {head, tail};
 }
 
-int lessonLineStartX() { return int(roundHalfEven(gLeft + gIndentOn * (gIndentCol - 1) * gCellWidth)); }
+// The lines start and advance as on the other grid surfaces.
+int lessonLineStartX() { return BoxWrapLineStartX(LessonPanelTarget()); }
 
-void lessonNewLine() {
-    gCurX = lessonLineStartX();
-    gCurY += gCellHeight + gExtraLineSpacing;
-}
+void lessonNewLine() { BoxWrapNewLine(LessonPanelTarget()); }
 
 void printPiece(const std::string& piece) { isPrintExponentExpression(piece, 14); }
 
+// Unlike the word wrap of the other grid surfaces (engine/text/cellwrap.h),
+// it breaks only outside raised and lowered runs, looks ahead at the first
+// word of the colour segments that follow (gWordWrapRest) rather than at a
+// run-on flag, drops a last blank that alone would pass the margin, and
+// prints each line with its raised and lowered runs in place.
 void lessonSegment(std::string t, int wid) {
-    for (size_t cr; (cr = t.find('\r')) != std::string::npos;) {
-        const std::string before = t.substr(0, cr);
-        if (!before.empty()) WordWraps(before);
-        lessonNewLine();
-        t = t.substr(cr + 1);
-        if (t.empty()) return;
-    }
+    if (!WrapHardReturns(t, WordWraps, lessonNewLine)) return;
     for (;;) {
         UpdateRowCol();
         const int col = int(roundHalfEven(gCurCol));

@@ -4,8 +4,9 @@
 // \y" and "\z" (the colour in force), "^...^" raised, backquote pairs lowered
 // (lesson panel only), "\129\"-style character codes, "~" for a double
 // quote, character 13 for a line break, and the trigonometric macros.
-// Lines break at blanks outside raised and lowered runs; a word too long for
-// a whole line is cut at the margin.
+// The lesson panel's lines break at blanks outside raised and lowered runs;
+// a word too long for a whole line is cut at the margin. The wiper box's is
+// the word wrap of the cell printers (engine/text/cellwrap.h).
 #include <string>
 
 #include "engine/text/markuptext.h"

@@ -240,6 +240,17 @@ private slots:
         QCOMPARE(gIndentOn, 0);
         QCOMPARE(info(1)[5], 24.0);  // the final new line is indented too
 
+        // A word longer than the line goes to a new line first, even from
+        // the start of one, and is cut there at the limit (22 columns).
+        prepareDocsBox();
+        picCommentBoxWordWrap(1, std::string(30, 'x'));
+        QCOMPARE(countColour(box1(), QRect(4, 2, 230, 14), colors::Blue), 0);
+        QVERIFY(countColour(box1(), QRect(4 + 210, 16, 10, 14), colors::Blue) > 0);
+        QCOMPARE(countColour(box1(), QRect(4 + 220, 16, 10, 14), colors::Blue), 0);
+        QVERIFY(countColour(box1(), QRect(4 + 70, 30, 10, 14), colors::Blue) > 0);
+        QCOMPARE(countColour(box1(), QRect(4 + 80, 30, 150, 14), colors::Blue), 0);
+        QCOMPARE(info(1)[6], 2.0 + 3 * 14);
+
         // A text that ends exactly at the limit stays on one line.
         prepareDocsBox();
         picCommentBoxWordWrap(1, std::string(10, 'c') + " " + std::string(11, 'd'));
@@ -306,6 +317,11 @@ private slots:
         QCOMPARE(b->width(), 4 + 100 + 9);
         QCOMPARE(b->height(), 2 + 14 + 11);
         QCOMPARE(b->pos(), at);
+        // An empty text still counts the line it stands on.
+        prepareDocsBox();
+        picCommentBoxWordWrap0(1, "");
+        QCOMPARE(b->width(), 4 + 9);
+        QCOMPARE(b->height(), 2 + 14 + 11);
     }
 
     void drawnSpecialCharacters() {
