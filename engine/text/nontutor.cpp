@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/text/cellwrap.h"
 #include "engine/text/markuptext.h"
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
@@ -80,35 +81,13 @@ void printPlain(std::string t) {
 }
 
 void innerLevel(std::string t) {
-    for (size_t cr; (cr = t.find('\r')) != std::string::npos;) {
-        if (cr > 0) NonTutorWordWraps(t.substr(0, cr));
-        newLine();
-        t = t.substr(cr + 1);
-        if (t.empty()) return;
-    }
+    if (!WrapHardReturns(
+            t, [](const std::string& before) { NonTutorWordWraps(before); }, newLine))
+        return;
     if (t.find('^') != std::string::npos) {
-        struct Run {
-            std::string text;
-            bool raised;
-        };
-        std::vector<Run> runs;
-        bool inExp = false, prevInExp = true;
-        for (char ch : t) {
-            if (ch == '^') {
-                inExp = !inExp;
-                continue;
-            }
-            if (inExp)
-                runs.push_back({std::string(1, ch), true});
-            else if (prevInExp || runs.empty())
-                runs.push_back({std::string(1, ch), false});
-            else
-                runs.back().text += ch;
-            prevInExp = inExp;
-        }
-        for (const Run& r : runs) {
-            gWordWrapSegment = r.text;
-            gExponentRun = r.raised ? 1 : 0;
+        for (const CaretPiece& piece : SplitCaretPieces(t)) {
+            gWordWrapSegment = piece.text;
+            gExponentRun = piece.raised ? 1 : 0;
             NonTutorWordWraps(gWordWrapSegment);
         }
         gExponentRun = 0;
