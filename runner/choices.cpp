@@ -13,6 +13,7 @@
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "platform/random.h"
+#include "runner/money_choices.h"
 #include "runner/random.h"
 
 using plat::authoringError;
@@ -920,7 +921,9 @@ struct MistakeForm {
     double unit = 1;  // ToKeyUnit against a whole key
     bool keyWhole = false, dropText = false;
     MoneyForm::Alike alike = MoneyForm::Alike::Any;
-    int keyShape = 0;
+    int keyShape = 0, keyRound = 1;
+    // Weighed by the distance from a typical key, where both are above 0.
+    double typical = 0, typicalScale = 0;
 
     double valueOf(double v) const {
         switch (round) {
@@ -934,11 +937,18 @@ struct MistakeForm {
         switch (rule) {
             case MoneyForm::Alike::Whole: return IsWholeNumber(v) == keyWhole;
             case MoneyForm::Alike::CentsShape: return CentsShape(v) == keyShape;
+            case MoneyForm::Alike::Ending: return Roundness(v) == keyRound;
             case MoneyForm::Alike::Any: break;
         }
         return true;
     }
     bool keeps(double v) const { return alikeToKey(v, alike); }
+    // A mistake's weight, as WeighByRatioDistance weighs it.
+    double weightOf(double v, double weight) const {
+        if (typicalScale <= 0 || typical <= 0) return weight;
+        const double d = std::log(v / typical) / typicalScale;
+        return weight / (1 + d * d);
+    }
 };
 
 void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
@@ -973,8 +983,13 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mi
     MistakeForm rule;
     rule.alike = form.alike;
     rule.keyShape = CentsShape(key);
+    rule.keyRound = Roundness(key);
+    rule.typical = form.typical;
+    rule.typicalScale = form.typicalScale;
     // Whole as the rule tells it.
     rule.keyWhole = form.alike == MoneyForm::Alike::CentsShape ? rule.keyShape == 2 : IsWholeNumber(key);
+    if (form.roundToDollar) rule.round = MistakeForm::Round::Whole;
+    if (form.alike == MoneyForm::Alike::Ending) rule.unit = rule.keyRound;
     if (form.roundToKeyUnit) {
         rule.round = MistakeForm::Round::ToKeyUnit;
         if (rule.keyWhole)
@@ -1015,7 +1030,11 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mi
         if (form.spreadAlike) adjusted.spread.keyCanBe = ValueTest<bool>(spreadAlike);
         o = &adjusted;
     }
-    mistakeChoices(choices, names, key, mistakes, format, *o, &rule);
+    if (form.redraw.most > 0 && o->n != 4) authoringError("", "MoneyChoices: redraws of four choices");
+    for (int attempt = 0;; ++attempt) {
+        mistakeChoices(choices, names, key, mistakes, format, *o, &rule);
+        if (form.redraw.most == 0 || !DrawMoneySetAgain(form, attempt, choices)) break;
+    }
     const int n = o->n;
     if (form.unlike != MoneyForm::Unlike::Respread || KeyFormShared(choices, n)) return;
     // A key in whole dollars beside amounts in cents (or the other way)
@@ -1101,6 +1120,7 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (value < o.low - tolerance || value > o.high + tolerance) continue;
         if (std::fabs(value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (value > key * o.band || value < key / o.band)) continue;
+        const double weight = form != nullptr ? form->weightOf(value, m.weight) : m.weight;
         const size_t sideOf = value < key ? 0 : 1;
         auto& side = sides[sideOf];
         // A value that `format` wrote for an earlier mistake goes the way
@@ -1111,7 +1131,7 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             auto before =
                 std::find_if(written.begin(), written.end(), [&](const WrittenValue& w) { return w.value == value; });
             if (before != written.end()) {
-                if (before->at != WrittenValue::kPassed) side[before->at].weight += m.weight;
+                if (before->at != WrittenValue::kPassed) side[before->at].weight += weight;
                 continue;
             }
             memo = written.size();
@@ -1152,12 +1172,12 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             return c.cents >= 0 || shown.cents >= 0 ? c.cents == shown.cents : keys[c.at].text == shown.text;
         });
         if (same != side.end()) {
-            same->weight += m.weight;
+            same->weight += weight;
             if (formatted) written[memo].at = size_t(same - side.begin());
             continue;
         }
         if (formatted) written[memo].at = side.size();
-        side.push_back({value, at, m.weight, m.family, shown.cents});
+        side.push_back({value, at, weight, m.family, shown.cents});
     }
     auto textOf = [&](const Candidate& c) {
         std::string& text = texts[c.at];

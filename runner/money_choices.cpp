@@ -1,37 +1,21 @@
-#include "lessons/depreciation/money_mistakes.h"
+#include "runner/money_choices.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/text/helpers.h"
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
 
-namespace depreciation {
-
-namespace {
-
-// Roundness, inlined where the spread tests every value it draws.
-inline int RoundnessOf(double amount) {
-    // The last two digits tell: 00, 50, 25 or 75, any other.
-    const long long a = RoundHalfAway(amount) % 100;
-    const long long r = a < 0 ? -a : a;
-    return r == 0 ? 100 : r == 50 ? 50 : r % 25 == 0 ? 25 : 1;
-}
-
-}  // namespace
-
-int Roundness(double amount) { return RoundnessOf(amount); }
-
 namespace {
 
 // The amount a money choice shows. A whole amount ("$12,345") is read
 // digit by digit; any other text as NumbersIn reads it.
-double Shown(const std::string& text) {
+double ShownAmount(const std::string& text) {
     if (text.size() >= 2 && text.size() <= 12 && text[0] == '$') {
         long long whole = 0;
         bool plain = true;
@@ -48,26 +32,17 @@ double Shown(const std::string& text) {
     return n.empty() ? 0 : n[0].value;
 }
 
-// The choices' amounts, the key first.
-std::array<double, 4> Amounts(const ChoiceTexts& choices) {
+// The amounts of choices 1 to 4, the key first.
+std::array<double, 4> ShownAmounts(const ChoiceTexts& choices) {
     std::array<double, 4> x{};
-    for (size_t c = 0; c < 4; ++c) x[c] = Shown(choices[c + 1]);
+    for (size_t c = 0; c < 4; ++c) x[c] = ShownAmount(choices[c + 1]);
     return x;
 }
 
 // The distance of an amount from `typical` on a ratio scale.
 double RatioDistance(double amount, double typical) { return std::fabs(std::log(amount / typical)); }
 
-// The spread's rule where a type gives none: a value ends as the key does
-// (Roundness), and where `multipleOf` is given, it is a whole multiple of
-// that.
-struct EndsAlike {
-    int keyRound;
-    double multipleOf;
-    bool operator()(double x) const {
-        return RoundnessOf(x) == keyRound && (multipleOf <= 0 || IsWholeNumber(x / multipleOf));
-    }
-};
+// ---- Sets where the key alone stands out ----
 
 // The key the choice nearest `typical` on a ratio scale, from the choices'
 // distances (RatioDistance), the key's first.
@@ -85,6 +60,21 @@ bool KeyMiddleNearestMidrange(const std::array<double, 4>& x) {
     const double mid = (*lo + *hi) / 2;
     for (size_t c = 1; c < 4; ++c)
         if (x[c] != *lo && x[c] != *hi && std::fabs(x[c] - mid) < std::fabs(x[0] - mid)) return false;
+    return true;
+}
+
+// The key nearer the mean of the other three than any other choice is to
+// the mean of its others.
+bool KeyCentral(const std::array<double, 4>& x) {
+    auto offMean = [&x](size_t c) {
+        double others = 0;
+        for (size_t o = 0; o < 4; ++o)
+            if (o != c) others += x[o];
+        return std::fabs(x[c] - others / 3);
+    };
+    const double key = offMean(0);
+    for (size_t c = 1; c < 4; ++c)
+        if (offMean(c) <= key) return false;
     return true;
 }
 
@@ -183,6 +173,25 @@ bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
     return false;
 }
 
+// Whether a set (its amounts `x`, the key's first) is drawn again after its
+// `attempt`-th draw, as MoneyForm::redraw says: `keyNearest()` tells
+// KeyNearest, worked only where it could raise the chance; `wholeAmounts`:
+// the four are whole dollars, from 1 up.
+template <class KeyNearestTest>
+bool DrawSetAgain(const MoneyForm& form, int attempt, const std::array<double, 4>& x, KeyNearestTest&& keyNearest,
+                  bool wholeAmounts) {
+    const MoneyForm::Redraws& r = form.redraw;
+    if (attempt >= r.most) return false;
+    double redraw = 0;
+    if (r.nearest > redraw && form.typical > 0 && keyNearest()) redraw = r.nearest;
+    if (r.middle > redraw && KeyMiddleNearestMidrange(x)) redraw = r.middle;
+    if (r.central > redraw && KeyCentral(x)) redraw = r.central;
+    if (r.related > redraw && KeyAloneRelated(x, wholeAmounts)) redraw = r.related;
+    return redraw > 0 && NextRandom() < redraw;
+}
+
+// ---- Sets drawn in whole dollars ----
+
 // A list of at most N entries kept in place: the draws below fill and copy
 // their lists at every problem and every set, without the heap.
 template <class T, size_t N>
@@ -213,33 +222,47 @@ private:
     size_t n_ = 0;
 };
 
-// MistakeChoices (the key's rank drawn) where the key and every mistake are
-// whole numbers of dollars written by FormatMoney: the same draws and the
+// MoneyChoices where the key and every mistake are whole numbers of dollars
+// written by FormatMoney (the key's rank drawn): the same draws and the
 // same choices, with amounts compared as whole dollars and only the set
 // kept written out. A type draws its set several times over, and the
-// mistakes are sorted to their sides once for all of them; each set is
-// drawn by the builder's DrawRankThenSides, the mistakes left to draw kept
-// as a mask. `canBe` stands for the spread's keyCanBe, less any check of
-// the values shown already (the set's own values are never drawn twice
-// here). `o.keyText` is the key written by FormatMoney. Where `typical` is
-// given, each choice's distance from it (RatioDistance) is kept beside the
-// set, worked once for each mistake.
+// mistakes are brought to the key's form, weighed and sorted to their
+// sides once for all of them; each set is drawn by the builder's
+// DrawRankThenSides, the mistakes left to draw kept as a mask. The values
+// shown already are never drawn twice here. Where a typical key is given,
+// each choice's distance from it (RatioDistance) is kept beside the set,
+// worked once for each mistake that is weighed by it, and for any other
+// choice only where a redraw asks.
 class WholeDollarChoices {
 public:
     WholeDollarChoices(double key, std::span<const NamedAmount> mistakes, std::span<const double> avoided,
-                       const MistakeOptions& o, ValueTest<bool> canBe, const EndsAlike* ends, double typical)
-        : key_(key), mistakes_(mistakes), o_(o), canBe_(canBe), ends_(ends), typical_(typical) {
+                       const MistakeOptions& o, const MoneyForm& form)
+        : key_(key), mistakes_(mistakes), o_(o), form_(form), canBe_(o.spread.keyCanBe), typical_(form.typical) {
         const ChoiceSpread& s = o.spread;
+        const bool ending = form.alike == MoneyForm::Alike::Ending;
+        const bool keyWhole = key > 0 && key < 1e12 && IsWholeNumber(key);
         usable_ = o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
-                  s.scale == ChoiceSpread::Scale::Ratio && key > 0 && key < 1e12 && IsWholeNumber(key) && !s.keepStep &&
-                  s.step >= 1 && mistakes.size() <= Side::kCapacity && avoided.size() < Shut::kCapacity - 8;
+                  o.rankWeights.empty() && !o.spreadBeside && s.scale == ChoiceSpread::Scale::Ratio && keyWhole &&
+                  !form.cents && (form.alike == MoneyForm::Alike::Any || ending) &&
+                  form.unlike == MoneyForm::Unlike::Drop && !form.roundToKeyUnit &&
+                  mistakes.size() <= Side::kCapacity && avoided.size() < Shut::kCapacity - 8;
+        if (form.spreadOnKeyUnit && keyWhole) {
+            // Whole multiples of the key's unit.
+            step_ = ending ? Roundness(key) : 1;
+            fromKey_ = false;
+        } else {
+            usable_ = usable_ && !s.keepStep && s.step >= 1;
+            step_ = s.step;
+            fromKey_ = s.stepFromKey;
+        }
         if (!usable_) return;
-        step_ = s.step;
-        fromKey_ = s.stepFromKey;
+        const int keyRound = ending ? Roundness(key) : 0;
+        if (form.spreadAlike) spreadEnds_ = keyRound;
         low_ = std::max(o.low, s.low);
         high_ = std::min(o.high, s.high);
         width_ = std::max(s.width, 1.0 + 1e-9);
         logWidth_ = std::log(width_);
+        const bool weighed = typical_ > 0 && form.typicalScale > 0;
         if (typical_ > 0) keyDistance_ = RatioDistance(key, typical_);
         baseShut_.push_back(RoundHalfAway(key));
         for (double a : avoided) {
@@ -250,26 +273,39 @@ public:
         std::array<std::uint64_t, 2> sideBits{};
         for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
             const NamedAmount& m = mistakes[at];
-            if (!std::isfinite(m.value) || m.value <= 0 || m.weight <= 0) continue;
-            if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
-            if (std::fabs(m.value - key) <= tolerance) continue;
-            if (o.band > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-            if (!IsWholeNumber(m.value) || m.value >= 1e12) {
+            if (!std::isfinite(m.value)) continue;
+            const double value = form.roundToDollar ? RoundWhole(m.value) : m.value;
+            if (value <= 0 || m.weight <= 0) continue;
+            if (keyRound != 0 && Roundness(value) != keyRound) continue;
+            if (value < o.low - tolerance || value > o.high + tolerance) continue;
+            if (std::fabs(value - key) <= tolerance) continue;
+            if (o.band > 0 && (value > key * o.band || value < key / o.band)) continue;
+            if (!IsWholeNumber(value) || value >= 1e12) {
                 usable_ = false;
                 break;
             }
-            const long long shown = RoundHalfAway(m.value);
+            const long long shown = RoundHalfAway(value);
             if (std::find(baseShut_.begin(), baseShut_.end(), shown) != baseShut_.end()) continue;
-            auto& side = sides_[m.value < key ? 0 : 1];
+            // Weighed by its distance from the typical key, as
+            // WeighByRatioDistance weighs (a weight above 0 stays so).
+            double weight = m.weight, distance = typical_ > 0 ? kNotWorked : 0;
+            if (weighed) {
+                const double ratio = std::log(value / typical_);
+                distance = std::fabs(ratio);
+                const double d = ratio / form.typicalScale;
+                weight = weight / (1 + d * d);
+            }
+            auto& side = sides_[value < key ? 0 : 1];
             // Which last six bits the side's amounts have: a new amount
-            // mostly needs no search.
-            std::uint64_t& bits = sideBits[m.value < key ? 0 : 1];
+            // mostly needs no search. Mistakes of one amount show one
+            // choice: the first takes the weights of the others.
+            std::uint64_t& bits = sideBits[value < key ? 0 : 1];
             const std::uint64_t bit = std::uint64_t(1) << (shown & 63);
             if ((bits & bit) != 0) {
                 auto same =
                     std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
                 if (same != side.end()) {
-                    same->weight += m.weight;
+                    same->weight += weight;
                     continue;
                 }
             }
@@ -278,8 +314,8 @@ public:
                 usable_ = false;
                 break;
             }
-            familyMask_[m.value < key ? 0 : 1][size_t(m.family)] |= std::uint64_t(1) << side.size();
-            side.push_back({m.value, shown, int(at), m.weight, m.family, m.distance});
+            familyMask_[value < key ? 0 : 1][size_t(m.family)] |= std::uint64_t(1) << side.size();
+            side.push_back({value, shown, int(at), weight, m.family, distance});
         }
         // Every mistake of a side left, and their weights summed in order
         // as each set's first draw on the side sums them.
@@ -314,16 +350,11 @@ public:
         if (distractors < 3) plat::authoringError("", "MistakeChoices: no room for a distractor");
     }
 
-    // The set drawn last: the key first.
-    const std::array<double, 4>& amounts() const { return amounts_; }
-    // KeyNearest on the set drawn last, where a typical key is given: the
-    // distances of its spread values worked only where asked for.
-    bool keyNearest() {
-        for (size_t c = 1; c < 4; ++c) {
-            if (distances_[c] == kNotWorked) distances_[c] = RatioDistance(amounts_[c], typical_);
-            if (distances_[c] <= distances_[0]) return false;
-        }
-        return true;
+    // Whether the set drawn last is drawn again after its `attempt`-th
+    // draw (MoneyForm::redraw).
+    bool drawAgain(int attempt) {
+        return DrawSetAgain(
+            form_, attempt, amounts_, [this] { return keyNearest(); }, true);
     }
 
     // The set drawn last written out, as MistakeChoices writes it.
@@ -358,6 +389,16 @@ private:
     using Side = SmallList<Candidate, 64>;
     // The key, the avoided amounts and the (at most three) drawn.
     using Shut = SmallList<long long, 24>;
+
+    // KeyNearest on the set drawn last, where a typical key is given: the
+    // distances not worked yet worked only where asked for.
+    bool keyNearest() {
+        for (size_t c = 1; c < 4; ++c) {
+            if (distances_[c] == kNotWorked) distances_[c] = RatioDistance(amounts_[c], typical_);
+            if (distances_[c] <= distances_[0]) return false;
+        }
+        return true;
+    }
 
     void put(double value, int mistake, double distance) {
         amounts_[size_t(filled_)] = value;
@@ -442,7 +483,8 @@ private:
         const double tolerance = step_ * 1e-6;
         if (sign * (v - key_) <= tolerance || v <= tolerance) return 0;
         if (v < low_ - tolerance || v > high_ + tolerance) return 0;
-        if (ends_ ? !(*ends_)(v) : canBe_ && !canBe_(v)) return 0;
+        if (spreadEnds_ != 0 && Roundness(v) != spreadEnds_) return 0;
+        if (canBe_ && !canBe_(v)) return 0;
         long long cents = 0;
         // Written like the key: whole dollars.
         if (!WrittenInCents(v, cents) || cents % 100 != 0) return 0;
@@ -456,8 +498,9 @@ private:
     double key_;
     std::span<const NamedAmount> mistakes_;
     const MistakeOptions& o_;
-    ValueTest<bool> canBe_;
-    const EndsAlike* ends_;  // the spread's rule where it is EndsAlike (canBe_ then the same)
+    const MoneyForm& form_;
+    ValueTest<bool> canBe_;  // the spread's own rule
+    int spreadEnds_ = 0;     // the key's Roundness, where spread values end as it does
     double typical_ = 0, keyDistance_ = 0;
     bool usable_ = false, fromKey_ = false;
     double step_ = 1, low_ = 0, high_ = 1e300, width_ = 1, logWidth_ = 0;
@@ -479,174 +522,39 @@ private:
 
 }  // namespace
 
-void WholeMoneyMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, const MistakeOptions& o,
-                              const std::function<bool(int, const std::array<double, 4>&)>& drawAgain,
-                              std::span<const double> avoidAmounts) {
-    v.CorrectChoice = 1;
+void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
+                  const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
     // The avoided amounts, texts read back (few: kept in place).
     std::array<double, 16> avoidedAt{};
     size_t avoidedCount = 0;
     const bool fewAvoided = o.avoid.size() + avoidAmounts.size() <= avoidedAt.size();
     if (fewAvoided) {
-        for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = Shown(a);
+        for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = ShownAmount(a);
         for (double a : avoidAmounts) avoidedAt[avoidedCount++] = a;
-    }
-    const std::span<const double> avoided(avoidedAt.data(), avoidedCount);
-    if (fewAvoided) {
-        WholeDollarChoices whole(key, mistakes, avoided, o, o.spread.keyCanBe, nullptr, 0);
+        WholeDollarChoices whole(key, mistakes, std::span<const double>(avoidedAt.data(), avoidedCount), o, form);
         if (whole.usable() && (o.keyText.empty() || o.keyText == FormatMoney(key))) {
             for (int attempt = 0;; ++attempt) {
                 whole.draw();
-                if (!drawAgain(attempt, whole.amounts())) break;
+                if (!whole.drawAgain(attempt)) break;
             }
-            whole.write(v.Choices, v.ChoiceMistakes);
+            whole.write(choices, names);
             return;
         }
     }
     MistakeOptions written = o;
-    if (written.keyText.empty()) written.keyText = FormatMoney(key);
     for (double a : avoidAmounts) written.avoid.push_back(FormatMoney(a));
     Mistakes named;
     named.reserve(mistakes.size());
     for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
-    for (int attempt = 0;; ++attempt) {
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, named, FormatMoney, written);
-        if (!drawAgain(attempt, Amounts(v.Choices))) break;
-    }
+    MoneyChoices(choices, names, key, named, written, form);
 }
 
-void MoneyMistakeChoices(Visit& v, double key, NamedAmounts amounts, const MoneyRules& rules) {
-    v.CorrectChoice = 1;
-    const int keyRound = Roundness(key);
-    // Ends as the key does.
-    const EndsAlike endsAlike{keyRound, rules.multipleOf};
-    // What MistakeChoices would pass over at every draw is left out once: no
-    // amount, one that ends unlike the key's, the key's or an avoided one,
-    // one outside the bounds or the band. Each amount is rounded to the
-    // dollar first. (Weighing by distance below keeps a weight above 0.)
-    std::vector<double> avoided;
-    avoided.reserve(rules.avoid.size());
-    for (double a : rules.avoid) avoided.push_back(RoundWhole(a));
-    auto passedOver = [&](const NamedAmount& m) {
-        return m.value <= 0 || m.weight <= 0 || m.value < rules.low - 1e-9 || m.value > rules.high + 1e-9 ||
-               m.value == key ||
-               (rules.band > 0 && key > 0 && (m.value > key * rules.band || m.value < key / rules.band)) ||
-               std::find(avoided.begin(), avoided.end(), m.value) != avoided.end();
-    };
-    // Each amount kept is weighed by its distance from the typical key as
-    // WeighByRatioDistance weighs. Mistakes of one amount show one choice:
-    // the first takes the weights of the others, as MistakeChoices would
-    // merge them at every draw. (Each weight is added to the first in the
-    // order of the list.) All in one pass over the list, in its order.
-    // A bit of each kept amount's hash: most amounts need no search.
-    size_t kept = 0;
-    std::uint64_t seen = 0;
-    for (size_t i = 0; i < amounts.size(); ++i) {
-        NamedAmount m = amounts[i];
-        if (!std::isfinite(m.value)) continue;
-        m.value = RoundWhole(m.value);
-        if (!endsAlike(m.value) || passedOver(m)) continue;
-        if (rules.typical > 0) {
-            const double ratio = std::log(m.value / rules.typical);
-            m.distance = std::fabs(ratio);
-            const double d = ratio / rules.scale;
-            m.weight = m.weight / (1 + d * d);
-        }
-        const std::uint64_t hash = std::bit_cast<std::uint64_t>(m.value) * 0x9E3779B97F4A7C15ULL;
-        const std::uint64_t bit = std::uint64_t(1) << (hash >> 58);
-        size_t first = kept;
-        if ((seen & bit) != 0) {
-            first = 0;
-            while (first < kept && amounts[first].value != m.value) ++first;
-        }
-        if (first < kept) {
-            amounts[first].weight += m.weight;
-        } else {
-            seen |= bit;
-            amounts[kept++] = m;
-        }
-    }
-    amounts.resize(kept);
-    // Left unwritten: the builder compares amounts of money by their cents
-    // and writes out only the ones it takes.
-    MistakeOptions o;
-    o.keyText = FormatMoney(key);
-    o.low = rules.low;
-    o.high = rules.high;
-    o.band = rules.band;
-    o.drawRank = rules.drawRank;
-    for (double a : rules.avoid) o.avoid.push_back(FormatMoney(RoundWhole(a)));
-    o.spread.width = rules.width;
-    if (rules.multipleOf > 0) {
-        o.spread.step = rules.multipleOf;
-        o.spread.keyCanBe = ValueTest<bool>(endsAlike);
-    } else if (rules.keyCanBe) {
-        o.spread.step = rules.step;
-        o.spread.stepFromKey = true;
-        o.spread.keyCanBe = ValueTest<bool>(rules.keyCanBe);
-    } else {
-        o.spread.step = keyRound;
-        o.spread.keyCanBe = ValueTest<bool>(endsAlike);
-    }
-    // The spread's own rule, before the check below: the quicker builder
-    // never draws a value its set shows already.
-    const ValueTest<bool> spreadRule = o.spread.keyCanBe;
-    // Where keys keep to a coarse grid of their own, the window holds few
-    // of its values and most spread draws fall on one a choice shows
-    // already. Such a value (or an avoided one) is refused before it is
-    // written out: MistakeChoices would write it and read it back only to
-    // refuse it. The distractors' slots are emptied before each draw, so
-    // that only its own choices count.
-    const auto notShown = [&v, &avoided, spreadRule](double x) {
-        if (!spreadRule(x)) return false;
-        for (size_t c = 2; c <= 4; ++c)
-            if (!v.Choices[c].empty() && Shown(v.Choices[c]) == x) return false;
-        return std::find(avoided.begin(), avoided.end(), x) == avoided.end();
-    };
-    if (rules.keyCanBe) o.spread.keyCanBe = ValueTest<bool>(notShown);
-    // A set where the key alone stands out (nearest the typical key, the
-    // middle choice nearest the midrange, related to the others by whole
-    // percent changes) is drawn again now and then, so that the key does
-    // so no more often than another choice.
-    // `keyNearest()`: KeyNearest on the choices' distances from the typical
-    // key.
-    // `wholeAmounts`: the four are whole dollars, from 1 up.
-    auto drawAgain = [&rules](int attempt, const std::array<double, 4>& x, auto&& keyNearest, bool wholeAmounts) {
-        if (attempt == rules.redraws) return false;
-        // A test that could not raise the chance is not worked.
-        double redraw = 0;
-        if (rules.redrawNearest > redraw && rules.typical > 0 && keyNearest()) redraw = rules.redrawNearest;
-        if (rules.redrawMiddle > redraw && KeyMiddleNearestMidrange(x)) redraw = rules.redrawMiddle;
-        if (rules.redrawRelated > redraw && KeyAloneRelated(x, wholeAmounts)) redraw = rules.redrawRelated;
-        return redraw > 0 && NextRandom() < redraw;
-    };
-    WholeDollarChoices whole(key, amounts, avoided, o, spreadRule,
-                             rules.multipleOf > 0 || !rules.keyCanBe ? &endsAlike : nullptr, rules.typical);
-    if (whole.usable()) {
-        for (int attempt = 0;; ++attempt) {
-            whole.draw();
-            if (!drawAgain(
-                    attempt, whole.amounts(), [&whole] { return whole.keyNearest(); }, true))
-                break;
-        }
-        whole.write(v.Choices, v.ChoiceMistakes);
-        return;
-    }
-    Mistakes mistakes;
-    mistakes.reserve(amounts.size());
-    for (const NamedAmount& m : amounts)
-        mistakes.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
-    for (int attempt = 0;; ++attempt) {
-        for (size_t c = 2; c <= 4; ++c) v.Choices[c].clear();
-        MistakeChoices(v.Choices, v.ChoiceMistakes, key, mistakes, FormatMoney, o);
-        const std::array<double, 4> x = Amounts(v.Choices);
+bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const ChoiceTexts& choices) {
+    const std::array<double, 4> x = ShownAmounts(choices);
+    auto keyNearest = [&form, &x] {
         std::array<double, 4> distance{};
-        if (rules.typical > 0)
-            for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], rules.typical);
-        if (!drawAgain(
-                attempt, x, [&distance] { return KeyNearest(distance); }, false))
-            break;
-    }
+        for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], form.typical);
+        return KeyNearest(distance);
+    };
+    return DrawSetAgain(form, attempt, x, keyNearest, false);
 }
-
-}  // namespace depreciation
