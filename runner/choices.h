@@ -335,6 +335,19 @@ struct MoneyForm {
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                   const MistakeOptions& o, const MoneyForm& form);
 
+// The amount a choice of money shows: a whole amount ("$12,345") read digit
+// by digit, any other text as NumbersIn reads it (its first number).
+double AmountShown(const std::string& text);
+
+// Whether a set of four money choices (their amounts, the key's first) is
+// drawn again after its `attempt`-th draw (from 0), as form.redraw says,
+// with its draw where a rule holds. `keyNearest`: the key is the choice
+// nearest form.typical on a ratio scale (read only where form.typical and
+// form.redraw.nearest are above 0); `wholeAmounts`: the four are whole
+// dollars, from 1 up.
+bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const std::array<double, 4>& amounts, bool keyNearest,
+                       bool wholeAmounts);
+
 // Whether one of choices 2 to n is written like choice 1: as many numbers,
 // each with as many decimals, whole (all decimals zeros) where the key's is.
 bool KeyFormShared(const ChoiceTexts& choices, int n = 4);

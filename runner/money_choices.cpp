@@ -13,183 +13,6 @@
 
 namespace {
 
-// The amount a money choice shows. A whole amount ("$12,345") is read
-// digit by digit; any other text as NumbersIn reads it.
-double ShownAmount(const std::string& text) {
-    if (text.size() >= 2 && text.size() <= 12 && text[0] == '$') {
-        long long whole = 0;
-        bool plain = true;
-        for (size_t i = 1; i < text.size() && plain; ++i) {
-            const char c = text[i];
-            if (c >= '0' && c <= '9')
-                whole = whole * 10 + (c - '0');
-            else
-                plain = c == ',' && i > 1;
-        }
-        if (plain) return double(whole);
-    }
-    const std::vector<NumberToken> n = NumbersIn(text);
-    return n.empty() ? 0 : n[0].value;
-}
-
-// The amounts of choices 1 to 4, the key first.
-std::array<double, 4> ShownAmounts(const ChoiceTexts& choices) {
-    std::array<double, 4> x{};
-    for (size_t c = 0; c < 4; ++c) x[c] = ShownAmount(choices[c + 1]);
-    return x;
-}
-
-// The distance of an amount from `typical` on a ratio scale.
-double RatioDistance(double amount, double typical) { return std::fabs(std::log(amount / typical)); }
-
-// ---- Sets where the key alone stands out ----
-
-// The key the choice nearest `typical` on a ratio scale, from the choices'
-// distances (RatioDistance), the key's first.
-bool KeyNearest(const std::array<double, 4>& distance) {
-    for (size_t c = 1; c < 4; ++c)
-        if (distance[c] <= distance[0]) return false;
-    return true;
-}
-
-// The key one of the two middle choices and the nearer of them to the
-// midrange.
-bool KeyMiddleNearestMidrange(const std::array<double, 4>& x) {
-    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
-    if (x[0] == *lo || x[0] == *hi) return false;
-    const double mid = (*lo + *hi) / 2;
-    for (size_t c = 1; c < 4; ++c)
-        if (x[c] != *lo && x[c] != *hi && std::fabs(x[c] - mid) < std::fabs(x[0] - mid)) return false;
-    return true;
-}
-
-// The key nearer the mean of the other three than any other choice is to
-// the mean of its others.
-bool KeyCentral(const std::array<double, 4>& x) {
-    auto offMean = [&x](size_t c) {
-        double others = 0;
-        for (size_t o = 0; o < 4; ++o)
-            if (o != c) others += x[o];
-        return std::fabs(x[c] - others / 3);
-    };
-    const double key = offMean(0);
-    for (size_t c = 1; c < 4; ++c)
-        if (offMean(c) <= key) return false;
-    return true;
-}
-
-// `to` is `from` changed by a whole (per 100) or half (per 200) percent, to
-// the dollar: from x k / per within half a dollar of it, k the ratio
-// to / from times per rounded.
-bool ChangedBy(double from, double to, double per) {
-    if (from <= 0) return false;
-    const double k = double(RoundHalfAway(to / from * per));  // std::round without the call
-    return std::fabs(from * k / per - to) <= 0.5 + 1e-9;
-}
-
-// The same for whole amounts (from above 0), in whole numbers: from x k
-// lies within per / 2 of per x to for the nearest k, that is per x to lies
-// within per / 2 of a multiple of from. Where it lies halfway between two,
-// either k gives the same distance, so the test agrees with ChangedBy
-// whichever way the ratio was rounded.
-bool ChangedByWhole(long long from, long long to, long long per) {
-    const long long r = per * to % from;
-    return 2 * std::min(r, from - r) <= per;
-}
-
-// KeyAloneRelated for four whole amounts above nothing. A choice is a
-// change of at most three others and at most three are changes of it: where
-// the key is a change of all three others (or they all of it), none can be
-// more often, and no more pairs need a test.
-bool KeyAloneRelatedWhole(const std::array<long long, 4>& w) {
-    for (long long per : {100, 200}) {
-        std::array<int, 4> changedFrom{}, changedTo{};
-        for (size_t o = 1; o < 4; ++o) {
-            if (ChangedByWhole(w[0], w[o], per)) {
-                ++changedTo[0];
-                ++changedFrom[o];
-            }
-            if (ChangedByWhole(w[o], w[0], per)) {
-                ++changedTo[o];
-                ++changedFrom[0];
-            }
-        }
-        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
-        if (changedFrom[0] == 3 || changedTo[0] == 3) return true;
-        // Whether another is a change of the others more often than the key
-        // (or the key of none), and the same for changes of it: once both
-        // are known, the pairs left are not tested.
-        bool fromBeaten = changedFrom[0] == 0, toBeaten = changedTo[0] == 0;
-        for (size_t f = 1; f < 4 && !(fromBeaten && toBeaten); ++f)
-            for (size_t t = 1; t < 4; ++t)
-                if (f != t && ChangedByWhole(w[f], w[t], per)) {
-                    if (++changedFrom[t] > changedFrom[0]) fromBeaten = true;
-                    if (++changedTo[f] > changedTo[0]) toBeaten = true;
-                }
-        if (!fromBeaten || !toBeaten) return true;
-    }
-    return false;
-}
-
-// The key alone the most often a whole or half percent change of the
-// others (or they of it). Each pair of choices is tested once for each
-// kind of change, the key's pairs first: where the key is related to none,
-// the others need no test.
-bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
-    // Whole amounts above nothing (`knownWhole`: all four are, below 1e12),
-    // as every money choice here is: tested in whole numbers.
-    std::array<long long, 4> whole{};
-    bool allWhole = true;
-    for (size_t c = 0; c < 4; ++c) {
-        allWhole = allWhole && (knownWhole || (x[c] > 0 && x[c] < 1e12 && IsWholeNumber(x[c])));
-        if (allWhole) whole[c] = (long long)x[c];
-    }
-    if (allWhole) return KeyAloneRelatedWhole(whole);
-    for (long long per : {100, 200}) {
-        auto test = [&](size_t from, size_t to) {
-            return allWhole ? ChangedByWhole(whole[from], whole[to], per) : ChangedBy(x[from], x[to], double(per));
-        };
-        // How many others each choice is such a change of (changedFrom),
-        // and how many are such a change of it (changedTo).
-        std::array<int, 4> changedFrom{}, changedTo{};
-        auto count = [&](size_t from, size_t to) {
-            if (!test(from, to)) return;
-            ++changedTo[from];
-            ++changedFrom[to];
-        };
-        for (size_t o = 1; o < 4; ++o) {
-            count(0, o);
-            count(o, 0);
-        }
-        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
-        for (size_t f = 1; f < 4; ++f)
-            for (size_t t = 1; t < 4; ++t)
-                if (f != t) count(f, t);
-        // The key a change of the others the most often, then the others
-        // changes of the key the most often.
-        for (const auto& n : {changedFrom, changedTo})
-            if (n[0] > 0 && n[1] <= n[0] && n[2] <= n[0] && n[3] <= n[0]) return true;
-    }
-    return false;
-}
-
-// Whether a set (its amounts `x`, the key's first) is drawn again after its
-// `attempt`-th draw, as MoneyForm::redraw says: `keyNearest()` tells
-// KeyNearest, worked only where it could raise the chance; `wholeAmounts`:
-// the four are whole dollars, from 1 up.
-template <class KeyNearestTest>
-bool DrawSetAgain(const MoneyForm& form, int attempt, const std::array<double, 4>& x, KeyNearestTest&& keyNearest,
-                  bool wholeAmounts) {
-    const MoneyForm::Redraws& r = form.redraw;
-    if (attempt >= r.most) return false;
-    double redraw = 0;
-    if (r.nearest > redraw && form.typical > 0 && keyNearest()) redraw = r.nearest;
-    if (r.middle > redraw && KeyMiddleNearestMidrange(x)) redraw = r.middle;
-    if (r.central > redraw && KeyCentral(x)) redraw = r.central;
-    if (r.related > redraw && KeyAloneRelated(x, wholeAmounts)) redraw = r.related;
-    return redraw > 0 && NextRandom() < redraw;
-}
-
 // ---- Sets drawn in whole dollars ----
 
 // A list of at most N entries kept in place: the draws below fill and copy
@@ -230,7 +53,7 @@ private:
 // sides once for all of them; each set is drawn by the builder's
 // DrawRankThenSides, the mistakes left to draw kept as a mask. The values
 // shown already are never drawn twice here. Where a typical key is given,
-// each choice's distance from it (RatioDistance) is kept beside the set,
+// each choice's distance from it on a ratio scale is kept beside the set,
 // worked once for each mistake that is weighed by it, and for any other
 // choice only where a redraw asks.
 class WholeDollarChoices {
@@ -263,7 +86,7 @@ public:
         width_ = std::max(s.width, 1.0 + 1e-9);
         logWidth_ = std::log(width_);
         const bool weighed = typical_ > 0 && form.typicalScale > 0;
-        if (typical_ > 0) keyDistance_ = RatioDistance(key, typical_);
+        if (typical_ > 0) keyDistance_ = distanceOf(key);
         baseShut_.push_back(RoundHalfAway(key));
         for (double a : avoided) {
             if (!IsWholeNumber(a)) usable_ = false;
@@ -351,10 +174,13 @@ public:
     }
 
     // Whether the set drawn last is drawn again after its `attempt`-th
-    // draw (MoneyForm::redraw).
+    // draw (MoneyForm::redraw): whether the key is the choice nearest the
+    // typical key worked only where that could raise the chance.
     bool drawAgain(int attempt) {
-        return DrawSetAgain(
-            form_, attempt, amounts_, [this] { return keyNearest(); }, true);
+        const MoneyForm::Redraws& r = form_.redraw;
+        if (attempt >= r.most) return false;
+        const bool nearest = r.nearest > 0 && typical_ > 0 && keyNearest();
+        return DrawMoneySetAgain(form_, attempt, amounts_, nearest, true);
     }
 
     // The set drawn last written out, as MistakeChoices writes it.
@@ -390,11 +216,14 @@ private:
     // The key, the avoided amounts and the (at most three) drawn.
     using Shut = SmallList<long long, 24>;
 
-    // KeyNearest on the set drawn last, where a typical key is given: the
-    // distances not worked yet worked only where asked for.
+    // The distance of an amount from the typical key on a ratio scale.
+    double distanceOf(double amount) const { return std::fabs(std::log(amount / typical_)); }
+
+    // Whether the key is the choice of the set drawn last nearest the
+    // typical key: the distances not worked yet worked now.
     bool keyNearest() {
         for (size_t c = 1; c < 4; ++c) {
-            if (distances_[c] == kNotWorked) distances_[c] = RatioDistance(amounts_[c], typical_);
+            if (distances_[c] == kNotWorked) distances_[c] = distanceOf(amounts_[c]);
             if (distances_[c] <= distances_[0]) return false;
         }
         return true;
@@ -529,7 +358,7 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     size_t avoidedCount = 0;
     const bool fewAvoided = o.avoid.size() + avoidAmounts.size() <= avoidedAt.size();
     if (fewAvoided) {
-        for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = ShownAmount(a);
+        for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = AmountShown(a);
         for (double a : avoidAmounts) avoidedAt[avoidedCount++] = a;
         WholeDollarChoices whole(key, mistakes, std::span<const double>(avoidedAt.data(), avoidedCount), o, form);
         if (whole.usable() && (o.keyText.empty() || o.keyText == FormatMoney(key))) {
@@ -547,14 +376,4 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     named.reserve(mistakes.size());
     for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
     MoneyChoices(choices, names, key, named, written, form);
-}
-
-bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const ChoiceTexts& choices) {
-    const std::array<double, 4> x = ShownAmounts(choices);
-    auto keyNearest = [&form, &x] {
-        std::array<double, 4> distance{};
-        for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], form.typical);
-        return KeyNearest(distance);
-    };
-    return DrawSetAgain(form, attempt, x, keyNearest, false);
 }

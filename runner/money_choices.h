@@ -36,8 +36,3 @@ inline NamedAmount InFamily(int family, NamedAmount m) {
 // a set must be written to be drawn.
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts = {});
-
-// Whether a set of four money choices (the key's first) is drawn again
-// after its `attempt`-th draw (from 0) under form.redraw, with its draw
-// where a rule holds.
-bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const ChoiceTexts& choices);
