@@ -26,7 +26,7 @@ bool StudentLoggedIn() {
 
 namespace {
 
-std::string recordDate() { return plat::today().toString("MMddyy").toStdString(); }
+std::string today() { return plat::today().toString("MMddyy").toStdString(); }
 
 std::string timeStamp() {
     const long whole = long(std::floor(plat::secondsSinceMidnight())) + 100000;
@@ -45,7 +45,7 @@ void saveRecord(int unitField, int lessonField, char kind) {
     LessonRecord r;
     r.classNum = gClassNum;
     r.studentNum = gStudentNum;
-    r.date = recordDate();
+    r.date = today();
     r.unitField = unitField;
     r.lessonField = lessonField;
     r.attempted = gPracticeAttempted;
