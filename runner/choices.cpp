@@ -920,7 +920,9 @@ struct MistakeForm {
     double unit = 1;  // ToKeyUnit against a whole key
     bool keyWhole = false, dropText = false;
     MoneyForm::Alike alike = MoneyForm::Alike::Any;
-    int keyShape = 0;
+    int keyShape = 0, keyRound = 1;
+    // Weighed by the distance from a typical key, where both are above 0.
+    double typical = 0, typicalScale = 0;
 
     double valueOf(double v) const {
         switch (round) {
@@ -934,11 +936,18 @@ struct MistakeForm {
         switch (rule) {
             case MoneyForm::Alike::Whole: return IsWholeNumber(v) == keyWhole;
             case MoneyForm::Alike::CentsShape: return CentsShape(v) == keyShape;
+            case MoneyForm::Alike::Ending: return IsWholeNumber(v) && Roundness(v) == keyRound;
             case MoneyForm::Alike::Any: break;
         }
         return true;
     }
     bool keeps(double v) const { return alikeToKey(v, alike); }
+    // A mistake's weight, as WeighByRatioDistance weighs it.
+    double weightOf(double v, double weight) const {
+        if (typicalScale <= 0 || typical <= 0) return weight;
+        const double d = std::log(v / typical) / typicalScale;
+        return weight / (1 + d * d);
+    }
 };
 
 void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
@@ -949,6 +958,173 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
+}
+
+// ---- Sets of money choices where the key alone stands out ----
+
+namespace {
+
+// The distance of an amount from `typical` on a ratio scale.
+double RatioDistance(double amount, double typical) { return std::fabs(std::log(amount / typical)); }
+
+// The key the choice nearest `typical` on a ratio scale, from the choices'
+// distances (RatioDistance), the key's first.
+bool KeyNearest(const std::array<double, 4>& distance) {
+    for (size_t c = 1; c < 4; ++c)
+        if (distance[c] <= distance[0]) return false;
+    return true;
+}
+
+// The key one of the two middle choices and the nearer of them to the
+// midrange.
+bool KeyMiddleNearestMidrange(const std::array<double, 4>& x) {
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    if (x[0] == *lo || x[0] == *hi) return false;
+    const double mid = (*lo + *hi) / 2;
+    for (size_t c = 1; c < 4; ++c)
+        if (x[c] != *lo && x[c] != *hi && std::fabs(x[c] - mid) < std::fabs(x[0] - mid)) return false;
+    return true;
+}
+
+// The key nearer the mean of the other three than any other choice is to
+// the mean of its others.
+bool KeyCentral(const std::array<double, 4>& x) {
+    auto offMean = [&x](size_t c) {
+        double others = 0;
+        for (size_t o = 0; o < 4; ++o)
+            if (o != c) others += x[o];
+        return std::fabs(x[c] - others / 3);
+    };
+    const double key = offMean(0);
+    for (size_t c = 1; c < 4; ++c)
+        if (offMean(c) <= key) return false;
+    return true;
+}
+
+// `to` is `from` changed by a whole (per 100) or half (per 200) percent, to
+// the dollar: from x k / per within half a dollar of it, k the ratio
+// to / from times per rounded.
+bool ChangedBy(double from, double to, double per) {
+    if (from <= 0) return false;
+    const double k = double(RoundHalfAway(to / from * per));  // std::round without the call
+    return std::fabs(from * k / per - to) <= 0.5 + 1e-9;
+}
+
+// The same for whole amounts (from above 0), in whole numbers: from x k
+// lies within per / 2 of per x to for the nearest k, that is per x to lies
+// within per / 2 of a multiple of from. Where it lies halfway between two,
+// either k gives the same distance, so the test agrees with ChangedBy
+// whichever way the ratio was rounded.
+bool ChangedByWhole(long long from, long long to, long long per) {
+    const long long r = per * to % from;
+    return 2 * std::min(r, from - r) <= per;
+}
+
+// KeyAloneRelated for four whole amounts above nothing. A choice is a
+// change of at most three others and at most three are changes of it: where
+// the key is a change of all three others (or they all of it), none can be
+// more often, and no more pairs need a test.
+bool KeyAloneRelatedWhole(const std::array<long long, 4>& w) {
+    for (long long per : {100, 200}) {
+        std::array<int, 4> changedFrom{}, changedTo{};
+        for (size_t o = 1; o < 4; ++o) {
+            if (ChangedByWhole(w[0], w[o], per)) {
+                ++changedTo[0];
+                ++changedFrom[o];
+            }
+            if (ChangedByWhole(w[o], w[0], per)) {
+                ++changedTo[o];
+                ++changedFrom[0];
+            }
+        }
+        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
+        if (changedFrom[0] == 3 || changedTo[0] == 3) return true;
+        // Whether another is a change of the others more often than the key
+        // (or the key of none), and the same for changes of it: once both
+        // are known, the pairs left are not tested.
+        bool fromBeaten = changedFrom[0] == 0, toBeaten = changedTo[0] == 0;
+        for (size_t f = 1; f < 4 && !(fromBeaten && toBeaten); ++f)
+            for (size_t t = 1; t < 4; ++t)
+                if (f != t && ChangedByWhole(w[f], w[t], per)) {
+                    if (++changedFrom[t] > changedFrom[0]) fromBeaten = true;
+                    if (++changedTo[f] > changedTo[0]) toBeaten = true;
+                }
+        if (!fromBeaten || !toBeaten) return true;
+    }
+    return false;
+}
+
+// The key alone the most often a whole or half percent change of the
+// others (or they of it). Each pair of choices is tested once for each
+// kind of change, the key's pairs first: where the key is related to none,
+// the others need no test.
+bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
+    // Whole amounts above nothing (`knownWhole`: all four are, below 1e12),
+    // as every money choice here is: tested in whole numbers.
+    std::array<long long, 4> whole{};
+    bool allWhole = true;
+    for (size_t c = 0; c < 4; ++c) {
+        allWhole = allWhole && (knownWhole || (x[c] > 0 && x[c] < 1e12 && IsWholeNumber(x[c])));
+        if (allWhole) whole[c] = (long long)x[c];
+    }
+    if (allWhole) return KeyAloneRelatedWhole(whole);
+    for (long long per : {100, 200}) {
+        auto test = [&](size_t from, size_t to) {
+            return allWhole ? ChangedByWhole(whole[from], whole[to], per) : ChangedBy(x[from], x[to], double(per));
+        };
+        // How many others each choice is such a change of (changedFrom),
+        // and how many are such a change of it (changedTo).
+        std::array<int, 4> changedFrom{}, changedTo{};
+        auto count = [&](size_t from, size_t to) {
+            if (!test(from, to)) return;
+            ++changedTo[from];
+            ++changedFrom[to];
+        };
+        for (size_t o = 1; o < 4; ++o) {
+            count(0, o);
+            count(o, 0);
+        }
+        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
+        for (size_t f = 1; f < 4; ++f)
+            for (size_t t = 1; t < 4; ++t)
+                if (f != t) count(f, t);
+        // The key a change of the others the most often, then the others
+        // changes of the key the most often.
+        for (const auto& n : {changedFrom, changedTo})
+            if (n[0] > 0 && n[1] <= n[0] && n[2] <= n[0] && n[3] <= n[0]) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double AmountShown(const std::string& text) {
+    if (text.size() >= 2 && text.size() <= 12 && text[0] == '$') {
+        long long whole = 0;
+        bool plain = true;
+        for (size_t i = 1; i < text.size() && plain; ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9')
+                whole = whole * 10 + (c - '0');
+            else
+                plain = c == ',' && i > 1;
+        }
+        if (plain) return double(whole);
+    }
+    const std::vector<NumberToken> n = NumbersIn(text);
+    return n.empty() ? 0 : n[0].value;
+}
+
+bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const std::array<double, 4>& amounts, bool keyNearest,
+                       bool wholeAmounts) {
+    const MoneyForm::Redraws& r = form.redraw;
+    if (attempt >= r.most) return false;
+    double redraw = 0;
+    if (r.nearest > redraw && form.typical > 0 && keyNearest) redraw = r.nearest;
+    if (r.middle > redraw && KeyMiddleNearestMidrange(amounts)) redraw = r.middle;
+    if (r.central > redraw && KeyCentral(amounts)) redraw = r.central;
+    if (r.related > redraw && KeyAloneRelated(amounts, wholeAmounts)) redraw = r.related;
+    return redraw > 0 && NextRandom() < redraw;
 }
 
 bool KeyFormShared(const ChoiceTexts& choices, int n) {
@@ -973,8 +1149,13 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mi
     MistakeForm rule;
     rule.alike = form.alike;
     rule.keyShape = CentsShape(key);
+    rule.keyRound = Roundness(key);
+    rule.typical = form.typical;
+    rule.typicalScale = form.typicalScale;
     // Whole as the rule tells it.
     rule.keyWhole = form.alike == MoneyForm::Alike::CentsShape ? rule.keyShape == 2 : IsWholeNumber(key);
+    if (form.roundToDollar) rule.round = MistakeForm::Round::Whole;
+    if (form.alike == MoneyForm::Alike::Ending) rule.unit = rule.keyRound;
     if (form.roundToKeyUnit) {
         rule.round = MistakeForm::Round::ToKeyUnit;
         if (rule.keyWhole)
@@ -1015,7 +1196,16 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mi
         if (form.spreadAlike) adjusted.spread.keyCanBe = ValueTest<bool>(spreadAlike);
         o = &adjusted;
     }
-    mistakeChoices(choices, names, key, mistakes, format, *o, &rule);
+    if (form.redraw.most > 0 && o->n != 4) authoringError("", "MoneyChoices: redraws of four choices");
+    for (int attempt = 0;; ++attempt) {
+        mistakeChoices(choices, names, key, mistakes, format, *o, &rule);
+        if (attempt >= form.redraw.most) break;
+        std::array<double, 4> x{}, distance{};
+        for (size_t c = 0; c < 4; ++c) x[c] = AmountShown(choices[c + 1]);
+        if (form.typical > 0)
+            for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], form.typical);
+        if (!DrawMoneySetAgain(form, attempt, x, form.typical > 0 && KeyNearest(distance), false)) break;
+    }
     const int n = o->n;
     if (form.unlike != MoneyForm::Unlike::Respread || KeyFormShared(choices, n)) return;
     // A key in whole dollars beside amounts in cents (or the other way)
@@ -1101,6 +1291,7 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
         if (value < o.low - tolerance || value > o.high + tolerance) continue;
         if (std::fabs(value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (value > key * o.band || value < key / o.band)) continue;
+        const double weight = form != nullptr ? form->weightOf(value, m.weight) : m.weight;
         const size_t sideOf = value < key ? 0 : 1;
         auto& side = sides[sideOf];
         // A value that `format` wrote for an earlier mistake goes the way
@@ -1111,7 +1302,7 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             auto before =
                 std::find_if(written.begin(), written.end(), [&](const WrittenValue& w) { return w.value == value; });
             if (before != written.end()) {
-                if (before->at != WrittenValue::kPassed) side[before->at].weight += m.weight;
+                if (before->at != WrittenValue::kPassed) side[before->at].weight += weight;
                 continue;
             }
             memo = written.size();
@@ -1152,12 +1343,12 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
             return c.cents >= 0 || shown.cents >= 0 ? c.cents == shown.cents : keys[c.at].text == shown.text;
         });
         if (same != side.end()) {
-            same->weight += m.weight;
+            same->weight += weight;
             if (formatted) written[memo].at = size_t(same - side.begin());
             continue;
         }
         if (formatted) written[memo].at = side.size();
-        side.push_back({value, at, m.weight, m.family, shown.cents});
+        side.push_back({value, at, weight, m.family, shown.cents});
     }
     auto textOf = [&](const Candidate& c) {
         std::string& text = texts[c.at];

@@ -282,8 +282,11 @@ struct MoneyForm {
     bool cents = false;
     // Which mistakes are written like the key: any; whole or not as the key
     // is; with cents of the key's kind (CentsShape: whole dollars, whole
-    // tens of cents, any other).
-    enum class Alike { Any, Whole, CentsShape };
+    // tens of cents, any other); whole amounts that end as the key does
+    // (Roundness: in 00, in 50, in 25 or 75, in any other two digits), for
+    // types whose keys are worked from round amounts and so end in round
+    // digits more often than their mistakes do.
+    enum class Alike { Any, Whole, CentsShape, Ending };
     Alike alike = Alike::Any;
     // What becomes of the mistakes not alike. Drop: left out. DropOrRound:
     // left out where at least n - 1 mistakes (of weight, not the key's
@@ -298,16 +301,52 @@ struct MoneyForm {
     // $25, $10 and $5 that the key is a multiple of (else $1).
     bool roundToKeyUnit = false;
     // Against a whole key, spread values on whole multiples of that unit
-    // ($1 unless rounded to the key's unit), not stepped from the key.
+    // ($1 unless rounded to the key's unit; where alike is Ending, the
+    // key's Roundness), not stepped from the key.
     bool spreadOnKeyUnit = false;
     // Spread values kept to `alike` too (beside the spread's own keyCanBe).
     bool spreadAlike = false;
+    // Each mistake first rounded to the whole dollar (before `alike`).
+    bool roundToDollar = false;
+    // A typical key of the type (0: none), and how fast a mistake's weight
+    // falls with its distance from it, as WeighByRatioDistance weighs
+    // (0: the weights as given). Keys lie nearer the middle of their range
+    // than answers under mistakes do.
+    double typical = 0, typicalScale = 0;
+    // A set where the key alone stands out is drawn again now and then, at
+    // most `most` times, so that it does so no more often than another
+    // choice: the chance of a redraw where the key is the choice nearest
+    // `typical` on a ratio scale (nearest), one of the two middle choices
+    // and the nearer of them to the midrange (middle), the choice nearest
+    // the mean of the other three (central), or alone the most often a
+    // whole or half percent change of the others or they of it (related).
+    // Where several hold, the largest chance, one draw; none holds, no draw.
+    struct Redraws {
+        double nearest = 0, middle = 0, central = 0, related = 0;
+        int most = 0;
+    };
+    Redraws redraw{};
 };
 
 // MistakeChoices for an amount of money written as `form` says, the
 // mistakes brought to the key's form first (the list itself unchanged).
+// Mistakes named by lasting texts, drawn in whole dollars:
+// runner/money_choices.h.
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                   const MistakeOptions& o, const MoneyForm& form);
+
+// The amount a choice of money shows: a whole amount ("$12,345") read digit
+// by digit, any other text as NumbersIn reads it (its first number).
+double AmountShown(const std::string& text);
+
+// Whether a set of four money choices (their amounts, the key's first) is
+// drawn again after its `attempt`-th draw (from 0), as form.redraw says,
+// with its draw where a rule holds. `keyNearest`: the key is the choice
+// nearest form.typical on a ratio scale (read only where form.typical and
+// form.redraw.nearest are above 0); `wholeAmounts`: the four are whole
+// dollars, from 1 up.
+bool DrawMoneySetAgain(const MoneyForm& form, int attempt, const std::array<double, 4>& amounts, bool keyNearest,
+                       bool wholeAmounts);
 
 // Whether one of choices 2 to n is written like choice 1: as many numbers,
 // each with as many decimals, whole (all decimals zeros) where the key's is.
@@ -366,6 +405,16 @@ bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how = 
 inline int CentsShape(double amount) {
     const long long cents = RoundHalfAway(std::fabs(amount) * 100);
     return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
+}
+
+// The class of a whole amount's last two digits: the largest of 100, 50 and
+// 25 that divides it, or 1 for any other amount. Amounts worked from whole
+// hundreds of dollars come out in the round classes; any other amount ends
+// in any digits alike.
+inline int Roundness(double amount) {
+    const long long a = RoundHalfAway(amount) % 100;
+    const long long r = a < 0 ? -a : a;
+    return r == 0 ? 100 : r == 50 ? 50 : r % 25 == 0 ? 25 : 1;
 }
 
 // Writes each distractor (choices 2..n) in the form of the key (choice 1), so

@@ -361,7 +361,7 @@ bool PercentChange(double from, double to) {
 }
 }  // namespace
 
-void AmountChoices(Visit& v, double key, const depreciation::NamedAmounts& mistakes, const AmountRules& rules) {
+void AmountChoices(Visit& v, double key, const NamedAmounts& mistakes, const AmountRules& rules) {
     const double low = std::max(1.0, rules.low);
     // The mistakes this problem can show, each value once, by side of the
     // key: where each stands in `mistakes`, its amount to the dollar and its
@@ -375,7 +375,7 @@ void AmountChoices(Visit& v, double key, const depreciation::NamedAmounts& mista
     for (auto& side : sides) side.reserve(mistakes.size());
     std::array<int, 2> counted{};
     for (size_t at = 0; at < mistakes.size(); ++at) {
-        const depreciation::NamedAmount& m = mistakes[at];
+        const NamedAmount& m = mistakes[at];
         const bool rare = m.weight < kRare;
         const double value = RoundWhole(m.value);
         double weight = m.weight;

@@ -8,9 +8,8 @@
 #include <string>
 
 #include "lessons/depreciation/common.h"
-#include "lessons/depreciation/money_mistakes.h"
 #include "lessons/frame.h"
-#include "runner/choices.h"
+#include "runner/money_choices.h"
 
 class DecliningBalanceDepreciation : public LessonContent {
 public:
@@ -80,6 +79,6 @@ struct AmountRules {
 // say; a side of the key short of mistakes for the drawn rank filled from
 // the other side's, and only where they run out with amounts spread
 // beside the key.
-void AmountChoices(Visit& v, double key, const depreciation::NamedAmounts& mistakes, const AmountRules& rules);
+void AmountChoices(Visit& v, double key, const NamedAmounts& mistakes, const AmountRules& rules);
 
 }  // namespace accelerated

@@ -8,14 +8,24 @@
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
-#include "lessons/depreciation/money_mistakes.h"
 #include "platform/authoring.h"
+#include "runner/money_choices.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
 using namespace depreciation;
 
 namespace {
+// The book value and the accumulated depreciation at the end of a year:
+// each mistake rounded to the dollar as the key is, and only those that end
+// as the key does drawn (keys are worked from whole hundreds of dollars, and
+// so end in round digits more often than mistakes do); spread values too,
+// on the grid of the key's ending.
+constexpr MoneyForm kYearEndForm{.alike = MoneyForm::Alike::Ending,
+                                 .spreadOnKeyUnit = true,
+                                 .spreadAlike = true,
+                                 .roundToDollar = true};
+
 // The rate of each useful life, in the order of the lives.
 const std::array<std::string, 7>& RateChoiceTexts() {
     static const std::array<std::string, 7> t{"", "20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
@@ -205,69 +215,69 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
             return;
         }
         case 3: {
-            MoneyRules rules;
-            rules.low = S;
-            rules.high = C;
-            rules.typical = 10125;
-            rules.scale = 1.2;
-            rules.redrawNearest = 0.8;
-            rules.redrawMiddle = 0.6;
-            rules.redraws = 6;
-            MoneyMistakeChoices(v, p.bookValue,
-                                {{"the salvage value not subtracted", C - k * costYear},
-                                 {"the accumulated depreciation for the book value", k * A},
-                                 {"one year's depreciation subtracted", C - A},
-                                 InFamily(kYears, {"one year too few", C - (k - 1) * A}),
-                                 InFamily(kYears, {"one year too many", C - (k + 1) * A}),
-                                 InFamily(kTwoYears, {"two years too few", C - (k - 2) * A, 0.5}),
-                                 InFamily(kTwoYears, {"two years too many", C - (k + 2) * A, 0.5}),
-                                 {"half a year's depreciation in the first year", C - (k - 0.5) * A},
-                                 {"the book value of the depreciable amount", C - S - k * A},
-                                 {"the years still to come subtracted", C - (L - k) * A},
-                                 InFamily(kSalvage,
-                                          {"the salvage value subtracted from the book value", C - k * A - S}),
-                                 InFamily(kSalvage, {"the salvage value added to the book value", C - k * A + S}),
-                                 {"the salvage value added to the cost", C - k * (C + S) / L},
-                                 {"the salvage value subtracted twice", C - k * (C - 2 * S) / L},
-                                 InFamily(kLives, {"divided by one year less than the life", C - k * shorter}),
-                                 InFamily(kLives, {"divided by one year more than the life", C - k * longer}),
-                                 InFamily(kRate, {"the rate rounded to a whole percent", C - k * rateRounded}),
-                                 InFamily(kRate, {"the rate cut to a whole percent", C - k * rateCut}),
-                                 {"the salvage value subtracted once, after the years", C - k * costYear + S}},
-                                rules);
+            MistakeOptions o;
+            o.low = S;
+            o.high = C;
+            o.spread.width = 1.3;
+            MoneyForm form = kYearEndForm;
+            form.typical = 10125;
+            form.typicalScale = 1.2;
+            form.redraw = {.nearest = 0.8, .middle = 0.6, .most = 6};
+            const NamedAmount mistakes[] = {
+                {"the salvage value not subtracted", C - k * costYear},
+                {"the accumulated depreciation for the book value", k * A},
+                {"one year's depreciation subtracted", C - A},
+                InFamily(kYears, {"one year too few", C - (k - 1) * A}),
+                InFamily(kYears, {"one year too many", C - (k + 1) * A}),
+                InFamily(kTwoYears, {"two years too few", C - (k - 2) * A, 0.5}),
+                InFamily(kTwoYears, {"two years too many", C - (k + 2) * A, 0.5}),
+                {"half a year's depreciation in the first year", C - (k - 0.5) * A},
+                {"the book value of the depreciable amount", C - S - k * A},
+                {"the years still to come subtracted", C - (L - k) * A},
+                InFamily(kSalvage, {"the salvage value subtracted from the book value", C - k * A - S}),
+                InFamily(kSalvage, {"the salvage value added to the book value", C - k * A + S}),
+                {"the salvage value added to the cost", C - k * (C + S) / L},
+                {"the salvage value subtracted twice", C - k * (C - 2 * S) / L},
+                InFamily(kLives, {"divided by one year less than the life", C - k * shorter}),
+                InFamily(kLives, {"divided by one year more than the life", C - k * longer}),
+                InFamily(kRate, {"the rate rounded to a whole percent", C - k * rateRounded}),
+                InFamily(kRate, {"the rate cut to a whole percent", C - k * rateCut}),
+                {"the salvage value subtracted once, after the years", C - k * costYear + S}};
+            v.CorrectChoice = 1;
+            MoneyChoices(v.Choices, v.ChoiceMistakes, p.bookValue, mistakes, o, form);
             return;
         }
         default: {
-            MoneyRules rules;
-            rules.high = C - S;
-            rules.typical = 7000;
-            rules.scale = 0.65;
-            rules.redrawNearest = 0.9;
-            rules.redrawMiddle = 0.7;
-            rules.redrawRelated = 0.9;
-            rules.redraws = 12;
-            MoneyMistakeChoices(
-                v, p.accumulated,
-                {{"the salvage value not subtracted", k * costYear},
-                 {"the annual depreciation for the accumulated", A, 0.2},
-                 {"the book value for the accumulated depreciation", p.bookValue},
-                 InFamily(kYears, {"one year too few", (k - 1) * A}),
-                 InFamily(kYears, {"one year too many", (k + 1) * A}),
-                 InFamily(kTwoYears, {"two years too few", (k - 2) * A, 0.5}),
-                 InFamily(kTwoYears, {"two years too many", (k + 2) * A, 0.5}),
-                 {"half a year's depreciation in the first year", (k - 0.5) * A},
-                 {"the salvage value subtracted twice", k * (C - 2 * S) / L},
-                 {"the years still to come", (L - k) * A},
-                 {"the salvage value added to the cost", k * (C + S) / L},
-                 InFamily(kSalvage, {"the salvage value subtracted from the accumulated depreciation", k * A - S}),
-                 InFamily(kSalvage, {"the salvage value added to the accumulated depreciation", k * A + S}),
-                 InFamily(kLives, {"divided by one year less than the life", k * shorter}),
-                 InFamily(kLives, {"divided by one year more than the life", k * longer}),
-                 InFamily(kRate, {"the rate rounded to a whole percent", k * rateRounded}),
-                 InFamily(kRate, {"the rate cut to a whole percent", k * rateCut}),
-                 {"the salvage value subtracted once, after the years", k * costYear - S},
-                 {"the whole depreciable amount, as at the end of the life", C - S, 0.3}},
-                rules);
+            MistakeOptions o;
+            o.low = 1;
+            o.high = C - S;
+            o.spread.width = 1.3;
+            MoneyForm form = kYearEndForm;
+            form.typical = 7000;
+            form.typicalScale = 0.65;
+            form.redraw = {.nearest = 0.9, .middle = 0.7, .related = 0.9, .most = 12};
+            const NamedAmount mistakes[] = {
+                {"the salvage value not subtracted", k * costYear},
+                {"the annual depreciation for the accumulated", A, 0.2},
+                {"the book value for the accumulated depreciation", p.bookValue},
+                InFamily(kYears, {"one year too few", (k - 1) * A}),
+                InFamily(kYears, {"one year too many", (k + 1) * A}),
+                InFamily(kTwoYears, {"two years too few", (k - 2) * A, 0.5}),
+                InFamily(kTwoYears, {"two years too many", (k + 2) * A, 0.5}),
+                {"half a year's depreciation in the first year", (k - 0.5) * A},
+                {"the salvage value subtracted twice", k * (C - 2 * S) / L},
+                {"the years still to come", (L - k) * A},
+                {"the salvage value added to the cost", k * (C + S) / L},
+                InFamily(kSalvage, {"the salvage value subtracted from the accumulated depreciation", k * A - S}),
+                InFamily(kSalvage, {"the salvage value added to the accumulated depreciation", k * A + S}),
+                InFamily(kLives, {"divided by one year less than the life", k * shorter}),
+                InFamily(kLives, {"divided by one year more than the life", k * longer}),
+                InFamily(kRate, {"the rate rounded to a whole percent", k * rateRounded}),
+                InFamily(kRate, {"the rate cut to a whole percent", k * rateCut}),
+                {"the salvage value subtracted once, after the years", k * costYear - S},
+                {"the whole depreciable amount, as at the end of the life", C - S, 0.3}};
+            v.CorrectChoice = 1;
+            MoneyChoices(v.Choices, v.ChoiceMistakes, p.accumulated, mistakes, o, form);
         }
     }
 }

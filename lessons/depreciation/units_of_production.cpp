@@ -10,10 +10,9 @@
 
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
-#include "lessons/depreciation/money_mistakes.h"
 #include "lessons/depreciation/schedule_box.h"
 #include "platform/cp1252.h"
-#include "runner/choices.h"
+#include "runner/money_choices.h"
 #include "runner/random.h"
 
 using namespace depreciation;
@@ -599,16 +598,11 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     // Keys lie nearer the middle of their range than answers under
     // mistakes: a set where the key is the choice nearest the typical key
     // is drawn again now and then (at most three times).
-    const double typical = TypicalKey(book), keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, {drawn.data(), n}, o,
-                             [&](int attempt, const std::array<double, 4>& x) {
-                                 if (attempt == 3) return false;
-                                 bool nearest = true;
-                                 for (size_t c = 1; c < 4 && nearest; ++c)
-                                     nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
-                                 return nearest && NextRandom() < 0.3;
-                             },
-                             {&unrounded, 1});
+    MoneyForm form;
+    form.typical = TypicalKey(book);
+    form.redraw = {.nearest = 0.3, .most = 3};
+    v.CorrectChoice = 1;
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, {drawn.data(), n}, o, form, {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
@@ -665,23 +659,11 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     // is the choice nearest the typical key, or the one nearest the mean of
     // the others, is drawn again now and then (at most three times).
     static const double typical = Median(YearKeyShares().bins);
-    const double keyDistance = std::fabs(std::log(key / typical));
-    WholeMoneyMistakeChoices(v, key, mistakes.all(), o,
-                             [&](int attempt, const std::array<double, 4>& x) {
-                                 if (attempt == 3) return false;
-                                 bool nearest = true, central = true;
-                                 for (size_t c = 1; c < 4 && nearest; ++c)
-                                     nearest = std::fabs(std::log(x[c] / typical)) > keyDistance;
-                                 auto offMean = [&x](size_t c) {
-                                     double others = 0;
-                                     for (size_t o = 0; o < 4; ++o)
-                                         if (o != c) others += x[o];
-                                     return std::fabs(x[c] - others / 3);
-                                 };
-                                 for (size_t c = 1; c < 4 && central; ++c) central = offMean(c) > offMean(0);
-                                 return (nearest || central) && NextRandom() < 0.3;
-                             },
-                             {&unrounded, 1});
+    MoneyForm form;
+    form.typical = typical;
+    form.redraw = {.nearest = 0.3, .central = 0.3, .most = 3};
+    v.CorrectChoice = 1;
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes.all(), o, form, {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {

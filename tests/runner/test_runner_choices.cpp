@@ -12,6 +12,7 @@
 #include "platform/authoring.h"
 #include "platform/random.h"
 #include "runner/choices.h"
+#include "runner/money_choices.h"
 #include "runner/random.h"
 #include "runner/seeds.h"
 #include "support/testmain.h"
@@ -503,6 +504,164 @@ private slots:
             QVERIFY(IsWholeNumber(last) && last >= 250 && last <= 350 && last != 300);
             QVERIFY(!HasDuplicateChoices(4, c));
         }
+    }
+
+    // Money choices of mistakes named by lasting texts, drawn in whole
+    // dollars, give seed by seed the choices, the mistakes' names and the
+    // number of draws of MistakeChoices: the key's rank, each side's
+    // mistakes by weight with families kept apart, the spread where a side
+    // lacks mistakes, and the other side standing in where a side has no
+    // room (the bounds shut it).
+    void namedMoneyDrawsAsTheBuilder() {
+        struct Case {
+            const char* what;
+            double low, high;
+            NamedAmounts mistakes;
+        };
+        const double key = 10000;
+        const Case cases[] = {
+            {"both sides, a family",
+             1,
+             1e300,
+             {InFamily(1, {"year short", 8000}),
+              InFamily(1, {"year over", 12000}),
+              {"a", 9000},
+              {"b", 11000},
+              {"c", 9500, 2},
+              {"d", 13000},
+              {"e", 7000, 0.5}}},
+            {"few mistakes, spread", 1, 1e300, {{"a", 9000}, {"b", 12500}}},
+            {"no room below",
+             9950,
+             1e300,
+             {{"a", 9975}, {"b", 11000}, InFamily(2, {"f1", 10500}), InFamily(2, {"f2", 10700})}},
+            {"no room above", 1, 10050, {{"a", 9000}, {"b", 8000}, {"d", 10020}}},
+        };
+        plat::Generator g;
+        plat::setRandomSource(&g);
+        for (const Case& c : cases) {
+            MistakeOptions o;
+            o.keyText = FormatMoney(key);
+            o.low = c.low;
+            o.high = c.high;
+            o.spread.step = 100;
+            o.spread.width = 1.3;
+            Mistakes named;
+            for (const NamedAmount& m : c.mistakes)
+                named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
+            // The key and an avoided amount given as numbers, not texts,
+            // draw as the builder given their texts.
+            MistakeOptions byNumbers = o;
+            byNumbers.keyText.clear();
+            const double avoided[] = {c.mistakes[0].value};
+            MistakeOptions avoiding = o;
+            avoiding.avoid = {FormatMoney(avoided[0])};
+            int spread = 0;
+            for (int seed = 1; seed <= 400; ++seed) {
+                const bool asNumbers = seed > 200;
+                ChoiceTexts whole{};
+                ChoiceNames wholeNames{};
+                g.restart(seed);
+                MoneyChoices(whole, wholeNames, key, c.mistakes, asNumbers ? byNumbers : o, MoneyForm{},
+                             asNumbers ? std::span<const double>(avoided) : std::span<const double>());
+                const float wholeNext = plat::nextValue();
+                ChoiceTexts choices{};
+                ChoiceNames names{};
+                g.restart(seed);
+                MistakeChoices(choices, names, key, named, FormatMoney, asNumbers ? avoiding : o);
+                const std::string where = std::string(c.what) + ", seed " + std::to_string(seed);
+                if (asNumbers)
+                    for (size_t k = 1; k <= 4; ++k)
+                        QVERIFY2(whole[k] != avoiding.avoid[0], (where + ": avoided amount shown").c_str());
+                for (size_t k = 1; k <= 4; ++k) {
+                    QVERIFY2(whole[k] == choices[k], (where + ": " + whole[k]).c_str());
+                    QVERIFY2(wholeNames[k] == names[k], where.c_str());
+                    spread += names[k] == kSpreadChoice;
+                }
+                QVERIFY2(wholeNext == plat::nextValue(), where.c_str());
+            }
+            // Every case but the first lacks mistakes on a side now and then.
+            QVERIFY2((spread > 0) == (c.what != cases[0].what), c.what);
+        }
+        plat::setRandomSource(nullptr);
+    }
+
+    // Amounts that end as the key does (its Roundness), rounded to the
+    // dollar, weighed by their distance from a typical key and drawn again
+    // where the key stands out: named mistakes drawn in whole dollars give
+    // seed by seed what MoneyChoices gives for the same mistakes, every
+    // choice ends as the key does, and a set where the key is the choice
+    // nearest the typical key is drawn again.
+    void moneyEndingsAndRedraws_data() {
+        QTest::addColumn<double>("key");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("key in 00") << 8400.0
+                                   << QList<double>{7200, 9600, 8250, 8125.4, 10800, 6000, 9000.3, 7900, 8799.6};
+        QTest::newRow("key in 25") << 8475.0 << QList<double>{8300, 8525, 9175, 7725, 8450, 8912.6, 7975, 9025.2};
+        QTest::newRow("key in other digits")
+            << 8437.0 << QList<double>{8300, 8524.7, 8611, 8583, 8450, 8913, 7975, 9038, 6613.2};
+    }
+    void moneyEndingsAndRedraws() {
+        QFETCH(double, key);
+        QFETCH(QList<double>, values);
+        NamedAmounts amounts;
+        Mistakes mistakes;
+        static const char* const kNames[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            amounts.push_back({kNames[i], values[i], 1.0 + 0.25 * double(i % 3), i < 2 ? 1 : 0});
+            mistakes.emplace_back(kNames[i], values[i], amounts.back().weight).family = amounts.back().family;
+        }
+        MistakeOptions o;
+        o.low = 1;
+        o.high = 20000;
+        o.spread.width = 1.3;
+        MoneyForm form{.alike = MoneyForm::Alike::Ending,
+                       .spreadOnKeyUnit = true,
+                       .spreadAlike = true,
+                       .roundToDollar = true,
+                       .typical = 8600,
+                       .typicalScale = 0.65};
+        form.redraw = {.nearest = 0.9, .middle = 0.7, .central = 0.5, .related = 0.9, .most = 12};
+        plat::Generator g;
+        plat::setRandomSource(&g);
+        // Sets whose key is the choice nearest the typical key, drawn again
+        // every time (at most 40 times) and never.
+        std::array<int, 2> keyNearest{};
+        for (int seed = 1; seed <= 300; ++seed) {
+            ChoiceTexts whole{}, choices{};
+            ChoiceNames wholeNames{}, names{};
+            g.restart(seed);
+            MoneyChoices(whole, wholeNames, key, amounts, o, form);
+            const float wholeNext = plat::nextValue();
+            g.restart(seed);
+            MoneyChoices(choices, names, key, mistakes, o, form);
+            const std::string where = "seed " + std::to_string(seed);
+            for (size_t k = 1; k <= 4; ++k) {
+                QVERIFY2(whole[k] == choices[k], (where + ": " + whole[k] + " against " + choices[k]).c_str());
+                QVERIFY2(wholeNames[k] == names[k], where.c_str());
+                std::string digits = whole[k].substr(1);
+                std::erase(digits, ',');
+                QVERIFY2(Roundness(std::stod(digits)) == Roundness(key), (where + ": " + whole[k]).c_str());
+            }
+            QVERIFY2(wholeNext == plat::nextValue(), where.c_str());
+            for (size_t redraw = 0; redraw < 2; ++redraw) {
+                MoneyForm nearest = form;
+                nearest.redraw = redraw == 0 ? MoneyForm::Redraws{.nearest = 1, .most = 40} : MoneyForm::Redraws{};
+                g.restart(seed);
+                MoneyChoices(whole, wholeNames, key, amounts, o, nearest);
+                bool keyIsNearest = true;
+                for (size_t k = 2; k <= 4; ++k) {
+                    std::string digits = whole[k].substr(1);
+                    std::erase(digits, ',');
+                    keyIsNearest = keyIsNearest && std::fabs(std::log(std::stod(digits) / form.typical)) >
+                                                       std::fabs(std::log(key / form.typical));
+                }
+                keyNearest[redraw] += keyIsNearest;
+            }
+        }
+        plat::setRandomSource(nullptr);
+        QVERIFY2(keyNearest[1] >= 30 && keyNearest[0] * 10 <= keyNearest[1],
+                 qPrintable(QString("%1 against %2").arg(keyNearest[0]).arg(keyNearest[1])));
     }
 
     // Where no value drawn in the window can stand, the spread takes the

@@ -1,15 +1,12 @@
 // The draws the depreciation lessons share: the company and its asset, the
-// salvage value of a cost, with the number and order of their draws, and
-// money choices drawn in whole dollars as the builder draws them.
+// salvage value of a cost, with the number and order of their draws.
 #include <cstdint>
 #include <string>
 
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/macrs.h"
-#include "lessons/depreciation/money_mistakes.h"
 #include "platform/random.h"
-#include "runner/choices.h"
 #include "support/buying_check.h"
 #include "support/testmain.h"
 
@@ -78,87 +75,6 @@ private slots:
         QCOMPARE(macrsNumber, 1);
         QCOMPARE(macrsAsset, std::string("tractor"));
         QCOMPARE(draws.remaining(), 0);
-    }
-
-    // Whole-dollar money choices give, seed by seed, the choices, the
-    // mistakes' names and the number of draws of MistakeChoices: the key's
-    // rank, each side's mistakes by weight with families kept apart, the
-    // spread where a side lacks mistakes, and the other side standing in
-    // where a side has no room (the bounds shut it).
-    void wholeDollarChoicesDrawAsTheBuilder() {
-        struct Case {
-            const char* what;
-            double low, high;
-            depreciation::NamedAmounts mistakes;
-        };
-        using depreciation::InFamily;
-        const double key = 10000;
-        const Case cases[] = {
-            {"both sides, a family",
-             1,
-             1e300,
-             {InFamily(1, {"year short", 8000}),
-              InFamily(1, {"year over", 12000}),
-              {"a", 9000},
-              {"b", 11000},
-              {"c", 9500, 2},
-              {"d", 13000},
-              {"e", 7000, 0.5}}},
-            {"few mistakes, spread", 1, 1e300, {{"a", 9000}, {"b", 12500}}},
-            {"no room below",
-             9950,
-             1e300,
-             {{"a", 9975}, {"b", 11000}, InFamily(2, {"f1", 10500}), InFamily(2, {"f2", 10700})}},
-            {"no room above", 1, 10050, {{"a", 9000}, {"b", 8000}, {"d", 10020}}},
-        };
-        plat::Generator g;
-        plat::setRandomSource(&g);
-        for (const Case& c : cases) {
-            MistakeOptions o;
-            o.keyText = FormatMoney(key);
-            o.low = c.low;
-            o.high = c.high;
-            o.spread.step = 100;
-            o.spread.width = 1.3;
-            Mistakes named;
-            for (const depreciation::NamedAmount& m : c.mistakes)
-                named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
-            // The key and an avoided amount given as numbers, not texts,
-            // draw as the builder given their texts.
-            MistakeOptions byNumbers = o;
-            byNumbers.keyText.clear();
-            const double avoided[] = {c.mistakes[0].value};
-            MistakeOptions avoiding = o;
-            avoiding.avoid = {FormatMoney(avoided[0])};
-            int spread = 0;
-            for (int seed = 1; seed <= 400; ++seed) {
-                const bool asNumbers = seed > 200;
-                Visit whole;
-                g.restart(seed);
-                depreciation::WholeMoneyMistakeChoices(
-                    whole, key, c.mistakes, asNumbers ? byNumbers : o,
-                    [](int, const std::array<double, 4>&) { return false; },
-                    asNumbers ? std::span<const double>(avoided) : std::span<const double>());
-                const float wholeNext = plat::nextValue();
-                ChoiceTexts choices{};
-                ChoiceNames names{};
-                g.restart(seed);
-                MistakeChoices(choices, names, key, named, FormatMoney, asNumbers ? avoiding : o);
-                const std::string where = std::string(c.what) + ", seed " + std::to_string(seed);
-                if (asNumbers)
-                    for (size_t k = 1; k <= 4; ++k)
-                        QVERIFY2(whole.Choices[k] != avoiding.avoid[0], (where + ": avoided amount shown").c_str());
-                for (size_t k = 1; k <= 4; ++k) {
-                    QVERIFY2(whole.Choices[k] == choices[k], (where + ": " + whole.Choices[k]).c_str());
-                    QVERIFY2(whole.ChoiceMistakes[k] == names[k], where.c_str());
-                    spread += names[k] == kSpreadChoice;
-                }
-                QVERIFY2(wholeNext == plat::nextValue(), where.c_str());
-            }
-            // Every case but the first lacks mistakes on a side now and then.
-            QVERIFY2((spread > 0) == (c.what != cases[0].what), c.what);
-        }
-        plat::setRandomSource(nullptr);
     }
 };
 

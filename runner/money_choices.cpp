@@ -1,0 +1,379 @@
+#include "runner/money_choices.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/text/helpers.h"
+#include "engine/text/valuekeys.h"
+#include "platform/authoring.h"
+#include "runner/random.h"
+
+namespace {
+
+// ---- Sets drawn in whole dollars ----
+
+// A list of at most N entries kept in place: the draws below fill and copy
+// their lists at every problem and every set, without the heap.
+template <class T, size_t N>
+class SmallList {
+public:
+    static constexpr size_t kCapacity = N;
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    T* begin() { return items_.data(); }
+    T* end() { return items_.data() + n_; }
+    const T* begin() const { return items_.data(); }
+    const T* end() const { return items_.data() + n_; }
+    T& operator[](size_t i) { return items_[i]; }
+    const T& operator[](size_t i) const { return items_[i]; }
+    void clear() { n_ = 0; }
+    void push_back(const T& t) { items_[n_++] = t; }
+    // Only the entries in use are copied.
+    SmallList& operator=(const SmallList& o) {
+        n_ = o.n_;
+        std::copy_n(o.items_.begin(), n_, items_.begin());
+        return *this;
+    }
+    SmallList() = default;
+    SmallList(const SmallList& o) { *this = o; }
+
+private:
+    std::array<T, N> items_;
+    size_t n_ = 0;
+};
+
+// MoneyChoices where the key and every mistake are whole numbers of dollars
+// written by FormatMoney (the key's rank drawn): the same draws and the
+// same choices, with amounts compared as whole dollars and only the set
+// kept written out. A type draws its set several times over, and the
+// mistakes are brought to the key's form, weighed and sorted to their
+// sides once for all of them; each set is drawn by the builder's
+// DrawRankThenSides, the mistakes left to draw kept as a mask. The values
+// shown already are never drawn twice here. Where a typical key is given,
+// each choice's distance from it on a ratio scale is kept beside the set,
+// worked once for each mistake that is weighed by it, and for any other
+// choice only where a redraw asks.
+class WholeDollarChoices {
+public:
+    WholeDollarChoices(double key, std::span<const NamedAmount> mistakes, std::span<const double> avoided,
+                       const MistakeOptions& o, const MoneyForm& form)
+        : key_(key), mistakes_(mistakes), o_(o), form_(form), canBe_(o.spread.keyCanBe), typical_(form.typical) {
+        const ChoiceSpread& s = o.spread;
+        const bool ending = form.alike == MoneyForm::Alike::Ending;
+        const bool keyWhole = key > 0 && key < 1e12 && IsWholeNumber(key);
+        usable_ = o.drawRank && o.n == 4 && !o.noPercentChanges && o.how == ChoiceCompare::Numbers &&
+                  o.rankWeights.empty() && !o.spreadBeside && s.scale == ChoiceSpread::Scale::Ratio && keyWhole &&
+                  !form.cents && (form.alike == MoneyForm::Alike::Any || ending) &&
+                  form.unlike == MoneyForm::Unlike::Drop && !form.roundToKeyUnit &&
+                  mistakes.size() <= Side::kCapacity && avoided.size() < Shut::kCapacity - 8;
+        if (form.spreadOnKeyUnit && keyWhole) {
+            // Whole multiples of the key's unit.
+            step_ = ending ? Roundness(key) : 1;
+            fromKey_ = false;
+        } else {
+            usable_ = usable_ && !s.keepStep && s.step >= 1;
+            step_ = s.step;
+            fromKey_ = s.stepFromKey;
+        }
+        if (!usable_) return;
+        const int keyRound = ending ? Roundness(key) : 0;
+        if (form.spreadAlike) spreadEnds_ = keyRound;
+        low_ = std::max(o.low, s.low);
+        high_ = std::min(o.high, s.high);
+        width_ = std::max(s.width, 1.0 + 1e-9);
+        logWidth_ = std::log(width_);
+        const bool weighed = typical_ > 0 && form.typicalScale > 0;
+        if (typical_ > 0) keyDistance_ = distanceOf(key);
+        baseShut_.push_back(RoundHalfAway(key));
+        for (double a : avoided) {
+            if (!IsWholeNumber(a)) usable_ = false;
+            baseShut_.push_back(RoundHalfAway(a));
+        }
+        const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+        std::array<std::uint64_t, 2> sideBits{};
+        for (size_t at = 0; at < mistakes.size() && usable_; ++at) {
+            const NamedAmount& m = mistakes[at];
+            if (!std::isfinite(m.value)) continue;
+            const double value = form.roundToDollar ? RoundWhole(m.value) : m.value;
+            if (value <= 0 || m.weight <= 0) continue;
+            if (keyRound != 0 && Roundness(value) != keyRound) continue;
+            if (value < o.low - tolerance || value > o.high + tolerance) continue;
+            if (std::fabs(value - key) <= tolerance) continue;
+            if (o.band > 0 && (value > key * o.band || value < key / o.band)) continue;
+            if (!IsWholeNumber(value) || value >= 1e12) {
+                usable_ = false;
+                break;
+            }
+            const long long shown = RoundHalfAway(value);
+            if (std::find(baseShut_.begin(), baseShut_.end(), shown) != baseShut_.end()) continue;
+            // Weighed by its distance from the typical key, as
+            // WeighByRatioDistance weighs (a weight above 0 stays so).
+            double weight = m.weight, distance = typical_ > 0 ? kNotWorked : 0;
+            if (weighed) {
+                const double ratio = std::log(value / typical_);
+                distance = std::fabs(ratio);
+                const double d = ratio / form.typicalScale;
+                weight = weight / (1 + d * d);
+            }
+            auto& side = sides_[value < key ? 0 : 1];
+            // Which last six bits the side's amounts have: a new amount
+            // mostly needs no search. Mistakes of one amount show one
+            // choice: the first takes the weights of the others.
+            std::uint64_t& bits = sideBits[value < key ? 0 : 1];
+            const std::uint64_t bit = std::uint64_t(1) << (shown & 63);
+            if ((bits & bit) != 0) {
+                auto same =
+                    std::find_if(side.begin(), side.end(), [&](const Candidate& c) { return c.shown == shown; });
+                if (same != side.end()) {
+                    same->weight += weight;
+                    continue;
+                }
+            }
+            bits |= bit;
+            if (m.family < 0 || size_t(m.family) >= kFamilies) {
+                usable_ = false;
+                break;
+            }
+            familyMask_[value < key ? 0 : 1][size_t(m.family)] |= std::uint64_t(1) << side.size();
+            side.push_back({value, shown, int(at), weight, m.family, distance});
+        }
+        // Every mistake of a side left, and their weights summed in order
+        // as each set's first draw on the side sums them.
+        for (size_t side = 0; side < 2; ++side) {
+            full_[side] = sides_[side].empty() ? 0 : ~std::uint64_t(0) >> (64 - sides_[side].size());
+            for (const Candidate& c : sides_[side]) fullTotal_[side] += c.weight;
+        }
+    }
+
+    bool usable() const { return usable_; }
+
+    // One set drawn: the key, then the distractors, each with its mistake
+    // (kSpread: a spread value).
+    void draw() {
+        left_ = full_;
+        shut_ = baseShut_;
+        filled_ = 1;
+        amounts_[0] = key_;
+        distances_[0] = keyDistance_;
+        for (auto& p : picked_) p.clear();
+        const int distractors = DrawRankThenSides(
+            4, [this](int side) { return drawMistake(side); },
+            [this](int side, int from, int to) {
+                for (int k = from; k < to; ++k) putMistake(sides_[size_t(side)][picked_[size_t(side)][size_t(k)]]);
+            },
+            [this](int sign) {
+                const double value = spread(sign);
+                if (value <= 0) return false;
+                put(value, kSpread, typical_ > 0 ? kNotWorked : 0);
+                return true;
+            });
+        if (distractors < 3) plat::authoringError("", "MistakeChoices: no room for a distractor");
+    }
+
+    // Whether the set drawn last is drawn again after its `attempt`-th
+    // draw (MoneyForm::redraw): whether the key is the choice nearest the
+    // typical key worked only where that could raise the chance.
+    bool drawAgain(int attempt) {
+        const MoneyForm::Redraws& r = form_.redraw;
+        if (attempt >= r.most) return false;
+        const bool nearest = r.nearest > 0 && typical_ > 0 && keyNearest();
+        return DrawMoneySetAgain(form_, attempt, amounts_, nearest, true);
+    }
+
+    // The set drawn last written out, as MistakeChoices writes it.
+    void write(ChoiceTexts& choices, ChoiceNames& names) const {
+        names = {};
+        if (o_.keyText.empty())
+            choices[1] = FormatMoney(key_);
+        else
+            choices[1] = o_.keyText;
+        for (size_t c = 1; c < 4; ++c) {
+            choices[c + 1] = FormatMoney(amounts_[c]);
+            // Each name written once into its slot, without a copy between.
+            if (mistakeOf_[c] == kSpread)
+                names[c + 1] = kSpreadChoice;
+            else
+                names[c + 1].assign(mistakes_[size_t(mistakeOf_[c])].name);
+        }
+    }
+
+private:
+    static constexpr int kSpread = -1;
+    // A distance not worked out yet (a distance is never below 0).
+    static constexpr double kNotWorked = -1;
+    struct Candidate {
+        double value;
+        long long shown;  // whole dollars
+        int at;           // the mistake's place in the list
+        double weight;
+        int family;
+        double distance;  // from the typical key
+    };
+    using Side = SmallList<Candidate, 64>;
+    // The key, the avoided amounts and the (at most three) drawn.
+    using Shut = SmallList<long long, 24>;
+
+    // The distance of an amount from the typical key on a ratio scale.
+    double distanceOf(double amount) const { return std::fabs(std::log(amount / typical_)); }
+
+    // Whether the key is the choice of the set drawn last nearest the
+    // typical key: the distances not worked yet worked now.
+    bool keyNearest() {
+        for (size_t c = 1; c < 4; ++c) {
+            if (distances_[c] == kNotWorked) distances_[c] = distanceOf(amounts_[c]);
+            if (distances_[c] <= distances_[0]) return false;
+        }
+        return true;
+    }
+
+    void put(double value, int mistake, double distance) {
+        amounts_[size_t(filled_)] = value;
+        distances_[size_t(filled_)] = distance;
+        mistakeOf_[size_t(filled_)] = mistake;
+        ++filled_;
+    }
+    void putMistake(const Candidate& c) {
+        shut_.push_back(c.shown);
+        put(c.value, c.at, c.distance);
+    }
+
+    // One mistake of a side drawn by weight as the builder draws it (one
+    // draw, none where one is left: DrawByWeight over the mistakes still
+    // left, in their order), shutting out the rest of its family; false
+    // where none is left. The sides stay as sorted: the mistakes left are
+    // a mask.
+    bool drawMistake(int side) {
+        std::uint64_t& left = left_[size_t(side)];
+        if (left == 0) return false;
+        const Side& all = sides_[size_t(side)];
+        size_t pick = size_t(std::countr_zero(left));
+        if ((left & (left - 1)) != 0) {
+            double total = fullTotal_[size_t(side)];
+            if (left != full_[size_t(side)]) {
+                total = 0;
+                for (std::uint64_t m = left; m != 0; m &= m - 1) total += all[size_t(std::countr_zero(m))].weight;
+            }
+            double r = NextRandom() * total;
+            // Past a mistake while another is left after it.
+            for (std::uint64_t m = left; (m & (m - 1)) != 0 && r >= all[pick].weight;) {
+                r -= all[pick].weight;
+                m &= m - 1;
+                pick = size_t(std::countr_zero(m));
+            }
+        }
+        picked_[size_t(side)].push_back(pick);
+        left &= ~(std::uint64_t(1) << pick);
+        if (const int family = all[pick].family; family != 0)
+            for (size_t s = 0; s < 2; ++s) left_[s] &= ~familyMask_[s][size_t(family)];
+        return true;
+    }
+
+    long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
+
+    // The grid place of key x width^y (y a spread draw's exponent) as
+    // worked with std::pow, found with exp where it gives the same place.
+    // exp(y log width) and pow(width, y) differ by a few units in the last
+    // place (each lies within about one of the true power, and rounding
+    // log width moves y log width by less than one), far less than 1e-12
+    // of the grid ratio: only a ratio that near halfway between two places
+    // is worked again with pow.
+    long long spreadIndex(double y) const {
+        const double near = key_ * std::exp(y * logWidth_);
+        const double ratio = (fromKey_ ? near - key_ : near) / step_;
+        const double fromHalf = std::fabs(ratio - std::floor(ratio) - 0.5);
+        if (fromHalf > 1e-12 * (std::fabs(near) / step_ + 1)) return RoundHalfAway(ratio);
+        return indexOf(key_ * std::pow(width_, y));
+    }
+    double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
+
+    // A spread value on the side `sign` (-1 below, +1 above), as the
+    // builder draws it; 0 where the side has no room.
+    double spread(int sign) {
+        for (int d = 0; d < kDrawsPerValue; ++d) {
+            const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
+            if (const double v = take(spreadIndex(sign * u), sign); v > 0) return v;
+        }
+        const long long k = indexOf(key_);
+        for (long long d = 1; d <= 100000; ++d) {
+            if (const double v = take(k + sign * d, sign); v > 0) return v;
+            if (sign < 0 && valueOf(k - d) <= std::max(low_, 0.0)) break;
+            if (sign > 0 && valueOf(k + d) > high_) break;
+        }
+        return 0;
+    }
+
+    // The value of grid place `i` where it may stand (else 0), shut out
+    // from then on.
+    double take(long long i, int sign) {
+        const double v = valueOf(i);
+        const double tolerance = step_ * 1e-6;
+        if (sign * (v - key_) <= tolerance || v <= tolerance) return 0;
+        if (v < low_ - tolerance || v > high_ + tolerance) return 0;
+        if (spreadEnds_ != 0 && Roundness(v) != spreadEnds_) return 0;
+        if (canBe_ && !canBe_(v)) return 0;
+        long long cents = 0;
+        // Written like the key: whole dollars.
+        if (!WrittenInCents(v, cents) || cents % 100 != 0) return 0;
+        const long long shown = cents / 100;
+        if (std::find(shut_.begin(), shut_.end(), shown) != shut_.end()) return 0;
+        shut_.push_back(shown);
+        return v;
+    }
+
+    static constexpr int kDrawsPerValue = 200;
+    double key_;
+    std::span<const NamedAmount> mistakes_;
+    const MistakeOptions& o_;
+    const MoneyForm& form_;
+    ValueTest<bool> canBe_;  // the spread's own rule
+    int spreadEnds_ = 0;     // the key's Roundness, where spread values end as it does
+    double typical_ = 0, keyDistance_ = 0;
+    bool usable_ = false, fromKey_ = false;
+    double step_ = 1, low_ = 0, high_ = 1e300, width_ = 1, logWidth_ = 0;
+    Shut baseShut_, shut_;
+    std::array<Side, 2> sides_;
+    // Which mistakes of each side are still left to draw (bit i: the i-th),
+    // and all of them with their weights' sum.
+    std::array<std::uint64_t, 2> left_{}, full_{};
+    std::array<double, 2> fullTotal_{};
+    // The mistakes of each family on each side.
+    static constexpr size_t kFamilies = 16;
+    std::array<std::array<std::uint64_t, kFamilies>, 2> familyMask_{};
+    // The places of the mistakes drawn on each side.
+    std::array<SmallList<size_t, 4>, 2> picked_;
+    int filled_ = 1;
+    std::array<double, 4> amounts_{}, distances_{};
+    std::array<int, 4> mistakeOf_{};
+};
+
+}  // namespace
+
+void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
+                  const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
+    // The avoided amounts, texts read back (few: kept in place).
+    std::array<double, 16> avoidedAt{};
+    size_t avoidedCount = 0;
+    const bool fewAvoided = o.avoid.size() + avoidAmounts.size() <= avoidedAt.size();
+    if (fewAvoided) {
+        for (const std::string& a : o.avoid) avoidedAt[avoidedCount++] = AmountShown(a);
+        for (double a : avoidAmounts) avoidedAt[avoidedCount++] = a;
+        WholeDollarChoices whole(key, mistakes, std::span<const double>(avoidedAt.data(), avoidedCount), o, form);
+        if (whole.usable() && (o.keyText.empty() || o.keyText == FormatMoney(key))) {
+            for (int attempt = 0;; ++attempt) {
+                whole.draw();
+                if (!whole.drawAgain(attempt)) break;
+            }
+            whole.write(choices, names);
+            return;
+        }
+    }
+    MistakeOptions written = o;
+    for (double a : avoidAmounts) written.avoid.push_back(FormatMoney(a));
+    Mistakes named;
+    named.reserve(mistakes.size());
+    for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
+    MoneyChoices(choices, names, key, named, written, form);
+}
