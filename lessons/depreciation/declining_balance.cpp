@@ -423,23 +423,18 @@ void AmountChoices(Visit& v, double key, const NamedAmounts& mistakes, const Amo
         sides[1].clear();
         take(0, 3);
     } else {
-        // The key's rank, drawn among those the mistakes can give (a pair of
-        // one family on both sides of the key counts once), then the
-        // mistakes each side gives.
+        // The key's rank, drawn as the builder draws it among the ranks the
+        // mistakes can give (the rare ones not counted); where they cannot
+        // give three choices (a pair of one family on both sides of the key
+        // counts once), among all ranks, as if each side had three. Then
+        // the mistakes each side gives.
         int pairs = 0;
         for (const Entry& below : sides[0])
             if (below.family != 0 &&
                 std::any_of(sides[1].begin(), sides[1].end(), [&](const Entry& e) { return e.family == below.family; }))
                 ++pairs;
-        const int nb = counted[0], na = counted[1];
-        std::array<double, 4> weights{};
-        double total = 0;
-        for (int r = 0; r < 4; ++r)
-            if (r <= nb && 3 - r <= na && nb + na - pairs >= 3)
-                total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
-        if (total <= 0)
-            for (int r = 0; r < 4; ++r) total += weights[size_t(r)] = rules.rankWeights[size_t(r)];
-        const int rank = int(DrawByWeight(weights));
+        const bool enough = counted[0] + counted[1] - pairs >= 3;
+        const int rank = DrawWeightedRank(rules.rankWeights, enough ? counted[0] : 3, enough ? counted[1] : 3);
         take(0, rank);
         take(1, 3 - rank);
         // A side short of mistakes: the other side's; what is still missing

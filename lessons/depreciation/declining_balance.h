@@ -64,11 +64,11 @@ struct AmountRules {
     // change of the key, or the key of it (a year too many at 40 %: 60 % of
     // the key): a student who finds the relation takes the key.
     double percentChange = 1;
-    // The key's rank drawn first, each of 0..3 with these weights among the
-    // ranks the mistakes can give, so that over the type's problems each is
-    // as often the key's; without it, the mistakes are drawn by weight
-    // wherever they lie, for types whose mistakes fall on either side of
-    // the key as keys do.
+    // The key's rank drawn first, each of 0..3 with these weights (each
+    // above 0) among the ranks the mistakes can give, so that over the
+    // type's problems each is as often the key's; without it, the mistakes
+    // are drawn by weight wherever they lie, for types whose mistakes fall
+    // on either side of the key as keys do.
     bool drawRank = true;
     std::array<double, 4> rankWeights{1, 1, 1, 1};
 };

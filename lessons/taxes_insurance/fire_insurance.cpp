@@ -480,23 +480,13 @@ void FireInsurance::SharedLossChoices(Visit& v) {
 
     // The fourth choice drawn by weight among those this loss has, then a
     // wrong ratio among those on its side.
-    const FourthChoice* fourth = kFourth[row];
-    const auto weightOf = [&](const FourthChoice& f) {
-        if (f.a == kRatioAbove) return above > 0 ? f.weight : 0.0;
-        if (f.a == kRatioBelow) return below > 0 ? f.weight : 0.0;
-        return f.weight;
-    };
-    double sum = 0;
-    size_t options = 0;
-    while (options < std::size(kFourth[row]) && fourth[options].weight > 0) sum += weightOf(fourth[options++]);
-    double r = NextRandom() * sum;
-    size_t pick = 0;
-    while (pick + 1 < options && (weightOf(fourth[pick]) == 0 || r >= weightOf(fourth[pick]))) {
-        r -= weightOf(fourth[pick]);
-        ++pick;
-    }
-    while (pick > 0 && weightOf(fourth[pick]) == 0) --pick;
-    const FourthChoice& f = fourth[pick];
+    // (A row's places left empty have no weight.)
+    const std::span<const FourthChoice> fourth(kFourth[row]);
+    const FourthChoice& f = fourth[DrawByWeight(fourth, [&](const FourthChoice& c) {
+        if (c.a == kRatioAbove) return above > 0 ? c.weight : 0.0;
+        if (c.a == kRatioBelow) return below > 0 ? c.weight : 0.0;
+        return c.weight;
+    })];
     if (f.a > 0) {
         v.Choices[4] = sharesText(splitOf(f.a, f.b, f.c));
         v.ChoiceMistakes[4] = f.name;

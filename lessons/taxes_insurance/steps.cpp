@@ -280,25 +280,14 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
         // spread's window; where `fill` has too few there, MistakeChoices.
         std::array<size_t, 3> picked{};
         size_t count = 0;
-        std::array<bool, 32> taken{};
         for (int side : {1, 0}) {
             int need = side == 1 ? rank : 3 - rank;
-            while (need > 0) {
-                double total = 0;
-                for (size_t i = 0; i < n; ++i)
-                    if (!taken[i] && below[i] == side) total += left[i].weight;
-                if (total <= 0) break;
-                double r = NextRandom() * total;
-                size_t pick = n;
-                for (size_t i = 0; i < n; ++i) {
-                    if (taken[i] || below[i] != side) continue;
-                    pick = i;
-                    if (r < left[i].weight) break;
-                    r -= left[i].weight;
-                }
-                taken[pick] = true;
+            // (The mistakes a side still has, as bits by index.)
+            for (std::uint32_t open = sideMask[size_t(side)]; need > 0 && open != 0; --need) {
+                const size_t pick =
+                    DrawIndexByWeight(n, [&](size_t i) { return (open >> i) & 1 ? left[i].weight : 0.0; });
+                open &= ~(std::uint32_t(1) << pick);
                 picked[count++] = pick;
-                --need;
             }
         }
         std::array<int, 2> lacking{rank, 3 - rank};
@@ -379,18 +368,12 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
         MoneyChoices(v.Choices, v.ChoiceMistakes, key, moneyCandidates(key, mistakes, o), o, kTaxForm);
         return;
     }
-    double r = NextRandom() * placeWeight[size_t(from)];
-    std::array<size_t, 3> picked{};
-    bool found = false;
-    for (size_t i = 0; i < setCount; ++i) {
-        const Set& set = sets[i];
-        if (set.place != from) continue;
-        picked = {set.a, set.b, set.c};
-        found = true;
-        if (r < set.weight) break;
-        r -= set.weight;
-    }
-    if (!found) plat::authoringError("", "PlacedMoneyChoices: no set drawn");
+    // A set of the place drawn by weight (the place's weight is its sets'
+    // weights summed in their order).
+    const Set& set = sets[DrawIndexByWeight(
+        setCount, [&](size_t i) { return sets[i].place == from ? sets[i].weight : 0.0; }, placeWeight[size_t(from)])];
+    if (set.place != from) plat::authoringError("", "PlacedMoneyChoices: no set drawn");
+    const std::array<size_t, 3> picked{set.a, set.b, set.c};
     v.ChoiceMistakes = {};
     v.Choices[1] = FormatMoneyCents(key);
     size_t slot = 2;

@@ -86,6 +86,9 @@ private slots:
 
     // One draw r; the weights walked in order, r * total >= a weight going
     // past it, so a weight of 0 is never drawn and the last takes the rest.
+    // A walk carried past the last weight (r of 1 here, rounding in a real
+    // draw) steps back to the last entry with weight, the last entry where
+    // none has one.
     void drawByWeight_data() {
         QTest::addColumn<QList<double>>("weights");
         QTest::addColumn<float>("r");
@@ -100,18 +103,25 @@ private slots:
         QTest::newRow("a weight of 0 passed over") << QList<double>{1, 0, 1} << 0.5f << 2;
         QTest::newRow("a weight of 0 first") << QList<double>{0, 1} << 0.0f << 1;
         QTest::newRow("one entry") << QList<double>{2} << 0.99f << 0;
+        QTest::newRow("past the end, last of weight") << QList<double>{1, 1} << 1.0f << 1;
+        QTest::newRow("past the end, back over 0") << QList<double>{1, 1, 0} << 1.0f << 1;
+        QTest::newRow("past the end, back over 0s") << QList<double>{0, 1, 0, 2, 0, 0} << 1.0f << 3;
+        QTest::newRow("past the end, back to the first") << QList<double>{1, 0, 0} << 1.0f << 0;
+        QTest::newRow("no weight at all") << QList<double>{0, 0, 0} << 0.5f << 2;
     }
     void drawByWeight() {
         QFETCH(QList<double>, weights);
         QFETCH(float, r);
         QFETCH(int, expected);
-        ScriptedOfRandom s{r, r};
+        ScriptedOfRandom s{r, r, r};
         QCOMPARE(int(DrawByWeight(weights)), expected);
-        // Entries with a weight of their own draw alike.
+        // Entries with a weight of their own draw alike, and so do indices.
         std::vector<std::pair<char, double>> entries;
         for (double w : weights) entries.emplace_back('x', w);
         QCOMPARE(int(DrawByWeight(entries, [](const auto& e) { return e.second; })), expected);
-        QCOMPARE(s.src.draws(), 2);
+        QCOMPARE(int(DrawIndexByWeight(size_t(weights.size()), [&](size_t i) { return weights[qsizetype(i)]; })),
+                 expected);
+        QCOMPARE(s.src.draws(), 3);
     }
 
     void randCentsAndReal() {
