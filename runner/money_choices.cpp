@@ -377,3 +377,96 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
     MoneyChoices(choices, names, key, named, written, form);
 }
+
+namespace {
+// `to` is `from` changed by a whole or half percent, to the dollar.
+bool ChangedByPercentToDollar(double from, double to) {
+    for (double per : {100.0, 200.0}) {
+        const double j = std::round(to / from * per);
+        if (std::fabs(from * j / per - to) <= 0.5 + 1e-9) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
+                  const MistakeOptions& o, const MoneyForm& form, const TakeThenPlace& draw) {
+    if (!form.roundToDollar || form.cents || o.n != 4)
+        plat::authoringError("", "MoneyChoices: taken then placed in four whole-dollar choices");
+    // The mistakes this problem can show, each value once, by side of the
+    // key: where each stands in `mistakes`, its amount to the dollar and its
+    // weight here.
+    struct Entry {
+        size_t at;
+        double value, weight;
+        int family;
+    };
+    std::array<std::vector<Entry>, 2> sides;
+    for (auto& side : sides) side.reserve(mistakes.size());
+    // The usual mistakes of each side, each value once.
+    std::array<int, 2> counted{};
+    for (size_t at = 0; at < mistakes.size(); ++at) {
+        const NamedAmount& m = mistakes[at];
+        const bool rare = m.weight < draw.rare;
+        const double value = RoundWhole(m.value);
+        double weight = m.weight;
+        if (!std::isfinite(value) || weight <= 0 || value < o.low || value > o.high || value == key) continue;
+        if (ChangedByPercentToDollar(key, value) || ChangedByPercentToDollar(value, key)) weight *= draw.percentChange;
+        if (form.typical > 0 && form.typicalScale > 0) {
+            const double d = std::log(value / form.typical) / form.typicalScale;
+            weight /= 1 + d * d;
+        }
+        const bool below = value < key;
+        std::vector<Entry>& side = sides[below ? 0 : 1];
+        const auto same = std::find_if(side.begin(), side.end(), [&](const Entry& e) { return e.value == value; });
+        if (same != side.end()) {
+            same->weight += weight;
+            continue;
+        }
+        side.push_back({at, value, weight, m.family});
+        if (!rare) ++counted[below ? 0 : 1];
+    }
+    // Taken: up to `count` of a side, each by weight, the rest of its
+    // family shut out of both sides.
+    Mistakes taken;
+    taken.reserve(3);
+    auto take = [&](int side, int count) {
+        std::vector<Entry>& left = sides[size_t(side)];
+        for (; count > 0 && !left.empty(); --count) {
+            const size_t i = DrawByWeight(left, [](const Entry& e) { return e.weight; });
+            const Entry e = left[i];
+            Mistake& m = taken.emplace_back(std::string(mistakes[e.at].name), e.value, e.weight);
+            m.family = e.family;
+            left.erase(left.begin() + std::ptrdiff_t(i));
+            if (e.family != 0)
+                for (auto& s : sides) std::erase_if(s, [&](const Entry& x) { return x.family == e.family; });
+        }
+    };
+    if (!o.drawRank) {
+        sides[0].insert(sides[0].end(), sides[1].begin(), sides[1].end());
+        sides[1].clear();
+        take(0, 3);
+    } else {
+        int pairs = 0;
+        for (const Entry& below : sides[0])
+            if (below.family != 0 &&
+                std::any_of(sides[1].begin(), sides[1].end(), [&](const Entry& e) { return e.family == below.family; }))
+                ++pairs;
+        const bool enough = counted[0] + counted[1] - pairs >= 3;
+        static constexpr std::array<double, 4> kAlike{1, 1, 1, 1};
+        const std::span<const double> weights =
+            o.rankWeights.empty() ? std::span<const double>(kAlike) : std::span<const double>(o.rankWeights);
+        const int rank = DrawWeightedRank(weights, enough ? counted[0] : 3, enough ? counted[1] : 3);
+        take(0, rank);
+        take(1, 3 - rank);
+        take(0, 3 - int(taken.size()));
+    }
+    // Placed.
+    MistakeOptions placed;
+    placed.low = o.low;
+    placed.high = o.high;
+    placed.drawRank = false;
+    placed.spread = o.spread;
+    placed.spreadGap = o.spreadGap;
+    MistakeChoices(choices, names, key, taken, FormatMoney, placed);
+}

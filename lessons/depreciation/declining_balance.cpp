@@ -1,6 +1,7 @@
 #include "lessons/depreciation/declining_balance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -61,9 +62,9 @@ const std::string& RateMistakeName(int life, int other) {
 
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
 // book value at its end) or 4 (the accumulated depreciation), each worked
-// from the problem's numbers; `key` the answer, `rules` the type's.
+// from the problem's numbers; `key` the answer, `options` the type's.
 NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, double& key,
-                               accelerated::AmountRules& rules) {
+                               accelerated::AmountOptions& options) {
     // The answer the question asks for from a schedule's end.
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
     const double r = RateOfLife(L);
@@ -127,22 +128,25 @@ NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, doubl
     // so that each is as often the key's over the type's problems, and, for
     // the types where keys lie nearer the middle of their range, mistakes
     // far from a typical key drawn less often.
-    rules.low = 1;
-    rules.high = C - S;
-    rules.percentChange = 0.3;
+    if (type == 3)
+        options.Bounds(S, C);
+    else
+        options.Bounds(1, C - S);
+    MistakeOptions& o = options.o;
+    MoneyForm& form = options.form;
+    options.draw.percentChange = 0.3;
     switch (type) {
-        case 2: rules.rankWeights = {1.35, 1.13, 0.94, 0.90}; break;
+        case 2: o.rankWeights = {1.35, 1.13, 0.94, 0.90}; break;
         case 3:
-            rules.low = S;
-            rules.high = C;
-            rules.rankWeights = {1.31, 1.10, 1.05, 1.02};
-            rules.typical = 8638;
-            rules.percentChange = 0.12;
+            o.rankWeights = {1.31, 1.10, 1.05, 1.02};
+            form.typical = 8638;
+            form.typicalScale = 0.5;
+            options.draw.percentChange = 0.12;
             break;
         default:
-            rules.rankWeights = {1.03, 0.99, 0.92, 1.12};
-            rules.typical = 8561;
-            rules.scale = 0.8;
+            o.rankWeights = {1.03, 0.99, 0.92, 1.12};
+            form.typical = 8561;
+            form.typicalScale = 0.8;
     }
     return m;
 }
@@ -228,9 +232,10 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         return;
     }
     double key = 0;
-    accelerated::AmountRules rules;
-    const NamedAmounts mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, rules);
-    accelerated::AmountChoices(v, key, mistakes, rules);
+    accelerated::AmountOptions options;
+    const NamedAmounts mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, options);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options.o, options.form, options.draw);
+    v.CorrectChoice = 1;
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {
@@ -343,106 +348,3 @@ ScheduleEnd accelerated::WorkDecliningBalance(double cost, double salvage, doubl
     }
     return end;
 }
-
-namespace accelerated {
-
-namespace {
-// Mistakes drawn less often than this are drawn now and then beside the
-// others, but never make a rank possible on their own.
-constexpr double kRare = 0.5;
-
-// `to` is `from` changed by a whole or half percent, to the dollar.
-bool PercentChange(double from, double to) {
-    for (double per : {100.0, 200.0}) {
-        const double j = std::round(to / from * per);
-        if (std::fabs(from * j / per - to) <= 0.5 + 1e-9) return true;
-    }
-    return false;
-}
-}  // namespace
-
-void AmountChoices(Visit& v, double key, const NamedAmounts& mistakes, const AmountRules& rules) {
-    const double low = std::max(1.0, rules.low);
-    // The mistakes this problem can show, each value once, by side of the
-    // key: where each stands in `mistakes`, its amount to the dollar and its
-    // weight here.
-    struct Entry {
-        size_t at;
-        double value, weight;
-        int family;
-    };
-    std::array<std::vector<Entry>, 2> sides;
-    for (auto& side : sides) side.reserve(mistakes.size());
-    std::array<int, 2> counted{};
-    for (size_t at = 0; at < mistakes.size(); ++at) {
-        const NamedAmount& m = mistakes[at];
-        const bool rare = m.weight < kRare;
-        const double value = RoundWhole(m.value);
-        double weight = m.weight;
-        if (!std::isfinite(value) || weight <= 0 || value < low || value > rules.high || value == key) continue;
-        if (PercentChange(key, value) || PercentChange(value, key)) weight *= rules.percentChange;
-        if (rules.typical > 0) {
-            const double d = std::log(value / rules.typical) / rules.scale;
-            weight /= 1 + d * d;
-        }
-        const bool below = value < key;
-        std::vector<Entry>& side = sides[below ? 0 : 1];
-        const auto same = std::find_if(side.begin(), side.end(), [&](const Entry& o) { return o.value == value; });
-        if (same != side.end()) {
-            same->weight += weight;
-            continue;
-        }
-        side.push_back({at, value, weight, m.family});
-        if (!rare) ++counted[below ? 0 : 1];
-    }
-    MistakeOptions o;
-    o.low = low;
-    o.high = rules.high;
-    o.drawRank = false;
-    o.spread.width = 1.3;
-    o.spread.step = 1;
-    o.spread.low = low;
-    o.spread.high = rules.high;
-    Mistakes picked;
-    picked.reserve(3);
-    auto take = [&](int side, int count) {
-        std::vector<Entry>& left = sides[size_t(side)];
-        for (; count > 0 && !left.empty(); --count) {
-            const size_t i = DrawByWeight(left, [](const Entry& e) { return e.weight; });
-            const Entry e = left[i];
-            Mistake& m = picked.emplace_back(std::string(mistakes[e.at].name), e.value, e.weight);
-            m.family = e.family;
-            left.erase(left.begin() + std::ptrdiff_t(i));
-            if (e.family != 0)
-                for (auto& s : sides) std::erase_if(s, [&](const Entry& o) { return o.family == e.family; });
-        }
-    };
-    if (!rules.drawRank) {
-        // Drawn by weight wherever they lie.
-        sides[0].insert(sides[0].end(), sides[1].begin(), sides[1].end());
-        sides[1].clear();
-        take(0, 3);
-    } else {
-        // The key's rank, drawn as the builder draws it among the ranks the
-        // mistakes can give (the rare ones not counted); where they cannot
-        // give three choices (a pair of one family on both sides of the key
-        // counts once), among all ranks, as if each side had three. Then
-        // the mistakes each side gives.
-        int pairs = 0;
-        for (const Entry& below : sides[0])
-            if (below.family != 0 &&
-                std::any_of(sides[1].begin(), sides[1].end(), [&](const Entry& e) { return e.family == below.family; }))
-                ++pairs;
-        const bool enough = counted[0] + counted[1] - pairs >= 3;
-        const int rank = DrawWeightedRank(rules.rankWeights, enough ? counted[0] : 3, enough ? counted[1] : 3);
-        take(0, rank);
-        take(1, 3 - rank);
-        // A side short of mistakes: the other side's; what is still missing
-        // is spread beside the key.
-        take(0, 3 - int(picked.size()));
-    }
-    MistakeChoices(v.Choices, v.ChoiceMistakes, key, picked, FormatMoney, o);
-    v.CorrectChoice = 1;
-}
-
-}  // namespace accelerated

@@ -4,7 +4,7 @@
 // depreciation in year k, the book value and the accumulated depreciation at
 // the end of year k, explained with a schedule filled in year by year. The
 // first problems of a run are of type 1.
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include "lessons/depreciation/common.h"
@@ -51,34 +51,26 @@ struct ScheduleEnd {
 };
 ScheduleEnd WorkDecliningBalance(double cost, double salvage, double rate, int years, double base = 0);
 
-// How a money type's distractors are drawn from its mistakes.
-struct AmountRules {
-    // What the statement lets a student check without the key step: no
-    // distractor outside [low, high].
-    double low = 1, high = 1e300;
-    // Where the type's keys lie: each mistake drawn the less often the
-    // farther it lies from `typical` (on a log scale of `scale`), so that
-    // the key is not the choice nearest a typical key. 0: no weighing.
-    double typical = 0, scale = 0.5;
-    // How often a mistake is drawn where it is a whole or half percent
-    // change of the key, or the key of it (a year too many at 40 %: 60 % of
-    // the key): a student who finds the relation takes the key.
-    double percentChange = 1;
-    // The key's rank drawn first, each of 0..3 with these weights (each
-    // above 0) among the ranks the mistakes can give, so that over the
-    // type's problems each is as often the key's; without it, the mistakes
-    // are drawn by weight wherever they lie, for types whose mistakes fall
-    // on either side of the key as keys do.
-    bool drawRank = true;
-    std::array<double, 4> rankWeights{1, 1, 1, 1};
+// How a money type draws its choices from its mistakes: the options of
+// the runner's MoneyChoices. Each mistake's answer is rounded to the dollar
+// as the key is, and what the mistakes leave is spread on whole dollars
+// within 1.3 times the key.
+struct AmountOptions {
+    AmountOptions() {
+        o.spread.width = 1.3;
+        o.spread.step = 1;
+        form.roundToDollar = true;
+    }
+    // No distractor outside what the statement lets a student check
+    // without the key step: [low, high], low at least $1.
+    void Bounds(double low, double high) {
+        low = std::max(1.0, low);
+        o.low = o.spread.low = low;
+        o.high = o.spread.high = high;
+    }
+    MistakeOptions o;
+    MoneyForm form;
+    TakeThenPlace draw;
 };
-
-// Choices of a question whose answer is a whole number of dollars: slot 1
-// the key, the distractors this problem's answers under `mistakes` (each
-// rounded to the dollar as the key is, one value once), drawn as `rules`
-// say; a side of the key short of mistakes for the drawn rank filled from
-// the other side's, and only where they run out with amounts spread
-// beside the key.
-void AmountChoices(Visit& v, double key, const NamedAmounts& mistakes, const AmountRules& rules);
 
 }  // namespace accelerated

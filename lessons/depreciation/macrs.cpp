@@ -213,17 +213,16 @@ const std::string& CellName(bool perYear, int P, int k, int period, int y) {
 // neighbouring cells of the table (another year, the other recovery
 // period's column, or both), and now and then the 7-year column, the
 // half-year convention forgotten, the rate taken on the book value, book
-// value and accumulated depreciation swapped; `key` the answer, `rules` the
-// type's.
-NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key, accelerated::AmountRules& rules) {
+// value and accumulated depreciation swapped; `key` the answer, `options`
+// the type's.
+NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key, accelerated::AmountOptions& options) {
     auto column = [](int period) { return [period](int y) { return Percent(period, y); }; };
     // The answer the question asks for from a schedule's end.
     auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
     const ScheduleEnd right = WorkMacrs(C, k, P + 1, column(P));
     key = answer(right);
-    rules.low = 1;
-    rules.high = C;
-    rules.drawRank = false;
+    options.Bounds(1, C);
+    options.o.drawRank = false;
     // The neighbouring cells of the table: another year of the column, or
     // the other recovery period's column. Each is the answer of another
     // problem of the lesson, a 5-year one five times as often as a 3-year
@@ -279,9 +278,10 @@ void MacrsDepreciation::MakeChoices(Visit& v) {
         return;
     }
     double key = 0;
-    accelerated::AmountRules rules;
-    const NamedAmounts mistakes = MacrsMistakes(p.type, p.cost, P, k, key, rules);
-    accelerated::AmountChoices(v, key, mistakes, rules);
+    accelerated::AmountOptions options;
+    const NamedAmounts mistakes = MacrsMistakes(p.type, p.cost, P, k, key, options);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options.o, options.form, options.draw);
+    v.CorrectChoice = 1;
 }
 
 std::string MacrsDepreciation::StatementText() const {

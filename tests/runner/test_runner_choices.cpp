@@ -586,6 +586,52 @@ private slots:
         plat::setRandomSource(nullptr);
     }
 
+    // Taken, then placed: the key's rank drawn only among the ranks the
+    // usual mistakes can fill (a rare one makes none, a family's pair on
+    // both sides of the key counts once), a percent change of the key
+    // weighed as asked, each amount rounded to the dollar.
+    void moneyTakenThenPlaced() {
+        const double key = 9871;
+        MistakeOptions o;
+        o.low = o.spread.low = 1;
+        o.spread.width = 1.3;
+        o.spread.step = 1;
+        MoneyForm form;
+        form.roundToDollar = true;
+        TakeThenPlace draw;
+        draw.percentChange = 0;
+        // The usual mistakes all above the key: it is always the lowest
+        // choice, the rare one below never shown, nor the 10 % rise.
+        const NamedAmounts above{{"a", 10500.4}, {"b", 11700}, {"c", 12300}, {"rise", 10858.1}, {"rare", 9000, 0.02}};
+        // A pair of one family around the key and one more: too few to
+        // fill three choices, so every rank is drawn (the key lowest where
+        // "over" is taken), and the pair never stands together.
+        const NamedAmounts pair{InFamily(1, {"short", 9000}), InFamily(1, {"over", 11000}), {"d", 12000}};
+        int over = 0;
+        for (int seed = 0; seed < 400; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MoneyChoices(c, names, key, above, o, form, draw);
+            QCOMPARE(c[1], FormatMoney(key));
+            for (size_t j = 2; j <= 4; ++j) {
+                QVERIFY2(names[j] != "rise" && names[j] != "rare" && names[j] != kSpreadChoice, names[j].c_str());
+                if (names[j] == "a") QCOMPARE(c[j], FormatMoney(10500));
+            }
+            MoneyChoices(c, names, key, pair, o, form, draw);
+            QVERIFY(!HasDuplicateChoices(4, c));
+            const auto shown = [&](const char* name) { return std::count(names.begin(), names.end(), name) > 0; };
+            QVERIFY(!(shown("short") && shown("over")));
+            over += shown("over");
+        }
+        QVERIFY2(over > 60, qPrintable(QString::number(over)));
+        // Only whole dollars are drawn so.
+        form.roundToDollar = false;
+        ChoiceTexts c{};
+        ChoiceNames names{};
+        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, MoneyChoices(c, names, key, above, o, form, draw));
+    }
+
     // Amounts that end as the key does (its Roundness), rounded to the
     // dollar, weighed by their distance from a typical key and drawn again
     // where the key stands out: named mistakes drawn in whole dollars give
