@@ -46,47 +46,68 @@ T RandPick(const T& a, const T& b) {
     return NextRandom() < 0.5 ? b : a;
 }
 
-// Index from 0 to count - 1 drawn with its weight, `weightOf(index)`, where
-// `total` is the weights summed in order (as a caller that has summed
-// them already hands it): one draw, the weights walked through in order.
-// The walk never ends on an index without weight: where rounding carries
-// it past the last weight, it steps back to the last index that has one
-// (where none has, it ends on the last). A filtered draw is this draw
-// with a weight of 0 for the indices filtered out (a 0 added changes no
-// sum).
+namespace weighted {
+// The last index before `last` with weight, else `last` (kept out of the
+// walk, which seldom needs it).
 template <class WeightOf>
-size_t DrawIndexByWeight(size_t count, WeightOf weightOf, double total) {
-    double r = NextRandom() * total;
-    if (count <= 1) return 0;
-    for (size_t pick = 0;; ++pick) {
-        const double w = weightOf(pick);
-        if (pick + 1 == count) {
-            if (w > 0) return pick;
-            size_t back = pick;
-            while (back > 0 && !(weightOf(back) > 0)) --back;
-            return weightOf(back) > 0 ? back : pick;
+[[gnu::noinline, gnu::cold]] size_t lastWithWeight(size_t last, const WeightOf& weightOf) {
+    for (size_t back = last; back > 0;)
+        if (weightOf(--back) > 0) return back;
+    return last;
+}
+
+// The indices 0..n-1 as entries, each its own index.
+struct Indices {
+    struct Iterator {
+        size_t i;
+        size_t operator*() const { return i; }
+        Iterator& operator++() {
+            ++i;
+            return *this;
         }
-        if (!(r >= w)) return pick;
-        r -= w;
-    }
+        bool operator!=(Iterator o) const { return i != o.i; }
+    };
+    size_t n;
+    size_t size() const { return n; }
+    size_t operator[](size_t i) const { return i; }
+    Iterator begin() const { return {0}; }
+    Iterator end() const { return {n}; }
+};
+}  // namespace weighted
+
+// Index of one of `entries` drawn with its weight, `weightOf(entry)`, where
+// `total` is the weights summed in order (as a caller that has summed them
+// already hands it): one draw, the weights walked through in order. The
+// walk never ends on an entry without weight: where rounding carries it
+// past the last weight, it steps back to the last entry that has one
+// (where none has, it ends on the last). A filtered draw is this draw with
+// a weight of 0 for the entries filtered out (a 0 added changes no sum).
+template <class Entries, class Weight>
+size_t DrawByWeight(const Entries& entries, Weight weightOf, double total) {
+    double r = NextRandom() * total;
+    size_t pick = 0;
+    while (pick + 1 < entries.size() && r >= weightOf(entries[pick])) r -= weightOf(entries[pick++]);
+    if (pick + 1 == entries.size() && !(weightOf(entries[pick]) > 0)) [[unlikely]]
+        return weighted::lastWithWeight(pick, [&](size_t i) { return weightOf(entries[i]); });
+    return pick;
 }
 
 // The same draw, the weights summed here.
-template <class WeightOf>
-size_t DrawIndexByWeight(size_t count, WeightOf weightOf) {
-    double total = 0;
-    for (size_t i = 0; i < count; ++i) total += weightOf(i);
-    return DrawIndexByWeight(count, weightOf, total);
-}
-
-// Index of one of `entries` drawn with its weight, `weightOf(entry)`: the
-// same draw over the entries in their order.
 template <class Entries, class Weight>
 size_t DrawByWeight(const Entries& entries, Weight weightOf) {
     double total = 0;
     for (const auto& e : entries) total += weightOf(e);
-    return DrawIndexByWeight(
-        size_t(entries.size()), [&](size_t i) { return weightOf(entries[i]); }, total);
+    return DrawByWeight(entries, weightOf, total);
+}
+
+// The same draws over the indices 0..count-1, `weightOf(index)`.
+template <class WeightOf>
+size_t DrawIndexByWeight(size_t count, WeightOf weightOf, double total) {
+    return DrawByWeight(weighted::Indices{count}, weightOf, total);
+}
+template <class WeightOf>
+size_t DrawIndexByWeight(size_t count, WeightOf weightOf) {
+    return DrawByWeight(weighted::Indices{count}, weightOf);
 }
 
 // Index of one of `weights` (numbers) drawn by its own weight, as above.
