@@ -44,22 +44,10 @@ const std::array<std::string, 6> MotorVehicleInsurance::LiabilityLimits = {"",  
                                                                            "50/100", "100/300", "250/500"};
 const std::array<std::string, 5> MotorVehicleInsurance::PropertyDamageLimits = {"", "$10,000", "$25,000", "$50,000",
                                                                                 "$100,000"};
-const std::array<std::array<double, 6>, 5> MotorVehicleInsurance::LiabilityPremiums = [] {
-    const std::vector<double> values = TableValues(kLiability, 20, "InitData");
-    std::array<std::array<double, 6>, 5> t{};
-    size_t k = 0;
-    for (size_t territory = 1; territory <= 4; ++territory)
-        for (size_t limits = 1; limits <= 5; ++limits) t[territory][limits] = values[k++];
-    return t;
-}();
-const std::array<std::array<double, 5>, 5> MotorVehicleInsurance::PropertyDamagePremiums = [] {
-    const std::vector<double> values = TableValues(kPropertyDamage, 16, "InitData");
-    std::array<std::array<double, 5>, 5> t{};
-    size_t k = 0;
-    for (size_t territory = 1; territory <= 4; ++territory)
-        for (size_t limit = 1; limit <= 4; ++limit) t[territory][limit] = values[k++];
-    return t;
-}();
+const std::array<std::array<double, 6>, 5> MotorVehicleInsurance::LiabilityPremiums =
+    TableGrid<4, 5>(kLiability, "InitData");  // territory by limits
+const std::array<std::array<double, 5>, 5> MotorVehicleInsurance::PropertyDamagePremiums =
+    TableGrid<4, 4>(kPropertyDamage, "InitData");  // territory by limit
 const MotorVehicleInsurance::SymbolTable MotorVehicleInsurance::ComprehensivePremiums = symbolTable(kComprehensive);
 const MotorVehicleInsurance::SymbolTable MotorVehicleInsurance::CollisionPremiums = symbolTable(kCollision);
 

@@ -22,12 +22,7 @@ const char* const kScheduleMarried[5] = {"0,38000,0,15,", "38000,91850,5700,28,"
 PersonalIncomeTax::Schedule scheduleFrom(const char* const pieces[5]) {
     std::string text;
     for (int i = 0; i < 5; ++i) text += pieces[i];
-    const std::vector<double> values = TableValues(text, 20, "InitData");
-    PersonalIncomeTax::Schedule s{};
-    size_t k = 0;
-    for (int row = 1; row <= 5; ++row)
-        for (int col = 1; col <= 4; ++col) s[size_t(row)][size_t(col)] = values[k++];
-    return s;
+    return TableGrid<5, 4>(text, "InitData");
 }
 
 const std::string kTimes = " \\215\\ ";

@@ -58,6 +58,18 @@ std::array<std::array<std::string, 4>, count + 1> PeopleTable(std::span<const ch
 // not split into exactly `count` pieces is an authoring error of `where`.
 std::vector<double> TableValues(const std::string& text, int count, const std::string& where);
 
+// The same numbers as a table of `rows` rows of `cols` values, read row by
+// row into rows 1.. and columns 1.. (row 0 and column 0 left at 0).
+template <size_t rows, size_t cols>
+std::array<std::array<double, cols + 1>, rows + 1> TableGrid(const std::string& text, const std::string& where) {
+    const std::vector<double> values = TableValues(text, int(rows * cols), where);
+    std::array<std::array<double, cols + 1>, rows + 1> t{};
+    size_t k = 0;
+    for (size_t r = 1; r <= rows; ++r)
+        for (size_t c = 1; c <= cols; ++c) t[r][c] = values[k++];
+    return t;
+}
+
 // A mistake of an amount of money as the unit's lessons list it: like
 // Mistake, its name a literal, so that listing a problem's mistakes writes
 // no text.
