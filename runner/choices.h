@@ -4,6 +4,47 @@
 // tells the key (its rank, its last digits, a relation among the choices or
 // the values keys take), every choice shown with a different value and
 // written in the key's form, and the bounded redraws with their fallback.
+//
+// Which routine a lesson calls, in a type's MakeChoices:
+//   - its distractors are this problem's answers under named mistakes (the
+//     rule every type moves to): list the Mistakes, then MistakeChoices, or
+//     for an amount of money MoneyChoices with a MoneyForm (how it is
+//     written); mistakes named by lasting texts in whole dollars:
+//     MoneyChoices of runner/money_choices.h;
+//   - its keys take only a few values: PoolChoices or PoolAmountChoices
+//     (the choices written), PoolValues or EvenPoolValues (the values);
+//   - the older rule, distractors spread in a window around the key:
+//     SpreadChoices or SpreadMoneyChoices, inside MakeDistinctChoices,
+//     which draws again while two choices show one value.
+//
+// One type's mistakes, worked (the finance charge on a card's average
+// daily balance b at a monthly rate r, key b x r to the cent):
+//
+//     Mistakes mistakes{
+//         {"the rate over a 365-day year, times 30 days", charge(r * 12 / 365 * 30)},
+//         {"the rate over a 360-day year, times 31 days", charge(r * 12 / 360 * 31)},
+//         {"the rate read a tenth of a percent low", charge(r - 0.001)},
+//         {"the rate read a tenth of a percent high", charge(r + 0.001)},
+//         {"the percent's tenths taken as hundredths", charge(tenthsAsHundredths), 0.5},
+//     };
+//     WeighByRatioDistance(mistakes, 9.63, 0.05);  // charges lie near $9.63
+//     MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options, form);
+//
+// With b = $700.00 at 1.3% (key $9.10) they give $8.98, $9.40, $8.40,
+// $9.80 and $7.21: three below the key, two above. The key's rank is drawn
+// first (each of the four alike); at rank 2 (two choices below it) two of
+// the three below are drawn and one of the two above, each by its weight
+// (cut the farther it lies from a typical charge, so $7.21 hardly ever),
+// none outside [options.low, options.high]; at rank 0 the side above has
+// too few and a value is spread beside the key there ("spread").
+// v.ChoiceMistakes then names the mistake behind each choice.
+//
+// Where each part is: the spread in runner/choice_spread.cpp, the pools in
+// runner/choice_pools.cpp, the mistake draw in runner/mistake_draw.cpp,
+// money forms in runner/money_forms.cpp, the checks a set is held to (a
+// percent change of the key, where the key stands among the amounts) in
+// runner/set_checks.h, and choices compared and written in the key's form
+// in runner/choices.cpp.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -20,7 +61,7 @@
 // Choice texts, slots 1..5 (slot 0 unused); slot 1 the key.
 using ChoiceTexts = std::array<std::string, 6>;
 
-// ---- Distractors that give nothing away ----
+// ---- Distractors that give nothing away (runner/choice_spread.cpp) ----
 //
 // A type's distractors lie in a window of a fixed size that holds the key
 // at a place drawn uniformly: the window is the hidden anchor, not the key,
@@ -110,6 +151,8 @@ void SpreadChoices(ChoiceTexts& choices, double key, const ChoiceSpread& s,
 void SpreadMoneyChoices(ChoiceTexts& choices, double key, const std::function<std::string(double)>& format,
                         double width = 1.25, bool roundSteps = false);
 
+// ---- Pools (runner/choice_pools.cpp) ----
+
 // Choices 1..n where a type's keys take only a few values: slot 1
 // `format(key)`, the distractors other values of `pool`, each drawn with
 // its weight (the share of keys that take it), so that a value is as often
@@ -141,7 +184,7 @@ void PoolChoices(ChoiceTexts& choices, const std::string& keyText, const ChoiceP
 void PoolAmountChoices(ChoiceTexts& choices, double key, const std::vector<std::pair<double, double>>& pool,
                        const std::function<std::string(double)>& format, int n = 4);
 
-// ---- Pools drawn as values ----
+// ---- Pools drawn as values (runner/choice_pools.cpp) ----
 //
 // The draws of the pool choices above, giving the values drawn, for types
 // that work with the values before anything is written (or write them
@@ -174,7 +217,7 @@ struct EvenPool {
 // nothing of use): the caller draws the pool's values one by one instead.
 bool EvenPoolValues(double key, const EvenPool& pool, std::span<double> out);
 
-// ---- Distractors from mistakes ----
+// ---- Distractors from mistakes (runner/mistake_draw.cpp) ----
 //
 // A distractor is this problem's answer under one mistake students make on
 // its type: the type lists its mistakes, each worked from the problem's own
@@ -270,7 +313,7 @@ void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, doubl
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o = {});
 
-// ---- Choices of an amount of money ----
+// ---- Choices of an amount of money (runner/money_forms.cpp) ----
 
 // How the choices of an amount of money are written, and how its mistakes
 // are brought to the key's form, so that no choice is told apart by how it
@@ -388,7 +431,7 @@ int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&&
 // `above` above it.
 int DrawWeightedRank(std::span<const double> weights, int below, int above);
 
-// ---- Choices compared and written ----
+// ---- Choices compared and written (runner/choices.cpp) ----
 
 // Two choices are equal when they show the same values: every number in
 // the text is compared by value ("$45.00" equals "$45", "$1,500" equals

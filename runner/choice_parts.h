@@ -1,0 +1,74 @@
+#pragma once
+// What the parts of the choice builder share among themselves, and no
+// lesson calls: the bounds of a spread's draws, and the form MoneyChoices
+// brings each mistake to before the mistake draw takes it (how a value is
+// told written like the key: runner/written_alike.h).
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/text/helpers.h"
+#include "runner/choices.h"
+#include "runner/written_alike.h"
+
+namespace choice_parts {
+
+// Draws a spread makes for one value before it walks the grid beside the
+// key.
+inline constexpr int kDrawsPerValue = 200;
+
+inline bool isWhole(double x) { return std::fabs(x - std::round(x)) < 1e-9; }
+
+// Whether `format` writes amounts of money as FormatMoney does (value keys
+// then come from the amounts themselves).
+inline bool writesMoney(const std::function<std::string(double)>& format) {
+    const auto* f = format.target<std::string (*)(double)>();
+    return f != nullptr && (*f == &FormatMoney || *f == &FormatMoneyCents);
+}
+
+// What MoneyChoices does to each mistake before it is drawn: its value
+// rounded, its own text dropped, and whether it is kept (written like the
+// key).
+struct MistakeForm {
+    enum class Round { None, ToKeyUnit, Whole };
+    Round round = Round::None;
+    double unit = 1;  // ToKeyUnit against a whole key
+    bool keyWhole = false, dropText = false;
+    MoneyForm::Alike alike = MoneyForm::Alike::Any;
+    int keyShape = 0, keyRound = 1;
+    // Weighed by the distance from a typical key, where both are above 0.
+    double typical = 0, typicalScale = 0;
+
+    double valueOf(double v) const {
+        switch (round) {
+            case Round::ToKeyUnit: return keyWhole ? unit * std::round(v / unit) : RoundCents(v);
+            case Round::Whole: return RoundWhole(v);
+            case Round::None: break;
+        }
+        return v;
+    }
+    bool alikeToKey(double v, MoneyForm::Alike rule) const {
+        switch (rule) {
+            case MoneyForm::Alike::Whole: return IsWholeNumber(v) == keyWhole;
+            case MoneyForm::Alike::CentsShape: return CentsShape(v) == keyShape;
+            case MoneyForm::Alike::Ending: return IsWholeNumber(v) && Roundness(v) == keyRound;
+            case MoneyForm::Alike::Any: break;
+        }
+        return true;
+    }
+    bool keeps(double v) const { return alikeToKey(v, alike); }
+    // A mistake's weight, as WeighByRatioDistance weighs it.
+    double weightOf(double v, double weight) const {
+        if (typicalScale <= 0 || typical <= 0) return weight;
+        const double d = std::log(v / typical) / typicalScale;
+        return weight / (1 + d * d);
+    }
+};
+
+// MistakeChoices, each mistake first brought to `form` where one is given
+// (MoneyChoices).
+void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                    const std::function<std::string(double)>& format, const MistakeOptions& o, const MistakeForm* form);
+
+}  // namespace choice_parts

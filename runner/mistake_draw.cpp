@@ -1,0 +1,555 @@
+// The mistake draw: distractors that are this problem's answer under a
+// named mistake, the key's rank drawn first, then as many mistakes below
+// and above it as that rank asks; what a side lacks spread beside the key.
+#include "runner/choices.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/text/valuekeys.h"
+#include "platform/authoring.h"
+#include "runner/choice_parts.h"
+#include "runner/random.h"
+#include "runner/set_checks.h"
+
+using plat::authoringError;
+
+// ---- Distractors from mistakes ----
+
+namespace {
+
+// What a choice shows, compared as its value key (ChoiceValueKey) is: a
+// key written "$" and a whole number of cents in hundredths ("$45.5",
+// "$1200", "$0.05"), as every amount of money in whole cents has, by those
+// cents, so that amounts are told apart without writing their keys; any
+// other key by its text.
+struct Shown {
+    long long cents = -1;  // the cents of a key of that form; -1: any other key
+    std::string text;      // the key, where cents is -1
+};
+
+// The cents of a key written as the key of an amount in whole cents below
+// 10^13 dollars: "$", the whole dollars without leading zeros, then where
+// there are cents a point, the tens of cents and the cents unless 0; -1
+// for any other text.
+long long centsOfKey(const std::string& key) {
+    const size_t n = key.size();
+    if (n < 2 || key[0] != '$') return -1;
+    size_t i = 1;
+    long long whole = 0;
+    while (i < n && key[i] >= '0' && key[i] <= '9') {
+        if (i > 13) return -1;
+        whole = whole * 10 + (key[i] - '0');
+        ++i;
+    }
+    if (i == 1 || (i > 2 && key[1] == '0')) return -1;
+    if (i == n) return whole * 100;
+    const size_t decimals = n - i - 1;
+    if (key[i] != '.' || decimals < 1 || decimals > 2) return -1;
+    for (size_t k = i + 1; k < n; ++k)
+        if (key[k] < '0' || key[k] > '9') return -1;
+    const int tens = key[i + 1] - '0', ones = decimals == 2 ? key[i + 2] - '0' : 0;
+    if (decimals == 2 ? ones == 0 : tens == 0) return -1;
+    return whole * 100 + tens * 10 + ones;
+}
+
+// Whether `shown` is one of `list`. Two keys of the "$" and hundredths
+// form are one text exactly when their cents are equal, and a key of that
+// form is never the text of a key of another.
+bool contains(const std::vector<Shown>& list, const Shown& shown) {
+    if (shown.cents >= 0) {
+        for (const Shown& s : list)
+            if (s.cents == shown.cents) return true;
+        return false;
+    }
+    for (const Shown& s : list)
+        if (s.cents < 0 && s.text == shown.text) return true;
+    return false;
+}
+
+Shown shownOfKey(std::string key) {
+    Shown s;
+    s.cents = centsOfKey(key);
+    if (s.cents < 0) s.text = std::move(key);
+    return s;
+}
+
+// MoneyValueKey(amount), written out only for an amount not in whole cents.
+Shown shownOfMoney(double amount) {
+    if (long long cents = 0; amount > 0 && WrittenInCents(amount, cents)) return {cents, {}};
+    return shownOfKey(MoneyValueKey(amount));
+}
+
+// shownOfKey(ChoiceValueKey(text, numbers, how)), read from the numbers
+// where the text is "$" and one amount of at most two decimals: its key is
+// then "$" and its hundredths, and the amount is known by its cents.
+Shown shownOfText(const std::string& text, const std::vector<NumberToken>& numbers, ChoiceCompare how) {
+    if (numbers.size() == 1 && text.size() >= 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
+        const NumberToken& t = numbers[0];
+        if (t.pos == 1 && t.len == text.size() - 1 && t.decimals <= 2 && t.value > 0 && t.value < 1e13)
+            return {RoundHalfAway(t.value * 100), {}};
+    }
+    return shownOfKey(ChoiceValueKey(text, numbers, how));
+}
+
+// A mistake that may be drawn; its text and value key are kept apart, by
+// the mistake's place, so that drawing moves only these few numbers.
+struct Candidate {
+    double value = 0;
+    size_t at = 0;  // the mistake's place in the list
+    double weight = 0;
+    int family = 0;
+    long long cents = -1;  // its value key's cents, as Shown keeps them
+};
+
+// Where spread values of one side of the key are drawn, and whether a
+// value may stand there.
+class SideSpread {
+public:
+    SideSpread(double key, const MistakeOptions& o, const std::vector<NumberToken>& keyNumbers,
+               const std::function<std::string(double)>& format, std::vector<Shown>& shut,
+               std::vector<NumberToken>& numbers)
+        : key_(key), o_(o), s_(o.spread), keyNumbers_(keyNumbers), format_(format), shut_(shut), numbers_(numbers) {
+        step_ = s_.step;
+        if (step_ <= 0) authoringError("", "MistakeChoices: no grid");
+        if (!s_.keepStep && step_ < 1 && choice_parts::isWhole(key)) step_ = 1;
+        fromKey_ = s_.stepFromKey && step_ == s_.step;
+        low_ = std::max(o.low, s_.low);
+        high_ = std::min(o.high, s_.high);
+        money_ = choice_parts::writesMoney(format);
+        cents_ = money_ && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
+        tolerance_ = step_ * 1e-6;
+        lowest_ = low_ - tolerance_;
+        highest_ = high_ + tolerance_;
+        base_ = std::max(s_.width, 1.0 + 1e-9);
+        if (s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0) logBase_ = std::log(base_);
+        inverseStep_ = 1 / step_;
+        lowestValue_ = std::max(low_, 0.0);
+        if (logBase_ > 0) {
+            // Past these places of the window (below, above) every value
+            // lies two steps and more beyond the bounds, whatever its
+            // rounding to the grid: those drawn there are refused without
+            // their grid index worked out.
+            const double floor = lowest_ - 2 * step_, ceiling = highest_ + 2 * step_;
+            if (floor > 0) beyond_[0] = std::log(key_ / floor) / logBase_ + 1e-9;
+            if (ceiling < 1e300) beyond_[1] = std::log(ceiling / key_) / logBase_ + 1e-9;
+        }
+    }
+
+    // One value on the side `sign` (-1 below, +1 above): its text, or empty
+    // when the side has no room.
+    std::string draw(int sign) {
+        const bool ratio = s_.scale == ChoiceSpread::Scale::Ratio && key_ > 0;
+        std::string text;
+        const double beyond = beyond_[sign < 0 ? 0 : 1];
+        for (int d = 0; d < choice_parts::kDrawsPerValue; ++d) {
+            const double u = o_.spreadGap + (1 - o_.spreadGap) * NextRandom();
+            if (ratio && u > beyond) continue;
+            const long long i =
+                ratio ? ratioIndex(sign * u)
+                      : indexOf(key_ + sign * u * (s_.scale == ChoiceSpread::Scale::Ratio ? 10 * step_ : s_.width));
+            if (take(valueOf(i), sign, text)) return text;
+        }
+        // The grid values beside the key, nearest first. A value refused
+        // stays refused while this spread lasts (the bounds and the rules
+        // hold, and what is shown only grows), so a later walk on the same
+        // side goes on where the last one stopped.
+        const long long k = indexOf(key_);
+        Walk& walk = walks_[sign < 0 ? 0 : 1];
+        if (walk.ended) return {};
+        for (long long d = walk.next; d <= 100000; ++d) {
+            const double v = valueOf(k + sign * d);
+            if (d > walk.tried && take(v, sign, text)) {
+                walk.next = d;
+                walk.tried = d;
+                return text;
+            }
+            if (sign < 0 ? v <= lowestValue_ : v > high_) {
+                walk.ended = true;
+                return {};
+            }
+        }
+        walk.ended = true;
+        return {};
+    }
+
+private:
+    long long indexOf(double v) const { return RoundHalfAway((fromKey_ ? v - key_ : v) / step_); }
+
+    // indexOf(key * base^z). The power is worked out in full only where the
+    // index is in doubt: base^z as exp(z log base) lies within 10^-15 of it
+    // (both within an ulp or two), which moves the grid index worked from it
+    // by far less than the margin; only a value that near the middle
+    // between two grid values could round the other way.
+    long long ratioIndex(double z) const {
+        const double near = key_ * expNear(z * logBase_);
+        const double q = (fromKey_ ? near - key_ : near) / step_;
+        const double margin = 1e-12 * (std::fabs(near) * inverseStep_ + 1);
+        if (std::fabs(q) < 1e15) {
+            // The whole part and the fraction once, for both the test and
+            // the rounding (as RoundHalfAway rounds).
+            const long long whole = static_cast<long long>(q);
+            const double fraction = q - double(whole);
+            if (std::fabs(std::fabs(fraction) - 0.5) > margin)
+                return fraction >= 0.5 ? whole + 1 : (fraction <= -0.5 ? whole - 1 : whole);
+        }
+        return indexOf(key_ * std::pow(base_, z));
+    }
+    // e^x within a few units in the last place, for the test above: for the
+    // small x of the windows drawn (|x| at most a quarter) the series up to
+    // x^12 / 12! (the rest below 10^-17), else the library's.
+    static double expNear(double x) {
+        if (!(std::fabs(x) <= 0.25)) return std::exp(x);
+        // Horner's rule, written out (a loop here is not unrolled).
+        constexpr double c2 = 1.0 / 2, c3 = 1.0 / 6, c4 = 1.0 / 24, c5 = 1.0 / 120, c6 = 1.0 / 720, c7 = 1.0 / 5040,
+                         c8 = 1.0 / 40320, c9 = 1.0 / 362880, c10 = 1.0 / 3628800, c11 = 1.0 / 39916800,
+                         c12 = 1.0 / 479001600;
+        return 1 +
+               x * (1 +
+                    x * (c2 +
+                         x * (c3 +
+                              x * (c4 +
+                                   x * (c5 + x * (c6 + x * (c7 + x * (c8 + x * (c9 + x * (c10 +
+                                                                                          x * (c11 + x * c12)))))))))));
+    }
+    double valueOf(long long i) const { return (fromKey_ ? key_ : 0.0) + double(i) * step_; }
+
+    // The value at grid index i into `text` where it may stand on the side
+    // `sign`; most values tried are refused by the first tests, before any
+    // text is looked at.
+    bool take(double v, int sign, std::string& text) {
+        if (sign * (v - key_) <= tolerance_ || v <= tolerance_) return false;
+        if (v < lowest_ || v > highest_) return false;
+        if (s_.keyCanBe && !s_.keyCanBe(v)) return false;
+        text = written(v);
+        return !text.empty();
+    }
+
+    // The text of v, a value within the bounds that a key can be, or empty
+    // where it is not written like the key or shows a value shown already.
+    std::string written(double v) {
+        if (long long cents = 0; money_ && WrittenInCents(v, cents)) {
+            // An amount in cents is one number, written whole or with two
+            // decimals: the value is checked as its text would be, and only
+            // the one taken is written.
+            NumberToken t;
+            t.value = v;
+            t.decimals = cents_ || cents % 100 != 0 ? 2 : 0;
+            numbers_.assign(1, t);
+            if (!choice_parts::writtenAlike(keyNumbers_, numbers_)) return {};
+            // v > 0: its key is "$" and its hundredths.
+            const Shown shown{cents, {}};
+            if (contains(shut_, shown)) return {};
+            shut_.push_back(shown);
+            return format_(v);
+        }
+        std::string text = format_(v);
+        NumbersIn(text, numbers_);
+        if (!choice_parts::writtenAlike(keyNumbers_, numbers_)) return {};
+        Shown shown = shownOfKey(ChoiceValueKey(text, numbers_, o_.how));
+        if (contains(shut_, shown)) return {};
+        shut_.push_back(std::move(shown));
+        return text;
+    }
+
+    double key_;
+    const MistakeOptions& o_;
+    const ChoiceSpread& s_;
+    const std::vector<NumberToken>& keyNumbers_;
+    const std::function<std::string(double)>& format_;
+    std::vector<Shown>& shut_;
+    std::vector<NumberToken>& numbers_;   // the numbers of the value tried last
+    bool money_ = false, cents_ = false;  // FormatMoney or FormatMoneyCents writes the values
+    double step_ = 0.01, low_ = 0, high_ = 1e300;
+    double tolerance_ = 0, lowest_ = 0, highest_ = 1e300;  // the bounds, give or take a millionth of a step
+    double base_ = 1, logBase_ = 0;                        // the window's ratio, and its log
+    double inverseStep_ = 100, lowestValue_ = 0;           // 1 / step, and no value at or below this
+    // On a ratio scale, the places of the window (below, above) past which
+    // no value is within the bounds.
+    std::array<double, 2> beyond_{1e300, 1e300};
+    bool fromKey_ = false;
+    // Where the walk beside the key stands on each side (below, above): the
+    // step to try next, the steps tried so far, and whether it found no room.
+    struct Walk {
+        long long next = 1, tried = 0;
+        bool ended = false;
+    };
+    std::array<Walk, 2> walks_{};
+};
+
+// A value `format` has written for a mistake, and the candidate on its
+// side of the key that took the mistake (kPassed: none).
+struct WrittenValue {
+    static constexpr size_t kPassed = size_t(-1);
+    double value = 0;
+    size_t at = kPassed;
+};
+
+// The room MistakeChoices works in, kept from call to call (one thread):
+// lessons draw choices from mistakes many times for each problem. A call
+// made while another runs (from a format) works in room of its own.
+struct MistakeRoom {
+    // The key's text, how choices are compared and the avoided texts of the
+    // last call, with the key's numbers and what they shut out (the first
+    // `shutFirst` of `shut`): a type that draws its choices again for one
+    // problem reads them once.
+    std::string keyText;
+    ChoiceCompare how = ChoiceCompare::Numbers;
+    std::vector<std::string> avoid;
+    size_t shutFirst = 0;
+    bool keyRead = false;
+    std::vector<WrittenValue> written;
+    std::vector<NumberToken> keyNumbers, numbers;
+    std::vector<Shown> shut, keys;
+    std::vector<std::string> texts;
+    std::array<std::vector<Candidate>, 2> sides, picked;
+    std::vector<Candidate> all;
+    bool busy = false;
+};
+
+class MistakeRoomInUse {
+public:
+    MistakeRoomInUse()
+        : own_(shared().busy ? std::make_unique<MistakeRoom>() : nullptr), room_(own_ ? *own_ : shared()) {
+        room_.busy = true;
+    }
+    ~MistakeRoomInUse() { room_.busy = false; }
+    MistakeRoomInUse(const MistakeRoomInUse&) = delete;
+    MistakeRoomInUse& operator=(const MistakeRoomInUse&) = delete;
+    MistakeRoom& room() { return room_; }
+
+private:
+    static MistakeRoom& shared() {
+        static MistakeRoom r;
+        return r;
+    }
+    std::unique_ptr<MistakeRoom> own_;
+    MistakeRoom& room_;
+};
+
+}  // namespace
+
+void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, double cutoff) {
+    for (Mistake& m : mistakes)
+        if (m.value > 0 && anchor > 0) {
+            const double d = std::log(m.value / anchor) / scale;
+            m.weight = std::fabs(d) > cutoff ? 0 : m.weight / (1 + d * d);
+        }
+}
+
+int DrawWeightedRank(std::span<const double> weights, int below, int above) {
+    const int n = int(weights.size());
+    if (n < 1 || n > 5) authoringError("", "DrawWeightedRank: choices 2 to 5");
+    auto lacking = [&](int r) { return std::max(0, r - below) + std::max(0, n - 1 - r - above); };
+    int least = n;
+    for (int r = 0; r < n; ++r)
+        if (weights[size_t(r)] > 0) least = std::min(least, lacking(r));
+    if (least == n) authoringError("", "DrawWeightedRank: no rank of weight");
+    std::array<double, 5> w{};
+    for (int r = 0; r < n; ++r)
+        if (lacking(r) == least) w[size_t(r)] = weights[size_t(r)];
+    return int(DrawByWeight(std::span(w.data(), size_t(n))));
+}
+
+void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                    const std::function<std::string(double)>& format, const MistakeOptions& o) {
+    choice_parts::mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
+}
+
+namespace {
+
+// A mistake's own text where its form drops it.
+const std::string kNoText;
+
+}  // namespace
+
+void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
+                                  const std::function<std::string(double)>& format, const MistakeOptions& o,
+                                  const MistakeForm* form) {
+    const int n = o.n;
+    if (n < 1 || n > 5) authoringError("", "MistakeChoices: choices 2 to 5");
+    // (Cleared, not replaced: the names' room serves the next call.)
+    for (std::string& name : names) name.clear();
+    choices[1] = o.keyText.empty() ? format(key) : o.keyText;
+    MistakeRoomInUse inUse;
+    MistakeRoom& room = inUse.room();
+    std::vector<NumberToken>& keyNumbers = room.keyNumbers;
+    std::vector<Shown>& shut = room.shut;
+    if (!room.keyRead || room.keyText != choices[1] || room.how != o.how || room.avoid != o.avoid) {
+        room.keyRead = false;
+        shut.clear();
+        NumbersIn(choices[1], keyNumbers);
+        shut.push_back(shownOfKey(ChoiceValueKey(choices[1], keyNumbers, o.how)));
+        for (const std::string& a : o.avoid) shut.push_back(shownOfKey(ChoiceValueKey(a, o.how)));
+        room.shutFirst = shut.size();
+        room.keyText = choices[1];
+        room.how = o.how;
+        room.avoid = o.avoid;
+        room.keyRead = true;
+    }
+    // What the last call shut out beyond the key and the avoided texts goes.
+    shut.resize(room.shutFirst);
+
+    // The mistakes this problem can show, each value once, by side.
+    std::array<std::vector<Candidate>, 2>& sides = room.sides;  // 0 below the key, 1 above
+    for (auto& side : sides) side.clear();
+    // Each mistake's text (empty: written when it is taken) and value key.
+    // (What earlier calls left there is read nowhere: every mistake that
+    // becomes a candidate has both written below.)
+    std::vector<std::string>& texts = room.texts;
+    if (texts.size() < mistakes.size()) texts.resize(mistakes.size());
+    std::vector<Shown>& keys = room.keys;
+    if (keys.size() < mistakes.size()) keys.resize(mistakes.size());
+    std::vector<NumberToken>& numbers = room.numbers;  // each mistake's
+    std::vector<WrittenValue>& written = room.written;
+    written.clear();
+    // Amounts of money are compared by their cents, and only the ones
+    // taken are written out.
+    const bool money = choice_parts::writesMoney(format);
+    const bool cents = money && *format.target<std::string (*)(double)>() == &FormatMoneyCents;
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    // The key's first number in cents, where it has at most two decimals
+    // (a percent change of it is then told in whole numbers); 0: not so.
+    long long keyCents = 0;
+    int keyDecimals = 0;
+    if (o.noPercentChanges && money && !keyNumbers.empty() && keyNumbers[0].decimals <= 2 && keyNumbers[0].value > 0 &&
+        keyNumbers[0].value < 1e13) {
+        keyCents = RoundHalfAway(keyNumbers[0].value * 100);
+        keyDecimals = keyNumbers[0].decimals;
+    }
+    for (size_t at = 0; at < mistakes.size(); ++at) {
+        const Mistake& m = mistakes[at];
+        // Brought to the key's form first, where a money form says so.
+        const double value = form != nullptr ? form->valueOf(m.value) : m.value;
+        if (!std::isfinite(value) || value <= 0 || m.weight <= 0) continue;
+        if (form != nullptr && !form->keeps(value)) continue;
+        const std::string& ownText = form != nullptr && form->dropText ? kNoText : m.text;
+        if (value < o.low - tolerance || value > o.high + tolerance) continue;
+        if (std::fabs(value - key) <= tolerance) continue;
+        if (o.band > 0 && key > 0 && (value > key * o.band || value < key / o.band)) continue;
+        const double weight = form != nullptr ? form->weightOf(value, m.weight) : m.weight;
+        const size_t sideOf = value < key ? 0 : 1;
+        auto& side = sides[sideOf];
+        // A value that `format` wrote for an earlier mistake goes the way
+        // that one went, without being written again.
+        const bool formatted = !money && ownText.empty();
+        size_t memo = 0;
+        if (formatted) {
+            auto before =
+                std::find_if(written.begin(), written.end(), [&](const WrittenValue& w) { return w.value == value; });
+            if (before != written.end()) {
+                if (before->at != WrittenValue::kPassed) side[before->at].weight += weight;
+                continue;
+            }
+            memo = written.size();
+            written.push_back({value, WrittenValue::kPassed});
+        }
+        std::string& text = texts[at];
+        Shown& shown = keys[at];
+        if (money && ownText.empty()) {
+            text.clear();
+            shown = shownOfMoney(value);
+            if (o.noPercentChanges) {
+                // An amount in whole cents is one number, written with two
+                // decimals or none.
+                const int decimals = cents || shown.cents % 100 != 0 ? 2 : 0;
+                if (shown.cents >= 0 && keyCents > 0) {
+                    if (CentsChangedBy(keyCents, shown.cents, decimals) ||
+                        (shown.cents > 0 && CentsChangedBy(shown.cents, keyCents, keyDecimals)))
+                        continue;
+                } else if (shown.cents >= 0) {
+                    NumberToken t;
+                    t.value = double(shown.cents) / 100.0;
+                    t.decimals = decimals;
+                    numbers.assign(1, t);
+                    if (PercentChangeEitherWay(keyNumbers, numbers)) continue;
+                } else {
+                    NumbersIn(format(value), numbers);
+                    if (PercentChangeEitherWay(keyNumbers, numbers)) continue;
+                }
+            }
+        } else {
+            text = ownText.empty() ? format(value) : ownText;
+            NumbersIn(text, numbers);
+            if (o.noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) continue;
+            shown = shownOfText(text, numbers, o.how);
+        }
+        if (contains(shut, shown)) continue;
+        auto same = std::find_if(side.begin(), side.end(), [&](const Candidate& c) {
+            return c.cents >= 0 || shown.cents >= 0 ? c.cents == shown.cents : keys[c.at].text == shown.text;
+        });
+        if (same != side.end()) {
+            same->weight += weight;
+            if (formatted) written[memo].at = size_t(same - side.begin());
+            continue;
+        }
+        if (formatted) written[memo].at = side.size();
+        side.push_back({value, at, weight, m.family, shown.cents});
+    }
+    auto textOf = [&](const Candidate& c) {
+        std::string& text = texts[c.at];
+        return text.empty() ? format(c.value) : std::move(text);
+    };
+    auto nameOf = [&](const Candidate& c) -> const std::string& { return mistakes[c.at].name; };
+
+    int filled = 1;
+    if (!o.drawRank) {
+        // Drawn by weight from both sides at once.
+        std::vector<Candidate>& all = room.all;
+        all.assign(sides[0].begin(), sides[0].end());
+        all.insert(all.end(), sides[1].begin(), sides[1].end());
+        while (filled < n && !all.empty()) {
+            const size_t pick = all.size() == 1 ? 0 : DrawByWeight(all, [](const Candidate& c) { return c.weight; });
+            shut.push_back(keys[all[pick].at]);
+            ++filled;
+            choices[size_t(filled)] = textOf(all[pick]);
+            names[size_t(filled)] = nameOf(all[pick]);
+            const int family = all[pick].family;
+            all.erase(all.begin() + std::ptrdiff_t(pick));
+            if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
+        }
+        // What the mistakes leave is spread on either side, a side drawn each time.
+        SideSpread spread(key, o, keyNumbers, format, shut, numbers);
+        while (filled < n) {
+            const int first = NextRandom() < 0.5 ? -1 : 1;
+            std::string text = spread.draw(first);
+            if (text.empty()) text = spread.draw(-first);
+            if (text.empty()) authoringError("", "MistakeChoices: no room for a distractor");
+            ++filled;
+            choices[size_t(filled)] = std::move(text);
+            names[size_t(filled)] = kSpreadChoice;
+        }
+        return;
+    }
+    // The key's rank, then the distractors each side gives: mistakes first,
+    // as many as each side has; what a side lacks is spread on that side,
+    // or where it has no room taken from the other side.
+    SideSpread spread(key, o, keyNumbers, format, shut, numbers);
+    if (!o.rankWeights.empty() && int(o.rankWeights.size()) != n)
+        authoringError("", "MistakeChoices: a rank weight for each choice");
+    const int rank =
+        o.rankWeights.empty() ? -1 : DrawWeightedRank(o.rankWeights, int(sides[0].size()), int(sides[1].size()));
+    DrawRankThenSides(
+        sides, room.picked, n,
+        [&](const Candidate& c) {
+            shut.push_back(keys[c.at]);
+            choices[size_t(filled + 1)] = textOf(c);
+            names[size_t(filled + 1)] = nameOf(c);
+            ++filled;
+        },
+        [&](int sign) {
+            std::string text = o.spreadBeside ? o.spreadBeside(sign, std::span(choices.data() + 1, size_t(filled)))
+                                              : spread.draw(sign);
+            if (text.empty()) return false;
+            choices[size_t(filled + 1)] = std::move(text);
+            names[size_t(filled + 1)] = kSpreadChoice;
+            ++filled;
+            return true;
+        },
+        rank);
+    if (filled < n) authoringError("", "MistakeChoices: no room for a distractor");
+}

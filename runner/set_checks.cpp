@@ -1,0 +1,161 @@
+#include "runner/set_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// 10^-d as std::pow gives it, looked up for the decimals texts have.
+double tenToMinus(int d) {
+    static const std::array<double, 24> table = [] {
+        std::array<double, 24> t{};
+        for (int k = 0; k < int(t.size()); ++k) t[size_t(k)] = std::pow(10.0, -k);
+        return t;
+    }();
+    return d >= 0 && d < int(table.size()) ? table[size_t(d)] : std::pow(10.0, -d);
+}
+
+// std::round without the library call (halves away from zero).
+double roundAway(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::round(x);  // 2^52: already whole, or not finite
+    return double(RoundHalfAway(x));
+}
+
+// `to` is `from` changed by a whole (per 100) or half (per 200) percent, to
+// the dollar: from x k / per within half a dollar of it, k the ratio
+// to / from times per rounded.
+bool ChangedBy(double from, double to, double per) {
+    if (from <= 0) return false;
+    const double k = double(RoundHalfAway(to / from * per));  // std::round without the call
+    return std::fabs(from * k / per - to) <= 0.5 + 1e-9;
+}
+
+// The same for whole amounts (from above 0), in whole numbers: from x k
+// lies within per / 2 of per x to for the nearest k, that is per x to lies
+// within per / 2 of a multiple of from. Where it lies halfway between two,
+// either k gives the same distance, so the test agrees with ChangedBy
+// whichever way the ratio was rounded.
+bool ChangedByWhole(long long from, long long to, long long per) {
+    const long long r = per * to % from;
+    return 2 * std::min(r, from - r) <= per;
+}
+
+// KeyAloneRelated for four whole amounts above nothing. A choice is a
+// change of at most three others and at most three are changes of it: where
+// the key is a change of all three others (or they all of it), none can be
+// more often, and no more pairs need a test.
+bool KeyAloneRelatedWhole(const std::array<long long, 4>& w) {
+    for (long long per : {100, 200}) {
+        std::array<int, 4> changedFrom{}, changedTo{};
+        for (size_t o = 1; o < 4; ++o) {
+            if (ChangedByWhole(w[0], w[o], per)) {
+                ++changedTo[0];
+                ++changedFrom[o];
+            }
+            if (ChangedByWhole(w[o], w[0], per)) {
+                ++changedTo[o];
+                ++changedFrom[0];
+            }
+        }
+        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
+        if (changedFrom[0] == 3 || changedTo[0] == 3) return true;
+        // Whether another is a change of the others more often than the key
+        // (or the key of none), and the same for changes of it: once both
+        // are known, the pairs left are not tested.
+        bool fromBeaten = changedFrom[0] == 0, toBeaten = changedTo[0] == 0;
+        for (size_t f = 1; f < 4 && !(fromBeaten && toBeaten); ++f)
+            for (size_t t = 1; t < 4; ++t)
+                if (f != t && ChangedByWhole(w[f], w[t], per)) {
+                    if (++changedFrom[t] > changedFrom[0]) fromBeaten = true;
+                    if (++changedTo[f] > changedTo[0]) toBeaten = true;
+                }
+        if (!fromBeaten || !toBeaten) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PercentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector<NumberToken>& b) {
+    if (a.empty() || b.empty()) return false;
+    const double y = a[0].value, x = b[0].value;
+    // Half a unit of the last place of each as written, a little widened.
+    const double withinX = tenToMinus(b[0].decimals) / 2 * (1 + 1e-9) + 1e-12;
+    const double withinY = tenToMinus(a[0].decimals) / 2 * (1 + 1e-9) + 1e-12;
+    auto changeOf = [](double from, double to, double per, double within) {
+        if (from <= 0) return false;
+        const double k = roundAway(to / from * per);
+        return std::fabs(from * k / per - to) <= within;
+    };
+    for (double per : {100.0, 200.0})
+        if (changeOf(y, x, per, withinX) || changeOf(x, y, per, withinY)) return true;
+    return false;
+}
+
+bool KeyNearest(const std::array<double, 4>& distance) {
+    for (size_t c = 1; c < 4; ++c)
+        if (distance[c] <= distance[0]) return false;
+    return true;
+}
+
+bool KeyMiddleNearestMidrange(const std::array<double, 4>& x) {
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    if (x[0] == *lo || x[0] == *hi) return false;
+    const double mid = (*lo + *hi) / 2;
+    for (size_t c = 1; c < 4; ++c)
+        if (x[c] != *lo && x[c] != *hi && std::fabs(x[c] - mid) < std::fabs(x[0] - mid)) return false;
+    return true;
+}
+
+bool KeyCentral(const std::array<double, 4>& x) {
+    auto offMean = [&x](size_t c) {
+        double others = 0;
+        for (size_t o = 0; o < 4; ++o)
+            if (o != c) others += x[o];
+        return std::fabs(x[c] - others / 3);
+    };
+    const double key = offMean(0);
+    for (size_t c = 1; c < 4; ++c)
+        if (offMean(c) <= key) return false;
+    return true;
+}
+
+bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
+    // Whole amounts above nothing (`knownWhole`: all four are, below 1e12),
+    // as every money choice here is: tested in whole numbers.
+    std::array<long long, 4> whole{};
+    bool allWhole = true;
+    for (size_t c = 0; c < 4; ++c) {
+        allWhole = allWhole && (knownWhole || (x[c] > 0 && x[c] < 1e12 && IsWholeNumber(x[c])));
+        if (allWhole) whole[c] = (long long)x[c];
+    }
+    if (allWhole) return KeyAloneRelatedWhole(whole);
+    for (long long per : {100, 200}) {
+        auto test = [&](size_t from, size_t to) {
+            return allWhole ? ChangedByWhole(whole[from], whole[to], per) : ChangedBy(x[from], x[to], double(per));
+        };
+        // How many others each choice is such a change of (changedFrom),
+        // and how many are such a change of it (changedTo).
+        std::array<int, 4> changedFrom{}, changedTo{};
+        auto count = [&](size_t from, size_t to) {
+            if (!test(from, to)) return;
+            ++changedTo[from];
+            ++changedFrom[to];
+        };
+        for (size_t o = 1; o < 4; ++o) {
+            count(0, o);
+            count(o, 0);
+        }
+        if (changedFrom[0] == 0 && changedTo[0] == 0) continue;
+        for (size_t f = 1; f < 4; ++f)
+            for (size_t t = 1; t < 4; ++t)
+                if (f != t) count(f, t);
+        // The key a change of the others the most often, then the others
+        // changes of the key the most often.
+        for (const auto& n : {changedFrom, changedTo})
+            if (n[0] > 0 && n[1] <= n[0] && n[2] <= n[0] && n[3] <= n[0]) return true;
+    }
+    return false;
+}
