@@ -281,6 +281,16 @@ struct MistakeOptions {
     // weight that the mistakes on each side fill best (lacking the fewest,
     // each value counted once). Empty: every rank alike.
     std::vector<double> rankWeights;
+    // With drawRank, for types whose slips sit beside the key (a day more,
+    // simple interest in place of compound): after the key's rank, which
+    // two neighbouring choices lie closest (on a ratio scale) is drawn too,
+    // each pair alike (one draw), and the mistakes of each side are drawn
+    // again, at most `shapeTries` times, until the set has its closest pair
+    // there (else the last set drawn stands). The key then lies in the
+    // closest pair no more often than another choice, and as often its
+    // higher as its lower, where the type's mistakes (slips made on top of
+    // one another among them) give sets of every shape. 0: not drawn.
+    int shapeTries = 0;
     // Where set, what a side of the key lacks is this function's value, in
     // place of one drawn in the spread's window: its text on the side
     // `sign` (-1 below, +1 above), showing none of the values of `shown`

@@ -89,7 +89,7 @@ double AmountWorked(double deposit, int days, double rate, double year) {
 // the second date, or counts both deposits from one date. (The interest at
 // 5 % is not offered for the interest alone: the interest at 5 1/4 % is
 // 105 % of it, a relation a student spots among the choices.)
-Mistakes SavingsDailyInterest::AnswerMistakes() const {
+Mistakes SavingsDailyInterest::AnswerMistakes(int daySlip) const {
     const double rate = kDailyRatePercent / 100;
     auto amount = [&](double deposit, int days) { return RoundCents(table.at(days) * deposit); };
     if (p.type == 2) {
@@ -121,14 +121,26 @@ Mistakes SavingsDailyInterest::AnswerMistakes() const {
         return m;
     }
     auto interest = [&](double a) { return RoundCents(a - p.P); };
+    // Each way of working with each day count: the slips made on top of
+    // one another sit beside each other as the key's own slips sit beside
+    // it. The days are miscounted one way a problem: with a day more and a
+    // day less on offer, the key would be the middle of its day counts.
+    const int thirty = ThirtyDayMonths(p.m1, p.d1, p.m2, p.d2);
+    const char* slipName = daySlip > 0 ? "the deposit day counted too" : "a day short";
+    const struct {
+        std::string suffix;
+        int days;
+    } counts[] = {{"", p.days}, {std::string(", ") + slipName, p.days + daySlip}, {", months of 30 days", thirty}};
     Mistakes m;
-    m.reserve(6);
-    m.emplace_back("the deposit day counted too", InterestAfter(p.days + 1));
-    m.emplace_back("a day short", InterestAfter(p.days - 1));
-    m.emplace_back("months of 30 days", InterestAfter(ThirtyDayMonths(p.m1, p.d1, p.m2, p.d2)));
-    m.emplace_back("a year of 360 days", interest(AmountWorked(p.P, p.days, rate, 360)));
-    m.emplace_back("simple interest", RoundCents(p.P * rate * p.days / 365));
-    m.emplace_back("simple interest on a year of 360 days", RoundCents(p.P * rate * p.days / 360));
+    m.reserve(12);
+    m.emplace_back(slipName, InterestAfter(p.days + daySlip));
+    m.emplace_back("months of 30 days", InterestAfter(thirty));
+    for (const auto& c : counts) {
+        m.emplace_back("a year of 360 days" + c.suffix, interest(AmountWorked(p.P, c.days, rate, 360)));
+        m.emplace_back("simple interest" + c.suffix, RoundCents(p.P * rate * c.days / 365));
+        m.emplace_back("simple interest on a year of 360 days" + c.suffix,
+                       RoundCents(p.P * rate * c.days / 360));
+    }
     return m;
 }
 
@@ -145,6 +157,12 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
         o.high = RoundCents(deposits * kDailyRatePercent / 100);
     }
     o.spread.width = 1.08;
+    if (p.type == 1) {
+        o.shapeTries = 30;
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(NextRandom() < 0.5 ? -1 : 1), o,
+                     kAnswerForm);
+        return;
+    }
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(), o, kAnswerForm);
 }
 

@@ -60,7 +60,9 @@ void OpenEndCredit::MakeChoices(Visit& v) {
     // the choice nearest a typical charge.
     WeighByRatioDistance(mistakes, 9.63, 0.05);
     // No charge reaches the balance it is charged on.
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.charge, mistakes, MoneyOptions(0.01, b), kCentsForm);
+    MistakeOptions o = MoneyOptions(0.01, b);
+    o.shapeTries = 30;
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.charge, mistakes, o, kCentsForm);
 }
 
 std::string OpenEndCredit::StatementText() const {

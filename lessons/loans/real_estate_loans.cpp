@@ -179,7 +179,9 @@ void RealEstateLoans::MakeChoices(Visit& v) {
     }
     mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     WeighByRatioDistance(mistakes, escrowed ? 1210 : 1105, 0.04);
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, mistakes, MoneyOptions(low, high), kCentsForm);
+    MistakeOptions o = MoneyOptions(low, high);
+    o.shapeTries = 30;
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, mistakes, o, kCentsForm);
 }
 
 std::string RealEstateLoans::StatementText(int problemType) const {

@@ -154,6 +154,23 @@ private slots:
                     {"simple interest", {DivRound(P * 525 * days, 10000 * 365)}},
                     {"simple interest on a year of 360 days", {DivRound(P * 525 * days, 10000 * 360)}},
                 };
+                // Each way of working made with a day count's slip as well.
+                for (const auto& [suffix, count] : std::vector<std::pair<std::string, int>>{
+                         {", the deposit day counted too", days + 1},
+                         {", a day short", days - 1},
+                         {", months of 30 days", thirtyDayMonths(d1, d2)}}) {
+                    expected["a year of 360 days" + suffix] = {ExactAmountCents(P, 3600525, 3600000, count) - P};
+                    expected["simple interest" + suffix] = {DivRound(P * 525 * count, 10000 * 365)};
+                    expected["simple interest on a year of 360 days" + suffix] = {
+                        DivRound(P * 525 * count, 10000 * 360)};
+                }
+                // The days are miscounted one way in a problem.
+                bool more = false, fewer = false;
+                for (int k = 2; k <= 4; ++k) {
+                    more = more || v.ChoiceMistakes[size_t(k)].ends_with("the deposit day counted too");
+                    fewer = fewer || v.ChoiceMistakes[size_t(k)].ends_with("a day short");
+                }
+                QVERIFY2(!(more && fewer), where);
                 for (int k = 2; k <= 4; ++k)
                     if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) {
                         const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
