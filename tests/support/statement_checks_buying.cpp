@@ -81,6 +81,11 @@ void AddBuying(Checks& checks) {
             if (amount < lowest) return "a total below the bill less the largest discount";
             if (amount > invoice + shipping) return "a total above the bill";
             return "";
+        },
+        // The invoice amount and the shipping, printed on the invoice.
+        [](const LessonContent& lesson, const Visit&) -> std::vector<std::int64_t> {
+            const auto& p = dynamic_cast<const CashDiscountsOrdinaryDating&>(lesson).p;
+            return {Cents(p.invoiceAmount), Cents(p.shipping)};
         }};
     // A date by which to pay is on or after the invoice date, and an amount
     // paid with the discount is below the invoice amount.
