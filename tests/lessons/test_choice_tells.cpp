@@ -47,6 +47,10 @@ const std::vector<OpenType> kOpen = {
     // amount; a distractor can be that amount only where the shipping is no
     // larger than the discount.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.8, 0},
+    // The distractors are the table's other cells, which keys take too; most
+    // lie below simple interest or at twice it or more.
+    {"COMPOUND INTEREST", 3, 1, 29.2, 15844},
+    {"COMPOUND INTEREST", 3, 2, 29.2, 15846},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
