@@ -51,6 +51,10 @@ const std::vector<OpenType> kOpen = {
     // lie below simple interest or at twice it or more.
     {"COMPOUND INTEREST", 3, 1, 29.2, 15844},
     {"COMPOUND INTEREST", 3, 2, 29.2, 15846},
+    // The table's other cells again: most above the cost discounted at
+    // simple interest.
+    {"PRESENT VALUE", 3, 1, 28.6, 11345},
+    {"PRESENT VALUE", 0, 1, 28.3, 22811},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {

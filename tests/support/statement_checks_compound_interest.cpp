@@ -44,15 +44,19 @@ void AddCompoundInterest(Checks& checks) {
             if (shown >= yearsInterest) return "more than a year's interest";
             return "";
         }};
-    // The deposit grows to the cost, so it is less than the cost; the
-    // business grows faster than the account pays (12 or 16 % against 6 or
-    // 8 %), so its price today is above its worth today.
+    // The deposit grows to the cost, so it is less than the cost, and as it
+    // earns interest on interest it need be no more than the cost discounted
+    // at simple interest; the business grows faster than the account pays
+    // (12 or 16 % against 6 or 8 %), so its price today is above its worth
+    // today.
     checks["PRESENT VALUE"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const PresentValue&>(lesson).p;
             const std::int64_t shown = buyingcheck::ParseCents(choice);
             if (v.ProblemType == 2) return shown > Cents(p.V) ? "" : "a price no higher than the worth today";
             if (shown <= 0 || shown >= Cents(p.FV)) return "a deposit outside zero to the cost";
+            if (shown > Cents(p.FV / (1 + p.R * p.Y / 100)))
+                return "a deposit above the cost discounted at simple interest";
             return "";
         }};
 }
