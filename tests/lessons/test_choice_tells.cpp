@@ -55,6 +55,9 @@ const std::vector<OpenType> kOpen = {
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
+    // The other splits of the loss pay the companies out of the order of
+    // their coverages.
+    {"FIRE INSURANCE", 3, 3, 28.8, 10864},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
