@@ -43,6 +43,9 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
+    // A net cost equivalent is shown among other series' equivalents, most
+    // outside what this series' discounts allow.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
     // Where the shipping equals the discount the total is the invoice
     // amount; a distractor can be that amount only where the shipping is no
     // larger than the discount.
