@@ -128,8 +128,14 @@ NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, doubl
     // so that each is as often the key's over the type's problems, and, for
     // the types where keys lie nearer the middle of their range, mistakes
     // far from a typical key drawn less often.
+    // The schedule stops at the salvage value only in the year it would
+    // fall below it: before that, no book value is the salvage value and no
+    // depreciation so far is all of cost less salvage.
+    const bool reached = key == (type == 3 ? S : C - S);
     if (type == 3)
-        options.Bounds(S, C);
+        options.Bounds(reached ? S : S + 1, C);
+    else if (type == 4)
+        options.Bounds(1, reached ? C - S : C - S - 1);
     else
         options.Bounds(1, C - S);
     MistakeOptions& o = options.o;
@@ -138,13 +144,13 @@ NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, doubl
     switch (type) {
         case 2: o.rankWeights = {1.35, 1.13, 0.94, 0.90}; break;
         case 3:
-            o.rankWeights = {1.31, 1.10, 1.05, 1.02};
+            o.rankWeights = {1.15, 1.10, 1.05, 1.02};
             form.typical = 8638;
             form.typicalScale = 0.5;
             options.draw.percentChange = 0.12;
             break;
         default:
-            o.rankWeights = {1.03, 0.99, 0.92, 1.12};
+            o.rankWeights = {1.03, 0.99, 0.92, 0.98};
             form.typical = 8561;
             form.typicalScale = 0.8;
     }

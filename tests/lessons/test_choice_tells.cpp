@@ -3,7 +3,8 @@
 // strategy that reads only the choices as the student sees them (in the
 // order of their boxes) picks the key more often than 1.2 times chance, or,
 // where the keys take no more values than there are choices, than the
-// commonest value is the key.
+// commonest value is the key; nor does the choice equal to an amount the
+// statement prints, where one can be.
 // Each distractor is the answer under a named mistake (at least 9 in 10 of a
 // type's, but for the few types listed in kFallBack), and no choice fails a
 // check the statement allows without the key step
@@ -20,6 +21,7 @@
 #include "runner/seeds.h"
 #include "runner/state.h"
 #include "support/choice_tells.h"
+#include "support/selling_check.h"
 #include "support/statement_checks.h"
 #include "support/testmain.h"
 
@@ -40,7 +42,26 @@ struct OpenType {
     double rate;  // percent, the best strategy's
     int broken;   // problems with a choice the statement rules out
 };
-const std::vector<OpenType> kOpen = {};
+const std::vector<OpenType> kOpen = {
+    // A net cost equivalent is shown among other series' equivalents, most
+    // outside what this series' discounts allow.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
+    // Where the shipping equals the discount the total is the invoice
+    // amount; a distractor can be that amount only where the shipping is no
+    // larger than the discount.
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.8, 0},
+    // The distractors are the table's other cells, which keys take too; most
+    // lie below simple interest or at twice it or more.
+    {"COMPOUND INTEREST", 3, 1, 29.2, 15844},
+    {"COMPOUND INTEREST", 3, 2, 29.2, 15846},
+    // The table's other cells again: most above the cost discounted at
+    // simple interest.
+    {"PRESENT VALUE", 3, 1, 28.6, 11345},
+    {"PRESENT VALUE", 0, 1, 28.3, 22811},
+    // The other splits of the loss pay the companies out of the order of
+    // their coverages.
+    {"FIRE INSURANCE", 3, 3, 28.8, 10864},
+};
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
     for (const OpenType& o : kOpen)
@@ -91,7 +112,27 @@ struct Seen {
     choicetells::Shown shown;
     std::vector<std::string> mistakes;
     std::string broken;
+    // What a student finds who picks a choice that shows an amount the
+    // statement prints (one of them at random; any choice where none does):
+    // the chance that it is the key.
+    double printedCredit = 0;
 };
+const std::string kPrintedStrategy = "the choice equal to a number printed in the statement";
+
+double PrintedCredit(const std::vector<std::int64_t>& printed, const choicetells::Shown& s) {
+    int picked = 0;
+    bool key = false;
+    for (size_t c = 0; c < s.choices.size(); ++c) {
+        bool shows = false;
+        for (std::int64_t amount : sellingcheck::AmountsIn(s.choices[c]))
+            shows = shows || std::find(printed.begin(), printed.end(), amount) != printed.end();
+        if (!shows) continue;
+        ++picked;
+        key = key || int(c) == s.key;
+    }
+    if (picked == 0) return 1.0 / double(s.choices.size());
+    return key ? 1.0 / picked : 0.0;
+}
 
 Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, int seed, int& type) {
     const auto lesson = make();
@@ -121,6 +162,7 @@ Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, i
             if (slot == v.CorrectChoice) s.key = b - 1;
         }
     }
+    if (checks && checks->printed) seen.printedCredit = PrintedCredit(checks->printed(*lesson, v), s);
     if (checks && checks->statement)
         for (size_t c = 0; c < s.choices.size() && seen.broken.empty(); ++c) {
             const std::string why = checks->statement(*lesson, v, s.choices[c]);
@@ -173,6 +215,7 @@ private slots:
             std::map<int, std::map<std::string, int>> mistakesByType;
             std::map<int, std::vector<std::string>> brokenByType;
             std::map<int, int> brokenCount;
+            std::map<int, double> printedHits;
             // Two problems of each type as the student sees them, each
             // distractor with its mistake.
             std::map<int, QStringList> samples;
@@ -192,6 +235,7 @@ private slots:
                                                                                               : s.mistakes[c]));
                     samples[type] << sample;
                 }
+                printedHits[type] += s.printedCredit;
                 if (!s.broken.empty()) {
                     ++brokenCount[type];
                     if (brokenByType[type].size() < 3) brokenByType[type].push_back(s.broken);
@@ -200,8 +244,17 @@ private slots:
             }
             for (const auto& [type, problems] : byType) {
                 const int choices = int(problems.front().choices.size());
-                const auto rates = choicetells::Rates(problems);
+                auto rates = choicetells::Rates(problems);
+                if (checks->printed)
+                    rates.push_back(
+                        {kPrintedStrategy, printedHits[type] / double(problems.size()), int(problems.size())});
                 const choicetells::Rate best = choicetells::Best(rates);
+                if (checks->printed)
+                    qInfo().noquote() << QString("%1 earlier problems, type %2: %3 %4%")
+                                             .arg(earlier)
+                                             .arg(type)
+                                             .arg(QString::fromStdString(kPrintedStrategy))
+                                             .arg(100 * rates.back().rate, 0, 'f', 1);
                 const double limit =
                     std::max(choicetells::Limit(choices, best.problems), choicetells::KeyShareFloor(problems) + 0.01);
                 const QString line =

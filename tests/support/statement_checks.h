@@ -14,6 +14,7 @@
 #include <map>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "lessons/frame.h"
 
@@ -23,8 +24,15 @@ namespace statementchecks {
 // last (of type v.ProblemType), or "" when it passes them all.
 using Check = std::function<std::string(const LessonContent& lesson, const Visit& v, const std::string& choice)>;
 
+// The amounts of money the statement prints (in cents) for the problem
+// `lesson` generated last: a choice equal to one of them is one a student
+// picks out without working the problem, so the key may be such a choice
+// no more often than a distractor is.
+using Printed = std::function<std::vector<std::int64_t>(const LessonContent& lesson, const Visit& v)>;
+
 struct LessonChecks {
     Check statement;
+    Printed printed;  // empty: none that a choice could show
 };
 using Checks = std::map<std::string, LessonChecks>;  // by the lesson's course key (its menu title upper-cased)
 

@@ -1,6 +1,7 @@
 #include "support/statement_checks.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cstdlib>
 
 #include "lessons/buying/cash_discounts_ordinary_dating.h"
@@ -35,15 +36,34 @@ std::string EquivalentBetweenZeroAndOne(const std::string& choice) {
     return "";
 }
 
+// A series discount takes more off than its largest discount alone and no
+// more than its discounts added: "" for a net cost equivalent (what is left
+// to pay) between 1 less the discounts added and 1 less the largest.
+std::string NetCostEquivalentWithinSeries(const std::string& choice, const std::string& seriesText) {
+    std::int64_t sum = 0, largest = 0;
+    for (int d : buyingcheck::SplitSeries(seriesText)) {
+        sum += 100 * d;
+        largest = std::max<std::int64_t>(largest, 100 * d);
+    }
+    const std::int64_t shown = buyingcheck::ParseScaled(choice, 4);
+    if (shown < 10000 - sum || shown > 10000 - largest)
+        return "an equivalent outside 1 less the discounts added to 1 less the largest";
+    return "";
+}
+
 }  // namespace
 
 void AddBuying(Checks& checks) {
     // An equivalent of a series discount is a fraction of the price between
-    // 0 and 1 (type 1); a net cost is below the list price (type 2).
+    // 0 and 1, within what the series' discounts allow (type 1); a net cost
+    // is below the list price (type 2).
     checks["INVOICES AND TRADE DISCOUNTS"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const InvoicesAndTradeDiscounts&>(lesson).p;
-            if (v.ProblemType == 1) return EquivalentBetweenZeroAndOne(choice);
+            if (v.ProblemType == 1) {
+                const std::string why = EquivalentBetweenZeroAndOne(choice);
+                return why.empty() ? NetCostEquivalentWithinSeries(choice, p.seriesText) : why;
+            }
             const std::int64_t net = buyingcheck::ParseCents(choice);
             if (net <= 0) return "no amount";
             if (net >= Cents(p.listPrice)) return "a net cost not below the list price";
@@ -81,6 +101,11 @@ void AddBuying(Checks& checks) {
             if (amount < lowest) return "a total below the bill less the largest discount";
             if (amount > invoice + shipping) return "a total above the bill";
             return "";
+        },
+        // The invoice amount and the shipping, printed on the invoice.
+        [](const LessonContent& lesson, const Visit&) -> std::vector<std::int64_t> {
+            const auto& p = dynamic_cast<const CashDiscountsOrdinaryDating&>(lesson).p;
+            return {Cents(p.invoiceAmount), Cents(p.shipping)};
         }};
     // A date by which to pay is on or after the invoice date, and an amount
     // paid with the discount is below the invoice amount.

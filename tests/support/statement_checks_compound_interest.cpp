@@ -11,13 +11,20 @@ namespace statementchecks {
 
 void AddCompoundInterest(Checks& checks) {
     // At 10 % a year or less for at most 5 years the interest stays below
-    // the deposit.
+    // the deposit. Interest earned on interest comes on top of simple
+    // interest at the same rate for the same time, and over these terms
+    // (at most 5 % a half-year for 10 half-years) it adds far less than the
+    // simple interest itself: the compound interest lies between the simple
+    // interest and twice it.
     checks["COMPOUND INTEREST"] = {
         [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const CompoundInterest&>(lesson).p;
             const std::int64_t shown = buyingcheck::ParseCents(choice);
             if (shown <= 0) return "no interest earned";
             if (shown >= Cents(p.P)) return "interest as large as the deposit";
+            const std::int64_t simple = Cents(p.P * p.R * p.Y / 100);
+            if (shown < simple) return "compound interest below simple interest";
+            if (shown >= 2 * simple) return "compound interest twice simple interest or more";
             return "";
         }};
     // Under three months at 5 1/4 % a year: less than a year's interest; a
@@ -37,15 +44,19 @@ void AddCompoundInterest(Checks& checks) {
             if (shown >= yearsInterest) return "more than a year's interest";
             return "";
         }};
-    // The deposit grows to the cost, so it is less than the cost; the
-    // business grows faster than the account pays (12 or 16 % against 6 or
-    // 8 %), so its price today is above its worth today.
+    // The deposit grows to the cost, so it is less than the cost, and as it
+    // earns interest on interest it need be no more than the cost discounted
+    // at simple interest; the business grows faster than the account pays
+    // (12 or 16 % against 6 or 8 %), so its price today is above its worth
+    // today.
     checks["PRESENT VALUE"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const PresentValue&>(lesson).p;
             const std::int64_t shown = buyingcheck::ParseCents(choice);
             if (v.ProblemType == 2) return shown > Cents(p.V) ? "" : "a price no higher than the worth today";
             if (shown <= 0 || shown >= Cents(p.FV)) return "a deposit outside zero to the cost";
+            if (shown > Cents(p.FV / (1 + p.R * p.Y / 100)))
+                return "a deposit above the cost discounted at simple interest";
             return "";
         }};
 }

@@ -56,11 +56,22 @@ void AddDepreciation(Checks& checks) {
             if (v.ProblemType == 1) return RateCheck(choice);
             return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
         }};
+    // A declining balance stops at the salvage value only in the year it
+    // would fall below it: before that year no book value is the salvage
+    // value, and no depreciation so far is all of cost less salvage.
     checks["DECLINING-BALANCE METHOD"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const DecliningBalanceDepreciation&>(lesson).p;
             if (v.ProblemType == 1) return RateCheck(choice);
-            return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+            const std::string why = ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+            if (!why.empty() || v.ProblemType == 2) return why;
+            const bool reached = p.bookValue[size_t(p.k)] <= p.salvage;
+            const std::int64_t shown = buyingcheck::ParseCents(choice), C = Dollars(p.cost), S = Dollars(p.salvage);
+            if (!reached && v.ProblemType == 3 && shown == S)
+                return "a book value at the salvage value before the schedule reaches it";
+            if (!reached && v.ProblemType == 4 && shown == C - S)
+                return "all of cost less salvage depreciated before the schedule reaches the salvage value";
+            return "";
         }};
     checks["SUM-OF-THE-YEARS DIGITS METHOD"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {

@@ -40,7 +40,9 @@ void AddTaxesInsurance(Checks& checks) {
             return "";
         }};
     // A payment under a coinsurance clause is a part of the loss; the
-    // companies' shares of a loss add up to it.
+    // companies' shares of a loss add up to it, and go with their coverages:
+    // a company with more coverage pays more, two with the same coverage
+    // pay the same.
     checks["FIRE INSURANCE"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& fire = dynamic_cast<const FireInsurance&>(lesson);
@@ -59,6 +61,13 @@ void AddTaxesInsurance(Checks& checks) {
                 sum += s;
             }
             if (sum != Cents(fire.p.insurableLoss)) return "shares that do not add up to the loss";
+            for (size_t i = 0; i < 3; ++i)
+                for (size_t j = i + 1; j < 3; ++j) {
+                    const double a = fire.CompanyFaceValue[i + 1], b = fire.CompanyFaceValue[j + 1];
+                    if (a == b && shares[i] != shares[j]) return "unequal shares of equal coverages";
+                    if ((a > b && shares[i] <= shares[j]) || (a < b && shares[i] >= shares[j]))
+                        return "shares out of the order of the coverages";
+                }
             return "";
         }};
     checks["MOTOR VEHICLE INSURANCE"] = {
