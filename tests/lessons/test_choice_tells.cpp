@@ -79,6 +79,8 @@ const std::vector<FallBackType> kFallBack = {
     {"FINDING PRINCIPAL, RATE, AND TIME", 1, 8.2, "keys take a few values; slips rarely land on one"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 2, 7.8, "keys take a few values; slips rarely land on one"},
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 8.5, "keys take a few values; slips rarely land on one"},
+    {"SIMPLE DISCOUNT NOTES", 2, 0,
+     "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
     {"INSTALLMENT LOANS", 1, 0, "finance charges lie on a 4-cent grid that the common slips break"},
     {"PROPERTY TAX", 1, 42.3, "each rounding slip brings cents endings of its own"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0, "the slips' sizes and endings give the key away"},
