@@ -83,6 +83,9 @@ const std::vector<FallBackType> kFallBack = {
      "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
     {"INSTALLMENT LOANS", 1, 0, "finance charges lie on a 4-cent grid that the common slips break"},
     {"PROPERTY TAX", 1, 42.3, "each rounding slip brings cents endings of its own"},
+    {"STRAIGHT LINE DEPRECIATION", 1, 25.7, "keys take six rates; only the rate doubled or halved is a slip on one"},
+    {"STRAIGHT LINE DEPRECIATION", 2, 33.8,
+     "a set is one asset's answers for other lives, the same whichever was asked; few are slips"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0, "the slips' sizes and endings give the key away"},
 };
 
