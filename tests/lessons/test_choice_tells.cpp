@@ -86,6 +86,14 @@ const std::vector<FallBackType> kFallBack = {
     {"STRAIGHT LINE DEPRECIATION", 1, 25.7, "keys take six rates; only the rate doubled or halved is a slip on one"},
     {"STRAIGHT LINE DEPRECIATION", 2, 33.8,
      "a set is one asset's answers for other lives, the same whichever was asked; few are slips"},
+    {"DECLINING-BALANCE METHOD", 1, 19.9,
+     "keys take six rates; only the straight-line rate not doubled, doubled twice or taken 1.5 times is a slip on one"},
+    {"DECLINING-BALANCE METHOD", 2, 40.6,
+     "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
+    {"DECLINING-BALANCE METHOD", 3, 41.6,
+     "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
+    {"DECLINING-BALANCE METHOD", 4, 42.7,
+     "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0, "the slips' sizes and endings give the key away"},
 };
 
