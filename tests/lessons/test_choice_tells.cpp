@@ -94,6 +94,14 @@ const std::vector<FallBackType> kFallBack = {
      "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
     {"DECLINING-BALANCE METHOD", 4, 42.7,
      "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 1, 14.8,
+     "keys take a few fractions; only the other year's fraction of the same life is a slip on one"},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 2, 33.3,
+     "a set is one asset's answers for two lives and two years, the same whichever was asked"},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 33.3,
+     "a set is one asset's answers for two lives and two years, the same whichever was asked"},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 4, 33.3,
+     "a set is one asset's answers for two lives and two years, the same whichever was asked"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0, "the slips' sizes and endings give the key away"},
 };
 
