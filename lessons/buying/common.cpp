@@ -68,13 +68,6 @@ void SeriesProblem::SetSeries(int d1, int d2) {
     netCostEquivalent = series.NetCostEquivalent();
 }
 
-const std::string& ComplementSlipName(int k) {
-    static const std::array<std::string, 4> names{"", "the complement of the first discount off by 0.05",
-                                                  "the complement of the second discount off by 0.05",
-                                                  "the complement of the third discount off by 0.05"};
-    return names[size_t(k)];
-}
-
 const std::vector<SeriesShare>& SeriesShares() {
     static const std::vector<SeriesShare> shares = [] {
         std::vector<SeriesShare> out;

@@ -59,10 +59,14 @@ struct FallBackType {
     const char* why;
 };
 const std::vector<FallBackType> kFallBack = {
-    {"INVOICES AND TRADE DISCOUNTS", 1, 47.2,
+    {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 1, 52.1,
+    {"INVOICES AND TRADE DISCOUNTS", 2, 69.6,
+     "a series with a discount five points off fills the side of the key its slips leave empty"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 1, 29.1,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 2, 68.6,
+     "a series with a discount five points off fills the side of the key its slips leave empty"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 32.8,
      "the date slips share net dates and leave the key alone, or put it in the middle"},
     {"MARKUP ON COST", 1, 2.5, "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
