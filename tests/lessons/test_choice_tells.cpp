@@ -91,6 +91,8 @@ const std::vector<FallBackType> kFallBack = {
     {"FINDING PRINCIPAL, RATE, AND TIME", 3, 8.5, "keys take a few values; slips rarely land on one"},
     {"SIMPLE DISCOUNT NOTES", 2, 0,
      "effective rates repeat from problem to problem: only other notes' rates are values keys take"},
+    {"OPEN END CREDIT AND CHARGE CARDS", 1, 73.9,
+     "the day-count slips lean to one side of the key: charges at a rate a tenth off stand on both"},
     {"INSTALLMENT LOANS", 1, 0, "finance charges lie on a 4-cent grid that the common slips break"},
     {"PROPERTY TAX", 1, 42.3, "each rounding slip brings cents endings of its own"},
     {"STRAIGHT LINE DEPRECIATION", 1, 25.7, "keys take six rates; only the rate doubled or halved is a slip on one"},
