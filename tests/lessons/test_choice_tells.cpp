@@ -95,6 +95,8 @@ const std::vector<FallBackType> kFallBack = {
      "the day-count slips lean to one side of the key: charges at a rate a tenth off stand on both"},
     {"INSTALLMENT LOANS", 1, 0, "finance charges lie on a 4-cent grid that the common slips break"},
     {"PROPERTY TAX", 1, 42.3, "each rounding slip brings cents endings of its own"},
+    {"FIRE INSURANCE", 3, 25.0,
+     "the other splits of the loss are other problems' keys; few slips keep the shares adding up to the loss"},
     {"STRAIGHT LINE DEPRECIATION", 1, 25.7, "keys take six rates; only the rate doubled or halved is a slip on one"},
     {"STRAIGHT LINE DEPRECIATION", 2, 33.8,
      "a set is one asset's answers for other lives, the same whichever was asked; few are slips"},
