@@ -94,6 +94,8 @@ const std::vector<FallBackType> kFallBack = {
     {"OPEN END CREDIT AND CHARGE CARDS", 1, 73.9,
      "the day-count slips lean to one side of the key: charges at a rate a tenth off stand on both"},
     {"INSTALLMENT LOANS", 1, 0, "finance charges lie on a 4-cent grid that the common slips break"},
+    {"INSTALLMENT LOANS", 2, 33.6,
+     "keys take seven rates, the table's columns: only the column and the row beside the key's are misreadings"},
     {"PERSONAL PROPERTY LOANS", 1, 0,
      "the payments are other loans' table numbers; no slip on a printed rate and term keeps to those"},
     {"PERSONAL PROPERTY LOANS", 2, 20.1,
