@@ -73,12 +73,12 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
 
 // Discount date and total (type 1): the date for 9 days or for 11 (10
 // counted from the day after the invoice), alike; the total with the
-// discount percent one too high or one too low, with the discount taken on
+// discount percent one too high or one too low (spread), with the discount taken on
 // the shipping too, with the shipping left out, or the invoice amount alone
 // (neither discount nor shipping), which is whole dollars like the keys of
 // problems whose shipping equals the discount. Total due (type 2): the
 // totals of the other payment periods first, then the discount taken on the
-// shipping too, a percent one below the period's, the percent read as
+// shipping too, a percent one below the period's (spread), the percent read as
 // tenths; all between the total with the largest discount taken on the
 // whole bill and the bill without a discount, the key's rank drawn so that
 // over the three periods (whose keys sit at the ends of that range) every
@@ -100,10 +100,12 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         }
         {
             MistakeWriter w(amounts);
-            w.emplace_back("the discount percent one too high", TotalDueWithDiscount(p.d + 1));
+            // (A discount percent one point off is no slip a student makes:
+            // a value beside the key, spread.)
+            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d + 1));
             w.emplace_back("the discount taken on the shipping too", onWholeBill(p.d));
             w.emplace_back("the shipping and insurance left out", p.amountDue, 0.5);
-            w.emplace_back("the discount percent one too low", TotalDueWithDiscount(p.d - 1), 2.5);
+            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 2.5);
             w.emplace_back("the invoice amount alone, no discount and no shipping", A, 4);
         }
         // Every amount is in whole cents: one written as the key is shows
@@ -137,7 +139,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         if (pw > 0) {
             list.emplace_back("the discount taken on the shipping too", onWholeBill(pw));
             list.emplace_back("the discount percent read as tenths", total(pw / 10.0));
-            list.emplace_back("the discount percent one too low", total(pw - 1));
+            list.emplace_back(kSpreadChoice, total(pw - 1));
             list.emplace_back("the shipping and insurance left out", p.amountDue);
         }
         for (int w = 1; w <= 2; ++w)

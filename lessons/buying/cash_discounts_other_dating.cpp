@@ -126,7 +126,8 @@ Mistakes ReceiptDatingMistakes(int month, int day, int r) {
 // mistakes give preferred (the receipt day counted, months counted as 30
 // or 31 days, the discount period taken as the receipt day or 20 days). Extra dating (type 3): the extra
 // days alone, or the 10 days counted twice. Amounts (types 1 and 3): the
-// discount percent one too high or one too low.
+// discount percent one too high or one too low, values beside the key
+// (spread).
 void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount;
     auto amountAt = [&](int percent) { return RoundCents(A - RoundCents(A * (percent / 100.0))); };
@@ -136,8 +137,10 @@ void CashDiscountsOtherDating::MakeChoices(Visit& v) {
     static Mistakes amounts, dates;
     {
         MistakeWriter w(amounts);
-        w.emplace_back("the discount percent one too high", amountAt(p.percent + 1));
-        w.emplace_back("the discount percent one too low", amountAt(p.percent - 1));
+        // (The lessons' other discount percent, one point off: no slip a
+        // student makes, a value beside the key.)
+        w.emplace_back(kSpreadChoice, amountAt(p.percent + 1));
+        w.emplace_back(kSpreadChoice, amountAt(p.percent - 1));
     }
     auto drawn = [](Mistakes& list) -> Mistake& { return list[size_t(DrawMistake(list) - list.data())]; };
     const auto& abbrev = MonthAbbreviations();

@@ -68,13 +68,6 @@ void SeriesProblem::SetSeries(int d1, int d2) {
     netCostEquivalent = series.NetCostEquivalent();
 }
 
-const std::string& ComplementSlipName(int k) {
-    static const std::array<std::string, 4> names{"", "the complement of the first discount off by 0.05",
-                                                  "the complement of the second discount off by 0.05",
-                                                  "the complement of the third discount off by 0.05"};
-    return names[size_t(k)];
-}
-
 const std::vector<SeriesShare>& SeriesShares() {
     static const std::vector<SeriesShare> shares = [] {
         std::vector<SeriesShare> out;
@@ -445,8 +438,13 @@ void DateAmountChoices(Visit& v, const std::string& date, const Mistake& wrongDa
     names[5].clear();
     names[2] = wrongAmount.name;
     names[3] = wrongDate.name;
-    names[4].reserve(wrongDate.name.size() + 6 + wrongAmount.name.size());
-    names[4].assign(wrongDate.name).append(", and ").append(wrongAmount.name);
+    // A slip on top of a value beside the key is still beside it: spread.
+    if (wrongDate.name == kSpreadChoice || wrongAmount.name == kSpreadChoice) {
+        names[4] = kSpreadChoice;
+    } else {
+        names[4].reserve(wrongDate.name.size() + 6 + wrongAmount.name.size());
+        names[4].assign(wrongDate.name).append(", and ").append(wrongAmount.name);
+    }
     v.CorrectChoice = 1;
 }
 

@@ -93,13 +93,13 @@ private:
     std::optional<T> lone;
 };
 
-// The answers of a series-discount problem under a slip in one complement
-// (0.85 taken for 0.8, 0.75 for 0.8): for each discount k, the complement
-// 0.05 lower and 0.05 higher (its discount kept within 5% to 25%), the
-// answer `answer` gives at the net cost equivalent so worked. Both slips of
-// one discount are one family, so that they never stand around the key
-// together.
-const std::string& ComplementSlipName(int k);  // discount k: 1..3
+// Values beside the answer of a series-discount problem, each worked from
+// a neighbouring series (spread): for each discount k, the complement 0.05
+// lower and 0.05 higher (its discount kept within 5% to 25%), the answer
+// `answer` gives at the net cost equivalent so worked. A discount five
+// points off is no slip a student makes on a series the statement prints.
+// Both of one discount are one family, so that they never stand around the
+// key together.
 template <class List, class Answer>
 void AddComplementSlips(List& mistakes, const SeriesDiscount& s, Answer answer, double weight, int firstFamily) {
     for (int k = 1; k <= s.count; ++k)
@@ -107,7 +107,7 @@ void AddComplementSlips(List& mistakes, const SeriesDiscount& s, Answer answer, 
             SeriesDiscount slipped = s;
             slipped.d[size_t(k)] += 5 * sign;
             if (slipped.d[size_t(k)] < 5 || slipped.d[size_t(k)] > 25) continue;
-            mistakes.emplace_back(ComplementSlipName(k), answer(slipped.NetCostEquivalent()), weight);
+            mistakes.emplace_back(kSpreadChoice, answer(slipped.NetCostEquivalent()), weight);
             mistakes.back().family = firstFamily;
         }
 }

@@ -37,8 +37,10 @@ double RateOfLife(int life) {
     return 0;
 }
 
-// The mistake that takes the rate of life `other` for that of `life`, each
-// written once.
+// The mistake that gives the rate of life `other` where that of `life` is
+// asked: the straight-line rate not doubled, doubled twice or taken 1.5
+// times where it comes to that rate; any other life's rate is no slip on
+// this problem, only a value beside the key (spread). Each written once.
 const std::string& RateMistakeName(int life, int other) {
     static const std::array<std::array<std::string, 7>, 7> names = [] {
         std::array<std::array<std::string, 7>, 7> t;
@@ -48,7 +50,7 @@ const std::string& RateMistakeName(int life, int other) {
                 t[i][j] = other == 2 * life       ? "the straight-line rate, not doubled"
                           : 2 * other == life     ? "the straight-line rate doubled twice"
                           : 3 * other == 4 * life ? "1.5 times the straight-line rate, not 2"
-                                                  : "the rate of a " + NumberText(other) + "-year life";
+                                                  : kSpreadChoice;
             }
         return t;
     }();
@@ -92,8 +94,8 @@ NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, doubl
         m.push_back(wrong);
     }
     // Another life's rate: the straight-line rate not doubled, doubled twice
-    // or taken 1.5 times where it is that rate, else the rate read for the
-    // wrong life.
+    // or taken 1.5 times where it is that rate, else a value beside the key
+    // (spread).
     for (size_t i = 1; i <= 6; ++i) {
         const int other = UsefulLives()[i];
         if (other == L) continue;
@@ -219,8 +221,8 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
     const int L = p.life, k = p.k;
     if (p.type == 1) {
         // The rates of the other lives, each as often a distractor as a key,
-        // named by the slip that gives it: the straight-line rate not
-        // doubled, doubled twice, taken 1.5 times, or the life misread.
+        // named by the slip that gives it where one does (the straight-line
+        // rate not doubled, doubled twice, taken 1.5 times), else spread.
         Mistakes mistakes;
         mistakes.reserve(5);
         for (size_t i = 1; i <= 6; ++i) {

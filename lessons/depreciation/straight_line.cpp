@@ -32,8 +32,10 @@ const std::array<std::string, 7>& RateChoiceTexts() {
     return t;
 }
 
-// The slip that takes the rate of the `i`-th life of the table for that
-// of `life`, each written once.
+// The slip that gives the rate of the `i`-th of the lesson's lives where
+// that of `life` is asked: the rate doubled (the declining-balance rate) or
+// halved where it comes to that life's; any other life's rate is no slip
+// on this problem, only a value beside the key (spread). Each written once.
 const std::string& RateMistakeName(int life, int i) {
     static const std::array<std::array<std::string, 7>, 7> names = [] {
         std::array<std::array<std::string, 7>, 7> t;
@@ -42,9 +44,7 @@ const std::string& RateMistakeName(int life, int i) {
                 const int own = UsefulLives()[l], other = UsefulLives()[j];
                 t[l][j] = other * 2 == own   ? "the rate doubled (the declining-balance rate)"
                           : other == own * 2 ? "the rate halved"
-                          : j == l + 1       ? "the rate of the next longer life in the table"
-                          : j + 1 == l       ? "the rate of the next shorter life in the table"
-                                             : "100% divided by " + NumberText(other) + " years, not the life";
+                                             : kSpreadChoice;
             }
         return t;
     }();
@@ -203,13 +203,16 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
                     if (IsWholeNumber((C - S) / UsefulLives()[size_t(i)])) lives[n++ % 3] = i;
                 const int i = lives[std::min(n - 1, size_t(NextRandom() * double(n)))];
                 const double other = UsefulLives()[size_t(i)];
-                const bool own = other == L;
-                if (S > 0)
-                    put(C / other, own ? std::string("the salvage value not subtracted")
-                                       : RateMistakeName(p.life, i) + ", and the salvage value not subtracted");
+                const std::string& rate = RateMistakeName(p.life, i);
+                std::string name;
+                if (other == L)
+                    name = S > 0 ? "the salvage value not subtracted" : "the book value after one year";
+                else if (rate == kSpreadChoice)
+                    name = kSpreadChoice;  // (a slip on top of a value beside the key: still beside it)
                 else
-                    put(C - C / other, own ? std::string("the book value after one year")
-                                           : "the book value after one year, with " + RateMistakeName(p.life, i));
+                    name = S > 0 ? rate + ", and the salvage value not subtracted"
+                                 : "the book value after one year, with " + rate;
+                put(S > 0 ? C / other : C - C / other, name);
             }
             if (c <= 4) plat::authoringError("", "StraightLine: too few distractors");
             return;

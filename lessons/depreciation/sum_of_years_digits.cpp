@@ -19,16 +19,13 @@ const std::string kTimes(1, char(215));
 const std::string kHard = "\\255\\";
 
 // The mistake that gives the fraction of `year` for a life of `life` years
-// where the fraction of year k for a life of L years is asked.
+// where the fraction of year k for a life of L years is asked: the other
+// year's fraction of the life asked. Another life's fraction is no slip on
+// this problem, only a value beside the key (spread): summing the digits
+// one year too far or short keeps the numerator of the life asked.
 std::string FractionMistake(int L, int k, int life, int year) {
-    const std::string otherYear = year > k ? "the fraction of the year after" : "the fraction of the year before";
-    if (life == L) return otherYear;
-    if (std::abs(life - L) == 1) {
-        const std::string sum =
-            std::string("the digits summed to one year ") + (life > L ? "more" : "less") + " than the life";
-        return year == k ? sum : otherYear + ", and " + sum;
-    }
-    return "the row of a life of " + std::to_string(life) + " years read from the table";
+    if (life != L) return kSpreadChoice;
+    return year > k ? "the fraction of the year after" : "the fraction of the year before";
 }
 
 }  // namespace
@@ -175,11 +172,9 @@ void SumOfYearsDigitsDepreciation::MoneyChoices(Visit& v) {
         other = 4 + std::min(2, int(u * 3));
         if (other >= L) ++other;
     }
-    const std::string name = other == L + 1   ? std::string("the fractions of a life one year longer")
-                             : other == L - 1 ? std::string("the fractions of a life one year shorter")
-                                              : "the fractions of a life of " + NumberText(other) + " years";
-    set.push_back({answer(other, k, S), name});
-    set.push_back({answer(other, otherYear, S), name + ", and " + yearName});
+    // (Another life's answers are values beside the key: spread.)
+    set.push_back({answer(other, k, S), kSpreadChoice});
+    set.push_back({answer(other, otherYear, S), kSpreadChoice});
     // Where two of them show one amount (2/10 and 3/15 of one depreciable
     // amount), the next of these.
     set.push_back({answer(L, k, 0), "the salvage value not subtracted"});

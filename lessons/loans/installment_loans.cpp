@@ -173,8 +173,10 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     // The rate of another column (10.25% to 11.75%, the rates these terms
     // come to): the neighbouring column, or the column whose entry is
     // nearest the charge per $100 in the row of another number of payments
-    // (the nearest such row), or else a column counted off wrongly. The
-    // nearer columns are drawn more often.
+    // (the nearest such row), or else a column counted off wrongly. Only
+    // the neighbouring column and the neighbouring row are misreadings of
+    // the table; the others are values beside the key (spread). The nearer
+    // columns are drawn more often.
     // The column nearest the charge per $100 in each row, found once a row:
     // in whole cents, so that two entries as near are told apart alike
     // every time (the first wins).
@@ -193,8 +195,6 @@ void InstallmentLoans::MakeChoices(Visit& v) {
             }
         return best;
     };
-    static const std::array<std::string, 7> kCounted = {
-        "", "", "two columns over", "three columns over", "four columns over", "five columns over", "six columns over"};
     static const std::string kRight = "the next column to the right", kLeft = "the next column to the left";
     static const std::array<std::string, 49> kRowOf = [] {
         std::array<std::string, 49> names;
@@ -208,13 +208,16 @@ void InstallmentLoans::MakeChoices(Visit& v) {
     for (int column = 2; column <= 8; ++column) {
         const int d = column - p.column;
         if (d == 0) continue;
-        const std::string* name = std::abs(d) == 1 ? (d > 0 ? &kRight : &kLeft) : &kCounted[size_t(std::abs(d))];
+        const std::string* name = std::abs(d) == 1 ? (d > 0 ? &kRight : &kLeft) : &kSpreadChoice;
         if (std::abs(d) > 1)
             for (int off = 1; off <= 12; ++off) {
                 const int payments = d < 0 ? p.payments + off : p.payments - off;
                 if (payments < 36 || payments > 48) break;
                 if (nearestColumn(payments) == column) {
-                    name = &kRowOf[size_t(payments)];
+                    // (Only the neighbouring row is a misreading; a row
+                    // farther off, like a column counted off, is a value
+                    // beside the key.)
+                    if (off == 1) name = &kRowOf[size_t(payments)];
                     break;
                 }
             }

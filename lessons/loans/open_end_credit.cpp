@@ -51,8 +51,10 @@ void OpenEndCredit::MakeChoices(Visit& v) {
         {"the rate over a 365-day year, times 31 days", charge(r * 12 / 365 * 31), 0.5},
         {"the rate over a 360-day year, times 28 days", charge(r * 12 / 360 * 28)},
         {"the rate over 31 days, times 30 days", charge(r / 31 * 30)},
-        {"the rate read a tenth of a percent low", charge(r - 0.001)},
-        {"the rate read a tenth of a percent high", charge(r + 0.001)},
+        // (A rate a tenth of a percent off is no slip on a rate the
+        // statement prints: a value beside the key, spread.)
+        {kSpreadChoice, charge(r - 0.001)},
+        {kSpreadChoice, charge(r + 0.001)},
         {"the percent's tenths taken as hundredths", charge(tenthsAsHundredths), 0.5},
     };
     // Charges lie nearer the middle of their range than a mistake's do:

@@ -103,25 +103,17 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     const double lowestRate = remodeling ? 2.5 : 4;
     // The names of the misreadings, by the rate's and the periods' steps
     // off (-2..2 each), and the table's numbers at the rates and periods
-    // these loans take: worked once.
+    // these loans take: worked once. Only a remodeling's rate half a point
+    // off, at its own periods, is a slip on the table (the column beside
+    // the rate's); the others are other loans' numbers, values beside the
+    // key (spread).
     using Names = std::array<std::array<std::string, 5>, 5>;
     static const std::array<Names, 2> kNames = [] {
-        const char* const rates[2][5] = {{"the rate two points low", "the rate a point low", "",
-                                          "the rate a point high", "the rate two points high"},
-                                         {"", "the rate half a point low", "", "the rate half a point high", ""}};
-        const char* const periods[2][5] = {{"twelve periods too few", "six periods too few", "", "six periods too many",
-                                            "twelve periods too many"},
-                                           {"the periods of two years fewer", "the periods of a year fewer", "",
-                                            "the periods of a year more", "the periods of two years more"}};
         std::array<Names, 2> names;
-        for (int mode = 0; mode < 2; ++mode)
-            for (int a = 0; a < 5; ++a)
-                for (int b = 0; b < 5; ++b) {
-                    const std::string rate = rates[mode][a], count = periods[mode][b];
-                    names[size_t(mode)][size_t(a)][size_t(b)] = rate.empty()    ? count
-                                                                : count.empty() ? rate
-                                                                                : rate + " and " + count;
-                }
+        for (auto& byRate : names)
+            for (auto& byPeriods : byRate) byPeriods.fill(kSpreadChoice);
+        names[1][1][2] = "the column of the next lower rate";
+        names[1][3][2] = "the column of the next higher rate";
         return names;
     }();
     using Numbers = std::array<std::array<double, 3>, 3>;

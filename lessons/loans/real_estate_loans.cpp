@@ -153,8 +153,10 @@ void RealEstateLoans::MakeChoices(Visit& v) {
     put("the column of the next lower rate", cell(row, column - 1));
     put("the row of the next longer term", cell(row + 1, column));
     put("the row of the next shorter term", cell(row - 1, column));
-    put("the rate read half a point high", cell(row, column + 2), 0.5);
-    put("the rate read half a point low", cell(row, column - 2), 0.5);
+    // Two columns over, half a point from a rate the statement prints: a
+    // value beside the key, spread.
+    put(kSpreadChoice, cell(row, column + 2), 0.5);
+    put(kSpreadChoice, cell(row, column - 2), 0.5);
     put("the loan rounded up to whole thousands", payment(std::ceil(thousands), number, escrow));
     put("the loan cut to whole thousands", payment(std::floor(thousands), number, escrow));
     const double months = 12 * p.Years;

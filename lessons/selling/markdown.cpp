@@ -100,17 +100,13 @@ void Markdown::MakeChoices(Visit& v) {
     if (v.ProblemType == 1) {
         // The markdown percents keep to four values, all shown (the most
         // common takes more than a quarter of the keys, which no set of
-        // four choices can hide): the markdown over the reduced price where
-        // it comes to one of them, else a neighbouring percent.
+        // four choices can hide): the others are values beside the key,
+        // spread. (The markdown over the reduced price, the mistake a
+        // student makes here, is none of them: 33.33% for 25%, 42.86% for
+        // 30%, ...)
         static const auto percents = RoundedDrawShares(25, 40, 5);
         PoolChoices(v.Choices, p.percent, percents, PercentText);
-        const int overReduced = int(RoundToMultiple(100.0 * p.percent / (100 - p.percent), 5));
-        for (size_t k = 2; k <= 4; ++k) {
-            const int shown = std::stoi(v.Choices[k]), off = shown - p.percent;
-            v.ChoiceMistakes[k] = shown == overReduced ? "the markdown divided by the reduced price"
-                                                       : "a neighbouring percent, " + NumberText(std::abs(off)) +
-                                                             " points too " + (off > 0 ? "high" : "low");
-        }
+        for (size_t k = 2; k <= 4; ++k) v.ChoiceMistakes[k] = kSpreadChoice;
         return;
     }
     if (v.ProblemType == 2) {
@@ -203,22 +199,16 @@ void Markdown::OriginalPriceChoices(Visit& v) {
                                                      "the reduced price's percent added to it",
                                                      "the markdown percent added as dollars",
                                                      "the reduced price divided by the markdown percent"};
-    static const std::array<std::pair<int, std::string>, 8> neighbours = [] {
-        std::array<std::pair<int, std::string>, 8> n;
-        size_t i = 0;
-        for (int off : {-20, -15, -10, -5, 5, 10, 15, 20})
-            n[i++] = {off, "a neighbouring markdown percent, " + NumberText(std::abs(off)) + " points too " +
-                               (off > 0 ? "high" : "low")};
-        return n;
-    }();
     std::vector<Candidate> candidates;
-    candidates.reserve(named.size() + neighbours.size());
+    candidates.reserve(named.size() + 8);
     candidates.push_back({&named[0], RoundWhole(R * (1 + m)), 0.5});
     candidates.push_back({&named[1], RoundWhole(R * (2 - m)), 0.5});
     candidates.push_back({&named[2], RoundWhole(R + p.percent), 0.5});
     candidates.push_back({&named[3], RoundWhole(R / m), 0.5});
-    for (const auto& [off, name] : neighbours)
-        candidates.push_back({&name, RoundWhole(R / (1 - (p.percent + off) / 100.0)), 1});
+    // Beside them, the original prices of markdown percents 5 to 20 points
+    // away: values spread beside the key.
+    for (int off : {-20, -15, -10, -5, 5, 10, 15, 20})
+        candidates.push_back({&kSpreadChoice, RoundWhole(R / (1 - (p.percent + off) / 100.0)), 1});
     // Each drawn as often as keys show its price. The prices are whole
     // dollars and every visit's ranges alike: each price's factor is worked
     // once.

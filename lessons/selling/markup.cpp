@@ -64,24 +64,11 @@ void MarkupLesson::GenerateProblem(Visit& v) {
 
 namespace {
 
-// The mistakes a percent choice shows: the percent of the other base where
-// it comes to that choice (to the percents' step of 5), else a neighbouring
-// percent, named by how far it lies from the key.
-std::string PercentMistake(int shown, int key, double otherBase, const char* otherBaseName) {
-    if (shown == int(RoundToMultiple(otherBase, 5))) return otherBaseName;
-    const int off = shown - key;
-    // The lesson's percents lie 5 to 25 points apart: those names written once.
-    static const std::array<std::array<std::string, 2>, 6> named = [] {
-        std::array<std::array<std::string, 2>, 6> n{};
-        for (int points = 5; points <= 25; points += 5)
-            for (int high = 0; high <= 1; ++high)
-                n[size_t(points / 5)][size_t(high)] =
-                    "a neighbouring percent, " + NumberText(points) + " points too " + (high ? "high" : "low");
-        return n;
-    }();
-    const int points = std::abs(off);
-    if (points % 5 == 0 && points >= 5 && points <= 25) return named[size_t(points / 5)][off > 0 ? 1 : 0];
-    return "a neighbouring percent, " + NumberText(points) + " points too " + (off > 0 ? "high" : "low");
+// The mistake a percent choice shows: the markup taken on the other base
+// where that comes to the choice's percent exactly, else none (another of
+// the lesson's percents beside the key: spread).
+std::string PercentMistake(int shown, double otherBase, const char* otherBaseName) {
+    return std::fabs(shown - otherBase) < 1e-9 ? std::string(otherBaseName) : kSpreadChoice;
 }
 
 // How often a set is drawn again for one written like the key.
@@ -156,7 +143,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
         v.AnswerLines[1] = base_.tableSet(p, p.percent);
         v.AnswerLines[2] = base_.tableSet(p, wrong);
         v.ChoiceMistakes = {};
-        v.ChoiceMistakes[2] = PercentMistake(wrong, p.percent, otherBase, base_.otherBaseName);
+        v.ChoiceMistakes[2] = PercentMistake(wrong, otherBase, base_.otherBaseName);
         return;
     }
     if (v.ProblemType == 1) {
@@ -165,7 +152,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
         EvenPoolChoices(v.Choices, p.percent, PercentShares(), PercentText);
         v.ChoiceMistakes = {};
         for (size_t k = 2; k <= 4; ++k)
-            v.ChoiceMistakes[k] = PercentMistake(std::stoi(v.Choices[k]), p.percent, otherBase, base_.otherBaseName);
+            v.ChoiceMistakes[k] = PercentMistake(std::stoi(v.Choices[k]), otherBase, base_.otherBaseName);
         return;
     }
     // The amounts worked from another of the lesson's percents: only they
@@ -235,7 +222,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
     for (size_t k = 2; k <= 4; ++k) {
         const Answer& a = answers[picked[k]];
         v.Choices[k] = base_.mistakeChoice(p, a.amount);
-        v.ChoiceMistakes[k] = PercentMistake(a.percent, p.percent, otherBase, base_.percentName);
+        v.ChoiceMistakes[k] = PercentMistake(a.percent, otherBase, base_.percentName);
     }
     // An amount no item of the lesson comes to gives itself away: where
     // another percent gives one, an amount of the item's range now and
@@ -287,7 +274,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
             std::string text = base_.mistakeChoice(p, rounded);
             if (text == v.Choices[1]) continue;
             v.Choices[k] = std::move(text);
-            v.ChoiceMistakes[k] += ", rounded to whole dollars";
+            if (v.ChoiceMistakes[k] != kSpreadChoice) v.ChoiceMistakes[k] += ", rounded to whole dollars";
             alike = true;
             break;
         }

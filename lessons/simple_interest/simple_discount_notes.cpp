@@ -253,12 +253,10 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     bool unlike = true;
     for (size_t k = 2; k <= 4; ++k) unlike = unlike && shapeOf(v.Choices[k]) != form;
     if (unlike && alike.size() >= 4) selling::EvenPoolChoices(v.Choices, key, alike, format);
-    // Each named by the time it is worked for.
+    // Another note's time is no slip a student makes on this one: each is
+    // a value beside the key, spread.
     v.ChoiceMistakes = {};
-    for (size_t k = 2; k <= 4; ++k)
-        if (const size_t i = timeOf(v.Choices[k]); i < times.size())
-            v.ChoiceMistakes[k] =
-                "the time misread as " + NumberText(times[i].count) + (times[i].unit == 1 ? " months" : " days");
+    for (size_t k = 2; k <= 4; ++k) v.ChoiceMistakes[k] = kSpreadChoice;
     // Where no other time gives a rate written like the key, the first
     // distractor is the rate at another discount rate (for this time or
     // another) that does, still above the discount rate and below twice it.
@@ -266,7 +264,7 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
     for (size_t k = 2; k <= 4; ++k) unlike = unlike && shapeOf(v.Choices[k]) != form;
     if (!unlike) return;
     Problem r = p;
-    std::vector<std::pair<std::string, std::string>> others;  // text, name
+    std::vector<std::string> others;
     for (const auto& [rate, share] : RateShares())
         for (const NoteTime& t : times) {
             if (rate == p.discount) continue;
@@ -279,15 +277,10 @@ void SimpleDiscountNotes::EffectiveRateChoices(Visit& v) {
                 continue;
             std::string shown = text(r.effectiveRate);
             if (shown == v.Choices[3] || shown == v.Choices[4]) continue;
-            std::string name = "the discount rate misread as " + PercentText(rate);
-            if (std::fabs(t.years - key) > 1e-9)
-                name += ", the time as " + NumberText(t.count) + (t.unit == 1 ? " months" : " days");
-            others.push_back({std::move(shown), std::move(name)});
+            others.push_back(std::move(shown));
         }
     if (others.empty()) return;
-    const auto& [shown, name] = others[std::min(others.size() - 1, size_t(NextRandom() * double(others.size())))];
-    v.Choices[2] = shown;
-    v.ChoiceMistakes[2] = name;
+    v.Choices[2] = others[std::min(others.size() - 1, size_t(NextRandom() * double(others.size())))];
 }
 
 void SimpleDiscountNotes::MakeChoices(Visit& v) {

@@ -362,24 +362,13 @@ std::string sharesText(const Shares& share) {
     return t;
 }
 
-// The mistake that turns the split of one row into another's: Company B's
-// or C's percent (or both) ten points off, Company A paying the rest.
-const char* percentSlip(int dB, int dC) {
-    if (dB == 0)
-        return dC < 0 ? "Company C's percent ten points low, Company A paying the rest"
-                      : "Company C's percent ten points high, Company A paying the rest";
-    if (dC == 0)
-        return dB < 0 ? "Company B's percent ten points low, Company A paying the rest"
-                      : "Company B's percent ten points high, Company A paying the rest";
-    return dB < 0 ? "Company B's and C's percents ten points low, Company A paying the rest"
-                  : "Company B's and C's percents ten points high, Company A paying the rest";
-}
-
 // The fourth choice of a shared loss, by split row: a split of the loss
-// reached by one mistake (percents of the companies A, B, C), or
-// (percent 0) Company B's share by a wrong ratio, above the key's (first)
-// or below it. The weights keep the key of each row from standing out
-// among the other splits and this choice.
+// reached by one mistake (percents of the companies A, B, C; no name: a
+// split with Company B's or C's percent ten points off, Company A paying
+// the rest, which is no slip a student makes but a value beside the key),
+// or (percent 0) Company B's share by a wrong ratio, above the key's
+// (first) or below it. The weights keep the key of each row from standing
+// out among the other splits and this choice.
 struct FourthChoice {
     int a, b, c;
     const char* name;
@@ -387,31 +376,31 @@ struct FourthChoice {
 };
 constexpr int kRatioAbove = -1, kRatioBelow = -2;
 const FourthChoice kFourth[4][7] = {{},
-                                    {{50, 20, 30, "Company B's percent ten points low, Company A paying the rest", 34},
+                                    {{50, 20, 30, nullptr, 34},
                                      {30, 40, 30, "Company A's and B's policies swapped", 1},
                                      {30, 30, 40, "Company A's and C's policies swapped", 32},
                                      {kRatioAbove, 0, 0, nullptr, 30},
                                      {kRatioBelow, 0, 0, nullptr, 3}},
                                     {{20, 30, 50, "Company A's and C's policies swapped", 40},
-                                     {60, 30, 10, "Company C's percent ten points low, Company A paying the rest", 19},
+                                     {60, 30, 10, nullptr, 19},
                                      {kRatioBelow, 0, 0, nullptr, 41}},
-                                    {{50, 20, 30, "Company C's percent ten points high, Company A paying the rest", 13},
+                                    {{50, 20, 30, nullptr, 13},
                                      {20, 60, 20, "Company A's and B's policies swapped", 35},
                                      {20, 20, 60, "Company A's and C's policies swapped", 17},
-                                     {70, 10, 20, "Company B's percent ten points low, Company A paying the rest", 3},
-                                     {70, 20, 10, "Company C's percent ten points low, Company A paying the rest", 2},
+                                     {70, 10, 20, nullptr, 3},
+                                     {70, 20, 10, nullptr, 2},
                                      {kRatioAbove, 0, 0, nullptr, 15},
                                      {kRatioBelow, 0, 0, nullptr, 15}}};
 }  // namespace
 
 // A shared loss's distractors add up to the loss: the shares under the
-// lesson's two other splits (Company B's or C's percent worked ten points
-// off, Company A paying the rest; each the key of another problem with
-// this loss), and one more: the policies matched to the wrong companies,
-// another percent ten points off, or Company B's or C's share by a wrong
-// ratio (the loss added to or taken from the whole coverage, the ratio or
-// the coverage rounded) with Company A's kept and the third company taking
-// what is left.
+// lesson's two other splits (Company B's or C's percent ten points off,
+// Company A paying the rest; each the key of another problem with this
+// loss, spread beside the key), and one more: the policies matched to the
+// wrong companies, another split ten points off (spread), or Company B's
+// or C's share by a wrong ratio (the loss added to or taken from the whole
+// coverage, the ratio or the coverage rounded) with Company A's kept and
+// the third company taking what is left.
 void FireInsurance::SharedLossChoices(Visit& v) {
     const double loss = p.insurableLoss, total = p.totalFaceValue;
     const long long lossDollars = std::llround(loss);
@@ -428,7 +417,7 @@ void FireInsurance::SharedLossChoices(Visit& v) {
     for (size_t r = 1; r <= 3; ++r) {
         if (r == row) continue;
         v.Choices[slot] = sharesText(splitOf(percent(r, 1), percent(r, 2), percent(r, 3)));
-        v.ChoiceMistakes[slot] = percentSlip(percent(r, 2) - percent(row, 2), percent(r, 3) - percent(row, 3));
+        v.ChoiceMistakes[slot] = kSpreadChoice;
         ++slot;
     }
 
@@ -489,7 +478,7 @@ void FireInsurance::SharedLossChoices(Visit& v) {
     })];
     if (f.a > 0) {
         v.Choices[4] = sharesText(splitOf(f.a, f.b, f.c));
-        v.ChoiceMistakes[4] = f.name;
+        v.ChoiceMistakes[4] = f.name ? std::string(f.name) : kSpreadChoice;
         return;
     }
     const bool wantAbove = f.a == kRatioAbove;

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <set>
 
+#include "runner/choices.h"
+
 namespace buyingcheck {
 
 namespace {
@@ -245,14 +247,13 @@ std::map<std::string, std::set<std::string>> EquivalentMistakes(const std::vecto
         add("the first two discounts added", complements({a + b, d[2]}), 4);
         add("the last two discounts added", complements({a, b + d[2]}), 4);
     }
-    static const char* const which[3] = {"first", "second", "third"};
+    // Beside the key: a discount five points off.
     for (size_t k = 0; k < d.size(); ++k)
         for (int slip : {-5, 5}) {
             std::vector<int> slipped = d;
             slipped[k] += slip;
             if (slipped[k] < 5 || slipped[k] > 25) continue;
-            add(std::string("the complement of the ") + which[k] + " discount off by 0.05", complements(slipped),
-                2 * int(d.size()));
+            add(kSpreadChoice, complements(slipped), 2 * int(d.size()));
         }
     return m;
 }
@@ -304,7 +305,7 @@ std::string NotFromNamedMistakes(const std::array<std::string, 6>& choices, cons
     for (size_t k = 2; k <= 4; ++k) {
         const std::int64_t x = ParseCents(choices[k]);
         if (x <= low || x >= high) return choices[k] + " outside the statement's bounds";
-        if (names[k] == "spread") continue;
+        if (names[k] == kSpreadChoice) continue;
         const auto it = answers.find(names[k]);
         if (it == answers.end()) return choices[k] + ": no such mistake \"" + names[k] + "\"";
         bool found = false;

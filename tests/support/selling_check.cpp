@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "runner/choices.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
@@ -47,11 +48,8 @@ bool IsOtherPercent(const std::string& choice, int key) {
     return choice == std::to_string(x.at(0)) + "%" && x[0] != key && x[0] % 5 == 0 && x[0] >= 20 && x[0] <= 45;
 }
 
-std::string PercentMistakeName(int shown, int key, double otherBase, const std::string& otherBaseName) {
-    if (shown == 5 * std::lround(otherBase / 5)) return otherBaseName;
-    const int off = shown - key;
-    return "a neighbouring percent, " + std::to_string(off > 0 ? off : -off) + " points too " +
-           (off > 0 ? "high" : "low");
+std::string PercentMistakeName(int shown, double otherBase, const std::string& otherBaseName) {
+    return std::fabs(shown - otherBase) < 1e-9 ? otherBaseName : kSpreadChoice;
 }
 
 bool InSpread(std::int64_t amount, std::int64_t key, double width) {

@@ -29,10 +29,9 @@ std::string Money(std::int64_t cents);
 // draw (a multiple of 5 from 20 to 45) than the key's.
 bool IsOtherPercent(const std::string& choice, int key);
 // The mistake a wrong markup percent stands for: `otherBaseName` where the
-// markup as a percent of the other base (`otherBase`) comes to `shown` to
-// the nearest 5, else "a neighbouring percent, N points too high" (or low)
-// by how far `shown` lies from `key`.
-std::string PercentMistakeName(int shown, int key, double otherBase, const std::string& otherBaseName);
+// markup as a percent of the other base (`otherBase`) is `shown` exactly,
+// else none (another of the lesson's percents: kSpreadChoice).
+std::string PercentMistakeName(int shown, double otherBase, const std::string& otherBaseName);
 
 // Whether an amount lies within `width` times the key either way.
 bool InSpread(std::int64_t amount, std::int64_t key, double width);

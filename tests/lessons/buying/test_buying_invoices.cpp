@@ -46,13 +46,12 @@ std::map<std::string, std::vector<double>> NetCostMistakes(const std::vector<int
         m["the second discount left out"] = {list * nce({d[0], d[2]})};
         m["only the last discount taken"] = {list * nce({d[2]})};
     }
-    static const char* const which[3] = {"first", "second", "third"};
+    // Beside the key (spread): a discount five points off.
     for (size_t k = 0; k < d.size(); ++k)
         for (int slip : {-5, 5}) {
             std::vector<int> slipped = d;
             slipped[k] += slip;
-            m[std::string("the complement of the ") + which[k] + " discount off by 0.05"].push_back(list *
-                                                                                                    nce(slipped));
+            m[kSpreadChoice].push_back(list * nce(slipped));
         }
     return m;
 }

@@ -85,21 +85,27 @@ private slots:
                                                                      DateText(invoice.addDays(9))},
                                                                     {"10 days counted from the day after the invoice",
                                                                      DateText(invoice.addDays(11))}};
-                const std::map<std::string, std::int64_t> wrongTotals{
-                    {"the discount percent one too high", amount - amount * (d + 1) / 100 + shipping},
-                    {"the discount percent one too low", amount - amount * (d - 1) / 100 + shipping},
+                // (The percent one off: beside the key, spread.)
+                const std::multimap<std::string, std::int64_t> wrongTotals{
+                    {kSpreadChoice, amount - amount * (d + 1) / 100 + shipping},
+                    {kSpreadChoice, amount - amount * (d - 1) / 100 + shipping},
                     {"the discount taken on the shipping too", DivRound((amount + shipping) * (100 - d), 100)},
                     {"the shipping and insurance left out", amount - amount * d / 100},
                     {"the invoice amount alone, no discount and no shipping", amount}};
                 const std::string& dateName = v.ChoiceMistakes[3];
                 const std::string& totalName = v.ChoiceMistakes[2];
-                QVERIFY2(wrongDates.count(dateName) && wrongTotals.count(totalName), where + ": " + dateName.c_str());
+                QVERIFY2(wrongDates.count(dateName), where + ": " + dateName.c_str());
                 const std::string wrongDate = wrongDates.at(dateName);
-                const std::string wrongTotal = MoneyText(wrongTotals.at(totalName), true);
+                const std::string wrongTotal = v.Choices[2].substr(v.Choices[2].find("  ") + 2);
+                bool worked = false;
+                for (auto [at, end] = wrongTotals.equal_range(totalName); at != end; ++at)
+                    worked = worked || MoneyText(at->second, true) == wrongTotal;
+                QVERIFY2(worked, where + ": " + totalName.c_str() + " " + wrongTotal.c_str());
                 QCOMPARE(v.Choices[2], DateText(discountDate) + "  " + wrongTotal);
                 QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(total, true));
                 QCOMPARE(v.Choices[4], wrongDate + "  " + wrongTotal);
-                QCOMPARE(v.ChoiceMistakes[4], dateName + ", and " + totalName);
+                QCOMPARE(v.ChoiceMistakes[4],
+                         totalName == kSpreadChoice ? kSpreadChoice : dateName + ", and " + totalName);
                 QCOMPARE(lesson.BuildSolution(1).steps.back().back().text,
                          "If the invoice is paid by " + DateText(discountDate) + " a " + std::to_string(d) +
                              "% discount may be taken.  The total due is " + MoneyText(total, true) + ".");
@@ -136,7 +142,6 @@ private slots:
                 }
                 mistakes["the discount taken on the shipping too"] = wholeBill(pct);
                 mistakes["the discount percent read as tenths"] = DivRound(amount * (1000 - pct), 1000) + shipping;
-                mistakes["the discount percent one too low"] = at(pct - 1);
                 mistakes["the shipping and insurance left out"] = amount - amount * pct / 100;
                 const bool whole = total % 100 == 0;
                 for (int k = 2; k <= 4; ++k) {

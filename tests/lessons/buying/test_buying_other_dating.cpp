@@ -3,8 +3,10 @@
 // terms and invoice the student is shown; distinct choices; the worked
 // solution's result; the lesson's worked numbers.
 #include <map>
+#include <set>
 
 #include "lessons/buying/cash_discounts_other_dating.h"
+#include "runner/choices.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
@@ -67,23 +69,23 @@ private slots:
             const int pct = terms[0] - '0';
             QVERIFY2((pct == 2 || pct == 3) && terms[1] == '/', where);
             const std::int64_t due = amount - amount * pct / 100;
-            // The wrong amount (types 1 and 3): the discount percent one off.
-            const std::map<std::string, std::string> wrongDues{{"the discount percent one too high",
-                                                                MoneyText(amount - amount * (pct + 1) / 100, true)},
-                                                               {"the discount percent one too low",
-                                                                MoneyText(amount - amount * (pct - 1) / 100, true)}};
+            // The wrong amount (types 1 and 3): the discount percent one off,
+            // a value beside the key (spread).
+            const std::set<std::string> wrongDues{MoneyText(amount - amount * (pct + 1) / 100, true),
+                                                  MoneyText(amount - amount * (pct - 1) / 100, true)};
             // Choices 2..4 of a date and an amount: the wrong amount, the
-            // wrong date (one of `dates`, by its mistake), both; each named.
+            // wrong date (one of `dates`, by its mistake), both.
             auto dateAmount = [&](const std::string& date, const std::map<std::string, QDate>& dates) {
                 const std::string wrongDate = v.Choices[3].substr(0, v.Choices[3].find("  "));
-                const std::string& amountName = v.ChoiceMistakes[2];
+                const std::string wrongDue = v.Choices[2].substr(v.Choices[2].find("  ") + 2);
                 const std::string& dateName = v.ChoiceMistakes[3];
-                QVERIFY2(wrongDues.count(amountName) && dates.count(dateName), where + ": " + amountName.c_str());
-                QCOMPARE(v.Choices[2], date + "  " + wrongDues.at(amountName));
+                QCOMPARE(v.ChoiceMistakes[2], kSpreadChoice);
+                QVERIFY2(wrongDues.count(wrongDue) && dates.count(dateName), where + ": " + dateName.c_str());
+                QCOMPARE(v.Choices[2], date + "  " + wrongDue);
                 QCOMPARE(wrongDate, DateText(dates.at(dateName)));
                 QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(due, true));
-                QCOMPARE(v.Choices[4], wrongDate + "  " + wrongDues.at(amountName));
-                QCOMPARE(v.ChoiceMistakes[4], dateName + ", and " + amountName);
+                QCOMPARE(v.Choices[4], wrongDate + "  " + wrongDue);
+                QCOMPARE(v.ChoiceMistakes[4], kSpreadChoice);
                 QVERIFY2(ParseDate(wrongDate) >= invoice, where);
             };
 

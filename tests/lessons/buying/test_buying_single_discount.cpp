@@ -67,12 +67,12 @@ std::map<std::string, std::vector<double>> ListPriceMistakes(const std::vector<i
         {"the net cost equivalent rounded to two places", {net / (std::round(100 * nce(d)) / 100)}},
     };
     if (d.size() == 3) m["the third discount left out"] = {net / nce({d[0], d[1]})};
-    static const char* const which[3] = {"first", "second", "third"};
+    // Beside the key (spread): a discount five points off.
     for (size_t k = 0; k < d.size(); ++k)
         for (int slip : {-5, 5}) {
             std::vector<int> slipped = d;
             slipped[k] += slip;
-            m[std::string("the complement of the ") + which[k] + " discount off by 0.05"].push_back(net / nce(slipped));
+            m[kSpreadChoice].push_back(net / nce(slipped));
         }
     return m;
 }

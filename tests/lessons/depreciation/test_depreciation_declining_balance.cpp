@@ -133,11 +133,12 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         // Each distractor is this problem worked under its named mistake:
-        // another number of years (2 to 4), the rate of another life, the
-        // straight-line rate not doubled, doubled twice or taken 1.5 times
-        // (where no life has that rate, now and then), or, now and then, the
-        // salvage value subtracted first, straight-line depreciation, book
-        // value and accumulated depreciation swapped.
+        // another number of years (2 to 4), the straight-line rate not
+        // doubled, doubled twice or taken 1.5 times (where no life has that
+        // rate, now and then), or, now and then, the salvage value subtracted
+        // first, straight-line depreciation, book value and accumulated
+        // depreciation swapped; or beside the key (spread), worked at the
+        // rate of another life.
         const std::int64_t depreciable = s.cost - s.salvage;
         for (size_t c = 2; c <= 4; ++c) {
             const std::string& name = v.ChoiceMistakes[c];
@@ -168,10 +169,12 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
                 rate(1, 2, 2 * bp, 10000);
             else if (name == "1.5 times the straight-line rate, not 2")
                 rate(4, 3, 3 * bp, 40000);
-            else if (name.rfind("the rate of a ", 0) == 0) {
-                const std::int64_t life = std::stoll(name.substr(14));
-                QVERIFY2(life != s.life && kRateTexts.count(DecimalText(RateBp(life), 2) + "%"), where);
-                want = answerAt(RateBp(life), 10000, s.k, 0, false);
+            else if (name == kSpreadChoice) {
+                // Beside the key: the answer at the rate of another life.
+                for (std::int64_t life : {5, 6, 8, 10, 15, 20}) {
+                    const std::int64_t x = answerAt(RateBp(life), 10000, s.k, 0, false);
+                    if (life != s.life && v.Choices[c] == MoneyText(x * 100, false)) want = x;
+                }
             } else if (name == "the salvage value subtracted first")
                 want = answerAt(bp, 10000, s.k, s.salvage, false);
             else if (name == "straight-line depreciation")

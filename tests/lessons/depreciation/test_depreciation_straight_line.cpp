@@ -82,12 +82,12 @@ int Ending(std::int64_t dollars) {
     return 1;
 }
 
-// The life beside `life` in the table of lives, one row up (-1) or down.
-std::int64_t TableLife(std::int64_t life, int step) {
-    static const std::int64_t lives[6] = {5, 6, 8, 10, 15, 20};
-    for (int i = 0; i < 6; ++i)
-        if (lives[i] == life && i + step >= 0 && i + step < 6) return lives[i + step];
-    return 0;
+// A rate problem's distractor: the rate of another life, named by the slip
+// that gives it (the rate doubled or halved), else spread.
+std::string RateMistake(std::int64_t life, std::int64_t other) {
+    if (other * 2 == life) return "the rate doubled (the declining-balance rate)";
+    if (other == life * 2) return "the rate halved";
+    return kSpreadChoice;
 }
 
 // A money type's answer under the mistake `name` (0: no such mistake).
@@ -96,18 +96,15 @@ double NamedAmount(const std::string& name, int type, const ShownStraightLine& s
     const double A = (C - S) / L;
     const double rounded = (C - S) * std::round(100 / L) / 100, cut = (C - S) * std::floor(100 / L) / 100;
     if (type == 2) {
-        // Another life's rate (as the rate question names the slip), with
-        // the salvage value left out or, with none, as the book value after
-        // a year; or the salvage value left out at the asset's own life.
+        // The rate doubled or halved (as the rate question names the slip),
+        // with the salvage value left out or, with none, as the book value
+        // after a year; or the salvage value left out at the asset's own
+        // life.
         static const std::int64_t lives[6] = {5, 6, 8, 10, 15, 20};
         for (std::int64_t other : lives) {
             if (other == s.life) continue;
-            const std::string slip = other * 2 == s.life              ? "the rate doubled (the declining-balance rate)"
-                                     : other == s.life * 2            ? "the rate halved"
-                                     : other == TableLife(s.life, +1) ? "the rate of the next longer life in the table"
-                                     : other == TableLife(s.life, -1)
-                                         ? "the rate of the next shorter life in the table"
-                                         : "100% divided by " + std::to_string(other) + " years, not the life";
+            const std::string slip = RateMistake(s.life, other);
+            if (slip == kSpreadChoice) continue;
             const double O = double(other);
             if (name == slip) return (C - S) / O;
             if (name == slip + ", and the salvage value not subtracted") return C / O;
@@ -148,19 +145,6 @@ double NamedAmount(const std::string& name, int type, const ShownStraightLine& s
                                             {"the salvage value added to the accumulated depreciation", k * A + S},
                                             {"the whole depreciable amount, as at the end of the life", C - S}};
     return t.count(name) ? t.at(name) : 0;
-}
-
-// A rate problem's distractor: the rate of another life, named by how it
-// stands to the life asked.
-std::string RateMistake(std::int64_t life, std::int64_t other) {
-    static const std::int64_t lives[6] = {5, 6, 8, 10, 15, 20};
-    if (other * 2 == life) return "the rate doubled (the declining-balance rate)";
-    if (other == life * 2) return "the rate halved";
-    for (int i = 0; i < 5; ++i) {
-        if (lives[i] == life && lives[i + 1] == other) return "the rate of the next longer life in the table";
-        if (lives[i + 1] == life && lives[i] == other) return "the rate of the next shorter life in the table";
-    }
-    return "100% divided by " + std::to_string(other) + " years, not the life";
 }
 
 void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
@@ -216,8 +200,16 @@ void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
             if (name == kSpreadChoice) {
                 const std::int64_t x = ParseCents(v.Choices[c]) / 100;
                 if (type == 2) {
+                    // Another cost's, or the rate of another life (with the
+                    // salvage value left out, or with none as the book
+                    // value after a year).
                     const std::int64_t cost = x * s.life + s.salvage;
-                    QVERIFY2(cost != s.cost && cost >= 8000 && cost <= 30000 && cost % 500 == 0, shown);
+                    bool otherLife = false;
+                    for (std::int64_t other : {5, 6, 8, 10, 15, 20})
+                        otherLife =
+                            otherLife || (other != s.life && (x * other == s.cost - s.salvage || x * other == s.cost ||
+                                                              (s.cost - x) * other == s.cost));
+                    QVERIFY2(otherLife || (cost != s.cost && cost >= 8000 && cost <= 30000 && cost % 500 == 0), shown);
                 } else {
                     QVERIFY2(Ending(x) == Ending(answer), shown);
                 }

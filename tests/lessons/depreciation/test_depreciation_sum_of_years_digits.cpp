@@ -15,6 +15,7 @@
 #include "engine/text/grid.h"
 #include "engine/text/printlog.h"
 #include "lessons/depreciation/sum_of_years_digits.h"
+#include "runner/choices.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
 #include "runner/section.h"
@@ -101,16 +102,11 @@ bool FourDistinctFractions(const std::array<std::string, 6>& c) {
 }
 
 // The mistake that gives the fraction of `year` for a life of `life`
-// years in place of the problem's.
+// years in place of the problem's: the other year's fraction of its own
+// life; another life's fraction is spread.
 std::string CellMistake(const ShownSumOfYearsDigits& s, std::int64_t life, std::int64_t year) {
-    const std::string yearSlip = year > s.k ? "the fraction of the year after" : "the fraction of the year before";
-    if (life == s.life) return yearSlip;
-    if (life == s.life + 1 || life == s.life - 1) {
-        const std::string sum =
-            std::string("the digits summed to one year ") + (life > s.life ? "more" : "less") + " than the life";
-        return year == s.k ? sum : yearSlip + ", and " + sum;
-    }
-    return "the row of a life of " + std::to_string(life) + " years read from the table";
+    if (life != s.life) return kSpreadChoice;
+    return year > s.k ? "the fraction of the year after" : "the fraction of the year before";
 }
 
 void checkSeedsSumOfYearsDigits(int sessionCount, std::set<int>& typesSeen) {
@@ -175,8 +171,9 @@ void checkSeedsSumOfYearsDigits(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(v.Choices[1] == money(answerFor(s.life, s.k, s.salvage)), where + ": " + v.Choices[1].c_str());
         // Each distractor is the answer of a neighbouring problem about the
         // same asset (another life of 4 to 7 years, the other year asked, or
-        // both), named by the slip that gives it; or, where two of those
-        // show one amount, the salvage value left out or a year further.
+        // both), named by the slip that gives it (another life's: spread);
+        // or, where two of those show one amount, the salvage value left
+        // out or a year further.
         const std::int64_t otherYear = 5 - s.k;
         const std::string yearSlip =
             type == 2 ? (otherYear > s.k ? "the fraction of the year after" : "the fraction of the year before")
@@ -185,13 +182,7 @@ void checkSeedsSumOfYearsDigits(int sessionCount, std::set<int>& typesSeen) {
         for (std::int64_t life = 4; life <= 7; ++life)
             for (std::int64_t year : {s.k, otherYear}) {
                 if (life == s.life && year == s.k) continue;
-                std::string name = life == s.life       ? ""
-                                   : life == s.life + 1 ? "the fractions of a life one year longer"
-                                   : life == s.life - 1
-                                       ? "the fractions of a life one year shorter"
-                                       : "the fractions of a life of " + std::to_string(life) + " years";
-                if (year != s.k) name += (name.empty() ? "" : ", and ") + yearSlip;
-                named.push_back({money(answerFor(life, year, s.salvage)), name});
+                named.push_back({money(answerFor(life, year, s.salvage)), life == s.life ? yearSlip : kSpreadChoice});
             }
         named.push_back({money(answerFor(s.life, s.k, 0)), "the salvage value not subtracted"});
         named.push_back({money(answerFor(s.life, otherYear, 0)), "the salvage value not subtracted, and " + yearSlip});

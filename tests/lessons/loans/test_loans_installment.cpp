@@ -103,7 +103,8 @@ private slots:
                 // 11.75%): the next column; the column nearest the charge per
                 // $100 in the row of another number of payments, the nearest
                 // such row on the side that leads there; or else a column
-                // counted off.
+                // counted off. Only the neighbouring column and row are
+                // named; the others are spread.
                 auto nearestIn = [per100](int payments) {
                     const int* r = kTable[payments - 36];
                     int at = 0;
@@ -111,7 +112,6 @@ private slots:
                         if (std::llabs(r[j] - per100) < std::llabs(r[at] - per100)) at = j;
                     return at;
                 };
-                static const char* const kCounted[] = {"", "", "two", "three", "four", "five", "six"};
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
                     QVERIFY2(c.back() == '%', where);
@@ -121,12 +121,12 @@ private slots:
                     const int column = int((x - 1000) / 25), d = column - best;
                     std::string name = d == 1    ? "the next column to the right"
                                        : d == -1 ? "the next column to the left"
-                                                 : std::string(kCounted[std::abs(d)]) + " columns over";
+                                                 : kSpreadChoice;
                     for (int off = 1; std::abs(d) > 1 && off <= 12; ++off) {
                         const int other = d < 0 ? n + off : n - off;
                         if (other < 36 || other > 48) break;
                         if (nearestIn(other) == column) {
-                            name = "the row of " + std::to_string(other) + " payments";
+                            if (off == 1) name = "the row of " + std::to_string(other) + " payments";
                             break;
                         }
                     }

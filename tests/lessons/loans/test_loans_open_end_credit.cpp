@@ -61,8 +61,6 @@ private slots:
                 {"the rate over a 360-day year, times 31 days", at(tenths * 31, 1000 * 30)},
                 {"the rate over a 360-day year, times 28 days", at(tenths * 28, 1000 * 30)},
                 {"the rate over 31 days, times 30 days", at(tenths * 30, 1000 * 31)},
-                {"the rate read a tenth of a percent low", at(tenths - 1, 1000)},
-                {"the rate read a tenth of a percent high", at(tenths + 1, 1000)},
                 {"the percent's tenths taken as hundredths", at(100 + tenths - 10, 10000)},
             };
             const std::string wrong = loanscheck::WrongNamedAmount(v.Choices, v.ChoiceMistakes, mistakes);
@@ -77,7 +75,7 @@ private slots:
         }
         QVERIFY(lowest >= 660 && highest <= 1350);
         // Every mistake turns up: none is crowded out by the others.
-        QCOMPARE(named.size(), size_t(8));
+        QCOMPARE(named.size(), size_t(6));
     }
 
     // The lesson's numbers: the statement of its example, rounding half up,

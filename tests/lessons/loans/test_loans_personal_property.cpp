@@ -94,36 +94,17 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor the payment with the table read at another of
-            // the rates and numbers of periods these loans take (a whole
-            // point of rate and six periods apart, or for a remodeling half
-            // a point and a year), or for a remodeling on the whole cost.
+            // Each distractor the payment with the table read in the column
+            // beside the rate (a remodeling's, half a point off), or on the
+            // whole cost of a remodeling; else spread beside the key (the
+            // table read at another of the rates and numbers of periods
+            // these loans take).
             std::map<std::string, std::int64_t> mistakes;
-            const std::vector<int> periodsTaken =
-                type == 1 ? std::vector<int>{18, 24, 30} : std::vector<int>{20, 24, 28};
-            const std::vector<int> ratesTaken = type == 1 ? std::vector<int>{8, 10, 12} : std::vector<int>{10, 12};
-            static const std::map<int, std::string> kRate{{-2, "the rate two points low"},
-                                                          {-1, "the rate a point low"},
-                                                          {1, "the rate a point high"},
-                                                          {2, "the rate two points high"}};
-            static const std::map<int, std::string> kHalfRate{{-1, "the rate half a point low"},
-                                                              {1, "the rate half a point high"}};
-            static const std::map<int, std::string> kPeriods{{-2, "twelve periods too few"},
-                                                             {-1, "six periods too few"},
-                                                             {1, "six periods too many"},
-                                                             {2, "twelve periods too many"}};
-            static const std::map<int, std::string> kYears{{-2, "the periods of two years fewer"},
-                                                           {-1, "the periods of a year fewer"},
-                                                           {1, "the periods of a year more"},
-                                                           {2, "the periods of two years more"}};
-            for (int r : ratesTaken)
-                for (int m : periodsTaken) {
-                    if (r == rate && m == periods) continue;
-                    const int dr = (r - rate) / 2, dm = (m - periods) / (type == 1 ? 6 : 4);
-                    const std::string a = dr == 0 ? "" : (type == 1 ? kRate : kHalfRate).at(dr);
-                    const std::string b = dm == 0 ? "" : (type == 1 ? kPeriods : kYears).at(dm);
-                    const std::int64_t x = DivRound((loan / 100) * amortNumber(r, type == 1 ? 2 : 4, m), 1000);
-                    mistakes[a.empty() ? b : b.empty() ? a : a + " and " + b] = x;
+            if (type == 2)
+                for (int r : {10, 12}) {
+                    if (r == rate) continue;
+                    const std::int64_t x = DivRound((loan / 100) * amortNumber(r, 4, periods), 1000);
+                    mistakes[r < rate ? "the column of the next lower rate" : "the column of the next higher rate"] = x;
                 }
             if (type == 2)
                 mistakes["the down payment left out (the whole cost borrowed)"] = DivRound((cost / 100) * number, 1000);

@@ -205,8 +205,6 @@ std::map<std::string, std::int64_t> MistakenPayments(const Drawn& d, const Answe
     };
     cell("the column of the next higher rate", d.quarters + 1, d.years);
     cell("the column of the next lower rate", d.quarters - 1, d.years);
-    cell("the rate read half a point high", d.quarters + 2, d.years);
-    cell("the rate read half a point low", d.quarters - 2, d.years);
     cell("the row of the next longer term", d.quarters, d.years + 5);
     cell("the row of the next shorter term", d.quarters, d.years - 5);
     out["the loan rounded up to whole thousands"] = (d.loan + 999) / 1000 * a.table + a.escrow;

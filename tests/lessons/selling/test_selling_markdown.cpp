@@ -30,12 +30,15 @@ double originalUnder(const std::string& mistake, std::int64_t reduced, int perce
     if (mistake == "the reduced price's percent added to it") x = R * (2 - m);
     if (mistake == "the markdown percent added as dollars") x = R + percent;
     if (mistake == "the reduced price divided by the markdown percent") x = R / m;
-    for (int off = 5; off <= 20; off += 5) {
-        const std::string n = std::to_string(off) + " points too ";
-        if (mistake == "a neighbouring markdown percent, " + n + "high") x = R / (1 - m - off / 100.0);
-        if (mistake == "a neighbouring markdown percent, " + n + "low") x = R / (1 - m + off / 100.0);
-    }
     return 100 * x;
+}
+
+// Whether a spread original price (cents) is the reduced price worked back
+// with a markdown percent 5 to 20 points from the one shown.
+bool spreadOriginal(std::int64_t shown, std::int64_t reduced, int percent) {
+    for (int off = -20; off <= 20; off += 5)
+        if (off != 0 && std::fabs(shown - reduced / (1 - (percent + off) / 100.0)) <= 50.001) return true;
+    return false;
 }
 
 // The losses (in cents, no absolute loss -1) a named mistake gives on a
@@ -143,13 +146,16 @@ private slots:
                 const std::int64_t original = DivRound(100 * a[0], 100 - pc[0]);
                 QCOMPARE(v.Choices[1], Money(original));
                 // The others are the original price worked back a named wrong
-                // way, in whole dollars, above the reduced price.
+                // way, or with another markdown percent (spread), in whole
+                // dollars, above the reduced price.
                 for (int k = 2; k <= 4; ++k) {
                     const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
+                    const std::string& mistake = v.ChoiceMistakes[size_t(k)];
                     QVERIFY2(x % 100 == 0 && x > a[0], where);
                     // (Rounded to the dollar either way at a half.)
-                    QVERIFY2(std::fabs(x - originalUnder(v.ChoiceMistakes[size_t(k)], a[0], pc[0])) <= 50.001,
-                             where + " " + v.ChoiceMistakes[size_t(k)].c_str());
+                    QVERIFY2(mistake == kSpreadChoice ? spreadOriginal(x, a[0], pc[0])
+                                                      : std::fabs(x - originalUnder(mistake, a[0], pc[0])) <= 50.001,
+                             where + " " + mistake.c_str());
                 }
                 QCOMPARE(wiper.back(), "The original price is " + Money(original) + ".");
             } else {

@@ -45,11 +45,11 @@ private slots:
                     percents.insert(int(percent));
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
                     // The others are other percents the lesson draws, the
-                    // markup over the selling price named where it lands.
+                    // markup over the selling price named where it is that percent.
                     for (size_t k = 2; k <= 4; ++k) {
                         QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
-                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0), int(percent),
-                                                                         100.0 * (S - C) / S, kOnPrice));
+                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0),
+                                                                         100.0 * percent / (100 + percent), kOnPrice));
                     }
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of cost.");
                 } else if (type == 2) {
@@ -63,7 +63,7 @@ private slots:
                     // The others are the markup shown over another percent the
                     // lesson draws: each cost and selling price differ by the
                     // markup shown, the cost above it. The percent converted to
-                    // a selling-price base is named where it lands.
+                    // a selling-price base is named where it is that percent.
                     for (size_t k = 2; k <= 4; ++k) {
                         const auto d = AmountsIn(v.Choices[k]);
                         QVERIFY2(d.size() == 2 && d[1] - d[0] == M && d[0] > M, where);
@@ -93,7 +93,7 @@ private slots:
                                                      : DivRound(100 * M, x) == d[0]))
                                 other = x;
                         QVERIFY2(other != 0, where + " " + v.Choices[k].c_str());
-                        QCOMPARE(name, PercentMistakeName(other, pc[0], 100.0 * pc[0] / (100 + pc[0]),
+                        QCOMPARE(name, PercentMistakeName(other, 100.0 * pc[0] / (100 + pc[0]),
                                                           "the percent converted to a selling-price base") +
                                            (whole ? rounded : ""));
                     }
@@ -133,7 +133,7 @@ private slots:
                     QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
                     QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
                     QCOMPARE(v.ChoiceMistakes[2],
-                             PercentMistakeName(otherPercent, percent, 100.0 * percent / (100 + percent), kOnPrice));
+                             PercentMistakeName(otherPercent, 100.0 * percent / (100 + percent), kOnPrice));
                 }
             },
             count);

@@ -45,11 +45,11 @@ private slots:
                     percents.insert(int(percent));
                     QCOMPARE(v.Choices[1], std::to_string(percent) + "%");
                     // The others are other percents the lesson draws, the
-                    // markup over the cost named where it lands.
+                    // markup over the cost named where it is that percent.
                     for (size_t k = 2; k <= 4; ++k) {
                         QVERIFY2(IsOtherPercent(v.Choices[k], int(percent)), where);
-                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0), int(percent),
-                                                                         100.0 * (S - K) / K, kOnCost));
+                        QCOMPARE(v.ChoiceMistakes[k], PercentMistakeName(PercentsIn(v.Choices[k]).at(0),
+                                                                         100.0 * percent / (100 - percent), kOnCost));
                     }
                     QCOMPARE(c.wiper.back(), "The markup is " + std::to_string(percent) + "% of selling price.");
                 } else if (type == 2) {
@@ -62,7 +62,7 @@ private slots:
                     QCOMPARE(v.Choices[1], Money(S));
                     // The others are the cost shown over 100% less another
                     // percent the lesson draws, each above the cost; the
-                    // percent converted to a cost base is named where it lands.
+                    // percent converted to a cost base is named where it is that percent.
                     for (size_t k = 2; k <= 4; ++k) {
                         const auto d = AmountsIn(v.Choices[k]);
                         QVERIFY2(d.size() == 1 && d[0] > K, where);
@@ -91,7 +91,7 @@ private slots:
                                                      : DivRound(100 * K, 100 - x)) == d[0])
                                 other = x;
                         QVERIFY2(other != 0, where + " " + v.Choices[k].c_str());
-                        QCOMPARE(name, PercentMistakeName(other, pc[0], 100.0 * pc[0] / (100 - pc[0]),
+                        QCOMPARE(name, PercentMistakeName(other, 100.0 * pc[0] / (100 - pc[0]),
                                                           "the percent converted to a cost base") +
                                            (whole ? rounded : ""));
                     }
@@ -129,7 +129,7 @@ private slots:
                     QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
                     QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
                     QCOMPARE(v.ChoiceMistakes[2],
-                             PercentMistakeName(otherPercent, percent, 100.0 * percent / (100 - percent), kOnCost));
+                             PercentMistakeName(otherPercent, 100.0 * percent / (100 - percent), kOnCost));
                 }
             },
             count);

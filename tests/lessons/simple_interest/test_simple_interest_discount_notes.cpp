@@ -7,6 +7,7 @@
 #include "lessons/simple_interest/simple_discount_notes.h"
 #include "engine/text/helpers.h"
 #include "platform/random.h"
+#include "runner/choices.h"
 #include "runner/seeds.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
@@ -140,33 +141,33 @@ private slots:
                              where + ": " + c.c_str() + " for " + name.c_str() + " " + m->second.c_str());
                 }
             } else {
-                // The effective rate of this face value and discount rate
-                // for another of the lesson's times.
+                // Values spread beside the key: the effective rate of this
+                // amount for another of the lesson's times (rarely, where
+                // none gives a rate written like the key, at another of its
+                // discount rates), above the discount rate and below twice it.
+                auto effective = [&](std::int64_t d, std::int64_t m, std::int64_t y) {
+                    const std::int64_t interest = DivRound(amount * d * m, 10000 * y);
+                    return roundRule(__int128(interest) * 10000 * y, __int128(amount - interest) * m);
+                };
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& c = v.Choices[size_t(k)];
-                    const std::string& name = v.ChoiceMistakes[size_t(k)];
-                    // Rarely, where no other time gives a rate written like
-                    // the key, the rate at a higher discount rate instead.
-                    const std::string prefix = "the time misread as ", misread = "the discount rate misread as ";
-                    std::int64_t m = n, y = year, d = rate;
-                    if (name.compare(0, misread.size(), misread) == 0) {
-                        const std::string rest = name.substr(misread.size());
-                        d = ParseScaled(rest.substr(0, rest.find('%')), 2);
-                        QVERIFY2(d != rate, where + ": " + name.c_str());
-                        const size_t as = rest.find(", the time as ");
-                        if (as != std::string::npos) {
-                            const std::string t = rest.substr(as + 14);
-                            m = std::stoi(t), y = t.ends_with(" months") ? 12 : 360;
-                        }
-                    } else {
-                        QVERIFY2(name.compare(0, prefix.size(), prefix) == 0, where + ": " + name.c_str());
-                        const std::string t = name.substr(prefix.size());
-                        m = std::stoi(t), y = t.ends_with(" months") ? 12 : 360;
-                        QVERIFY2(m * year != n * y, where + ": " + name.c_str());
-                    }
-                    const std::int64_t interest = DivRound(amount * d * m, 10000 * y);
-                    const std::int64_t r = roundRule(__int128(interest) * 10000 * y, __int128(amount - interest) * m);
-                    QVERIFY2(DecimalText(r, 2) + "%" == c, where + ": " + c.c_str() + " for " + name.c_str());
+                    QCOMPARE(v.ChoiceMistakes[size_t(k)], kSpreadChoice);
+                    const std::int64_t r = ParseScaled(c.substr(0, c.size() - 1), 2);
+                    bool worked = false;
+                    for (std::int64_t d = 500; d <= 1250 && !worked; d += 25)
+                        for (const auto& [m, y] : {std::pair<std::int64_t, std::int64_t>{3, 12},
+                                                   {6, 12},
+                                                   {9, 12},
+                                                   {15, 12},
+                                                   {18, 12},
+                                                   {90, 360},
+                                                   {120, 360},
+                                                   {150, 360},
+                                                   {180, 360},
+                                                   {210, 360}})
+                            worked = worked || (d % 100 != 75 && (d != rate || m * year != n * y) &&
+                                                DecimalText(effective(d, m, y), 2) + "%" == c);
+                    QVERIFY2(worked, where + ": " + c.c_str());
                     // Above the discount rate, as every effective rate is.
                     QVERIFY2(r > rate && r < 2 * rate, where + ": " + c.c_str());
                 }

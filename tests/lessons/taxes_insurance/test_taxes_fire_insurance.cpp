@@ -385,22 +385,21 @@ private slots:
                 // Every distractor adds up to the loss in whole hundreds. Two
                 // are the loss under the other splits (the keys of other
                 // problems with this loss); each is the set its mistake
-                // names: a percent ten points off with Company A paying the
-                // rest, two policies swapped, or Company B's or C's share by
+                // names: two policies swapped, or Company B's or C's share by
                 // a wrong ratio (its coverage times that ratio, to the
                 // nearest $100), A's share kept and the other taking what is
-                // left.
+                // left; or it is spread beside the key: a percent ten points
+                // off with Company A paying the rest.
                 const std::int64_t* pct = kSplits[row];
                 std::map<std::string, std::string> named;
+                std::set<std::string> spread;
                 const auto byPercents = [&](std::int64_t a, std::int64_t b, std::int64_t c) {
                     return sharesText(loss * a / 100, loss * b / 100, loss * c / 100);
                 };
                 for (int d : {-10, 10}) {
-                    const std::string way = d < 0 ? "low" : "high";
-                    const std::string rest = " ten points " + way + ", Company A paying the rest";
-                    named["Company B's percent" + rest] = byPercents(pct[0] - d, pct[1] + d, pct[2]);
-                    named["Company C's percent" + rest] = byPercents(pct[0] - d, pct[1], pct[2] + d);
-                    named["Company B's and C's percents" + rest] = byPercents(pct[0] - 2 * d, pct[1] + d, pct[2] + d);
+                    spread.insert(byPercents(pct[0] - d, pct[1] + d, pct[2]));
+                    spread.insert(byPercents(pct[0] - d, pct[1], pct[2] + d));
+                    spread.insert(byPercents(pct[0] - 2 * d, pct[1] + d, pct[2] + d));
                 }
                 named["Company A's and B's policies swapped"] = sharesText(share[1], share[0], share[2]);
                 named["Company A's and C's policies swapped"] = sharesText(share[2], share[1], share[0]);
@@ -429,7 +428,8 @@ private slots:
                     QVERIFY2(amounts[0] + amounts[1] + amounts[2] == loss * 100, where + ": " + v.Choices[k].c_str());
                     for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 10000 == 0, where);
                     const auto m = named.find(v.ChoiceMistakes[k]);
-                    QVERIFY2(m != named.end() && v.Choices[k] == m->second,
+                    QVERIFY2(v.ChoiceMistakes[k] == kSpreadChoice ? spread.count(v.Choices[k]) > 0
+                                                                  : m != named.end() && v.Choices[k] == m->second,
                              where + ": " + v.ChoiceMistakes[k].c_str() + " " + v.Choices[k].c_str());
                 }
                 for (int other = 0; other < 3; ++other)
@@ -557,14 +557,12 @@ private slots:
         // $600,000): B at $150,000/$750,000 or $150,000/$450,000 of its
         // coverage, or C so, the other taking what A's $75,000 leaves. The
         // rounded ratios and coverages are exact here and give the key.
-        const std::map<std::string, std::string> wrong = {
-            {"Company C's percent ten points high, Company A paying the rest",
-             "Company A: $60,000, Company B: $45,000, Company C: $45,000"},
-            {"Company B's percent ten points low, Company A paying the rest",
-             "Company A: $90,000, Company B: $30,000, Company C: $30,000"},
+        // (A percent ten points off: spread.)
+        const std::multimap<std::string, std::string> wrong = {
+            {kSpreadChoice, "Company A: $60,000, Company B: $45,000, Company C: $45,000"},
+            {kSpreadChoice, "Company A: $90,000, Company B: $30,000, Company C: $30,000"},
             {"Company A's and C's policies swapped", "Company A: $30,000, Company B: $45,000, Company C: $75,000"},
-            {"Company C's percent ten points low, Company A paying the rest",
-             "Company A: $90,000, Company B: $45,000, Company C: $15,000"},
+            {kSpreadChoice, "Company A: $90,000, Company B: $45,000, Company C: $15,000"},
             {"Company B's share with the loss added to the whole coverage",
              "Company A: $75,000, Company B: $36,000, Company C: $39,000"},
             {"Company B's share with the loss taken from the whole coverage",
@@ -582,9 +580,10 @@ private slots:
             plat::setRandomSource(nullptr);
             QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
             for (size_t k = 2; k <= 4; ++k) {
-                const auto m = wrong.find(v.ChoiceMistakes[k]);
-                QVERIFY2(m != wrong.end() && m->second == v.Choices[k],
-                         (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
+                bool shown = false;
+                for (auto [m, end] = wrong.equal_range(v.ChoiceMistakes[k]); m != end; ++m)
+                    shown = shown || m->second == v.Choices[k];
+                QVERIFY2(shown, (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
             }
         }
 
