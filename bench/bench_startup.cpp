@@ -2,30 +2,38 @@
 // same way against the smallest Qt Widgets programs (startup_anchor, an
 // empty window, and startup_label, a window with one line of text, built
 // beside this benchmark). Run by hand: ./run.sh bench (which starts a
-// virtual X server when there is no display).
+// virtual X server with a window manager when there is no display).
 //
 // Start-up is the time from just before the process is started to its
 // first frame on the screen with its text drawn: the first window mapped
 // (on an X server, the server's MapNotify for it) and painted, fonts
 // loaded, both read on the system's monotonic clock. The three programs
 // start in turn, round after round, each round in another order, so that a
-// change in the machine's load falls on all three alike. Memory and idle
-// CPU are taken on the first window, on the menu, inside a lesson waiting
-// at its first pause, and at its first practice problem; memory is the
-// kernel's high-water mark (VmHWM), held to its largest over the runs.
+// change in the machine's load falls on all three alike. Idle CPU is taken
+// on the first window, on the menu, inside a lesson waiting at its first
+// pause, and at its first practice problem, by a returning student who
+// skips the login. Memory is taken along a new student's first session
+// (newStudentFlow): the largest resident size read from outside every few
+// milliseconds and by the program itself at each step, against the label
+// program's read the same way.
 //
-// Without arguments it runs the rounds and then five measured starts of
-// the empty window and of itself, and prints medians and spreads beside
-// their targets; "program DIR [startup]" runs one measured start of the
-// program (DIR: the program folder, holding one student; "startup" ends it
-// at its first frame).
+// Without arguments it runs the rounds, five measured starts of the empty
+// window and of itself, and five new students' sessions beside five starts
+// of the label program, and prints medians and spreads beside their
+// targets; "memory" runs the sessions and the label program only;
+// "program DIR [startup]" runs one measured start of the program
+// (DIR: the program folder, holding one student; "startup" ends it at its
+// first frame); "flow DIR" one new student's session (DIR: an empty
+// program folder).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,10 +56,15 @@
 #include "platform/clock.h"
 #include "platform/eventpump.h"
 #include "records/files.h"
+#include "records/frmLogin.h"
+#include "records/frmStudents.h"
 #include "runner/app.h"
+#include "runner/frmCorrect.h"
 #include "runner/frmMenu.h"
 #include "runner/frmPR.h"
 #include "runner/handshake.h"
+#include "runner/state.h"
+#include "windows/frmWelcome.h"
 
 namespace {
 
@@ -130,11 +143,182 @@ void firstWindowStage() {
     });
 }
 
+// ---------------------------------------------------------------------------
+// A new student's first session, for the memory figures: from the splash
+// through the windows of a first run (the welcome, the student names with
+// one name added, the login) to the menu; unit 1, lesson 1 to its first
+// pause; its practice problems; a problem answered wrong and its worked
+// solution to its end. Every click comes a student's reading time after its
+// screen is up, on the real controls. Each step reached prints "step NAME"
+// and the resident size then (the driver reads it from outside in between).
+
+constexpr int kReadingMs = 300;       // a student's time on a screen before the next click
+constexpr int kFlowLimitMs = 240000;  // a run that takes longer has lost its way
+
+// The modal window up now as a T, or nullptr.
+template <class T>
+T* modalAs() {
+    QWidget* m = QApplication::activeModalWidget();
+    return m && m->isVisible() ? qobject_cast<T*>(m) : nullptr;
+}
+
+[[noreturn]] void flowFailed(const std::string& why) {
+    QWidget* m = QApplication::activeModalWidget();
+    std::fprintf(stderr, "the new student's session stopped: %s (modal window: %s \"%s\")\n", why.c_str(),
+                 m ? m->metaObject()->className() : "none", m ? qPrintable(m->windowTitle()) : "");
+    finish(1);
+}
+
+void flowStep(const std::string& name) {
+    std::printf("step %s\n", name.c_str());
+    report(name + "_rss_mb", startupprobe::rssMb());
+    report(name + "_peak_rss_mb", startupprobe::peakRssMb());
+}
+
+// When `ready` holds, a reading time later, `act`.
+void next(std::function<bool()> ready, std::function<void()> act) {
+    when(std::move(ready), [act = std::move(act)] { QTimer::singleShot(kReadingMs, act); });
+}
+
+// Clicks the button of `window` whose text (without '&') is `text`, from
+// the event loop.
+void clickButton(QWidget* window, const char* text) {
+    for (auto* b : window->findChildren<QAbstractButton*>()) {
+        QString t = b->text();
+        t.remove('&');
+        if (b->isVisible() && b->isEnabled() && t.simplified() == QLatin1String(text)) {
+            QTimer::singleShot(0, b, [b] { b->click(); });
+            return;
+        }
+    }
+    flowFailed(std::string("no button \"") + text + "\"");
+}
+
+// A press and release of the left mouse button in the middle of `w`, from
+// the event loop.
+void mouseClick(QWidget* w) {
+    QTimer::singleShot(0, w, [w] {
+        const QPointF at = QRectF(w->rect()).center();
+        const auto ms = quint64(plat::monotonicNs() / 1000000);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        press.setTimestamp(ms);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        release.setTimestamp(ms + 20);
+        QApplication::sendEvent(w, &release);
+    });
+}
+
+void flowDone() {
+    // A while on the last screen, as the student reads the solution's end.
+    QTimer::singleShot(1000, [] {
+        flowStep("solution");
+        finish(0);
+    });
+}
+
+// Continues each pause of the worked solution until its end brings back the
+// problem's options.
+void flowSolution(double continuedPause) {
+    when(
+        [continuedPause] {
+            if (auto* d = modalAs<frmCorrect>()) return !d->picResult->isVisible();
+            return gScriptWait == ScriptWait::Pause && gWaitStartTime != continuedPause &&
+                   SecondsSincePauseStart() * 1000 >= kReadingMs;
+        },
+        [] {
+            if (modalAs<frmCorrect>()) return flowDone();
+            const double pause = gWaitStartTime;
+            mouseClick(LessonWindow().cmdNavigate[2]);  // Continue
+            flowSolution(pause);
+        });
+}
+
+// Answers with box `box`; a right answer is tried again (the same problem
+// in the same boxes) with the next box, which is wrong.
+void flowAnswer(int box) {
+    next([] { return gScriptWait == ScriptWait::Answer; },
+         [box] {
+             if (box == 1) flowStep("practice");
+             mouseClick(LessonWindow().picAnswer[size_t(box)]);
+             next([] { return modalAs<frmCorrect>() != nullptr; },
+                  [box] {
+                      frmCorrect* d = modalAs<frmCorrect>();
+                      if (d->lblInfo2->text() == QLatin1String("Correct")) {
+                          if (box >= gChoiceCount) flowFailed("every box was right");
+                          mouseClick(d->cmdOption[0]);  // Try problem again
+                          return flowAnswer(box + 1);
+                      }
+                      flowStep("answered");
+                      mouseClick(d->cmdOption[2]);  // See Explanation of Problem
+                      flowSolution(0);
+                  });
+         });
+}
+
+void flowLesson() {
+    // Unit 1, lesson 1, Start; the lesson runs inside the click.
+    frmMenu& m = MenuWindow();
+    m.lstChapter->setCurrentRow(0);
+    m.lstLesson->setCurrentRow(0);
+    clickButton(&m, "Start Lesson");
+    next([] { return gScriptWait == ScriptWait::Pause; },
+         [] {
+             flowStep("lesson");
+             mouseClick(LessonWindow().picNav[3]);  // the practice problems' tab
+             flowAnswer(1);
+         });
+}
+
+void flowLogin() {
+    next([] { return modalAs<frmWelcome>() != nullptr; }, [] { clickButton(modalAs<frmWelcome>(), "OK"); });
+    next([] { return modalAs<frmStudents>() != nullptr; },
+         [] { clickButton(modalAs<frmStudents>(), "Add a Student"); });
+    next([] { return modalAs<frmAddStudent>() != nullptr; },
+         [] {
+             frmAddStudent* a = modalAs<frmAddStudent>();
+             a->txtName->setFocus();
+             a->txtName->insert(QStringLiteral("Student One"));
+             clickButton(a, "OK");
+             next([] { return modalAs<frmStudents>() && modalAs<frmStudents>()->lstStudents->count() == 1; },
+                  [] { clickButton(modalAs<frmStudents>(), "Return to Menu"); });
+             next([] { return modalAs<frmLogin>() != nullptr; },
+                  [] {
+                      frmLogin* l = modalAs<frmLogin>();
+                      QListWidget* list = l->lstStudents;
+                      if (list->count() != 1) flowFailed("the student list does not hold the new student");
+                      QTimer::singleShot(0, list, [list] { list->setCurrentRow(0); });  // as a click on the name
+                      next([l] { return l->cmdLogin->isEnabled(); }, [l] { clickButton(l, "Login"); });
+                  });
+             next(
+                 [] {
+                     return !gStudentName.empty() && MenuWindowLoaded() && MenuWindow().isVisible() &&
+                            !QApplication::activeModalWidget();
+                 },
+                 [] {
+                     flowStep("login");
+                     flowLesson();
+                 });
+         });
+}
+
+void newStudentFlow() {
+    QTimer::singleShot(kFlowLimitMs,
+                       [] { flowFailed("it took longer than " + std::to_string(kFlowLimitMs / 1000) + " s"); });
+    flowStep("first");
+    next([] { return QApplication::activeModalWidget() != nullptr; },
+         [] { clickButton(QApplication::activeModalWidget(), "Click to Continue"); });
+    flowLogin();
+}
+
+bool gNewStudent = false;   // the new student's session, not the measured start
 bool gMeasured = false;     // a measured start, not the driver
 bool gStartupOnly = false;  // ends at the first window
 void installWatcher() {
     if (!gMeasured) return;
-    startupprobe::watchFirstFrame(gStartupOnly, firstWindowStage);
+    startupprobe::watchFirstFrame(gStartupOnly, gNewStudent ? newStudentFlow : firstWindowStage);
 }
 Q_COREAPP_STARTUP_FUNCTION(installWatcher)
 
@@ -150,35 +334,90 @@ double median(const std::vector<double>& v) { return quantile(v, 0.5); }
 
 constexpr int kStartupRounds = 35;
 constexpr int kMeasuredRuns = 5;
-constexpr double kStartupTarget = 1.2;  // the program against the label program
-constexpr double kMemoryTargetMb = 40;
+constexpr double kStartupTarget = 1.2;      // the program against the label program
+constexpr double kMemoryRatioTarget = 1.5;  // a new student's session against the label program
+
+// The resident size of a started process as the driver reads it from
+// outside (VmRSS, every kSampleMs while the process runs), together with
+// the process's own readings at its steps (VmRSS and the kernel's peak,
+// VmHWM): the largest of all, and the largest on the way to each step.
+constexpr int kSampleMs = 2;
+struct Resident {
+    double largest = 0;
+    std::vector<std::pair<std::string, double>> toStep;  // in the order reached
+};
 
 // One start of `program`: its "key value" lines (painted_ns and mapped_ns
 // turned into startup_ms and mapped_ms from the start) added to `into`;
-// the platform it reported.
-void runOnce(const QString& program, const QStringList& args, std::map<std::string, std::vector<double>>& into,
-             std::string& platform) {
+// the platform it reported; with `resident`, its resident size read along
+// the way.
+bool runOnce(const QString& program, const QStringList& args, std::map<std::string, std::vector<double>>& into,
+             std::string& platform, Resident* resident = nullptr) {
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
     const std::int64_t t0 = startupprobe::monotonicNs();
     p.start(program, args);
-    p.waitForFinished(90000);
-    std::istringstream out(p.readAllStandardOutput().toStdString());
-    std::string key, value;
-    while (out >> key >> value) {
+    double sinceStep = 0;  // the largest read since the last step
+    auto line = [&](const std::string& text) {
+        std::istringstream in(text);
+        std::string key, value;
+        if (!(in >> key >> value)) return;
         if (key == "platform") {
             platform = value;
-        } else if (key == "painted_ns") {
+            return;
+        }
+        if (key == "step") {
+            if (resident) resident->toStep.emplace_back(value, sinceStep);
+            sinceStep = 0;
+            return;
+        }
+        // Figures only from here on: a line that is no figure is left out.
+        char* end = nullptr;
+        const double v = std::strtod(value.c_str(), &end);
+        if (end == value.c_str() || *end != '\0') return;
+        if (key == "painted_ns") {
             into["startup_ms"].push_back(double(std::stoll(value) - t0) / 1e6);
         } else if (key == "mapped_ns") {
             into["mapped_ms"].push_back(double(std::stoll(value) - t0) / 1e6);
         } else {
-            into[key].push_back(std::stod(value));
+            into[key].push_back(v);
+            // A step's own readings follow its line.
+            if (resident && key.size() > 7 && key.compare(key.size() - 7, 7, "_rss_mb") == 0) {
+                resident->largest = std::max(resident->largest, v);
+                if (!resident->toStep.empty() && key.rfind(resident->toStep.back().first + "_", 0) == 0)
+                    resident->toStep.back().second = std::max(resident->toStep.back().second, v);
+            }
         }
+    };
+    std::string out;
+    auto readLines = [&] {
+        out += p.readAllStandardOutput().toStdString();
+        for (size_t nl; (nl = out.find('\n')) != std::string::npos; out.erase(0, nl + 1)) line(out.substr(0, nl));
+    };
+    if (resident) {
+        const std::string status = "/proc/" + std::to_string(p.processId()) + "/status";
+        const std::int64_t limit = t0 + 300'000'000'000LL;
+        while (p.state() != QProcess::NotRunning && startupprobe::monotonicNs() < limit) {
+            const double mb = procfig::statusMbOf(status.c_str(), "VmRSS");
+            sinceStep = std::max(sinceStep, mb);
+            resident->largest = std::max(resident->largest, mb);
+            p.waitForFinished(kSampleMs);
+            readLines();
+        }
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    } else {
+        p.waitForFinished(90000);
     }
-    if (p.exitCode() != 0 || p.exitStatus() != QProcess::NormalExit)
+    readLines();
+    line(out);
+    const bool ok = p.exitCode() == 0 && p.exitStatus() == QProcess::NormalExit;
+    if (!ok)
         std::fprintf(stderr, "%s %s failed: %s\n", qPrintable(QFileInfo(program).fileName()),
                      qPrintable(args.join(' ')), p.readAllStandardError().constData());
+    return ok;
 }
 
 void printSpread(const char* name, const std::vector<double>& v) {
@@ -186,7 +425,49 @@ void printSpread(const char* name, const std::vector<double>& v) {
                 quantile(v, 0.25), quantile(v, 0.75), quantile(v, 0), quantile(v, 1), v.size());
 }
 
-int driver() {
+// Memory as a student meets it: the largest resident size of a new
+// student's first session (newStudentFlow, under the window manager that
+// bench/run.sh starts), against the label program's under the same
+// window manager, the two run in turn.
+void newStudentMemory(const QString& label, const QString& self, std::string& platform) {
+    static const std::pair<const char*, const char*> kSteps[] = {
+        {"first", "first window"},        {"login", "login"},           {"lesson", "lesson pause"},
+        {"practice", "practice problem"}, {"answered", "wrong answer"}, {"solution", "worked solution's end"}};
+    std::vector<double> labelLargest, flowLargest;
+    std::map<std::string, std::vector<double>> toStep;
+    for (int run = 0; run < kMeasuredRuns; ++run) {
+        std::map<std::string, std::vector<double>> figures;
+        Resident l, f;
+        if (runOnce(label, {"memory"}, figures, platform, &l)) labelLargest.push_back(l.largest);
+        QTemporaryDir firstRun;  // no student file yet
+        if (!runOnce(self, {"flow", firstRun.path()}, figures, platform, &f)) continue;
+        flowLargest.push_back(f.largest);
+        for (const auto& [step, mb] : f.toStep) toStep[step].push_back(mb);
+    }
+    const char* wm = std::getenv("BENCH_WINDOW_MANAGER");
+    std::printf("memory along a new student's first session (splash, welcome, a name added, login, unit 1 lesson 1 "
+                "to its first pause, a practice problem answered wrong, its worked solution to the end), window "
+                "manager: %s; resident size read every %d ms and at each step, %d runs:\n",
+                wm && *wm ? wm : "unknown", kSampleMs, kMeasuredRuns);
+    std::printf("  largest on the way to each step, MiB (of the runs):");
+    const char* sep = " ";
+    for (const auto& [key, name] : kSteps) {
+        std::printf("%s%s %.1f", sep, name, quantile(toStep[key], 1));
+        sep = ", ";
+    }
+    std::printf("\n");
+    const double l = median(labelLargest), f = quantile(flowLargest, 1);
+    std::printf("  label program: largest resident median %.1f MiB (range %.1f-%.1f, %zu runs)\n", l,
+                quantile(labelLargest, 0), quantile(labelLargest, 1), labelLargest.size());
+    std::printf("  new student's session: largest resident %.1f MiB, largest of %zu runs (median %.1f, smallest "
+                "%.1f); %.2f times the label program's (target <= %.1f) %s\n",
+                f, flowLargest.size(), median(flowLargest), quantile(flowLargest, 0), l > 0 ? f / l : 0.0,
+                kMemoryRatioTarget,
+                Mark(flowLargest.size() == size_t(kMeasuredRuns) && l > 0 && f <= kMemoryRatioTarget * l));
+}
+
+// memoryOnly: the new students' sessions and the label program alone.
+int driver(bool memoryOnly) {
     const QString dir = QCoreApplication::applicationDirPath();
     const QString self = QCoreApplication::applicationFilePath(), anchor = dir + "/startup_anchor",
                   label = dir + "/startup_label";
@@ -195,6 +476,13 @@ int driver() {
             std::printf("%s is missing: build the target benchmarks\n", qPrintable(a));
             return 1;
         }
+    if (memoryOnly) {
+        std::string platform;
+        newStudentMemory(label, self, platform);
+        std::printf("platform: %s\n", platform.c_str());
+        PrintMissedTargets();
+        return 0;
+    }
     QTemporaryDir folder;
     {
         QFile students(folder.path() + "/STUDENTS.DAT");
@@ -266,30 +554,16 @@ int driver() {
                            : k == "menu"   ? "menu             "
                            : k == "lesson" ? "lesson pause     "
                                            : "practice problem ";
-        // The largest peak of the runs, not a middle one: every start must
-        // stay under the target.
-        const std::vector<double>& peaks = prog[k + "_peak_rss_mb"];
-        const std::vector<double>& resident = prog[k + "_rss_mb"];
-        const double peak = quantile(peaks, 1), rss = quantile(resident, 1);
-        const bool held = k == "lesson" || k == "practice";
-        std::printf("%s: peak resident (VmHWM) largest of %zu runs %.1f MiB (median %.1f, smallest %.1f); resident "
-                    "now largest %.1f MiB",
-                    name, peaks.size(), peak, median(peaks), quantile(peaks, 0), rss);
-        if (held)
-            std::printf(" (target both < %.0f) %s\n", kMemoryTargetMb,
-                        Mark(peaks.size() == size_t(kMeasuredRuns) && peak > 0 && peak < kMemoryTargetMb &&
-                             rss < kMemoryTargetMb));
-        else
-            std::printf("\n");
         const double idle = m(k + "_idle_cpu_percent");
         std::printf("%s: idle CPU over %.0f s %.2f%% of a core (target < 1) %s\n", name, kIdleMs / 1000.0, idle,
                     Mark(!prog[k + "_idle_cpu_percent"].empty() && idle < 1));
     }
-    std::printf("minimal Qt program: peak resident %.1f MiB, idle CPU %.2f%% of a core (for comparison)\n",
-                median(minimal["first_peak_rss_mb"]), median(minimal["first_idle_cpu_percent"]));
+    std::printf("minimal Qt program: idle CPU %.2f%% of a core (for comparison)\n",
+                median(minimal["first_idle_cpu_percent"]));
     const double w = m("wait500_wall_s"), wc = m("wait500_cpu_percent");
     std::printf("500 x Wait(0.002): %.4f s (target 1.0 +- 5%%) %s, CPU %.2f%% of a core (target < 5) %s\n", w,
                 Mark(w >= 0.95 && w <= 1.05), wc, Mark(wc < 5));
+    newStudentMemory(label, self, platform);
     PrintMissedTargets();
     return 0;
 }
@@ -298,15 +572,16 @@ int driver() {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode.empty()) {
+    if (mode.empty() || mode == "memory") {
         QCoreApplication app(argc, argv);
-        return driver();
+        return driver(mode == "memory");
     }
-    if (mode != "program") {
-        std::fprintf(stderr, "usage: bench_startup [program DIR [startup]]\n");
+    if (mode != "program" && mode != "flow") {
+        std::fprintf(stderr, "usage: bench_startup [memory | program DIR [startup] | flow DIR]\n");
         return 2;
     }
     gMeasured = true;
+    gNewStudent = mode == "flow";
     gStartupOnly = argc > 3 && std::string(argv[3]) == "startup";
     if (argc > 2) SetProgramFolder(QString::fromLocal8Bit(argv[2]));
     return RunProgram(1, argv, Installation::SingleUser, AttachProgramParts);

@@ -21,11 +21,12 @@ inline double cpuSeconds() {
     return ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
 }
 
-// A field of /proc/self/status in kB ("VmHWM", "VmRSS") as MiB; 0 when
-// it is not there.
-inline double statusMb(const std::string& field) {
+// A field in kB ("VmHWM", "VmRSS") of a process's status file
+// ("/proc/self/status", "/proc/PID/status") as MiB; 0 when it is not
+// there (or the process has ended).
+inline double statusMbOf(const char* statusFile, const std::string& field) {
     char buf[8192];
-    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    const int fd = open(statusFile, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;
     size_t n = 0;
     for (ssize_t r; n + 1 < sizeof buf && (r = read(fd, buf + n, sizeof buf - 1 - n)) > 0;) n += size_t(r);
@@ -35,6 +36,9 @@ inline double statusMb(const std::string& field) {
     const char* at = std::strstr(buf, key.c_str());
     return at ? std::strtod(at + key.size(), nullptr) / 1024.0 : 0;
 }
+
+// The same field of this process.
+inline double statusMb(const std::string& field) { return statusMbOf("/proc/self/status", field); }
 
 // The same field in bytes.
 inline double statusBytes(const std::string& field) { return statusMb(field) * 1024 * 1024; }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Writes bench/startup_order.txt: the library's functions that a start runs,
 # from the first window through the login and the menu to a lesson's first
-# pause and its first practice problem (a measured run of bench_startup,
-# profiled with valgrind). The library's link places them side by side at
+# pause and its first practice problem, and those of a new student's first
+# session (the first run's windows, a wrong answer and its worked solution):
+# a measured run and a new student's run of bench_startup, profiled with
+# valgrind. The library's link places them side by side at
 # its front, so that they share as few mapped blocks of code as possible.
 #
 #   bench/startup_order.sh [BUILD]   (default: the build folder; needs the
@@ -18,21 +20,28 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/folder"
+mkdir "$work/folder" "$work/new"
 printf '%-21s%-2s%-2s' "Student One" 1 99 >"$work/folder/STUDENTS.DAT"
 # Offscreen unless the caller names a platform (QT_QPA_PLATFORM=xcb with a
 # display profiles the paths of a real X server).
-QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen:configfile=$here/tests/offscreen-screen.json}" \
-  valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/profile" \
-  "$build/bench_startup" program "$work/folder" >/dev/null 2>"$work/log" || {
-  cat "$work/log" >&2
-  exit 1
+profile() {  # output, arguments of bench_startup
+  local out=$1
+  shift
+  QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen:configfile=$here/tests/offscreen-screen.json}" \
+    valgrind --tool=callgrind --demangle=no --callgrind-out-file="$out" \
+    "$build/bench_startup" "$@" >/dev/null 2>"$work/log" || {
+    cat "$work/log" >&2
+    exit 1
+  }
 }
+profile "$work/profile" program "$work/folder"
+profile "$work/profile.new" flow "$work/new"
 list="$here/bench/startup_order.txt"
 touch "$list"
 {
   echo "# The library's functions a start runs up to a lesson's practice problem,"
-  echo "# placed first in the library. Made by bench/startup_order.sh."
+  echo "# and a new student's first session, placed first in the library. Made by"
+  echo "# bench/startup_order.sh."
   # Each function of the library once: those listed before, then the new
   # ones in the order the profile first names them (names are kept mangled:
   # the linker matches them as they are).
@@ -41,6 +50,7 @@ touch "$list"
     awk '
     function idof(s) { return substr(s, 2, index(s, ")") - 2) }
     function nameof(s) { i = index(s, ") "); return i ? substr(s, i + 2) : "" }
+    FNR == 1 { split("", obs); split("", fns); ob = "" }  # each profile numbers its names anew
     /^(ob|cob|fn|cfn)=\(/ {
       key = substr($0, 1, index($0, "=") - 1)
       rest = substr($0, index($0, "=") + 1)
@@ -51,7 +61,7 @@ touch "$list"
       f = fns[id]; sub(/'\''[0-9]+$/, "", f)
       if (f == "" || f ~ /^0x/ || (f in seen)) next
       seen[f] = 1; print f
-    }' "$work/profile"
+    }' "$work/profile" "$work/profile.new"
   } | awk '!seen[$0]++'
 } >"$work/list"
 mv "$work/list" "$list"
