@@ -13,6 +13,7 @@
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "platform/random.h"
+#include "runner/choice_listing.h"
 #include "runner/random.h"
 
 using plat::authoringError;
@@ -957,6 +958,7 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
 
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
+    TellListedMistakes(mistakes);
     mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
 }
 
@@ -1142,6 +1144,7 @@ bool KeyFormShared(const ChoiceTexts& choices, int n) {
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                   const MistakeOptions& options, const MoneyForm& form) {
+    TellListedMistakes(mistakes);
     // FormatMoney itself, not a call of it: the amounts are then compared by
     // their cents, and only the ones shown are written.
     const std::function<std::string(double)> format =
