@@ -16,12 +16,14 @@
 #include <QTest>
 #include <algorithm>
 #include <cctype>
-#include <string_view>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <random>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "lessons/course_lessons.h"
 #include "runner/answers.h"
@@ -250,10 +252,19 @@ std::string MistakePattern(std::string_view name) {
     return out;
 }
 
-// The patterns of the mistakes the builders were handed for one problem.
-void HearMistake(void* context, std::string_view name) {
-    static_cast<std::set<std::string>*>(context)->insert(MistakePattern(name));
-}
+// The names of the mistakes the builders were handed for one problem, and
+// each name's pattern, worked once.
+struct MistakeTally {
+    std::unordered_set<std::string> heard;
+    std::unordered_map<std::string, std::string> patterns;
+    const std::string& PatternOf(const std::string& name) {
+        auto it = patterns.find(name);
+        if (it == patterns.end()) it = patterns.emplace(name, MistakePattern(name)).first;
+        return it->second;
+    }
+};
+
+void HearMistake(void* context, std::string_view name) { static_cast<MistakeTally*>(context)->heard.emplace(name); }
 
 // Whether a distractor's mistake is the listed one: the same, or the same
 // with what became of it after ("..., rounded to whole dollars").
@@ -438,11 +449,11 @@ private slots:
         const std::string lessonKey = CourseLessons()[size_t(lesson)].first;
         // Per type, over both run states: each listed mistake's pattern
         // with the problems that listed it, and the patterns drawn.
-        std::map<int, std::map<std::string, int>> listedByType;
-        std::map<int, std::set<std::string>> drawnByType;
-        std::set<std::string> listed;
+        std::map<int, std::unordered_map<std::string, int>> listedByType;
+        std::map<int, std::unordered_set<std::string>> drawnByType;
+        MistakeTally listed;
         struct Listening {
-            explicit Listening(std::set<std::string>* into) : before(ListenToMistakes({&HearMistake, into})) {}
+            explicit Listening(MistakeTally* into) : before(ListenToMistakes({&HearMistake, into})) {}
             ~Listening() { ListenToMistakes(before); }
             MistakeListening before;
         } listening(&listed);
@@ -461,13 +472,19 @@ private slots:
             std::map<int, QStringList> samples;
             for (int seed = 0; seed < kSeeds; ++seed) {
                 int type = 0;
-                listed.clear();
+                listed.heard.clear();
                 Seen s = ShowSeed(make, checks, seed, type);
-                for (const std::string& m : listed) ++listedByType[type][m];
+                // Each pattern once a problem.
+                std::unordered_set<std::string_view> patterns;
+                auto& listedOfType = listedByType[type];
+                for (const std::string& name : listed.heard) {
+                    const std::string& pattern = listed.PatternOf(name);
+                    if (patterns.insert(pattern).second) ++listedOfType[pattern];
+                }
                 for (size_t c = 0; c < s.mistakes.size(); ++c)
                     if (int(c) != s.shown.key) {
                         ++mistakesByType[type][s.mistakes[c]];
-                        drawnByType[type].insert(MistakePattern(s.mistakes[c]));
+                        drawnByType[type].insert(listed.PatternOf(s.mistakes[c]));
                     }
                 if (samples[type].size() < 2) {
                     QString sample = QString("seed %1:").arg(seed);
@@ -583,8 +600,9 @@ private slots:
             if (pass > (isOpen ? std::max(blindLimit, openBlind->pass / 100 + 0.0005) : blindLimit)) failures << line;
             if (isOpen && pass <= blindLimit) failures << line + ": passes now, off the open list with it";
         }
-        for (const auto& [type, mistakes] : listedByType)
-            for (const auto& [mistake, problems] : mistakes) {
+        for (const auto& [type, listedOfType] : listedByType)
+            for (const auto& [mistake, problems] :
+                 std::map<std::string, int>(listedOfType.begin(), listedOfType.end())) {
                 const bool drawn = std::any_of(drawnByType[type].begin(), drawnByType[type].end(),
                                                [&m = mistake](const std::string& d) { return DrawnAs(d, m); });
                 const bool held = std::any_of(kNeverDrawn.begin(), kNeverDrawn.end(), [&](const NeverDrawn& n) {

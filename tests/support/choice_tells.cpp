@@ -22,7 +22,10 @@ struct Number {
     double value = 0;
     int decimals = 0;
     std::string digits;  // as written, without grouping commas
-    double unit() const { return std::pow(10.0, -decimals); }
+    double unit() const {
+        static const double units[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
+        return decimals < 9 ? units[decimals] : std::pow(10.0, -decimals);
+    }
 };
 
 std::vector<Number> NumbersOf(const std::string& s) {
@@ -93,6 +96,8 @@ struct Problem {
     std::vector<std::vector<Number>> numbers;  // of each choice
     std::vector<std::vector<double>> dates;    // of each choice, days of the year
     int key = 0;
+    // The values of every choice at each place (Place::at), worked once.
+    std::vector<std::vector<double>> places;
     int size() const { return int(texts.size()); }
     // The number at place p of choice c, or nullptr.
     const Number* at(int c, size_t p) const { return p < numbers[size_t(c)].size() ? &numbers[size_t(c)][p] : nullptr; }
@@ -137,21 +142,23 @@ std::vector<double> DatesAt(const Problem& q, size_t p) {
     return v;
 }
 
-// A place of every choice read as one value: a number, or a date.
+// A place of every choice read as one value: a number, or a date. Its
+// values are worked once for each problem (Problem::places, in the order
+// of PlacesOf).
 struct Place {
     std::string name;
-    std::function<std::vector<double>(const Problem&)> values;
+    std::function<const std::vector<double>&(const Problem&)> values;
     // The number's place in each choice, or -1 for a date.
     int number = -1;
 };
 
 std::vector<Place> PlacesOf(size_t places, size_t datePlaces) {
     std::vector<Place> out;
-    for (size_t p = 0; p < places; ++p)
-        out.push_back({"number " + std::to_string(p + 1), [p](const Problem& q) { return ValuesAt(q, p); }, int(p)});
-    for (size_t p = 0; p < datePlaces; ++p)
-        out.push_back(
-            {"date " + std::to_string(p + 1) + " in month order", [p](const Problem& q) { return DatesAt(q, p); }});
+    for (size_t p = 0; p < places + datePlaces; ++p)
+        out.push_back({p < places ? "number " + std::to_string(p + 1)
+                                  : "date " + std::to_string(p - places + 1) + " in month order",
+                       [p](const Problem& q) -> const std::vector<double>& { return q.places[p]; },
+                       p < places ? int(p) : -1});
     return out;
 }
 
@@ -320,7 +327,7 @@ void ShapeStrategies(std::vector<std::pair<std::string, Fixed>>& out, size_t pla
                                    (within > 0 ? " within 1%" : "") + at,
                                [valuesAt, side, within, dates](const Problem& q) {
                                    Scores s(size_t(q.size()), 0);
-                                   const auto v = valuesAt(q);
+                                   const auto& v = valuesAt(q);
                                    if (v.size() < 2) return s;
                                    const auto [sides, gap] = ClosestPair(v, dates);
                                    if (within > 0 && gap > GapOf(within, dates)) return s;
@@ -331,7 +338,7 @@ void ShapeStrategies(std::vector<std::pair<std::string, Fixed>>& out, size_t pla
             out.push_back({"the most others within " + std::to_string(int(within)) + "%" + at,
                            [valuesAt, within, dates](const Problem& q) {
                                Scores s(size_t(q.size()), 0);
-                               const auto v = valuesAt(q);
+                               const auto& v = valuesAt(q);
                                for (size_t c = 0; c < v.size(); ++c)
                                    for (size_t x = 0; x < v.size(); ++x)
                                        if (x != c && Gap(v[c], v[x], dates) <= GapOf(within, dates)) s[c] += 1;
@@ -339,14 +346,14 @@ void ShapeStrategies(std::vector<std::pair<std::string, Fixed>>& out, size_t pla
                            }});
         out.push_back({"the medoid" + at, [valuesAt, dates](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            for (size_t c = 0; c < v.size(); ++c)
                                for (size_t x = 0; x < v.size(); ++x) s[c] -= Gap(v[c], v[x], dates);
                            return s;
                        }});
         out.push_back({"the most one-slip relations to the others" + at, [place](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = place.values(q);
+                           const auto& v = place.values(q);
                            if (v.empty()) return s;
                            const auto steps = OneStepsAt(q, place, v);
                            for (size_t c = 0; c < v.size(); ++c) s[c] = steps[c];
@@ -398,7 +405,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
         for (int rank = 0; rank < 4; ++rank)
             out.push_back({"rank " + std::to_string(rank + 1) + at, [valuesAt, rank](const Problem& q) {
                                Scores s(size_t(q.size()), 0);
-                               const auto v = valuesAt(q);
+                               const auto& v = valuesAt(q);
                                if (v.empty()) return s;
                                const auto r = RanksOf(v);
                                for (size_t c = 0; c < v.size(); ++c) s[c] = r[c] == rank ? 1 : 0;
@@ -406,7 +413,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                            }});
         out.push_back({"middle nearest the midrange" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.size() < 3) return s;
                            const auto r = RanksOf(v);
                            const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
@@ -417,7 +424,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        }});
         out.push_back({"nearest the midrange" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.empty()) return s;
                            const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
                            for (size_t c = 0; c < v.size(); ++c) s[c] = -std::fabs(v[c] - (*lo + *hi) / 2);
@@ -425,7 +432,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        }});
         out.push_back({"nearest the mean of the others" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.size() < 3) return s;
                            const double sum = std::accumulate(v.begin(), v.end(), 0.0);
                            for (size_t c = 0; c < v.size(); ++c)
@@ -434,7 +441,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        }});
         out.push_back({"farthest from the mean of the others" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.size() < 3) return s;
                            const double sum = std::accumulate(v.begin(), v.end(), 0.0);
                            for (size_t c = 0; c < v.size(); ++c)
@@ -443,7 +450,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        }});
         out.push_back({"farthest from its nearest neighbour" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.size() < 2) return s;
                            for (size_t c = 0; c < v.size(); ++c) {
                                double nearest = 1e300;
@@ -540,7 +547,7 @@ std::vector<std::pair<std::string, Feature>> Features(size_t places, size_t date
     for (size_t p = 0; p < places; ++p) {
         out.push_back(
             {"last digits of number " + std::to_string(p + 1) + " with its rank", [p](const Problem& q, int c) {
-                 const auto v = ValuesAt(q, p);
+                 const auto& v = q.places[p];
                  const Number* n = q.at(c, p);
                  if (v.empty() || !n) return std::string();
                  return n->digits.substr(n->digits.size() - std::min<size_t>(n->digits.size(), 2)) + "@" +
@@ -562,7 +569,7 @@ std::vector<std::pair<std::string, Learner>> Learners(size_t places, size_t date
         auto keysOf = [valuesAt](const std::vector<const Problem*>& train) {
             std::vector<double> keys;
             for (const Problem* q : train) {
-                const auto v = valuesAt(*q);
+                const auto& v = valuesAt(*q);
                 if (!v.empty()) keys.push_back(v[size_t(q->key)]);
             }
             std::sort(keys.begin(), keys.end());
@@ -576,7 +583,7 @@ std::vector<std::pair<std::string, Learner>> Learners(size_t places, size_t date
                            const double typical = keys.empty() ? 0 : keys[keys.size() / 2];
                            return [=](const Problem& q) {
                                Scores s(size_t(q.size()), 0);
-                               const auto v = valuesAt(q);
+                               const auto& v = valuesAt(q);
                                if (keys.empty() || v.empty()) return s;
                                for (size_t c = 0; c < v.size(); ++c) s[c] = -distance(v[c], typical);
                                return s;
@@ -588,7 +595,7 @@ std::vector<std::pair<std::string, Learner>> Learners(size_t places, size_t date
                            const double hi = keys.empty() ? 0 : keys[keys.size() - 1 - keys.size() / 10];
                            return [=](const Problem& q) {
                                Scores s(size_t(q.size()), 0);
-                               const auto v = valuesAt(q);
+                               const auto& v = valuesAt(q);
                                if (keys.empty() || v.empty()) return s;
                                for (size_t c = 0; c < v.size(); ++c) s[c] = v[c] >= lo && v[c] <= hi ? 1 : 0;
                                return s;
@@ -624,7 +631,7 @@ using ChoiceFeatures = std::vector<std::vector<int>>;  // of each choice
 ChoiceFeatures RelationsOf(const Problem& q, const std::vector<Place>& places) {
     ChoiceFeatures f(size_t(q.size()));
     for (size_t p = 0; p < places.size(); ++p) {
-        const auto v = places[p].values(q);
+        const auto& v = places[p].values(q);
         if (v.size() < 2) continue;
         const bool dates = places[p].number < 0;
         const auto ranks = RanksOf(v);
@@ -733,6 +740,10 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
     }
     places = std::min<size_t>(places, 6);
     datePlaces = std::min<size_t>(datePlaces, 2);
+    for (Problem& q : problems) {
+        for (size_t p = 0; p < places; ++p) q.places.push_back(ValuesAt(q, p));
+        for (size_t p = 0; p < datePlaces; ++p) q.places.push_back(DatesAt(q, p));
+    }
     std::vector<Rate> rates;
     // Each fixed rule on every problem, and apart on the quarter it may be
     // chosen on (every fourth problem) and on the rest.
