@@ -12,6 +12,7 @@
 
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
+#include "runner/choice_listing.h"
 #include "runner/choice_parts.h"
 #include "runner/random.h"
 #include "runner/set_checks.h"
@@ -406,6 +407,7 @@ int DrawWeightedRank(std::span<const double> weights, int below, int above) {
 
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
+    TellListedMistakes(mistakes);
     choice_parts::mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
+#include "runner/choice_listing.h"
 #include "runner/random.h"
 
 namespace {
@@ -353,6 +354,7 @@ private:
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
+    TellListedMistakes(mistakes);
     // The avoided amounts, texts read back (few: kept in place).
     std::array<double, 16> avoidedAt{};
     size_t avoidedCount = 0;
@@ -391,6 +393,7 @@ bool ChangedByPercentToDollar(double from, double to) {
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, const TakeThenPlace& draw) {
+    TellListedMistakes(mistakes);
     if (!form.roundToDollar || form.cents || o.n != 4)
         plat::authoringError("", "MoneyChoices: taken then placed in four whole-dollar choices");
     // The mistakes this problem can show, each value once, by side of the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/authoring.h"
+#include "runner/choice_listing.h"
 #include "runner/choice_parts.h"
 #include "runner/random.h"
 #include "runner/set_checks.h"
@@ -61,6 +62,7 @@ bool KeyFormShared(const ChoiceTexts& choices, int n) {
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                   const MistakeOptions& options, const MoneyForm& form) {
+    TellListedMistakes(mistakes);
     // FormatMoney itself, not a call of it: the amounts are then compared by
     // their cents, and only the ones shown are written.
     const std::function<std::string(double)> format =

@@ -15,6 +15,7 @@
 #include "platform/authoring.h"
 #include "platform/cp1252.h"
 #include "runner/answers.h"
+#include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
@@ -100,6 +101,7 @@ bool PercentChangeInDoubles(long long k, long long m) {
 
 void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
                         const std::vector<long long>* fill) {
+    TellListedMistakes(mistakes);
     v.CorrectChoice = 1;
     const double band = options.band == 0 ? 1.35 : options.band;
     const long long keyCents = RoundHalfAway(key * 100);

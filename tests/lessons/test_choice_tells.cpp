@@ -9,14 +9,26 @@
 // type's, but for the few types listed in kFallBack), and no choice fails a
 // check the statement allows without the key step
 // (support/statement_checks.h).
+// Every mistake a type lists is drawn for some seed: one whose formula
+// goes wrong (no answer, or never within the bounds) would disappear
+// unseen. A lesson's best single rule does not pass its 5-problem test
+// blind more often than kBlindPass.
 // Lessons whose first problems of a run are drawn apart are tried both ways.
 #include <QTest>
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <map>
+#include <numeric>
+#include <random>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "lessons/course_lessons.h"
 #include "runner/answers.h"
+#include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
@@ -43,24 +55,160 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // A net cost equivalent is shown among other series' equivalents, most
-    // outside what this series' discounts allow.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
+    {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0, 0},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 35.8, 0},
     // Where the shipping equals the discount the total is the invoice
     // amount; a distractor can be that amount only where the shipping is no
     // larger than the discount.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.8, 0},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 67.8, 0},
     // The distractors are the table's other cells, which keys take too; most
     // lie below simple interest or at twice it or more.
-    {"COMPOUND INTEREST", 3, 1, 29.2, 15844},
-    {"COMPOUND INTEREST", 3, 2, 29.2, 15846},
+    {"COMPOUND INTEREST", 3, 1, 32.9, 15844},
+    {"COMPOUND INTEREST", 3, 2, 32.5, 15846},
+    {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 41.4, 0},
+    {"DECLINING-BALANCE METHOD", 3, 4, 40.5, 0},
+    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 62.4, 0},
+    {"EARLY PAYOFFS OF LOANS", 3, 1, 80.7, 0},
+    {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
+    {"FIRE INSURANCE", 3, 1, 44.2, 0},
+    {"FIRE INSURANCE", 3, 2, 50.4, 0},
+    // The other splits of the loss pay the companies out of the order of
+    // their coverages.
+    {"FIRE INSURANCE", 3, 3, 85.7, 10864},
+    // A net cost equivalent is shown among other series' equivalents, most
+    // outside what this series' discounts allow.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 56.7, 0},
+    {"LIFE INSURANCE", 3, 1, 37.4, 0},
+    {"MACRS METHOD", 3, 3, 30.7, 0},
+    {"MARKDOWN", 3, 2, 44.8, 0},
+    {"MARKDOWN", 3, 3, 36.9, 0},
+    {"MOTOR VEHICLE INSURANCE", 3, 1, 53.4, 0},
+    {"MOTOR VEHICLE INSURANCE", 3, 2, 51.2, 0},
+    {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 78.9, 0},
+    {"PERSONAL INCOME TAX", 3, 1, 39.5, 0},
+    {"PERSONAL INCOME TAX", 3, 2, 59.8, 0},
+    {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
-    {"PRESENT VALUE", 0, 1, 28.3, 22811},
-    // The other splits of the loss pay the companies out of the order of
-    // their coverages.
-    {"FIRE INSURANCE", 3, 3, 28.8, 10864},
+    {"PROPERTY TAX", 3, 1, 35.6, 0},
+    {"REAL ESTATE LOANS", 3, 1, 55.0, 0},
+    {"REAL ESTATE LOANS", 3, 2, 50.3, 0},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 89.8, 0},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 1, 89.7, 0},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 2, 49.6, 0},
+    {"SIMPLE DISCOUNT NOTES", 3, 1, 85.5, 0},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 50.8, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 3, 37.6, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 43.2, 0},
+    {"TURNOVER AND VALUATION OF INVENTORY", 3, 1, 33.6, 0},
+    {"TURNOVER AND VALUATION OF INVENTORY", 3, 2, 41.8, 0},
+    {"UNITS-OF-PRODUCTION METHOD", 3, 2, 49.8, 0},
+    {"UNITS-OF-PRODUCTION METHOD", 3, 3, 44.6, 0},
+    {"UNITS-OF-PRODUCTION METHOD", 3, 4, 49.7, 0},
+};
+
+// Listed mistakes never drawn over all seeds, in either run state, by
+// their pattern (digits as N): each held until mended.
+struct NeverDrawn {
+    const char* lesson;  // course key
+    int type;
+    const char* mistake;
+};
+const std::vector<NeverDrawn> kNeverDrawn = {
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, "the shipping and insurance left out"},
+    {"EARLY PAYOFFS OF LOANS", 2, ""},
+    {"FIRE INSURANCE", 1, "N% of the property's value rounded to the nearest $N"},
+    {"FIRE INSURANCE", 1, "building premium left out"},
+    {"FIRE INSURANCE", 1, "the N% left out, and the face value rounded to the nearest $N"},
+    {"FIRE INSURANCE", 1, "the fire loss rounded to the nearest $N"},
+    {"FIRE INSURANCE", 1, "the fire loss rounded to the nearest $N and N% of the property's value to the nearest $N"},
+    {"FIRE INSURANCE", 1, "the fire loss rounded to the nearest $N and the face value to the nearest $N"},
+    {"FIRE INSURANCE", 1, "the loss taken off the property's value and the face value first"},
+    {"FIRE INSURANCE", 1,
+     "the loss taken off the property's value first, and the face value rounded to the nearest $N"},
+    {"FIRE INSURANCE", 1, "the loss taken off the property's value first, and the fire loss rounded to the nearest $N"},
+    {"FIRE INSURANCE", 1, "the loss taken off the property's value rounded to the nearest $N first"},
+    {"FIRE INSURANCE", 1, "the property's value rounded to the nearest $N"},
+    {"FIRE INSURANCE", 1, "the ratio of the face value to N% of the value rounded to hundredths"},
+    {"FIRE INSURANCE", 1, "the whole loss paid"},
+    {"FIRE INSURANCE", 1, "values taken per $N"},
+    {"FIRE INSURANCE", 2, "building and contents rates swapped"},
+    {"FIRE INSURANCE", 2, "building rate from the neighbouring rating"},
+    {"FIRE INSURANCE", 2, "building rate used for the contents too"},
+    {"FIRE INSURANCE", 2, "contents premium left out"},
+    {"FIRE INSURANCE", 2, "contents rate from the neighbouring rating"},
+    {"FIRE INSURANCE", 2, "contents rate used for the building too"},
+    {"FIRE INSURANCE", 2, "rates of the neighbouring building class"},
+    {"FIRE INSURANCE", 2, "rates of the neighbouring territorial rating"},
+    {"FIRE INSURANCE", 2, "the N% left out, and the fire loss rounded to the nearest $N"},
+    {"FIRE INSURANCE", 2, "the N% left out, and the property's value rounded to the nearest $N"},
+    {"FIRE INSURANCE", 2, "the loss taken off N% of the property's value first"},
+    {"FIRE INSURANCE", 2, "the loss taken off the face value first"},
+    {"INVOICES AND TRADE DISCOUNTS", 2, "only the last discount taken"},
+    {"INVOICES AND TRADE DISCOUNTS", 2, "the second discount left out"},
+    {"LIFE INSURANCE", 1, "the rate of the N-year term column"},
+    {"LIFE INSURANCE", 1,
+     "the rate of the N-year term column, and the annual premium divided by N, not times the premium factor"},
+    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the monthly premium times N"},
+    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the quarterly premium divided by N"},
+    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the quarterly premium doubled"},
+    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium divided by N"},
+    {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium halved"},
+    {"MOTOR VEHICLE INSURANCE", 1, "factor applied to the liability premium only"},
+    {"MOTOR VEHICLE INSURANCE", 1, "factor of the other age class"},
+    {"MOTOR VEHICLE INSURANCE", 1, "factor of the other training column"},
+    {"MOTOR VEHICLE INSURANCE", 1, "youthful operator factor left out"},
+    {"MOTOR VEHICLE INSURANCE", 2, "youthful operator factor left out"},
+    {"PERSONAL INCOME TAX", 1, "bracket's rate on the amount over without the base tax"},
+    {"PERSONAL INCOME TAX", 1, "exemptions counted as one"},
+    {"PERSONAL INCOME TAX", 1, "mortgage interest left out"},
+    {"PERSONAL INCOME TAX", 1, "one exemption too few"},
+    {"PERSONAL INCOME TAX", 1, "state income tax deduction left out"},
+    {"PERSONAL INCOME TAX", 1, "the couple's two exemptions only"},
+    {"PERSONAL INCOME TAX", 2, "bracket's rate on the amount over without the base tax"},
+    {"PERSONAL INCOME TAX", 2, "bracket's rate on the whole taxable income"},
+    {"PERSONAL INCOME TAX", 2, "mortgage interest left out"},
+    {"PERSONAL INCOME TAX", 2, "property tax deduction left out"},
+    {"PERSONAL INCOME TAX", 2, "standard deduction of the other filing status"},
+    {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
+    {"PERSONAL INCOME TAX", 2, "tax on the adjusted gross income"},
+    {"PROPERTY TAX", 1, "assessment rate left out"},
+    {"PROPERTY TAX", 1, "tax rate read per $N"},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 1, "months of N days"},
+    {"STRAIGHT LINE DEPRECIATION", 3, "the salvage value subtracted from the book value"},
+};
+
+// A lesson's 5-problem test passed blind (3 right) by its best single rule,
+// at most (a rule right 1.2 times as often as a guess of one in four).
+constexpr double kBlindPass = 0.16;
+// Lessons whose test is still passed blind more often, held at the chance
+// they had when last measured (percent).
+struct OpenBlind {
+    const char* lesson;  // course key
+    int earlier;
+    double pass;
+};
+const std::vector<OpenBlind> kOpenBlind = {
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 24.4},
+    {"COMPOUND INTEREST", 3, 19.2},
+    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 34.4},
+    {"EARLY PAYOFFS OF LOANS", 3, 36.0},
+    {"FIRE INSURANCE", 3, 23.9},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 18.4},
+    {"LIFE INSURANCE", 3, 17.5},
+    {"MARKDOWN", 3, 17.5},
+    {"MOTOR VEHICLE INSURANCE", 3, 17.8},
+    {"OPEN END CREDIT AND CHARGE CARDS", 3, 36.9},
+    {"PERSONAL INCOME TAX", 3, 27.3},
+    {"REAL ESTATE LOANS", 3, 33.7},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 61.3},
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 3, 42.1},
+    {"SIMPLE DISCOUNT NOTES", 3, 25.8},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 18.9},
+    {"UNITS-OF-PRODUCTION METHOD", 3, 19.8},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
@@ -156,6 +304,45 @@ const FallBackType* FallBackEntry(const std::string& lesson, int type) {
     return nullptr;
 }
 
+// A mistake's name with its numbers as N, so that a family named with the
+// problem's own numbers ("the rate of a 7-year life") counts as one.
+std::string MistakePattern(std::string_view name) {
+    std::string out;
+    for (size_t i = 0; i < name.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) {
+            out += name[i++];
+            continue;
+        }
+        while (i < name.size() && (std::isdigit(static_cast<unsigned char>(name[i])) ||
+                                   ((name[i] == ',' || name[i] == '.') && i + 1 < name.size() &&
+                                    std::isdigit(static_cast<unsigned char>(name[i + 1])))))
+            ++i;
+        out += 'N';
+    }
+    return out;
+}
+
+// The names of the mistakes the builders were handed for one problem, and
+// each name's pattern, worked once.
+struct MistakeTally {
+    std::unordered_set<std::string> heard;
+    std::unordered_map<std::string, std::string> patterns;
+    const std::string& PatternOf(const std::string& name) {
+        auto it = patterns.find(name);
+        if (it == patterns.end()) it = patterns.emplace(name, MistakePattern(name)).first;
+        return it->second;
+    }
+};
+
+void HearMistake(void* context, std::string_view name) { static_cast<MistakeTally*>(context)->heard.emplace(name); }
+
+// Whether a distractor's mistake is the listed one: the same, or the same
+// with what became of it after ("..., rounded to whole dollars").
+bool DrawnAs(const std::string& drawn, const std::string& listed) {
+    return drawn == listed || (drawn.size() > listed.size() && drawn.compare(0, listed.size(), listed) == 0 &&
+                               drawn[listed.size()] == ',');
+}
+
 void setProblemsOfRun(int count) {
     for (auto& unit : gSessionCount) unit.fill(count);
 }
@@ -228,12 +415,102 @@ Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, i
     return seen;
 }
 
+// Problems whose key sits where `plant` puts it among its distractors
+// (the values of choices 1..n, the key's first), shown in a shuffled order
+// and written with cents; a planted part (a second value) after " / ".
+using Plant = std::function<std::vector<std::vector<double>>(std::mt19937&)>;
+
+std::vector<choicetells::Shown> Planted(const Plant& plant, int count) {
+    std::mt19937 g(7);
+    std::vector<choicetells::Shown> out;
+    for (int i = 0; i < count; ++i) {
+        const auto values = plant(g);
+        std::vector<size_t> order(values.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::shuffle(order.begin(), order.end(), g);
+        choicetells::Shown s;
+        for (size_t b = 0; b < order.size(); ++b) {
+            QStringList parts;
+            for (double v : values[order[b]]) parts << QString::number(v, 'f', 2);
+            s.choices.push_back(parts.join(" / ").toStdString());
+            if (order[b] == 0) s.key = int(b);
+        }
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+double Uniform(std::mt19937& g, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(g); }
+
 }  // namespace
 
 class TestChoiceTells : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { setProblemsOfRun(0); }
+
+    // Each reading of a set's shape finds a key planted where it looks,
+    // and nothing finds one drawn alike with its distractors.
+    void strategiesFindAPlantedKey() {
+        if (!testsupport::InTestPart(0)) QSKIP("run in the first part");
+        const Plant justAbove = [](std::mt19937& g) -> std::vector<std::vector<double>> {
+            const double k = Uniform(g, 1000, 9000);
+            return {{k}, {k * 0.995}, {k * Uniform(g, 0.7, 0.95)}, {k * Uniform(g, 1.05, 1.4)}};
+        };
+        const Plant cluster = [](std::mt19937& g) -> std::vector<std::vector<double>> {
+            const double k = Uniform(g, 1000, 9000);
+            const double far = Uniform(g, 0, 1) < 0.5 ? Uniform(g, 0.6, 0.75) : Uniform(g, 1.3, 1.6);
+            return {{k}, {k * Uniform(g, 0.955, 0.965)}, {k * Uniform(g, 1.035, 1.045)}, {k * far}};
+        };
+        const Plant slips = [](std::mt19937& g) -> std::vector<std::vector<double>> {
+            const double k = std::round(Uniform(g, 30, 300));
+            return {{k}, {k + 1}, {std::round(k * 365 / 360 * 100) / 100}, {std::round(k * Uniform(g, 1.2, 1.5))}};
+        };
+        const Plant onePartWrong = [](std::mt19937& g) -> std::vector<std::vector<double>> {
+            const double a = Uniform(g, 100, 900), b = Uniform(g, 100, 900);
+            return {{a, b}, {a, b * 1.1}, {a * 0.9, b}, {a * 1.2, b * 0.8}};
+        };
+        const Plant none = [](std::mt19937& g) -> std::vector<std::vector<double>> {
+            const double low = Uniform(g, 1000, 9000);
+            std::vector<std::vector<double>> v;
+            for (int c = 0; c < 4; ++c) v.push_back({low * std::exp(Uniform(g, 0, std::log(1.4)))});
+            return v;
+        };
+        const std::vector<std::pair<const Plant*, std::string>> rows{
+            {&justAbove, "the higher of the two closest within 1% (number 1)"},
+            {&justAbove, "learned from 200 problems: the relations among the choices (logistic)"},
+            {&justAbove, "learned from 200 problems: the relations among the choices (naive Bayes)"},
+            {&cluster, "the most others within 5% (number 1)"},
+            {&slips, "the most one-slip relations to the others (number 1)"},
+            {&onePartWrong, "the most parts shared with the others (in the same place)"},
+            {&none, ""},
+        };
+        for (const auto& [plant, strategy] : rows) {
+            const auto rates = choicetells::Rates(Planted(*plant, 2000));
+            if (strategy.empty()) {
+                const choicetells::Rate best = choicetells::Best(rates);
+                QVERIFY2(best.rate <= choicetells::Limit(4, best.problems),
+                         qPrintable(
+                             QString("no tell: %1 %2").arg(QString::fromStdString(best.strategy)).arg(best.rate)));
+                continue;
+            }
+            const auto it = std::find_if(rates.begin(), rates.end(),
+                                         [&s = strategy](const choicetells::Rate& r) { return r.strategy == s; });
+            QVERIFY2(it != rates.end(), strategy.c_str());
+            QVERIFY2(it->rate > 0.8, qPrintable(QString("%1: %2").arg(QString::fromStdString(strategy)).arg(it->rate)));
+        }
+    }
+
+    // One rule for a lesson: where a type lacks it, its problems are
+    // guessed; a 5-problem test is passed blind by chance in 10.4% of tries.
+    void blindPassOfALesson() {
+        choicetells::Rules found{1, 3, 4, {{"rule", 1, 3}}}, lacking{1, 3, 4, {}};
+        const choicetells::Rate both = choicetells::BestRuleOfAll({found, lacking});
+        QCOMPARE(both.strategy, std::string("rule"));
+        QCOMPARE(both.rate, (3 + 0.75) / 6);
+        QCOMPARE(std::round(choicetells::PassChance(0.25) * 1000), 104.0);
+        QCOMPARE(choicetells::PassChance(1), 1.0);
+    }
 
     void noStrategyFindsTheKey_data() {
         QTest::addColumn<int>("lesson");
@@ -260,7 +537,19 @@ private slots:
             }
         }
         QStringList failures;
+        const std::string lessonKey = CourseLessons()[size_t(lesson)].first;
+        // Per type, over both run states: each listed mistake's pattern
+        // with the problems that listed it, and the patterns drawn.
+        std::map<int, std::unordered_map<std::string, int>> listedByType;
+        std::map<int, std::unordered_set<std::string>> drawnByType;
+        MistakeTally listed;
+        struct Listening {
+            explicit Listening(MistakeTally* into) : before(ListenToMistakes({&HearMistake, into})) {}
+            ~Listening() { ListenToMistakes(before); }
+            MistakeListening before;
+        } listening(&listed);
         for (int earlier : runs) {
+            std::vector<choicetells::Rules> lessonRules;
             setProblemsOfRun(earlier);
             std::map<int, std::vector<choicetells::Shown>> byType;
             // Per type: how often each mistake stood behind a distractor
@@ -275,9 +564,20 @@ private slots:
             std::map<int, QStringList> samples;
             for (int seed = 0; seed < kSeeds; ++seed) {
                 int type = 0;
+                listed.heard.clear();
                 Seen s = ShowSeed(make, checks, seed, type);
+                // Each pattern once a problem.
+                std::unordered_set<std::string_view> patterns;
+                auto& listedOfType = listedByType[type];
+                for (const std::string& name : listed.heard) {
+                    const std::string& pattern = listed.PatternOf(name);
+                    if (patterns.insert(pattern).second) ++listedOfType[pattern];
+                }
                 for (size_t c = 0; c < s.mistakes.size(); ++c)
-                    if (int(c) != s.shown.key) ++mistakesByType[type][s.mistakes[c]];
+                    if (int(c) != s.shown.key) {
+                        ++mistakesByType[type][s.mistakes[c]];
+                        drawnByType[type].insert(listed.PatternOf(s.mistakes[c]));
+                    }
                 if (samples[type].size() < 2) {
                     QString sample = QString("seed %1:").arg(seed);
                     for (size_t c = 0; c < s.shown.choices.size(); ++c)
@@ -298,7 +598,9 @@ private slots:
             }
             for (const auto& [type, problems] : byType) {
                 const int choices = int(problems.front().choices.size());
-                auto rates = choicetells::Rates(problems);
+                choicetells::Rules rules;
+                auto rates = choicetells::Rates(problems, &rules);
+                lessonRules.push_back(std::move(rules));
                 if (checks->printed)
                     rates.push_back(
                         {kPrintedStrategy, printedHits[type] / double(problems.size()), int(problems.size())});
@@ -321,7 +623,7 @@ private slots:
                         .arg(100 * best.rate, 0, 'f', 1)
                         .arg(100 * limit, 0, 'f', 1);
                 qInfo().noquote() << line;
-                const OpenType* open = OpenEntry(CourseLessons()[size_t(lesson)].first, earlier, type);
+                const OpenType* open = OpenEntry(lessonKey, earlier, type);
                 if (best.rate > (open ? std::max(limit, open->rate / 100 + 0.0005) : limit)) failures << line;
                 if (open && best.rate <= limit && brokenCount[type] == 0)
                     failures << line + ": passes now, off the open list with it";
@@ -346,7 +648,7 @@ private slots:
                 qInfo().noquote() << mistakes;
                 for (const QString& sample : samples[type])
                     qInfo().noquote() << QString("%1 earlier problems, type %2, %3").arg(earlier).arg(type).arg(sample);
-                const FallBackType* fallBack = FallBackEntry(CourseLessons()[size_t(lesson)].first, type);
+                const FallBackType* fallBack = FallBackEntry(lessonKey, type);
                 const double share = fallBack ? fallBack->named / 100 - 0.0005 : kNamedShare;
                 if (named < share * distractors) failures << mistakes;
                 if (fallBack && named >= kNamedShare * distractors)
@@ -368,7 +670,62 @@ private slots:
                                              .arg(brokenCount[type]);
                 }
             }
+            // One rule for the whole lesson, its types as the seeds draw
+            // them: the chance of 3 or more right of 5 (as a binomial over
+            // the lesson's rate per problem).
+            // Where the lesson has types of two choices, a guess is right
+            // more often than one in four: the limit is then the pass of a
+            // rule right 1.2 times as often as a guess.
+            const choicetells::Rate rule = choicetells::BestRuleOfAll(lessonRules);
+            const double pass = choicetells::PassChance(rule.rate);
+            double guessed = 0, scored = 0;
+            for (const choicetells::Rules& r : lessonRules) {
+                guessed += double(r.scoredProblems) / r.choices;
+                scored += r.scoredProblems;
+            }
+            const double guess = guessed / scored;
+            const double blindLimit =
+                guess > 0.25 + 1e-9 ? std::max(kBlindPass, choicetells::PassChance(1.2 * guess)) : kBlindPass;
+            const QString line = QString("%1 earlier problems, the lesson: a 5-problem test passed blind in %2% of "
+                                         "tries (limit %3%; best rule %4, %5% of problems; a binomial over the "
+                                         "problems)")
+                                     .arg(earlier)
+                                     .arg(100 * pass, 0, 'f', 1)
+                                     .arg(100 * blindLimit, 0, 'f', 1)
+                                     .arg(QString::fromStdString(rule.strategy))
+                                     .arg(100 * rule.rate, 0, 'f', 1);
+            qInfo().noquote() << line;
+            const auto openBlind = std::find_if(kOpenBlind.begin(), kOpenBlind.end(), [&](const OpenBlind& o) {
+                return lessonKey == o.lesson && earlier == o.earlier;
+            });
+            const bool isOpen = openBlind != kOpenBlind.end();
+            if (pass > (isOpen ? std::max(blindLimit, openBlind->pass / 100 + 0.0005) : blindLimit)) failures << line;
+            if (isOpen && pass <= blindLimit) failures << line + ": passes now, off the open list with it";
         }
+        for (const auto& [type, listedOfType] : listedByType)
+            for (const auto& [mistake, problems] :
+                 std::map<std::string, int>(listedOfType.begin(), listedOfType.end())) {
+                const bool drawn = std::any_of(drawnByType[type].begin(), drawnByType[type].end(),
+                                               [&m = mistake](const std::string& d) { return DrawnAs(d, m); });
+                const bool held = std::any_of(kNeverDrawn.begin(), kNeverDrawn.end(), [&](const NeverDrawn& n) {
+                    return lessonKey == n.lesson && type == n.type && mistake == n.mistake;
+                });
+                if (drawn && held)
+                    failures << QString("type %1: \"%2\" is drawn now, off the list with it")
+                                    .arg(type)
+                                    .arg(QString::fromStdString(mistake));
+                if (drawn) continue;
+                const QString line = QString("type %1: \"%2\" listed in %3 problems, never drawn")
+                                         .arg(type)
+                                         .arg(QString::fromStdString(mistake))
+                                         .arg(problems);
+                qInfo().noquote() << line;
+                if (!held) failures << line;
+            }
+        for (const NeverDrawn& n : kNeverDrawn)
+            if (lessonKey == n.lesson && !listedByType[n.type].count(n.mistake))
+                failures
+                    << QString("type %1: \"%2\" is listed no more, off the list with it").arg(n.type).arg(n.mistake);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
     }
 };

@@ -11,6 +11,7 @@
 
 #include "platform/authoring.h"
 #include "platform/random.h"
+#include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/money_choices.h"
 #include "runner/random.h"
@@ -1054,6 +1055,57 @@ private slots:
         MistakeOptions shut;
         shut.low = shut.high = 100;
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, MistakeChoices(c, names, 100, {}, format, shut));
+    }
+
+    // Each builder that takes a list of mistakes tells a listener every
+    // mistake listed, drawn or not (one with no answer, one outside the
+    // bounds), and draws exactly as it does unheard; with the listener
+    // taken away, nothing is told.
+    void listedMistakesTold() {
+        const double key = 9871;
+        const NamedAmounts listed{{"a", 10500},           {"b", 11700},        {"c", 8800},
+                                  {"none", std::nan("")}, {"too high", 40000}, {"d", 9300}};
+        Mistakes named;
+        for (const NamedAmount& m : listed) named.emplace_back(std::string(m.name), m.value, m.weight);
+        MistakeOptions o;
+        o.high = 20000;
+        o.spread.width = 1.3;
+        o.spread.step = 1;
+        MoneyForm whole;
+        whole.roundToDollar = true;
+        const std::vector<std::pair<const char*, std::function<void(ChoiceTexts&, ChoiceNames&)>>> builders{
+            {"MistakeChoices",
+             [&](ChoiceTexts& c, ChoiceNames& n) { MistakeChoices(c, n, key, named, FormatMoney, o); }},
+            {"MoneyChoices", [&](ChoiceTexts& c, ChoiceNames& n) { MoneyChoices(c, n, key, named, o, MoneyForm{}); }},
+            {"MoneyChoices of lasting names",
+             [&](ChoiceTexts& c, ChoiceNames& n) { MoneyChoices(c, n, key, listed, o, MoneyForm{}); }},
+            {"MoneyChoices taken then placed",
+             [&](ChoiceTexts& c, ChoiceNames& n) { MoneyChoices(c, n, key, listed, o, whole, TakeThenPlace{}); }},
+        };
+        std::multiset<std::string> told;
+        const auto hear = [](void* context, std::string_view name) {
+            static_cast<std::multiset<std::string>*>(context)->insert(std::string(name));
+        };
+        for (const auto& [what, build] : builders)
+            for (int seed = 0; seed < 50; ++seed) {
+                ChoiceTexts unheard{}, heard{};
+                ChoiceNames unheardNames{}, heardNames{};
+                UseSeed(seed);
+                build(unheard, unheardNames);
+                const float unheardNext = plat::nextValue();
+                told.clear();
+                const MistakeListening before = ListenToMistakes({hear, &told});
+                UseSeed(seed);
+                build(heard, heardNames);
+                const float heardNext = plat::nextValue();
+                ListenToMistakes(before);
+                QVERIFY2(heard == unheard && heardNames == unheardNames && heardNext == unheardNext, what);
+                const std::set<std::string> names(told.begin(), told.end());
+                QCOMPARE(names, (std::set<std::string>{"a", "b", "c", "none", "too high", "d"}));
+                told.clear();
+                build(heard, heardNames);
+                QVERIFY2(told.empty(), what);
+            }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/choice_tells.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -21,7 +22,10 @@ struct Number {
     double value = 0;
     int decimals = 0;
     std::string digits;  // as written, without grouping commas
-    double unit() const { return std::pow(10.0, -decimals); }
+    double unit() const {
+        static const double units[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8};
+        return decimals < 9 ? units[decimals] : std::pow(10.0, -decimals);
+    }
 };
 
 std::vector<Number> NumbersOf(const std::string& s) {
@@ -92,6 +96,8 @@ struct Problem {
     std::vector<std::vector<Number>> numbers;  // of each choice
     std::vector<std::vector<double>> dates;    // of each choice, days of the year
     int key = 0;
+    // The values of every choice at each place (Place::at), worked once.
+    std::vector<std::vector<double>> places;
     int size() const { return int(texts.size()); }
     // The number at place p of choice c, or nullptr.
     const Number* at(int c, size_t p) const { return p < numbers[size_t(c)].size() ? &numbers[size_t(c)][p] : nullptr; }
@@ -136,19 +142,23 @@ std::vector<double> DatesAt(const Problem& q, size_t p) {
     return v;
 }
 
-// A place of every choice read as one value: a number, or a date.
+// A place of every choice read as one value: a number, or a date. Its
+// values are worked once for each problem (Problem::places, in the order
+// of PlacesOf).
 struct Place {
     std::string name;
-    std::function<std::vector<double>(const Problem&)> values;
+    std::function<const std::vector<double>&(const Problem&)> values;
+    // The number's place in each choice, or -1 for a date.
+    int number = -1;
 };
 
 std::vector<Place> PlacesOf(size_t places, size_t datePlaces) {
     std::vector<Place> out;
-    for (size_t p = 0; p < places; ++p)
-        out.push_back({"number " + std::to_string(p + 1), [p](const Problem& q) { return ValuesAt(q, p); }});
-    for (size_t p = 0; p < datePlaces; ++p)
-        out.push_back(
-            {"date " + std::to_string(p + 1) + " in month order", [p](const Problem& q) { return DatesAt(q, p); }});
+    for (size_t p = 0; p < places + datePlaces; ++p)
+        out.push_back({p < places ? "number " + std::to_string(p + 1)
+                                  : "date " + std::to_string(p - places + 1) + " in month order",
+                       [p](const Problem& q) -> const std::vector<double>& { return q.places[p]; },
+                       p < places ? int(p) : -1});
     return out;
 }
 
@@ -196,10 +206,189 @@ int Agreements(const std::vector<Number>& n) {
     return count;
 }
 
+// How far apart two values of a place lie as a student sees them: numbers
+// by their ratio (the log of it), dates by the days between them over a
+// year. Signed: how far `to` lies above `from`.
+double SignedGap(double from, double to, bool dates) {
+    if (dates) return (to - from) / 365;
+    if (from > 0 && to > 0) return std::log(to / from);
+    if (from == to) return 0;
+    return (to - from) / std::max(std::fabs(from), std::fabs(to));
+}
+double Gap(double a, double b, bool dates) { return std::fabs(SignedGap(a, b, dates)); }
+// The gap of two values `percent` percent apart (a date's: that share of
+// a year).
+double GapOf(double percent, bool dates) { return (dates ? percent / 100 : std::log1p(percent / 100)) + 1e-12; }
+
+// One slip apart: one unit (a day, a point, a year, a dollar), one unit of
+// the last place shown, or a simple ratio (a 360-day year for a 365-day
+// one, months for years, twice, a decimal point moved).
+bool OneStep(const Number& a, const Number& b) {
+    const double d = std::fabs(a.value - b.value);
+    if (d == 0) return false;
+    const double unit = std::min(a.unit(), b.unit());
+    if (std::fabs(d - 1) <= 1e-9 * (1 + std::fabs(a.value)) || std::fabs(d - unit) <= unit * 1e-6) return true;
+    for (double r : {365.0 / 360, 366.0 / 365, 12.0, 2.0, 4.0, 10.0, 100.0, 52.0})
+        if (Near(b.value * r, a.value, a.unit() / 2) || Near(a.value * r, b.value, b.unit() / 2)) return true;
+    return false;
+}
+
+// How many others stand one slip from each choice at a place (dates: one
+// day apart).
+std::vector<int> OneStepsAt(const Problem& q, const Place& place, const std::vector<double>& v) {
+    std::vector<int> steps(v.size(), 0);
+    for (size_t c = 0; c < v.size(); ++c)
+        for (size_t x = 0; x < v.size(); ++x) {
+            if (x == c) continue;
+            if (place.number < 0) {
+                if (std::fabs(std::fabs(v[c] - v[x]) - 1) < 1e-9) ++steps[c];
+            } else if (OneStep(*q.at(int(c), size_t(place.number)), *q.at(int(x), size_t(place.number)))) {
+                ++steps[c];
+            }
+        }
+    return steps;
+}
+
+// The members of the closest pair at a place (several where pairs tie):
+// -1 the lower of its pair, +1 the higher, 0 none; and that pair's gap.
+std::pair<std::vector<int>, double> ClosestPair(const std::vector<double>& v, bool dates) {
+    std::vector<int> side(v.size(), 0);
+    double closest = 1e300;
+    for (size_t a = 0; a < v.size(); ++a)
+        for (size_t b = a + 1; b < v.size(); ++b) closest = std::min(closest, Gap(v[a], v[b], dates));
+    for (size_t a = 0; a < v.size(); ++a)
+        for (size_t b = a + 1; b < v.size(); ++b)
+            if (Gap(v[a], v[b], dates) <= closest + 1e-12 && v[a] != v[b]) {
+                side[a] = v[a] < v[b] ? -1 : 1;
+                side[b] = -side[a];
+            }
+    return {side, closest};
+}
+
+// The numbers of each choice that another choice shows too: at the same
+// place, or anywhere in it.
+int SharedParts(const Problem& q, int c, bool samePlace) {
+    int shared = 0;
+    const auto& mine = q.numbers[size_t(c)];
+    for (int x = 0; x < q.size(); ++x) {
+        if (x == c) continue;
+        const auto& theirs = q.numbers[size_t(x)];
+        for (size_t p = 0; p < mine.size(); ++p) {
+            if (samePlace) {
+                shared += p < theirs.size() && theirs[p].value == mine[p].value;
+            } else {
+                shared += std::any_of(theirs.begin(), theirs.end(),
+                                      [&](const Number& n) { return n.value == mine[p].value; });
+            }
+        }
+    }
+    return shared;
+}
+
+// The digits of a choice, every number's in turn.
+std::string DigitsOf(const Problem& q, int c) {
+    std::string d;
+    for (const Number& n : q.numbers[size_t(c)]) d += n.digits;
+    return d;
+}
+
+// How many digits of each choice the others show in the same place,
+// counted from the left or from the right.
+int SharedDigits(const Problem& q, int c, bool fromLeft) {
+    const std::string mine = DigitsOf(q, c);
+    int shared = 0;
+    for (int x = 0; x < q.size(); ++x) {
+        if (x == c) continue;
+        const std::string theirs = DigitsOf(q, x);
+        const size_t m = std::min(mine.size(), theirs.size());
+        for (size_t i = 0; i < m; ++i)
+            shared += fromLeft ? mine[i] == theirs[i] : mine[mine.size() - 1 - i] == theirs[theirs.size() - 1 - i];
+    }
+    return shared;
+}
+
 std::string Joined(const std::vector<std::string>& parts) {
     std::string s;
     for (const std::string& p : parts) s += p + "|";
     return s;
+}
+
+// Where the key sits in the shape of the set: beside its nearest
+// neighbour, amid a cluster, at the centre, one slip from the others, or
+// sharing the most with them.
+void ShapeStrategies(std::vector<std::pair<std::string, Fixed>>& out, size_t places, size_t datePlaces) {
+    for (const Place& place : PlacesOf(places, datePlaces)) {
+        const std::string at = " (" + place.name + ")";
+        const auto& valuesAt = place.values;
+        const bool dates = place.number < 0;
+        for (int side : {1, -1})
+            for (double within : {0.0, 1.0})
+                out.push_back({std::string(side > 0 ? "the higher" : "the lower") + " of the two closest" +
+                                   (within > 0 ? " within 1%" : "") + at,
+                               [valuesAt, side, within, dates](const Problem& q) {
+                                   Scores s(size_t(q.size()), 0);
+                                   const auto& v = valuesAt(q);
+                                   if (v.size() < 2) return s;
+                                   const auto [sides, gap] = ClosestPair(v, dates);
+                                   if (within > 0 && gap > GapOf(within, dates)) return s;
+                                   for (size_t c = 0; c < v.size(); ++c) s[c] = sides[c] == side ? 1 : 0;
+                                   return s;
+                               }});
+        for (double within : {5.0, 10.0})
+            out.push_back({"the most others within " + std::to_string(int(within)) + "%" + at,
+                           [valuesAt, within, dates](const Problem& q) {
+                               Scores s(size_t(q.size()), 0);
+                               const auto& v = valuesAt(q);
+                               for (size_t c = 0; c < v.size(); ++c)
+                                   for (size_t x = 0; x < v.size(); ++x)
+                                       if (x != c && Gap(v[c], v[x], dates) <= GapOf(within, dates)) s[c] += 1;
+                               return s;
+                           }});
+        out.push_back({"the medoid" + at, [valuesAt, dates](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           const auto& v = valuesAt(q);
+                           for (size_t c = 0; c < v.size(); ++c)
+                               for (size_t x = 0; x < v.size(); ++x) s[c] -= Gap(v[c], v[x], dates);
+                           return s;
+                       }});
+        out.push_back({"the most one-slip relations to the others" + at, [place](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           const auto& v = place.values(q);
+                           if (v.empty()) return s;
+                           const auto steps = OneStepsAt(q, place, v);
+                           for (size_t c = 0; c < v.size(); ++c) s[c] = steps[c];
+                           return s;
+                       }});
+    }
+    if (places >= 2)
+        for (bool samePlace : {true, false})
+            out.push_back({std::string("the most parts shared with the others") +
+                               (samePlace ? " (in the same place)" : " (anywhere)"),
+                           [samePlace](const Problem& q) {
+                               Scores s(size_t(q.size()), 0);
+                               for (int c = 0; c < q.size(); ++c) s[size_t(c)] = SharedParts(q, c, samePlace);
+                               return s;
+                           }});
+    if (places >= 2)
+        out.push_back({"the most like the others in value (every number)", [places](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           for (size_t p = 0; p < places; ++p)
+                               for (int c = 0; c < q.size(); ++c)
+                                   for (int x = 0; x < q.size(); ++x) {
+                                       const Number *a = q.at(c, p), *b = q.at(x, p);
+                                       if (a && b) s[size_t(c)] -= Gap(a->value, b->value, false);
+                                   }
+                           return s;
+                       }});
+    if (places >= 1)
+        for (bool fromLeft : {true, false})
+            out.push_back({std::string("the most digits shared with the others") +
+                               (fromLeft ? " (from the left)" : " (from the right)"),
+                           [fromLeft](const Problem& q) {
+                               Scores s(size_t(q.size()), 0);
+                               for (int c = 0; c < q.size(); ++c) s[size_t(c)] = SharedDigits(q, c, fromLeft);
+                               return s;
+                           }});
 }
 
 std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t datePlaces) {
@@ -216,7 +405,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
         for (int rank = 0; rank < 4; ++rank)
             out.push_back({"rank " + std::to_string(rank + 1) + at, [valuesAt, rank](const Problem& q) {
                                Scores s(size_t(q.size()), 0);
-                               const auto v = valuesAt(q);
+                               const auto& v = valuesAt(q);
                                if (v.empty()) return s;
                                const auto r = RanksOf(v);
                                for (size_t c = 0; c < v.size(); ++c) s[c] = r[c] == rank ? 1 : 0;
@@ -224,7 +413,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                            }});
         out.push_back({"middle nearest the midrange" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.size() < 3) return s;
                            const auto r = RanksOf(v);
                            const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
@@ -235,7 +424,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        }});
         out.push_back({"nearest the midrange" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.empty()) return s;
                            const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
                            for (size_t c = 0; c < v.size(); ++c) s[c] = -std::fabs(v[c] - (*lo + *hi) / 2);
@@ -243,7 +432,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        }});
         out.push_back({"nearest the mean of the others" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.size() < 3) return s;
                            const double sum = std::accumulate(v.begin(), v.end(), 0.0);
                            for (size_t c = 0; c < v.size(); ++c)
@@ -252,7 +441,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        }});
         out.push_back({"farthest from the mean of the others" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.size() < 3) return s;
                            const double sum = std::accumulate(v.begin(), v.end(), 0.0);
                            for (size_t c = 0; c < v.size(); ++c)
@@ -261,7 +450,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        }});
         out.push_back({"farthest from its nearest neighbour" + at, [valuesAt](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
-                           const auto v = valuesAt(q);
+                           const auto& v = valuesAt(q);
                            if (v.size() < 2) return s;
                            for (size_t c = 0; c < v.size(); ++c) {
                                double nearest = 1e300;
@@ -313,6 +502,7 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
                        for (int c = 0; c < q.size(); ++c) s[size_t(c)] = Agreements(q.numbers[size_t(c)]);
                        return s;
                    }});
+    ShapeStrategies(out, places, datePlaces);
     return out;
 }
 
@@ -357,7 +547,7 @@ std::vector<std::pair<std::string, Feature>> Features(size_t places, size_t date
     for (size_t p = 0; p < places; ++p) {
         out.push_back(
             {"last digits of number " + std::to_string(p + 1) + " with its rank", [p](const Problem& q, int c) {
-                 const auto v = ValuesAt(q, p);
+                 const auto& v = q.places[p];
                  const Number* n = q.at(c, p);
                  if (v.empty() || !n) return std::string();
                  return n->digits.substr(n->digits.size() - std::min<size_t>(n->digits.size(), 2)) + "@" +
@@ -379,7 +569,7 @@ std::vector<std::pair<std::string, Learner>> Learners(size_t places, size_t date
         auto keysOf = [valuesAt](const std::vector<const Problem*>& train) {
             std::vector<double> keys;
             for (const Problem* q : train) {
-                const auto v = valuesAt(*q);
+                const auto& v = valuesAt(*q);
                 if (!v.empty()) keys.push_back(v[size_t(q->key)]);
             }
             std::sort(keys.begin(), keys.end());
@@ -393,7 +583,7 @@ std::vector<std::pair<std::string, Learner>> Learners(size_t places, size_t date
                            const double typical = keys.empty() ? 0 : keys[keys.size() / 2];
                            return [=](const Problem& q) {
                                Scores s(size_t(q.size()), 0);
-                               const auto v = valuesAt(q);
+                               const auto& v = valuesAt(q);
                                if (keys.empty() || v.empty()) return s;
                                for (size_t c = 0; c < v.size(); ++c) s[c] = -distance(v[c], typical);
                                return s;
@@ -405,7 +595,7 @@ std::vector<std::pair<std::string, Learner>> Learners(size_t places, size_t date
                            const double hi = keys.empty() ? 0 : keys[keys.size() - 1 - keys.size() / 10];
                            return [=](const Problem& q) {
                                Scores s(size_t(q.size()), 0);
-                               const auto v = valuesAt(q);
+                               const auto& v = valuesAt(q);
                                if (keys.empty() || v.empty()) return s;
                                for (size_t c = 0; c < v.size(); ++c) s[c] = v[c] >= lo && v[c] <= hi ? 1 : 0;
                                return s;
@@ -415,9 +605,125 @@ std::vector<std::pair<std::string, Learner>> Learners(size_t places, size_t date
     return out;
 }
 
+// ---- A learner over the relations among the choices ----
+
+// Each choice's relations to the others as features (ids): at each place
+// its rank, its distances to the others (signed, sorted, binned) and to
+// its nearest neighbour, how many others lie within 1, 5 and 10 percent,
+// how many lie one slip from it, its rank by summed distance, its place in
+// the closest pair; over all numbers the parts it shares with the others.
+constexpr int kKinds = 16, kBins = 32;
+
+int FeatureId(size_t place, int kind, int value) {
+    return (int(place) * kKinds + kind) * kBins + std::clamp(value, 0, kBins - 1);
+}
+
+// A signed distance binned: 10 for none, below 10 the other lies below.
+int GapBin(double g) {
+    static const double edges[] = {1e-9, 0.001, 0.003, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5};
+    int bin = 0;
+    while (bin < 9 && std::fabs(g) >= edges[bin]) ++bin;
+    return g < 0 ? 10 - bin : 10 + bin;
+}
+
+using ChoiceFeatures = std::vector<std::vector<int>>;  // of each choice
+
+ChoiceFeatures RelationsOf(const Problem& q, const std::vector<Place>& places) {
+    ChoiceFeatures f(size_t(q.size()));
+    for (size_t p = 0; p < places.size(); ++p) {
+        const auto& v = places[p].values(q);
+        if (v.size() < 2) continue;
+        const bool dates = places[p].number < 0;
+        const auto ranks = RanksOf(v);
+        const auto steps = OneStepsAt(q, places[p], v);
+        const auto [sides, closest] = ClosestPair(v, dates);
+        std::vector<double> sums(v.size(), 0);
+        for (size_t c = 0; c < v.size(); ++c)
+            for (size_t x = 0; x < v.size(); ++x) sums[c] += Gap(v[c], v[x], dates);
+        const auto central = RanksOf(sums);
+        for (size_t c = 0; c < v.size(); ++c) {
+            auto& out = f[c];
+            out.push_back(FeatureId(p, 0, ranks[c]));
+            std::vector<double> gaps;
+            double nearest = 1e300;
+            std::array<int, 3> within{};
+            for (size_t x = 0; x < v.size(); ++x) {
+                if (x == c) continue;
+                const double g = SignedGap(v[c], v[x], dates);
+                gaps.push_back(g);
+                if (std::fabs(g) < std::fabs(nearest)) nearest = g;
+                for (size_t w = 0; w < 3; ++w) within[w] += std::fabs(g) <= GapOf(w == 0 ? 1 : w == 1 ? 5 : 10, dates);
+            }
+            std::sort(gaps.begin(), gaps.end());
+            for (size_t j = 0; j < gaps.size() && j < 4; ++j) out.push_back(FeatureId(p, 1 + int(j), GapBin(gaps[j])));
+            out.push_back(FeatureId(p, 5, GapBin(nearest)));
+            for (size_t w = 0; w < 3; ++w) out.push_back(FeatureId(p, 6 + int(w), within[w]));
+            out.push_back(FeatureId(p, 9, steps[c]));
+            out.push_back(FeatureId(p, 10, central[c]));
+            out.push_back(FeatureId(p, 11, sides[c] + 1 + (closest <= GapOf(1, dates) ? 3 : 0)));
+        }
+    }
+    size_t numbers = 0;
+    for (const auto& n : q.numbers) numbers = std::max(numbers, n.size());
+    if (numbers >= 2)
+        for (int c = 0; c < q.size(); ++c) {
+            f[size_t(c)].push_back(FeatureId(places.size(), 0, SharedParts(q, c, true)));
+            f[size_t(c)].push_back(FeatureId(places.size(), 1, SharedParts(q, c, false)));
+        }
+    return f;
+}
+
+Scores Weighed(const ChoiceFeatures& f, const std::vector<double>& w) {
+    Scores s(f.size(), 0);
+    for (size_t c = 0; c < f.size(); ++c)
+        for (int id : f[c]) s[c] += w[size_t(id)];
+    return s;
+}
+
+// Weights by which the key is the likeliest choice of its set (a logistic
+// model of the choice made among the set), learned by gradient steps with
+// a little shrinkage.
+std::vector<double> LearnLogistic(const std::vector<ChoiceFeatures>& sets, const std::vector<int>& keys, size_t size) {
+    std::vector<double> w(size, 0);
+    constexpr double kStep = 0.05, kShrink = 0.995;
+    for (int round = 0; round < 60; ++round) {
+        for (size_t i = 0; i < sets.size(); ++i) {
+            Scores s = Weighed(sets[i], w);
+            const double top = *std::max_element(s.begin(), s.end());
+            double sum = 0;
+            for (double& x : s) sum += (x = std::exp(x - top));
+            for (size_t c = 0; c < s.size(); ++c) {
+                const double g = (int(c) == keys[i] ? 1.0 : 0.0) - s[c] / sum;
+                for (int id : sets[i][c]) w[size_t(id)] += kStep * g;
+            }
+        }
+        for (double& x : w) x *= kShrink;
+    }
+    return w;
+}
+
+// Naive Bayes: each feature's log odds of being the key's, counted.
+std::vector<double> LearnBayes(const std::vector<ChoiceFeatures>& sets, const std::vector<int>& keys, size_t size) {
+    std::vector<double> asKey(size, 0), asOther(size, 0);
+    double nKeys = 0, nOthers = 0;
+    for (size_t i = 0; i < sets.size(); ++i)
+        for (size_t c = 0; c < sets[i].size(); ++c) {
+            const bool key = int(c) == keys[i];
+            (key ? nKeys : nOthers) += 1;
+            for (int id : sets[i][c]) (key ? asKey : asOther)[size_t(id)] += 1;
+        }
+    std::vector<double> w(size);
+    for (size_t id = 0; id < size; ++id)
+        w[id] = std::log((asKey[id] + 0.5) / (nKeys + 1)) - std::log((asOther[id] + 0.5) / (nOthers + 1));
+    return w;
+}
+
+// How many problems of a type a student meets before trying.
+constexpr size_t kPractised = 200;
+
 }  // namespace
 
-std::vector<Rate> Rates(const std::vector<Shown>& shown) {
+std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
     std::vector<Problem> problems;
     size_t places = 0, datePlaces = 0;
     for (const Shown& s : shown) {
@@ -434,12 +740,32 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown) {
     }
     places = std::min<size_t>(places, 6);
     datePlaces = std::min<size_t>(datePlaces, 2);
-    std::vector<Rate> rates;
-    for (const auto& [name, strategy] : FixedStrategies(places, datePlaces)) {
-        double hits = 0;
-        for (const Problem& q : problems) hits += Credit(strategy(q), q.key);
-        rates.push_back({name, problems.empty() ? 0 : hits / double(problems.size()), int(problems.size())});
+    for (Problem& q : problems) {
+        for (size_t p = 0; p < places; ++p) q.places.push_back(ValuesAt(q, p));
+        for (size_t p = 0; p < datePlaces; ++p) q.places.push_back(DatesAt(q, p));
     }
+    std::vector<Rate> rates;
+    // Each fixed rule on every problem, and apart on the quarter it may be
+    // chosen on (every fourth problem) and on the rest.
+    Rules fixed;
+    fixed.choices = problems.empty() ? 4 : problems.front().size();
+    for (size_t i = 0; i < problems.size(); ++i) ++(i % 4 == 0 ? fixed.chosenProblems : fixed.scoredProblems);
+    for (const auto& [name, strategy] : FixedStrategies(places, datePlaces)) {
+        RuleHits rule{name};
+        for (size_t i = 0; i < problems.size(); ++i)
+            (i % 4 == 0 ? rule.chosen : rule.scored) += Credit(strategy(problems[i]), problems[i].key);
+        rates.push_back(
+            {name, problems.empty() ? 0 : (rule.chosen + rule.scored) / double(problems.size()), int(problems.size())});
+        fixed.rules.push_back(std::move(rule));
+    }
+    if (!fixed.rules.empty() && fixed.scoredProblems > 0) {
+        const RuleHits* best = &fixed.rules.front();
+        for (const RuleHits& r : fixed.rules)
+            if (r.chosen > best->chosen) best = &r;
+        rates.push_back({"the best rule on a quarter, on the rest: " + best->strategy,
+                         best->scored / fixed.scoredProblems, fixed.scoredProblems});
+    }
+    if (rules) *rules = std::move(fixed);
     for (const auto& [name, feature] : Features(places, datePlaces)) {
         // Learned on the even-numbered problems: how often a feature value
         // was the key's and a distractor's.
@@ -484,7 +810,69 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown) {
         for (const Problem* q : trial) hits += Credit(strategy(*q), q->key);
         rates.push_back({"learned: " + name, trial.empty() ? 0 : hits / double(trial.size()), int(trial.size())});
     }
+    // The relations among the choices, learned from the first problems a
+    // student meets and tried on the rest.
+    const size_t practised = std::min(kPractised, problems.size() / 2);
+    if (practised > 0) {
+        const auto places_ = PlacesOf(places, datePlaces);
+        const size_t size = size_t(FeatureId(places_.size() + 1, 0, 0));
+        std::vector<ChoiceFeatures> sets;
+        std::vector<int> keys;
+        for (size_t i = 0; i < practised; ++i) {
+            sets.push_back(RelationsOf(problems[i], places_));
+            keys.push_back(problems[i].key);
+        }
+        const std::vector<std::pair<std::string, std::vector<double>>> learned{
+            {"logistic", LearnLogistic(sets, keys, size)}, {"naive Bayes", LearnBayes(sets, keys, size)}};
+        std::vector<double> hits(learned.size(), 0);
+        for (size_t i = practised; i < problems.size(); ++i) {
+            const ChoiceFeatures f = RelationsOf(problems[i], places_);
+            for (size_t l = 0; l < learned.size(); ++l)
+                hits[l] += Credit(Weighed(f, learned[l].second), problems[i].key);
+        }
+        const int tried = int(problems.size() - practised);
+        for (size_t l = 0; l < learned.size(); ++l)
+            rates.push_back({"learned from " + std::to_string(practised) +
+                                 " problems: the relations among the choices (" + learned[l].first + ")",
+                             hits[l] / tried, tried});
+    }
     return rates;
+}
+
+Rate BestRuleOfAll(const std::vector<Rules>& types) {
+    std::map<std::string, std::pair<double, double>> hits;  // chosen, scored
+    double chosen = 0, scored = 0;
+    for (const Rules& t : types) {
+        chosen += t.chosenProblems;
+        scored += t.scoredProblems;
+        for (const RuleHits& r : t.rules) hits[r.strategy];
+    }
+    Rate best;
+    double bestChosen = -1;
+    for (auto& [name, h] : hits) {
+        for (const Rules& t : types) {
+            const auto it = std::find_if(t.rules.begin(), t.rules.end(),
+                                         [&name = name](const RuleHits& r) { return r.strategy == name; });
+            // A type without the rule: the student guesses.
+            h.first += it != t.rules.end() ? it->chosen : double(t.chosenProblems) / t.choices;
+            h.second += it != t.rules.end() ? it->scored : double(t.scoredProblems) / t.choices;
+        }
+        if (h.first > bestChosen) {
+            bestChosen = h.first;
+            best = {name, scored > 0 ? h.second / scored : 0, int(scored)};
+        }
+    }
+    return best;
+}
+
+double PassChance(double rate, int tries, int atLeast) {
+    double chance = 0;
+    for (int k = atLeast; k <= tries; ++k) {
+        double ways = 1;
+        for (int i = 0; i < k; ++i) ways = ways * (tries - i) / (i + 1);
+        chance += ways * std::pow(rate, k) * std::pow(1 - rate, tries - k);
+    }
+    return chance;
 }
 
 Rate Best(const std::vector<Rate>& rates) {
