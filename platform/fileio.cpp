@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/cp1252.h"
 
@@ -172,6 +173,10 @@ std::string examine(const QString& path, Target& t) {
     // to nothing is refused: the file the user means is not there, and
     // writing one in the link's place would hide that.
     if (t.info.isSymLink()) {
+        struct stat followed {};
+        if (::stat(QFile::encodeName(t.info.absoluteFilePath()).constData(), &followed) != 0 && errno == ELOOP)
+            return "this name is a link in a loop of links (through " + shown(t.info.symLinkTarget()) +
+                   "), which never reaches a file";
         if (!t.info.exists())
             return "this name is a link to " + shown(t.info.symLinkTarget()) + ", which does not exist";
         t.info = QFileInfo(t.info.canonicalFilePath());
@@ -201,7 +206,10 @@ std::string replaceFileProblem(const QString& path) {
     return examine(path, t);
 }
 
-std::string replaceFile(const QString& path, const QByteArray& bytes) {
+namespace {
+// Replaces the file at `path` with what `write` puts into the work file (0,
+// or the error number of its failure).
+std::string replaceWith(const QString& path, const std::function<int(WorkFile&)>& write) {
     Target t;
     if (std::string why = examine(path, t); !why.empty()) return why;
     const QString& folder = t.folder;
@@ -218,9 +226,35 @@ std::string replaceFile(const QString& path, const QByteArray& bytes) {
     };
     // The file replaced keeps its permissions (a read-only copy stays so).
     if (t.exists && ::fchmod(work.fd(), t.st.st_mode & 07777) != 0) return fail(errno);
-    if (!work.write(bytes.constData(), size_t(bytes.size()), 0)) return fail(errno);
+    if (const int err = write(work)) return fail(err);
     if (work.commit(target)) return reasonOf(errno);
     return "";
+}
+}  // namespace
+
+std::string replaceFile(const QString& path, const QByteArray& bytes) {
+    return replaceWith(path, [&](WorkFile& work) {
+        return work.write(bytes.constData(), size_t(bytes.size()), 0) ? 0 : errno;
+    });
+}
+
+std::string replaceFileFrom(const QString& path, const QString& written) {
+    const int in = ::open(QFile::encodeName(written).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return reasonOf(errno);
+    // A block at a time: a long document takes no memory of its size.
+    const std::string why = replaceWith(path, [in](WorkFile& work) {
+        std::vector<char> block(1 << 20);
+        for (off_t at = 0;;) {
+            const ssize_t n = ::read(in, block.data(), block.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return errno;
+            if (n == 0) return 0;
+            if (!work.write(block.data(), size_t(n), at)) return errno;
+            at += n;
+        }
+    });
+    ::close(in);
+    return why;
 }
 
 void setReplaceFileFault(std::function<int(const char* call, const QString& path)> fault) { gFault = std::move(fault); }

@@ -88,6 +88,9 @@ private:
 // Returns "" on success, else the reason ("permission denied", "the disk
 // is full", "there is no folder /x/y", ...).
 std::string replaceFile(const QString& path, const QByteArray& bytes);
+// The same with the contents of the file `written` (a document written
+// whole elsewhere), read a block at a time; `written` stays where it is.
+std::string replaceFileFrom(const QString& path, const QString& written);
 // What replaceFile would refuse `path` for before writing anything (a
 // folder, a read-only file, no folder, a link to nothing ...), or "": for a
 // caller whose bytes take long to make, so that it can say so at once.

@@ -9,30 +9,46 @@
 
 namespace {
 QString gProgramFolder;
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat x {
+    }, y{};
+    return ::stat(QFile::encodeName(a).constData(), &x) == 0 && ::stat(QFile::encodeName(b).constData(), &y) == 0 &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
 }  // namespace
 
-QString ProgramFolderAsStarted(const QString& started, const QString& searchPath, const QString& running) {
+QString WorkingFolderAsNamed(const QString& pwd) {
+    const QString physical = QDir::currentPath();
+    if (QDir::isAbsolutePath(pwd) && sameFile(pwd, physical)) return QDir::cleanPath(pwd);
+    return physical;
+}
+
+QString ProgramFolderAsStarted(const QString& started, const QString& searchPath, const QString& running,
+                               const QString& working) {
+    // Relative names (the command's, or a folder of the search path such
+    // as ".") count from the working folder as the user named it.
+    const QDir from(working);
     QString path = started;
-    if (!path.isEmpty() && !path.contains('/'))
-        for (const QString& dir : searchPath.split(':', Qt::SkipEmptyParts)) {
-            const QFileInfo candidate(QDir(dir).filePath(path));
+    if (!path.isEmpty() && !path.contains('/')) {
+        // An empty entry of the search path is the working folder.
+        for (const QString& dir : searchPath.split(':')) {
+            const QFileInfo candidate(from.filePath(QDir(dir.isEmpty() ? "." : dir).filePath(path)));
             if (candidate.isFile() && candidate.isExecutable()) {
                 path = candidate.filePath();
                 break;
             }
         }
+    } else if (!path.isEmpty()) {
+        path = from.filePath(path);
+    }
     const QFileInfo as(path);
     const QFileInfo exe(running);
     // Only a name of the very file that runs, and not itself a link (an
     // executable linked into another folder belongs to its target's).
     if (path.isEmpty() || !path.contains('/') || as.isSymLink() || !as.exists() || !exe.exists())
         return exe.absolutePath();
-    struct stat a {
-    }, b{};
-    if (::stat(QFile::encodeName(as.absoluteFilePath()).constData(), &a) != 0 ||
-        ::stat(QFile::encodeName(exe.absoluteFilePath()).constData(), &b) != 0 || a.st_dev != b.st_dev ||
-        a.st_ino != b.st_ino)
-        return exe.absolutePath();
+    if (!sameFile(as.absoluteFilePath(), exe.absoluteFilePath())) return exe.absolutePath();
     return QDir::cleanPath(as.absolutePath());
 }
 
@@ -41,7 +57,8 @@ QString ProgramFolder() {
     static const QString started = [] {
         const QStringList args = QCoreApplication::arguments();
         return ProgramFolderAsStarted(args.isEmpty() ? QString() : args.first(), qEnvironmentVariable("PATH"),
-                                      QCoreApplication::applicationFilePath());
+                                      QCoreApplication::applicationFilePath(),
+                                      WorkingFolderAsNamed(qEnvironmentVariable("PWD")));
     }();
     return started;
 }

@@ -22,10 +22,17 @@ QString ProgramFolder();
 void SetProgramFolder(const QString& folder);
 // The folder of the executable `running` as it was started by the name
 // `started` (the command's first word, looked up in `searchPath` when it
-// names no folder): that name's folder, made absolute without following
-// links, where it names the very file that runs and is no link itself;
-// else the folder of `running`.
-QString ProgramFolderAsStarted(const QString& started, const QString& searchPath, const QString& running);
+// names no folder): that name's folder, made absolute against `working`
+// (the working folder as the user named it) without following links, where
+// it names the very file that runs and is no link itself; else the folder of
+// `running`.
+QString ProgramFolderAsStarted(const QString& started, const QString& searchPath, const QString& running,
+                               const QString& working);
+// The working folder as the shell names it: `pwd` (the shell's PWD) where
+// that is an absolute name of the very folder the process works in, so that
+// a folder entered through a link keeps the link's name; else the folder
+// itself.
+QString WorkingFolderAsNamed(const QString& pwd);
 
 // The user's own application data folder: where the program keeps what it
 // cannot keep in a program folder it may not write.

@@ -15,6 +15,9 @@
 #include <cmath>
 #include <malloc.h>
 #include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/cp1252.h"
 #include "platform/fileio.h"
@@ -79,10 +82,48 @@ struct Printer::Output {
     QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     QString partFile;   // written here ...
-    QString finalFile;  // ... and renamed to this at the end
+    QString finalFile;  // ... and put in place of this at the end
     bool faulted = false;
     bool injectedFault = false;
+    int partLock = -1;  // the part file, locked while this print writes it
+    ~Output() {
+        if (partLock >= 0) ::close(partLock);
+    }
 };
+
+namespace {
+
+// Part files of prints that did not end (a killed program) in `folder`:
+// every hidden ".NAME.printing" that no print holds locked goes.
+void removeLeftParts(const QDir& folder) {
+    for (const QString& name : folder.entryList({".*.printing"}, QDir::Files | QDir::Hidden)) {
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// Makes the part file a print writes and locks it for the print's time.
+int lockedPart(const QString& part) {
+    const int fd = ::open(QFile::encodeName(part).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
 
 Printer& printer() {
     static Printer p;
@@ -323,6 +364,8 @@ bool Printer::open(int orientation) {
             return false;
         }
         o->partFile = target.absoluteDir().filePath("." + target.fileName() + ".printing");
+        removeLeftParts(target.absoluteDir());
+        o->partLock = lockedPart(o->partFile);
         qp.setOutputFileName(o->partFile);
     }
 
@@ -395,20 +438,18 @@ void Printer::paintPage(const Page& pg) {
 bool Printer::finish() {
     std::unique_ptr<Output> o = std::move(out_);
     bool ok = o->painter.end() && !o->faulted && o->printer.printerState() != QPrinter::Error && !o->injectedFault;
+    std::string why;
     if (ok && !o->finalFile.isEmpty()) {
-        // The printed bytes replace the file as any document does: synced,
-        // with the old file's permissions.
-        QFile part(o->partFile);
-        ok = part.open(QIODevice::ReadOnly);
-        const QByteArray bytes = ok ? part.readAll() : QByteArray();
-        part.close();
-        QFile::remove(o->partFile);
-        ok = ok && replaceFile(o->finalFile, bytes).empty();
+        // The printed document replaces the file as any document does:
+        // synced, with the old file's permissions.
+        why = replaceFileFrom(o->finalFile, o->partFile);
+        ok = why.empty();
     }
-    if (!ok) {
-        if (!o->partFile.isEmpty()) QFile::remove(o->partFile);
-        fail(PrinterError::Fault, "The printer reported an error while printing.");
-    }
+    if (!o->partFile.isEmpty()) QFile::remove(o->partFile);
+    if (!ok)
+        fail(PrinterError::Fault, why.empty() ? std::string("The printer reported an error while printing.")
+                                              : fromQt("The file " + o->finalFile + " could not be written: ") +
+                                                    why + ".");
     return ok;
 }
 

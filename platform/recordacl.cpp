@@ -1,11 +1,13 @@
 #include "platform/recordacl.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
@@ -16,8 +18,15 @@ namespace plat {
 
 namespace {
 
-// POSIX access lists are kept in this extended attribute.
+// POSIX access lists are kept in this extended attribute; a folder's
+// default list, which its new files inherit, in the second.
 constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultList = "system.posix_acl_default";
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
 
 std::string groupName(gid_t gid) {
     if (const struct group* g = ::getgrgid(gid)) return std::string(g->gr_name) + " (" + std::to_string(gid) + ")";
@@ -143,6 +152,42 @@ bool readAccessList(int fd, std::string& acl, int& err) {
 std::string userName(uid_t uid) {
     if (const struct passwd* p = ::getpwuid(uid)) return std::string(p->pw_name) + " (" + std::to_string(uid) + ")";
     return std::to_string(uid);
+}
+
+FolderSharing folderSharing(const QByteArray& folder) {
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IWGRP)) return {};
+    if (::getxattr(folder.constData(), kDefaultList, nullptr, 0) > 0) return {};
+    return {true, st.st_gid};
+}
+
+void shareLikeFolder(int fd, const QByteArray& path) {
+    const FolderSharing folder = folderSharing(folderOf(path));
+    if (!folder.shared) return;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || ::fgetxattr(fd, kAccessList, nullptr, 0) > 0) return;
+    if (st.st_gid != folder.group && ::fchown(fd, uid_t(-1), folder.group) != 0) return;
+    const mode_t shared = (st.st_mode & 07777) | S_IRGRP | S_IWGRP;
+    if (shared != (st.st_mode & 07777)) ::fchmod(fd, shared);
+}
+
+std::string sharingProblem(const QByteArray& path) {
+    const FolderSharing folder = folderSharing(folderOf(path));
+    struct stat st {};
+    if (!folder.shared || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    if (::access(path.constData(), W_OK) == 0) return "";
+    const bool groupWrites = st.st_gid == folder.group && (st.st_mode & S_IWGRP) &&
+                             ::getxattr(path.constData(), kAccessList, nullptr, 0) <= 0;
+    if (groupWrites) return "";  // this user is not of the group: nothing the file can mend
+    const std::string name = QFile::decodeName(path).toStdString();
+    std::string change;
+    if (st.st_gid != folder.group) change = "chgrp " + std::to_string(folder.group) + " \"" + name + "\"; ";
+    change += "chmod g+rw \"" + name + "\"";
+    return name + " belongs to " + userName(st.st_uid) + " and its group " + groupName(st.st_gid) +
+           " may not write it, though its folder is shared with the group " + groupName(folder.group) +
+           ": the other users of the folder cannot save in it. Its owner or the administrator can let the group "
+           "write it (" +
+           change + ").";
 }
 
 bool keepAttributes(int fd, const struct stat& old, const std::string& acl, std::string& why) {

@@ -23,6 +23,10 @@ std::function<void()> gPause;
 std::function<void()> gBeforeRename;
 std::function<void()> gAfterOpen;
 std::function<void(const char*)> gRewriteCall;
+std::function<int(const char*)> gRecordFault;
+
+// The error a test plants on a call, or 0.
+int planted(const char* call) { return gRecordFault ? gRecordFault(call) : 0; }
 
 // A system call of a rewrite, reported to the test hook once it returned;
 // errno is kept for the caller.
@@ -41,7 +45,7 @@ R called(const char* name, R result) {
 WorkFileHooks workFileHooks() {
     return {[](const char* call) {
                 if (gBeforeRename && std::string_view(call) == "rename") gBeforeRename();
-                return 0;
+                return planted(call);
             },
             [](const char* call) { called(call, 0); }};
 }
@@ -152,7 +156,16 @@ Attempt openRecordFile(const QByteArray& path, int flags, Fd& f) {
         if (S_ISLNK(st.st_mode)) return failed(aLink(path));
         if (!S_ISREG(st.st_mode)) return failed(notAFile(st.st_mode));
     }
-    f.fd = ::open(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    // A file made here takes the folder's sharing (whatever the umask);
+    // one this user made too narrow before is mended the same way.
+    bool made = false;
+    const int existing = flags & ~O_CREAT;
+    f.fd = ::open(path.constData(), existing | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (f.fd < 0 && errno == ENOENT && (flags & O_CREAT)) {
+        f.fd = ::open(path.constData(), existing | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (f.fd < 0 && errno == EEXIST) return retry("the file appeared while it was being made");
+        made = f.fd >= 0;
+    }
     if (f.fd < 0) {
         if (errno == ENOENT && !(flags & O_CREAT)) return done();  // no file: f stays closed
         if (errno == EISDIR) return failed(notAFile(S_IFDIR));
@@ -162,6 +175,7 @@ Attempt openRecordFile(const QByteArray& path, int flags, Fd& f) {
     if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
     if (!S_ISREG(st.st_mode)) return failed(notAFile(st.st_mode));
     if (st.st_nlink > 1) return failed(moreNames(path, st.st_nlink));
+    if (made || st.st_uid == ::geteuid()) shareLikeFolder(f.fd, path);
     const int fl = ::fcntl(f.fd, F_GETFL);
     if (fl < 0 || ::fcntl(f.fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return fromErrno("open", errno);
     return done();
@@ -294,12 +308,12 @@ RecordResult RecordFile::append(const std::string& record) const {
             if (::ftruncate(f.fd, st.st_size) == 0) ::fdatasync(f.fd);
             errno = err;
         };
-        if (!writeFully(f.fd, record.data(), record.size(), at)) {
-            putBack(errno);
+        if (const int e = planted("write"); e != 0 || !writeFully(f.fd, record.data(), record.size(), at)) {
+            putBack(e != 0 ? e : errno);
             return fromErrno("write", errno);
         }
-        if (::fdatasync(f.fd) != 0) {
-            putBack(errno);
+        if (const int e = planted("sync"); e != 0 || ::fdatasync(f.fd) != 0) {
+            putBack(e != 0 ? e : errno);
             return fromErrno("sync", errno);
         }
         return done();  // closing the file releases the lock
@@ -342,6 +356,7 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
                     if (errno == EEXIST) return retry("a work file appeared while it was being made");
                     return fromErrno("open work file", errno);
                 }
+                shareLikeFolder(t.fd(), w);
             }
             if (!out.empty() && !t.write(out.data(), out.size(), written)) {
                 const int e = errno;
@@ -407,6 +422,7 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
             dropWork();
             return failed(why);
         }
+        if (st.st_uid == ::geteuid()) shareLikeFolder(t.fd(), p);  // the new file as the old one is mended
         if (const char* call = t.commit(p)) {
             const std::string_view c = call;
             return fromErrno(c == "fsync" ? "sync work file" : c == "close" ? "close work file" : "rename", errno);
@@ -421,5 +437,6 @@ void setLockRetryPause(std::function<void()> pause) { gPause = std::move(pause);
 void setBeforeRenameHook(std::function<void()> hook) { gBeforeRename = std::move(hook); }
 void setAfterOpenHook(std::function<void()> hook) { gAfterOpen = std::move(hook); }
 void setRewriteCallHook(std::function<void(const char*)> hook) { gRewriteCall = std::move(hook); }
+void setRecordFault(std::function<int(const char* call)> fault) { gRecordFault = std::move(fault); }
 
 }  // namespace plat

@@ -127,5 +127,11 @@ void setAfterOpenHook(std::function<void()> hook);
 // check the order of the steps, and read the file or stop the process
 // between any two of them.
 void setRewriteCallHook(std::function<void(const char* call)> hook);
+// Asked before an append's "write" and "sync" of its record, and before
+// each call a rewrite makes on its work file ("open", "write", "fsync",
+// "close", "rename"), for an error number: one other than 0 makes the call
+// fail with it, as a full disk or a used-up quota would. An empty function
+// restores the real calls.
+void setRecordFault(std::function<int(const char* call)> fault);
 
 }  // namespace plat

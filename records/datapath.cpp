@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include "platform/msgbox.h"
+#include "platform/recordacl.h"
+#include "records/diagnostics.h"
+#include "records/files.h"
 #include "records/state.h"
 
 namespace {
@@ -36,6 +39,18 @@ DataFolderChoice ChooseDataFolder(Installation kind, const QString& programFolde
 void InitDataPath(Installation kind) {
     const DataFolderChoice c = ChooseDataFolder(kind, ProgramFolder());
     gDataPath = c.path;
+    // A record file of a shared folder that only its owner may write (made
+    // so by an older version): said at once, before anyone works for a
+    // result that could not be saved.
+    std::string narrow;
+    for (const char* name : {kRecordsFile, kStudentsFile, kDiagFile}) {
+        if (kind == Installation::Network && name == kStudentsFile) continue;  // the administration tool's
+        const std::string why = plat::sharingProblem(QFile::encodeName(DataFile(name, 1).path()));
+        if (!why.empty()) narrow += "\r\n\r\n" + why;
+    }
+    if (!narrow.empty())
+        plat::MsgBox("Records cannot be saved in this folder by every user of it. Please tell your teacher." + narrow,
+                     plat::vbExclamation);
     if (c.fallback && c.created)
         plat::MsgBox("Student records are kept in the folder\r\n" +
                          QDir::toNativeSeparators(QString::fromStdString(c.path)).toStdString(),

@@ -12,6 +12,7 @@
 #include "records/erase.h"
 #include "records/files.h"
 #include "records/state.h"
+#include "runner/hooks.h"
 #include "runner/app.h"
 
 namespace {
@@ -36,6 +37,9 @@ std::string formatAt(std::string_view format, std::string_view text) {
     }
     return out;
 }
+
+// How long the look-up before a test waits for a lock held by someone else.
+constexpr double kDiagLookupSeconds = 3;
 
 bool sameStudent(std::string_view a, std::string_view b) {
     return a.substr(0, 2) == b.substr(0, 2) && LeadingNumber(a.substr(2, 2)) == LeadingNumber(b.substr(2, 2)) &&
@@ -225,7 +229,23 @@ bool ReadDiagRecords(std::vector<std::string>& records) {
 
 int FindDiagRecord(int classNum, int studentNum) {
     std::vector<std::string> records;
-    if (!DataFile(kDiagFile, kDiagRecordLength).readAll(records).ok()) return -1;
+    // The student waits for this before the first question: a few seconds
+    // for a lock, not the whole window of a save.
+    const double window = plat::lockRetrySeconds();
+    plat::setLockRetrySeconds(std::min(window, kDiagLookupSeconds));
+    const plat::RecordFile file = DataFile(kDiagFile, kDiagRecordLength);
+    const plat::RecordResult r = file.readAll(records);
+    plat::setLockRetrySeconds(window);
+    if (!r.ok()) {
+        const std::string ask = "Your earlier " + plat::applicationTitle() +
+                                " Diagnostic Test results cannot be read now,\nso it cannot be told whether you "
+                                "have taken the test before.\n\nError message: " +
+                                r.error + "\n" + QDir::toNativeSeparators(file.path()).toStdString() +
+                                "\n\nYour results may not be saved either. Would you like to take the test anyway?";
+        return plat::MsgBox(ask, plat::vbYesNo + plat::vbExclamation, std::string()) == plat::vbYes
+                   ? kDiagRecordUnread
+                   : kDiagTestDeclined;
+    }
     const std::string student = std::string(kProductCode) + ZeroPad(classNum, 2) + ZeroPad(studentNum, 2);
     for (size_t r = 0; r < records.size(); ++r)
         if (sameStudent(records[r], student)) return int(r + 1);
@@ -248,9 +268,12 @@ void SaveDiagnosticRecord(int recordNumber) {
     gPracticeCorrect = 0;
 }
 
-void WriteDiagFile(const std::string& record, int /*recordNumber*/) {
+void WriteDiagFile(const std::string& record, int recordNumber) {
     const plat::RecordFile file = DataFile(kDiagFile, kDiagRecordLength);
     // The student's record is replaced where it stands, or added at the end.
+    // Where nobody could tell the student of an earlier result before the
+    // test, it is replaced only once the student agrees.
+    bool mayReplace = recordNumber != kDiagRecordUnread;
     bool replaced = false;
     plat::RecordFile::Rewrite steps;
     steps.start = [&] { replaced = false; };
@@ -260,10 +283,19 @@ void WriteDiagFile(const std::string& record, int /*recordNumber*/) {
         replaced = replaced || here;
     };
     steps.finish = [&](std::string& out) {
+        if (replaced && !mayReplace) return false;  // the file stays as it is
         if (!replaced) out += record;
         return true;
     };
-    const plat::RecordResult r = file.rewrite(steps);
+    plat::RecordResult r = file.rewrite(steps);
+    if (r.ok() && replaced && !mayReplace) {
+        const std::string ask = "You have already taken a " + plat::applicationTitle() +
+                                " Diagnostic Test.\nSaving the results of this test will erase the previous\n"
+                                "results.\n\nWould you like to save them (and erase the previous results)?";
+        if (plat::MsgBox(ask, plat::vbYesNo + plat::vbExclamation, std::string()) != plat::vbYes) return;
+        mayReplace = true;
+        r = file.rewrite(steps);
+    }
     if (r.ok()) return;
     const std::string why =
         "\r\n\r\nError message: " + r.error + "\r\n" + QDir::toNativeSeparators(file.path()).toStdString();

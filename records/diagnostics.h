@@ -32,8 +32,10 @@ void SaveDiagnosticRecord(int recordNumber);
 // and student number) is looked up again under the file's lock and
 // replaced; without one the record is appended. recordNumber, the record
 // found when the test began, is only a hint: the file may have changed
-// since (an erase on another workstation). After 45 s of failed attempts
-// the program ends with its message.
+// since (an erase on another workstation). When it is kDiagRecordUnread
+// (the file could not be read then), an earlier record found now is
+// replaced only when the student says so; else nothing is written. After
+// 45 s of failed attempts the program ends with its message.
 void WriteDiagFile(const std::string& record, int recordNumber);
 
 // Removes the results of one student number (studentNum > 0; of one class
@@ -47,9 +49,11 @@ bool EraseDiagnosticRecords(int studentNum, int classNum = -1);
 bool ReadDiagRecords(std::vector<std::string>& records);
 
 // Record number (from 1) of the results of a student (this product's code,
-// class and student number) in "Diag.dat"; -1 when there are none or the
-// file cannot be read (asked before a test begins, so without a message:
-// saving looks the record up again).
+// class and student number) in "Diag.dat"; -1 when there are none. Asked
+// before a test begins, so it waits a few seconds at most for a file locked
+// by someone else. A file that cannot be read is said at once, with the
+// reason, and the student is asked whether to take the test anyway:
+// kDiagRecordUnread when so, kDiagTestDeclined when not.
 int FindDiagRecord(int classNum, int studentNum);
 
 // The 21-character name of a student in the student file of the

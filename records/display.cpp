@@ -5,11 +5,15 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <map>
 #include <numeric>
+#include <set>
 #include <unordered_map>
 
 #include "platform/shownname.h"
+#include "engine/text/helpers.h"
 #include "records/files.h"
+#include "records/names.h"
 #include "records/state.h"
 #include "runner/course.h"
 
@@ -214,8 +218,7 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     const int pct = RecordPercent(f.attempted, f.correct);
     std::string s;
     s.reserve(112);
-    plat::AppendShownName(s, f.name);
-    fitFrom(s, 0, 16);  // the name as shown fills the column
+    s += NameColumn(f.name);  // fills the column
     s += "  ";
     s += f.mmdd;
     s += f.yy;
@@ -399,6 +402,85 @@ std::vector<uint64_t> RecordSortKeys(const RecordLineTable& lines) {
     return keys;
 }
 
+// --- The name column -----------------------------------------------------------
+
+namespace {
+
+// The columns of the names of the display last collected, by name field.
+std::map<std::string, std::string, std::less<>> gNameColumns;
+
+// A name field that no stored name has: a control character (which a
+// stored name would show by its code) before the number.
+constexpr char kUnknownMark = '\x01';
+
+std::string trimmedRight(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+std::string column(std::string text) {
+    text.resize(kNameColumnWidth, ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string UnknownStudentField(std::string_view number) {
+    std::string field(1, kUnknownMark);
+    field += number;
+    field.resize(21, ' ');
+    return field;
+}
+
+std::string NameColumn(std::string_view nameField) {
+    if (const auto at = gNameColumns.find(nameField); at != gNameColumns.end()) return at->second;
+    if (!nameField.empty() && nameField[0] == kUnknownMark)
+        return column("#" + TrimBlanks(nameField.substr(1, 2)) + " (unknown)");
+    return column(plat::ShownName(nameField));
+}
+
+void SetNameColumns(const std::vector<std::pair<std::string, int>>& students) {
+    gNameColumns.clear();
+    const size_t width = kNameColumnWidth;
+    std::vector<std::string> shown, cols;
+    for (const auto& [field, number] : students) {
+        shown.push_back(trimmedRight(plat::ShownName(field)));
+        cols.push_back(trimmedRight(shown.back().substr(0, width)));
+    }
+    std::map<std::string, int> uses;
+    for (const std::string& c : cols) ++uses[c];
+    // The names cut alike: their start, "~" and the shortest end that tells
+    // each from every other column; else their numbers.
+    std::map<std::string, std::vector<size_t>> alike;
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (uses[cols[i]] > 1) alike[cols[i]].push_back(i);
+    for (const auto& [cut, group] : alike) {
+        bool told = false;
+        for (size_t end = 1; end + 2 <= width && !told; ++end) {
+            std::vector<std::string> tried;
+            for (size_t i : group)
+                tried.push_back(shown[i].size() <= width
+                                    ? shown[i]
+                                    : shown[i].substr(0, width - 1 - end) + "~" + shown[i].substr(shown[i].size() - end));
+            const std::set<std::string> distinct(tried.begin(), tried.end());
+            // Not another name's column (the one that shows whole keeps the
+            // cut it shares).
+            told = distinct.size() == tried.size() && std::none_of(tried.begin(), tried.end(), [&](const auto& t) {
+                       return t != cut && uses.count(t) > 0;
+                   });
+            if (told)
+                for (size_t k = 0; k < group.size(); ++k) {
+                    cols[group[k]] = tried[k];
+                    ++uses[tried[k]];
+                }
+        }
+        if (!told)
+            for (size_t i : group)
+                cols[i] = trimmedRight(shown[i].substr(0, width - 4)) + "~#" + ZeroPad(students[i].second, 2);
+    }
+    for (size_t i = 0; i < students.size(); ++i) gNameColumns.emplace(students[i].first, column(cols[i]));
+}
+
 std::string StudentNameByNumber(int number) {
     for (const std::string& r :
          ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord).records)
@@ -422,6 +504,15 @@ RecordLineTable CollectRecordLines(int studentNo, UnreadableCounts* unreadable) 
         named[size_t(number)] = true;
         names[size_t(number)] = NameField(r);
     }
+    // A name that shows nothing names no one: its records are the number's.
+    std::vector<std::pair<std::string, int>> columns;
+    for (size_t number = 0; number < names.size(); ++number) {
+        if (named[number] && !BlankStudentName(names[number]))
+            columns.emplace_back(names[number], int(number));
+        else
+            names[number] = UnknownStudentField(ZeroPad(int(number), 2));
+    }
+    SetNameColumns(columns);
     RecordLineTable lines;
     std::string line;
     const int unreadableRecords = ForEachSoundRecordOrEnd(
@@ -434,7 +525,8 @@ RecordLineTable CollectRecordLines(int studentNo, UnreadableCounts* unreadable) 
             const int number = LeadingNumber(rec.substr(4, 2));
             if (studentNo != -1 && number != studentNo) return;
             line.clear();
-            AppendRecordLine(line, rec, number >= 0 && number < 100 ? std::string_view(names[size_t(number)]) : "");
+            AppendRecordLine(line, rec,
+                             number >= 0 && number < 100 ? names[size_t(number)] : UnknownStudentField(rec.substr(4, 2)));
             lines.addLine(line);
         });
     if (unreadable) *unreadable = {unreadableRecords, students.unreadable};

@@ -3,13 +3,14 @@
 // 43-character record lines, sorted and graded, and the texts shown and
 // printed from them. The tables have no fixed size.
 //
-// RecordLine (43): name field 1-21 (blanks when no student has the
-// number), yy 22-23, mmdd 24-27, product code 28-29, unit 30-31 and lesson
+// RecordLine (43): name field 1-21 (UnknownStudentField when no student
+// has the number), yy 22-23, mmdd 24-27, product code 28-29, unit 30-31 and lesson
 // 32-33 (test offset removed), attempted 34-36, correct 37-39, minutes
 // 40-42, kind 43 ("T" lesson test, "U" unit test, blank practice).
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 constexpr int kRecordLineLength = 43;
@@ -89,6 +90,22 @@ void SortRecordKeys(const std::vector<uint64_t>& keys, RecordLineTable& lines, i
 // Puts the lines in the order of their own texts (1 increasing, 2
 // decreasing).
 void SortRecordLines(RecordLineTable& lines, int direction);
+
+// The name column of the display and the printout, kNameColumnWidth
+// characters: the name as shown (plat::ShownName), cut to the column.
+// Where the cut would make two students' names show alike, each shows its
+// start, a "~" and as much of its end as tells them apart, or else its
+// number. A record whose student cannot be found (no entry that can be
+// read, or a name that shows nothing) carries a name field of its own
+// (UnknownStudentField) and shows the student's number and "unknown".
+constexpr size_t kNameColumnWidth = 16;
+std::string NameColumn(std::string_view nameField);
+// The name field of the records of a student number (its two characters as
+// the record holds them) that has no name.
+std::string UnknownStudentField(std::string_view number);
+// Sets the columns of the names of a display: (name field, student number)
+// of each student, every name field a different student's.
+void SetNameColumns(const std::vector<std::pair<std::string, int>>& students);
 
 // The 21-character name field of the student with that number in
 // "STUDENTS.DAT", or "".

@@ -13,6 +13,7 @@
 #include "platform/units.h"
 #include "platform/shownname.h"
 #include "records/files.h"
+#include "records/names.h"
 #include "records/state.h"
 #include "windows/frmLogo.h"
 
@@ -76,6 +77,7 @@ frmNetworkLogin::frmNetworkLogin(QWidget* parent)
     lblStudents = label("STUDENTS", 4380, 180, 3900, 300, 9.75);
 
     lstClasses = new plat::ListBox(this, true, 25);
+    lstClasses->setShownText([](const std::string& e) { return plat::ShownName(std::string_view(e).substr(0, 25)); });
     plat::setTwipsGeometry(lstClasses, 240, 540, 3900, 3600);
     plat::setFont(lstClasses, {"Courier New", 9.75, true});
     connect(lstClasses, &plat::ListBox::Click, this, [this] { lstClasses_Click(); });
@@ -162,14 +164,15 @@ void frmNetworkLogin::FillStudentList() {
 void frmNetworkLogin::lstStudents_Click() {
     const int i = lstStudents->ListIndex();
     if (i < 0) return;
-    if (!isBlank(lstStudents->List(i))) cmdLogin->setEnabled(true);
+    // A name that shows nothing is no one's, as in the single-user login.
+    if (!BlankStudentName(NameField(lstStudents->List(i)))) cmdLogin->setEnabled(true);
 }
 
 void frmNetworkLogin::cmdLogin_Click() {
     const int s = lstStudents->ListIndex();
     const int c = lstClasses->ListIndex();
     const std::string student = s >= 0 ? lstStudents->List(s) : std::string();
-    if (s < 0 || c < 0 || isBlank(student)) {
+    if (s < 0 || c < 0 || BlankStudentName(NameField(student))) {
         plat::MsgBox("You must first select a class and then\nselect your name");
         return;
     }

@@ -75,7 +75,7 @@ std::string FormatPrintLine(const std::string& line) {
         verdict = TestPassed(f.attempted, f.correct) ? "           Yes  " : "           No   ";
     else
         verdict = "    " + PracticeGrade(f.attempted, pct) + std::string(11, ' ');
-    return PadRight(plat::ShownName(f.name), 16) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) +
+    return NameColumn(f.name) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) +
            "  " + PadRight(ActivityName(f.kind), 11) + " " + RightAligned(f.attempted, 3) + "  " +
            RightAligned(f.correct, 4) + "  " + RightAligned(pct, 4) + "  " + verdict + RightAligned(f.minutes, 4);
 }
@@ -93,7 +93,9 @@ bool askToTryAgain(plat::PrinterError e) {
     else if (e == plat::PrinterError::OutOfPaper)
         prompt = "Printer is out of paper.\rInsert paper, then click OK to continue";
     if (prompt.empty()) {
-        plat::MsgBox("Error = " + std::to_string(int(e)), plat::vbOKOnly);
+        // The number, and the reason in words where it is known.
+        const std::string why = plat::printer().errorText();
+        plat::MsgBox("Error = " + std::to_string(int(e)) + (why.empty() ? "" : "\r\n\r\n" + why), plat::vbOKOnly);
         return false;
     }
     plat::Beep();
@@ -174,12 +176,12 @@ void PrintStudentRecords(int studentNo) {
     NewPrintPage();
     printHeading(name);
     bool cancelled = !showProgress(0);
-    std::string previous;
+    std::string_view previous;  // the name field of the line before: each student's lines a group
     for (size_t i = 0; i < n && !cancelled; ++i) {
-        const std::string text = FormatPrintLine(std::string(gRecordLines[i]));
-        if (i > 0 && text.compare(0, 16, previous) != 0) printAtLeft(" ");
-        previous = text.substr(0, 16);
-        printAtLeft(text);
+        const std::string_view line = gRecordLines[i];
+        if (i > 0 && line.substr(0, 21) != previous) printAtLeft(" ");
+        previous = line.substr(0, 21);
+        printAtLeft(FormatPrintLine(std::string(line)));
         if (p.currentY >= gPrintBottom && i + 1 < n) {
             NewPrintPage();
             printHeading(name);

@@ -97,7 +97,8 @@ void DiagnosticTestCommand() {
         authoringError("gClassNum% or gStudentNum% do not have proper values", "DiagnosticTestCommand");
 
     gDiagRecord = RecordKeepingHooks().findDiagnosticRecord(gClassNum, gStudentNum);
-    if (gDiagRecord != -1) {
+    if (gDiagRecord == kDiagTestDeclined) return;
+    if (gDiagRecord > 0) {
         const std::string again = "You have already taken a " + title +
                                   " Diagnostic Test.\nIf you take the test again it will erase the previous\n"
                                   "results.\n\nWould you like to take the test again (and erase the previous results)?";

@@ -31,11 +31,19 @@ OtherWindows& OtherWindowHooks();
 // records (records/attach.h fills these in). Until they are attached
 // nothing is saved, there is no progress to show and gDataPath stays as it
 // is.
+// The results could not be read before the test: the student, told so,
+// takes it anyway (an earlier result is then replaced only when the student
+// agrees at saving), or does not.
+constexpr int kDiagRecordUnread = -2;
+constexpr int kDiagTestDeclined = -3;
+
 struct RecordKeeping {
     std::function<void(Installation)> initDataPath = [](Installation) {};  // sets gDataPath
     std::function<void()> savePracticeRecord = [] {};
     std::function<void()> saveTestRecord = [] {};
-    std::function<void(int)> saveDiagnosticRecord = [](int) {};  // the student's earlier record, or -1
+    // The student's earlier diagnostic result (its record number), -1 for
+    // none, or one of the two answers below when the results cannot be read.
+    std::function<void(int)> saveDiagnosticRecord = [](int) {};
     std::function<int(int, int)> findDiagnosticRecord = [](int, int) { return -1; };  // class, student
     std::function<void(int, int)> loadProgressCodes = [](int, int) {};                // class, student
     std::function<void()> summarizeUnitProgress = [] {};

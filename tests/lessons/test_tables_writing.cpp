@@ -146,6 +146,8 @@ private slots:
                                   << "" << false << "this name belongs to a device, not to a file";
         QTest::newRow("a link to nothing") << "dangling"
                                            << "" << false << "this name is a link to ";
+        QTest::newRow("a link loop") << "loop"
+                                     << "" << false << "this name is a link in a loop of links";
     }
     void writeFailures() {
         QFETCH(QString, target);
@@ -166,6 +168,10 @@ private slots:
         if (target == "folder") QVERIFY(QDir(dir.path()).mkdir("folder"));
         if (target == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
         if (target == "dangling") QVERIFY(QFile::link(dir.filePath("gone/tables.pdf"), path));
+        if (target == "loop") {
+            QVERIFY(QFile::link(dir.filePath("loop2"), path));
+            QVERIFY(QFile::link(path, dir.filePath("loop2")));
+        }
         const auto all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
         const QStringList entries = QDir(dir.path()).entryList(all);
 
@@ -189,7 +195,7 @@ private slots:
         QVERIFY2(clock.elapsed() < 20000, "the program waited");
         QCOMPARE(readBytes(old), before);
         QCOMPARE(QDir(dir.path()).entryList(all), entries);
-        if (target == "dangling") QVERIFY(QFileInfo(path).isSymLink());
+        if (target == "dangling" || target == "loop") QVERIFY(QFileInfo(path).isSymLink());
     }
 
     // A plain user's own document made read-only, in a folder the user may

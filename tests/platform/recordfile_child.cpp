@@ -4,10 +4,12 @@
 // (the file layer and the toolkit's core only), so that the many children
 // the tests start cost little to start.
 #include <QCoreApplication>
+#include <QFile>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/recordacl.h"
 #include "platform/recordfile.h"
 #include "recordfile_shared.h"
 
@@ -49,6 +51,10 @@ int runChild(int argc, char** argv) {
         const int n = atoi(argv[3]);
         for (int i = 0; i < n; ++i)
             if (!file.rewrite(keepAll()).ok()) return 2;
+        return 0;
+    }
+    if (mode == "--sharing-problem") {
+        std::fputs(plat::sharingProblem(QFile::encodeName(path)).c_str(), stdout);
         return 0;
     }
     return 1;

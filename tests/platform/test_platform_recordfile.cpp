@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <csignal>
+#include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <grp.h>
@@ -107,6 +109,7 @@ class TestRecordFile : public QObject {
         auto* p = new QProcess(this);
         groups.prepend(gid_t(uid));
         p->setChildProcessModifier([uid, groups] {
+            ::umask(022);  // a user's usual umask, which keeps the group from writing
             if (::setgroups(size_t(groups.size()), groups.constData()) != 0 || ::setgid(gid_t(uid)) != 0 ||
                 ::setuid(uid) != 0)
                 ::_exit(9);
@@ -501,6 +504,68 @@ private slots:
         QCOMPARE(readBytes(shared.file).size(), 3 * kLen);
     }
 
+    // A class folder shared through its group (setgid or not) and no default
+    // access list: whoever saves first, under the usual umask 022, the file
+    // is the group's, so every other student saves after her and erases,
+    // and so do the work files of an erase. A folder that does not share
+    // keeps the umask's rights.
+    void filesMadeInASharedFolderAreTheGroups_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("setgid, group writes") << 02775 << true;
+        QTest::newRow("group writes") << 0775 << true;
+        QTest::newRow("group reads") << 02755 << false;
+    }
+    void filesMadeInASharedFolderAreTheGroups() {
+        QFETCH(int, folderMode);
+        QFETCH(bool, shared);
+        REQUIRE_OTHER_USERS();
+        SharedFolder folder(kAnn, kClass, mode_t(folderMode), 0664);
+        QVERIFY(QFile::remove(folder.file));
+        struct stat st {};
+        if (!shared) {
+            QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", folder.file, "1", "1"})), 0);
+            QVERIFY(::stat(folder.filePath.constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0644));
+            return;
+        }
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", folder.file, "1", "1"})), 0);
+        QVERIFY(::stat(folder.filePath.constData(), &st) == 0);
+        QCOMPARE(st.st_gid, kClass);
+        QCOMPARE(st.st_mode & 07777, mode_t(0664));
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--append", folder.file, "2", "2"})), 0);
+        QCOMPARE(readBytes(folder.file).size(), 3 * kLen);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--rewrite-drop-first", folder.file})), 0);
+        // A work file an erase left behind is the group's as well.
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--rewrite-killed", folder.file})), -1);
+        const QByteArray work = QFile::encodeName(plat::RecordFile(folder.file, kLen).workPath());
+        QVERIFY(::stat(work.constData(), &st) == 0);
+        QCOMPARE(st.st_gid, kClass);
+        QCOMPARE(st.st_mode & 0060, mode_t(0060));
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", folder.file, "1", "1"})), 0);
+        QCOMPARE(readBytes(folder.file).size(), 3 * kLen);
+    }
+
+    // A file an older version made with its maker's umask in a shared
+    // folder: the others are told which file, whose it is and what to
+    // change; its owner's next save mends it, and then nobody is told.
+    void fileTooNarrowForTheClassIsNamed() {
+        REQUIRE_OTHER_USERS();
+        SharedFolder folder(kAnn, kClass, 02775, 0644);
+        const QByteArray before = readBytes(folder.file);
+        QString said;
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--sharing-problem", folder.file}), &said), 0);
+        QVERIFY2(said.contains(folder.file) && said.contains("40000") && said.contains("chmod g+rw"),
+                 qPrintable(said));
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--append", folder.file, "2", "1"})), 2);
+        QCOMPARE(readBytes(folder.file), before);
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", folder.file, "1", "1"})), 0);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--sharing-problem", folder.file}), &said), 0);
+        QCOMPARE(said, QString());
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--append", folder.file, "2", "1"})), 0);
+        QCOMPARE(readBytes(folder.file).size(), 5 * kLen);
+    }
+
     // Ann's erase was killed before its rename and left her work file. Under
     // the lock it can only be such a leftover: Bob's erase replaces it. Where
     // the folder does not let Bob remove it (sticky), the reason names it.
@@ -646,6 +711,42 @@ private slots:
         std::signal(SIGXFSZ, oldSignal);
         QCOMPARE(r.status, plat::RecordStatus::Failed);
         QVERIFY2(r.error.find("File too large") != std::string::npos, r.error.c_str());
+        QCOMPARE(readBytes(path()), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"RECORDS.DAT"});
+    }
+
+    // A full disk or a used-up quota at any write of an append or a rewrite
+    // is told at once, not tried again for the whole window as if the file
+    // were busy, and leaves the file exactly as it was (a torn record
+    // after the last whole one included) and no work file.
+    void fullDiskIsToldAtOnce_data() {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("error");
+        const std::pair<const char*, const char*> steps[] = {
+            {"append", "write"}, {"append", "sync"}, {"rewrite", "write"}, {"rewrite", "fsync"}, {"rewrite", "rename"}};
+        for (const auto& [op, call] : steps)
+            for (const int error : {ENOSPC, EDQUOT})
+                QTest::newRow(qPrintable(QString("%1 %2 %3").arg(op, call, std::strerror(error))))
+                    << op << call << error;
+    }
+    void fullDiskIsToldAtOnce() {
+        QFETCH(QString, op);
+        QFETCH(QString, call);
+        QFETCH(int, error);
+        const plat::RecordFile file(path(), kLen);
+        const QByteArray before = QByteArray::fromStdString(childRecord(6, 1) + childRecord(6, 2)) + "torn";
+        writeBytes(path(), before);
+        plat::setLockRetrySeconds(45);
+        plat::setRecordFault([&](const char* c) { return call == c ? error : 0; });
+        const std::int64_t t0 = plat::monotonicNs();
+        const plat::RecordResult r =
+            op == "append" ? file.append(childRecord(6, 3)) : file.rewrite(dropFirst(childRecord(6, 3)));
+        const std::int64_t took = plat::monotonicNs() - t0;
+        plat::setRecordFault({});
+        QCOMPARE(r.status, plat::RecordStatus::Failed);
+        QVERIFY2(r.error.find(std::strerror(error)) != std::string::npos, r.error.c_str());
+        QVERIFY2(took < 10'000'000'000, "tried again as if the file were busy");
         QCOMPARE(readBytes(path()), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"RECORDS.DAT"});
     }

@@ -3,13 +3,18 @@
 // always in the data folder.
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "platform/programend.h"
+#include "platform/recordfile.h"
 #include "records/records.h"
 #include "runner/app.h"
+#include "runner/hooks.h"
 #include "support/dialogdriver.h"
 #include "support/pdftext.h"
 #include "support/fixturefiles.h"
@@ -293,6 +298,84 @@ private slots:
         gClassName = "Accounting 101";
         gDiagList[30][kDiagChosen] = "";
         QVERIFY_THROWS_EXCEPTION(plat::ProgramEnd, SaveDiagnosticRecord(-1));
+        gStudentName.clear();
+    }
+
+    // Diag.dat that cannot be read before a test (locked by another
+    // program, a folder, a link): after a few seconds at most the student is
+    // told why and asked; No leaves the test untaken. Taken anyway, a result
+    // found at saving replaces the earlier one only when the student agrees.
+    void unreadableResultsBeforeATest_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("locked") << "locked"
+                                << "the file is locked by another user";
+        QTest::newRow("a folder") << "folder"
+                                  << "this name belongs to a folder";
+        QTest::newRow("a link") << "link"
+                                << "Diag.dat is a symbolic link to";
+    }
+    void unreadableResultsBeforeATest() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = data() + "/Diag.dat";
+        const std::string maria = diag("C9", 99, 7, "010126", {});
+        int held = -1;
+        if (kind == "locked") {
+            writeBytes(path, QByteArray::fromStdString(maria));
+            held = ::open(QFile::encodeName(path).constData(), O_RDWR);
+            struct flock fl {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            QVERIFY(held >= 0 && ::fcntl(held, F_OFD_SETLK, &fl) == 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            writeBytes(dir.filePath("elsewhere.dat"), QByteArray::fromStdString(maria));
+            QVERIFY(QFile::link(dir.filePath("elsewhere.dat"), path));
+        }
+        plat::setLockRetrySeconds(45);
+        QString said;
+        DialogDriver driver;
+        driver.on("QMessageBox", [&](QWidget* w) {
+            said = testsupport::messageText(w);
+            clickButton(w, "No");
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(FindDiagRecord(99, 7), kDiagTestDeclined);
+        QVERIFY2(clock.elapsed() < 20000, "the student waited the whole window of a save");
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(said.startsWith("Your earlier Tessivar Diagnostic Test results cannot be read now") &&
+                     said.contains(reason) && said.contains("take the test anyway?"),
+                 qPrintable(said));
+        if (held >= 0) ::close(held);
+        if (kind != "locked") return;
+
+        // Taken anyway: the earlier result found at saving stays unless the
+        // student agrees.
+        gClassName = "Accounting 101";
+        gStudentName = "Maria Ortiz";
+        gClassNum = 99;
+        gStudentNum = 7;
+        for (int k = 1; k <= 30; ++k) {
+            gDiagList[size_t(k)][kDiagChosen] = "B";
+            gDiagList[size_t(k)][kDiagCorrect] = std::string(1, kKey[size_t(k - 1)]);
+        }
+        for (const char* button : {"No", "Yes"}) {
+            DialogDriver asked;
+            asked.on("QMessageBox", [&](QWidget* w) {
+                said = testsupport::messageText(w);
+                clickButton(w, button);
+            });
+            SaveDiagnosticRecord(kDiagRecordUnread);
+            QCOMPARE(asked.pending(), 0);
+            QVERIFY2(said.startsWith("You have already taken a Tessivar Diagnostic Test."), qPrintable(said));
+            const std::string file = readBytes(path).toStdString();
+            QCOMPARE(file.size(), size_t(72));
+            QCOMPARE(file.substr(12, 30), QByteArray(button) == "No" ? maria.substr(12, 30) : std::string(30, 'B'));
+        }
+        gClassName.clear();
         gStudentName.clear();
     }
 

@@ -232,9 +232,10 @@ private slots:
 
         QCOMPARE(foot, QStringList({" ** - The passing grade for a test is 80 percent ",
                                     " ** - The passing grade for a test is 70 percent "}));
-        // By name, then two-digit year: blank name first, 05 before 26 before 99.
+        // By name, then two-digit year: the student nobody has first, 05
+        // before 26 before 99.
         QCOMPARE(all.size(), 5);
-        QVERIFY(all[0].startsWith(QString(16, ' ') + "  040126"));
+        QVERIFY(all[0].startsWith("#09 (unknown)     040126"));
         QVERIFY(all[1].startsWith("Ann Lee           021526"));
         QVERIFY(all[2].startsWith("gail park         011005"));
         QVERIFY(all[3].startsWith("gail park         030126"));

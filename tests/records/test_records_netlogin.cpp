@@ -243,6 +243,35 @@ private slots:
         QCOMPARE(gClassNum, 3);
     }
 
+    // A name that shows nothing (two no-break spaces, as the administration
+    // tool may write it) is no one's: choosing it leaves Login as it was, and
+    // a Login with it chosen asks for a name. Class names show as stored
+    // names do, a no-break space by its code.
+    void nameThatShowsNothingIsNoOnes() {
+        writeBytes(dir.filePath("students.dat"), studentFile() + netStudent("\xA0\xA0", "08", "03", ""));
+        writeBytes(dir.filePath("CLASSES.DAT"), readBytes(QFINDTESTDATA("fixtures/classes.dat")) +
+                                                    "Night\xA0" "Class" + QByteArray(14, ' ') + "xx 7004");
+        DialogDriver driver;
+        driver.on("frmLogo", continueLogoNetlogin)
+            .on("frmNetworkLogin",
+                [](QWidget* w) {
+                    auto* l = login(w);
+                    QCOMPARE(shownItems(l->lstClasses).value(2), "Night<U+00A0>Class" + QString(14, ' '));
+                    clickItem(l->lstClasses, "Accounting");
+                    clickItem(l->lstStudents, "<U+00A0><U+00A0>");
+                    QVERIFY(!l->cmdLogin->isEnabled());
+                    clickItem(l->lstStudents, "Maria");
+                    clickItem(l->lstStudents, "<U+00A0><U+00A0>");
+                    clickButton(w, "Login");
+                })
+            .on("QMessageBox", expectMessage("You must first select a class and then\nselect your name", QString()))
+            .on("frmNetworkLogin", [](QWidget* w) { clickButton(w, "Skip Login"); });
+        ShowNetworkLogin();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(gStudentNum, 0);
+    }
+
     // A torn last record of the network student file: the student list
     // leaves it out, the window says so once (not again for the next
     // class), and the file stays as it was.
@@ -325,30 +354,52 @@ private slots:
         QTest::addColumn<QString>("searchPath");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("dataFolder");
+        QTest::addColumn<QString>("working");  // the working folder as named
         QTest::newRow("through a linked folder") << "classA/prog/tessivar-network"
                                                  << ""
                                                  << "classA/prog"
-                                                 << "classA";
+                                                 << "classA"
+                                                 << "";
         QTest::newRow("found on the search path") << "tessivar-network"
                                                   << "nothing:classA/prog"
                                                   << "classA/prog"
-                                                  << "classA";
+                                                  << "classA"
+                                                  << "";
+        QTest::newRow("from inside the linked folder") << "./tessivar-network"
+                                                       << ""
+                                                       << "classA/prog"
+                                                       << "classA"
+                                                       << "classA/prog";
+        QTest::newRow("from its class folder") << "prog/tessivar-network"
+                                               << ""
+                                               << "classA/prog"
+                                               << "classA"
+                                               << "classA";
+        QTest::newRow("'.' on the search path") << "tessivar-network"
+                                                << "nothing:."
+                                                << "classA/prog"
+                                                << "classA"
+                                                << "classA/prog";
         QTest::newRow("the executable a link") << "bin/tn"
                                                << ""
                                                << "shared/install"
-                                               << "shared";
+                                               << "shared"
+                                               << "";
         QTest::newRow("a name of another file") << "other/tessivar-network"
                                                 << ""
                                                 << "shared/install"
-                                                << "shared";
+                                                << "shared"
+                                                << "";
         QTest::newRow("no name") << ""
                                  << ""
                                  << "shared/install"
-                                 << "shared";
+                                 << "shared"
+                                 << "";
     }
     void programFolderAsStarted() {
         QFETCH(QString, started);
         QFETCH(QString, searchPath);
+        QFETCH(QString, working);
         QTemporaryDir root;
         const QDir r(root.path());
         for (const char* d : {"shared/install", "classA", "bin", "other"}) QVERIFY(r.mkpath(d));
@@ -359,12 +410,42 @@ private slots:
         QVERIFY(QFile::link(r.filePath("shared/install"), r.filePath("classA/prog")));
         QVERIFY(QFile::link(r.filePath("shared/install/tessivar-network"), r.filePath("bin/tn")));
         QStringList path;
-        for (const QString& d : searchPath.split(':', Qt::SkipEmptyParts)) path << r.filePath(d);
-        const QString folder = ProgramFolderAsStarted(started.contains('/') ? r.filePath(started) : started,
-                                                      path.join(':'), r.filePath("shared/install/tessivar-network"));
+        for (const QString& d : searchPath.split(':', Qt::SkipEmptyParts))
+            path << (working.isEmpty() ? r.filePath(d) : d);
+        const bool relative = !working.isEmpty();
+        const QString folder =
+            ProgramFolderAsStarted(started.contains('/') && !relative ? r.filePath(started) : started, path.join(':'),
+                                   r.filePath("shared/install/tessivar-network"), r.filePath(working));
         QTEST(QDir(root.path()).relativeFilePath(folder), "folder");
         const std::string data = ChooseDataFolder(Installation::Network, folder).path;
         QTEST(QDir(root.path()).relativeFilePath(QDir::cleanPath(QString::fromStdString(data))), "dataFolder");
+    }
+
+    // The working folder as the shell names it: a folder entered through a
+    // link keeps the link's name; a PWD that names another folder, or none,
+    // counts for nothing.
+    void workingFolderAsNamed_data() {
+        QTest::addColumn<QString>("pwd");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("entered through a link") << "classA/prog"
+                                                << "classA/prog";
+        QTest::newRow("another folder") << "classA"
+                                        << "shared/install";
+        QTest::newRow("none") << ""
+                              << "shared/install";
+    }
+    void workingFolderAsNamed() {
+        QFETCH(QString, pwd);
+        QTemporaryDir root;
+        const QDir r(root.path());
+        QVERIFY(r.mkpath("shared/install") && r.mkpath("classA"));
+        QVERIFY(QFile::link(r.filePath("shared/install"), r.filePath("classA/prog")));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(r.filePath("classA/prog")));
+        const QString named = WorkingFolderAsNamed(pwd.isEmpty() ? QString() : r.filePath(pwd));
+        QDir::setCurrent(before);
+        const QString canonical = QFileInfo(root.path()).canonicalFilePath();
+        QTEST(QDir(named.startsWith(root.path() + "/") ? root.path() : canonical).relativeFilePath(named), "named");
     }
 
     // The network program: data folder the parent of the program folder, the

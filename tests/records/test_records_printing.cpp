@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/clock.h"
+#include "platform/fileio.h"
 #include "platform/printer.h"
 #include "records/records.h"
 #include "runner/course.h"
@@ -18,6 +19,7 @@
 using testsupport::clickButton;
 using testsupport::DialogDriver;
 
+using testsupport::readBytes;
 using testsupport::writeBytes;
 
 namespace {
@@ -250,6 +252,71 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // Names that the cut of the name column would show alike show their
+    // ends; records whose student has no entry, or a name that shows
+    // nothing, show the number and "unknown". Each student is a group of
+    // its own, in the printout and in the display alike.
+    void everyStudentShowsApart() {
+        writeBytes(data() + "/STUDENTS.DAT",
+                   QByteArray::fromStdString(MakeStudentRecord("Maria\xA0Jose Ana", 7) +
+                                             MakeStudentRecord("Maria\xA0Jose Eva", 3) +
+                                             MakeStudentRecord("Maria\xA0Jos", 4) + MakeStudentRecord("\xA0\xA0", 8)));
+        writeBytes(data() + "/RECORDS.DAT", records({7, 3, 4, 8, 9}, 2));
+        const QStringList columns{"#08 (unknown)", "#09 (unknown)", "Maria<U+00A0>Jos", "Maria<U+00A0>~na",
+                                  "Maria<U+00A0>~va"};
+        print(-1);
+        QStringList lines = pages(pdf)[0].split('\n');
+        while (!lines.isEmpty() && !lines.first().contains("----")) lines.removeFirst();
+        lines.removeFirst();
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+        QStringList printed;
+        for (const QString& l : lines) printed << (l.trimmed().isEmpty() ? QString("-") : l.left(16).trimmed());
+        QStringList expected;
+        for (const QString& c : columns) expected << c << c << "-";
+        expected.removeLast();
+        QCOMPARE(printed, expected);
+
+        RecordLineTable shown = CollectRecordLines(-1);
+        SortRecordLines(shown, 1);
+        QStringList display;
+        for (size_t i = 0; i < shown.lineCount(); i += 2)
+            display << QString::fromStdString(FormatRecordLine(std::string(shown[i]))).left(16).trimmed();
+        QCOMPARE(display, columns);
+    }
+
+    // The finished printout takes the place of the old one whole, or not at
+    // all: a last write that fails on a full disk leaves the old printout
+    // and says why. Part files that killed prints left beside it go with
+    // the next print, and none is left behind.
+    void printoutReplacesTheOldOneWhole() {
+        writeBytes(data() + "/RECORDS.DAT", records({7}, 3));
+        const QString out = data() + "/out.pdf";
+        writeBytes(out, "old printout");
+        writeBytes(data() + "/.out.pdf.printing", QByteArray(4096, 'x'));
+        writeBytes(data() + "/.other.pdf.printing", QByteArray(4096, 'y'));
+        plat::setPrinterOutputFile(out);
+        plat::setReplaceFileFault([&](const char* call, const QString& path) {
+            return QString(call) == "write" && path == out ? ENOSPC : 0;
+        });
+        DialogDriver driver;
+        driver.on("QMessageBox", answerPrinting(kTurnOn, "OK"))
+            .on("QMessageBox",
+                answerPrinting("Error = 482\r\n\r\nThe file " + out + " could not be written: the disk is full.", "OK"));
+        PrintStudentRecords(7);
+        plat::setReplaceFileFault({});
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(readBytes(out), QByteArray("old printout"));
+        const QStringList left{"RECORDS.DAT", "STUDENTS.DAT", "out.pdf"};
+        QCOMPARE(QDir(data()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+
+        pdf = out;
+        print(7);
+        QVERIFY(readBytes(out).startsWith("%PDF"));
+        QCOMPARE(recordLines(pages(out)[0]), 3);
+        QCOMPARE(QDir(data()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+    }
+
     // No fixed limit on the number of records.
     void fiveThousandRecords() {
         writeBytes(data() + "/RECORDS.DAT", records({7, 3}, 2500));
@@ -426,7 +493,7 @@ private slots:
             .on("QMessageBox", answerPrinting(kTurnOn, "OK"))
             .on("QMessageBox", answerPrinting(noPaper, "Cancel"))
             .on("QMessageBox", answerPrinting(kTurnOn, "OK"))
-            .on("QMessageBox", answerPrinting("Error = 482", "OK"));
+            .on("QMessageBox", answerPrinting("Error = 482\r\n\r\nThe printer reported an error while printing.", "OK"));
         ShowDisplaySession();
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));

@@ -297,6 +297,30 @@ private slots:
                  added.isEmpty() ? before : before + students({{added.constData(), 3}}));
     }
 
+    // A name's 21 characters are counted as the file keeps it: without the
+    // blanks around it and composed, whatever reaches the check (the box
+    // cuts what is typed into it, so these come as a paste would).
+    void nameLengthCountedAsKept_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("kept");  // "" when refused
+        QTest::newRow("19 letters, blanks around")
+            << "   ABCDEFGHIJKLMNOPQRS   " << QByteArray("ABCDEFGHIJKLMNOPQRS");
+        QTest::newRow("21 letters, one accent apart")
+            << QString::fromUtf8("ABCDEFGHIJKLMNOPQRSTE\u0301") << QByteArray("ABCDEFGHIJKLMNOPQRST\xC9");
+        QTest::newRow("22 letters") << "ABCDEFGHIJKLMNOPQRSTUV" << QByteArray();
+    }
+    void nameLengthCountedAsKept() {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, kept);
+        const EnteredName e = TakeEnteredName(typed);
+        QCOMPARE(QByteArray::fromStdString(e.name), kept);
+        if (kept.isEmpty())
+            QCOMPARE(e.refusal, "A student's name can have at most 21 characters; \"ABCDEFGHIJKLMNOPQRSTUV\" has "
+                                "22.\r\n\r\nPlease type a shorter name.");
+        else
+            QCOMPARE(e.refusal, QString());
+    }
+
     // Another program adds the same name while the dialog is open: the
     // check under the file's lock refuses it, and the list shows the file.
     void sameNameAddedMeanwhileIsRefused() {
