@@ -319,8 +319,9 @@ void DrawShape(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vec
         if (short_ || key <= 0) return;
         size_t k = 0;
         for (int side : {0, 1}) {
-            if (side == 1) logs[k++] = std::log(key);
-            for (const Candidate& c : taken[size_t(side)]) logs[k++] = std::log(c.value);
+            if (side == 1 && k < logs.size()) logs[k++] = std::log(key);
+            for (const Candidate& c : taken[size_t(side)])
+                if (k < logs.size()) logs[k++] = std::log(c.value);
         }
         std::sort(logs.begin(), logs.begin() + std::ptrdiff_t(k));
         int closest = 0;
