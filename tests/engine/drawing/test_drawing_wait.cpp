@@ -109,12 +109,14 @@ private slots:
     // one wake-up a pause, and leaves no wake-up behind for after the run.
     // An on-time wait may spend the last moments before its deadline
     // handling events instead of sleeping, as long as the kernel would wake
-    // it late, never more than 0.2 ms: measured against plain sleeps to the
-    // same deadlines taken in turns with the waits, its extra processor time
-    // stays within the lateness of those sleeps. What is measured is the
-    // processor time of this thread alone, and each round is judged against
-    // its own sleeps: a loaded machine that holds up a few rounds does not
-    // decide, a wait that spins longer than it may does in every round.
+    // it late, never more than 0.2 ms: measured against plain sleeps of the
+    // same length taken in turns with the waits (each a sleep of its own, as
+    // each wait is, however late the machine wakes them), its extra
+    // processor time stays within the lateness of those sleeps. What is
+    // measured is the processor time of this thread alone, and each round is
+    // judged against its own sleeps: a loaded machine that holds up a few
+    // rounds does not decide, a wait that spins longer than it may does in
+    // every round.
     void shortWaitsSleep() {
         constexpr int kWaits = 500, kRounds = 10, kPerRound = kWaits / kRounds;
         WakeCounter counter;
@@ -130,10 +132,10 @@ private slots:
             wakes += counter.wakes;
             cpu = threadCpuNs();
             std::int64_t late = 0;
-            const std::int64_t t0 = plat::monotonicNs();
             for (int k = 1; k <= kPerRound; ++k) {
-                WaitUntilNs(t0 + k * 2'000'000LL);
-                late += plat::monotonicNs() - (t0 + k * 2'000'000LL);
+                const std::int64_t deadline = plat::monotonicNs() + 2'000'000LL;
+                WaitUntilNs(deadline);
+                late += plat::monotonicNs() - deadline;
             }
             const std::int64_t sleep = threadCpuNs() - cpu;
             const std::int64_t allowed = kPerRound * (std::min<std::int64_t>(late / kPerRound, 200'000) + 50'000);
