@@ -61,12 +61,11 @@ void PictureBox::RefreshRect(const QRect& pixels) {
         update(r);
 }
 
-void PictureBox::RefreshMoved(const QRect& from, int dx, int dy, const QRect& changed) {
+void PictureBox::RefreshMoved(const QRect& from, int dx, int dy) {
     const QPoint b(borderPixels(), borderPixels());
     const QRect client(b, QSize(canvas_.pixelWidth(), canvas_.pixelHeight()));
     const QRect area = from.united(from.translated(dx, dy)).translated(b).intersected(client);
-    QRegion paint = QRegion(area).subtracted(area.translated(dx, dy));
-    paint += changed.translated(b).intersected(rect());
+    const QRegion paint = QRegion(area).subtracted(area.translated(dx, dy));
     if (!isVisible()) {
         update(paint + area);
         return;

@@ -41,10 +41,10 @@ public:
     // changes a small part many times a second.
     void RefreshRect(const QRect& pixels);
     // Shows now a block of the canvas that moved by (dx, dy) pixels from
-    // `from`, and `changed`, a rectangle the canvas changed besides: the
+    // `from`, the canvas changed nowhere else but in the place it left: the
     // block's pixels are moved on the screen as they are shown, and only the
-    // place it left, `changed` and what was still to be shown are painted.
-    void RefreshMoved(const QRect& from, int dx, int dy, const QRect& changed);
+    // place it left and what was still to be shown are painted.
+    void RefreshMoved(const QRect& from, int dx, int dy);
 
     // Mouse pointer shape (the toolkit's numbering: 0 default, 99 custom...).
     void setMousePointer(int pointer);

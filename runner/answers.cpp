@@ -2,6 +2,9 @@
 
 #include "engine/text/helpers.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -196,6 +199,18 @@ void ShowProblemOptions() {
     dlg.picResult->hide();
     dlg.lblInfo1->hide();
     dlg.lblInfo2->hide();
+    // The options come at the end of a worked solution, whose working fills
+    // the middle of the lesson panel above the comment box: they stand at
+    // the foot of the screen, beside the panel or as far right as the screen
+    // allows, so that the working stays in sight while the student chooses.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const plat::PictureBox* panel = LessonWindow().pnlLesson;
+        const QRect room = screen->availableGeometry();
+        const QSize outer = dlg.frameGeometry().size();
+        const int besidePanel = panel->mapToGlobal(QPoint(panel->width(), 0)).x();
+        dlg.move(std::max(room.left(), std::min(besidePanel, room.right() + 1 - outer.width())),
+                 std::max(room.top(), room.bottom() + 1 - outer.height()));
+    }
     dlg.ShowModal();
 }
 

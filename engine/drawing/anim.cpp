@@ -62,9 +62,9 @@ Mode chooseMode(int dr, int er) {
 
 std::int64_t delayNs(int sp) { return std::int64_t(std::llround(StepDelay(sp) * 1e9)); }
 
-// One pixel step of one block: the copy, then the strip it uncovered.
-// Returns the strip.
-QRect stepBlock(plat::Canvas& c, Block& b, int dr, Mode m, int i, plat::Color erase) {
+// One pixel step of one block: the copy, then the strip it uncovered (the
+// place it left, which is all the step changes besides the move).
+void stepBlock(plat::Canvas& c, Block& b, int dr, Mode m, int i, plat::Color erase) {
     const int dx = dr == 3 ? -1 : dr == 4 ? 1 : 0;
     const int dy = dr == 1 ? -1 : dr == 2 ? 1 : 0;
     plat::gdi::BitBlt(c, b.left + dx, b.top + dy, b.w, b.h, c, b.left, b.top, plat::gdi::SRCCOPY);
@@ -101,7 +101,6 @@ QRect stepBlock(plat::Canvas& c, Block& b, int dr, Mode m, int i, plat::Color er
     }
     b.top += dy;
     b.left += dx;
-    return vertical ? QRect(x, y, b.w, 1) : QRect(x, y, 1, b.h);
 }
 
 plat::PictureBox& panelBox() { return *Surfaces().pnlLesson; }
@@ -121,17 +120,17 @@ struct QuietCanvas {
     QuietCanvas& operator=(const QuietCanvas&) = delete;
 };
 
-// Shows a step of the block that was at `before` and left `strip`. The
-// block is moved on the screen as it is shown, so only the strip is painted
-// again; a wider pen's erase line reaches past the strip, and then the
-// block's place before the step and the pixel it moved on are painted.
-void refreshStep(plat::PictureBox& box, const QRect& before, int dr, const QRect& strip) {
+// Shows a step of the block that was at `before`. The block is moved on the
+// screen as it is shown, so only the strip it left is painted again; a
+// wider pen's erase line reaches past the strip, and then the block's place
+// before the step and the pixel it moved on are painted.
+void refreshStep(plat::PictureBox& box, const QRect& before, int dr) {
     const int pen = std::max(1, box.canvas().drawWidth);
     if (pen > 1) {
         box.RefreshRect(before.adjusted(-1 - pen, -1 - pen, 1 + pen, 1 + pen));
         return;
     }
-    box.RefreshMoved(before, dr == 3 ? -1 : dr == 4 ? 1 : 0, dr == 1 ? -1 : dr == 2 ? 1 : 0, strip);
+    box.RefreshMoved(before, dr == 3 ? -1 : dr == 4 ? 1 : 0, dr == 1 ? -1 : dr == 2 ? 1 : 0);
 }
 
 // The move of Anim and Anim2 on the lesson panel. An erasing move leaves
@@ -160,8 +159,8 @@ void moveBlock(plat::PictureBox& box, Block b, int n, int dr, int er, int sp, pl
     const std::int64_t start = plat::monotonicNs();
     for (int i = 1; i <= n; ++i) {
         const QRect before(b.left, b.top, b.w, b.h);
-        const QRect strip = stepBlock(c, b, dr, m, i, erase);
-        refreshStep(box, before, dr, strip);
+        stepBlock(c, b, dr, m, i, erase);
+        refreshStep(box, before, dr);
         WaitUntilNs(start + std::int64_t(i) * delay);
     }
 }
@@ -269,8 +268,8 @@ void Anim3(double rp1, double cp1, double wd1, double ht1, double dr1, double rp
         const Mode m = chooseMode(dr, e);
         if (m == Mode::None) return;
         const QRect before(b.left, b.top, b.w, b.h);
-        const QRect strip = stepBlock(box.canvas(), b, dr, m, i, gAnimEraseColor);
-        refreshStep(box, before, dr, strip);
+        stepBlock(box.canvas(), b, dr, m, i, gAnimEraseColor);
+        refreshStep(box, before, dr);
         deadline += delayNs(s);
         WaitUntilNs(deadline);
     };

@@ -190,16 +190,23 @@ private slots:
         int waitingSeen = -1, optionBefore = gAnimSpeedOption;
         d.idle(110);  // past the pause's first tenth of a second
         // The example waits 0.3 s before its pause; input arrives meanwhile.
+        // The input comes at the first event the delay handles, however late
+        // the machine runs it.
+        QTimer during;
+        connect(&during, &QTimer::timeout, &pr, [&] {
+            if (gWaiting != 1) return;
+            during.stop();
+            waitingSeen = gWaiting;
+            QTest::mouseClick(pr.pnlLesson, Qt::LeftButton);
+            pr.mnuFileReturn->trigger();
+            QTest::mouseClick(pr.optAnimSpeed[3], Qt::LeftButton);
+            QTest::mouseClick(pr.picNav[3], Qt::LeftButton);
+        });
         QVERIFY(d.run([&] {
-            QTimer::singleShot(100, &pr, [&] {
-                waitingSeen = gWaiting;
-                QTest::mouseClick(pr.pnlLesson, Qt::LeftButton);
-                pr.mnuFileReturn->trigger();
-                QTest::mouseClick(pr.optAnimSpeed[3], Qt::LeftButton);
-                QTest::mouseClick(pr.picNav[3], Qt::LeftButton);
-            });
+            during.start(0);
             QTest::mouseClick(pr.cmdNavigate[2], Qt::LeftButton);
         }));
+        during.stop();
         QCOMPARE(waitingSeen, 1);
         QCOMPARE(d.waiting(), Waiting::Pause);
         QCOMPARE(lesson.visits.back().mode, modeExample);

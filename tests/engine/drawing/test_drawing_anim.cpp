@@ -2,10 +2,12 @@
 // what its old place and its path show afterwards, the lock held during a
 // move, and the authoring errors of the move routines.
 #include <QTimer>
+#include <QEvent>
 #include <QGroupBox>
 #include <QScreen>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "engine/drawing/anim.h"
 #include "engine/drawing/busywait.h"
@@ -81,6 +83,36 @@ double secondsOf(const std::function<void()>& f) {
     return double(plat::monotonicNs() - t0) / 1e9;
 }
 
+// Calls `check` once after every step of a move: at the first event the
+// step's wait handles, before it is handled, so nothing the wait would paint
+// is shown yet. A step is told by the canvas it changed. While a block
+// moves, an event of its own is always pending, so that every wait handles
+// one, even a wait whose deadline has passed. The first failure is kept.
+class StepWatch : public QObject {
+public:
+    int checks = 0;
+    QString failure;
+    explicit StepWatch(std::function<QString(int)> check) : check_(std::move(check)) {
+        QCoreApplication::instance()->installEventFilter(this);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+    ~StepWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* to, QEvent* e) override {
+        if (gAnimating != 1) return false;
+        if (to == this && e->type() == QEvent::User) QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        const qint64 key = LessonCanvas().image().cacheKey();
+        if (gWaiting != 1 || key == seen_) return false;
+        seen_ = key;
+        ++checks;
+        if (failure.isEmpty()) failure = check_(checks);
+        return false;
+    }
+
+private:
+    std::function<QString(int)> check_;
+    qint64 seen_ = 0;
+};
+
 struct Move {
     std::function<void()> run;
     QRect block;
@@ -151,7 +183,9 @@ private slots:
     }
 
     // The screen is not repainted whole at each step (the block's pixels are
-    // moved on it): what it shows must still be the canvas, step by step.
+    // moved on it and only the place it left is painted): after every step,
+    // before the wait that follows handles anything, what it shows must be
+    // the canvas.
     void screenShowsEveryStep_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<bool>("pending");
@@ -184,29 +218,23 @@ private slots:
             for (int x = 150; x < 260; ++x) LessonCanvas().setPixelRaw(x, 230, plat::colors::Yellow);
             LessonCanvas().changed();
         }
-        int checks = 0;
-        QString diff;
-        QTimer t;
-        connect(&t, &QTimer::timeout, [&] {
-            if (!gAnimating || !diff.isEmpty()) return;
-            ++checks;
+        StepWatch watch([](int checks) -> QString {
             const QImage shown = shownPanel(), canvas = LessonCanvas().image();
-            for (int y = 0; y < canvas.height() && diff.isEmpty(); ++y)
+            for (int y = 0; y < canvas.height(); ++y)
                 if (std::memcmp(shown.constScanLine(y), canvas.constScanLine(y), size_t(canvas.bytesPerLine())) != 0)
-                    diff = QString("after %1 checks: %2").arg(checks).arg(firstDifference(shown, canvas));
+                    return QString("after step %1: %2").arg(checks).arg(firstDifference(shown, canvas));
+            return {};
         });
-        t.start(0);
         moves[which]();
-        t.stop();
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));
-        QVERIFY2(checks >= 20, qPrintable(QString::number(checks)));
+        QVERIFY2(watch.failure.isEmpty(), qPrintable(watch.failure));
+        QVERIFY2(watch.checks >= 24, qPrintable(QString::number(watch.checks)));
     }
 
     void lockHeldDuringAMoveAndReleasedAfter() {
         QGroupBox* frame = LessonWindow().fraAnimSpeed;
         int animating = -1, pointer = -1;
         bool frameEnabled = true;
-        QTimer::singleShot(20, [&] {
+        QTimer::singleShot(0, [&] {  // at the first wait of the move
             animating = gAnimating;
             frameEnabled = frame->isEnabled();
             pointer = plat::screenMousePointer();

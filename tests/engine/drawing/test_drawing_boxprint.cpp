@@ -258,14 +258,37 @@ private slots:
         QVERIFY(countColour(box1(), QRect(4, 16, 230, 14), colors::Blue) == 0);
     }
 
+    // A segment followed at once by a non-blank segment has a limit of 21
+    // columns, so it breaks at its last blank, and the red "X" runs on after
+    // its last word on the second line. Of 22 characters the line search
+    // breaks it in any case (its last word may not end at the margin); of
+    // 21 only the lost column does.
+    void segmentRunningOnLosesAColumn_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lastWord");
+        QTest::newRow("22 characters") << "aaaa bbbb cccc ddddeee" << 7;
+        QTest::newRow("21 characters") << "aaaa bbbb cccc dddddd" << 6;
+    }
     void segmentRunningOnLosesAColumn() {
-        // 22 characters with blanks, followed at once by a non-blank
-        // segment: its limit is 21, so it breaks at its last blank.
+        QFETCH(QString, text);
+        QFETCH(int, lastWord);
         prepareDocsBox();
-        picCommentBoxWordWrap(1, "aaaa bbbb cccc ddddeee\\rX");
+        picCommentBoxWordWrap(1, text.toStdString() + "\\rX");
         QVERIFY(countColour(box1(), QRect(4, 16, 230, 14), colors::Blue) > 0);
         QCOMPARE(countColour(box1(), QRect(4 + 150, 2, 80, 14), colors::Blue), 0);
-        QVERIFY(countColour(box1(), QRect(4 + 70, 16, 10, 14), colors::Red) > 0);  // "X" after "ddddeee"
+        QCOMPARE(countColour(box1(), QRect(0, 2, 240, 14), colors::Red), 0);
+        QVERIFY(countColour(box1(), QRect(4 + 10 * lastWord, 16, 10, 14), colors::Red) > 0);
+    }
+
+    // A line that breaks inside a run of blanks drops the rest of the run:
+    // the next line starts at the margin.
+    void breakInsideARunOfBlanks() {
+        prepareDocsBox();
+        picCommentBoxWordWrap(1, "aaaaaaaaaaaaaaaaaaaa    bbbb");  // 20 letters
+        const QRect second = inkBox(box1(), colors::Blue, QRect(0, 16, 240, 14));
+        QVERIFY(!second.isEmpty());
+        QVERIFY2(second.left() < 4 + 10, qPrintable(QString::number(second.left())));
+        QCOMPARE(info(1)[6], 2.0 + 2 * 14);
     }
 
     void lineBreaks() {

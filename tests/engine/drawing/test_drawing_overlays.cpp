@@ -332,13 +332,21 @@ private slots:
     }
 
     void moveOrderAndSpeed() {
-        // "V" goes down first: half-way through, the box has not moved sideways.
+        // "V" goes down first: its first steps move the box down, not sideways.
         picCommentBoxPrepare1(1, 10, 10, 4, 2, colors::White, colors::Black, "", false, false, 10);
         picCommentBoxShow(1);
         PictureBox* b = pr().picCommentBox[1];
         const QPoint start = b->pos();
+        // Where the box stands when first seen away from its start, however
+        // late the machine lets the check run.
         QPoint seen;
-        QTimer::singleShot(20, b, [&] { seen = b->pos(); });
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, b, [&] {
+            if (b->pos() == start) return;
+            seen = b->pos();
+            watch.stop();
+        });
+        watch.start(0);
         gAnimSpeedUnit = 0.005;
         const auto t0 = monotonicNs();
         picCommentBoxMove(1, 1, 1, "v", 150);  // four units a step: 0.02 s

@@ -2,17 +2,20 @@
 // and the step delays of animations.
 #include <QTimer>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "platform/clock.h"
 #include "support/testmain.h"
 
 namespace {
-std::int64_t processCpuNs() {
+// The processor time of this thread (the toolkit's own threads not counted).
+std::int64_t threadCpuNs() {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return std::int64_t(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
@@ -65,7 +68,7 @@ private slots:
             ++acted;
         });
         int seenWaiting = -1;
-        QTimer::singleShot(20, &b, [&] {
+        QTimer::singleShot(0, &b, [&] {  // as soon as the pause handles events
             seenWaiting = gWaiting;
             QTest::mouseClick(&b, Qt::LeftButton);
         });
@@ -106,41 +109,54 @@ private slots:
     // one wake-up a pause, and leaves no wake-up behind for after the run.
     // An on-time wait may spend the last moments before its deadline
     // handling events instead of sleeping, as long as the kernel would wake
-    // it late, never more than 0.2 ms: measured against plain sleeps to the
-    // same deadlines taken in turns with the waits (so that a loaded machine
-    // weighs on both alike), its extra processor time stays within the
-    // lateness of those sleeps.
+    // it late, never more than 0.2 ms: measured against plain sleeps of the
+    // same length taken in turns with the waits (each a sleep of its own, as
+    // each wait is, however late the machine wakes them), its extra
+    // processor time stays within the lateness of those sleeps. What is
+    // measured is the processor time of this thread alone, and each round is
+    // judged against its own sleeps: a loaded machine that holds up a few
+    // rounds does not decide, a wait that spins longer than it may does in
+    // every round.
     void shortWaitsSleep() {
-        constexpr int kWaits = 500, kRounds = 10;
+        constexpr int kWaits = 500, kRounds = 10, kPerRound = kWaits / kRounds;
         WakeCounter counter;
         Wait(0.002);  // settles what the first wait learns
+        std::vector<std::int64_t> excess;  // of each round, over what its sleeps allow
         std::int64_t onTimeNs = 0, sleepNs = 0, lateNs = 0;
         int wakes = 0;
         for (int round = 0; round < kRounds; ++round) {
             counter.wakes = 0;
-            std::int64_t cpu = processCpuNs();
-            for (int k = 0; k < kWaits / kRounds; ++k) Wait(0.002);
-            onTimeNs += processCpuNs() - cpu;
+            std::int64_t cpu = threadCpuNs();
+            for (int k = 0; k < kPerRound; ++k) Wait(0.002);
+            const std::int64_t onTime = threadCpuNs() - cpu;
             wakes += counter.wakes;
-            cpu = processCpuNs();
-            const std::int64_t t0 = plat::monotonicNs();
-            for (int k = 1; k <= kWaits / kRounds; ++k) {
-                WaitUntilNs(t0 + k * 2'000'000LL);
-                lateNs += plat::monotonicNs() - (t0 + k * 2'000'000LL);
+            cpu = threadCpuNs();
+            std::int64_t late = 0;
+            for (int k = 1; k <= kPerRound; ++k) {
+                const std::int64_t deadline = plat::monotonicNs() + 2'000'000LL;
+                WaitUntilNs(deadline);
+                late += plat::monotonicNs() - deadline;
             }
-            sleepNs += processCpuNs() - cpu;
+            const std::int64_t sleep = threadCpuNs() - cpu;
+            const std::int64_t allowed = kPerRound * (std::min<std::int64_t>(late / kPerRound, 200'000) + 50'000);
+            excess.push_back(onTime - sleep - allowed);
+            onTimeNs += onTime;
+            sleepNs += sleep;
+            lateNs += late;
         }
         counter.wakes = 0;
         QTest::qWait(50);  // sleeps in short naps of its own, with no timer
         const int after = counter.wakes;
-        const std::int64_t late = std::min<std::int64_t>(lateNs / kWaits, 200'000);
+        std::sort(excess.begin(), excess.end());
         const QByteArray got = "processor " + QByteArray::number(double(onTimeNs) / 1e6, 'f', 1) +
                                " ms (plain sleeps " + QByteArray::number(double(sleepNs) / 1e6, 'f', 1) +
                                " ms, late by " + QByteArray::number(double(lateNs) / kWaits / 1e3, 'f', 0) +
-                               " us each), " + QByteArray::number(wakes) + " wake-ups, then " +
-                               QByteArray::number(after);
+                               " us each), rounds over their allowance by " +
+                               QByteArray::number(double(excess.front()) / 1e6, 'f', 1) + " to " +
+                               QByteArray::number(double(excess.back()) / 1e6, 'f', 1) + " ms, " +
+                               QByteArray::number(wakes) + " wake-ups, then " + QByteArray::number(after);
         qInfo("%s", got.constData());
-        QVERIFY2(onTimeNs - sleepNs < kWaits * (late + 50'000), got);
+        QVERIFY2(excess[kRounds / 2] < 0, got);
         QVERIFY2(wakes <= kWaits + kWaits / 50, got);
         QCOMPARE(after, 0);
     }
