@@ -213,7 +213,7 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     const LineView f = parseLine(line);
     const int pct = RecordPercent(f.attempted, f.correct);
     std::string s;
-    s.reserve(112);
+    s.reserve(128);
     plat::AppendShownName(s, f.name);
     fitFrom(s, 0, 16);  // the name as shown fills the column
     s += "  ";
@@ -222,7 +222,7 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     s += "  ";
     const size_t title = s.size();
     appendLineTitle(s, f.code, f.kind, f.unit, f.lesson);
-    fitFrom(s, title, 24);
+    fitFrom(s, title, kRecordTitleWidth);
     s += "  ";
     appendPadded(s, activityName(f.kind), 11);
     s += ' ';
