@@ -174,8 +174,8 @@ private slots:
             sessionTitles << QString("Unit %1: %2").arg(u).arg(QString::fromStdString(gUnitTitles[size_t(u)]));
         }
         QCOMPARE(titles.size(), 37);
-        // The title of each row, and whether it and the row fit where the
-        // student sees them.
+        // The title of each row (its shown text), and whether it and the row
+        // fit where the student sees them.
         const auto check = [](QWidget* window, QAbstractItemView* list, const QStringList& rows, int titleAt,
                               QLabel* lesson, QLabel* next, const QStringList& expected) {
             const QFontMetrics fm(list->font());
@@ -183,7 +183,7 @@ private slots:
             const int lineLeft = lesson->x() - fm.horizontalAdvance(QString(titleAt, ' '));
             QStringList shown;
             for (const QString& row : rows) {
-                const QString visible = row.left(100).trimmed();  // the session rows' printout title lies beyond
+                const QString visible = row.trimmed();
                 const QString t = visible.mid(titleAt).section("  ", 0, 0);
                 shown << t;
                 QVERIFY2(lesson->x() + fm.horizontalAdvance(t) < next->x(), qPrintable(t + " runs into the next column"));
@@ -210,9 +210,12 @@ private slots:
         DialogDriver driver;
         driver.on("frmDisplaySession", [&](QWidget* w) {
             auto* f = qobject_cast<frmDisplaySession*>(w);
-            for (int i = 0; i < f->lstRecords->ListCount(); ++i)
+            QStringList shownRows;
+            for (int i = 0; i < f->lstRecords->ListCount(); ++i) {
                 sessionRows << QString::fromStdString(f->lstRecords->List(i));
-            check(f, f->lstRecords, sessionRows, 0, f->lblHeading[0], f->lblHeading[1], sessionTitles);
+                shownRows << sessionRows.last().left(100);  // the printout's title lies beyond, out of sight
+            }
+            check(f, f->lstRecords, shownRows, 0, f->lblHeading[0], f->lblHeading[1], sessionTitles);
             clickButton(w, "Close");
         });
         ShowDisplaySession();

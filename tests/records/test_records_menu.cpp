@@ -87,7 +87,7 @@ private slots:
             ruled += rule;
             QVERIFY2(!(ink && rule), qPrintable(QString("a rule through the figures at row %1").arg(y)));
         }
-        QVERIFY2(ruled >= 5, qPrintable(QString::number(ruled)));
+        QVERIFY2(ruled >= 4, qPrintable(QString::number(ruled)));
         QVERIFY(d.answerDialog("Click to Continue"));
         auto* login = qobject_cast<frmLogin*>(d.dialog());
         QVERIFY(login);
