@@ -5,7 +5,9 @@
 #   ./run.sh test      build the programs and the tests if needed, then run the whole test suite
 #   ./run.sh bench     build the programs and the benchmarks if needed, then run the benchmarks
 #                      (by hand, not in CI)
-# Each command builds only what it runs.
+# Each command builds only what it runs. The build uses CMAKE_BUILD_PARALLEL_LEVEL
+# jobs and the test suite CTEST_PARALLEL_LEVEL tests at once where they are set,
+# else one for each core.
 set -euo pipefail
 cd "$(dirname "$0")"
 here=$(pwd)
@@ -31,10 +33,12 @@ case "${1:-}" in
 esac
 
 build="$here/build"
+jobs=()
+[ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || jobs=(-j"$(nproc)")
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-if ! cmake --build "$build" "${targets[@]}" -j"$(nproc)" >"$build/build.log" 2>&1; then
+if ! cmake --build "$build" "${targets[@]}" "${jobs[@]}" >"$build/build.log" 2>&1; then
   grep -E 'error|Error' -A3 "$build/build.log" | head -80 >&2
   echo "Build failed; the whole log is in $build/build.log" >&2
   exit 1
@@ -45,6 +49,7 @@ case "${1:-}" in
   network) exec "$build/tessivar-network" ;;
   test)
     cd "$build"
-    exec ctest --output-on-failure -j"$(nproc)" ;;
+    [ -n "${CTEST_PARALLEL_LEVEL:-}" ] || export CTEST_PARALLEL_LEVEL="$(nproc)"
+    exec ctest --output-on-failure ;;
   bench)   exec "$here/bench/run.sh" "$build" ;;
 esac

@@ -23,9 +23,10 @@ inline std::string gDiagRecordBuffer;
 inline std::string gDiagSelectedRecord;
 
 // Builds the record of the test just finished from the diagnostic list
-// (chosen letters in column 2, correct letters in column 3) and, when a
-// student is logged in with record keeping on, writes it. recordNumber is
-// the student's earlier record found when the test began, or -1.
+// (chosen letters in column 3, kDiagChosen, correct letters in column 4,
+// kDiagCorrect) and, when a student is logged in with record keeping on,
+// writes it. recordNumber is the student's earlier record found when the
+// test began, or -1.
 void SaveDiagnosticRecord(int recordNumber);
 
 // Writes the record. The student's earlier record (same product code, class

@@ -217,7 +217,7 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     const LineView f = parseLine(line);
     const int pct = RecordPercent(f.attempted, f.correct);
     std::string s;
-    s.reserve(112);
+    s.reserve(128);
     s += NameColumn(f.name);  // fills the column
     s += "  ";
     s += f.mmdd;
@@ -225,7 +225,7 @@ std::string FormatRecordLine(std::string_view line, double passPercent) {
     s += "  ";
     const size_t title = s.size();
     appendLineTitle(s, f.code, f.kind, f.unit, f.lesson);
-    fitFrom(s, title, 24);
+    fitFrom(s, title, kRecordTitleWidth);
     s += "  ";
     appendPadded(s, activityName(f.kind), 11);
     s += ' ';

@@ -74,10 +74,14 @@ std::string PracticeGrade(int attempted, int percent);
 std::string ActivityName(const std::string& kind);
 // Title of a record's lesson as the display and the printout show it.
 std::string RecordLineTitle(const RecordLineFields& f);
+// Characters the display, the session list and the printouts give a
+// record's title: the longest, a unit test's "Unit 5: Business and
+// Consumer Loans", shows whole.
+constexpr size_t kRecordTitleWidth = 36;
 // Title by which the Lesson key sorts.
 std::string RecordLessonTitle(const std::string& code, int unit, int lesson, const std::string& kind);
 
-// The 98-character display text of a record line, tests judged by
+// The 110-character display text of a record line, tests judged by
 // gTestPassPercent, or by the passing percent given.
 std::string FormatRecordLine(const std::string& line);
 std::string FormatRecordLine(std::string_view line, double passPercent);

@@ -17,24 +17,18 @@
 
 namespace {
 // The columns of a display line (FormatRecordLine) that each heading stands
-// over, first and last character counted from 1. The grade letter and the
-// pass verdict share characters 82-95: the letter stands at 85, the verdict
-// at 91-93.
-struct HeadingColumn {
-    const char* heading;
-    int first, last;
-    bool alignLeft;
-};
+// over. The grade letter and the pass verdict share characters 94-107: the
+// letter stands at 97, the verdict at 103-105.
 constexpr std::array<HeadingColumn, 10> kColumns{{{"Name", 1, 16, true},
                                                   {"Date", 19, 24, true},
-                                                  {"Lesson", 27, 50, true},
-                                                  {"Activity", 53, 63, true},
-                                                  {"Probs Att.", 65, 67, false},
-                                                  {"Probs Corr.", 70, 73, false},
-                                                  {"Pct. Corr.", 76, 79, false},
-                                                  {"Practice Grade*", 82, 88, false},
-                                                  {"Pass Test?**", 89, 95, false},
-                                                  {"Mins.", 96, 98, false}}};
+                                                  {"Lesson", 27, 62, true},
+                                                  {"Activity", 65, 75, true},
+                                                  {"Probs Att.", 77, 79, false},
+                                                  {"Probs Corr.", 82, 85, false},
+                                                  {"Pct. Corr.", 88, 91, false},
+                                                  {"Practice Grade*", 94, 100, false},
+                                                  {"Pass Test?**", 101, 107, false},
+                                                  {"Mins.", 108, 110, false}}};
 }  // namespace
 
 frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent) {
@@ -42,14 +36,7 @@ frmDisplay::frmDisplay(QWidget* parent) : QDialog(parent) {
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(plat::twipsToPixels(15000), plat::twipsToPixels(9600));
 
-    for (size_t i = 0; i < kColumns.size(); ++i) {
-        auto* l = lblHeading[i] = new QLabel(this);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        plat::setFont(l, {"MS Sans Serif", 8.25, true});
-        l->setAlignment((kColumns[i].alignLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignBottom);
-        plat::setCaption(l, kColumns[i].heading);
-    }
+    MakeColumnHeadings(this, lblHeading, kColumns);
 
     lstRecords = new plat::LineListBox(this);
     plat::setTwipsGeometry(lstRecords, 240, 660, 14520, 6600);
@@ -100,28 +87,40 @@ frmDisplay::~frmDisplay() {
     if (gRecordsDisplay == this) gRecordsDisplay = nullptr;
 }
 
-void frmDisplay::PlaceHeadings() {
-    // Where the list draws the first character of its lines, in this window.
-    const QFont font = lstRecords->font();
+void MakeColumnHeadings(QWidget* window, std::span<QLabel*> labels, std::span<const HeadingColumn> columns) {
+    for (size_t i = 0; i < labels.size() && i < columns.size(); ++i) {
+        auto* l = labels[i] = new QLabel(window);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        plat::setFont(l, {"MS Sans Serif", 8.25, true});
+        l->setAlignment((columns[i].alignLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignBottom);
+        plat::setCaption(l, columns[i].heading);
+    }
+}
+
+void PlaceColumnHeadings(QAbstractItemView* list, std::span<QLabel* const> labels,
+                         std::span<const HeadingColumn> columns, int top) {
+    // Where the list draws the first character of its lines, in its window.
+    const QFont font = list->font();
     const QFontMetricsF fm(font);
     QStyleOptionViewItem opt;
-    opt.initFrom(lstRecords->viewport());
+    opt.initFrom(list->viewport());
     opt.font = font;
-    opt.rect = QRect(0, 0, lstRecords->viewport()->width(), int(std::ceil(fm.height())));
+    opt.rect = QRect(0, 0, list->viewport()->width(), int(std::ceil(fm.height())));
     opt.features = QStyleOptionViewItem::HasDisplay;
     opt.text = QStringLiteral("0");
     opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    QStyle* style = lstRecords->style();
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, lstRecords);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lstRecords) + 1;
-    const double left = lstRecords->viewport()->mapTo(this, QPoint(text.x() + margin, 0)).x();
+    QStyle* style = list->style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, list);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const double left = list->viewport()->mapTo(list->window(), QPoint(text.x() + margin, 0)).x();
     // Left edge of a character column (from 1) of the fixed-pitch lines.
     const auto columnX = [&](int column) { return left + fm.horizontalAdvance(QString(column - 1, QLatin1Char('0'))); };
 
-    const int top = plat::twipsToPixels(120), bottom = lstRecords->y() - 2;
-    for (size_t i = 0; i < kColumns.size(); ++i) {
-        QLabel* l = lblHeading[i];
-        const HeadingColumn& c = kColumns[i];
+    const int bottom = list->y() - 2;
+    for (size_t i = 0; i < labels.size() && i < columns.size(); ++i) {
+        QLabel* l = labels[i];
+        const HeadingColumn& c = columns[i];
         const double x0 = columnX(c.first), x1 = columnX(c.last + 1);
         // Wide enough for the column and for the heading's longest word.
         const QFontMetrics hm(l->font());
@@ -132,6 +131,8 @@ void frmDisplay::PlaceHeadings() {
         l->setGeometry(x, top, width, bottom - top);
     }
 }
+
+void frmDisplay::PlaceHeadings() { PlaceColumnHeadings(lstRecords, lblHeading, kColumns, plat::twipsToPixels(120)); }
 
 void frmDisplay::Form_Load() {
     CenterForm(this);

@@ -6,8 +6,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <span>
 
 #include "platform/linelistbox.h"
+
+class QAbstractItemView;
+
+// A heading over a list of fixed-pitch lines and the columns it stands
+// over, first and last character counted from 1; left-aligned over them,
+// or centred.
+struct HeadingColumn {
+    const char* heading;
+    int first, last;
+    bool alignLeft;
+};
+// The headings' labels, children of `window`, in the records windows' font.
+void MakeColumnHeadings(QWidget* window, std::span<QLabel*> labels, std::span<const HeadingColumn> columns);
+// Places each label over its columns, wherever the list's font and style
+// put them, from `top` down to just above the list: as wide as its columns
+// and as its longest word.
+void PlaceColumnHeadings(QAbstractItemView* list, std::span<QLabel* const> labels,
+                         std::span<const HeadingColumn> columns, int top);
 
 class frmDisplay : public QDialog {
     Q_OBJECT

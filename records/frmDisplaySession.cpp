@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <array>
 
 #include "engine/text/helpers.h"
 #include "platform/authoring.h"
@@ -13,6 +14,7 @@
 #include "platform/shownname.h"
 #include "records/display.h"
 #include "records/files.h"
+#include "records/frmDisplay.h"
 #include "records/printing.h"
 #include "records/state.h"
 #include "runner/course.h"
@@ -21,6 +23,18 @@ namespace {
 
 // Each row of the list carries its title, out of sight, for the printout.
 constexpr size_t kTitleColumn = 100, kTitleWidth = 40;
+// Where a row's columns start (from 0): the title, the activity, the
+// problems attempted, the correct answers and the percent.
+constexpr size_t kActivityAt = kRecordTitleWidth + 2, kAttemptedAt = kActivityAt + 13, kCorrectAt = kAttemptedAt + 8,
+                 kPercentAt = kCorrectAt + 9;
+// The headings over them (characters from 1).
+constexpr std::array<HeadingColumn, 5> kSessionColumns{{
+    {"Lesson", 1, int(kRecordTitleWidth), true},
+    {"Activity", int(kActivityAt) + 1, int(kActivityAt) + 11, true},
+    {"# of Probs Attempted", int(kAttemptedAt) + 1, int(kAttemptedAt) + 3, false},
+    {"# of Correct Answers", int(kCorrectAt) + 1, int(kCorrectAt) + 4, false},
+    {" Percent Correct", int(kPercentAt) + 1, int(kPercentAt) + 4, false},
+}};
 
 std::string today() { return plat::today().toString("MM/dd/yy").toStdString(); }
 
@@ -36,7 +50,7 @@ std::string sessionTitle(const RecordLineFields& f) {
 std::string FormatSessionLine(const std::string& line) {
     const RecordLineFields f = ParseRecordLine(line);
     const std::string title = sessionTitle(f);
-    std::string s = PadRight(title, 27) + "  " + PadRight(ActivityName(f.kind), 11) + "  " +
+    std::string s = PadRight(title, kRecordTitleWidth) + "  " + PadRight(ActivityName(f.kind), 11) + "  " +
                     RightAligned(f.attempted, 3) + std::string(5, ' ') + RightAligned(f.correct, 4) +
                     std::string(5, ' ') + RightAligned(RecordPercent(f.attempted, f.correct), 4);
     return ListEntryAt(s, PadRight(title, kTitleWidth), kTitleColumn);
@@ -60,11 +74,7 @@ frmDisplaySession::frmDisplaySession(QWidget* parent) : QDialog(parent) {
     lblStudentName2 = label("", 1200, 600, 4000, 300, 8.25);
     label("Date:", 6000, 600, 700, 300, 8.25);
     lblDate2 = label("", 6720, 600, 1600, 300, 8.25);
-    label("Lesson", 240, 1020, 3000, 480, 8.25);
-    label("Activity", 4200, 1020, 1400, 480, 8.25);
-    label("# of Probs Attempted", 5900, 1020, 1300, 480, 8.25);
-    label("# of Correct Answers", 7300, 1020, 1300, 480, 8.25);
-    label(" Percent Correct", 8700, 1020, 1300, 480, 8.25);
+    MakeColumnHeadings(this, lblHeading, kSessionColumns);
 
     lstRecords = new plat::ListBox(this);
     plat::setTwipsGeometry(lstRecords, 240, 1560, 10920, 5100);
@@ -87,6 +97,7 @@ frmDisplaySession::frmDisplaySession(QWidget* parent) : QDialog(parent) {
 void frmDisplaySession::Form_Load() {
     plat::setCaption(this, "Tessivar");
     CenterForm(this);
+    PlaceColumnHeadings(lstRecords, lblHeading, kSessionColumns, plat::twipsToPixels(1020));
     plat::setCaption(lblStudentName2, plat::ShownName(gStudentName));
     plat::setCaption(lblDate2, today());
 }
@@ -168,9 +179,9 @@ void frmDisplaySession::cmdPrint_Click() {
     const int n = lstRecords->ListCount();
     for (int i = 0; i < n; ++i) {
         const std::string e = PadRight(lstRecords->List(i), kTitleColumn + kTitleWidth);
-        atLeft(TrimBlanks(std::string(ListEntryKeyAt(e, kTitleColumn)) + "  " + e.substr(29, 11) +
-                          std::string(12, ' ') + e.substr(42, 3) + std::string(10, ' ') + e.substr(50, 4) +
-                          std::string(10, ' ') + e.substr(59, 4)));
+        atLeft(TrimBlanks(std::string(ListEntryKeyAt(e, kTitleColumn)) + "  " + e.substr(kActivityAt, 11) +
+                          std::string(12, ' ') + e.substr(kAttemptedAt, 3) + std::string(10, ' ') +
+                          e.substr(kCorrectAt, 4) + std::string(10, ' ') + e.substr(kPercentAt, 4)));
         if (p.currentY >= bottom_ && i + 1 < n) {
             HandleNewPage();
             heading();

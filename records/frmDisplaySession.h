@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 #include <string>
 
 #include "platform/sortedlistbox.h"
@@ -18,6 +19,9 @@ class frmDisplaySession : public QDialog {
 public:
     explicit frmDisplaySession(QWidget* parent = nullptr);
 
+    // Column headings: Lesson, Activity, # of Probs Attempted, # of Correct
+    // Answers, Percent Correct.
+    std::array<QLabel*, 5> lblHeading{};
     QLabel* lblStudentName2 = nullptr;
     QLabel* lblDate2 = nullptr;
     plat::ListBox* lstRecords = nullptr;

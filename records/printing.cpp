@@ -1,6 +1,7 @@
 #include "records/printing.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QProgressDialog>
 
 #include "engine/text/helpers.h"
@@ -75,7 +76,7 @@ std::string FormatPrintLine(const std::string& line) {
         verdict = TestPassed(f.attempted, f.correct) ? "           Yes  " : "           No   ";
     else
         verdict = "    " + PracticeGrade(f.attempted, pct) + std::string(11, ' ');
-    return NameColumn(f.name) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), 36) +
+    return NameColumn(f.name) + "  " + f.mmdd + f.yy + "  " + PadRight(RecordLineTitle(f), kRecordTitleWidth) +
            "  " + PadRight(ActivityName(f.kind), 11) + " " + RightAligned(f.attempted, 3) + "  " +
            RightAligned(f.correct, 4) + "  " + RightAligned(pct, 4) + "  " + verdict + RightAligned(f.minutes, 4);
 }
@@ -152,6 +153,14 @@ void PrintStudentRecords(int studentNo) {
     const size_t n = gRecordLines.lineCount();
     QProgressDialog progress(QApplication::activeWindow());
     progress.setWindowTitle("Printing Student Records");
+    // Wide enough for a window manager to show the title whole, beside the
+    // window's icon and its buttons, each about as wide as the title bar
+    // is high.
+    QFont titleFont = progress.font();
+    titleFont.setBold(true);
+    const QFontMetrics titleMetrics(titleFont);
+    progress.setMinimumWidth(titleMetrics.horizontalAdvance(progress.windowTitle()) +
+                             4 * (titleMetrics.height() + 12));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);

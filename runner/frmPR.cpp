@@ -364,7 +364,7 @@ void frmPR::makeTabImages() {
             Canvas c(56, 50, selected ? colors::Yellow : colors::White);
             const Color edge = selected ? colors::Red : colors::Grey;
             gdi::Rectangle(c, gdi::Rect{0, 0, 56, 50}, gdi::Pen{edge, selected ? 3 : 1}, std::nullopt);
-            const FontSpec f{"Arial", 8.25, true};
+            const FontSpec f{"Arial", 7.5, true};  // the widest caption clear of the frame
             for (int k = 0; k < 2; ++k) {
                 Canvas probe(1, 1);
                 probe.font = f;

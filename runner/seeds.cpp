@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/msgbox.h"
 #include "platform/random.h"
 #include "runner/state.h"
 
@@ -13,15 +12,6 @@ int drawSeed() { return int(std::floor(double(plat::nextValue()) * 32767.0)); }
 void NewProblemSeed() {
     plat::rng().reseedFromClock();
     gSeed = drawSeed();
-    if (gAskSeed == -1) {
-        const std::string answer = plat::InputBox("Enter seed");
-        try {
-            gSeed = int(std::stol(answer)) & 0xFFFF;
-            if (gSeed > 32767) gSeed -= 65536;
-        } catch (...) {
-            // Not a number: keep the drawn seed.
-        }
-    }
     if (gUnitNum >= 0 && gUnitNum < int(gSessionCount.size()) && gLessonNum >= 0 &&
         gLessonNum < int(gSessionCount[0].size()))
         ++gSessionCount[size_t(gUnitNum)][size_t(gLessonNum)];

@@ -32,7 +32,6 @@ inline int gSeed = 0;
 inline std::array<int, 6> gTestSeeds{};  // 1..5
 // Fresh seeds drawn per unit and lesson (from 1) in this run.
 inline std::array<std::array<int, kMaxUnitLessons + 1>, kMaxUnits + 1> gSessionCount{};
-inline int gAskSeed = 0;  // authoring switch: -1 asks for the seed
 
 // Animation speed as the lesson window's options set it.
 inline int gAnimSpeedOption = 1;

@@ -44,7 +44,11 @@ void drawPicture(plat::Canvas& c) {
     c.line(w / 2 + 2, 14, w - 8, h - 14, paper, plat::LineKind::FilledBox);
     c.line(8, 14, w / 2 - 2, h - 14, ink, plat::LineKind::Box);
     c.line(w / 2 + 2, 14, w - 8, h - 14, ink, plat::LineKind::Box);
-    for (int y = 30; y < h - 20; y += 12) {
+    // The figures' lines, a gap under each; the rules run through the gaps.
+    c.font = plat::FontSpec{"Arial", 9.75, true};
+    constexpr int top = 26, gap = 4;
+    const int pitch = c.textHeightPixels() + gap;
+    for (int y = top - gap / 2; y < h - 20; y += pitch) {
         c.line(12, y, w / 2 - 6, y, rule);
         c.line(w / 2 + 6, y, w - 12, y, rule);
     }
@@ -53,14 +57,12 @@ void drawPicture(plat::Canvas& c) {
     c.line(x0, y0, x0 + (x1 - x0) / 3, y0 - (y0 - y1) / 3, red);
     c.line(x0 + (x1 - x0) / 3, y0 - (y0 - y1) / 3, x0 + 2 * (x1 - x0) / 3, y0 - (y0 - y1) / 4, red);
     c.line(x0 + 2 * (x1 - x0) / 3, y0 - (y0 - y1) / 4, x1, y1, red);
-    c.font = plat::FontSpec{"Arial", 9.75, true};
     c.foreColor = ink;
-    c.currentX = 16;
-    c.currentY = 26;
+    c.currentY = top;
     for (const char* line : {"$ 45.00", "$ 12.80", "$ 7.25"}) {
         c.currentX = 16;
         c.print(line);
-        c.currentY += 4;
+        c.currentY += gap;
     }
     c.changed();
 }

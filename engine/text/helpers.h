@@ -103,9 +103,6 @@ std::pair<int, int> DayAfter(int month, int day, int days);
 // Days from month1/day1 to month2/day2 of one common (non-leap) year;
 // negative when the second date is earlier.
 int DaysBetween(double month1, double day1, double month2, double day2);
-// True when two of list[1..n] (element 0 unused, as the answer arrays are
-// numbered) show the same value: equal texts, or amounts equal in value
-// though spelt differently ("$45.00" and "$45", "$1,200" and "$1200").
 // A number inside a shown text: where it stands, its value, its decimals,
 // and whether it is written with thousands commas.
 struct NumberToken {
@@ -127,6 +124,9 @@ std::string ChoiceValueKey(const std::string& text, ChoiceCompare how = ChoiceCo
 // The same, the numbers of `text` already read (NumbersIn(text)).
 std::string ChoiceValueKey(const std::string& text, const std::vector<NumberToken>& numbers,
                            ChoiceCompare how = ChoiceCompare::Numbers);
+// True when two of list[1..n] (element 0 unused, as the answer arrays are
+// numbered) show the same value: equal texts, or amounts equal in value
+// though spelt differently ("$45.00" and "$45", "$1,200" and "$1200").
 bool HasDuplicates(int n, std::span<const std::string> list, ChoiceCompare how = ChoiceCompare::Numbers);
 // How many characters of s equal ch (a ch of other than one character never matches).
 int CountChar(const std::string& s, const std::string& ch);

@@ -22,6 +22,7 @@
 #include "platform/installation.h"
 #include "support/fixturefiles.h"
 #include "support/pdftext.h"
+#include "support/reachable.h"
 #include "support/testmain.h"
 
 using testsupport::readBytes;
@@ -201,7 +202,8 @@ private slots:
     // A plain user's own document made read-only, in a folder the user may
     // write to: the program refuses to replace it, as the user asked it to
     // stay. Run as that user, so that the program meets the real check:
-    // when the tests run as the superuser, the program runs as "nobody".
+    // when the tests run as the superuser, the program runs as "nobody",
+    // from a copy of it that user can reach wherever the build lies.
     void readOnlyForAPlainUser() {
         const bool root = ::geteuid() == 0;
         const uid_t uid = root ? 65534 : ::geteuid();
@@ -226,8 +228,12 @@ private slots:
             p.setChildProcessModifier([uid, gid] {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(99);
             });
-        p.start(QDir(QCoreApplication::applicationDirPath()).filePath("tessivar"), {"--write-tables", old});
-        QVERIFY(p.waitForFinished(60000));
+        const QDir built(QCoreApplication::applicationDirPath());
+        testsupport::ReachableFiles reach;
+        if (root) QVERIFY2(reach.prepare({built.filePath("tessivar"), built.filePath("libtessivar_core.so")}),
+                           qPrintable(reach.error()));
+        p.start(root ? reach.filePath("tessivar") : built.filePath("tessivar"), {"--write-tables", old});
+        QVERIFY2(p.waitForFinished(60000), qPrintable(p.errorString()));
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(p.exitCode() == 1, qPrintable(QString::number(p.exitCode()) + " " + err));
         QVERIFY2(err.contains(old + ": the file is read-only"), qPrintable(err));

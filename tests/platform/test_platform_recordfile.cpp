@@ -28,6 +28,7 @@
 #include "platform/recordfile.h"
 #include "recordfile_shared.h"
 #include "support/fixturefiles.h"
+#include "support/reachable.h"
 #include "support/testmain.h"
 
 using testsupport::readBytes;
@@ -69,38 +70,14 @@ class TestRecordFile : public QObject {
     QTemporaryDir dir;
     QString path(const QString& name = "RECORDS.DAT") const { return dir.filePath(name); }
 
-    // What children started as other users run: the child program, linked
-    // (or copied) into a folder everyone can enter, wherever the build lies
-    // (it loads only the system's libraries).
-    std::unique_ptr<QTemporaryDir> reach_;
-    QString reachError_;
-    bool prepareReachableProgram() {
-        if (reach_) return reachError_.isEmpty();
-        reach_ = std::make_unique<QTemporaryDir>();
-        for (QString at = reach_->path(); !QDir(at).isRoot(); at = QFileInfo(at).absolutePath()) {
-            struct stat st {};
-            if (::stat(QFile::encodeName(at).constData(), &st) != 0 || !(st.st_mode & S_IXOTH)) {
-                if (at == reach_->path() && ::chmod(QFile::encodeName(at).constData(), 0755) == 0) continue;
-                reachError_ = "other users cannot enter " + at + ", which holds the temporary folder " +
-                              reach_->path() + " (TMPDIR)";
-                return false;
-            }
-        }
-        const QStringList files{childProgram()};
-        for (const QString& f : files) {
-            const QString to = reach_->filePath(QFileInfo(f).fileName());
-            if (::link(QFile::encodeName(f).constData(), QFile::encodeName(to).constData()) == 0) continue;
-            if (!QFile::copy(f, to) || ::chmod(QFile::encodeName(to).constData(), 0755) != 0) {
-                reachError_ = "cannot copy " + f + " for the other users";
-                return false;
-            }
-        }
-        return true;
-    }
+    // What children started as other users run: the child program, where
+    // they can reach it wherever the build lies (it loads only the system's
+    // libraries).
+    testsupport::ReachableFiles reach_;
 #define REQUIRE_OTHER_USERS()                                                                                     \
     do {                                                                                                          \
         if (::geteuid() != 0) QSKIP("needs root: other users are played by child processes with other user ids"); \
-        if (!prepareReachableProgram()) QSKIP(qPrintable(reachError_));                                           \
+        if (!reach_.prepare({childProgram()})) QSKIP(qPrintable(reach_.error()));                                 \
     } while (0)
 
     // This test program as another user: user id `uid`, its group `uid`,
@@ -114,7 +91,7 @@ class TestRecordFile : public QObject {
                 ::setuid(uid) != 0)
                 ::_exit(9);
         });
-        p->start(reach_->filePath(QFileInfo(childProgram()).fileName()), args);
+        p->start(reach_.filePath(QFileInfo(childProgram()).fileName()), args);
         return p;
     }
     static int finish(QProcess* p, QString* out = nullptr) {

@@ -1,5 +1,6 @@
 // Lesson records shown, graded, sorted, printed and erased through the
 // records window, the session results window and their printouts.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -143,10 +144,10 @@ private slots:
         const std::string line = MakeRecordLine(record.toStdString(), PadRight("gail park", 21));
         QCOMPARE(int(line.size()), 43);
         const QString text = QString::fromStdString(FormatRecordLine(line));
-        QCOMPARE(text.size(), 98);
+        QCOMPARE(text.size(), 110);
         QCOMPARE(text.left(26), QString("gail park         030526  "));
-        QCOMPARE(text.mid(26, 24), title(1, 2).leftJustified(24, ' ', true));
-        QCOMPARE(text.mid(52), tail);
+        QCOMPARE(text.mid(26, 36), title(1, 2).leftJustified(36, ' ', true));
+        QCOMPARE(text.mid(64), tail);
         const QString printed = QString::fromStdString(FormatPrintLine(line));
         QCOMPARE(printed.size(), 113);
         QCOMPARE(printed.mid(26, 36), title(1, 2).leftJustified(36, ' ', true));
@@ -154,14 +155,84 @@ private slots:
         QCOMPARE(printed.mid(64).simplified(), tail.simplified());
     }
 
+    // Every lesson's title and every unit test's shows whole wherever a
+    // record's title is shown: in the records display and the session
+    // results, in the list's font, within its column (before the next
+    // column's heading) and within the list; and on both printouts.
+    void everyTitleShownWhole() {
+        students();
+        std::string bytes;
+        QStringList titles, sessionTitles;  // in the order of the records
+        for (int u = 1; u <= gUnitCount; ++u) {
+            for (int l = 1; l < gUnitEntries[size_t(u)]; ++l) {
+                bytes += rec(7, "030526", u, l, 'T', 5, 5);
+                titles << title(u, l);
+                sessionTitles << title(u, l);
+            }
+            bytes += rec(7, "030526", u, 0, 'U', 10, 8);
+            titles << QString("Unit %1: %2").arg(u).arg(QString::fromStdString(gUnitShortTitles[size_t(u)]));
+            sessionTitles << QString("Unit %1: %2").arg(u).arg(QString::fromStdString(gUnitTitles[size_t(u)]));
+        }
+        QCOMPARE(titles.size(), 37);
+        // The title of each row (its shown text), and whether it and the row
+        // fit where the student sees them.
+        const auto check = [](QWidget* window, QAbstractItemView* list, const QStringList& rows, int titleAt,
+                              QLabel* lesson, QLabel* next, const QStringList& expected) {
+            const QFontMetrics fm(list->font());
+            const int listRight = list->viewport()->mapTo(window, QPoint(list->viewport()->width(), 0)).x();
+            const int lineLeft = lesson->x() - fm.horizontalAdvance(QString(titleAt, ' '));
+            QStringList shown;
+            for (const QString& row : rows) {
+                const QString visible = row.trimmed();
+                const QString t = visible.mid(titleAt).section("  ", 0, 0);
+                shown << t;
+                QVERIFY2(lesson->x() + fm.horizontalAdvance(t) < next->x(), qPrintable(t + " runs into the next column"));
+                QVERIFY2(lineLeft + fm.horizontalAdvance(visible) <= listRight, qPrintable(visible + " runs off the list"));
+            }
+            QCOMPARE(shown, expected);
+        };
+
+        writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(bytes));
+        frmDisplay d;
+        d.Form_Load();
+        FillRecordsDisplay(7);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        check(&d, d.lstRecords, items(d.lstRecords), 26, d.lblHeading[2], d.lblHeading[3], titles);
+        for (size_t i = 0; i < gRecordLines.lineCount(); ++i)
+            QCOMPARE(QString::fromStdString(FormatPrintLine(std::string(gRecordLines[i]))).mid(26, 36).trimmed(),
+                     titles[int(i)]);
+
+        gSessionRecords.clear();
+        for (size_t i = 0; i < bytes.size(); i += size_t(kLessonRecordLength))
+            gSessionRecords.push_back(bytes.substr(i, size_t(kLessonRecordLength)) + "      ");
+        QStringList sessionRows;
+        DialogDriver driver;
+        driver.on("frmDisplaySession", [&](QWidget* w) {
+            auto* f = qobject_cast<frmDisplaySession*>(w);
+            QStringList shownRows;
+            for (int i = 0; i < f->lstRecords->ListCount(); ++i) {
+                sessionRows << QString::fromStdString(f->lstRecords->List(i));
+                shownRows << sessionRows.last().left(100);  // the printout's title lies beyond, out of sight
+            }
+            check(f, f->lstRecords, shownRows, 0, f->lblHeading[0], f->lblHeading[1], sessionTitles);
+            clickButton(w, "Close");
+        });
+        ShowDisplaySession();
+        gSessionRecords.clear();
+        QCOMPARE(sessionRows.size(), sessionTitles.size());
+        for (int i = 0; i < sessionRows.size(); ++i)  // what the session printout prints
+            QCOMPARE(sessionRows[i].mid(100).trimmed(), sessionTitles[i]);
+    }
+
     void titlesOfOtherRecords() {
         const auto show = [](const std::string& r) {
-            return QString::fromStdString(FormatRecordLine(MakeRecordLine(r, ""))).mid(26, 37).simplified();
+            return QString::fromStdString(FormatRecordLine(MakeRecordLine(r, ""))).mid(26, 49).simplified();
         };
         QCOMPARE(show(rec(7, "030526", 3, 0, 'U', 10, 8)),
-                 QString("Unit 3: %1").arg(QString::fromStdString(gUnitShortTitles[3])).left(24).simplified() +
+                 QString("Unit 3: %1").arg(QString::fromStdString(gUnitShortTitles[3])) +
                      QString(" Unit Test"));
-        QCOMPARE(show(rec(7, "030526", 99, 4, 'P', 10, 8, 7, "Q2")), QString("Test...various prob type Practice"));
+        QCOMPARE(show(rec(7, "030526", 99, 4, 'P', 10, 8, 7, "Q2")), QString("Test...various prob types Practice"));
         QCOMPARE(show(rec(7, "030526", 5, 60, 'P', 10, 8, 7, "Q2")), QString("Practice"));
     }
 

@@ -713,7 +713,7 @@ private slots:
         for (size_t i = 0; i < lines.lineCount(); ++i) {
             const std::string line(lines[i]);
             const bool passed = ParseRecordLine(line).correct == 119;
-            QCOMPARE(QString::fromStdString(FormatRecordLine(line)).mid(75, 20).simplified(),
+            QCOMPARE(QString::fromStdString(FormatRecordLine(line)).mid(87, 20).simplified(),
                      passed ? QString("60 Yes") : QString("59 No"));
         }
         plat::PictureBox p1(nullptr, 19, 284), p2(nullptr, 27, 200);

@@ -73,6 +73,21 @@ private slots:
             }
         QVERIFY2(paper > splash.width() * splash.height() / 3, qPrintable(QString::number(paper)));
         QVERIFY2(graph > splash.width() / 3, qPrintable(QString::number(graph)));
+        // The left page's rules run between its figures' lines, never
+        // through a figure (a row with ink inside the page's frame holds no
+        // rule).
+        int ruled = 0;
+        for (int y = 0; y < splash.height(); ++y) {
+            bool ink = false, rule = false;
+            for (int x = 14; x < splash.width() / 2 - 12; ++x) {
+                const QColor p = splash.pixelColor(x, y);
+                ink = ink || p.red() + p.green() < 200;
+                rule = rule || (p.rgb() & 0xffffff) == 0x96b4dc;
+            }
+            ruled += rule;
+            QVERIFY2(!(ink && rule), qPrintable(QString("a rule through the figures at row %1").arg(y)));
+        }
+        QVERIFY2(ruled >= 4, qPrintable(QString::number(ruled)));
         QVERIFY(d.answerDialog("Click to Continue"));
         auto* login = qobject_cast<frmLogin*>(d.dialog());
         QVERIFY(login);

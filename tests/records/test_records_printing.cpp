@@ -207,12 +207,21 @@ private slots:
         writeBytes(data() + "/RECORDS.DAT", records({7, 3, 5}, 7000));
         const QByteArray old = "an earlier printout";
         writeBytes(pdf, old);
-        QString label;
+        QString label, title;
         bool modal = false;
+        int width = 0, titleRoom = 0;
         DialogDriver driver;
         driver.on("QMessageBox", answerPrinting(kTurnOn, "OK")).on("QProgressDialog", [&](QWidget* w) {
             auto* d = qobject_cast<QProgressDialog*>(w);
             label = d->labelText();
+            // The title whole on a title bar: its text in a bold font beside
+            // an icon and three buttons, each as wide as the bar is high.
+            title = d->windowTitle();
+            QFont bold = d->font();
+            bold.setBold(true);
+            const QFontMetrics m(bold);
+            width = d->width();
+            titleRoom = m.horizontalAdvance(title) + 4 * (m.height() + 10);
             modal = d->windowModality() != Qt::NonModal;
             QVERIFY(d->maximum() == 21000 && d->value() < d->maximum());
             clickButton(w, "Cancel");
@@ -222,6 +231,8 @@ private slots:
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
         QVERIFY2(label.contains("Page ") && label.contains(" of 21000"), qPrintable(label));
         QVERIFY(modal);
+        QCOMPARE(title, QString("Printing Student Records"));
+        QVERIFY2(width >= titleRoom, qPrintable(QString("%1 < %2").arg(width).arg(titleRoom)));
         QCOMPARE(testsupport::readBytes(pdf), old);
         QVERIFY(!plat::printer().hasDocument());
         QCOMPARE(plat::printer().orientation(), plat::kPortrait);
@@ -401,9 +412,9 @@ private slots:
         for (const QString& s : shown) QCOMPARE(s.size(), 140);
         const QString lesson = QString::fromStdString(gLessonShortTitles[1][2]);
         const QString unit2 = "Unit 2: " + QString::fromStdString(gUnitTitles[2]);
-        QCOMPARE(shown[0].left(63), lesson.leftJustified(27, ' ', true) + "  Practice       0        0      100");
-        QVERIFY(shown[1].mid(27, 36) == "  Lesson Test    5        4       80");
-        QCOMPARE(shown[2].left(27), unit2.leftJustified(27, ' ', true));
+        QCOMPARE(shown[0].left(72), lesson.leftJustified(36, ' ', true) + "  Practice       0        0      100");
+        QVERIFY(shown[1].mid(36, 36) == "  Lesson Test    5        4       80");
+        QCOMPARE(shown[2].left(36), unit2.leftJustified(36, ' ', true));
         QCOMPARE(shown[2].mid(100).trimmed(), unit2.left(40).trimmed());
 
         const QString text = testsupport::pdfLayoutText(pdf).simplified();

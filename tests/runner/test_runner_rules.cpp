@@ -30,6 +30,28 @@ private slots:
         QVERIFY(!(pr.windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
+    // Each section tab's two caption lines stand clear of its frame, at
+    // least 3 pixels of the tab's own colour between the frame and the
+    // caption, selected or not.
+    void tabCaptionsClearOfTheirFrame() {
+        frmPR& pr = LessonWindow();
+        for (int i = 1; i <= 8; ++i) {
+            const QImage tab = pr.picHoldImage[size_t(i)].convertToFormat(QImage::Format_RGB32);
+            const QRgb inside = tab.pixel(1, tab.height() / 2);
+            int left = tab.width(), right = -1, top = tab.height(), bottom = -1;
+            for (int y = 1; y + 1 < tab.height(); ++y)
+                for (int x = 1; x + 1 < tab.width(); ++x)
+                    if (tab.pixel(x, y) != inside) {
+                        left = std::min(left, x), right = std::max(right, x);
+                        top = std::min(top, y), bottom = std::max(bottom, y);
+                    }
+            const QString where = QString("tab image %1: caption at x %2..%3, y %4..%5 of %6 x %7")
+                                      .arg(i).arg(left).arg(right).arg(top).arg(bottom).arg(tab.width()).arg(tab.height());
+            QVERIFY2(right > left + 20, qPrintable(where));
+            QVERIFY2(left >= 4 && right <= tab.width() - 5 && top >= 4 && bottom <= tab.height() - 5, qPrintable(where));
+        }
+    }
+
     void rulesButtonShowsTheSameProblemAgain() {
         frmPR& pr = LessonWindow();
         gShowRules = 0;

@@ -9,6 +9,7 @@
 #include "lessons/compound_interest/savings_daily_interest.h"
 #include "records/state.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/lesson_e2e.h"
 #include "support/program_driver.h"
 #include "support/testmain.h"
@@ -33,7 +34,7 @@ private slots:
         QFETCH(int, lesson);
         QFETCH(QString, title);
         QFETCH(LessonFactory, make);
-        int& count = gSessionCount[4][size_t(lesson)];
+        int& count = testsupport::SessionCountOf(title.toStdString());
         testsupport::LessonRun run{
             4, lesson, title, make, int(make()->conceptParagraphs().size()), QString("compound_%1").arg(lesson)};
         run.beforeStart = [&](ProgramDriver&) { count = 0; };
@@ -68,15 +69,15 @@ private slots:
         run.explanationPauses = 7;
         run.artifacts = "compound";
         run.beforeStart = [](ProgramDriver&) {
-            gSessionCount[4][2] = 0;
-            gSessionCount[4][3] = 3;
+            testsupport::SessionCountOf("Savings Accounts: Daily Interest") = 0;
+            testsupport::SessionCountOf("Present Value") = 3;
         };
         run.atProblem = [](ProgramDriver&, int, int lesson, const testsupport::Drawn& p) {
             if (lesson == 2) QCOMPARE(p.type, 1);
         };
         testsupport::RunUnitTestThrough(run);
-        QCOMPARE(gSessionCount[4][2], 0);
-        QCOMPARE(gSessionCount[4][3], 3);
+        QCOMPARE(testsupport::SessionCountOf("Savings Accounts: Daily Interest"), 0);
+        QCOMPARE(testsupport::SessionCountOf("Present Value"), 3);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "runner/handshake.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
 #include "support/compound_check.h"
@@ -85,7 +86,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, count);
         QFETCH(int, type);
-        gSessionCount[4][3] = count;
+        testsupport::SessionCountOf("Present Value") = count;
         PresentValue lesson;
         lesson.InitData();
         int found = 0;

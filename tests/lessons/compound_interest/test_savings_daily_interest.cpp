@@ -19,6 +19,7 @@
 #include "runner/random.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
 #include "support/compound_check.h"
@@ -66,7 +67,7 @@ private slots:
         SavingsDailyInterest lesson;
         lesson.InitData();
         for (int count : {0, 1, 2, 3}) {
-            gSessionCount[4][2] = count;
+            testsupport::SessionCountOf("Savings Accounts: Daily Interest") = count;
             std::set<int> types;
             for (int seed = 0; seed < 200; ++seed) {
                 UseSeed(seed);
@@ -84,8 +85,8 @@ private slots:
             }
             QCOMPARE(int(types.size()), count < 3 ? 1 : 2);
         }
-        gSessionCount[4][2] = 2;
-        gSessionCount[4][3] = 5;  // another lesson's count does not open the gate
+        testsupport::SessionCountOf("Savings Accounts: Daily Interest") = 2;
+        testsupport::SessionCountOf("Present Value") = 5;  // another lesson's count does not open the gate
         Visit v;
         for (int seed = 0; seed < 50; ++seed) {
             UseSeed(seed);
@@ -104,7 +105,7 @@ private slots:
     void allSeeds() {
         QFETCH(int, count);
         QFETCH(int, type);
-        gSessionCount[4][2] = count;
+        testsupport::SessionCountOf("Savings Accounts: Daily Interest") = count;
         SavingsDailyInterest lesson;
         lesson.InitData();
         int found = 0;

@@ -16,6 +16,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
 #include "support/depreciation_check.h"
@@ -78,7 +79,7 @@ using i128 = __int128;
 
 void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
     DecliningBalanceDepreciation lesson;
-    gSessionCount[7][2] = sessionCount;
+    testsupport::SessionCountOf("Declining-Balance Method") = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
         Visit v;
         MakeProblem(lesson, seed, v);
@@ -203,7 +204,7 @@ private slots:
         checkSeeds(0, types, cuts);
         checkSeeds(3, types, cuts);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
-        gSessionCount[7][2] = 0;
+        testsupport::SessionCountOf("Declining-Balance Method") = 0;
     }
 
     // $12,000 over 6 years at 33.33 %: $4000, then $2666; book value $5334,
@@ -212,7 +213,7 @@ private slots:
     // after the choices are drawn and when the problem is made again.
     void wordingWithTheProblem() {
         for (int count : {0, 3}) {
-            gSessionCount[7][2] = count;
+            testsupport::SessionCountOf("Declining-Balance Method") = count;
             for (int seed = 0; seed < 200; ++seed) {
                 DecliningBalanceDepreciation a;
                 Visit v;
@@ -227,7 +228,7 @@ private slots:
                 QCOMPARE(a.StatementText(), shown);
             }
         }
-        gSessionCount[7][2] = 0;
+        testsupport::SessionCountOf("Declining-Balance Method") = 0;
     }
 
     void workedSchedule() {

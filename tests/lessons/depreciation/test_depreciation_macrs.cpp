@@ -23,6 +23,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
 #include "support/depreciation_check.h"
@@ -125,7 +126,7 @@ private:
 
 void checkSeedsMacrs(int sessionCount, std::set<int>& typesSeen, int& closing) {
     MacrsDepreciation lesson;
-    gSessionCount[7][5] = sessionCount;
+    testsupport::SessionCountOf("MACRS Method") = sessionCount;
     SeedWatchdog watchdog(10);
     const std::regex rateChoice(R"(\d+\.\d\d%)");
     for (int seed = 0; seed <= 32766; ++seed) {
@@ -307,7 +308,7 @@ private slots:
         checkSeedsMacrs(3, types, closing);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
         QVERIFY(closing > 0);  // the closing year is asked about
-        gSessionCount[7][5] = 0;
+        testsupport::SessionCountOf("MACRS Method") = 0;
     }
 
     // Cost $20,000, 5-year property, year 3: $4000, $6400, $3840; book

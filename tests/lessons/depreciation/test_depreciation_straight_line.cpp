@@ -21,6 +21,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
 #include "support/depreciation_check.h"
@@ -149,7 +150,7 @@ double NamedAmount(const std::string& name, int type, const ShownStraightLine& s
 
 void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
     StraightLineDepreciation lesson;
-    gSessionCount[7][1] = sessionCount;
+    testsupport::SessionCountOf("Straight Line Depreciation") = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
         Visit v;
         MakeProblem(lesson, seed, v);
@@ -252,7 +253,7 @@ private slots:
         checkSeedsStraightLine(0, types);
         checkSeedsStraightLine(3, types);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
-        gSessionCount[7][1] = 0;
+        testsupport::SessionCountOf("Straight Line Depreciation") = 0;
     }
 
     // The first problems of a run are rate problems drawn without a type
@@ -261,13 +262,13 @@ private slots:
     void typeGate() {
         StraightLineDepreciation a, b;
         Visit v;
-        gSessionCount[7][1] = 2;
+        testsupport::SessionCountOf("Straight Line Depreciation") = 2;
         UseSeed(1234);
         a.GenerateProblem(v);
-        gSessionCount[7][1] = 3;
+        testsupport::SessionCountOf("Straight Line Depreciation") = 3;
         UseSeed(1234);
         b.GenerateProblem(v);
-        gSessionCount[7][1] = 0;
+        testsupport::SessionCountOf("Straight Line Depreciation") = 0;
         QCOMPARE(a.p.type, 1);
         QVERIFY(a.p.company != b.p.company || a.p.cost != b.p.cost || a.p.life != b.p.life || b.p.type != 1);
     }

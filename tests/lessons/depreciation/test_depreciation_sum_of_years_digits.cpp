@@ -21,6 +21,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
 #include "support/depreciation_check.h"
@@ -111,7 +112,7 @@ std::string CellMistake(const ShownSumOfYearsDigits& s, std::int64_t life, std::
 
 void checkSeedsSumOfYearsDigits(int sessionCount, std::set<int>& typesSeen) {
     SumOfYearsDigitsDepreciation lesson;
-    gSessionCount[7][3] = sessionCount;
+    testsupport::SessionCountOf("Sum-Of-The-Years Digits Method") = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
         Visit v;
         MakeProblem(lesson, seed, v);
@@ -224,7 +225,7 @@ private slots:
         checkSeedsSumOfYearsDigits(0, types);
         checkSeedsSumOfYearsDigits(3, types);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
-        gSessionCount[7][3] = 0;
+        testsupport::SessionCountOf("Sum-Of-The-Years Digits Method") = 0;
     }
 
     // The fraction table: unreduced, the last year's fraction past the
@@ -244,7 +245,7 @@ private slots:
     // The statement as printed: the text of StatementText in Arial 17 from
     // row 4.5; the same seed gives the same problem and choices again.
     void statementPrinted() {
-        gSessionCount[7][3] = 3;
+        testsupport::SessionCountOf("Sum-Of-The-Years Digits Method") = 3;
         for (int seed : {5, 77, 4242}) {
             SumOfYearsDigitsDepreciation l;
             Visit v;
@@ -273,7 +274,7 @@ private slots:
             QCOMPARE(again.StatementText(), l.StatementText());
             QVERIFY(w.Choices == choices);
         }
-        gSessionCount[7][3] = 0;
+        testsupport::SessionCountOf("Sum-Of-The-Years Digits Method") = 0;
     }
 
     // Life 7, year 3, cost $8000, salvage value $1500: 7/28 $1625, 6/28

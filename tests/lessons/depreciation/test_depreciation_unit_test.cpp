@@ -29,6 +29,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/lesson_e2e.h"
 #include "support/program_driver.h"
 #include "support/testmain.h"
@@ -85,7 +86,7 @@ private slots:
         QVERIFY(d.chooseSpeed(3));  // "Turbo", as a student chooses it
         // Lessons 1, 3 and 5 past their first problems, so of every type;
         // lessons 2 and 4 not yet, so of type 1.
-        for (int l = 1; l <= 5; ++l) gSessionCount[7][size_t(l)] = l % 2 == 1 ? 3 : 0;
+        for (int l = 1; l <= 5; ++l) testsupport::SessionCountOf(gLessonName[7][size_t(l)]) = l % 2 == 1 ? 3 : 0;
         QVERIFY(d.startLesson(7, 6));
         auto* start = DialogAs<frmChapterTestStart>(d);
         QVERIFY(start);
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(d.waiting(), Waiting::Idle);
         QCOMPARE(gSessionRecords.size(), records + 1);
         for (int l = 1; l <= 5; ++l)  // test problems are not counted
-            QCOMPARE(gSessionCount[7][size_t(l)], l % 2 == 1 ? 3 : 0);
+            QCOMPARE(testsupport::SessionCountOf(gLessonName[7][size_t(l)]), l % 2 == 1 ? 3 : 0);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "runner/section.h"
 #include "runner/seeds.h"
 #include "runner/state.h"
+#include "support/course_place.h"
 #include "support/buying_check.h"
 #include "support/choice_form.h"
 #include "support/depreciation_check.h"
@@ -129,7 +130,7 @@ bool ReadStatementUnitsOfProduction(const std::string& markup, int type, ShownUn
 
 void checkSeedsUnitsOfProduction(int sessionCount, std::set<int>& typesSeen) {
     UnitsOfProductionDepreciation lesson;
-    gSessionCount[7][4] = sessionCount;
+    testsupport::SessionCountOf("Units-of-Production Method") = sessionCount;
     for (int seed = 0; seed <= 32766; ++seed) {
         Visit v;
         MakeProblem(lesson, seed, v);
@@ -334,7 +335,7 @@ private slots:
         checkSeedsUnitsOfProduction(0, types);
         checkSeedsUnitsOfProduction(3, types);
         QCOMPARE(types, (std::set<int>{1, 2, 3, 4}));
-        gSessionCount[7][4] = 0;
+        testsupport::SessionCountOf("Units-of-Production Method") = 0;
     }
 
     // A whole-dollar rate of $1 to $5: hardly another cost gives a whole
@@ -351,7 +352,7 @@ private slots:
     void wholeRateChoices() {
         QFETCH(int, seed);
         QFETCH(int, rate);
-        gSessionCount[7][4] = 0;
+        testsupport::SessionCountOf("Units-of-Production Method") = 0;
         UnitsOfProductionDepreciation lesson;
         Visit v;
         MakeProblem(lesson, seed, v);
