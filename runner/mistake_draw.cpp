@@ -323,7 +323,9 @@ void DrawShape(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vec
             for (const Candidate& c : taken[size_t(side)])
                 if (k < logs.size()) logs[k++] = std::log(c.value);
         }
-        std::sort(logs.begin(), logs.begin() + std::ptrdiff_t(k));
+        // At most five values: sorted in place by insertion.
+        for (size_t i = 1; i < k; ++i)
+            for (size_t j = i; j > 0 && logs[j] < logs[j - 1]; --j) std::swap(logs[j], logs[j - 1]);
         int closest = 0;
         for (int g = 1; g + 1 < int(k); ++g)
             if (logs[size_t(g + 1)] - logs[size_t(g)] < logs[size_t(closest + 1)] - logs[size_t(closest)]) closest = g;
