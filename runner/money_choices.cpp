@@ -10,6 +10,7 @@
 #include "engine/text/valuekeys.h"
 #include "platform/authoring.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ public:
             if (weighed) {
                 const double ratio = std::log(value / typical_);
                 distance = std::fabs(ratio);
-                const double d = ratio / form.typicalScale;
-                weight = weight / (1 + d * d);
+                weight = WeighedByRatioDistance(weight, ratio, form.typicalScale);
             }
             auto& side = sides_[value < key ? 0 : 1];
             // Which last six bits the side's amounts have: a new amount
@@ -413,8 +413,7 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
         if (!std::isfinite(value) || weight <= 0 || value < o.low || value > o.high || value == key) continue;
         if (ChangedByPercentToDollar(key, value) || ChangedByPercentToDollar(value, key)) weight *= draw.percentChange;
         if (form.typical > 0 && form.typicalScale > 0) {
-            const double d = std::log(value / form.typical) / form.typicalScale;
-            weight /= 1 + d * d;
+            weight = WeighedByRatioDistance(weight, std::log(value / form.typical), form.typicalScale);
         }
         const bool below = value < key;
         std::vector<Entry>& side = sides[below ? 0 : 1];

@@ -41,6 +41,16 @@ inline bool CentsChangedBy(long long y, long long x, int decimals) {
 // The distance of an amount from `typical` on a ratio scale.
 inline double RatioDistance(double amount, double typical) { return std::fabs(std::log(amount / typical)); }
 
+// A mistake's weight lowered by the distance of its amount from an anchor
+// on a ratio scale: `logRatio` is log(amount / anchor), d that over
+// `scale`, and the weight becomes weight / (1 + d * d), none beyond
+// `cutoff` (in units of `scale`). WeighByRatioDistance and the money
+// forms' typical amount weigh so.
+inline double WeighedByRatioDistance(double weight, double logRatio, double scale, double cutoff = 1e300) {
+    const double d = logRatio / scale;
+    return std::fabs(d) > cutoff ? 0 : weight / (1 + d * d);
+}
+
 // The key the choice nearest `typical` on a ratio scale, from the choices'
 // distances (RatioDistance), the key's first.
 bool KeyNearest(const std::array<double, 4>& distance);

@@ -17,6 +17,7 @@
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 namespace taxins {
 
@@ -42,8 +43,7 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 void WeighByRatioDistance(std::span<MoneyMistake> mistakes, double anchor, double scale, double cutoff) {
     for (MoneyMistake& m : mistakes)
         if (m.value > 0 && anchor > 0 && m.weight != 0) {
-            const double d = std::log(m.value / anchor) / scale;
-            m.weight = std::fabs(d) > cutoff ? 0 : m.weight / (1 + d * d);
+            m.weight = WeighedByRatioDistance(m.weight, std::log(m.value / anchor), scale, cutoff);
         }
 }
 
