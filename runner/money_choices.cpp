@@ -378,17 +378,6 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     MoneyChoices(choices, names, key, named, written, form);
 }
 
-namespace {
-// `to` is `from` changed by a whole or half percent, to the dollar.
-bool ChangedByPercentToDollar(double from, double to) {
-    for (double per : {100.0, 200.0}) {
-        const double j = std::round(to / from * per);
-        if (std::fabs(from * j / per - to) <= 0.5 + 1e-9) return true;
-    }
-    return false;
-}
-}  // namespace
-
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, const TakeThenPlace& draw) {
     if (!form.roundToDollar || form.cents || o.n != 4)
@@ -411,7 +400,7 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
         const double value = RoundWhole(m.value);
         double weight = m.weight;
         if (!std::isfinite(value) || weight <= 0 || value < o.low || value > o.high || value == key) continue;
-        if (ChangedByPercentToDollar(key, value) || ChangedByPercentToDollar(value, key)) weight *= draw.percentChange;
+        if (ChangedByPercentToUnit(key, value) || ChangedByPercentToUnit(value, key)) weight *= draw.percentChange;
         if (form.typical > 0 && form.typicalScale > 0) {
             weight = WeighedByRatioDistance(weight, std::log(value / form.typical), form.typicalScale);
         }

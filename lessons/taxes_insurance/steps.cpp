@@ -90,13 +90,7 @@ constexpr MoneyForm kTaxForm{.cents = true,
                              .spreadOnKeyUnit = true};
 }  // namespace
 
-bool PercentChangeInDoubles(long long k, long long m) {
-    for (double per : {100.0, 200.0}) {
-        const double step = std::round(double(m) / double(k) * per);
-        if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
-    }
-    return false;
-}
+bool PercentChangeInDoubles(long long k, long long m) { return ChangedByPercentToUnit(double(k), double(m)); }
 
 void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
                         const std::vector<long long>* fill) {
