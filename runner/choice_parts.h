@@ -10,6 +10,7 @@
 
 #include "engine/text/helpers.h"
 #include "runner/choices.h"
+#include "runner/set_checks.h"
 #include "runner/written_alike.h"
 
 namespace choice_parts {
@@ -61,8 +62,7 @@ struct MistakeForm {
     // A mistake's weight, as WeighByRatioDistance weighs it.
     double weightOf(double v, double weight) const {
         if (typicalScale <= 0 || typical <= 0) return weight;
-        const double d = std::log(v / typical) / typicalScale;
-        return weight / (1 + d * d);
+        return WeighedByRatioDistance(weight, std::log(v / typical), typicalScale);
     }
 };
 

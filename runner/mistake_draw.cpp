@@ -389,8 +389,7 @@ private:
 void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, double cutoff) {
     for (Mistake& m : mistakes)
         if (m.value > 0 && anchor > 0) {
-            const double d = std::log(m.value / anchor) / scale;
-            m.weight = std::fabs(d) > cutoff ? 0 : m.weight / (1 + d * d);
+            m.weight = WeighedByRatioDistance(m.weight, std::log(m.value / anchor), scale, cutoff);
         }
 }
 

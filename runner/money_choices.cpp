@@ -11,6 +11,7 @@
 #include "platform/authoring.h"
 #include "runner/choice_listing.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 namespace {
 
@@ -116,8 +117,7 @@ public:
             if (weighed) {
                 const double ratio = std::log(value / typical_);
                 distance = std::fabs(ratio);
-                const double d = ratio / form.typicalScale;
-                weight = weight / (1 + d * d);
+                weight = WeighedByRatioDistance(weight, ratio, form.typicalScale);
             }
             auto& side = sides_[value < key ? 0 : 1];
             // Which last six bits the side's amounts have: a new amount
@@ -380,17 +380,6 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     MoneyChoices(choices, names, key, named, written, form);
 }
 
-namespace {
-// `to` is `from` changed by a whole or half percent, to the dollar.
-bool ChangedByPercentToDollar(double from, double to) {
-    for (double per : {100.0, 200.0}) {
-        const double j = std::round(to / from * per);
-        if (std::fabs(from * j / per - to) <= 0.5 + 1e-9) return true;
-    }
-    return false;
-}
-}  // namespace
-
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, const TakeThenPlace& draw) {
     TellListedMistakes(mistakes);
@@ -414,10 +403,9 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
         const double value = RoundWhole(m.value);
         double weight = m.weight;
         if (!std::isfinite(value) || weight <= 0 || value < o.low || value > o.high || value == key) continue;
-        if (ChangedByPercentToDollar(key, value) || ChangedByPercentToDollar(value, key)) weight *= draw.percentChange;
+        if (ChangedByPercentToUnit(key, value) || ChangedByPercentToUnit(value, key)) weight *= draw.percentChange;
         if (form.typical > 0 && form.typicalScale > 0) {
-            const double d = std::log(value / form.typical) / form.typicalScale;
-            weight /= 1 + d * d;
+            weight = WeighedByRatioDistance(weight, std::log(value / form.typical), form.typicalScale);
         }
         const bool below = value < key;
         std::vector<Entry>& side = sides[below ? 0 : 1];

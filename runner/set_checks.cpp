@@ -17,31 +17,6 @@ double tenToMinus(int d) {
     return d >= 0 && d < int(table.size()) ? table[size_t(d)] : std::pow(10.0, -d);
 }
 
-// std::round without the library call (halves away from zero).
-double roundAway(double x) {
-    if (!(std::fabs(x) < 4503599627370496.0)) return std::round(x);  // 2^52: already whole, or not finite
-    return double(RoundHalfAway(x));
-}
-
-// `to` is `from` changed by a whole (per 100) or half (per 200) percent, to
-// the dollar: from x k / per within half a dollar of it, k the ratio
-// to / from times per rounded.
-bool ChangedBy(double from, double to, double per) {
-    if (from <= 0) return false;
-    const double k = double(RoundHalfAway(to / from * per));  // std::round without the call
-    return std::fabs(from * k / per - to) <= 0.5 + 1e-9;
-}
-
-// The same for whole amounts (from above 0), in whole numbers: from x k
-// lies within per / 2 of per x to for the nearest k, that is per x to lies
-// within per / 2 of a multiple of from. Where it lies halfway between two,
-// either k gives the same distance, so the test agrees with ChangedBy
-// whichever way the ratio was rounded.
-bool ChangedByWhole(long long from, long long to, long long per) {
-    const long long r = per * to % from;
-    return 2 * std::min(r, from - r) <= per;
-}
-
 // KeyAloneRelated for four whole amounts above nothing. A choice is a
 // change of at most three others and at most three are changes of it: where
 // the key is a change of all three others (or they all of it), none can be
@@ -50,11 +25,11 @@ bool KeyAloneRelatedWhole(const std::array<long long, 4>& w) {
     for (long long per : {100, 200}) {
         std::array<int, 4> changedFrom{}, changedTo{};
         for (size_t o = 1; o < 4; ++o) {
-            if (ChangedByWhole(w[0], w[o], per)) {
+            if (ChangedByWhole(w[0], w[o], per, per)) {
                 ++changedTo[0];
                 ++changedFrom[o];
             }
-            if (ChangedByWhole(w[o], w[0], per)) {
+            if (ChangedByWhole(w[o], w[0], per, per)) {
                 ++changedTo[o];
                 ++changedFrom[0];
             }
@@ -67,7 +42,7 @@ bool KeyAloneRelatedWhole(const std::array<long long, 4>& w) {
         bool fromBeaten = changedFrom[0] == 0, toBeaten = changedTo[0] == 0;
         for (size_t f = 1; f < 4 && !(fromBeaten && toBeaten); ++f)
             for (size_t t = 1; t < 4; ++t)
-                if (f != t && ChangedByWhole(w[f], w[t], per)) {
+                if (f != t && ChangedByWhole(w[f], w[t], per, per)) {
                     if (++changedFrom[t] > changedFrom[0]) fromBeaten = true;
                     if (++changedTo[f] > changedTo[0]) toBeaten = true;
                 }
@@ -85,9 +60,7 @@ bool PercentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector
     const double withinX = tenToMinus(b[0].decimals) / 2 * (1 + 1e-9) + 1e-12;
     const double withinY = tenToMinus(a[0].decimals) / 2 * (1 + 1e-9) + 1e-12;
     auto changeOf = [](double from, double to, double per, double within) {
-        if (from <= 0) return false;
-        const double k = roundAway(to / from * per);
-        return std::fabs(from * k / per - to) <= within;
+        return from > 0 && ChangedByParts(from, to, per, within);
     };
     for (double per : {100.0, 200.0})
         if (changeOf(y, x, per, withinX) || changeOf(x, y, per, withinY)) return true;
@@ -134,7 +107,8 @@ bool KeyAloneRelated(const std::array<double, 4>& x, bool knownWhole) {
     if (allWhole) return KeyAloneRelatedWhole(whole);
     for (long long per : {100, 200}) {
         auto test = [&](size_t from, size_t to) {
-            return allWhole ? ChangedByWhole(whole[from], whole[to], per) : ChangedBy(x[from], x[to], double(per));
+            return allWhole ? ChangedByWhole(whole[from], whole[to], per, per)
+                            : x[from] > 0 && ChangedByParts(x[from], x[to], double(per), 0.5 + 1e-9);
         };
         // How many others each choice is such a change of (changedFrom),
         // and how many are such a change of it (changedTo).

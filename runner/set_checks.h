@@ -6,6 +6,7 @@
 // key should not be alone the choice nearest a typical key, the middle
 // one nearest the midrange, the one nearest the mean of the others, nor
 // the one most often related to the others by a percent change.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +16,48 @@
 
 // ---- Percent changes ----
 
+// One test of a change by k parts in `per` (per 100: a whole percent, per
+// 200: a half percent), for the builder and the lessons alike: worked in
+// doubles for any amounts, or in whole numbers for whole amounts.
+
+// std::round without the library call (halves away from zero).
+inline double RoundAwayFromZero(double x) {
+    if (!(std::fabs(x) < 4503599627370496.0)) return std::round(x);  // 2^52: already whole, or not finite
+    return double(RoundHalfAway(x));
+}
+
+// `to` is `from` changed by k / `per` of it, k the ratio to / from times
+// `per` rounded: from x k / per lies within `within` of `to`. The caller
+// rules out a `from` the test is not meant for (nothing, below nothing).
+inline bool ChangedByParts(double from, double to, double per, double within) {
+    const double k = RoundAwayFromZero(to / from * per);
+    return std::fabs(from * k / per - to) <= within;
+}
+
+// `to` is `from` changed by a whole or half percent, to the unit (within
+// half a unit of `to`, a little widened): to the dollar for amounts in
+// dollars, to the cent for amounts in cents.
+inline bool ChangedByPercentToUnit(double from, double to) {
+    constexpr double kHalfUnit = 0.5 + 1e-9;
+    return ChangedByParts(from, to, 100.0, kHalfUnit) || ChangedByParts(from, to, 200.0, kHalfUnit);
+}
+
+// ChangedByParts for whole amounts (`from` above 0, `to` not below 0), in
+// whole numbers: per x to lies within half of `twiceWithin` of a multiple
+// of `from` (`twiceWithin` = per: to half a unit of `to`). Where it lies
+// halfway between two, either k gives the same distance, so the test
+// agrees with the nearest k however the ratio was rounded.
+inline bool ChangedByWhole(long long from, long long to, long long per, long long twiceWithin) {
+    const long long r = per * to % from;
+    return 2 * std::min(r, from - r) <= twiceWithin;
+}
+
+// `to` is `from` changed by a whole or half percent, to half a unit of
+// `to`, for whole amounts (`from` above 0, `to` not below 0). A whole
+// percent is two half percents, so only half percents are counted: their
+// nearest count misses by no more than the nearest count of whole percents.
+inline bool ChangedByPercentWhole(long long from, long long to) { return ChangedByWhole(from, to, 200, 200); }
+
 // The first numbers of two texts: one a whole or half percent change of
 // the other. A number y changed by a whole percent (per 100) or half
 // percent (per 200) gives x where it comes to x as x is written (to half a
@@ -22,24 +65,28 @@
 bool PercentChangeEitherWay(const std::vector<NumberToken>& a, const std::vector<NumberToken>& b);
 
 // PercentChangeEitherWay for two amounts in whole cents above 0, worked
-// in whole numbers: whether x cents are y cents changed by a whole or half
-// percent, to half a unit of the last place of x as written (`decimals`
-// 0 to 2). A whole percent is two half percents, so only half percents
-// are counted: their nearest count misses by no more than the nearest
-// count of whole percents.
+// in whole numbers: whether x cents (not below 0) are y cents (above 0)
+// changed by a whole or half percent, to half a unit of the last place of
+// x as written (`decimals` 0 to 2).
 inline bool CentsChangedBy(long long y, long long x, int decimals) {
-    const long long times = x * 200;
-    long long k = times / y;
-    if (2 * (times % y) >= y) ++k;
-    const long long off = std::llabs(y * k - times);
-    // off / 20000 dollars against half of 10^-decimals dollars.
-    return off * (decimals == 2 ? 100 : decimals == 1 ? 10 : 1) <= 10000;
+    // Half a cent, a dime or a dollar, in 200ths of a cent, twice.
+    return ChangedByWhole(y, x, 200, decimals == 2 ? 200 : decimals == 1 ? 2000 : 20000);
 }
 
 // ---- Where the key stands among four amounts (the key's first) ----
 
 // The distance of an amount from `typical` on a ratio scale.
 inline double RatioDistance(double amount, double typical) { return std::fabs(std::log(amount / typical)); }
+
+// A mistake's weight lowered by the distance of its amount from an anchor
+// on a ratio scale: `logRatio` is log(amount / anchor), d that over
+// `scale`, and the weight becomes weight / (1 + d * d), none beyond
+// `cutoff` (in units of `scale`). WeighByRatioDistance and the money
+// forms' typical amount weigh so.
+inline double WeighedByRatioDistance(double weight, double logRatio, double scale, double cutoff = 1e300) {
+    const double d = logRatio / scale;
+    return std::fabs(d) > cutoff ? 0 : weight / (1 + d * d);
+}
 
 // The key the choice nearest `typical` on a ratio scale, from the choices'
 // distances (RatioDistance), the key's first.

@@ -14,6 +14,7 @@
 #include "platform/cp1252.h"
 #include "runner/money_choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace depreciation;
 
@@ -217,15 +218,6 @@ double Median(const std::array<double, kBins>& bins) {
 double TypicalKey(bool book) {
     static const std::array<double, 2> typical = {Median(KeyDensity(false)), Median(KeyDensity(true))};
     return typical[book ? 1 : 0];
-}
-
-// `to` is `from` changed by a whole or half percent, to the dollar: from
-// x k / 200 lies within half a dollar of it for the nearest k. For whole
-// amounts (`from` above 0), in whole numbers: 200 x to lies within 100 of
-// a multiple of `from`.
-bool HalfPercentChange(long long from, long long to) {
-    const long long r = 200 * to % from;
-    return 2 * std::min(r, from - r) <= 200;
 }
 
 // A year's depreciation (type 2) worked with the rate per unit found
@@ -586,7 +578,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
         double w = KeyNearWeight(book, x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
-        if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey))
+        if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey))
             w *= book ? 0.02 : 0.001;
         if (w > 0) drawn[n++] = {m.name, x, w};
     }
@@ -640,7 +632,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         double w = kYearMistakeWeights[i] * nearWeight(x);
         if (w == 0) continue;
         if (Ending(x) == keyEnding) w *= 6;
-        if (HalfPercentChange(wholeKey, (long long)x) || HalfPercentChange((long long)x, wholeKey)) w *= 0.001;
+        if (ChangedByPercentWhole(wholeKey, (long long)x) || ChangedByPercentWhole((long long)x, wholeKey)) w *= 0.001;
         w *= endingWeights[x > key ? 1 : 0][size_t(x) % 100];
         if (w > 0) {
             endings |= bit;

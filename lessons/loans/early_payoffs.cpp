@@ -8,6 +8,7 @@
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace loans;
 
@@ -212,10 +213,6 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
     auto places = [](double x, double unit) { return RoundToMultiple(x, unit); };
     const double low = kRefundLow, high = RefundHigh(w);
     const long long keyCents = CentsIn(w.R);
-    auto percentChange = [](long long from, long long to, long long per) {
-        const long long q = (2 * to * per + from) / (2 * from);  // to / from * per, rounded
-        return std::llabs(from * q - per * to) * 2 <= per;
-    };
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(w.R));
     const double nearLow = w.R * std::exp(-kDistanceScale * kDistanceCut) * (1 - 1e-6);
     const double nearHigh = w.R * std::exp(kDistanceScale * kDistanceCut) * (1 + 1e-6);
@@ -264,7 +261,7 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
             const long long cents = CentsIn(r);
             bool related = false;
             for (long long per : {100, 200})
-                related = related || percentChange(keyCents, cents, per) || percentChange(cents, keyCents, per);
+                related = related || ChangedByWhole(keyCents, cents, per, per) || ChangedByWhole(cents, keyCents, per, per);
             const double weight = (c == 0 || f == kFractionWays - 1 ? kOneMistake : 1.0) / (1 + d * d);
             if (!related) out[size_t(count++)] = {c * kFractionWays + f, r, cents, weight};
         }

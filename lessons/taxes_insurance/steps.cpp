@@ -18,6 +18,7 @@
 #include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 namespace taxins {
 
@@ -43,8 +44,7 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
 void WeighByRatioDistance(std::span<MoneyMistake> mistakes, double anchor, double scale, double cutoff) {
     for (MoneyMistake& m : mistakes)
         if (m.value > 0 && anchor > 0 && m.weight != 0) {
-            const double d = std::log(m.value / anchor) / scale;
-            m.weight = std::fabs(d) > cutoff ? 0 : m.weight / (1 + d * d);
+            m.weight = WeighedByRatioDistance(m.weight, std::log(m.value / anchor), scale, cutoff);
         }
 }
 
@@ -91,13 +91,7 @@ constexpr MoneyForm kTaxForm{.cents = true,
                              .spreadOnKeyUnit = true};
 }  // namespace
 
-bool PercentChangeInDoubles(long long k, long long m) {
-    for (double per : {100.0, 200.0}) {
-        const double step = std::round(double(m) / double(k) * per);
-        if (std::fabs(double(k) * step / per - double(m)) <= 0.5 + 1e-9) return true;
-    }
-    return false;
-}
+bool PercentChangeInDoubles(long long k, long long m) { return ChangedByPercentToUnit(double(k), double(m)); }
 
 void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
                         const std::vector<long long>* fill) {

@@ -14,6 +14,7 @@
 #include "lessons/solution.h"
 #include "platform/color.h"
 #include "runner/choices.h"
+#include "runner/set_checks.h"
 
 namespace taxins {
 
@@ -103,13 +104,7 @@ bool PercentChangeInDoubles(long long k, long long m);
 // to half a unit of m's last place; k and m in that unit (cents, dollars).
 inline bool PercentChange(long long k, long long m) {
     if (k <= 0 || m < 0) return PercentChangeInDoubles(k, m);
-    // In whole numbers: the nearest step of k / 200 to m, within half a
-    // unit of m (a whole percent change is an even number of half percent
-    // steps, so it needs no test of its own).
-    constexpr long long per = 200;
-    const long long scaled = m * per;
-    const long long step = (2 * scaled + k) / (2 * k);
-    return 2 * (scaled > k * step ? scaled - k * step : k * step - scaled) <= per;
+    return ChangedByPercentWhole(k, m);
 }
 
 // Choices 1..4 of an amount of money from `mistakes`, the key choice 1:
