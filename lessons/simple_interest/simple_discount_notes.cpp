@@ -316,7 +316,7 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     o.low = p.proceeds + 0.01;
     o.high = 2 * p.proceeds - 0.01;
     o.spread.width = 1.1;
-    o.shapeTries = 30;
+    o.shapeTries = 10;
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);
 }
 
