@@ -435,6 +435,13 @@ int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<s
 template <class DrawOne, class PutDrawn, class PutSpread>
 int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&& putSpread, int rank = -1);
 
+// One of the mistakes left on `side` of the key (0 below, 1 above; each a
+// `weight` and a `family`, as Mistake's) drawn by weight (one draw, none
+// where one is left) and put after those in `taken`; the rest of its
+// family is shut out of both sides. False where the side has none left.
+template <class Candidate>
+bool TakeOneByWeight(std::array<std::vector<Candidate>, 2>& sides, int side, std::vector<Candidate>& taken);
+
 // The key's rank among n choices drawn by `weights` (MistakeOptions::
 // rankWeights, one for each rank), one draw, among the ranks of weight
 // that lack the fewest of the `below` mistakes below the key and the
@@ -550,21 +557,24 @@ int DrawRankThenSides(int n, DrawOne&& drawOne, PutDrawn&& putDrawn, PutSpread&&
     return put;
 }
 
+template <class Candidate>
+bool TakeOneByWeight(std::array<std::vector<Candidate>, 2>& sides, int side, std::vector<Candidate>& taken) {
+    auto& left = sides[size_t(side)];
+    if (left.empty()) return false;
+    const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
+    const int family = left[pick].family;
+    taken.push_back(left[pick]);
+    left.erase(left.begin() + std::ptrdiff_t(pick));
+    if (family != 0)
+        for (auto& s : sides) std::erase_if(s, [family](const Candidate& c) { return c.family == family; });
+    return true;
+}
+
 template <class Candidate, class PutMistake, class PutSpread>
 int DrawRankThenSides(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& picked,
                       int n, PutMistake&& putMistake, PutSpread&& putSpread, int rank) {
     for (auto& side : picked) side.clear();
-    auto drawOne = [&](int side) {
-        auto& left = sides[size_t(side)];
-        if (left.empty()) return false;
-        const size_t pick = left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
-        const int family = left[pick].family;
-        picked[size_t(side)].push_back(left[pick]);
-        left.erase(left.begin() + std::ptrdiff_t(pick));
-        if (family != 0)
-            for (auto& s : sides) std::erase_if(s, [family](const Candidate& c) { return c.family == family; });
-        return true;
-    };
+    auto drawOne = [&](int side) { return TakeOneByWeight(sides, side, picked[size_t(side)]); };
     auto putDrawn = [&](int side, int from, int to) {
         for (int k = from; k < to; ++k) putMistake(picked[size_t(side)][size_t(k)]);
     };

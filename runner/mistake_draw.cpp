@@ -299,20 +299,11 @@ void DrawShape(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vec
         bool short_ = false;
         for (int side : {0, 1}) {
             taken[size_t(side)].clear();
-            auto& left = work[size_t(side)];
-            for (int k = 0; k < need[size_t(side)]; ++k) {
-                if (left.empty()) {
+            for (int k = 0; k < need[size_t(side)]; ++k)
+                if (!TakeOneByWeight(work, side, taken[size_t(side)])) {
                     short_ = true;
                     break;
                 }
-                const size_t pick =
-                    left.size() == 1 ? 0 : DrawByWeight(left, [](const Candidate& c) { return c.weight; });
-                const int family = left[pick].family;
-                taken[size_t(side)].push_back(left[pick]);
-                left.erase(left.begin() + std::ptrdiff_t(pick));
-                if (family != 0)
-                    for (auto& w : work) std::erase_if(w, [family](const Candidate& c) { return c.family == family; });
-            }
         }
         // A side short of mistakes is filled by spread values, which are
         // drawn only when put: that set stands as it is.

@@ -29,6 +29,20 @@ int RankOf(double key, const std::vector<double>& values) {
 
 double Cents(double x) { return std::round(x * 100); }
 
+// The three distractors MistakeChoices draws from seed `seed` for a key of
+// $100 written in cents, as amounts in the order of their slots; empty
+// where two of the four choices show one value.
+std::vector<double> DistractorsOf100(int seed, const Mistakes& mistakes, const MistakeOptions& o) {
+    UseSeed(seed);
+    ChoiceTexts c{};
+    ChoiceNames names{};
+    MistakeChoices(c, names, 100, mistakes, [](double x) { return FormatMoneyCents(x); }, o);
+    if (HasDuplicateChoices(4, c)) return {};
+    std::vector<double> shown;
+    for (int j = 2; j <= 4; ++j) shown.push_back(std::stod(c[size_t(j)].substr(1)));
+    return shown;
+}
+
 using AmountPool = std::vector<std::pair<double, double>>;
 
 }  // namespace
@@ -953,13 +967,8 @@ private slots:
         const int n = 2000;
         std::array<int, 4> ranks{};
         for (int seed = 0; seed < n; ++seed) {
-            UseSeed(seed);
-            ChoiceTexts c{};
-            ChoiceNames names{};
-            MistakeChoices(c, names, 100, mistakes, format, o);
-            QVERIFY(!HasDuplicateChoices(4, c));
-            std::vector<double> shown;
-            for (int j = 2; j <= 4; ++j) shown.push_back(std::stod(c[size_t(j)].substr(1)));
+            const std::vector<double> shown = DistractorsOf100(seed, mistakes, o);
+            QVERIFY(!shown.empty());
             ++ranks[size_t(RankOf(100, shown))];
             if (ownSpread) QCOMPARE(shown, (std::vector<double>{99, 98, 97}));
         }
@@ -990,19 +999,14 @@ private slots:
         }
         MistakeOptions o;
         o.shapeTries = tries;
-        auto format = [](double x) { return FormatMoneyCents(x); };
         const int n = 2000;
         int keyHigher = 0, keyLower = 0;
         std::array<int, 4> ranks{};
         for (int seed = 0; seed < n; ++seed) {
-            UseSeed(seed);
-            ChoiceTexts c{};
-            ChoiceNames names{};
-            MistakeChoices(c, names, 100, mistakes, format, o);
-            QVERIFY(!HasDuplicateChoices(4, c));
-            std::vector<double> v{100};
-            for (int j = 2; j <= 4; ++j) v.push_back(std::stod(c[size_t(j)].substr(1)));
-            ++ranks[size_t(RankOf(100, {v[1], v[2], v[3]}))];
+            const std::vector<double> shown = DistractorsOf100(seed, mistakes, o);
+            QVERIFY(!shown.empty());
+            ++ranks[size_t(RankOf(100, shown))];
+            std::vector<double> v{100, shown[0], shown[1], shown[2]};
             std::sort(v.begin(), v.end());
             size_t closest = 0;
             for (size_t g = 1; g < 3; ++g)
