@@ -71,4 +71,22 @@ struct MistakeForm {
 void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o, const MistakeForm* form);
 
+// After a set is drawn (MistakeOptions::keyAnywhere): one of its n values
+// drawn to stand for the key, each alike, and every value moved by the
+// ratio that brings that one onto the key, on the key's last place (or its
+// unit, where `form` rounds to it). True where the set stands: the key's
+// own value drawn, or the moved set put in place of the drawn one, each
+// moved value named by the mistake that shows it, else "spread". False
+// where a moved value would break a bound, show a value twice or be
+// written unlike the key: the set is then left as drawn.
+using NameOfShown = std::function<std::string(const std::string& text)>;
+bool placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
+                      const std::function<std::string(double)>& format, const MistakeOptions& o,
+                      const MistakeForm* form, const NameOfShown& nameOf);
+// The name of the first of `mistakes` (brought to `form` where given) that
+// shows the value `text` shows; empty where none does.
+std::string mistakeShowing(const std::string& text, const Mistakes& mistakes,
+                           const std::function<std::string(double)>& format, ChoiceCompare how,
+                           const MistakeForm* form);
+
 }  // namespace choice_parts

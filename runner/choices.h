@@ -291,6 +291,18 @@ struct MistakeOptions {
     // higher as its lower, where the type's mistakes (slips made on top of
     // one another among them) give sets of every shape. 0: not drawn.
     int shapeTries = 0;
+    // For types whose mistakes are slips that sit beside the key, each
+    // leaving it the centre of its set however the rank and the closest
+    // pair fall: once a set is drawn, one of its values is drawn to stand
+    // for the key (each alike) and the whole set is moved by the ratio that
+    // brings that value onto the key. The key then stands to the others as
+    // any of the set's values does; a moved value that no mistake shows is
+    // "spread". A moved set that breaks a bound, shows one value twice or
+    // is written unlike the key is drawn again, at most `keyAnywhere` times
+    // in all (after that the last set stands as drawn). For answers of one
+    // number that `format` writes in proportion to its value (amounts,
+    // rates). 0: not drawn.
+    int keyAnywhere = 0;
     // Where set, what a side of the key lacks is this function's value, in
     // place of one drawn in the spread's window: its text on the side
     // `sign` (-1 below, +1 above), showing none of the values of `shown`
@@ -303,6 +315,20 @@ struct MistakeOptions {
     // Results of other sound ways of working, which are never distractors.
     std::vector<std::string> avoid;
 };
+
+// MistakeOptions::keyAnywhere for a type that draws its set its own way:
+// after the set is drawn (choices 1..o.n, the key first, each a value that
+// `format` writes in proportion), one of its values drawn to stand for the
+// key (each alike) and the set moved by the ratio that brings it onto the
+// key, within o's bounds, each value once and written like the key; each
+// moved value named `nameOf(its text)`, "spread" where that is empty.
+// True where the set stands (the key's own place drawn, or the moved set
+// put in place); false where the moved set would break a rule: the set is
+// left as drawn, and the type draws it again (at most o.keyAnywhere sets
+// in all, the last one standing as drawn).
+bool PlaceKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
+                      const std::function<std::string(double)>& format, const MistakeOptions& o,
+                      const std::function<std::string(const std::string& text)>& nameOf);
 
 // Each mistake's weight cut the farther (on a ratio scale) its value lies
 // from `anchor` (a typical key of the type, or the key itself): divided by

@@ -401,7 +401,17 @@ int DrawWeightedRank(std::span<const double> weights, int below, int above) {
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     TellListedMistakes(mistakes);
-    choice_parts::mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
+    for (int attempt = 1;; ++attempt) {
+        choice_parts::mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
+        if (o.keyAnywhere <= 0 ||
+            choice_parts::placeKeyAnywhere(choices, names, key, format, o, nullptr,
+                                           [&](const std::string& text) {
+                                               return choice_parts::mistakeShowing(text, mistakes, format, o.how,
+                                                                                   nullptr);
+                                           }) ||
+            attempt >= o.keyAnywhere)
+            break;
+    }
 }
 
 namespace {
@@ -575,8 +585,7 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
     SideSpread spread(key, o, keyNumbers, format, shut, numbers);
     if (!o.rankWeights.empty() && int(o.rankWeights.size()) != n)
         authoringError("", "MistakeChoices: a rank weight for each choice");
-    int rank =
-        o.rankWeights.empty() ? -1 : DrawWeightedRank(o.rankWeights, int(sides[0].size()), int(sides[1].size()));
+    int rank = o.rankWeights.empty() ? -1 : DrawWeightedRank(o.rankWeights, int(sides[0].size()), int(sides[1].size()));
     if (o.shapeTries > 0 && n > 2) {
         if (rank < 0) rank = std::min(n - 1, int(NextRandom() * n));
         DrawShape(sides, room.picked, key, rank, n, o.shapeTries);

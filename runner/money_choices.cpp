@@ -352,9 +352,50 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The first of `mistakes` that shows the amount `text` shows (to the cent,
+// or to the dollar where the text is whole); empty where none does.
+std::string NamedAmountShowing(const std::string& text, std::span<const NamedAmount> mistakes) {
+    const double shown = AmountShown(text);
+    const bool whole = text.find('.') == std::string::npos;
+    for (const NamedAmount& m : mistakes)
+        if (m.weight > 0 && std::isfinite(m.value) && (whole ? RoundWhole(m.value) : RoundCents(m.value)) == shown)
+            return std::string(m.name);
+    return {};
+}
+
+void DrawMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
+                      const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts);
+
+}  // namespace
+
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
     TellListedMistakes(mistakes);
+    if (o.keyAnywhere <= 0) {
+        DrawMoneyChoices(choices, names, key, mistakes, o, form, avoidAmounts);
+        return;
+    }
+    // Each set drawn with the key at its centre, then moved (the moved set
+    // is placed by the shared routine itself, so it is drawn here alone).
+    MistakeOptions once = o;
+    once.keyAnywhere = 0;
+    const std::function<std::string(double)> format =
+        form.cents ? &FormatMoneyCents : static_cast<std::string (*)(double)>(&FormatMoney);
+    for (int placed = 1;; ++placed) {
+        DrawMoneyChoices(choices, names, key, mistakes, once, form, avoidAmounts);
+        if (PlaceKeyAnywhere(choices, names, key, format, o,
+                             [&](const std::string& text) { return NamedAmountShowing(text, mistakes); }) ||
+            placed >= o.keyAnywhere)
+            break;
+    }
+}
+
+namespace {
+
+void DrawMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
+                      const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
     // The avoided amounts, texts read back (few: kept in place).
     std::array<double, 16> avoidedAt{};
     size_t avoidedCount = 0;
@@ -379,6 +420,8 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
     MoneyChoices(choices, names, key, named, written, form);
 }
+
+}  // namespace
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, const TakeThenPlace& draw) {
@@ -459,5 +502,6 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
     placed.drawRank = false;
     placed.spread = o.spread;
     placed.spreadGap = o.spreadGap;
+    placed.keyAnywhere = o.keyAnywhere;
     MistakeChoices(choices, names, key, taken, FormatMoney, placed);
 }

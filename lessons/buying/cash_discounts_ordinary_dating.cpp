@@ -147,6 +147,7 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
                 list.emplace_back(shippingToo[w], onWholeBill(p.discountPercent[size_t(w)]), w == 1 ? 0.3 : 0.6);
     }
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.low = onWholeBill(p.d);
     o.high = RoundCents(A + S);
     // A total in whole dollars (the shipping as large as the discount) has

@@ -151,6 +151,7 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
                15);
     WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.low = 0.01;
     o.high = p.listPrice - 0.01;
     o.spread.width = 1.25;

@@ -123,6 +123,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
                    15);
     }
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.low = p.netCost + 0.01;
     o.spread.width = 1.25;
     o.noPercentChanges = true;

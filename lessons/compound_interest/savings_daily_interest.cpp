@@ -146,6 +146,7 @@ Mistakes SavingsDailyInterest::AnswerMistakes(int daySlip) const {
 
 void SavingsDailyInterest::MakeChoices(Visit& v) {
     MistakeOptions o;
+    o.keyAnywhere = 20;
     const double deposits = p.type == 2 ? p.P1 + p.P2 : p.P;
     if (p.type == 2) {
         // The balance is more than was deposited, and less than the deposits
@@ -158,7 +159,6 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     }
     o.spread.width = 1.08;
     if (p.type == 1) {
-        o.shapeTries = 30;
         MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(NextRandom() < 0.5 ? -1 : 1), o,
                      kAnswerForm);
         return;

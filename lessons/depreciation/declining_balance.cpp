@@ -135,12 +135,13 @@ NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, doubl
     // depreciation so far is all of cost less salvage.
     const bool reached = key == (type == 3 ? S : C - S);
     if (type == 3)
-        options.Bounds(reached ? S : S + 1, C);
+        options.Bounds(reached ? S : S + 1, C - 1);  // a year's depreciation is taken
     else if (type == 4)
         options.Bounds(1, reached ? C - S : C - S - 1);
     else
         options.Bounds(1, C - S);
     MistakeOptions& o = options.o;
+    if (type == 3) o.keyAnywhere = 20;
     MoneyForm& form = options.form;
     options.draw.percentChange = 0.3;
     switch (type) {

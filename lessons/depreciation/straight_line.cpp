@@ -219,6 +219,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
         }
         case 3: {
             MistakeOptions o;
+            o.keyAnywhere = 20;
             o.low = S;
             o.high = C;
             o.spread.width = 1.3;
@@ -252,6 +253,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
         }
         default: {
             MistakeOptions o;
+            o.keyAnywhere = 20;
             o.low = 1;
             o.high = C - S;
             o.spread.width = 1.3;

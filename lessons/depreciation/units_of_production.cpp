@@ -583,6 +583,7 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
         if (w > 0) drawn[n++] = {m.name, x, w};
     }
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.low = low;
     o.high = high;
     o.spread.step = 1;
@@ -642,6 +643,7 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
         }
     }
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.low = 1;
     o.high = D;
     o.spread.step = 1;

@@ -492,8 +492,9 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
         mistakes.emplace_back("the interest to the payment owed again at maturity", RoundCents(p.due + p.I1));
         // More than the face value less the payment, and no more than the
         // face value with its interest for the whole term.
-        MoneyChoices(v.Choices, v.ChoiceMistakes, p.due, mistakes,
-                     MoneyOptions(paidDown, RoundCents(p.P + interest(p.P, p.term))), kCentsForm);
+        MistakeOptions o = MoneyOptions(paidDown, RoundCents(p.P + interest(p.P, p.term)));
+        o.keyAnywhere = 20;
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.due, mistakes, o, kCentsForm);
         return;
     }
     // The refund worked with the rule of 78's fractions set up or rounded

@@ -63,7 +63,7 @@ void OpenEndCredit::MakeChoices(Visit& v) {
     WeighByRatioDistance(mistakes, 9.63, 0.05);
     // No charge reaches the balance it is charged on.
     MistakeOptions o = MoneyOptions(0.01, b);
-    o.shapeTries = 30;
+    o.keyAnywhere = 20;
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.charge, mistakes, o, kCentsForm);
 }
 

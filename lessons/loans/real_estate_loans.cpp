@@ -182,7 +182,7 @@ void RealEstateLoans::MakeChoices(Visit& v) {
     mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
     WeighByRatioDistance(mistakes, escrowed ? 1210 : 1105, 0.04);
     MistakeOptions o = MoneyOptions(low, high);
-    o.shapeTries = 10;
+    o.keyAnywhere = 20;
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, mistakes, o, kCentsForm);
 }
 

@@ -173,6 +173,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         DropRare(mistakes);
         MergeRepeats(mistakes);
         MistakeOptions o;
+        o.keyAnywhere = 20;
         o.low = lo;
         o.high = hi;
         o.spread = spread;
@@ -235,6 +236,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     DropRare(mistakes);
     MergeRepeats(mistakes);
     MistakeOptions o;
+    o.keyAnywhere = 20;
     // (Four purchases at one price leave no room between them: the
     // distractors then lie where the mistakes put them.)
     if (dear > cheap) {

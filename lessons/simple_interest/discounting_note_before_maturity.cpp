@@ -123,7 +123,7 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     o.low = p.faceValue / 2;
     o.high = 1.5 * p.faceValue;
     o.spread.width = 1.05;
-    o.shapeTries = 10;
+    o.keyAnywhere = 20;
     // Written like the key: with cents where it has cents, else rounded to
     // whole dollars.
     const bool cents = IsNotWholeNumber(p.proceeds);

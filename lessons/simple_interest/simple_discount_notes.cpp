@@ -316,7 +316,7 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     o.low = p.proceeds + 0.01;
     o.high = 2 * p.proceeds - 0.01;
     o.spread.width = 1.1;
-    o.shapeTries = 10;
+    o.keyAnywhere = 20;
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);
 }
 

@@ -246,6 +246,7 @@ void FireInsurance::PremiumChoices(Visit& v) {
     // Values in hundreds are multiples of 5: every premium is a whole
     // number of nickels, and so is a spread one.
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.spread.width = 1.25;
     o.spread.step = 0.05;
     o.spread.keepStep = true;
@@ -309,6 +310,7 @@ void FireInsurance::PaymentChoices(Visit& v) {
     add("the loss taken off the property's value first, and the fire loss rounded to the nearest $1,000",
         pays(nearest(loss, 1000), face, 0.8 * (value - nearest(loss, 1000))), 0.5);
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.high = loss;
     o.band = 1.22;
     o.spread.width = 1.25;

@@ -274,6 +274,7 @@ void LifeInsurance::MakeChoices(Visit& v) {
         }
     addRate(nullptr, p.rate, 1, 0);
     MistakeOptions o;
+    o.keyAnywhere = 20;
     // Mistakes up to twice or half the key: a row and a column off can be
     // that far, and keys are spread over more than that.
     o.band = 2;

@@ -278,6 +278,7 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     const std::span<MoneyMistake> mistakes(listed.data(), count);
     WeighByRatioDistance(mistakes, p.premium, 0.5, 3);
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.spread.width = 1.25;
     o.spread.step = young ? 0.05 : 1;
     o.spread.keepStep = true;

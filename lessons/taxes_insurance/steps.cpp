@@ -93,9 +93,39 @@ constexpr MoneyForm kTaxForm{.cents = true,
 
 bool PercentChangeInDoubles(long long k, long long m) { return ChangedByPercentToUnit(double(k), double(m)); }
 
+namespace {
+
+void DrawPlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
+                            const std::vector<long long>* fill);
+
+}  // namespace
+
 void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
                         const std::vector<long long>* fill) {
     TellListedMistakes(mistakes);
+    MistakeOptions moved = options;
+    if (moved.band == 0) moved.band = 1.35;
+    for (int placed = 1;; ++placed) {
+        DrawPlacedMoneyChoices(v, key, mistakes, options, fill);
+        if (options.keyAnywhere <= 0 ||
+            PlaceKeyAnywhere(v.Choices, v.ChoiceMistakes, key, &FormatMoneyCents, moved,
+                             [&](const std::string& text) {
+                                 const long long cents = RoundHalfAway(AmountShown(text) * 100);
+                                 for (const MoneyMistake& m : mistakes)
+                                     if (m.weight > 0 && std::isfinite(m.value) &&
+                                         RoundHalfAway(m.value * 100) == cents)
+                                         return std::string(m.name);
+                                 return std::string();
+                             }) ||
+            placed >= options.keyAnywhere)
+            break;
+    }
+}
+
+namespace {
+
+void DrawPlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
+                            const std::vector<long long>* fill) {
     v.CorrectChoice = 1;
     const double band = options.band == 0 ? 1.35 : options.band;
     const long long keyCents = RoundHalfAway(key * 100);
@@ -361,6 +391,7 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
         MistakeOptions o = options;
         o.band = band;
         o.noPercentChanges = true;
+        o.keyAnywhere = 0;  // placed by the caller
         MoneyChoices(v.Choices, v.ChoiceMistakes, key, moneyCandidates(key, mistakes, o), o, kTaxForm);
         return;
     }
@@ -379,6 +410,8 @@ void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mist
         ++slot;
     }
 }
+
+}  // namespace
 
 std::string CapitalizeFirst(const std::string& s) {
     if (s.empty()) return s;

@@ -36,7 +36,8 @@ std::vector<double> DistractorsOf100(int seed, const Mistakes& mistakes, const M
     UseSeed(seed);
     ChoiceTexts c{};
     ChoiceNames names{};
-    MistakeChoices(c, names, 100, mistakes, [](double x) { return FormatMoneyCents(x); }, o);
+    MistakeChoices(
+        c, names, 100, mistakes, [](double x) { return FormatMoneyCents(x); }, o);
     if (HasDuplicateChoices(4, c)) return {};
     std::vector<double> shown;
     for (int j = 2; j <= 4; ++j) shown.push_back(std::stod(c[size_t(j)].substr(1)));
@@ -1026,6 +1027,92 @@ private slots:
         for (int r = 0; r < 4; ++r)
             QVERIFY2(std::abs(double(ranks[size_t(r)]) / n - 0.25) < 0.04,
                      qPrintable(QString("rank %1: %2 of %3").arg(r).arg(ranks[size_t(r)]).arg(n)));
+    }
+
+    // Slips that always err one way leave the key the centre of its set
+    // whatever its rank: the key is then drawn at any place of the set's
+    // shape, the set moved by a ratio onto it. Each choice then ends as the
+    // key does, stays within the bounds, and keeps a mistake's name only
+    // where that mistake shows its value.
+    void mistakeChoicesKeyAnywhere_data() {
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<bool>("money");
+        QTest::newRow("key at the centre") << 0 << true;
+        QTest::newRow("key anywhere, money") << 20 << true;
+        QTest::newRow("key anywhere, a number") << 20 << false;
+    }
+    void mistakeChoicesKeyAnywhere() {
+        QFETCH(int, tries);
+        QFETCH(bool, money);
+        const double key = 100.37;
+        Mistakes mistakes{{"slip up", RoundCents(key * 1.013), 4},
+                          {"slip down", RoundCents(key * 0.97), 4},
+                          {"both slips", RoundCents(key * 1.013 * 0.97)},
+                          {"far", RoundCents(key * 1.21)},
+                          {"farther", RoundCents(key * 1.33)}};
+        MistakeOptions o;
+        o.keyAnywhere = tries;
+        o.low = 80;
+        o.high = 140;
+        const std::function<std::string(double)> format =
+            money ? std::function<std::string(double)>(&FormatMoneyCents)
+                  : std::function<std::string(double)>([](double x) { return NumberText(RoundCents(x)) + " units"; });
+        const int n = 2000;
+        // The key as the higher and the lower of the closest pair, and as
+        // the choice with a neighbour 1.3% above it (its "slip up").
+        int keyHigher = 0, keyLower = 0, slipAbove = 0, named = 0;
+        for (int seed = 0; seed < n; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            MistakeChoices(c, names, key, mistakes, format, o);
+            QVERIFY(!HasDuplicateChoices(4, c));
+            std::vector<double> v;
+            for (int j = 1; j <= 4; ++j) {
+                const double x = NumbersIn(c[size_t(j)])[0].value;
+                v.push_back(x);
+                const long long cents = std::llround(x * 100);
+                if (tries > 0) QVERIFY2(cents % 10 != 0 && cents % 25 != 0, c[size_t(j)].c_str());
+                QVERIFY2(x >= o.low && x <= o.high, c[size_t(j)].c_str());
+                if (j == 1) continue;
+                if (names[size_t(j)] == kSpreadChoice) continue;
+                ++named;
+                const auto m = std::find_if(mistakes.begin(), mistakes.end(),
+                                            [&](const Mistake& x) { return x.name == names[size_t(j)]; });
+                QVERIFY2(m != mistakes.end() && std::llround(m->value * 100) == cents,
+                         (c[size_t(j)] + " named " + names[size_t(j)]).c_str());
+            }
+            for (double x : v)
+                slipAbove += (x == v[0] && std::any_of(v.begin(), v.end(),
+                                                       [&](double y) { return std::fabs(y / x - 1.013) < 0.002; }))
+                                 ? 1
+                                 : 0;
+            std::vector<double> sorted = v;
+            std::sort(sorted.begin(), sorted.end());
+            size_t closest = 0;
+            for (size_t g = 1; g < 3; ++g)
+                if (std::log(sorted[g + 1] / sorted[g]) < std::log(sorted[closest + 1] / sorted[closest])) closest = g;
+            keyHigher += sorted[closest + 1] == key ? 1 : 0;
+            keyLower += sorted[closest] == key ? 1 : 0;
+        }
+        const QString shares = QString("higher %1, lower %2, slip above %3 of %4, named %5")
+                                   .arg(keyHigher)
+                                   .arg(keyLower)
+                                   .arg(slipAbove)
+                                   .arg(n)
+                                   .arg(named);
+        if (tries == 0) {
+            // The key's own slips give it away: it is the lower of the
+            // closest pair in half the sets.
+            QVERIFY2(keyLower > 0.4 * n, qPrintable(shares));
+            QVERIFY2(slipAbove > 0.6 * n, qPrintable(shares));
+        } else {
+            QVERIFY2(std::abs(double(keyHigher) / n - 0.25) < 0.05, qPrintable(shares));
+            QVERIFY2(std::abs(double(keyLower) / n - 0.25) < 0.05, qPrintable(shares));
+            // One choice of four has its slip up above it in the set.
+            QVERIFY2(slipAbove < 0.45 * n, qPrintable(shares));
+            QVERIFY2(named > n / 2, qPrintable(shares));
+        }
     }
 
     // Without a drawn rank the mistakes are drawn by weight wherever they

@@ -144,8 +144,9 @@ private slots:
                 const std::int64_t A = amountCents(P, d1, d2);
                 answer = A - P;
                 // Each distractor is the interest under its mistake; a
-                // spread one lies within 8 % of the interest (and a dollar,
-                // against interest in whole dollars).
+                // spread one is a value of the set moved onto the key from
+                // another of its places: more than nothing and less than a
+                // year's interest on the deposit.
                 const int days = int(d1.daysTo(d2));
                 std::map<std::string, std::set<std::int64_t>> expected{
                     {"the deposit day counted too", {amountCents(P, days + 1) - P}},
@@ -175,7 +176,7 @@ private slots:
                 for (int k = 2; k <= 4; ++k)
                     if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) {
                         const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
-                        QVERIFY2(c * 100 <= (A - P) * 108 + 10000 && c * 108 + 10800 >= (A - P) * 100,
+                        QVERIFY2(c > 0 && c * 10000 <= P * 525,
                                  where + ": " + v.Choices[size_t(k)].c_str() + " against " + v.Choices[1].c_str());
                         expected[kSpreadChoice].insert(c);
                     }
@@ -226,12 +227,13 @@ private slots:
                     {"both deposits from the first date", {amountCents(P1 + P2, days1)}},
                     {"both deposits from the second date", {amountCents(P1 + P2, days2)}},
                 };
-                // Where the mistakes give too few balances of their own, a
-                // spread one lies within 8 % (and a dollar) of the balance.
+                // A spread balance is a value of the set moved onto the key
+                // from another of its places: more than the deposits, and
+                // less than the deposits with a year's interest.
                 for (int k = 2; k <= 4; ++k)
                     if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) {
                         const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
-                        QVERIFY2(c * 100 <= answer * 108 + 10000 && c * 108 + 10800 >= answer * 100, where);
+                        QVERIFY2(c >= P1 + P2 && c * 10000 <= (P1 + P2) * 10525 + 5000, where);
                         expected[kSpreadChoice].insert(c);
                     }
                 const std::string wrong = NotItsMistake(v.Choices, v.ChoiceMistakes, expected);

@@ -170,7 +170,15 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
                 rate(1, 2, 2 * bp, 10000);
             else if (name == "1.5 times the straight-line rate, not 2")
                 rate(4, 3, 3 * bp, 40000);
-            else if (name == kSpreadChoice) {
+            else if (name == kSpreadChoice && type == 3) {
+                // A book value's set is moved onto the key from another of
+                // its places: a spread value is any book value above the
+                // salvage value (where the schedule does not reach it) and
+                // below the cost.
+                const std::int64_t shown = ParseCents(v.Choices[c]) / 100;
+                QVERIFY2(shown >= s.salvage && shown < s.cost, where + ": " + v.Choices[c].c_str());
+                want = shown;
+            } else if (name == kSpreadChoice) {
                 // Beside the key: the answer at the rate of another life.
                 for (std::int64_t life : {5, 6, 8, 10, 15, 20}) {
                     const std::int64_t x = answerAt(RateBp(life), 10000, s.k, 0, false);

@@ -203,7 +203,7 @@ private slots:
         FireInsurance lesson;
         lesson.InitData();
         std::set<int> types;
-        int sharedProblems = 0, payments = 0, spreadPayments = 0, spreadAmounts = 0, otherPayments = 0;
+        int sharedProblems = 0, payments = 0, spreadPayments = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -245,8 +245,9 @@ private slots:
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
                 // Each distractor is the premium under the mistake it is
                 // named by, worked here from the statement and the rate
-                // table; a spread one is a whole number of nickels away
-                // within a quarter of the key.
+                // table; a spread one is a value of the set moved onto the
+                // key from another of its places, within the band of 1.35
+                // times the key either way.
                 const auto worked = [&](int rr, int cc, bool buildingRate, bool contentsRate) {
                     const std::int64_t b = kRates[rr][2 * cc], k = kRates[rr][2 * cc + 1];
                     return building / 100 * (buildingRate ? b : k) + contents / 100 * (contentsRate ? k : b);
@@ -273,8 +274,7 @@ private slots:
                     const std::int64_t d = ParseCents(v.Choices[k]);
                     const std::string& name = v.ChoiceMistakes[k];
                     if (name == kSpreadChoice) {
-                        QVERIFY2((d - total) % 5 == 0 && d * 100 <= total * 125 && d * 125 >= total * 100,
-                                 where + ": " + v.Choices[k].c_str());
+                        QVERIFY2(d * 100 <= total * 135 && d * 135 >= total * 100, where + ": " + v.Choices[k].c_str());
                         continue;
                     }
                     const auto [from, to] = named.equal_range(name);
@@ -315,28 +315,17 @@ private slots:
                 const auto panel = sol.ArialTexts();
                 QCOMPARE(panel.back()->text, "  =  " + MoneyText(payment, true));
                 // Each distractor is the payment its mistake gives; a spread
-                // one is the payment of another policy and loss the statement
-                // could show for the property (61% to 71% and 15% to 20% of
-                // its value). None is more than this fire loss.
+                // one is a value of the set moved onto the key from another
+                // of its places, within the band of 1.35 times the key either
+                // way. None is more than this fire loss.
                 const std::map<std::string, std::int64_t> named = mistakePayments(property, face, loss);
-                std::set<std::int64_t> others;
-                for (std::int64_t facePercent = 61; facePercent <= 71; ++facePercent)
-                    for (std::int64_t lossPercent = 15; lossPercent <= 20; ++lossPercent) {
-                        const std::int64_t f = DivRound(property * facePercent, 500000) * 5000;
-                        const std::int64_t l = DivRound(property * lossPercent, 50000) * 500;
-                        others.insert(DivRound(l * f * 100, eighty));
-                    }
                 bool spread = false;
                 for (size_t k = 2; k <= 4; ++k) {
                     const std::int64_t shown = ParseCents(v.Choices[k]);
                     QVERIFY2(shown <= loss * 100, where + ": " + v.Choices[k].c_str());
                     if (v.ChoiceMistakes[k] == "spread") {
-                        // (Where those are too few, any amount in a window
-                        // 1.25 times as high as it is low about the key.)
                         spread = true;
-                        otherPayments += others.count(shown) ? 1 : 0;
-                        ++spreadAmounts;
-                        QVERIFY2(shown * 4 <= payment * 5 && shown * 5 >= payment * 4,
+                        QVERIFY2(shown * 100 <= payment * 135 && shown * 135 >= payment * 100,
                                  where + ": " + v.Choices[k].c_str());
                         continue;
                     }
@@ -454,9 +443,9 @@ private slots:
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         }
         QCOMPARE(types, (std::set<int>{1, 2, 3}));
-        // Spread payments fill only the sides the mistakes leave short.
-        QVERIFY2(spreadPayments < payments / 2 && otherPayments * 4 > spreadAmounts * 3,
-                 QByteArray::number(spreadPayments) + " " + QByteArray::number(otherPayments));
+        // Most payments' sets are moved onto the key from another of their
+        // places (three in four), where a value no mistake gives is spread.
+        QVERIFY2(spreadPayments > payments / 2, QByteArray::number(spreadPayments));
     }
 
     // Vega Carpeting's class B building: 1255 x $0.54 and 720 x $0.60, on the

@@ -141,7 +141,7 @@ private slots:
     void allSeeds() {
         LifeInsurance lesson;
         lesson.InitData();
-        int women = 0, spread = 0, fromCells = 0;
+        int women = 0, spread = 0;
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -192,9 +192,8 @@ private slots:
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // Each distractor is the premium its mistake gives; a spread one
-            // is the premium of another face value and table cell at these
-            // payments, within a window 1.25 times as high as it is low about
-            // the key.
+            // is a value of the set moved onto the key from another of its
+            // places, within twice or half the key (the type's band).
             const std::map<std::string, std::set<std::int64_t>> named =
                 mistakePremiums(face / 1000, tableAge, policy, frequency, woman);
             for (size_t k = 2; k <= 4; ++k) {
@@ -202,16 +201,8 @@ private slots:
                 const std::string& name = v.ChoiceMistakes[k];
                 if (name == "spread") {
                     ++spread;
-                    bool found = false;
-                    for (std::int64_t thousands = 40; thousands <= 80; thousands += 5)
-                        for (int row = 0; row < 5; ++row)
-                            for (int column = 0; column < 4; ++column)
-                                found = found ||
-                                        DivRound(thousands * ParseScaled(kRatesLifeInsurance[row][column], 2) * factor,
-                                                 10000) == shown;
-                    // (Where those are too few, any amount in the window.)
-                    fromCells += found ? 1 : 0;
-                    QVERIFY2(shown * 4 <= premium * 5 && shown * 5 >= premium * 4, where + ": " + v.Choices[k].c_str());
+                    QVERIFY2(shown <= premium * 2 && shown * 2 >= premium,
+                             where + ": " + v.Choices[k].c_str());
                     continue;
                 }
                 const auto m = named.find(name);
@@ -231,10 +222,9 @@ private slots:
             QCOMPARE(panel[6]->text, "  =  " + MoneyText(annual, true));
         }
         QVERIFY(women > 10000 && women < 16000);
-        // Spread fills only the sides the mistakes leave short: under one
-        // distractor in ten, most of them other cells' premiums.
-        QVERIFY2(spread * 10 < 3 * 32767 && fromCells * 4 > spread * 3,
-                 QByteArray::number(spread) + " " + QByteArray::number(fromCells));
+        // Sets are moved onto the key from another of their places three
+        // times in four: most of their values are then spread.
+        QVERIFY2(spread > 32767, QByteArray::number(spread));
     }
 
     // Maria Vasquez, 38: an ordinary life policy of $65,000 paid quarterly.

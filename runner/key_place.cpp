@@ -1,0 +1,137 @@
+// The key drawn at any place of its set's shape: a set drawn from the
+// mistakes has the key at its centre (each distractor one slip from it);
+// one of its values is drawn to stand for the key and the whole set moved
+// by the ratio that brings that value onto the key.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "runner/choice_parts.h"
+#include "runner/choices.h"
+#include "runner/random.h"
+#include "runner/set_checks.h"
+
+namespace {
+
+// The value a choice shows: an amount of money as AmountShown reads it,
+// any other text by its first number; 0 where it shows none.
+double shownValue(const std::string& text, bool money) {
+    if (money) return AmountShown(text);
+    const std::vector<NumberToken> n = NumbersIn(text);
+    return n.empty() ? 0 : n[0].value;
+}
+
+// The class of a number's ending in units of its last place: 0 ending in
+// 00, 1 in 50, 2 in 25 or 75, 3 in another 0, 4 in any other digit.
+int EndingClass(long long units) {
+    const long long u = units < 0 ? -units : units;
+    return u % 100 == 0 ? 0 : u % 50 == 0 ? 1 : u % 25 == 0 ? 2 : u % 10 == 0 ? 3 : 4;
+}
+
+// The whole number of units nearest `x` whose ending is of class `ending`.
+long long NearestOfClass(double x, int ending) {
+    auto nearestOf = [x](double step, double offset) {
+        return (long long)(std::llround((x - offset) / step) * (long long)step + (long long)offset);
+    };
+    switch (ending) {
+        case 0: return nearestOf(100, 0);
+        case 1: return nearestOf(100, 50);
+        case 2: return nearestOf(50, 25);
+        default: break;
+    }
+    // Another 0 (not 00 or 50): the nearest ten, a ten up or down (drawn)
+    // where that is 00 or 50. Any other digit: the nearest unit, or where
+    // that ends in 0, 25 or 75 one within five units of x drawn evenly, so
+    // that no ending is taken more often than its neighbours.
+    if (ending == 3) {
+        const long long m = nearestOf(10, 0);
+        return EndingClass(m) == 3 ? m : m + (NextRandom() < 0.5 ? -10 : 10);
+    }
+    long long m = nearestOf(1, 0);
+    for (int tries = 0; tries < 50 && EndingClass(m) != 4; ++tries) m = std::llround(x - 5 + 10 * NextRandom());
+    return m;
+}
+
+}  // namespace
+
+bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
+                                    const std::function<std::string(double)>& format, const MistakeOptions& o,
+                                    const MistakeForm* form, const NameOfShown& nameOf) {
+    const int n = o.n;
+    const bool money = writesMoney(format);
+    std::array<double, 6> shown{};
+    for (int k = 1; k <= n; ++k) {
+        shown[size_t(k)] = shownValue(choices[size_t(k)], money);
+        if (!(shown[size_t(k)] > 0) || !std::isfinite(shown[size_t(k)])) return true;
+    }
+    const int at = 1 + std::min(n - 1, int(NextRandom() * n));
+    if (!(key > 0)) return true;
+
+    const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
+    if (keyNumbers.empty()) return true;
+    // Shown values per unit of the values `format` writes (a rate written
+    // in percent shows 100 for 1), and the key's last place.
+    const double perValue = shown[1] / key;
+    const int decimals = keyNumbers[0].decimals;
+    // Every value ends as the key does (in 00, 50, 25 or 75, another 0 or
+    // another digit, in units of its last place): keys worked from round
+    // amounts end in round digits more often than values moved by a ratio.
+    const double perUnit = std::pow(10.0, decimals);
+    const int ending = EndingClass(std::llround(shown[1] * perUnit));
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    ChoiceTexts moved = choices;
+    ChoiceNames movedNames{};
+    std::vector<NumberToken> numbers;
+    int filled = 1;
+    for (int k = 1; k <= n; ++k) {
+        if (k == at) continue;
+        const double target =
+            double(NearestOfClass(shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit, ending)) / perUnit;
+        const double value = target / perValue;
+        if (!(value > tolerance) || value < o.low - tolerance || value > o.high + tolerance) return false;
+        if (o.band > 0 && (value > key * o.band || value < key / o.band)) return false;
+        if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) return false;
+        if (form != nullptr && !form->keeps(value)) return false;
+        std::string text = format(value);
+        numbers = NumbersIn(text);
+        if (!writtenAlike(keyNumbers, numbers)) return false;
+        if (o.noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) return false;
+        for (const std::string& a : o.avoid)
+            if (ChoicesShowSameValue(text, a, o.how)) return false;
+        ++filled;
+        moved[size_t(filled)] = std::move(text);
+    }
+    if (HasDuplicateChoices(n, moved, o.how)) return false;
+    // Each value moved keeps the name of a mistake that shows it.
+    for (int k = 2; k <= n; ++k) {
+        // (Where the key kept its own place a value left as it was keeps
+        // the name it was drawn with.)
+        if (at == 1 && moved[size_t(k)] == choices[size_t(k)]) {
+            movedNames[size_t(k)] = names[size_t(k)];
+            continue;
+        }
+        const std::string name = nameOf ? nameOf(moved[size_t(k)]) : std::string();
+        movedNames[size_t(k)] = name.empty() ? kSpreadChoice : name;
+    }
+    choices = moved;
+    names = movedNames;
+    return true;
+}
+
+std::string choice_parts::mistakeShowing(const std::string& text, const Mistakes& mistakes,
+                                         const std::function<std::string(double)>& format, ChoiceCompare how,
+                                         const MistakeForm* form) {
+    for (const Mistake& m : mistakes) {
+        const double v = form != nullptr ? form->valueOf(m.value) : m.value;
+        if (!(v > 0) || !std::isfinite(v) || m.weight <= 0) continue;
+        const std::string shown = m.text.empty() || (form != nullptr && form->dropText) ? format(v) : m.text;
+        if (ChoicesShowSameValue(shown, text, how)) return m.name;
+    }
+    return {};
+}
+
+bool PlaceKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
+                      const std::function<std::string(double)>& format, const MistakeOptions& o,
+                      const std::function<std::string(const std::string& text)>& nameOf) {
+    return choice_parts::placeKeyAnywhere(choices, names, key, format, o, nullptr, nameOf);
+}
