@@ -73,10 +73,12 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
 
 // After a set is drawn (MistakeOptions::keyAnywhere): one of its n values
 // drawn to stand for the key, each alike, and every value moved by the
-// ratio that brings that one onto the key, on the key's last place (or its
-// unit, where `form` rounds to it). True where the set stands: the key's
-// own value drawn, or the moved set put in place of the drawn one, each
-// moved value named by the mistake that shows it, else "spread". False
+// ratio that brings that one onto the key, on the key's last place and
+// ending as the key does (in 00, 50, 25 or 75, another 0, another digit),
+// and where the spread keeps to the values keys can be, the nearest such
+// value. True where the set stands: the key's own value drawn, or the
+// moved set put in place of the drawn one, each moved value named by
+// `nameOf` (the mistake that shows it), else "spread". False
 // where a moved value would break a bound, show a value twice or be
 // written unlike the key: the set is then left as drawn.
 using NameOfShown = std::function<std::string(const std::string& text)>;

@@ -87,10 +87,28 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         if (k == at) continue;
         const double target =
             double(NearestOfClass(shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit, ending)) / perUnit;
-        const double value = target / perValue;
+        double value = target / perValue;
+        if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) {
+            // The nearest value a key can be that ends as the key does,
+            // within a hundred units of the last place either way (which
+            // side first drawn).
+            const long long from = std::llround(target * perUnit);
+            const int first = NextRandom() < 0.5 ? 1 : -1;
+            bool found = false;
+            for (long long d = 1; d <= 100 && !found; ++d)
+                for (int sign : {first, -first}) {
+                    const long long u = from + sign * d;
+                    const double v = double(u) / perUnit / perValue;
+                    if (EndingClass(u) == ending && o.spread.keyCanBe(v)) {
+                        value = v;
+                        found = true;
+                        break;
+                    }
+                }
+            if (!found) return false;
+        }
         if (!(value > tolerance) || value < o.low - tolerance || value > o.high + tolerance) return false;
         if (o.band > 0 && (value > key * o.band || value < key / o.band)) return false;
-        if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) return false;
         if (form != nullptr && !form->keeps(value)) return false;
         std::string text = format(value);
         numbers = NumbersIn(text);

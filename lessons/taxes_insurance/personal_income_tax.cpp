@@ -268,6 +268,7 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     for (size_t i = 0; i < kept; ++i)
         if ((otherFourths >> i) & 1) mistakes[i].weight *= kOtherFourths;
     MistakeOptions o;
+    o.keyAnywhere = 20;
     o.high = income * 0.396;
     o.band = kBand;
     o.spread.width = 1.25;

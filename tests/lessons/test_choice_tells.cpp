@@ -66,7 +66,7 @@ const std::vector<OpenType> kOpen = {
     {"COMPOUND INTEREST", 3, 1, 32.9, 15844},
     {"COMPOUND INTEREST", 3, 2, 32.5, 15846},
     {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 33.2, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 33.1, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 34.4, 0},
     {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
@@ -84,8 +84,8 @@ const std::vector<OpenType> kOpen = {
     {"MARKDOWN", 3, 3, 36.9, 0},
     {"MOTOR VEHICLE INSURANCE", 3, 2, 41.4, 0},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.9, 0},
-    {"PERSONAL INCOME TAX", 3, 1, 39.5, 0},
-    {"PERSONAL INCOME TAX", 3, 2, 59.8, 0},
+    {"PERSONAL INCOME TAX", 3, 1, 30.7, 0},
+    {"PERSONAL INCOME TAX", 3, 2, 30.8, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
@@ -154,6 +154,7 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"MOTOR VEHICLE INSURANCE", 1, "factor of the other age class"},
     {"MOTOR VEHICLE INSURANCE", 1, "factor of the other training column"},
     {"MOTOR VEHICLE INSURANCE", 1, "youthful operator factor left out"},
+    {"PERSONAL INCOME TAX", 1, "bracket below read from the schedule"},
     {"PERSONAL INCOME TAX", 1, "bracket's rate on the amount over without the base tax"},
     {"PERSONAL INCOME TAX", 1, "exemptions counted as one"},
     {"PERSONAL INCOME TAX", 1, "mortgage interest left out"},
@@ -187,7 +188,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"EARLY PAYOFFS OF LOANS", 3, 19.1},
     {"FIRE INSURANCE", 3, 23.9},
     {"MARKDOWN", 3, 17.5},
-    {"PERSONAL INCOME TAX", 3, 27.3},
     {"SIMPLE DISCOUNT NOTES", 3, 16.1},
 };
 
@@ -327,6 +327,10 @@ const std::vector<FallBackType> kFallBack = {
     {"UNITS-OF-PRODUCTION METHOD", 3, 17.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 4, 18.7,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"PERSONAL INCOME TAX", 1, 27.9,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"PERSONAL INCOME TAX", 2, 25.9,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
 };
 

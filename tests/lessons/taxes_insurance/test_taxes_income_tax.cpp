@@ -225,7 +225,10 @@ private slots:
                 if (name == kSpreadChoice) {
                     const std::int64_t base = bracket == 0 ? 0 : single ? 341250 : 570000;
                     const std::int64_t rate = bracket == 0 ? 15 : 28;
-                    QVERIFY2((shown - base) % rate == 0 && shown * 100 <= tax * 125 && shown * 125 >= tax * 100,
+                    // (The tax of another whole-dollar income in the key's
+                    // bracket: a value of the set moved onto the key from
+                    // another of its places, within the type's band.)
+                    QVERIFY2((shown - base) % rate == 0 && shown * 100 <= tax * 135 && shown * 135 >= tax * 100,
                              where + ": " + v.Choices[k].c_str());
                     continue;
                 }
