@@ -13,10 +13,36 @@
 
 namespace {
 
-// The value a choice shows: an amount of money as AmountShown reads it,
-// any other text by its first number; 0 where it shows none.
-double shownValue(const std::string& text, bool money) {
-    if (money) return AmountShown(text);
+// An amount of money as FormatMoney and FormatMoneyCents write it ("$",
+// whole dollars grouped by commas, then none or two decimals): its cents
+// and its decimals; false for any other text.
+bool readMoney(const std::string& text, long long& cents, int& decimals) {
+    const size_t n = text.size();
+    if (n < 2 || n > 20 || text[0] != '$') return false;
+    long long whole = 0;
+    size_t i = 1;
+    for (; i < n && ((text[i] >= '0' && text[i] <= '9') || (text[i] == ',' && i > 1)); ++i)
+        if (text[i] != ',') whole = whole * 10 + (text[i] - '0');
+    if (i == 1) return false;
+    if (i == n) {
+        cents = whole * 100;
+        decimals = 0;
+        return true;
+    }
+    if (n - i != 3 || text[i] != '.' || text[i + 1] < '0' || text[i + 1] > '9' || text[i + 2] < '0' ||
+        text[i + 2] > '9')
+        return false;
+    cents = whole * 100 + (text[i + 1] - '0') * 10 + (text[i + 2] - '0');
+    decimals = 2;
+    return true;
+}
+
+// The value a choice shows: an amount of money by its cents, any other
+// text by its first number; 0 where it shows none.
+double shownValue(const std::string& text) {
+    long long cents = 0;
+    int decimals = 0;
+    if (readMoney(text, cents, decimals)) return double(cents) / 100;
     const std::vector<NumberToken> n = NumbersIn(text);
     return n.empty() ? 0 : n[0].value;
 }
@@ -61,13 +87,23 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     const bool money = writesMoney(format);
     std::array<double, 6> shown{};
     for (int k = 1; k <= n; ++k) {
-        shown[size_t(k)] = shownValue(choices[size_t(k)], money);
+        shown[size_t(k)] = shownValue(choices[size_t(k)]);
         if (!(shown[size_t(k)] > 0) || !std::isfinite(shown[size_t(k)])) return true;
     }
     const int at = 1 + std::min(n - 1, int(NextRandom() * n));
     if (!(key > 0)) return true;
 
-    const std::vector<NumberToken> keyNumbers = NumbersIn(choices[1]);
+    std::vector<NumberToken> keyNumbers;
+    long long keyCents = 0;
+    int keyDecimals = 0;
+    if (money && readMoney(choices[1], keyCents, keyDecimals)) {
+        NumberToken t;
+        t.value = double(keyCents) / 100;
+        t.decimals = keyDecimals;
+        keyNumbers.assign(1, t);
+    } else {
+        keyNumbers = NumbersIn(choices[1]);
+    }
     if (keyNumbers.empty()) return true;
     // Shown values per unit of the values `format` writes (a rate written
     // in percent shows 100 for 1), and the key's last place.
@@ -76,50 +112,94 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     // Every value ends as the key does (in 00, 50, 25 or 75, another 0 or
     // another digit, in units of its last place): keys worked from round
     // amounts end in round digits more often than values moved by a ratio.
-    const double perUnit = std::pow(10.0, decimals);
+    static constexpr std::array<double, 7> kPowers{1, 10, 100, 1000, 1e4, 1e5, 1e6};
+    const double perUnit = decimals >= 0 && decimals < 7 ? kPowers[size_t(decimals)] : std::pow(10.0, decimals);
     const int ending = EndingClass(std::llround(shown[1] * perUnit));
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    ChoiceTexts moved = choices;
-    ChoiceNames movedNames{};
-    std::vector<NumberToken> numbers;
+    // First the values alone (most sets refused are refused by a bound),
+    // then their texts.
+    std::array<double, 6> values{};
+    std::array<long long, 6> units{};
+    units[1] = std::llround(shown[1] * perUnit);
     int filled = 1;
     for (int k = 1; k <= n; ++k) {
         if (k == at) continue;
-        const double target =
-            double(NearestOfClass(shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit, ending)) / perUnit;
-        double value = target / perValue;
+        long long u = NearestOfClass(shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit, ending);
+        double value = double(u) / perUnit / perValue;
         if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) {
             // The nearest value a key can be that ends as the key does,
             // within a hundred units of the last place either way (which
             // side first drawn).
-            const long long from = std::llround(target * perUnit);
+            const long long from = u;
             const int first = NextRandom() < 0.5 ? 1 : -1;
             bool found = false;
             for (long long d = 1; d <= 100 && !found; ++d)
                 for (int sign : {first, -first}) {
-                    const long long u = from + sign * d;
-                    const double v = double(u) / perUnit / perValue;
-                    if (EndingClass(u) == ending && o.spread.keyCanBe(v)) {
+                    const long long x = from + sign * d;
+                    const double v = double(x) / perUnit / perValue;
+                    if (EndingClass(x) == ending && o.spread.keyCanBe(v)) {
                         value = v;
+                        u = x;
                         found = true;
                         break;
                     }
                 }
             if (!found) return false;
         }
+        // Two values that come out on one unit: the later one a step of its
+        // ending further from the other, on the side its unrounded value
+        // lies (once).
+        auto taken = [&](long long x) {
+            for (int e = 1; e <= filled; ++e)
+                if (units[size_t(e)] == x) return true;
+            return false;
+        };
+        if (taken(u)) {
+            const long long step = ending == 0 || ending == 1 ? 100 : ending == 2 ? 50 : ending == 3 ? 10 : 1;
+            const double exact = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
+            long long x = u + (exact >= double(u) ? step : -step);
+            if (ending == 3 && EndingClass(x) != 3) x += exact >= double(u) ? step : -step;
+            if (ending == 4 && EndingClass(x) != 4) x += exact >= double(u) ? step : -step;
+            const double v = double(x) / perUnit / perValue;
+            if (taken(x) || EndingClass(x) != ending || (o.spread.keyCanBe && !o.spread.keyCanBe(v))) return false;
+            u = x;
+            value = v;
+        }
         if (!(value > tolerance) || value < o.low - tolerance || value > o.high + tolerance) return false;
         if (o.band > 0 && (value > key * o.band || value < key / o.band)) return false;
         if (form != nullptr && !form->keeps(value)) return false;
-        std::string text = format(value);
+        ++filled;
+        values[size_t(filled)] = value;
+        units[size_t(filled)] = u;
+    }
+    ChoiceTexts moved = choices;
+    ChoiceNames movedNames{};
+    std::vector<NumberToken> numbers;
+    for (int k = 2; k <= n; ++k) {
+        if (money) {
+            // An amount in units of the key's last place is written with the
+            // key's decimals (its ending class keeps it whole where the key
+            // is, and not where it is not): only the percent change and the
+            // avoided amounts are asked.
+            NumberToken t;
+            t.value = double(units[size_t(k)]) / perUnit;
+            t.decimals = decimals;
+            numbers.assign(1, t);
+            if (o.noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) return false;
+            for (const std::string& a : o.avoid)
+                if (std::llround(shownValue(a) * perUnit) == units[size_t(k)]) return false;
+            moved[size_t(k)] = format(values[size_t(k)]);
+            continue;
+        }
+        std::string text = format(values[size_t(k)]);
         numbers = NumbersIn(text);
         if (!writtenAlike(keyNumbers, numbers)) return false;
         if (o.noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) return false;
         for (const std::string& a : o.avoid)
             if (ChoicesShowSameValue(text, a, o.how)) return false;
-        ++filled;
-        moved[size_t(filled)] = std::move(text);
+        moved[size_t(k)] = std::move(text);
     }
-    if (HasDuplicateChoices(n, moved, o.how)) return false;
+    if (!money && HasDuplicateChoices(n, moved, o.how)) return false;
     // Each value moved keeps the name of a mistake that shows it.
     for (int k = 2; k <= n; ++k) {
         // (Where the key kept its own place a value left as it was keeps
@@ -139,11 +219,18 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
 std::string choice_parts::mistakeShowing(const std::string& text, const Mistakes& mistakes,
                                          const std::function<std::string(double)>& format, ChoiceCompare how,
                                          const MistakeForm* form) {
+    // Amounts of money by their cents, without writing them.
+    const bool money = writesMoney(format);
+    const long long cents = money ? std::llround(shownValue(text) * 100) : 0;
     for (const Mistake& m : mistakes) {
         const double v = form != nullptr ? form->valueOf(m.value) : m.value;
         if (!(v > 0) || !std::isfinite(v) || m.weight <= 0) continue;
-        const std::string shown = m.text.empty() || (form != nullptr && form->dropText) ? format(v) : m.text;
-        if (ChoicesShowSameValue(shown, text, how)) return m.name;
+        const bool ownText = !m.text.empty() && (form == nullptr || !form->dropText);
+        if (money && !ownText) {
+            if (std::llround(v * 100) == cents && ChoicesShowSameValue(format(v), text, how)) return m.name;
+            continue;
+        }
+        if (ChoicesShowSameValue(ownText ? m.text : format(v), text, how)) return m.name;
     }
     return {};
 }

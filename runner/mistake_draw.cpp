@@ -350,7 +350,7 @@ struct MistakeRoom {
     std::vector<NumberToken> keyNumbers, numbers;
     std::vector<Shown> shut, keys;
     std::vector<std::string> texts;
-    std::array<std::vector<Candidate>, 2> sides, picked;
+    std::array<std::vector<Candidate>, 2> sides, picked, kept;
     std::vector<Candidate> all;
     bool busy = false;
 };
@@ -401,17 +401,7 @@ int DrawWeightedRank(std::span<const double> weights, int below, int above) {
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     TellListedMistakes(mistakes);
-    for (int attempt = 1;; ++attempt) {
-        choice_parts::mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
-        if (o.keyAnywhere <= 0 ||
-            choice_parts::placeKeyAnywhere(choices, names, key, format, o, nullptr,
-                                           [&](const std::string& text) {
-                                               return choice_parts::mistakeShowing(text, mistakes, format, o.how,
-                                                                                   nullptr);
-                                           }) ||
-            attempt >= o.keyAnywhere)
-            break;
-    }
+    choice_parts::mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
 }
 
 namespace {
@@ -544,69 +534,99 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
         if (formatted) written[memo].at = side.size();
         side.push_back({value, at, weight, m.family, shown.cents});
     }
+    // (Where sets are drawn again for the key's place, each text is kept
+    // for the next set.)
+    const bool again = o.keyAnywhere > 0;
     auto textOf = [&](const Candidate& c) {
         std::string& text = texts[c.at];
-        return text.empty() ? format(c.value) : std::move(text);
+        return text.empty() ? format(c.value) : again ? text : std::move(text);
     };
     auto nameOf = [&](const Candidate& c) -> const std::string& { return mistakes[c.at].name; };
 
-    int filled = 1;
-    if (!o.drawRank) {
-        // Drawn by weight from both sides at once.
-        std::vector<Candidate>& all = room.all;
-        all.assign(sides[0].begin(), sides[0].end());
-        all.insert(all.end(), sides[1].begin(), sides[1].end());
-        while (filled < n && !all.empty()) {
-            const size_t pick = all.size() == 1 ? 0 : DrawByWeight(all, [](const Candidate& c) { return c.weight; });
-            shut.push_back(keys[all[pick].at]);
-            ++filled;
-            choices[size_t(filled)] = textOf(all[pick]);
-            names[size_t(filled)] = nameOf(all[pick]);
-            const int family = all[pick].family;
-            all.erase(all.begin() + std::ptrdiff_t(pick));
-            if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
-        }
-        // What the mistakes leave is spread on either side, a side drawn each time.
+    // One set drawn from the candidates (used up).
+    auto drawSet = [&]() {
+        int filled = 1;
+        if (!o.drawRank) {
+            // Drawn by weight from both sides at once.
+            std::vector<Candidate>& all = room.all;
+            all.assign(sides[0].begin(), sides[0].end());
+            all.insert(all.end(), sides[1].begin(), sides[1].end());
+            while (filled < n && !all.empty()) {
+                const size_t pick =
+                    all.size() == 1 ? 0 : DrawByWeight(all, [](const Candidate& c) { return c.weight; });
+                shut.push_back(keys[all[pick].at]);
+                ++filled;
+                choices[size_t(filled)] = textOf(all[pick]);
+                names[size_t(filled)] = nameOf(all[pick]);
+                const int family = all[pick].family;
+                all.erase(all.begin() + std::ptrdiff_t(pick));
+                if (family != 0) std::erase_if(all, [&](const Candidate& c) { return c.family == family; });
+            }
+            // What the mistakes leave is spread on either side, a side drawn each time.
+            SideSpread spread(key, o, keyNumbers, format, shut, numbers);
+            while (filled < n) {
+                const int first = NextRandom() < 0.5 ? -1 : 1;
+                std::string text = spread.draw(first);
+                if (text.empty()) text = spread.draw(-first);
+                if (text.empty()) authoringError("", "MistakeChoices: no room for a distractor");
+                ++filled;
+                choices[size_t(filled)] = std::move(text);
+                names[size_t(filled)] = kSpreadChoice;
+            }
+            return;
+        };
+        // The key's rank, then the distractors each side gives: mistakes first,
+        // as many as each side has; what a side lacks is spread on that side,
+        // or where it has no room taken from the other side.
         SideSpread spread(key, o, keyNumbers, format, shut, numbers);
-        while (filled < n) {
-            const int first = NextRandom() < 0.5 ? -1 : 1;
-            std::string text = spread.draw(first);
-            if (text.empty()) text = spread.draw(-first);
-            if (text.empty()) authoringError("", "MistakeChoices: no room for a distractor");
-            ++filled;
-            choices[size_t(filled)] = std::move(text);
-            names[size_t(filled)] = kSpreadChoice;
+        if (!o.rankWeights.empty() && int(o.rankWeights.size()) != n)
+            authoringError("", "MistakeChoices: a rank weight for each choice");
+        int rank =
+            o.rankWeights.empty() ? -1 : DrawWeightedRank(o.rankWeights, int(sides[0].size()), int(sides[1].size()));
+        if (o.shapeTries > 0 && n > 2) {
+            if (rank < 0) rank = std::min(n - 1, int(NextRandom() * n));
+            DrawShape(sides, room.picked, key, rank, n, o.shapeTries);
         }
+        DrawRankThenSides(
+            sides, room.picked, n,
+            [&](const Candidate& c) {
+                shut.push_back(keys[c.at]);
+                choices[size_t(filled + 1)] = textOf(c);
+                names[size_t(filled + 1)] = nameOf(c);
+                ++filled;
+            },
+            [&](int sign) {
+                std::string text = o.spreadBeside ? o.spreadBeside(sign, std::span(choices.data() + 1, size_t(filled)))
+                                                  : spread.draw(sign);
+                if (text.empty()) return false;
+                choices[size_t(filled + 1)] = std::move(text);
+                names[size_t(filled + 1)] = kSpreadChoice;
+                ++filled;
+                return true;
+            },
+            rank);
+        if (filled < n) authoringError("", "MistakeChoices: no room for a distractor");
+    };
+    if (!again) {
+        drawSet();
         return;
     }
-    // The key's rank, then the distractors each side gives: mistakes first,
-    // as many as each side has; what a side lacks is spread on that side,
-    // or where it has no room taken from the other side.
-    SideSpread spread(key, o, keyNumbers, format, shut, numbers);
-    if (!o.rankWeights.empty() && int(o.rankWeights.size()) != n)
-        authoringError("", "MistakeChoices: a rank weight for each choice");
-    int rank = o.rankWeights.empty() ? -1 : DrawWeightedRank(o.rankWeights, int(sides[0].size()), int(sides[1].size()));
-    if (o.shapeTries > 0 && n > 2) {
-        if (rank < 0) rank = std::min(n - 1, int(NextRandom() * n));
-        DrawShape(sides, room.picked, key, rank, n, o.shapeTries);
+    // The key's place among the set drawn (MistakeOptions::keyAnywhere):
+    // each set drawn from the same candidates, anew where its moved set
+    // breaks a rule.
+    room.kept = sides;
+    for (int attempt = 1;; ++attempt) {
+        if (attempt > 1) {
+            sides = room.kept;
+            shut.resize(room.shutFirst);
+            for (std::string& name : names) name.clear();
+        }
+        drawSet();
+        if (choice_parts::placeKeyAnywhere(choices, names, key, format, o, form,
+                                           [&](const std::string& text) {
+                                               return choice_parts::mistakeShowing(text, mistakes, format, o.how, form);
+                                           }) ||
+            attempt >= o.keyAnywhere)
+            return;
     }
-    DrawRankThenSides(
-        sides, room.picked, n,
-        [&](const Candidate& c) {
-            shut.push_back(keys[c.at]);
-            choices[size_t(filled + 1)] = textOf(c);
-            names[size_t(filled + 1)] = nameOf(c);
-            ++filled;
-        },
-        [&](int sign) {
-            std::string text = o.spreadBeside ? o.spreadBeside(sign, std::span(choices.data() + 1, size_t(filled)))
-                                              : spread.draw(sign);
-            if (text.empty()) return false;
-            choices[size_t(filled + 1)] = std::move(text);
-            names[size_t(filled + 1)] = kSpreadChoice;
-            ++filled;
-            return true;
-        },
-        rank);
-    if (filled < n) authoringError("", "MistakeChoices: no room for a distractor");
 }

@@ -365,37 +365,11 @@ std::string NamedAmountShowing(const std::string& text, std::span<const NamedAmo
     return {};
 }
 
-void DrawMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
-                      const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts);
-
 }  // namespace
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
     TellListedMistakes(mistakes);
-    if (o.keyAnywhere <= 0) {
-        DrawMoneyChoices(choices, names, key, mistakes, o, form, avoidAmounts);
-        return;
-    }
-    // Each set drawn with the key at its centre, then moved (the moved set
-    // is placed by the shared routine itself, so it is drawn here alone).
-    MistakeOptions once = o;
-    once.keyAnywhere = 0;
-    const std::function<std::string(double)> format =
-        form.cents ? &FormatMoneyCents : static_cast<std::string (*)(double)>(&FormatMoney);
-    for (int placed = 1;; ++placed) {
-        DrawMoneyChoices(choices, names, key, mistakes, once, form, avoidAmounts);
-        if (PlaceKeyAnywhere(choices, names, key, format, o,
-                             [&](const std::string& text) { return NamedAmountShowing(text, mistakes); }) ||
-            placed >= o.keyAnywhere)
-            break;
-    }
-}
-
-namespace {
-
-void DrawMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
-                      const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {
     // The avoided amounts, texts read back (few: kept in place).
     std::array<double, 16> avoidedAt{};
     size_t avoidedCount = 0;
@@ -405,11 +379,20 @@ void DrawMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         for (double a : avoidAmounts) avoidedAt[avoidedCount++] = a;
         WholeDollarChoices whole(key, mistakes, std::span<const double>(avoidedAt.data(), avoidedCount), o, form);
         if (whole.usable() && (o.keyText.empty() || o.keyText == FormatMoney(key))) {
-            for (int attempt = 0;; ++attempt) {
-                whole.draw();
-                if (!whole.drawAgain(attempt)) break;
+            // (Where the key's place is drawn, each set is drawn anew while
+            // its moved set breaks a rule: MistakeOptions::keyAnywhere.)
+            for (int placed = 1;; ++placed) {
+                for (int attempt = 0;; ++attempt) {
+                    whole.draw();
+                    if (!whole.drawAgain(attempt)) break;
+                }
+                whole.write(choices, names);
+                if (o.keyAnywhere <= 0 ||
+                    PlaceKeyAnywhere(choices, names, key, &FormatMoney, o,
+                                     [&](const std::string& text) { return NamedAmountShowing(text, mistakes); }) ||
+                    placed >= o.keyAnywhere)
+                    break;
             }
-            whole.write(choices, names);
             return;
         }
     }
@@ -420,8 +403,6 @@ void DrawMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
     for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
     MoneyChoices(choices, names, key, named, written, form);
 }
-
-}  // namespace
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, const TakeThenPlace& draw) {

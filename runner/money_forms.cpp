@@ -118,24 +118,14 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mi
         o = &adjusted;
     }
     if (form.redraw.most > 0 && o->n != 4) authoringError("", "MoneyChoices: redraws of four choices");
-    for (int placed = 1;; ++placed) {
-        for (int attempt = 0;; ++attempt) {
-            choice_parts::mistakeChoices(choices, names, key, mistakes, format, *o, &rule);
-            if (attempt >= form.redraw.most) break;
-            std::array<double, 4> x{}, distance{};
-            for (size_t c = 0; c < 4; ++c) x[c] = AmountShown(choices[c + 1]);
-            if (form.typical > 0)
-                for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], form.typical);
-            if (!DrawMoneySetAgain(form, attempt, x, form.typical > 0 && KeyNearest(distance), false)) break;
-        }
-        if (o->keyAnywhere <= 0 ||
-            choice_parts::placeKeyAnywhere(choices, names, key, format, *o, &rule,
-                                           [&](const std::string& text) {
-                                               return choice_parts::mistakeShowing(text, mistakes, format, o->how,
-                                                                                   &rule);
-                                           }) ||
-            placed >= o->keyAnywhere)
-            break;
+    for (int attempt = 0;; ++attempt) {
+        choice_parts::mistakeChoices(choices, names, key, mistakes, format, *o, &rule);
+        if (attempt >= form.redraw.most) break;
+        std::array<double, 4> x{}, distance{};
+        for (size_t c = 0; c < 4; ++c) x[c] = AmountShown(choices[c + 1]);
+        if (form.typical > 0)
+            for (size_t c = 0; c < 4; ++c) distance[c] = RatioDistance(x[c], form.typical);
+        if (!DrawMoneySetAgain(form, attempt, x, form.typical > 0 && KeyNearest(distance), false)) break;
     }
     const int n = o->n;
     if (form.unlike != MoneyForm::Unlike::Respread || KeyFormShared(choices, n)) return;

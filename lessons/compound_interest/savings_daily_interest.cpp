@@ -151,7 +151,7 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     if (p.type == 2) {
         // The balance is more than was deposited, and less than the deposits
         // with a year's interest.
-        o.low = deposits;
+        o.low = deposits + 0.01;
         o.high = RoundCents(deposits * (1 + kDailyRatePercent / 100));
     } else {
         // Less than a year's interest on the deposit.

@@ -129,7 +129,10 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     const bool cents = IsNotWholeNumber(p.proceeds);
     if (!cents)
         for (Mistake& m : mistakes) m.value = Dollars(RoundRatio(CentsIn(m.value), 100) * 100);
-    auto format = [cents](double x) { return cents ? FormatMoneyCents(x) : FormatMoney(x); };
+    // (The writer itself, not a call of it: amounts are then compared by
+    // their cents.)
+    const std::function<std::string(double)> format =
+        cents ? &FormatMoneyCents : static_cast<std::string (*)(double)>(&FormatMoney);
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.proceeds, mistakes, format, o);
     // A key with cents beside three distractors in whole dollars would
     // stand out by its cents: drawn again from the mistakes with cents.
