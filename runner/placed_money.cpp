@@ -53,6 +53,15 @@ const Mistakes& moneyCandidates(double key, std::span<const NamedAmount> mistake
     return kept;
 }
 
+// While it lasts, no listener hears the mistakes a builder is handed.
+struct Unheard {
+    Unheard() : heard(ListenToMistakes({})) {}
+    ~Unheard() { ListenToMistakes(heard); }
+    Unheard(const Unheard&) = delete;
+    Unheard& operator=(const Unheard&) = delete;
+    MistakeListening heard;
+};
+
 // Where no set can be drawn: in cents, only the mistakes with cents of the
 // key's kind (a distractor that ends unlike the keys would be told apart by
 // its last digits), and against a key in whole dollars whole dollars
@@ -335,6 +344,10 @@ void drawPlacedSet(ChoiceTexts& choices, ChoiceNames& names, double key, std::sp
         o.band = band;
         o.noPercentChanges = true;
         o.keyAnywhere = 0;  // placed by the caller
+        // This problem's mistakes were told already; the kept list may
+        // still hold, without weight, mistakes of an earlier problem, which
+        // are not told as this one's.
+        const Unheard unheard;
         MoneyChoices(choices, names, key, moneyCandidates(key, mistakes, o), o, kPlacedForm);
         return;
     }

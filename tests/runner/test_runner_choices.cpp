@@ -1238,10 +1238,20 @@ private slots:
         // Both sides listed: the mistakes fill every set (but moved ones).
         if (bothSides && keyAnywhere == 0) QVERIFY2(spread == 0, qPrintable(shares));
         if (!bothSides) QVERIFY2(spread > n, qPrintable(shares));
-        // Too few mistakes for a set: MoneyChoices draws them.
+        // Too few mistakes for a set: MoneyChoices draws them, and a
+        // listener hears this list's mistakes alone, none of the lists
+        // drawn before.
+        std::set<std::string> told;
+        const MistakeListening before =
+            ListenToMistakes({[](void* context, std::string_view name) {
+                                  static_cast<std::set<std::string>*>(context)->insert(std::string(name));
+                              },
+                              &told});
         ChoiceTexts c{};
         ChoiceNames names{};
         PlacedMoneyChoices(c, names, key, NamedAmounts{{"x", 96.21}, {"y", 104.83}}, o);
+        ListenToMistakes(before);
+        QCOMPARE(told, (std::set<std::string>{"x", "y"}));
         QVERIFY(!HasDuplicateChoices(4, c));
     }
 
@@ -1269,6 +1279,7 @@ private slots:
              [&](ChoiceTexts& c, ChoiceNames& n) { MoneyChoices(c, n, key, listed, o, MoneyForm{}); }},
             {"MoneyChoices taken then placed",
              [&](ChoiceTexts& c, ChoiceNames& n) { MoneyChoices(c, n, key, listed, o, whole, TakeThenPlace{}); }},
+            {"PlacedMoneyChoices", [&](ChoiceTexts& c, ChoiceNames& n) { PlacedMoneyChoices(c, n, key, listed, o); }},
         };
         std::multiset<std::string> told;
         const auto hear = [](void* context, std::string_view name) {
