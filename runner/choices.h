@@ -10,7 +10,10 @@
 //     rule every type moves to): list the Mistakes, then MistakeChoices, or
 //     for an amount of money MoneyChoices with a MoneyForm (how it is
 //     written); mistakes named by lasting texts in whole dollars:
-//     MoneyChoices of runner/money_choices.h;
+//     MoneyChoices of runner/money_choices.h; amounts in cents whose
+//     mistakes fall all around the key (each a slip that leaves it the
+//     middle of its set): PlacedMoneyChoices there, which draws the key's
+//     nearness to the others' mean as it draws its rank;
 //   - its keys take only a few values: PoolChoices or PoolAmountChoices
 //     (the choices written), PoolValues or EvenPoolValues (the values);
 //   - the older rule, distractors spread in a window around the key:
@@ -41,10 +44,13 @@
 //
 // Where each part is: the spread in runner/choice_spread.cpp, the pools in
 // runner/choice_pools.cpp, the mistake draw in runner/mistake_draw.cpp,
-// money forms in runner/money_forms.cpp, the checks a set is held to (a
-// percent change of the key, where the key stands among the amounts) in
-// runner/set_checks.h, and choices compared and written in the key's form
-// in runner/choices.cpp.
+// money forms in runner/money_forms.cpp, money of lasting names drawn in
+// whole dollars in runner/money_choices.cpp and placed by the key's
+// nearness to the others in runner/placed_money.cpp, the key moved to any
+// place of its set in runner/key_place.cpp, the checks a set is held to (a
+// percent change of the key, where the key stands among the amounts, the
+// ratio-distance weight) in runner/set_checks.h, and choices compared and
+// written in the key's form in runner/choices.cpp.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -487,11 +493,10 @@ bool HasDuplicateChoices(int n, const ChoiceTexts& choices, ChoiceCompare how = 
 // How an amount in cents is written, as far as the form of a choice goes:
 // 2 in whole dollars, 1 in whole tens of cents, 0 otherwise. Choices whose
 // amounts differ in it are written unlike (a whole "$45.00" beside
-// "$44.87"; "8.7%" beside "8.73%").
-inline int CentsShape(double amount) {
-    const long long cents = RoundHalfAway(std::fabs(amount) * 100);
-    return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0;
-}
+// "$44.87"; "8.7%" beside "8.73%"). CentsShapeOfCents: of an amount given
+// in whole cents.
+inline int CentsShapeOfCents(long long cents) { return cents % 100 == 0 ? 2 : cents % 10 == 0 ? 1 : 0; }
+inline int CentsShape(double amount) { return CentsShapeOfCents(RoundHalfAway(std::fabs(amount) * 100)); }
 
 // The class of a whole amount's last two digits: the largest of 100, 50 and
 // 25 that divides it, or 1 for any other amount. Amounts worked from whole

@@ -14,6 +14,7 @@
 #include "platform/authoring.h"
 #include "runner/choice_listing.h"
 #include "runner/choice_parts.h"
+#include "runner/money_choices.h"
 #include "runner/random.h"
 #include "runner/set_checks.h"
 
@@ -377,11 +378,25 @@ private:
 
 }  // namespace
 
-void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, double cutoff) {
-    for (Mistake& m : mistakes)
-        if (m.value > 0 && anchor > 0) {
+namespace {
+
+// WeighByRatioDistance for any list of mistakes (a mistake without weight
+// keeps none, its distance not worked).
+template <class List>
+void weighByRatioDistance(List& mistakes, double anchor, double scale, double cutoff) {
+    for (auto& m : mistakes)
+        if (m.value > 0 && anchor > 0 && m.weight != 0)
             m.weight = WeighedByRatioDistance(m.weight, std::log(m.value / anchor), scale, cutoff);
-        }
+}
+
+}  // namespace
+
+void WeighByRatioDistance(Mistakes& mistakes, double anchor, double scale, double cutoff) {
+    weighByRatioDistance(mistakes, anchor, scale, cutoff);
+}
+
+void WeighByRatioDistance(std::span<NamedAmount> mistakes, double anchor, double scale, double cutoff) {
+    weighByRatioDistance(mistakes, anchor, scale, cutoff);
 }
 
 int DrawWeightedRank(std::span<const double> weights, int below, int above) {

@@ -67,3 +67,62 @@ struct TakeThenPlace {
 // o.spread's window.
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, const TakeThenPlace& draw);
+
+// ---- Sets placed by the key's place among them (runner/placed_money.cpp) ----
+//
+// For amounts in cents whose mistakes fall all around the key (each a slip
+// that leaves it the middle of its set): drawn by rank alone, the key would
+// be the choice nearest the mean of the others in most sets.
+
+// Each mistake's weight cut the farther (on a ratio scale) its amount lies
+// from `anchor`, as WeighByRatioDistance of runner/choices.h weighs
+// Mistakes.
+void WeighByRatioDistance(std::span<NamedAmount> mistakes, double anchor, double scale, double cutoff = 1e300);
+
+// Mistakes whose cents differ in kind from the key's (`alike(cents, key's
+// cents)` false, each 0..99) are given no weight: amounts worked the same
+// way end alike, and a distractor that ends unlike the keys would be told
+// apart by its last digits.
+template <class Alike>
+void KeepEndingsAlike(std::span<NamedAmount> mistakes, double key, const Alike& alike) {
+    const long long keyCents = RoundHalfAway(key * 100) % 100;
+    for (NamedAmount& m : mistakes)
+        if (!alike(RoundHalfAway(m.value * 100) % 100, keyCents)) m.weight = 0;
+}
+
+// Choices 1..4 of an amount of money written with its cents
+// (FormatMoneyCents), the key choice 1, `names` the mistake of each: three
+// mistakes that may stand together (one of a family at most, each within
+// o.band, 1.35 where that is 0, within [o.low, o.high], no whole or half
+// percent change of the key, one at least written like the key), drawn so
+// that the key's rank among the four is each alike and so is its place by
+// nearness to the mean of the others (how many distractors lie nearer the
+// mean of their other three than it does). Both are drawn first; every set
+// of three that gives the rank is weighed (the product of its mistakes'
+// weights) and one of the drawn place taken, or of the nearest place that
+// has sets. Where no three mistakes give the rank: with `fill` (amounts in
+// cents, sorted, each once: the answers of other problems of the type),
+// the mistakes each side has and on a side that lacks them amounts of
+// `fill` in the spread's window (o.spread.width, 1.25 where it is 1 or
+// less), named "spread"; else, or where `fill` has too few there,
+// MoneyChoices, in cents of the key's kind. With `fill` a mistake is
+// written like the key where it is whole dollars or not as the key is,
+// and only the six heaviest of each side are weighed. With o.keyAnywhere,
+// each set is then moved as PlaceKeyAnywhere moves it (the same band), a
+// moved amount named by the first mistake of weight that shows it.
+//
+// A fire premium of $431.85 whose slips fall on both sides:
+//
+//     NamedAmounts mistakes{{"rates of the neighbouring rating", 412.35, 1, 2},
+//                           {"rates of the neighbouring rating", 451.27, 1, 2},
+//                           {"contents rate used for the building too", 352.10},
+//                           {"building rate used for the contents too", 489.60}};
+//     PlacedMoneyChoices(choices, names, 431.85, mistakes, o);
+//
+// The two neighbouring ratings (one family) never stand together, which
+// leaves two sets: at rank 1 $352.10, $451.27 and $489.60, at rank 2
+// $352.10, $412.35 and $489.60. At ranks 0 and 3, which no three give,
+// MoneyChoices takes the mistakes each side has and spreads what a side
+// lacks beside the key.
+void PlacedMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
+                        const MistakeOptions& o, const std::vector<long long>* fill = nullptr);

@@ -58,6 +58,19 @@ inline bool ChangedByWhole(long long from, long long to, long long per, long lon
 // nearest count misses by no more than the nearest count of whole percents.
 inline bool ChangedByPercentWhole(long long from, long long to) { return ChangedByWhole(from, to, 200, 200); }
 
+// `to` is `from` changed by a whole or half percent, to half a unit of
+// `to`, for whole amounts in one unit (cents, dollars) of any sign: in
+// whole numbers where ChangedByPercentWhole applies, else in doubles.
+inline bool UnitsChangedByPercent(long long from, long long to) {
+    if (from <= 0 || to < 0) return ChangedByPercentToUnit(double(from), double(to));
+    return ChangedByPercentWhole(from, to);
+}
+
+// UnitsChangedByPercent either way: `a` a change of `b`, or `b` of `a`.
+inline bool UnitsChangedByPercentEitherWay(long long a, long long b) {
+    return UnitsChangedByPercent(a, b) || UnitsChangedByPercent(b, a);
+}
+
 // The first numbers of two texts: one a whole or half percent change of
 // the other. A number y changed by a whole percent (per 100) or half
 // percent (per 200) gives x where it comes to x as x is written (to half a
@@ -78,14 +91,18 @@ inline bool CentsChangedBy(long long y, long long x, int decimals) {
 // The distance of an amount from `typical` on a ratio scale.
 inline double RatioDistance(double amount, double typical) { return std::fabs(std::log(amount / typical)); }
 
-// A mistake's weight lowered by the distance of its amount from an anchor
-// on a ratio scale: `logRatio` is log(amount / anchor), d that over
-// `scale`, and the weight becomes weight / (1 + d * d), none beyond
-// `cutoff` (in units of `scale`). WeighByRatioDistance and the money
-// forms' typical amount weigh so.
-inline double WeighedByRatioDistance(double weight, double logRatio, double scale, double cutoff = 1e300) {
-    const double d = logRatio / scale;
+// A mistake's weight lowered by the distance of its amount from an anchor:
+// d, `distance` over `scale`, makes the weight weight / (1 + d * d), none
+// beyond `cutoff` (in units of `scale`).
+inline double WeighedByDistance(double weight, double distance, double scale, double cutoff = 1e300) {
+    const double d = distance / scale;
     return std::fabs(d) > cutoff ? 0 : weight / (1 + d * d);
+}
+
+// The same on a ratio scale: `logRatio` is log(amount / anchor).
+// WeighByRatioDistance and the money forms' typical amount weigh so.
+inline double WeighedByRatioDistance(double weight, double logRatio, double scale, double cutoff = 1e300) {
+    return WeighedByDistance(weight, logRatio, scale, cutoff);
 }
 
 // The key the choice nearest `typical` on a ratio scale, from the choices'

@@ -256,14 +256,12 @@ int RefundCandidates(const EarlyPayoffs::PayoffNumbers& w, int payments, int lef
                 continue;
             // Far outside the cut (its log not worked out).
             if (r < nearLow || r > nearHigh) continue;
-            const double d = std::log(r / w.R) / kDistanceScale;
-            if (std::fabs(d) > kDistanceCut) continue;
+            const double weight = WeighedByRatioDistance(c == 0 || f == kFractionWays - 1 ? kOneMistake : 1.0,
+                                                         std::log(r / w.R), kDistanceScale, kDistanceCut);
+            if (weight == 0) continue;  // beyond the cut
             const long long cents = CentsIn(r);
-            bool related = false;
-            for (long long per : {100, 200})
-                related = related || ChangedByWhole(keyCents, cents, per, per) || ChangedByWhole(cents, keyCents, per, per);
-            const double weight = (c == 0 || f == kFractionWays - 1 ? kOneMistake : 1.0) / (1 + d * d);
-            if (!related) out[size_t(count++)] = {c * kFractionWays + f, r, cents, weight};
+            if (!UnitsChangedByPercentEitherWay(keyCents, cents))
+                out[size_t(count++)] = {c * kFractionWays + f, r, cents, weight};
         }
     }
     return count;

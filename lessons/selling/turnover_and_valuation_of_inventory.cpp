@@ -11,6 +11,7 @@
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 
 using namespace selling;
 
@@ -166,10 +167,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
         // Averages lie nearer the middle of the counts' range than single
         // counts do: the mistakes nearer it are drawn more often, so that
         // the key is not the one nearest the middle.
-        for (Draft& m : mistakes) {
-            const double d = (m.value - 32500) / kInventorySpread;
-            m.weight = 1 / (1 + d * d);
-        }
+        for (Draft& m : mistakes) m.weight = WeighedByDistance(m.weight, m.value - 32500, kInventorySpread);
         DropRare(mistakes);
         MergeRepeats(mistakes);
         MistakeOptions o;
@@ -229,10 +227,7 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     // are drawn more often.
     const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
     const double middle = r * (range[1] + range[2]) / 2.0, width = r * (range[2] - range[1]) / 6.0;
-    for (Draft& m : mistakes) {
-        const double d = (m.value - middle) / width;
-        m.weight /= 1 + d * d;
-    }
+    for (Draft& m : mistakes) m.weight = WeighedByDistance(m.weight, m.value - middle, width);
     DropRare(mistakes);
     MergeRepeats(mistakes);
     MistakeOptions o;

@@ -461,9 +461,7 @@ void FireInsurance::SharedLossChoices(Visit& v) {
             const long long b = company == 2 ? share : rest - share;
             if (b < 100 || b > rest - 100 || b == key[2]) continue;
             if (double(b) > double(key[2]) * kBand || double(b) < double(key[2]) / kBand) continue;
-            if (PercentChange(key[2], b) || PercentChange(b, key[2]) || PercentChange(key[3], rest - b) ||
-                PercentChange(rest - b, key[3]))
-                continue;
+            if (UnitsChangedByPercentEitherWay(key[2], b) || UnitsChangedByPercentEitherWay(key[3], rest - b)) continue;
             wrong[wrongCount++] = {b, kRatioNames[company - 2][i]};
             if (b > key[2]) ++above;
         }

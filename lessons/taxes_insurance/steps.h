@@ -14,6 +14,7 @@
 #include "lessons/solution.h"
 #include "platform/color.h"
 #include "runner/choices.h"
+#include "runner/money_choices.h"
 #include "runner/set_checks.h"
 
 namespace taxins {
@@ -71,56 +72,19 @@ std::array<std::array<double, cols + 1>, rows + 1> TableGrid(const std::string& 
     return t;
 }
 
-// A mistake of an amount of money as the unit's lessons list it: like
-// Mistake, its name a literal, so that listing a problem's mistakes writes
+// A mistake of an amount of money as the unit's lessons list it: its name
+// a lasting text (a literal), so that listing a problem's mistakes writes
 // no text.
-struct MoneyMistake {
-    const char* name;
-    double value;
-    double weight = 1;
-    int family = 0;
-};
-using MoneyMistakes = std::vector<MoneyMistake>;
+using MoneyMistake = NamedAmount;
+using MoneyMistakes = NamedAmounts;
 
-// Each mistake's weight cut by its distance from `anchor`, as
-// WeighByRatioDistance does for Mistakes.
-void WeighByRatioDistance(std::span<MoneyMistake> mistakes, double anchor, double scale, double cutoff = 1e300);
-
-// Mistakes whose cents differ in kind from the key's (`alike(cents, key's
-// cents)` false) are not drawn: amounts worked the same way end alike, and
-// a distractor that ends unlike the keys would be told apart by its last
-// digits.
-template <class Alike>
-void KeepEndingsAlike(std::span<MoneyMistake> mistakes, double key, const Alike& alike) {
-    const long long keyCents = RoundHalfAway(key * 100) % 100;
-    for (MoneyMistake& m : mistakes)
-        if (!alike(RoundHalfAway(m.value * 100) % 100, keyCents)) m.weight = 0;
+// PlacedMoneyChoices (runner/money_choices.h) into the visit's choices,
+// the key choice 1.
+inline void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes,
+                               const MistakeOptions& options, const std::vector<long long>* fill = nullptr) {
+    v.CorrectChoice = 1;
+    ::PlacedMoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options, fill);
 }
-
-// PercentChange worked in doubles, for k or m not positive.
-bool PercentChangeInDoubles(long long k, long long m);
-
-// m is a whole or half percent change of k (times 4/5, 3/2, 201/200, ...),
-// to half a unit of m's last place; k and m in that unit (cents, dollars).
-inline bool PercentChange(long long k, long long m) {
-    if (k <= 0 || m < 0) return PercentChangeInDoubles(k, m);
-    return ChangedByPercentWhole(k, m);
-}
-
-// Choices 1..4 of an amount of money from `mistakes`, the key choice 1:
-// three mistakes that may stand together (one of a family at most, each
-// within the band, default 1.35, no whole or half percent change of the
-// key, within [low, high]), drawn so that the key's rank among the four
-// is each alike and so is its place among them by nearness to the mean of
-// the others: taken from honest mistakes, which tend to fall around the
-// key, it would otherwise be the most central value. Where no three
-// mistakes give the drawn rank: with `fill`, the mistakes that lie on each
-// side as the rank asks, and on a side that lacks them amounts from `fill`
-// (in cents, sorted, each once: the answers of other problems of the type)
-// within the spread's window; else, or where `fill` has too few there,
-// MistakeChoices.
-void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistake> mistakes, const MistakeOptions& options,
-                        const std::vector<long long>* fill = nullptr);
 
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);

@@ -16,6 +16,7 @@
 #include "runner/money_choices.h"
 #include "runner/random.h"
 #include "runner/seeds.h"
+#include "runner/set_checks.h"
 #include "support/testmain.h"
 
 namespace {
@@ -1148,6 +1149,112 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, MistakeChoices(c, names, 100, {}, format, shut));
     }
 
+    // Money choices placed by the key's place in the set: mistakes that fall
+    // around the key (a family of two, one a percent change of the key, one
+    // beyond the band) give sets where the key's rank is each alike and the
+    // key is no more often the choice nearest the mean of the others than
+    // another; a side short of mistakes is filled from the amounts given,
+    // or MoneyChoices stands in; every choice keeps to the bounds and the
+    // band, and every name is the mistake that shows the amount.
+    void placedMoneyChoices_data() {
+        QTest::addColumn<bool>("bothSides");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<int>("keyAnywhere");
+        QTest::newRow("mistakes on both sides") << true << false << 0;
+        QTest::newRow("mistakes on both sides, key anywhere") << true << false << 20;
+        QTest::newRow("mistakes below, filled above") << false << true << 0;
+        QTest::newRow("mistakes below, spread above") << false << false << 0;
+    }
+    void placedMoneyChoices() {
+        QFETCH(bool, bothSides);
+        QFETCH(bool, filled);
+        QFETCH(int, keyAnywhere);
+        const double key = 100.37;
+        NamedAmounts mistakes{
+            {"a", 96.21},  {"b", 98.64, 2}, {"c", 93.58}, {"down one", 99.41, 1, 1}, {"three percent off", 97.36},
+            {"far", 60.15}};
+        if (bothSides)
+            for (const NamedAmount& m : NamedAmounts{
+                     {"d", 102.19}, {"e", 104.83}, {"f", 107.44, 0.5}, {"up one", 101.22, 1, 1}, {"too high", 121.70}})
+                mistakes.push_back(m);
+        MistakeOptions o;
+        o.low = 70;
+        o.high = 120;
+        o.keyAnywhere = keyAnywhere;
+        o.spread.width = 1.25;
+        // Other problems' answers within the bounds, every 37 cents.
+        std::vector<long long> fill;
+        for (long long c = 7000; c <= 12000; c += 37) fill.push_back(c);
+        const int n = 2000;
+        std::array<int, 4> ranks{};
+        int central = 0, spread = 0;
+        for (int seed = 0; seed < n; ++seed) {
+            UseSeed(seed);
+            ChoiceTexts c{};
+            ChoiceNames names{};
+            PlacedMoneyChoices(c, names, key, mistakes, o, filled ? &fill : nullptr);
+            QCOMPARE(c[1], std::string("$100.37"));
+            QVERIFY(!HasDuplicateChoices(4, c));
+            std::array<double, 4> x{};
+            const std::string set = c[1] + " " + c[2] + " " + c[3] + " " + c[4];
+            for (size_t j = 1; j <= 4; ++j) {
+                x[j - 1] = AmountShown(c[j]);
+                QCOMPARE(c[j], FormatMoneyCents(x[j - 1]));
+                if (j == 1) continue;
+                const long long cents = std::llround(x[j - 1] * 100);
+                QVERIFY2(x[j - 1] >= o.low && x[j - 1] <= o.high && x[j - 1] < key * 1.35 && x[j - 1] > key / 1.35,
+                         set.c_str());
+                if (names[j] == kSpreadChoice) {
+                    ++spread;
+                    if (filled) QVERIFY2(std::binary_search(fill.begin(), fill.end(), cents), set.c_str());
+                    continue;
+                }
+                const auto m = std::find_if(mistakes.begin(), mistakes.end(),
+                                            [&](const NamedAmount& a) { return a.name == names[j]; });
+                QVERIFY2(m != mistakes.end() && std::llround(m->value * 100) == cents, (set + ": " + names[j]).c_str());
+                // (A moved amount is named by the mistake that shows it,
+                // whatever it is.)
+                if (keyAnywhere == 0) QVERIFY2(!UnitsChangedByPercentEitherWay(10037, cents), set.c_str());
+            }
+            if (keyAnywhere == 0)
+                QVERIFY2(!(std::count(names.begin(), names.end(), "up one") &&
+                           std::count(names.begin(), names.end(), "down one")),
+                         set.c_str());
+            ++ranks[size_t(std::count_if(x.begin() + 1, x.end(), [&](double a) { return a < key; }))];
+            central += KeyCentral(x) ? 1 : 0;
+        }
+        const QString shares = QString("ranks %1 %2 %3 %4, central %5, spread %6 of %7")
+                                   .arg(ranks[0])
+                                   .arg(ranks[1])
+                                   .arg(ranks[2])
+                                   .arg(ranks[3])
+                                   .arg(central)
+                                   .arg(spread)
+                                   .arg(n);
+        // (Where MoneyChoices stands in, it draws the rank again.)
+        if (bothSides || filled)
+            for (int r : ranks) QVERIFY2(std::abs(double(r) / n - 0.25) < 0.05, qPrintable(shares));
+        QVERIFY2(double(central) / n < 0.32, qPrintable(shares));
+        // Both sides listed: the mistakes fill every set (but moved ones).
+        if (bothSides && keyAnywhere == 0) QVERIFY2(spread == 0, qPrintable(shares));
+        if (!bothSides) QVERIFY2(spread > n, qPrintable(shares));
+        // Too few mistakes for a set: MoneyChoices draws them, and a
+        // listener hears this list's mistakes alone, none of the lists
+        // drawn before.
+        std::set<std::string> told;
+        const MistakeListening before =
+            ListenToMistakes({[](void* context, std::string_view name) {
+                                  static_cast<std::set<std::string>*>(context)->insert(std::string(name));
+                              },
+                              &told});
+        ChoiceTexts c{};
+        ChoiceNames names{};
+        PlacedMoneyChoices(c, names, key, NamedAmounts{{"x", 96.21}, {"y", 104.83}}, o);
+        ListenToMistakes(before);
+        QCOMPARE(told, (std::set<std::string>{"x", "y"}));
+        QVERIFY(!HasDuplicateChoices(4, c));
+    }
+
     // Each builder that takes a list of mistakes tells a listener every
     // mistake listed, drawn or not (one with no answer, one outside the
     // bounds), and draws exactly as it does unheard; with the listener
@@ -1172,6 +1279,7 @@ private slots:
              [&](ChoiceTexts& c, ChoiceNames& n) { MoneyChoices(c, n, key, listed, o, MoneyForm{}); }},
             {"MoneyChoices taken then placed",
              [&](ChoiceTexts& c, ChoiceNames& n) { MoneyChoices(c, n, key, listed, o, whole, TakeThenPlace{}); }},
+            {"PlacedMoneyChoices", [&](ChoiceTexts& c, ChoiceNames& n) { PlacedMoneyChoices(c, n, key, listed, o); }},
         };
         std::multiset<std::string> told;
         const auto hear = [](void* context, std::string_view name) {
