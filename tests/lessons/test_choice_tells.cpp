@@ -77,7 +77,6 @@ const std::vector<OpenType> kOpen = {
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
-    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 37.9, 0},
     {"LIFE INSURANCE", 3, 1, 34.1, 0},
     {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 44.8, 0},
@@ -95,7 +94,6 @@ const std::vector<OpenType> kOpen = {
     {"REAL ESTATE LOANS", 3, 2, 31.6, 0},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.8, 0},
     {"SIMPLE DISCOUNT NOTES", 3, 1, 36.1, 0},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 35.2, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.1, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.4, 0},
     {"UNITS-OF-PRODUCTION METHOD", 3, 2, 34.6, 0},
@@ -210,12 +208,14 @@ struct FallBackType {
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"INVOICES AND TRADE DISCOUNTS", 2, 16.5,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"INVOICES AND TRADE DISCOUNTS", 2, 12.5,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
+     "ending in cents as keys do (few slips do)"},
     {"SINGLE DISCOUNT EQUIVALENTS", 1, 29.1,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 2, 18,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 2, 10.8,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
+     "ending in cents as keys do (few slips do)"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 67.2,
      "the wrong amount beside a date slip must end as the key's does: the percent one point off most often does"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 33.3,
