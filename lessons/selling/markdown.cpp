@@ -272,7 +272,7 @@ constexpr std::array<double, 4> kBelowKey = {0.5, 0.7, 1.5, 2};
 // mistakes share an operating loss by kSameAsOther (and no set holds more
 // than one pair). The absolute loss mistaken with another mistake weighs
 // kBoth of that mistake.
-constexpr double kSameAsKey = 0.85, kSameAsOther = 1, kBoth = 0.3;
+constexpr double kSameAsKey = 0.85, kSameAsOther = 1, kBoth = 0.6;
 // How many of the heaviest mistakes the set is drawn from.
 constexpr size_t kDrawnFrom = 12;
 

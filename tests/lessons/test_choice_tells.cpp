@@ -80,7 +80,7 @@ const std::vector<OpenType> kOpen = {
     {"LIFE INSURANCE", 3, 1, 34.1, 0},
     {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 44.8, 0},
-    {"MARKDOWN", 3, 3, 36.9, 0},
+    {"MARKDOWN", 3, 3, 34.4, 0},
     {"MOTOR VEHICLE INSURANCE", 3, 2, 41.4, 0},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.9, 0},
     {"PERSONAL INCOME TAX", 3, 1, 30.7, 0},
@@ -185,7 +185,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 19.2},
     {"EARLY PAYOFFS OF LOANS", 3, 19.1},
     {"FIRE INSURANCE", 3, 23.9},
-    {"MARKDOWN", 3, 17.5},
     {"SIMPLE DISCOUNT NOTES", 3, 16.1},
 };
 
