@@ -390,6 +390,16 @@ void KeyProfile::Weigh(Mistakes& mistakes, const Endings& ends, double boost) co
     }
 }
 
+bool EndsAsKeysDo(const void* shares, double amount) {
+    const long long cents = RoundHalfAway(amount * 100);
+    const double share = (*static_cast<const EndingShares*>(shares))[size_t(cents % 100)];
+    if (share >= 1 || share <= 0) return share >= 1;
+    // A number of [0, 1) spread evenly over the amounts, worked from the
+    // amount's cents alone.
+    const std::uint64_t mixed = (std::uint64_t(cents) * 0x9E3779B97F4A7C15ULL) >> 11;
+    return double(mixed) / double(1ULL << 53) < share;
+}
+
 const Mistake* DrawMistake(const Mistakes& mistakes) {
     double total = 0;
     const Mistake* only = nullptr;

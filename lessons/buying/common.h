@@ -320,6 +320,35 @@ Endings EndingsOfKeys(KeyAt keyAt) {
     return ends;
 }
 
+// How often a series' keys end in each cents (00..99), against the
+// commonest cents of the same kind (00, 50, 25 or 75, another 0, another
+// digit): 1 for it, 0 for cents no key ends in. `keyAt` gives the key for
+// an amount the lesson draws (0 where it draws the problem again); the
+// amounts run `low`..`high`, each also rounded to a multiple of `round`,
+// as the lesson draws them.
+using EndingShares = std::array<double, 100>;
+template <class KeyAt>
+EndingShares EndingSharesOfKeys(KeyAt keyAt, int low, int high, int round) {
+    EndingShares count{};
+    for (int amount = low; amount <= high; ++amount)
+        for (double x : {double(amount), RoundToMultiple(amount, round)}) {
+            const double key = keyAt(x);
+            if (key > 0) count[size_t(RoundHalfAway(key * 100) % 100)] += 1;
+        }
+    auto kind = [](size_t c) { return c == 0 ? 0 : c == 50 ? 1 : c % 25 == 0 ? 2 : c % 10 == 0 ? 3 : 4; };
+    std::array<double, 5> most{};
+    for (size_t c = 0; c < 100; ++c) most[size_t(kind(c))] = std::max(most[size_t(kind(c))], count[c]);
+    EndingShares shares{};
+    for (size_t c = 0; c < 100; ++c) shares[c] = most[size_t(kind(c))] > 0 ? count[c] / most[size_t(kind(c))] : 0;
+    return shares;
+}
+// A spread's keyCanBe over EndingShares (`shares`): whether an amount's
+// cents are kept, each amount of cents `c` with the chance shares[c], read
+// from the amount itself (the same amount is always kept or always
+// refused), so that values spread or moved beside the key end as often in
+// each cents as keys do.
+bool EndsAsKeysDo(const void* shares, double amount);
+
 // One of `mistakes` drawn by weight (one draw; none when only one has
 // weight), skipping those without weight; nullptr when none has any.
 const Mistake* DrawMistake(const Mistakes& mistakes);

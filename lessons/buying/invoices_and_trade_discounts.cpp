@@ -142,19 +142,40 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
         MistakeWriter writer(mistakes, literals);
         WriteNetCostMistakes(writer, p.series, p.listPrice);
     }
-    keys.Weigh(mistakes,
-               endings(p.series,
-                       [](const SeriesDiscount& s) {
-                           const double nce = s.NetCostEquivalent();
-                           return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
-                       }),
-               15);
+    const Endings& ends = endings(p.series, [](const SeriesDiscount& s) {
+        const double nce = s.NetCostEquivalent();
+        return EndingsOfKeys([nce](int list) { return RoundCents(list * nce); });
+    });
+    keys.Weigh(mistakes, ends, 15);
     WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
     o.keyAnywhere = 20;
-    o.low = 0.01;
-    o.high = p.listPrice - 0.01;
+    // Below the list price, and within the net costs of the lesson's
+    // problems: a value no problem's net cost can be shows by its size.
+    static const auto [lowest, highest] = [] {
+        double lo = 1, hi = 0;
+        for (const SeriesShare& s : SeriesShares())
+            if (FourPlacesAtMost(s.series)) {
+                lo = std::min(lo, s.series.NetCostEquivalent());
+                hi = std::max(hi, s.series.NetCostEquivalent());
+            }
+        return std::pair{500 * lo, 5000 * hi};
+    }();
+    o.low = lowest;
+    o.high = std::min(highest, p.listPrice - 0.01);
     o.spread.width = 1.25;
+    // Values spread or moved end in each cents as often as this series'
+    // net costs do (never in whole dollars: such a problem is drawn again).
+    static PerSeries<EndingShares> shares;
+    o.spread.keyCanBe = ValueTest<bool>(EndsAsKeysDo, &shares(p.series, [](const SeriesDiscount& s) {
+        const double nce = s.NetCostEquivalent();
+        return EndingSharesOfKeys(
+            [nce](double list) {
+                const double net = RoundCents(list * nce);
+                return IsWholeNumber(net) ? 0.0 : net;
+            },
+            500, 5000, 50);
+    }));
     o.noPercentChanges = true;
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, mistakes, o, kPriceForm);
 }

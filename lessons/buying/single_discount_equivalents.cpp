@@ -110,19 +110,29 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
         MistakeWriter writer(mistakes, literals);
         WriteListPriceMistakes(writer, p.series, p.netCost);
     }
+    MistakeOptions o;
     if (!IsWholeNumber(p.listPrice)) {
         // The endings this series gives list prices first (thirds of a
-        // dollar for 25/20).
+        // dollar for 25/20); values spread or moved end so too.
         static PerSeries<Endings> endings;
-        keys.Weigh(mistakes,
-                   endings(p.series,
-                           [](const SeriesDiscount& s) {
-                               const double nce = s.NetCostEquivalent();
-                               return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
-                           }),
-                   15);
+        const Endings& ends = endings(p.series, [](const SeriesDiscount& s) {
+            const double nce = s.NetCostEquivalent();
+            return EndingsOfKeys([nce](int net) { return RoundCents(net / nce); });
+        });
+        keys.Weigh(mistakes, ends, 15);
+        // Values spread or moved end in each cents as often as this
+        // series' list prices with cents do.
+        static PerSeries<EndingShares> shares;
+        o.spread.keyCanBe = ValueTest<bool>(EndsAsKeysDo, &shares(p.series, [](const SeriesDiscount& s) {
+            const double nce = s.NetCostEquivalent();
+            return EndingSharesOfKeys(
+                [nce](double net) {
+                    const double list = RoundCents(net / nce);
+                    return IsWholeNumber(list) ? 0.0 : list;
+                },
+                500, 5000, 10);
+        }));
     }
-    MistakeOptions o;
     o.keyAnywhere = 20;
     o.low = p.netCost + 0.01;
     o.spread.width = 1.25;

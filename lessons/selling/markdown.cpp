@@ -236,12 +236,24 @@ void Markdown::OriginalPriceChoices(Visit& v) {
     for (size_t i : SidedDraw(candidates, p.original, std::floor(R) + 1))
         mistakes.emplace_back(*candidates[i].name, candidates[i].value, candidates[i].weight);
     MistakeOptions o;
-    // The original price is above the reduced price.
+    // The original price is above the reduced price and no higher than the
+    // stores' prices go; a value spread or moved beside the key is one an
+    // item's original price can be (none between the stores' ranges).
     o.low = std::floor(R) + 1;
     o.drawRank = false;
     o.spread.scale = ChoiceSpread::Scale::Amount;
     o.spread.width = 10;
     o.spread.step = 1;
+    double highest = 0;
+    for (size_t s = 1; s <= 6; ++s)
+        for (size_t k = 1; k <= 2; ++k) highest = std::max(highest, double(priceRange[s][k][2]));
+    o.high = highest;
+    o.spread.keyCanBe = ValueTest<bool>([](const void* lesson, double price) {
+        return static_cast<const Markdown*>(lesson)->OriginalShare(price) > 0;
+    }, this);
+    // The slips lie above the key: the set is moved onto the key from any
+    // of its values, so that the key's place in it tells nothing.
+    o.keyAnywhere = 20;
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.original, mistakes, FormatMoneyCents, o);
 }
 
@@ -272,7 +284,7 @@ constexpr std::array<double, 4> kBelowKey = {0.5, 0.7, 1.5, 2};
 // mistakes share an operating loss by kSameAsOther (and no set holds more
 // than one pair). The absolute loss mistaken with another mistake weighs
 // kBoth of that mistake.
-constexpr double kSameAsKey = 0.85, kSameAsOther = 1, kBoth = 0.3;
+constexpr double kSameAsKey = 0.85, kSameAsOther = 1, kBoth = 0.6;
 // How many of the heaviest mistakes the set is drawn from.
 constexpr size_t kDrawnFrom = 12;
 

@@ -77,11 +77,10 @@ const std::vector<OpenType> kOpen = {
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
-    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 37.9, 0},
     {"LIFE INSURANCE", 3, 1, 34.1, 0},
     {"MACRS METHOD", 3, 3, 30.7, 0},
-    {"MARKDOWN", 3, 2, 44.8, 0},
-    {"MARKDOWN", 3, 3, 36.9, 0},
+    {"MARKDOWN", 3, 2, 32.5, 0},
+    {"MARKDOWN", 3, 3, 34.4, 0},
     {"MOTOR VEHICLE INSURANCE", 3, 2, 41.4, 0},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.8, 0},
     {"PERSONAL INCOME TAX", 3, 1, 30.5, 0},
@@ -95,7 +94,6 @@ const std::vector<OpenType> kOpen = {
     {"REAL ESTATE LOANS", 3, 2, 31.6, 0},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.3, 0},
     {"SIMPLE DISCOUNT NOTES", 3, 1, 35.8, 0},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 35.2, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.1, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.5, 0},
     {"UNITS-OF-PRODUCTION METHOD", 3, 2, 35.0, 0},
@@ -158,7 +156,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 19.2},
     {"EARLY PAYOFFS OF LOANS", 3, 19.1},
     {"FIRE INSURANCE", 3, 23.9},
-    {"MARKDOWN", 3, 17.5},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
@@ -180,12 +177,14 @@ struct FallBackType {
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"INVOICES AND TRADE DISCOUNTS", 2, 16.4,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"INVOICES AND TRADE DISCOUNTS", 2, 12.5,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
+     "ending in cents as keys do (few slips do)"},
     {"SINGLE DISCOUNT EQUIVALENTS", 1, 29.1,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 2, 18,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 2, 10.8,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
+     "ending in cents as keys do (few slips do)"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 67.2,
      "the wrong amount beside a date slip must end as the key's does: the percent one point off most often does"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 33.3,
@@ -208,8 +207,9 @@ const std::vector<FallBackType> kFallBack = {
      "keys take six percents; the markup over the cost is one only at 20% (25%)"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
-    {"MARKDOWN", 2, 23.8,
-     "the slips all lie above the key: the prices of other markdown percents stand on both sides of it"},
+    {"MARKDOWN", 2, 14,
+     "the slips all lie above the key: its set is moved onto it from any place, unnamed values spread (prices an "
+     "item can have)"},
     {"BASICS OF SIMPLE INTEREST", 1, 0,
      "keys lie on a grid of 5/16 of a dollar that no slip keeps"},
     {"BASICS OF SIMPLE INTEREST", 2, 0,

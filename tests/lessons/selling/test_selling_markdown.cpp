@@ -41,6 +41,13 @@ bool spreadOriginal(std::int64_t shown, std::int64_t reduced, int percent) {
     return false;
 }
 
+// Whether an amount (cents) is an original price some store's item can
+// have: whole dollars within one of the stores' price ranges.
+bool StorePrice(std::int64_t shown) {
+    const std::int64_t d = shown / 100;
+    return shown % 100 == 0 && ((d >= 50 && d <= 80) || (d >= 90 && d <= 110) || (d >= 120 && d <= 150));
+}
+
 // The losses (in cents, no absolute loss -1) a named mistake gives on a
 // type 3 problem: original price P, markdown percent m, cost C, expense
 // percent e; {-2, -2} for a name no mistake has.
@@ -146,14 +153,17 @@ private slots:
                 const std::int64_t original = DivRound(100 * a[0], 100 - pc[0]);
                 QCOMPARE(v.Choices[1], Money(original));
                 // The others are the original price worked back a named wrong
-                // way, or with another markdown percent (spread), in whole
-                // dollars, above the reduced price.
+                // way, or spread: with another markdown percent, or a value
+                // of the set moved onto the key from another of its places
+                // (a price some store's item can have); in whole dollars,
+                // above the reduced price and no higher than any store's
+                // prices go.
                 for (int k = 2; k <= 4; ++k) {
                     const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
                     const std::string& mistake = v.ChoiceMistakes[size_t(k)];
-                    QVERIFY2(x % 100 == 0 && x > a[0], where);
+                    QVERIFY2(x % 100 == 0 && x > a[0] && x <= 15000, where);
                     // (Rounded to the dollar either way at a half.)
-                    QVERIFY2(mistake == kSpreadChoice ? spreadOriginal(x, a[0], pc[0])
+                    QVERIFY2(mistake == kSpreadChoice ? spreadOriginal(x, a[0], pc[0]) || StorePrice(x)
                                                       : std::fabs(x - originalUnder(mistake, a[0], pc[0])) <= 50.001,
                              where + " " + mistake.c_str());
                 }
