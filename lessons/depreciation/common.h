@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +185,21 @@ struct FewValues {
     ChoicePool pool;
 };
 void FewValueChoices(Visit& v, const std::string& key, const FewValues& values);
+
+// How often a type's keys end in each two digits (whole dollars), any
+// scale: the weight of each ending.
+using KeyEndingShares = std::array<double, 100>;
+
+// Where a set of whole-dollar choices was moved onto its key, each spread
+// distractor (named kSpreadChoice) ends as the key does only in kind (00,
+// 50, 25 or 75, another 0, another digit), any ending of that kind alike;
+// keys of a type end in some far more often than in others. Each spread
+// distractor is given last two digits of its kind drawn as keys end
+// (`keys`, one draw), the nearest such amount to it, where that stays
+// within [low, high] and shows no other choice's amount nor one of
+// `avoid`; else it stands.
+void EndSpreadAsKeysEnd(Visit& v, const KeyEndingShares& keys, double low, double high,
+                        std::span<const double> avoid = {});
 
 // The opening of a problem about a bought asset: "<company> bought a <asset>
 // for $cost.  It has a useful life of <life> and a <word> value of $salvage."

@@ -98,9 +98,6 @@ const std::vector<OpenType> kOpen = {
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 35.2, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.1, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.4, 0},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 2, 34.6, 0},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 3, 37.5, 0},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 4, 38.7, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -322,11 +319,11 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"TURNOVER AND VALUATION OF INVENTORY", 2, 23.5,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 2, 15.3,
+    {"UNITS-OF-PRODUCTION METHOD", 2, 17,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 3, 17.1,
+    {"UNITS-OF-PRODUCTION METHOD", 3, 19.5,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 4, 18.7,
+    {"UNITS-OF-PRODUCTION METHOD", 4, 21.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"PERSONAL INCOME TAX", 1, 27.9,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},

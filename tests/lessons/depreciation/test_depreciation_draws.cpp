@@ -1,5 +1,6 @@
 // The draws the depreciation lessons share: the company and its asset, the
-// salvage value of a cost, with the number and order of their draws.
+// salvage value of a cost, with the number and order of their draws; the
+// endings of spread distractors drawn as keys end.
 #include <cstdint>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/macrs.h"
 #include "platform/random.h"
+#include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/testmain.h"
 
@@ -75,6 +77,45 @@ private slots:
         QCOMPARE(macrsNumber, 1);
         QCOMPARE(macrsAsset, std::string("tractor"));
         QCOMPARE(draws.remaining(), 0);
+    }
+
+    // A spread distractor takes the ending of its kind that keys take (here
+    // 20 among the other tens, 07 among the other digits), the nearest such
+    // amount; one draw each. Named distractors, and a spread one whose new
+    // amount would leave the bounds or show another choice's, stand.
+    void spreadEndsAsKeysEnd() {
+        depreciation::KeyEndingShares keys{};
+        keys[20] = 1;
+        keys[7] = 1;
+        keys[0] = 1;
+        struct Case {
+            const char* name;
+            std::string shown, named;  // choice 2: as drawn, and as ended
+            const char* mistake;
+            double high;
+            int draws;
+        };
+        const Case cases[] = {
+            {"another ten", "$4870", "$4820", "spread", 1e6, 1},
+            {"into the next hundred", "$5190", "$5220", "spread", 1e6, 1},
+            {"another digit", "$5133", "$5107", "spread", 1e6, 1},
+            {"a named mistake", "$5133", "$5133", "one year too few", 1e6, 0},
+            {"above the bounds", "$5190", "$5190", "spread", 5200, 1},
+            {"another choice's amount", "$6170", "$6170", "spread", 1e6, 1},
+        };
+        for (const Case& c : cases) {
+            Visit v;
+            v.Choices = {"", "$6000", c.shown, "$6120", "$7400", ""};
+            v.ChoiceMistakes = {"", "", c.mistake, "spread", "two years too many", ""};
+            plat::ScriptedRandom draws{0.5f, 0.5f, 0.5f};
+            plat::setRandomSource(&draws);
+            depreciation::EndSpreadAsKeysEnd(v, keys, 1, c.high);
+            plat::setRandomSource(nullptr);
+            QVERIFY2(v.Choices[2] == c.named, c.name);
+            // $6120 already ends as keys do; $7400 is named.
+            QVERIFY2(v.Choices[3] == "$6120" && v.Choices[4] == "$7400", c.name);
+            QVERIFY2(draws.draws() == c.draws + 1, c.name);
+        }
     }
 };
 
