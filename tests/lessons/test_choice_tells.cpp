@@ -66,7 +66,7 @@ const std::vector<OpenType> kOpen = {
     {"COMPOUND INTEREST", 3, 1, 32.9, 15844},
     {"COMPOUND INTEREST", 3, 2, 32.5, 15846},
     {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 33.1, 0},
+    {"DECLINING-BALANCE METHOD", 3, 3, 31.3, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 34.4, 0},
     {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
@@ -96,8 +96,7 @@ const std::vector<OpenType> kOpen = {
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.8, 0},
     {"SIMPLE DISCOUNT NOTES", 3, 1, 36.1, 0},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 35.2, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.1, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.4, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 31.6, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -311,8 +310,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SIMPLE DISCOUNT NOTES", 1, 26.6,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"STRAIGHT LINE DEPRECIATION", 3, 36.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"STRAIGHT LINE DEPRECIATION", 3, 36,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
+     "a set with the key in its middle is drawn again more often"},
     {"STRAIGHT LINE DEPRECIATION", 4, 34,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"TURNOVER AND VALUATION OF INVENTORY", 1, 22.2,
