@@ -129,6 +129,63 @@ void FewValueChoices(Visit& v, const std::string& key, const FewValues& few) {
     PoolChoices(v.Choices, key, few.pool, 4, {}, few.how);
 }
 
+void EndSpreadAsKeysEnd(Visit& v, const KeyEndingShares& keys, double low, double high, std::span<const double> avoid) {
+    auto kind = [](long long e) { return e == 0 ? 0 : e == 50 ? 1 : e % 25 == 0 ? 2 : e % 10 == 0 ? 3 : 4; };
+    // Another digit, even or odd.
+    auto parity = [&kind](long long e) { return kind(e) == 4 ? int(e % 2) : -1; };
+    const long long keyEnds = (long long)AmountShown(v.Choices[1]) % 100;
+    for (size_t c = 2; c <= 4; ++c) {
+        if (v.ChoiceMistakes[c] != kSpreadChoice) continue;
+        const double amount = AmountShown(v.Choices[c]);
+        if (!(amount >= 100) || !IsWholeNumber(amount)) continue;
+        const long long whole = (long long)amount, own = whole % 100;
+        // Of its kind, and where that is the key's, even or odd as the key.
+        const int odd = kind(own) == kind(keyEnds) ? parity(keyEnds) : parity(own);
+        std::array<double, 100> weights{};
+        double total = 0;
+        for (long long e = 0; e < 100; ++e)
+            if (kind(e) == kind(own) && parity(e) == odd) total += weights[size_t(e)] = keys[size_t(e)];
+        if (!(total > 0)) continue;
+        const size_t drawn = DrawByWeight(
+            weights, [](double w) { return w; }, total);
+        // The nearest amount with that ending: in the same hundred, or the
+        // one below or above.
+        double best = 0;
+        for (long long hundred : {whole / 100 - 1, whole / 100, whole / 100 + 1}) {
+            const double to = double(hundred * 100 + (long long)drawn);
+            if (best == 0 || std::fabs(to - amount) < std::fabs(best - amount)) best = to;
+        }
+        if (best < low || best > high) continue;
+        bool shown = std::find(avoid.begin(), avoid.end(), best) != avoid.end();
+        for (size_t o = 1; o <= 4 && !shown; ++o) shown = o != c && AmountShown(v.Choices[o]) == best;
+        if (!shown) v.Choices[c] = FormatMoney(best);
+    }
+}
+
+void SpreadOnKeyValues(Visit& v, const KeyValueShares& keys, double within, double low, double high) {
+    std::vector<std::pair<double, double>> near;
+    for (size_t c = 2; c <= 4; ++c) {
+        if (v.ChoiceMistakes[c] != kSpreadChoice) continue;
+        const double amount = AmountShown(v.Choices[c]);
+        if (!(amount > 0)) continue;
+        near.clear();
+        double total = 0;
+        auto from = std::lower_bound(keys.begin(), keys.end(), std::make_pair(amount / within, 0.0));
+        for (auto k = from; k != keys.end() && k->first <= amount * within; ++k) {
+            if (k->first < low || k->first > high || Roundness(k->first) != Roundness(amount)) continue;
+            bool shown = false;
+            for (size_t o = 1; o <= 4 && !shown; ++o) shown = o != c && AmountShown(v.Choices[o]) == k->first;
+            if (shown) continue;
+            near.push_back(*k);
+            total += k->second;
+        }
+        if (near.empty() || !(total > 0)) continue;
+        const size_t drawn = DrawByWeight(
+            near, [](const std::pair<double, double>& k) { return k.second; }, total);
+        v.Choices[c] = FormatMoney(near[drawn].first);
+    }
+}
+
 std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost, const std::string& life,
                             const std::string& salvageWord, double salvage) {
     return company + " bought a " + asset + " for " + FormatMoney(cost) + "." + "  It has a useful life of " + life +

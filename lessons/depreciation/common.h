@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +185,34 @@ struct FewValues {
     ChoicePool pool;
 };
 void FewValueChoices(Visit& v, const std::string& key, const FewValues& values);
+
+// How often a type's keys end in each two digits (whole dollars), any
+// scale: the weight of each ending.
+using KeyEndingShares = std::array<double, 100>;
+
+// Where a set of whole-dollar choices was moved onto its key, each spread
+// distractor (named kSpreadChoice) ends as the key does only in kind (00,
+// 50, 25 or 75, another 0, another digit), any ending of that kind alike;
+// keys of a type end in some far more often than in others. Each spread
+// distractor is given last two digits of its kind drawn as keys end
+// (`keys`, one draw), the nearest such amount to it, where that stays
+// within [low, high] and shows no other choice's amount nor one of
+// `avoid`; else it stands.
+void EndSpreadAsKeysEnd(Visit& v, const KeyEndingShares& keys, double low, double high,
+                        std::span<const double> avoid = {});
+
+// The values a type's keys take (whole dollars, ascending), each with its
+// share of the keys.
+using KeyValueShares = std::vector<std::pair<double, double>>;
+
+// Where a type's keys take a few hundred values, some far more often than
+// others, a set moved onto its key shows them far less often among its
+// distractors than among its keys. Each spread distractor is given one of
+// the values keys take within `within` (a ratio, 1.05: 5%) of it that end
+// as it does (Roundness), drawn by their shares (one draw), where one of
+// them stays within [low, high] and shows no other choice's amount; else
+// it stands.
+void SpreadOnKeyValues(Visit& v, const KeyValueShares& keys, double within, double low, double high);
 
 // The opening of a problem about a bought asset: "<company> bought a <asset>
 // for $cost.  It has a useful life of <life> and a <word> value of $salvage."

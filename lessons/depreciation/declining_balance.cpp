@@ -160,6 +160,30 @@ NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, doubl
     return m;
 }
 
+// How often book values (type 3's keys) end in each two digits, over every
+// cost, life, salvage value and year the problems draw, each as often as it
+// is drawn. Worked out once, from the draws.
+const KeyEndingShares& BookValueEndings() {
+    static const KeyEndingShares shares = [] {
+        KeyEndingShares t{};
+        for (double cost = kDrawnCosts.least; cost <= kDrawnCosts.most; cost += kDrawnCosts.step) {
+            const double wc = cost == kDrawnCosts.least || cost == kDrawnCosts.most ? 0.5 : 1;
+            for (size_t i = 1; i <= 6; ++i)
+                for (int percent = 14; percent <= 20; ++percent) {
+                    // 14: no salvage value, one problem in five.
+                    const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
+                    const double ws = wc * (percent == 14 ? 0.2 : 0.8 / 6);
+                    for (int k = 2; k <= 4; ++k) {
+                        const double book = WorkDecliningBalance(cost, salvage, RateOfLife(UsefulLives()[i]), k).book;
+                        t[size_t(book) % 100] += ws;
+                    }
+                }
+        }
+        return t;
+    }();
+    return shares;
+}
+
 }  // namespace
 
 std::vector<std::string> DecliningBalanceDepreciation::conceptParagraphs() const {
@@ -244,6 +268,7 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
     accelerated::AmountOptions options;
     const NamedAmounts mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, options);
     MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options.o, options.form, options.draw);
+    if (p.type == 3) EndSpreadAsKeysEnd(v, BookValueEndings(), options.o.low, options.o.high);
     v.CorrectChoice = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "engine/text/fractions.h"
@@ -16,6 +17,9 @@
 using namespace depreciation;
 
 namespace {
+// How far a spread distractor may move to a value keys take.
+constexpr double kKeyValuesWithin = 1.05;
+
 // The book value and the accumulated depreciation at the end of a year:
 // each mistake rounded to the dollar as the key is, and only those that end
 // as the key does drawn (keys are worked from whole hundreds of dollars, and
@@ -51,6 +55,37 @@ const std::string& RateMistakeName(int life, int i) {
     size_t l = 1;
     while (l < 6 && UsefulLives()[l] != life) ++l;
     return names[l][size_t(i)];
+}
+
+// The book values (type 3) and accumulated depreciations (type 4) keys
+// take, each with its share of the problems, over every cost, life, salvage
+// value and year the problems draw (a draw whose annual depreciation is not
+// whole is drawn again). Worked out once, from the draws.
+const KeyValueShares& YearEndKeys(bool book) {
+    static const std::array<KeyValueShares, 2> tables = [] {
+        std::array<std::map<double, double>, 2> shares;
+        for (double cost = kDrawnCosts.least; cost <= kDrawnCosts.most; cost += kDrawnCosts.step) {
+            const double wc = cost == kDrawnCosts.least || cost == kDrawnCosts.most ? 0.5 : 1;
+            for (size_t i = 1; i <= 6; ++i)
+                for (int percent = 14; percent <= 20; ++percent) {
+                    // 14: no salvage value, one problem in five.
+                    const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
+                    const int life = UsefulLives()[i];
+                    const double annual = (cost - salvage) / life;
+                    if (!IsWholeNumber(annual)) continue;
+                    const int last = life < 10 ? life - 1 : 9;
+                    const double ws = wc * (percent == 14 ? 0.2 : 0.8 / 6) / (last - 1);
+                    for (int k = 2; k <= last; ++k) {
+                        shares[1][cost - k * annual] += ws;
+                        shares[0][k * annual] += ws;
+                    }
+                }
+        }
+        std::array<KeyValueShares, 2> t;
+        for (size_t b = 0; b < 2; ++b) t[b].assign(shares[b].begin(), shares[b].end());
+        return t;
+    }();
+    return tables[book ? 1 : 0];
 }
 
 const std::string kTimes = std::string("  ") + char(215) + "  ";
@@ -226,7 +261,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
             MoneyForm form = kYearEndForm;
             form.typical = 10125;
             form.typicalScale = 1.2;
-            form.redraw = {.nearest = 0.8, .middle = 0.6, .most = 6};
+            form.redraw = {.nearest = 0.8, .middle = 0.9, .most = 8};
             const NamedAmount mistakes[] = {
                 {"the salvage value not subtracted", C - k * costYear},
                 {"the accumulated depreciation for the book value", k * A},
@@ -249,6 +284,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
                 {"the salvage value subtracted once, after the years", C - k * costYear + S}};
             v.CorrectChoice = 1;
             MoneyChoices(v.Choices, v.ChoiceMistakes, p.bookValue, mistakes, o, form);
+            SpreadOnKeyValues(v, YearEndKeys(true), kKeyValuesWithin, o.low, o.high);
             return;
         }
         default: {
@@ -283,6 +319,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
                 {"the whole depreciable amount, as at the end of the life", C - S, 0.3}};
             v.CorrectChoice = 1;
             MoneyChoices(v.Choices, v.ChoiceMistakes, p.accumulated, mistakes, o, form);
+            SpreadOnKeyValues(v, YearEndKeys(false), kKeyValuesWithin, o.low, o.high);
         }
     }
 }

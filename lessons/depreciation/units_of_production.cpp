@@ -107,29 +107,43 @@ void ForEachAsset(Each&& each) {
 // thousand.
 double YearUnits(int f, double life) { return RoundToMultiple(f / 10.0 * (life / 5), 1000); }
 
-const std::array<double, kBins>& KeyDensity(bool book) {
-    static const auto tables = [] {
-        std::array<std::array<double, kBins>, 2> t{};
+// The keys of both questions about the schedule by size (KeyDensity) and
+// by their last two digits, worked together.
+struct ScheduleKeys {
+    std::array<std::array<double, kBins>, 2> bins{};
+    std::array<KeyEndingShares, 2> endings{};
+};
+
+const ScheduleKeys& ScheduleKeyShares() {
+    static const auto keys = [] {
+        ScheduleKeys t;
         ForEachAsset([&](double cost, double life, double salvage, double ws) {
             const double rate = Round3((cost - salvage) / life);
             for (int f1 = 7; f1 <= 13; ++f1)
                 for (int f2 = 7; f2 <= 13; ++f2) {
                     const double a = RoundWhole(rate * YearUnits(f1, life)) + RoundWhole(rate * YearUnits(f2, life));
                     for (size_t b = 0; b < 2; ++b) {
-                        const int bin = int((std::log(b ? cost - a : a) - kLowest) / kBinWidth);
-                        if (bin >= 0 && bin < kBins) t[b][size_t(bin)] += ws;
+                        const double key = b ? cost - a : a;
+                        const int bin = int((std::log(key) - kLowest) / kBinWidth);
+                        if (bin >= 0 && bin < kBins) t.bins[b][size_t(bin)] += ws;
+                        t.endings[b][size_t(key) % 100] += ws;
                     }
                 }
         });
-        for (auto& bins : t) {
+        for (auto& bins : t.bins) {
             double total = 0;
             for (double w : bins) total += w;
             for (double& w : bins) w /= total;
         }
         return t;
     }();
-    return tables[book ? 1 : 0];
+    return keys;
 }
+
+const std::array<double, kBins>& KeyDensity(bool book) { return ScheduleKeyShares().bins[book ? 1 : 0]; }
+
+// How often those keys end in each two digits.
+const KeyEndingShares& KeyEndings(bool book) { return ScheduleKeyShares().endings[book ? 1 : 0]; }
 
 // The bin of an amount.
 int BinOf(double amount) { return int((std::log(amount) - kLowest) / kBinWidth); }
@@ -447,6 +461,77 @@ private:
     size_t n_ = 0;
 };
 
+// Where a set is moved onto its key, its values lie about the key as the
+// slips lie about theirs: keys of a size few keys have (past the ends of
+// the costs, between the cheap and the dear equipment) would come up among
+// the distractors far more often than among the keys. The chance that a
+// set is kept, for each of its distractors: how often keys come near it
+// against how often they come near amounts a set's width about it (the
+// keys' share smoothed over the width), at most 1. By bin, worked once
+// for a table of bins.
+class KeepWhereKeysLie {
+public:
+    explicit KeepWhereKeysLie(const std::array<double, kBins>& bins) {
+        // The keys' share near each bin, and smoothed over about a set's
+        // width on a ratio scale (a normal weight of sd kWidth).
+        constexpr double kWidth = 0.1;
+        const int reach = int(3 * kWidth / kBinWidth);
+        std::array<double, kBins> near{};
+        for (int b = 0; b < kBins; ++b) near[size_t(b)] = ShareAt(bins, b);
+        for (int b = 0; b < kBins; ++b) {
+            double smooth = 0, weights = 0;
+            for (int d = -reach; d <= reach; ++d) {
+                const double x = d * kBinWidth / kWidth, w = std::exp(-x * x / 2);
+                weights += w;
+                if (b + d >= 0 && b + d < kBins) smooth += w * near[size_t(b + d)];
+            }
+            smooth /= weights;
+            keep_[size_t(b)] = smooth > 0 ? std::min(1.0, std::pow(near[size_t(b)] / smooth, 3)) : 0;
+        }
+    }
+    double operator()(double amount) const {
+        const int at = amount <= 0 ? -1 : BinOf(amount);
+        return at < 0 || at >= kBins ? 0 : keep_[size_t(at)];
+    }
+
+private:
+    std::array<double, kBins> keep_{};
+};
+
+// Whether the key (choice 1) is one of the two choices of 1..4 that lie
+// closest on a ratio scale.
+bool KeyInClosestPair(const Visit& v) {
+    std::array<double, 4> a{};
+    for (size_t c = 0; c < 4; ++c) a[c] = AmountShown(v.Choices[c + 1]);
+    double closest = 1e300;
+    bool key = false;
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j)
+            if (a[i] > 0 && a[j] > 0 && std::fabs(std::log(a[i] / a[j])) < closest) {
+                closest = std::fabs(std::log(a[i] / a[j]));
+                key = i == 0;
+            }
+    return key;
+}
+
+// Choices drawn by `draw` again while their distractors lie where keys
+// seldom do (each kept by `near`), at most kKeepTries times: the last set
+// drawn stands. Sets whose distractors lie where keys are common hold
+// them nearer the key than to each other: a set with the key in its
+// closest pair is kept only `pairKept` times as often.
+template <class Draw>
+void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, Draw&& draw) {
+    constexpr int kKeepTries = 40;
+    for (int attempt = 1;; ++attempt) {
+        draw();
+        if (attempt >= kKeepTries) return;
+        double chance = 1;
+        for (size_t c = 2; c <= 4; ++c) chance *= near(AmountShown(v.Choices[c]));
+        if (pairKept < 1 && KeyInClosestPair(v)) chance *= pairKept;
+        if (chance >= 1 || NextRandom() < chance) return;
+    }
+}
+
 }  // namespace
 
 std::string UnitsOfProductionDepreciation::CountWithUnit(double n, const std::string& unitWord) {
@@ -595,7 +680,11 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     form.typical = TypicalKey(book);
     form.redraw = {.nearest = 0.3, .most = 3};
     v.CorrectChoice = 1;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, key, {drawn.data(), n}, o, form, {&unrounded, 1});
+    static const KeepWhereKeysLie nearBook(KeyDensity(true)), nearAccumulated(KeyDensity(false));
+    DrawWhereKeysLie(v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, [&] {
+        MoneyChoices(v.Choices, v.ChoiceMistakes, key, {drawn.data(), n}, o, form, {&unrounded, 1});
+    });
+    EndSpreadAsKeysEnd(v, KeyEndings(book), low, high, {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
@@ -657,7 +746,11 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     form.typical = typical;
     form.redraw = {.nearest = 0.3, .central = 0.3, .most = 3};
     v.CorrectChoice = 1;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes.all(), o, form, {&unrounded, 1});
+    static const KeepWhereKeysLie near(YearKeyShares().bins);
+    DrawWhereKeysLie(v, near, 1, [&] {
+        MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes.all(), o, form, {&unrounded, 1});
+    });
+    EndSpreadAsKeysEnd(v, YearKeyShares().key, 1, D, {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {

@@ -1,5 +1,6 @@
 // The draws the depreciation lessons share: the company and its asset, the
-// salvage value of a cost, with the number and order of their draws.
+// salvage value of a cost, with the number and order of their draws; the
+// endings of spread distractors drawn as keys end.
 #include <cstdint>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/macrs.h"
 #include "platform/random.h"
+#include "runner/state.h"
 #include "support/buying_check.h"
 #include "support/testmain.h"
 
@@ -21,6 +23,22 @@ int drawSalvage(plat::ScriptedRandom draws, double cost, std::string& word, doub
     depreciation::DrawSalvage(cost, word, salvage);
     plat::setRandomSource(nullptr);
     return draws.draws();
+}
+
+// The choices $6000 (the key), `second` (named `mistake`), `third` (named
+// `thirdMistake`) and $7400 (named) after `rule` with `draws`; `drawn` how
+// many it took.
+template <class Rule>
+Visit AfterSpreadRule(const std::string& second, const char* mistake, const std::string& third,
+                      const char* thirdMistake, plat::ScriptedRandom draws, int& drawn, Rule&& rule) {
+    Visit v;
+    v.Choices = {"", "$6000", second, third, "$7400", ""};
+    v.ChoiceMistakes = {"", "", mistake, thirdMistake, "two years too many", ""};
+    plat::setRandomSource(&draws);
+    rule(v);
+    plat::setRandomSource(nullptr);
+    drawn = draws.draws();
+    return v;
 }
 }  // namespace
 
@@ -75,6 +93,71 @@ private slots:
         QCOMPARE(macrsNumber, 1);
         QCOMPARE(macrsAsset, std::string("tractor"));
         QCOMPARE(draws.remaining(), 0);
+    }
+
+    // A spread distractor takes the ending of its kind that keys take (here
+    // 20 among the other tens, 07 among the other digits), the nearest such
+    // amount; one draw each. Named distractors, and a spread one whose new
+    // amount would leave the bounds or show another choice's, stand.
+    void spreadEndsAsKeysEnd() {
+        depreciation::KeyEndingShares keys{};
+        keys[20] = 1;
+        keys[7] = 1;
+        keys[0] = 1;
+        struct Case {
+            const char* name;
+            std::string shown, named;  // choice 2: as drawn, and as ended
+            const char* mistake;
+            double high;
+            int draws;
+        };
+        const Case cases[] = {
+            {"another ten", "$4870", "$4820", "spread", 1e6, 1},
+            {"into the next hundred", "$5190", "$5220", "spread", 1e6, 1},
+            {"another digit", "$5133", "$5107", "spread", 1e6, 1},
+            {"a named mistake", "$5133", "$5133", "one year too few", 1e6, 0},
+            {"above the bounds", "$5190", "$5190", "spread", 5200, 1},
+            {"another choice's amount", "$6170", "$6170", "spread", 1e6, 1},
+        };
+        for (const Case& c : cases) {
+            int drawn = 0;
+            const Visit v = AfterSpreadRule(c.shown, c.mistake, "$6120", "spread", {0.5f, 0.5f, 0.5f}, drawn,
+                                            [&](Visit& v) { depreciation::EndSpreadAsKeysEnd(v, keys, 1, c.high); });
+            QVERIFY2(v.Choices[2] == c.named, c.name);
+            // $6120 already ends as keys do; $7400 is named.
+            QVERIFY2(v.Choices[3] == "$6120" && v.Choices[4] == "$7400", c.name);
+            QVERIFY2(drawn == c.draws + 1, c.name);
+        }
+    }
+
+    // A spread distractor takes a value keys take within 5% of it that ends
+    // as it does, drawn by the keys' shares; named distractors stand, and
+    // so does a spread one with no such value free within the bounds.
+    void spreadOnValuesKeysTake() {
+        const depreciation::KeyValueShares keys{{4750, 1}, {4800, 3}, {5000, 1}, {5100, 1},
+                                                {5500, 1}, {6150, 1}, {6200, 1}};
+        struct Case {
+            const char* name;
+            std::string shown, moved;
+            const char* mistake;
+            double high;
+            float draw;
+        };
+        const Case cases[] = {
+            {"the commoner value", "$4900", "$4800", "spread", 1e6, 0.5f},
+            {"the rarer value", "$4900", "$5000", "spread", 1e6, 0.7f},
+            {"only values that end alike", "$5050", "$5050", "spread", 1e6, 0.5f},
+            {"a named mistake", "$4900", "$4900", "one year too few", 1e6, 0.5f},
+            {"above the bounds", "$5300", "$5300", "spread", 5050, 0.5f},
+            {"another choice's value", "$6100", "$6100", "spread", 1e6, 0.5f},
+        };
+        for (const Case& c : cases) {
+            int drawn = 0;
+            const Visit v =
+                AfterSpreadRule(c.shown, c.mistake, "$6200", "one year too many", {c.draw}, drawn,
+                                [&](Visit& v) { depreciation::SpreadOnKeyValues(v, keys, 1.05, 1, c.high); });
+            QVERIFY2(v.Choices[2] == c.moved, c.name);
+        }
     }
 };
 
