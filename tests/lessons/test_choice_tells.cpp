@@ -94,7 +94,7 @@ const std::vector<OpenType> kOpen = {
     {"REAL ESTATE LOANS", 3, 2, 31.6, 0},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.3, 0},
     {"SIMPLE DISCOUNT NOTES", 3, 1, 35.8, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 31.6, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 31.8, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -178,7 +178,7 @@ const std::vector<FallBackType> kFallBack = {
      "ending in cents as keys do (few slips do)"},
     {"SINGLE DISCOUNT EQUIVALENTS", 1, 29.1,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 2, 10.8,
+    {"SINGLE DISCOUNT EQUIVALENTS", 2, 10.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
      "ending in cents as keys do (few slips do)"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 67.2,
@@ -280,16 +280,16 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SIMPLE DISCOUNT NOTES", 1, 26.4,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"STRAIGHT LINE DEPRECIATION", 3, 36,
+    {"STRAIGHT LINE DEPRECIATION", 3, 35.9,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
      "a set with the key in its middle is drawn again more often"},
-    {"STRAIGHT LINE DEPRECIATION", 4, 34,
+    {"STRAIGHT LINE DEPRECIATION", 4, 33.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"TURNOVER AND VALUATION OF INVENTORY", 1, 22.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"TURNOVER AND VALUATION OF INVENTORY", 2, 22.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"UNITS-OF-PRODUCTION METHOD", 2, 17,
+    {"UNITS-OF-PRODUCTION METHOD", 2, 16.4,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 3, 19.5,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
