@@ -71,9 +71,10 @@ const std::vector<OpenType> kOpen = {
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 34.4, 0},
     {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
     {"FIRE INSURANCE", 3, 1, 36.5, 0},
-    // The other splits of the loss pay the companies out of the order of
-    // their coverages.
-    {"FIRE INSURANCE", 3, 3, 85.7, 10864},
+    // The keys are three splits of a few losses, which a student
+    // remembers; no distractor can be another problem's key: the shares add
+    // up to this loss and keep the order of its coverages.
+    {"FIRE INSURANCE", 3, 3, 33.9, 0},
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
@@ -186,7 +187,6 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 19.2},
     {"EARLY PAYOFFS OF LOANS", 3, 19.1},
-    {"FIRE INSURANCE", 3, 23.9},
     {"MARKDOWN", 3, 17.5},
     {"SIMPLE DISCOUNT NOTES", 3, 16.1},
 };
@@ -268,8 +268,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"PROPERTY TAX", 1, 42.3,
      "each rounding slip brings cents endings of its own"},
-    {"FIRE INSURANCE", 3, 25,
-     "the other splits of the loss are other problems' keys; few slips keep the shares adding up to the loss"},
+    {"FIRE INSURANCE", 3, 33.9,
+     "few wrong ratios keep the shares in the order of the coverages: the set is moved onto the key from any "
+     "place, unnamed shares spread"},
     {"STRAIGHT LINE DEPRECIATION", 1, 25.7,
      "keys take six rates; only the rate doubled or halved is a slip on one"},
     {"STRAIGHT LINE DEPRECIATION", 2, 33.8,
