@@ -83,7 +83,6 @@ const std::vector<OpenType> kOpen = {
     {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 44.8, 0},
     {"MARKDOWN", 3, 3, 36.9, 0},
-    {"MOTOR VEHICLE INSURANCE", 3, 2, 41.4, 0},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.9, 0},
     {"PERSONAL INCOME TAX", 3, 1, 30.7, 0},
     {"PERSONAL INCOME TAX", 3, 2, 30.8, 0},
