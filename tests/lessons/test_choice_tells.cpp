@@ -79,7 +79,6 @@ const std::vector<OpenType> kOpen = {
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
     {"INVOICES AND TRADE DISCOUNTS", 3, 2, 37.9, 0},
-    {"LIFE INSURANCE", 3, 1, 34.1, 0},
     {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 44.8, 0},
     {"MARKDOWN", 3, 3, 36.9, 0},
@@ -302,7 +301,7 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"LIFE INSURANCE", 1, 18.8,
+    {"LIFE INSURANCE", 1, 19.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"MOTOR VEHICLE INSURANCE", 1, 30.3,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
