@@ -83,7 +83,6 @@ const std::vector<OpenType> kOpen = {
     {"MARKDOWN", 3, 2, 44.8, 0},
     {"MARKDOWN", 3, 3, 36.9, 0},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.9, 0},
-    {"PERSONAL INCOME TAX", 3, 1, 30.7, 0},
     {"PERSONAL INCOME TAX", 3, 2, 30.8, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
@@ -328,8 +327,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 4, 18.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PERSONAL INCOME TAX", 1, 27.9,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"PERSONAL INCOME TAX", 1, 25.2,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
+     "taxes whose cents differ from the key's in their fourths are not drawn"},
     {"PERSONAL INCOME TAX", 2, 25.9,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
 };
