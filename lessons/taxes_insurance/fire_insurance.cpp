@@ -251,6 +251,14 @@ void FireInsurance::PremiumChoices(Visit& v) {
     o.spread.step = 0.05;
     o.spread.keepStep = true;
     o.spread.stepFromKey = true;
+    // So are the values moved about the key, but for those a mistake gives.
+    const auto nickels = [&](double amount) {
+        const long long cents = std::llround(amount * 100);
+        return cents % 5 == 0 || std::any_of(mistakes.begin(), mistakes.end(), [cents](const MoneyMistake& m) {
+                   return m.weight > 0 && std::llround(m.value * 100) == cents;
+               });
+    };
+    o.spread.keyCanBe = ValueTest<bool>(nickels);
     PlacedMoneyChoices(v, p.totalPremium, mistakes, o);
 }
 

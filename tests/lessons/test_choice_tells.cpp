@@ -70,7 +70,6 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 34.4, 0},
     {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
-    {"FIRE INSURANCE", 3, 1, 36.5, 0},
     // The keys are three splits of a few losses, which a student
     // remembers; no distractor can be another problem's key: the shares add
     // up to this loss and keep the order of its coverages.
@@ -297,8 +296,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"FIRE INSURANCE", 1, 13.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"FIRE INSURANCE", 1, 13.1,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
+     "(in whole nickels, as premiums are)"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"LIFE INSURANCE", 1, 19.1,

@@ -246,8 +246,9 @@ private slots:
                 // Each distractor is the premium under the mistake it is
                 // named by, worked here from the statement and the rate
                 // table; a spread one is a value of the set moved onto the
-                // key from another of its places, within the band of 1.35
-                // times the key either way.
+                // key from another of its places, in whole nickels as every
+                // premium is, within the band of 1.35 times the key either
+                // way.
                 const auto worked = [&](int rr, int cc, bool buildingRate, bool contentsRate) {
                     const std::int64_t b = kRates[rr][2 * cc], k = kRates[rr][2 * cc + 1];
                     return building / 100 * (buildingRate ? b : k) + contents / 100 * (contentsRate ? k : b);
@@ -274,7 +275,8 @@ private slots:
                     const std::int64_t d = ParseCents(v.Choices[k]);
                     const std::string& name = v.ChoiceMistakes[k];
                     if (name == kSpreadChoice) {
-                        QVERIFY2(d * 100 <= total * 135 && d * 135 >= total * 100, where + ": " + v.Choices[k].c_str());
+                        QVERIFY2(d % 5 == 0 && d * 100 <= total * 135 && d * 135 >= total * 100,
+                                 where + ": " + v.Choices[k].c_str());
                         continue;
                     }
                     const auto [from, to] = named.equal_range(name);
