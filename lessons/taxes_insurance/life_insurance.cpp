@@ -313,8 +313,9 @@ void LifeInsurance::MakeChoices(Visit& v) {
             for (double t = 40; t <= 80; t += 5)
                 for (size_t a = 25; a <= 45; a += 5)
                     for (size_t c = 1; c <= 4; ++c)
-                        count[size_t(std::llround(RoundCents(RoundCents(t * LifeRates[a][c]) * PremiumFactors[g]) * 100) %
-                                     100)] += (t == 40 || t == 80 ? 0.5 : 1) * (a == 25 || a == 45 ? 0.5 : 1);
+                        count[size_t(
+                            std::llround(RoundCents(RoundCents(t * LifeRates[a][c]) * PremiumFactors[g]) * 100) %
+                            100)] += (t == 40 || t == 80 ? 0.5 : 1) * (a == 25 || a == 45 ? 0.5 : 1);
             std::array<double, 5> top{};
             for (size_t e = 0; e < 100; ++e) top[size_t(kind(e))] = std::max(top[size_t(kind(e))], count[e]);
             for (size_t e = 0; e < 100; ++e) share[g][e] = count[e] / top[size_t(kind(e))];

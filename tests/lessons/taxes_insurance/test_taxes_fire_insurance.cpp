@@ -577,7 +577,8 @@ private slots:
                          v.Choices[k].c_str());
                 if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
                 const auto m = wrong.find(v.ChoiceMistakes[k]);
-                QVERIFY2(m != wrong.end() && m->second == v.Choices[k], (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
+                QVERIFY2(m != wrong.end() && m->second == v.Choices[k],
+                         (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
             }
             QCOMPARE(shown.size(), size_t(3));
             if (draw == 0.0) {
