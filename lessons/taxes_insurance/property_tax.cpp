@@ -157,7 +157,12 @@ void PropertyTax::MakeChoices(Visit& v) {
         std::array<double, 5> top{};
         for (size_t e = 0; e < 100; ++e) top[size_t(kind(e))] = std::max(top[size_t(kind(e))], count[e]);
         std::array<double, 100> share{};
-        for (size_t e = 0; e < 100; ++e) share[e] = count[e] / top[size_t(kind(e))];
+        // The nearest value that is kept is taken: where a kind has many
+        // endings its shares are cut, else its commonest endings, kept
+        // whenever they come up, would be taken more often than keys show
+        // them.
+        constexpr double kCut[5] = {1, 1, 1, 0.5, 0.2};
+        for (size_t e = 0; e < 100; ++e) share[e] = count[e] / top[size_t(kind(e))] * kCut[kind(e)];
         return share;
     }();
     const auto endsAsKeys = [&](double amount) {

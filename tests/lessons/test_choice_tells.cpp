@@ -87,7 +87,6 @@ const std::vector<OpenType> kOpen = {
     // The table's other cells again: most above the cost discounted at
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
-    {"PROPERTY TAX", 3, 1, 30.2, 0},
     {"REAL ESTATE LOANS", 3, 1, 30.5, 0},
     {"REAL ESTATE LOANS", 3, 2, 31.6, 0},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.8, 0},
@@ -262,7 +261,7 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"REAL ESTATE LOANS", 2, 18.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PROPERTY TAX", 1, 10.5,
+    {"PROPERTY TAX", 1, 10.6,
      "the rounding slips lie on one side of the key and the rate slips far from it: its set is moved onto it from "
      "any place, unnamed values spread (ending as keys do)"},
     {"FIRE INSURANCE", 3, 33.9,
