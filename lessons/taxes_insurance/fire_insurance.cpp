@@ -251,6 +251,14 @@ void FireInsurance::PremiumChoices(Visit& v) {
     o.spread.step = 0.05;
     o.spread.keepStep = true;
     o.spread.stepFromKey = true;
+    // So are the values moved about the key, but for those a mistake gives.
+    const auto nickels = [&](double amount) {
+        const long long cents = std::llround(amount * 100);
+        return cents % 5 == 0 || std::any_of(mistakes.begin(), mistakes.end(), [cents](const MoneyMistake& m) {
+                   return m.weight > 0 && std::llround(m.value * 100) == cents;
+               });
+    };
+    o.spread.keyCanBe = ValueTest<bool>(nickels);
     PlacedMoneyChoices(v, p.totalPremium, mistakes, o);
 }
 
@@ -364,68 +372,44 @@ std::string sharesText(const Shares& share) {
     return t;
 }
 
-// The fourth choice of a shared loss, by split row: a split of the loss
-// reached by one mistake (percents of the companies A, B, C; no name: a
-// split with Company B's or C's percent ten points off, Company A paying
-// the rest, which is no slip a student makes but a value beside the key),
-// or (percent 0) Company B's share by a wrong ratio, above the key's
-// (first) or below it. The weights keep the key of each row from standing
-// out among the other splits and this choice.
-struct FourthChoice {
-    int a, b, c;
-    const char* name;
-    double weight;
-};
-constexpr int kRatioAbove = -1, kRatioBelow = -2;
-const FourthChoice kFourth[4][7] = {{},
-                                    {{50, 20, 30, nullptr, 34},
-                                     {30, 40, 30, "Company A's and B's policies swapped", 1},
-                                     {30, 30, 40, "Company A's and C's policies swapped", 32},
-                                     {kRatioAbove, 0, 0, nullptr, 30},
-                                     {kRatioBelow, 0, 0, nullptr, 3}},
-                                    {{20, 30, 50, "Company A's and C's policies swapped", 40},
-                                     {60, 30, 10, nullptr, 19},
-                                     {kRatioBelow, 0, 0, nullptr, 41}},
-                                    {{50, 20, 30, nullptr, 13},
-                                     {20, 60, 20, "Company A's and B's policies swapped", 35},
-                                     {20, 20, 60, "Company A's and C's policies swapped", 17},
-                                     {70, 10, 20, nullptr, 3},
-                                     {70, 20, 10, nullptr, 2},
-                                     {kRatioAbove, 0, 0, nullptr, 15},
-                                     {kRatioBelow, 0, 0, nullptr, 15}}};
 }  // namespace
 
-// A shared loss's distractors add up to the loss: the shares under the
-// lesson's two other splits (Company B's or C's percent ten points off,
-// Company A paying the rest; each the key of another problem with this
-// loss, spread beside the key), and one more: the policies matched to the
-// wrong companies, another split ten points off (spread), or Company B's
-// or C's share by a wrong ratio (the loss added to or taken from the whole
-// coverage, the ratio or the coverage rounded) with Company A's kept and
-// the third company taking what is left.
+// A shared loss's distractors add up to the loss and pay the companies in
+// the order of their coverages, as a student checks from the statement:
+// two companies of equal coverage pay alike (Company A paying the rest),
+// and where the three coverages differ Company A's share stands (half the
+// loss) and Company B's and C's share the other half. So each choice is
+// set by Company B's share. The mistakes: a share by a wrong ratio (the
+// loss added to or taken from the whole coverage, the ratio or the
+// coverage rounded), to the nearest $100: Company B's and C's where their
+// coverages are equal (A paying the rest) or A's (B and C sharing the
+// rest); Company B's or C's where they differ (the other taking the rest
+// of the half). Three drawn by weight, the key's place among the four is
+// drawn too: one of them stands for the key and the set is moved by the
+// ratio that brings it onto the key (Company B's shares to the nearest
+// $100); a moved share that no mistake gives is spread.
 void FireInsurance::SharedLossChoices(Visit& v) {
     const double loss = p.insurableLoss, total = p.totalFaceValue;
     const long long lossDollars = std::llround(loss);
-    const size_t row = size_t(p.splitRow);
-    const auto splitOf = [&](int a, int b, int c) {
-        return Shares{0, lossDollars * a / 100, lossDollars * b / 100, lossDollars * c / 100};
+    const bool evenBC = CompanyPercent[2] == CompanyPercent[3];
+    const long long keyB = std::llround(CompanyShare[2]);
+    // The shares of a choice by Company B's.
+    const auto sharesOf = [&](long long b) {
+        return evenBC ? Shares{0, lossDollars - 2 * b, b, b} : Shares{0, lossDollars / 2, b, lossDollars / 2 - b};
     };
-    const auto percent = [&](size_t r, size_t j) { return int(CoverageSplits[r][j]); };
-    const Shares key = splitOf(percent(row, 1), percent(row, 2), percent(row, 3));
+    constexpr double kBand = 1.35;
+    // A share of B that the statement allows: whole hundreds, the companies
+    // in the order of their coverages, none paying nothing, within the band
+    // about the key's; where B and C pay alike, not a quarter of the loss
+    // each (Company A's would then be theirs added, as only the key of
+    // unequal coverages shows).
+    const auto allowed = [&](long long b) {
+        if (b <= 0 || b % 100 != 0) return false;
+        if (double(b) > double(keyB) * kBand || double(b) < double(keyB) / kBand) return false;
+        if (evenBC) return 3 * b < lossDollars && 4 * b != lossDollars;
+        return 4 * b > lossDollars && 2 * b < lossDollars;
+    };
 
-    v.ChoiceMistakes = {};
-    v.Choices[1] = sharesText(key);
-    size_t slot = 2;
-    for (size_t r = 1; r <= 3; ++r) {
-        if (r == row) continue;
-        v.Choices[slot] = sharesText(splitOf(percent(r, 1), percent(r, 2), percent(r, 3)));
-        v.ChoiceMistakes[slot] = kSpreadChoice;
-        ++slot;
-    }
-
-    // Company B's share under each wrong ratio (of B's coverage, or what C's
-    // leaves of the rest), within a band about the key's and no whole or
-    // half percent change of B's or C's share.
     const double ratios[] = {
         loss / (total + loss),
         loss / (total - loss),
@@ -434,7 +418,7 @@ void FireInsurance::SharedLossChoices(Visit& v) {
         loss / RoundToMultiple(total, 100000),
         loss / RoundToMultiple(total, 50000),
     };
-    static const char* const kRatioNames[2][std::size(ratios)] = {
+    static const char* const kRatioNames[4][std::size(ratios)] = {
         {"Company B's share with the loss added to the whole coverage",
          "Company B's share with the loss taken from the whole coverage",
          "Company B's share by the ratio rounded to hundredths",
@@ -446,50 +430,106 @@ void FireInsurance::SharedLossChoices(Visit& v) {
          "Company C's share by the ratio rounded to hundredths",
          "Company C's share by the ratio rounded to thousandths",
          "Company C's share by the coverage rounded to $100,000",
-         "Company C's share by the coverage rounded to $50,000"}};
-    constexpr double kBand = 1.35;
+         "Company C's share by the coverage rounded to $50,000"},
+        {"Company B's and C's shares with the loss added to the whole coverage",
+         "Company B's and C's shares with the loss taken from the whole coverage",
+         "Company B's and C's shares by the ratio rounded to hundredths",
+         "Company B's and C's shares by the ratio rounded to thousandths",
+         "Company B's and C's shares by the coverage rounded to $100,000",
+         "Company B's and C's shares by the coverage rounded to $50,000"},
+        {"Company A's share with the loss added to the whole coverage",
+         "Company A's share with the loss taken from the whole coverage",
+         "Company A's share by the ratio rounded to hundredths",
+         "Company A's share by the ratio rounded to thousandths",
+         "Company A's share by the coverage rounded to $100,000",
+         "Company A's share by the coverage rounded to $50,000"}};
     struct Wrong {
         long long b;
         const char* name;
     };
     std::array<Wrong, 2 * std::size(ratios)> wrong{};
-    size_t wrongCount = 0, above = 0;
-    const long long rest = key[2] + key[3];
-    for (size_t company : {2, 3})
-        for (size_t i = 0; i < std::size(ratios); ++i) {
-            const long long share = std::llround(RoundToMultiple(CompanyFaceValue[company] * ratios[i], 100));
-            const long long b = company == 2 ? share : rest - share;
-            if (b < 100 || b > rest - 100 || b == key[2]) continue;
-            if (double(b) > double(key[2]) * kBand || double(b) < double(key[2]) / kBand) continue;
-            if (UnitsChangedByPercentEitherWay(key[2], b) || UnitsChangedByPercentEitherWay(key[3], rest - b)) continue;
-            wrong[wrongCount++] = {b, kRatioNames[company - 2][i]};
-            if (b > key[2]) ++above;
+    size_t wrongCount = 0;
+    const auto nearest100 = [](double x) { return std::llround(RoundToMultiple(x, 100)); };
+    for (size_t i = 0; i < std::size(ratios); ++i) {
+        const long long forB = nearest100(CompanyFaceValue[2] * ratios[i]);
+        if (evenBC) {
+            // Company B's and C's shares alike, or Company A's and the
+            // rest shared by B and C (to the nearest $100 each).
+            const long long a = nearest100(CompanyFaceValue[1] * ratios[i]);
+            const long long fromA = nearest100(double(lossDollars - a) / 2);
+            for (const Wrong w : {Wrong{forB, kRatioNames[2][i]}, Wrong{fromA, kRatioNames[3][i]}})
+                if (w.b != keyB && allowed(w.b)) wrong[wrongCount++] = w;
+        } else {
+            const long long forC = lossDollars / 2 - nearest100(CompanyFaceValue[3] * ratios[i]);
+            for (const Wrong w : {Wrong{forB, kRatioNames[0][i]}, Wrong{forC, kRatioNames[1][i]}})
+                if (w.b != keyB && allowed(w.b)) wrong[wrongCount++] = w;
         }
-    const size_t below = wrongCount - above;
-
-    // The fourth choice drawn by weight among those this loss has, then a
-    // wrong ratio among those on its side.
-    // (A row's places left empty have no weight.)
-    const std::span<const FourthChoice> fourth(kFourth[row]);
-    const FourthChoice& f = fourth[DrawByWeight(fourth, [&](const FourthChoice& c) {
-        if (c.a == kRatioAbove) return above > 0 ? c.weight : 0.0;
-        if (c.a == kRatioBelow) return below > 0 ? c.weight : 0.0;
-        return c.weight;
-    })];
-    if (f.a > 0) {
-        v.Choices[4] = sharesText(splitOf(f.a, f.b, f.c));
-        v.ChoiceMistakes[4] = f.name ? std::string(f.name) : kSpreadChoice;
-        return;
     }
-    const bool wantAbove = f.a == kRatioAbove;
-    const size_t side = wantAbove ? above : below;
-    size_t nth = std::min(side - 1, size_t(NextRandom() * double(side)));
-    for (size_t i = 0; i < wrongCount; ++i) {
-        if ((wrong[i].b > key[2]) != wantAbove) continue;
-        if (nth-- > 0) continue;
-        v.Choices[4] = sharesText({0, key[1], wrong[i].b, rest - wrong[i].b});
-        v.ChoiceMistakes[4] = wrong[i].name;
-        return;
+    // The name of a share of B that a mistake gives, else spread.
+    const auto nameOf = [&](long long b) -> std::string {
+        for (size_t i = 0; i < wrongCount; ++i)
+            if (wrong[i].b == b) return wrong[i].name;
+        return kSpreadChoice;
+    };
+
+    // Company B's shares of the set: the key's first.
+    std::array<long long, 4> set{};
+    const auto distinct = [&](const std::array<long long, 4>& s, size_t k) {
+        return std::find(s.begin(), s.begin() + std::ptrdiff_t(k), s[k]) == s.begin() + std::ptrdiff_t(k);
+    };
+    for (int tries = 0;; ++tries) {
+        set = {keyB, 0, 0, 0};
+        // Three distinct mistakes by weight; where too few, shares of B
+        // spread within the band.
+        std::array<bool, 2 * std::size(ratios)> taken{};
+        for (size_t k = 1; k < 4; ++k) {
+            double left = 0;
+            for (size_t i = 0; i < wrongCount; ++i) {
+                set[k] = wrong[i].b;
+                if (!taken[i] && distinct(set, k)) left += 1;
+            }
+            if (left > 0) {
+                const size_t pick = DrawIndexByWeight(wrongCount, [&](size_t i) {
+                    set[k] = wrong[i].b;
+                    return !taken[i] && distinct(set, k) ? 1.0 : 0.0;
+                });
+                taken[pick] = true;
+                set[k] = wrong[pick].b;
+                continue;
+            }
+            // (At most 50 draws; then the nearest allowed share beside the
+            // key.)
+            bool drawn = false;
+            for (int draws = 0; draws < 50 && !drawn; ++draws) {
+                set[k] = nearest100(double(keyB) * std::exp((2 * NextRandom() - 1) * std::log(kBand)));
+                drawn = allowed(set[k]) && distinct(set, k);
+            }
+            for (long long step = 100; !drawn && step < keyB; step += 100)
+                for (const long long b : {keyB + step, keyB - step}) {
+                    set[k] = b;
+                    if ((drawn = allowed(b) && distinct(set, k))) break;
+                }
+        }
+        // The key's place among the four: the value drawn there is moved
+        // onto the key, and the others with it.
+        const size_t at = std::min<size_t>(3, size_t(NextRandom() * 4));
+        if (at == 0) break;
+        const double by = double(keyB) / double(set[at]);
+        std::array<long long, 4> moved{keyB, 0, 0, 0};
+        for (size_t k = 1; k < 4; ++k) moved[k] = nearest100(double(k == at ? set[0] : set[k]) * by);
+        bool fine = true;
+        for (size_t k = 1; k < 4 && fine; ++k) fine = allowed(moved[k]) && distinct(moved, k) && moved[k] != keyB;
+        if (fine) {
+            set = moved;
+            break;
+        }
+        if (tries >= kMaxRedraws) break;
+    }
+    v.ChoiceMistakes = {};
+    v.Choices[1] = sharesText(sharesOf(keyB));
+    for (size_t k = 1; k < 4; ++k) {
+        v.Choices[k + 1] = sharesText(sharesOf(set[k]));
+        v.ChoiceMistakes[k + 1] = nameOf(set[k]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/text/grid.h"
@@ -296,6 +297,40 @@ void LifeInsurance::MakeChoices(Visit& v) {
         return all;
     }();
     const std::vector<long long>& fill = premiums[f];
+    // Keys end in some cents more often than in others (an annual premium,
+    // five thousands times a rate, in a multiple of 5 cents): a value moved
+    // about the key that no mistake gives is kept by the share its cents
+    // have among this frequency's keys, against the commonest ending of its
+    // kind, so that distractors end as keys do.
+    static const std::array<std::array<double, 100>, 5> endingShare = [] {
+        // 00, 50, 25 or 75, another 0, another digit.
+        const auto kind = [](size_t c) { return c == 0 ? 0 : c == 50 ? 1 : c % 25 == 0 ? 2 : c % 10 == 0 ? 3 : 4; };
+        std::array<std::array<double, 100>, 5> share{};
+        for (size_t g = 1; g <= 4; ++g) {
+            std::array<double, 100> count{};
+            // (Faces and ages at the ends of their ranges are drawn half as
+            // often.)
+            for (double t = 40; t <= 80; t += 5)
+                for (size_t a = 25; a <= 45; a += 5)
+                    for (size_t c = 1; c <= 4; ++c)
+                        count[size_t(
+                            std::llround(RoundCents(RoundCents(t * LifeRates[a][c]) * PremiumFactors[g]) * 100) %
+                            100)] += (t == 40 || t == 80 ? 0.5 : 1) * (a == 25 || a == 45 ? 0.5 : 1);
+            std::array<double, 5> top{};
+            for (size_t e = 0; e < 100; ++e) top[size_t(kind(e))] = std::max(top[size_t(kind(e))], count[e]);
+            for (size_t e = 0; e < 100; ++e) share[g][e] = count[e] / top[size_t(kind(e))];
+        }
+        return share;
+    }();
+    const auto endsAsKeys = [&](double amount) {
+        const long long cents = std::llround(amount * 100);
+        const double share = endingShare[f][size_t(cents % 100)];
+        for (size_t i = 0; i < count; ++i)
+            if (listed[i].weight > 0 && std::llround(listed[i].value * 100) == cents) return true;
+        // (Each value kept or not for good, by a hash of its cents.)
+        return share >= 1 || double((std::uint64_t(cents) * 0x9E3779B97F4A7C15ull) >> 11) * 0x1.0p-53 < share;
+    };
+    o.spread.keyCanBe = ValueTest<bool>(endsAsKeys);
     PlacedMoneyChoices(v, p.premium, {listed.data(), count}, o, &fill);
 }
 

@@ -1,5 +1,6 @@
 #include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 
+#include <numeric>
 #include <span>
 
 #include "engine/text/grid.h"
@@ -282,6 +283,12 @@ void MotorVehicleInsurance::MakeChoices(Visit& v) {
     o.spread.width = 1.25;
     o.spread.step = young ? 0.05 : 1;
     o.spread.keepStep = true;
+    // A premium under 26 is whole dollars times the factor: its cents are a
+    // multiple of what the factor's cents leave of a dollar (5 cents for
+    // 1.55, 20 for 1.4), and so are the values moved or spread about it.
+    const long long grid = std::gcd(100LL, std::llround(factor * 100) % 100 == 0 ? 100LL : std::llround(factor * 100));
+    const auto onGrid = [grid](double amount) { return std::llround(amount * 100) % grid == 0; };
+    if (young) o.spread.keyCanBe = ValueTest<bool>(onGrid);
     PlacedMoneyChoices(v, p.premium, mistakes, o);
 }
 

@@ -36,8 +36,11 @@ const Incomes& incomesOf(bool single) { return single ? kSingleIncomes : kJointI
 // The typical tax of a single filer and of a couple.
 constexpr double kTypicalSingle = 5400, kTypicalJoint = 7000;
 // How much less often a tax is drawn whose cents differ from the key's in
-// their fourths.
-constexpr double kOtherFourths = 0.1;
+// their fourths: for a couple, and for a single filer the bracket's rate
+// taken without its base (which always differs so); for a single filer
+// no other is drawn (the few left as drawn stood apart from the key by
+// their size).
+constexpr double kOtherFourths = 0.1, kOtherFourthsSingle = 0;
 // No distractor beyond the key times this or the key over it.
 constexpr double kBand = 1.35;
 }  // namespace
@@ -266,7 +269,8 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     // Keys lie nearer the middle of their range than mistakes do.
     WeighByRatioDistance(mistakes, status == "S" ? kTypicalSingle : kTypicalJoint, 0.2);
     for (size_t i = 0; i < kept; ++i)
-        if ((otherFourths >> i) & 1) mistakes[i].weight *= kOtherFourths;
+        if ((otherFourths >> i) & 1)
+            mistakes[i].weight *= status == "S" && mistakes[i].family != 4 ? kOtherFourthsSingle : kOtherFourths;
     MistakeOptions o;
     o.keyAnywhere = 20;
     o.high = income * 0.396;

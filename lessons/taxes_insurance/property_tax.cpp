@@ -1,7 +1,9 @@
 #include "lessons/taxes_insurance/property_tax.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/text/fractions.h"
 #include "engine/text/grid.h"
@@ -127,19 +129,51 @@ void PropertyTax::MakeChoices(Visit& v) {
     o.spread.step = 0.01;
     o.spread.keepStep = true;
     o.spread.stepFromKey = true;
-    // (A key in whole dollars, which few rates give, takes whole dollars
-    // spread about it instead.)
-    const auto onRateGrid = [assessed](double amount) {
-        const double hundredths = std::round(amount * 10000 / assessed);
-        return std::llround(assessed * hundredths / 100) == std::llround(amount * 100) &&
-               std::llround(hundredths) % 10 != 0;
+    // Drawn on the rates' own grid (the tax of a hundredth of a percent
+    // more or less) where the key has cents.
+    if (std::llround(p.tax * 100) % 100 != 0) o.spread.step = assessed / 10000;
+    // The rounding slips lie on one side of the key and the rate slips
+    // far from it: the set is moved onto the key from any of its places.
+    // Keys end in some cents more often than in others (a whole number of
+    // hundredths of a percent of an assessed valuation in whole fifty
+    // dollars): a moved value that no mistake gives is kept by the share
+    // its cents have among the lesson's taxes, against the commonest
+    // ending of its kind, so that distractors end as keys do.
+    o.keyAnywhere = 20;
+    static const std::array<double, 100> endingShare = [] {
+        // 00, 50, 25 or 75, another 0, another digit.
+        const auto kind = [](size_t c) { return c == 0 ? 0 : c == 50 ? 1 : c % 25 == 0 ? 2 : c % 10 == 0 ? 3 : 4; };
+        std::array<double, 100> count{};
+        // (Market values at the ends of their range are drawn half as
+        // often; rates in whole tenths are not drawn.)
+        for (double m = 200000; m <= 400000; m += 5000)
+            for (int a = 25; a <= 30; ++a) {
+                const double valuation = RoundCents(m * (a / 100.0));
+                for (int h = 450; h <= 650; ++h)
+                    if (h % 10 != 0)
+                        count[size_t(std::llround(RoundCents(valuation * (h / 10000.0)) * 100) % 100)] +=
+                            m == 200000 || m == 400000 ? 0.5 : 1;
+            }
+        std::array<double, 5> top{};
+        for (size_t e = 0; e < 100; ++e) top[size_t(kind(e))] = std::max(top[size_t(kind(e))], count[e]);
+        std::array<double, 100> share{};
+        // The nearest value that is kept is taken: where a kind has many
+        // endings its shares are cut, else its commonest endings, kept
+        // whenever they come up, would be taken more often than keys show
+        // them.
+        constexpr double kCut[5] = {1, 1, 1, 0.5, 0.2};
+        for (size_t e = 0; e < 100; ++e) share[e] = count[e] / top[size_t(kind(e))] * kCut[kind(e)];
+        return share;
+    }();
+    const auto endsAsKeys = [&](double amount) {
+        const long long cents = std::llround(amount * 100);
+        for (const MoneyMistake& m : mistakes)
+            if (m.weight > 0 && std::llround(m.value * 100) == cents) return true;
+        const double share = endingShare[size_t(cents % 100)];
+        // (Each value kept or not for good, by a hash of its cents.)
+        return share >= 1 || double((std::uint64_t(cents) * 0x9E3779B97F4A7C15ull) >> 11) * 0x1.0p-53 < share;
     };
-    if (std::llround(p.tax * 100) % 100 != 0) {
-        // Drawn on the rates' own grid (the tax of a hundredth of a percent
-        // more or less), each then checked to the cent.
-        o.spread.step = assessed / 10000;
-        o.spread.keyCanBe = ValueTest<bool>(onRateGrid);
-    }
+    o.spread.keyCanBe = ValueTest<bool>(endsAsKeys);
     PlacedMoneyChoices(v, p.tax, mistakes, o);
 }
 

@@ -70,26 +70,22 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 34.5, 0},
     {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
-    {"FIRE INSURANCE", 3, 1, 36.5, 0},
-    // The other splits of the loss pay the companies out of the order of
-    // their coverages.
-    {"FIRE INSURANCE", 3, 3, 85.7, 10864},
+    // The keys are three splits of a few losses, which a student
+    // remembers; no distractor can be another problem's key: the shares add
+    // up to this loss and keep the order of its coverages.
+    {"FIRE INSURANCE", 3, 3, 33.9, 0},
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
-    {"LIFE INSURANCE", 3, 1, 34.1, 0},
     {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 32.5, 0},
     {"MARKDOWN", 3, 3, 34.4, 0},
-    {"MOTOR VEHICLE INSURANCE", 3, 2, 41.4, 0},
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.8, 0},
-    {"PERSONAL INCOME TAX", 3, 1, 30.5, 0},
     {"PERSONAL INCOME TAX", 3, 2, 31.0, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
-    {"PROPERTY TAX", 3, 1, 35.6, 0},
     {"REAL ESTATE LOANS", 3, 1, 30.5, 0},
     {"REAL ESTATE LOANS", 3, 2, 31.6, 0},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.3, 0},
@@ -151,7 +147,6 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 19.2},
     {"EARLY PAYOFFS OF LOANS", 3, 19.1},
-    {"FIRE INSURANCE", 3, 23.9},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
@@ -232,10 +227,12 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"REAL ESTATE LOANS", 2, 18.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PROPERTY TAX", 1, 42.3,
-     "each rounding slip brings cents endings of its own"},
-    {"FIRE INSURANCE", 3, 25,
-     "the other splits of the loss are other problems' keys; few slips keep the shares adding up to the loss"},
+    {"PROPERTY TAX", 1, 10.6,
+     "the rounding slips lie on one side of the key and the rate slips far from it: its set is moved onto it from "
+     "any place, unnamed values spread (ending as keys do)"},
+    {"FIRE INSURANCE", 3, 33.9,
+     "few wrong ratios keep the shares in the order of the coverages: the set is moved onto the key from any "
+     "place, unnamed shares spread"},
     {"STRAIGHT LINE DEPRECIATION", 1, 25.7,
      "keys take six rates; only the rate doubled or halved is a slip on one"},
     {"STRAIGHT LINE DEPRECIATION", 2, 33.8,
@@ -265,10 +262,11 @@ const std::vector<FallBackType> kFallBack = {
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"FIRE INSURANCE", 1, 13.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
+     "(in whole nickels, as premiums are)"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"LIFE INSURANCE", 1, 18.8,
+    {"LIFE INSURANCE", 1, 19.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"MOTOR VEHICLE INSURANCE", 1, 30.3,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
@@ -295,8 +293,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 4, 21.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PERSONAL INCOME TAX", 1, 27.9,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"PERSONAL INCOME TAX", 1, 25.2,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
+     "taxes whose cents differ from the key's in their fourths are not drawn"},
     {"PERSONAL INCOME TAX", 2, 25.9,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
 };

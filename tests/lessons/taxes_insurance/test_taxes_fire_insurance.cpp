@@ -246,8 +246,9 @@ private slots:
                 // Each distractor is the premium under the mistake it is
                 // named by, worked here from the statement and the rate
                 // table; a spread one is a value of the set moved onto the
-                // key from another of its places, within the band of 1.35
-                // times the key either way.
+                // key from another of its places, in whole nickels as every
+                // premium is, within the band of 1.35 times the key either
+                // way.
                 const auto worked = [&](int rr, int cc, bool buildingRate, bool contentsRate) {
                     const std::int64_t b = kRates[rr][2 * cc], k = kRates[rr][2 * cc + 1];
                     return building / 100 * (buildingRate ? b : k) + contents / 100 * (contentsRate ? k : b);
@@ -274,7 +275,8 @@ private slots:
                     const std::int64_t d = ParseCents(v.Choices[k]);
                     const std::string& name = v.ChoiceMistakes[k];
                     if (name == kSpreadChoice) {
-                        QVERIFY2(d * 100 <= total * 135 && d * 135 >= total * 100, where + ": " + v.Choices[k].c_str());
+                        QVERIFY2(d % 5 == 0 && d * 100 <= total * 135 && d * 135 >= total * 100,
+                                 where + ": " + v.Choices[k].c_str());
                         continue;
                     }
                     const auto [from, to] = named.equal_range(name);
@@ -371,28 +373,20 @@ private slots:
                     share[j] = loss * kSplits[row][j] / 100;
                 }
                 QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
-                // Every distractor adds up to the loss in whole hundreds. Two
-                // are the loss under the other splits (the keys of other
-                // problems with this loss); each is the set its mistake
-                // names: two policies swapped, or Company B's or C's share by
-                // a wrong ratio (its coverage times that ratio, to the
-                // nearest $100), A's share kept and the other taking what is
-                // left; or it is spread beside the key: a percent ten points
-                // off with Company A paying the rest.
+                // Every distractor adds up to the loss in whole hundreds and
+                // pays the companies in the order of their coverages: where
+                // B's and C's are equal they pay alike, else Company A pays
+                // half the loss. Each is the set its mistake names: a share
+                // by a wrong ratio (its coverage times that ratio, to the
+                // nearest $100), the others as the order leaves them; or it
+                // is spread, Company B's share within 1.35 times the key's.
                 const std::int64_t* pct = kSplits[row];
-                std::map<std::string, std::string> named;
-                std::set<std::string> spread;
-                const auto byPercents = [&](std::int64_t a, std::int64_t b, std::int64_t c) {
-                    return sharesText(loss * a / 100, loss * b / 100, loss * c / 100);
+                const bool evenBC = pct[1] == pct[2];
+                const std::int64_t keyB = share[1];
+                const auto byB = [&](std::int64_t b) {
+                    return evenBC ? sharesText(loss - 2 * b, b, b) : sharesText(loss / 2, b, loss / 2 - b);
                 };
-                for (int d : {-10, 10}) {
-                    spread.insert(byPercents(pct[0] - d, pct[1] + d, pct[2]));
-                    spread.insert(byPercents(pct[0] - d, pct[1], pct[2] + d));
-                    spread.insert(byPercents(pct[0] - 2 * d, pct[1] + d, pct[2] + d));
-                }
-                named["Company A's and B's policies swapped"] = sharesText(share[1], share[0], share[2]);
-                named["Company A's and C's policies swapped"] = sharesText(share[2], share[1], share[0]);
-                named["Company B's and C's policies swapped"] = sharesText(share[0], share[2], share[1]);
+                std::map<std::string, std::string> named;
                 const auto nearest = [](double x, double unit) { return std::floor(x / unit + 0.5) * unit; };
                 const double l = double(loss), t = double(total);
                 const std::pair<const char*, double> ratios[] = {
@@ -402,13 +396,20 @@ private slots:
                     {"by the ratio rounded to thousandths", nearest(l / t, 0.001)},
                     {"by the coverage rounded to $100,000", l / nearest(t, 100000)},
                     {"by the coverage rounded to $50,000", l / nearest(t, 50000)}};
-                for (int company : {1, 2})
-                    for (const auto& [how, ratio] : ratios) {
-                        const std::int64_t wrong = std::llround(nearest(double(face[company]) * ratio, 100));
-                        const std::int64_t rest = loss - share[0] - wrong;
-                        named[std::string(company == 1 ? "Company B's share " : "Company C's share ") + how] =
-                            company == 1 ? sharesText(share[0], wrong, rest) : sharesText(share[0], rest, wrong);
+                const auto wrong = [&](int company, double ratio) {
+                    return std::llround(nearest(double(face[company]) * ratio, 100));
+                };
+                for (const auto& [how, ratio] : ratios) {
+                    const std::string h = how;
+                    if (evenBC) {
+                        named["Company B's and C's shares " + h] = byB(wrong(1, ratio));
+                        named["Company A's share " + h] =
+                            byB(std::llround(nearest(double(loss - wrong(0, ratio)) / 2, 100)));
+                    } else {
+                        named["Company B's share " + h] = byB(wrong(1, ratio));
+                        named["Company C's share " + h] = byB(loss / 2 - wrong(2, ratio));
                     }
+                }
                 std::set<std::string> distractors;
                 for (size_t k = 2; k <= 4; ++k) {
                     distractors.insert(v.Choices[k]);
@@ -416,15 +417,17 @@ private slots:
                     QCOMPARE(amounts.size(), size_t(3));
                     QVERIFY2(amounts[0] + amounts[1] + amounts[2] == loss * 100, where + ": " + v.Choices[k].c_str());
                     for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 10000 == 0, where);
+                    const std::int64_t b = amounts[1] / 100;
+                    QVERIFY2(v.Choices[k] == byB(b), where + ": " + v.Choices[k].c_str());
+                    QVERIFY2(evenBC ? 3 * b < loss : 4 * b > loss && 2 * b < loss, where + ": " + v.Choices[k].c_str());
+                    if (v.ChoiceMistakes[k] == kSpreadChoice) {
+                        QVERIFY2(b * 100 <= keyB * 135 && b * 135 >= keyB * 100, where + ": " + v.Choices[k].c_str());
+                        continue;
+                    }
                     const auto m = named.find(v.ChoiceMistakes[k]);
-                    QVERIFY2(v.ChoiceMistakes[k] == kSpreadChoice ? spread.count(v.Choices[k]) > 0
-                                                                  : m != named.end() && v.Choices[k] == m->second,
+                    QVERIFY2(m != named.end() && v.Choices[k] == m->second,
                              where + ": " + v.ChoiceMistakes[k].c_str() + " " + v.Choices[k].c_str());
                 }
-                for (int other = 0; other < 3; ++other)
-                    if (other != row)
-                        QVERIFY2(distractors.count(byPercents(kSplits[other][0], kSplits[other][1], kSplits[other][2])),
-                                 where);
                 QCOMPARE(std::set<std::string>(v.Choices.begin() + 1, v.Choices.begin() + 5).size(), size_t(4));
                 // The worked solution ends on the same three amounts.
                 const auto panel = sol.ArialTexts();
@@ -540,39 +543,46 @@ private slots:
                              "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
                              "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
                              "the amount of the loss paid by each of the companies."));
-        // The other splits (40/30/30 and 60/20/20), the fourth choices this
-        // split draws from (A's and C's policies swapped, C's percent ten
-        // points low), and the wrong ratios this loss gives ($150,000 of
-        // $600,000): B at $150,000/$750,000 or $150,000/$450,000 of its
-        // coverage, or C so, the other taking what A's $75,000 leaves. The
-        // rounded ratios and coverages are exact here and give the key.
-        // (A percent ten points off: spread.)
-        const std::multimap<std::string, std::string> wrong = {
-            {kSpreadChoice, "Company A: $60,000, Company B: $45,000, Company C: $45,000"},
-            {kSpreadChoice, "Company A: $90,000, Company B: $30,000, Company C: $30,000"},
-            {"Company A's and C's policies swapped", "Company A: $30,000, Company B: $45,000, Company C: $75,000"},
-            {kSpreadChoice, "Company A: $90,000, Company B: $45,000, Company C: $15,000"},
-            {"Company B's share with the loss added to the whole coverage",
-             "Company A: $75,000, Company B: $36,000, Company C: $39,000"},
+        // The wrong ratios this loss gives ($150,000 of $600,000): B at
+        // $150,000/$450,000 of its coverage, or C at $150,000/$750,000, the
+        // other taking what A's $75,000 leaves (B at $150,000/$750,000, or C
+        // at $150,000/$450,000, would pay C more than B). The rounded ratios
+        // and coverages are exact here and give the key. Drawn with the key
+        // in its own place, these two and a share spread beside the key are
+        // the set; with the key in another place, the set moved onto it:
+        // Company A still pays half, B more than C, B's share within 1.35
+        // times the key's.
+        const std::map<std::string, std::string> wrong = {
             {"Company B's share with the loss taken from the whole coverage",
              "Company A: $75,000, Company B: $60,000, Company C: $15,000"},
             {"Company C's share with the loss added to the whole coverage",
-             "Company A: $75,000, Company B: $51,000, Company C: $24,000"},
-            {"Company C's share with the loss taken from the whole coverage",
-             "Company A: $75,000, Company B: $35,000, Company C: $40,000"}};
+             "Company A: $75,000, Company B: $51,000, Company C: $24,000"}};
         for (double draw : {0.0, 0.3, 0.6, 0.9}) {
             plat::ScriptedRandom src;
-            for (int i = 0; i < 500; ++i) src.push(float(draw));
+            for (int i = 0; i < 5000; ++i) src.push(float(draw));
             plat::setRandomSource(&src);
             Visit v;
             lesson.MakeChoices(v);
             plat::setRandomSource(nullptr);
             QCOMPARE(v.Choices[1], std::string("Company A: $75,000, Company B: $45,000, Company C: $30,000"));
+            std::set<std::string> shown;
             for (size_t k = 2; k <= 4; ++k) {
-                bool shown = false;
-                for (auto [m, end] = wrong.equal_range(v.ChoiceMistakes[k]); m != end; ++m)
-                    shown = shown || m->second == v.Choices[k];
-                QVERIFY2(shown, (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
+                shown.insert(v.Choices[k]);
+                const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
+                QCOMPARE(amounts.size(), size_t(3));
+                const std::int64_t b = amounts[1] / 100;
+                QVERIFY2(amounts[0] == 7500000 && amounts[0] + amounts[1] + amounts[2] == 15000000 &&
+                             amounts[1] > amounts[2] && b % 100 == 0 && b * 100 <= 45000 * 135 &&
+                             b * 135 >= 45000 * 100,
+                         v.Choices[k].c_str());
+                if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
+                const auto m = wrong.find(v.ChoiceMistakes[k]);
+                QVERIFY2(m != wrong.end() && m->second == v.Choices[k],
+                         (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
+            }
+            QCOMPARE(shown.size(), size_t(3));
+            if (draw == 0.0) {
+                for (const auto& [name, choice] : wrong) QVERIFY2(shown.count(choice), choice.c_str());
             }
         }
 

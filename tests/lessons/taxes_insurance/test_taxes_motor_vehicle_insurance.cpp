@@ -6,6 +6,7 @@
 // paragraphs at their rows.
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <set>
 #include <cstring>
 #include <string>
@@ -252,9 +253,19 @@ private slots:
                 if (o >= 0 && o < 6)
                     named.insert({"comprehensive and collision from the neighbouring age group",
                                   priced(sum - carCover + kComprehensive[t][o][y] + kCollision[t][o][y])});
+            // A spread premium is one a key can be: under 26 its cents a
+            // multiple of what the factor's cents leave of a dollar (a
+            // premium is whole dollars times the factor), within the band of
+            // 1.35 times the key either way.
+            const std::int64_t grid = std::gcd(std::int64_t(100), factor % 100 == 0 ? 100 : factor);
             for (size_t k = 2; k <= 4; ++k) {
                 const std::string& name = v.ChoiceMistakes[k];
-                if (name == kSpreadChoice) continue;
+                if (name == kSpreadChoice) {
+                    const std::int64_t shown = ParseCents(v.Choices[k]);
+                    QVERIFY2(shown % grid == 0 && shown * 100 <= premium * 135 && shown * 135 >= premium * 100,
+                             where + ": " + v.Choices[k].c_str());
+                    continue;
+                }
                 const auto [from, to] = named.equal_range(name);
                 bool found = false;
                 for (auto it = from; it != to; ++it) found = found || it->second == ParseCents(v.Choices[k]);

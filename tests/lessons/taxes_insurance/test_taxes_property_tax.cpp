@@ -97,10 +97,11 @@ private slots:
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
             // Each distractor is the tax under the mistake it is named by,
-            // worked here from the statement; a spread one is the tax of
-            // this assessed valuation at another rate of two decimals
-            // (whole dollars against a key in whole dollars), within a
-            // quarter of the key.
+            // worked here from the statement; a spread one is a value of
+            // the set moved onto the key from another of its places: its
+            // cents end as the key's do (00, 50, 25 or 75, another 0,
+            // another digit), within the band of 1.35 times the key either
+            // way.
             // None is above the tax on the whole market value.
             const auto taxAt = [](std::int64_t valuation, std::int64_t hundredths) {
                 return DivRound(valuation * hundredths, 100);
@@ -126,9 +127,11 @@ private slots:
                 const std::int64_t d = ParseCents(v.Choices[k]);
                 QVERIFY2(d > 0 && d <= taxAt(market, r), where + ": " + v.Choices[k].c_str());
                 if (v.ChoiceMistakes[k] == kSpreadChoice) {
-                    const std::int64_t other = DivRound(d * 100, assessed);
-                    QVERIFY2((tax % 100 == 0 ? d % 100 == 0 : taxAt(assessed, other) == d && other % 10 != 0) &&
-                                 d * 100 <= tax * 125 && d * 125 >= tax * 100,
+                    const auto ending = [](std::int64_t cents) {
+                        const std::int64_t c = cents % 100;
+                        return c == 0 ? 0 : c == 50 ? 1 : c % 25 == 0 ? 2 : c % 10 == 0 ? 3 : 4;
+                    };
+                    QVERIFY2(ending(d) == ending(tax) && d * 100 <= tax * 135 && d * 135 >= tax * 100,
                              where + ": " + v.Choices[k].c_str());
                     continue;
                 }
