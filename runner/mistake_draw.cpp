@@ -401,14 +401,16 @@ int DrawWeightedRank(std::span<const double> weights, int below, int above) {
 void MistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mistakes& mistakes,
                     const std::function<std::string(double)>& format, const MistakeOptions& o) {
     TellListedMistakes(mistakes);
+    const int rank = choice_parts::keyPlaceRank(o);
     for (int attempt = 1;; ++attempt) {
         choice_parts::mistakeChoices(choices, names, key, mistakes, format, o, nullptr);
         if (o.keyAnywhere <= 0 ||
-            choice_parts::placeKeyAnywhere(choices, names, key, format, o, nullptr,
-                                           [&](const std::string& text) {
-                                               return choice_parts::mistakeShowing(text, mistakes, format, o.how,
-                                                                                   nullptr);
-                                           }) ||
+            choice_parts::placeKeyNearRank(
+                choices, names, key, format, o, nullptr,
+                [&](const std::string& text) {
+                    return choice_parts::mistakeShowing(text, mistakes, format, o.how, nullptr);
+                },
+                rank, attempt >= o.keyAnywhere) ||
             attempt >= o.keyAnywhere)
             break;
     }

@@ -118,6 +118,7 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mi
         o = &adjusted;
     }
     if (form.redraw.most > 0 && o->n != 4) authoringError("", "MoneyChoices: redraws of four choices");
+    const int rank = choice_parts::keyPlaceRank(*o);
     for (int placed = 1;; ++placed) {
         for (int attempt = 0;; ++attempt) {
             choice_parts::mistakeChoices(choices, names, key, mistakes, format, *o, &rule);
@@ -129,11 +130,12 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const Mi
             if (!DrawMoneySetAgain(form, attempt, x, form.typical > 0 && KeyNearest(distance), false)) break;
         }
         if (o->keyAnywhere <= 0 ||
-            choice_parts::placeKeyAnywhere(choices, names, key, format, *o, &rule,
-                                           [&](const std::string& text) {
-                                               return choice_parts::mistakeShowing(text, mistakes, format, o->how,
-                                                                                   &rule);
-                                           }) ||
+            choice_parts::placeKeyNearRank(
+                choices, names, key, format, *o, &rule,
+                [&](const std::string& text) {
+                    return choice_parts::mistakeShowing(text, mistakes, format, o->how, &rule);
+                },
+                rank, placed >= o->keyAnywhere) ||
             placed >= o->keyAnywhere)
             break;
     }
