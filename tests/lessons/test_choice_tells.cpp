@@ -68,7 +68,6 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
     {"DECLINING-BALANCE METHOD", 3, 3, 33.1, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
-    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 34.4, 0},
     {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
     {"FIRE INSURANCE", 3, 1, 36.5, 0},
     // The other splits of the loss pay the companies out of the order of
@@ -83,7 +82,6 @@ const std::vector<OpenType> kOpen = {
     {"MARKDOWN", 3, 2, 44.8, 0},
     {"MARKDOWN", 3, 3, 36.9, 0},
     {"MOTOR VEHICLE INSURANCE", 3, 2, 41.4, 0},
-    {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.9, 0},
     {"PERSONAL INCOME TAX", 3, 1, 30.7, 0},
     {"PERSONAL INCOME TAX", 3, 2, 30.8, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
@@ -91,10 +89,7 @@ const std::vector<OpenType> kOpen = {
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
     {"PROPERTY TAX", 3, 1, 35.6, 0},
-    {"REAL ESTATE LOANS", 3, 1, 30.5, 0},
-    {"REAL ESTATE LOANS", 3, 2, 31.6, 0},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.8, 0},
-    {"SIMPLE DISCOUNT NOTES", 3, 1, 36.1, 0},
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 35.2, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.1, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 33.4, 0},
@@ -188,7 +183,6 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"EARLY PAYOFFS OF LOANS", 3, 19.1},
     {"FIRE INSURANCE", 3, 23.9},
     {"MARKDOWN", 3, 17.5},
-    {"SIMPLE DISCOUNT NOTES", 3, 16.1},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
@@ -262,9 +256,9 @@ const std::vector<FallBackType> kFallBack = {
      "the payments are other loans' table numbers; no slip on a printed rate and term keeps to those"},
     {"PERSONAL PROPERTY LOANS", 2, 20.1,
      "the payments are other loans' table numbers; only the column beside the rate is a slip on one"},
-    {"REAL ESTATE LOANS", 1, 12.8,
+    {"REAL ESTATE LOANS", 1, 13.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"REAL ESTATE LOANS", 2, 18.1,
+    {"REAL ESTATE LOANS", 2, 18.4,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"PROPERTY TAX", 1, 42.3,
      "each rounding slip brings cents endings of its own"},
@@ -312,8 +306,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 2, 22.3,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"SIMPLE DISCOUNT NOTES", 1, 26.6,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"SIMPLE DISCOUNT NOTES", 1, 12.3,
+     "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
+     "from any rank, which leaves out the slips far from it, and moved values are spread"},
     {"STRAIGHT LINE DEPRECIATION", 3, 36.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"STRAIGHT LINE DEPRECIATION", 4, 34,
