@@ -68,7 +68,6 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
     {"DECLINING-BALANCE METHOD", 3, 3, 33.1, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
-    {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
     {"FIRE INSURANCE", 3, 1, 36.5, 0},
     // The other splits of the loss pay the companies out of the order of
     // their coverages.
@@ -180,7 +179,6 @@ struct OpenBlind {
 };
 const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 19.2},
-    {"EARLY PAYOFFS OF LOANS", 3, 19.1},
     {"FIRE INSURANCE", 3, 23.9},
     {"MARKDOWN", 3, 17.5},
 };
@@ -292,6 +290,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"EARLY PAYOFFS OF LOANS", 2, 23.9,
+     "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
+     "spread"},
     {"FIRE INSURANCE", 1, 13.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"FIRE INSURANCE", 2, 20.2,
