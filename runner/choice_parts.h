@@ -80,11 +80,24 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
 // moved set put in place of the drawn one, each moved value named by
 // `nameOf` (the mistake that shows it), else "spread". False
 // where a moved value would break a bound, show a value twice or be
-// written unlike the key: the set is then left as drawn.
+// written unlike the key: the set is then left as drawn. A `rank` of 0 and
+// up moves the set from its value of that rank (no draw for it).
 using NameOfShown = std::function<std::string(const std::string& text)>;
 bool placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
                       const std::function<std::string(double)>& format, const MistakeOptions& o,
-                      const MistakeForm* form, const NameOfShown& nameOf);
+                      const MistakeForm* form, const NameOfShown& nameOf, int rank = -1);
+// placeKeyAnywhere from the value of `rank` (0 and up) where it can; on
+// the `last` set, where it cannot, from the value of the nearest rank that
+// can (the lower first), so that the last set is left as drawn, the key at
+// its centre, only where no value can stand for it. A `rank` below 0:
+// placeKeyAnywhere as it is.
+bool placeKeyNearRank(ChoiceTexts& choices, ChoiceNames& names, double key,
+                      const std::function<std::string(double)>& format, const MistakeOptions& o,
+                      const MistakeForm* form, const NameOfShown& nameOf, int rank, bool last);
+// The key's rank in its set for placeKeyAnywhere: drawn by
+// o.keyPlaceWeights where given (one draw), else -1 (the value moved from
+// drawn with each set).
+int keyPlaceRank(const MistakeOptions& o);
 // The name of the first of `mistakes` (brought to `form` where given) that
 // shows the value `text` shows; empty where none does.
 std::string mistakeShowing(const std::string& text, const Mistakes& mistakes,

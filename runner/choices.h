@@ -309,6 +309,20 @@ struct MistakeOptions {
     // number that `format` writes in proportion to its value (amounts,
     // rates). 0: not drawn.
     int keyAnywhere = 0;
+    // With keyAnywhere, where a type's moved sets are refused more often
+    // with the key at one end than at the other (a bound near the key), or
+    // its keys lie nearer one end of their range: the weights of the key's
+    // rank in its set, the lowest first, by which that rank is drawn once
+    // before the first set; each set is then moved from its value of that
+    // rank. Empty: the value moved from drawn among the set's, each alike.
+    std::vector<double> keyPlaceWeights;
+    // With keyAnywhere, where a type's keys end in some last two digits far
+    // more often than in others (amounts worked from round ones): the share
+    // of the type's keys that end in each (0..99, in units of the key's
+    // last place). Each moved value then takes, of the hundred values about
+    // the one it is moved to, one that ends as the key does, drawn by that
+    // share. Unset: the nearest value that ends as the key does.
+    std::function<double(int lastTwo)> keyEndings;
     // Where set, what a side of the key lacks is this function's value, in
     // place of one drawn in the spread's window: its text on the side
     // `sign` (-1 below, +1 above), showing none of the values of `shown`

@@ -2,6 +2,8 @@
 // mistakes has the key at its centre (each distractor one slip from it);
 // one of its values is drawn to stand for the key and the whole set moved
 // by the ratio that brings that value onto the key.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -78,11 +80,40 @@ long long NearestOfClass(double x, int ending) {
     return m;
 }
 
+// Of the hundred whole numbers of units about `x` (fifty below it to 49
+// above), one whose ending is of class `ending`, drawn by `share` of its
+// last two digits (one draw); NearestOfClass where none has a share.
+long long DrawnOfClass(double x, int ending, const std::function<double(int)>& share) {
+    const long long from = std::llround(x) - 50;
+    std::array<double, 100> weights{};
+    double total = 0;
+    for (int i = 0; i < 100; ++i) {
+        const long long u = from + i;
+        if (EndingClass(u) != ending) continue;
+        const double w = share(int((u % 100 + 100) % 100));
+        weights[size_t(i)] = w > 0 ? w : 0;
+        total += weights[size_t(i)];
+    }
+    if (!(total > 0)) return NearestOfClass(x, ending);
+    auto weightOf = [](double w) { return w; };
+    return from + (long long)DrawByWeight(weights, weightOf, total);
+}
+
+// The slot (1..n) of the value of rank `rank` among shown[1..n] (ties in
+// slot order).
+int SlotOfRank(const std::array<double, 6>& shown, int n, int rank) {
+    std::array<int, 5> slots{};
+    for (int k = 1; k <= n; ++k) slots[size_t(k - 1)] = k;
+    std::stable_sort(slots.begin(), slots.begin() + n,
+                     [&shown](int a, int b) { return shown[size_t(a)] < shown[size_t(b)]; });
+    return slots[size_t(std::clamp(rank, 0, n - 1))];
+}
+
 }  // namespace
 
 bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
                                     const std::function<std::string(double)>& format, const MistakeOptions& o,
-                                    const MistakeForm* form, const NameOfShown& nameOf) {
+                                    const MistakeForm* form, const NameOfShown& nameOf, int rank) {
     const int n = o.n;
     const bool money = writesMoney(format);
     std::array<double, 6> shown{};
@@ -90,7 +121,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         shown[size_t(k)] = shownValue(choices[size_t(k)]);
         if (!(shown[size_t(k)] > 0) || !std::isfinite(shown[size_t(k)])) return true;
     }
-    const int at = 1 + std::min(n - 1, int(NextRandom() * n));
+    const int at = rank >= 0 ? SlotOfRank(shown, n, rank) : 1 + std::min(n - 1, int(NextRandom() * n));
     if (!(key > 0)) return true;
 
     std::vector<NumberToken> keyNumbers;
@@ -124,7 +155,10 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     int filled = 1;
     for (int k = 1; k <= n; ++k) {
         if (k == at) continue;
-        long long u = NearestOfClass(shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit, ending);
+        const double to = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
+        // (A value not moved that ends as the key does stays as drawn.)
+        const bool kept = at == 1 && std::fabs(to - std::round(to)) < 1e-6 && EndingClass(std::llround(to)) == ending;
+        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, o.keyEndings) : NearestOfClass(to, ending);
         double value = double(u) / perUnit / perValue;
         if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) {
             // The nearest value a key can be that ends as the key does,
@@ -154,7 +188,13 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
                 if (units[size_t(e)] == x) return true;
             return false;
         };
-        if (taken(u)) {
+        if (taken(u) && o.keyEndings && !kept) {
+            // Drawn again among the endings keys take (a few times).
+            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, o.keyEndings);
+            if (taken(u)) return false;
+            value = double(u) / perUnit / perValue;
+            if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) return false;
+        } else if (taken(u)) {
             const long long step = ending == 0 || ending == 1 ? 100 : ending == 2 ? 50 : ending == 3 ? 10 : 1;
             const double exact = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
             long long x = u + (exact >= double(u) ? step : -step);
@@ -214,6 +254,22 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     choices = moved;
     names = movedNames;
     return true;
+}
+
+bool choice_parts::placeKeyNearRank(ChoiceTexts& choices, ChoiceNames& names, double key,
+                                    const std::function<std::string(double)>& format, const MistakeOptions& o,
+                                    const MistakeForm* form, const NameOfShown& nameOf, int rank, bool last) {
+    if (placeKeyAnywhere(choices, names, key, format, o, form, nameOf, rank)) return true;
+    if (rank < 0 || !last) return false;
+    for (int d = 1; d < o.n; ++d)
+        for (int r : {rank - d, rank + d})
+            if (r >= 0 && r < o.n && placeKeyAnywhere(choices, names, key, format, o, form, nameOf, r)) return true;
+    return false;
+}
+
+int choice_parts::keyPlaceRank(const MistakeOptions& o) {
+    if (o.keyAnywhere <= 0 || o.keyPlaceWeights.empty()) return -1;
+    return int(DrawByWeight(o.keyPlaceWeights));
 }
 
 std::string choice_parts::mistakeShowing(const std::string& text, const Mistakes& mistakes,

@@ -630,6 +630,7 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
     // each set drawn from the same candidates, anew where its moved set
     // breaks a rule.
     room.kept = sides;
+    const int rank = choice_parts::keyPlaceRank(o);
     for (int attempt = 1;; ++attempt) {
         if (attempt > 1) {
             sides = room.kept;
@@ -637,10 +638,12 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
             for (std::string& name : names) name.clear();
         }
         drawSet();
-        if (choice_parts::placeKeyAnywhere(choices, names, key, format, o, form,
-                                           [&](const std::string& text) {
-                                               return choice_parts::mistakeShowing(text, mistakes, format, o.how, form);
-                                           }) ||
+        if (choice_parts::placeKeyNearRank(
+                choices, names, key, format, o, form,
+                [&](const std::string& text) {
+                    return choice_parts::mistakeShowing(text, mistakes, format, o.how, form);
+                },
+                rank, attempt >= o.keyAnywhere) ||
             attempt >= o.keyAnywhere)
             return;
     }

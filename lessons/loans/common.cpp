@@ -85,6 +85,45 @@ std::vector<double> DigitFactors(const DigitFit& fit, size_t features, int round
     return f;
 }
 
+void KeyAmounts::add(double amount, double share) {
+    const long long cents = CentsIn(amount);
+    if (cents < 0 || !(share > 0)) return;
+    const size_t dollar = size_t(cents / 100);
+    if (dollar >= dollars_.size()) dollars_.resize(dollar + 1, 0.0);
+    dollars_[dollar] += share;
+    cents_[size_t(cents % 100)] += share;
+    total_ += share;
+    cumulative_.clear();
+}
+
+double KeyAmounts::below(double amount) const {
+    if (!(total_ > 0)) return 0.5;
+    if (cumulative_.empty()) {
+        cumulative_.resize(dollars_.size() + 1, 0.0);
+        for (size_t d = 0; d < dollars_.size(); ++d) cumulative_[d + 1] = cumulative_[d] + dollars_[d];
+    }
+    const long long cents = CentsIn(amount);
+    if (cents < 0) return 0;
+    const size_t dollar = size_t(cents / 100);
+    if (dollar >= dollars_.size()) return 1;
+    return (cumulative_[dollar] + dollars_[dollar] / 2) / total_;
+}
+
+double KeyAmounts::centsShare(int cents) const {
+    return total_ > 0 && cents >= 0 && cents < 100 ? cents_[size_t(cents)] / total_ : 0.0;
+}
+
+std::vector<double> RankWeightsAt(double below, double pull, int n) {
+    const double q = std::clamp(below, 0.0, 1.0);
+    std::vector<double> w(static_cast<size_t>(n));
+    double ways = 1;
+    for (int r = 0; r < n; ++r) {
+        w[size_t(r)] = (1 - pull) / n + pull * ways * std::pow(q, r) * std::pow(1 - q, n - 1 - r);
+        ways = ways * (n - 1 - r) / (r + 1);
+    }
+    return w;
+}
+
 void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double value, double weight) {
     if (i == mistakes.size()) {
         mistakes.emplace_back(std::string(name), value, weight);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // What the lessons of the loans unit share: the problem statement's print,
 // the answer choices, and the times sign of their worked solutions' formulas.
 #include <cstdint>
@@ -39,6 +40,35 @@ MistakeOptions MoneyOptions(double low, double high, double width = 1.15, bool d
 // time allocates nothing after the first (names are longer than a string
 // holds without allocating). The list grows by one where i is its size.
 void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double value, double weight = 1);
+
+// ---- Where a key stands among its type's keys ----
+
+// A type's keys over every problem the lesson draws, each with its share:
+// where one key lies among them, and how often they end in each number of
+// cents.
+class KeyAmounts {
+public:
+    void add(double amount, double share);
+    // The share of keys below `amount` (to the dollar), with half of those
+    // in its dollar.
+    double below(double amount) const;
+    // The share of keys that end in `cents` (0..99).
+    double centsShare(int cents) const;
+
+private:
+    std::vector<double> dollars_;
+    mutable std::vector<double> cumulative_;
+    std::array<double, 100> cents_{};
+    double total_ = 0;
+};
+
+// The weights of the key's rank among n choices (the lowest first) for a
+// key with a share `below` of its type's keys below it: a share `pull` of
+// them the chances of 0 to n - 1 of n - 1 keys drawn at random lying below
+// it, the rest each rank alike. A key low among the type's keys is then
+// more often the lowest choice, the others above it where keys lie, and
+// one high more often the highest; over all keys each rank alike.
+std::vector<double> RankWeightsAt(double below, double pull, int n = 4);
 
 // ---- Distractors whose last digits look like keys' ----
 

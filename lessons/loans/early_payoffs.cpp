@@ -397,6 +397,7 @@ public:
                         const int count = RefundCandidates(w, int(n), k, candidates);
                         fit.problems.push_back(
                             {chance, int(fit.weights.size()), count, CentsFeature(CentsIn(w.R), remCents)});
+                        keyShares_[size_t(CentsFeature(CentsIn(w.R), remCents))] += chance;
                         for (int i = 0; i < count; ++i)
                             fit.add(CentsFeature(candidates[size_t(i)].cents, remCents),
                                     candidates[size_t(i)].value < w.R, candidates[size_t(i)].weight);
@@ -431,6 +432,9 @@ public:
     }
 
     const std::vector<double>& factors() const { return factors_; }
+    // The share of keys whose refund ends in `cents` beside remaining
+    // payments that end in the cents of `remCents` (CentsFeature).
+    double keyShare(int cents, long long remCents) const { return keyShares_[size_t(CentsFeature(cents, remCents))]; }
 
 private:
     static constexpr double kPriceStep = 100;
@@ -459,6 +463,7 @@ private:
     int prices_ = 0, payments_ = 0, rates_ = 0;
     std::vector<Loan> loans_;
     std::vector<double> factors_;
+    std::vector<double> keyShares_ = std::vector<double>(100 * 100, 0.0);
 };
 
 const RefundTable& Refunds(const std::array<std::array<double, 3>, 5>& itemPrices) {
@@ -524,69 +529,90 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     auto choice = [this](double r) { return PayoffChoice(r, RoundCents(p.Rem - r)); };
     // The refund behind each distractor; a spread one has no way.
     constexpr int kSpread = -1;
-    std::array<ShownRefund, 5> drawn{};
-    for (ShownRefund& d : drawn) d.way = kSpread;
-    if (refunds->below >= 3 && int(shown.size()) - refunds->below >= 3) {
-        // With three mistakes on each side no value is spread, and the
-        // refunds alone tell the choices apart: they are drawn as amounts
-        // and only the three drawn written out with their payoffs.
-        static std::array<std::vector<ShownRefund>, 2> sides, picked;
-        for (auto& side : sides) side.clear();
-        for (const ShownRefund& r : shown) sides[r.value < p.R ? 0 : 1].push_back(r);
-        size_t filled = 1;
-        DrawRankThenSides(
-            sides, picked, 4, [&](const ShownRefund& r) { drawn[++filled] = r; }, [](int) { return false; });
-    } else {
-        // The mistakes are named once drawn.
-        Mistakes mistakes;
-        mistakes.reserve(shown.size());
-        for (const ShownRefund& r : shown) mistakes.emplace_back(std::string(), r.value, r.weight);
-        o.keyText = PayoffChoice(p.R, p.payoff);
-        MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, mistakes, choice, o);
-        for (size_t j = 2; j <= 4; ++j) {
-            if (v.ChoiceMistakes[j] == kSpreadChoice) continue;
-            const long long cents = FirstCentsIn(v.Choices[j]);
-            drawn[j] = *std::find_if(shown.begin(), shown.end(),
-                                     [&](const ShownRefund& x) { return CentsIn(x.value) == cents; });
-        }
-    }
-    v.Choices[1] = PayoffChoice(p.R, p.payoff);
-    v.CorrectChoice = 1;
     const auto& names = RefundMistakeNames();
-    for (size_t j = 2; j <= 4; ++j) {
-        if (drawn[j].way == kSpread) continue;
-        v.ChoiceMistakes[j] = names[size_t(drawn[j].way)];
-        v.Choices[j] = choice(drawn[j].value);
-    }
-    // Whether a distractor is written like the key: its refund and its
-    // payoff each in whole dollars where the key's is (every amount has its
-    // cents written). Worked from the mistakes' amounts where every
-    // distractor is a mistake's.
-    auto writtenLikeKey = [&](long long refundCents) {
-        return (refundCents % 100 == 0) == (keyCents % 100 == 0) &&
-               ((remCents - refundCents) % 100 == 0) == ((remCents - keyCents) % 100 == 0);
+    auto drawSet = [&] {
+        std::array<ShownRefund, 5> drawn{};
+        for (ShownRefund& d : drawn) d.way = kSpread;
+        if (refunds->below >= 3 && int(shown.size()) - refunds->below >= 3) {
+            // With three mistakes on each side no value is spread, and the
+            // refunds alone tell the choices apart: they are drawn as amounts
+            // and only the three drawn written out with their payoffs.
+            static std::array<std::vector<ShownRefund>, 2> sides, picked;
+            for (auto& side : sides) side.clear();
+            for (const ShownRefund& r : shown) sides[r.value < p.R ? 0 : 1].push_back(r);
+            size_t filled = 1;
+            DrawRankThenSides(
+                sides, picked, 4, [&](const ShownRefund& r) { drawn[++filled] = r; }, [](int) { return false; });
+        } else {
+            // The mistakes are named once drawn.
+            Mistakes mistakes;
+            mistakes.reserve(shown.size());
+            for (const ShownRefund& r : shown) mistakes.emplace_back(std::string(), r.value, r.weight);
+            o.keyText = PayoffChoice(p.R, p.payoff);
+            MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, mistakes, choice, o);
+            for (size_t j = 2; j <= 4; ++j) {
+                if (v.ChoiceMistakes[j] == kSpreadChoice) continue;
+                const long long cents = FirstCentsIn(v.Choices[j]);
+                drawn[j] = *std::find_if(shown.begin(), shown.end(),
+                                         [&](const ShownRefund& x) { return CentsIn(x.value) == cents; });
+            }
+        }
+        v.Choices[1] = PayoffChoice(p.R, p.payoff);
+        v.CorrectChoice = 1;
+        for (size_t j = 2; j <= 4; ++j) {
+            if (drawn[j].way == kSpread) continue;
+            v.ChoiceMistakes[j] = names[size_t(drawn[j].way)];
+            v.Choices[j] = choice(drawn[j].value);
+        }
+        // Whether a distractor is written like the key: its refund and its
+        // payoff each in whole dollars where the key's is (every amount has its
+        // cents written). Worked from the mistakes' amounts where every
+        // distractor is a mistake's.
+        auto writtenLikeKey = [&](long long refundCents) {
+            return (refundCents % 100 == 0) == (keyCents % 100 == 0) &&
+                   ((remCents - refundCents) % 100 == 0) == ((remCents - keyCents) % 100 == 0);
+        };
+        bool alike = false, spread = false;
+        for (size_t j = 2; j <= 4 && !alike && !spread; ++j) {
+            spread = drawn[j].way == kSpread;
+            alike = !spread && writtenLikeKey(CentsIn(drawn[j].value));
+        }
+        if (spread ? KeyFormShared(v.Choices) : alike) return;
+        // A refund or payoff in whole dollars beside amounts in cents would
+        // stand out: the last distractor becomes the key's refund moved by
+        // whole dollars, with its payoff (both keep the key's cents).
+        ChoiceSpread s = o.spread;
+        s.step = 1;
+        s.stepFromKey = true;
+        s.low = o.low;
+        s.high = o.high;
+        const std::vector<double> moved = SpreadValues(p.R, s, 1, [&](double r) {
+            ChoiceTexts c = v.Choices;
+            c[4] = choice(r);
+            return !HasDuplicateChoices(4, c);
+        });
+        v.Choices[4] = choice(moved.front());
+        v.ChoiceMistakes[4] = kSpreadChoice;
     };
-    bool alike = false, spread = false;
-    for (size_t j = 2; j <= 4 && !alike && !spread; ++j) {
-        spread = drawn[j].way == kSpread;
-        alike = !spread && writtenLikeKey(CentsIn(drawn[j].value));
+    // The key's own slips sit beside it: the set is moved onto the key
+    // from any of its refunds (each payoff the remaining payments less its
+    // refund), the moved refunds ending in the cents keys end in beside
+    // these remaining payments, as often; a moved refund that no way of
+    // working gives is spread.
+    MistakeOptions place = o;
+    place.keyAnywhere = 20;
+    place.keyEndings = [&table, remCents](int cents) { return table.keyShare(cents, remCents); };
+    auto nameOf = [&](const std::string& text) {
+        const long long cents = FirstCentsIn(text);
+        for (const ShownRefund& r : shown)
+            if (CentsIn(r.value) == cents) return names[size_t(r.way)];
+        return std::string();
+    };
+    for (int attempt = 1;; ++attempt) {
+        drawSet();
+        if (PlaceKeyAnywhere(v.Choices, v.ChoiceMistakes, p.R, choice, place, nameOf) || attempt >= place.keyAnywhere)
+            break;
     }
-    if (spread ? KeyFormShared(v.Choices) : alike) return;
-    // A refund or payoff in whole dollars beside amounts in cents would
-    // stand out: the last distractor becomes the key's refund moved by
-    // whole dollars, with its payoff (both keep the key's cents).
-    ChoiceSpread s = o.spread;
-    s.step = 1;
-    s.stepFromKey = true;
-    s.low = o.low;
-    s.high = o.high;
-    const std::vector<double> moved = SpreadValues(p.R, s, 1, [&](double r) {
-        ChoiceTexts c = v.Choices;
-        c[4] = choice(r);
-        return !HasDuplicateChoices(4, c);
-    });
-    v.Choices[4] = choice(moved.front());
-    v.ChoiceMistakes[4] = kSpreadChoice;
 }
 
 std::string EarlyPayoffs::StatementText(int problemType) const {

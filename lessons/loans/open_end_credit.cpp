@@ -64,6 +64,17 @@ void OpenEndCredit::MakeChoices(Visit& v) {
     // No charge reaches the balance it is charged on.
     MistakeOptions o = MoneyOptions(0.01, b);
     o.keyAnywhere = 20;
+    // Sets moved onto a charge near either end of the charges' range reach
+    // past it: such a key is most often the choice at that end, the others
+    // lying toward the middle, where charges lie.
+    static const KeyAmounts charges = [] {
+        KeyAmounts out;
+        for (int tenths = 11; tenths <= 15; ++tenths)
+            for (long long cents = 60000; cents <= 90000; ++cents)
+                out.add(RoundCents(Dollars(cents) * (tenths / 1000.0)), 1);
+        return out;
+    }();
+    o.keyPlaceWeights = RankWeightsAt(charges.below(p.charge), 0.2);
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.charge, mistakes, o, kCentsForm);
 }
 

@@ -128,6 +128,38 @@ void RealEstateLoans::ComputePayment(int problemType) {
     p.MonthlyPayment = RoundCents(p.LoanThousands * p.TableNumber + (problemType == 2 ? p.MonthlyEscrow : 0));
 }
 
+const KeyAmounts& RealEstateLoans::PaymentsOf(bool escrowed) const {
+    // Every loan each type draws, as GenerateProblem draws it.
+    static const std::array<KeyAmounts, 2> payments = [this] {
+        std::array<KeyAmounts, 2> out;
+        const auto prices = RoundedDraws(101000, 150000, 500, false), terms = RoundedDraws(10, 30, 5, false);
+        const auto downs = RoundedDraws(15, 25, 5, false);
+        std::vector<std::pair<double, double>> escrows;
+        for (const auto& [taxes, a] : RoundedDraws(3000, 4000, 100, false))
+            for (const auto& [insurance, b] : RoundedDraws(300, 500, 10, false)) {
+                const double e = RoundCents((taxes + insurance) / 12);
+                auto at = std::find_if(escrows.begin(), escrows.end(), [e](const auto& x) { return x.first == e; });
+                if (at == escrows.end())
+                    escrows.push_back({e, a * b});
+                else
+                    at->second += a * b;
+            }
+        for (const auto& [price, a] : prices)
+            for (const auto& [years, b] : terms)
+                for (int step = 1; step <= 12; ++step) {
+                    const double number = AmortizationTableLookup(6.75 + 0.25 * step, years), share = a * b / 12;
+                    out[0].add(RoundCents(Round3(price / 1000) * number), share);
+                    for (const auto& [down, c] : downs) {
+                        const double loan = RoundCents(price - RoundCents(price * (down / 100)));
+                        const double product = Round3(loan / 1000) * number;
+                        for (const auto& [e, d] : escrows) out[1].add(RoundCents(product + e), share * c * d);
+                    }
+                }
+        return out;
+    }();
+    return payments[escrowed ? 1 : 0];
+}
+
 void RealEstateLoans::MakeChoices(Visit& v) {
     const bool escrowed = v.ProblemType == 2;
     const double thousands = p.LoanThousands, number = p.TableNumber, escrow = escrowed ? p.MonthlyEscrow : 0;
@@ -180,9 +212,17 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
     }
     mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
-    WeighByRatioDistance(mistakes, escrowed ? 1210 : 1105, 0.04);
+    WeighByRatioDistance(mistakes, escrowed ? 1210 : 1105, 0.1);
     MistakeOptions o = MoneyOptions(low, high);
     o.keyAnywhere = 20;
+    // Payments are worked from round amounts and end in some cents more
+    // often than others, and a set moved onto a payment near either end of
+    // the payments' range reaches past it: moved values end in the cents
+    // payments end in as often, and a key is most often the choice at the
+    // end of its set where it lies among the payments.
+    const KeyAmounts& keys = PaymentsOf(escrowed);
+    o.keyPlaceWeights = RankWeightsAt(keys.below(p.MonthlyPayment), escrowed ? 0.3 : 0.2);
+    if (IsNotWholeNumber(p.MonthlyPayment)) o.keyEndings = [&keys](int cents) { return keys.centsShare(cents); };
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, mistakes, o, kCentsForm);
 }
 

@@ -275,6 +275,10 @@ double KeyShapes::centsShare(double amount) const {
     return mistakeCents_[c] > 0 ? (cents_[c] / total_) / (mistakeCents_[c] / mistakeTotal_) : 1.0;
 }
 
+double KeyShapes::keyCentsShare(int cents) const {
+    return total_ > 0 && cents >= 0 && cents < 100 ? cents_[size_t(cents)] / total_ : 0.0;
+}
+
 int KeyShapes::bandOf(double amount) { return amount < 1 ? -1 : int(std::floor(std::log(amount) / std::log(1.1))); }
 
 void WeighByShapes(Mistakes& mistakes, double key, const KeyShapes& shapes) {

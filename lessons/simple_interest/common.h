@@ -101,6 +101,8 @@ public:
     // How much more often keys end in the cents of `amount` than mistakes
     // do.
     double centsShare(double amount) const;
+    // The share of keys that end in `cents` (0..99).
+    double keyCentsShare(int cents) const;
 
 private:
     static int bandOf(double amount);

@@ -124,6 +124,9 @@ void DiscountingNoteBeforeMaturity::MakeChoices(Visit& v) {
     o.high = 1.5 * p.faceValue;
     o.spread.width = 1.05;
     o.keyAnywhere = 20;
+    // The proceeds are worked from round amounts and end in some cents far
+    // more often than in others: moved values end in them as often.
+    if (IsNotWholeNumber(p.proceeds)) o.keyEndings = [](int cents) { return KeysOfNotes().keyCentsShare(cents); };
     // Written like the key: with cents where it has cents, else rounded to
     // whole dollars.
     const bool cents = IsNotWholeNumber(p.proceeds);

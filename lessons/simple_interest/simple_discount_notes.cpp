@@ -317,6 +317,22 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     o.high = 2 * p.proceeds - 0.01;
     o.spread.width = 1.1;
     o.keyAnywhere = 20;
+    // A face value lies just above the proceeds, which no choice may
+    // reach: a set wider than the discount could not be moved onto the key
+    // from its top. The choices lie within a band that lets a set stand
+    // with the key at any rank (its width the square root of the ratio of
+    // the face value to the proceeds, a little less), so that how wide a
+    // set is tells nothing of where the key stands in it; the key's rank is
+    // drawn first. Moved values end in the cents face values end in, as
+    // often.
+    const double discounted = p.discount / 100 * p.years();
+    o.band = std::pow(1 / (1 - discounted), 0.45);
+    o.keyPlaceWeights = {1, 1, 1, 1};
+    // Slips that fall outside the band (the days as hundredths of a year,
+    // always) are not offered for this note.
+    std::erase_if(mistakes,
+                  [&](const Mistake& m) { return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band; });
+    if (IsNotWholeNumber(p.faceValue)) o.keyEndings = [](int cents) { return FaceValueShapes().keyCentsShare(cents); };
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);
 }
 

@@ -68,8 +68,6 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
     {"DECLINING-BALANCE METHOD", 3, 3, 31.3, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
-    {"DISCOUNTING A NOTE BEFORE MATURITY", 3, 1, 34.5, 0},
-    {"EARLY PAYOFFS OF LOANS", 3, 2, 48.1, 0},
     // The keys are three splits of a few losses, which a student
     // remembers; no distractor can be another problem's key: the shares add
     // up to this loss and keep the order of its coverages.
@@ -80,16 +78,12 @@ const std::vector<OpenType> kOpen = {
     {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 32.5, 0},
     {"MARKDOWN", 3, 3, 34.4, 0},
-    {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.8, 0},
     {"PERSONAL INCOME TAX", 3, 2, 31.0, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
-    {"REAL ESTATE LOANS", 3, 1, 30.5, 0},
-    {"REAL ESTATE LOANS", 3, 2, 31.6, 0},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.3, 0},
-    {"SIMPLE DISCOUNT NOTES", 3, 1, 35.8, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 31.8, 0},
 };
 
@@ -146,7 +140,6 @@ struct OpenBlind {
 };
 const std::vector<OpenBlind> kOpenBlind = {
     {"COMPOUND INTEREST", 3, 19.2},
-    {"EARLY PAYOFFS OF LOANS", 3, 19.1},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
@@ -223,9 +216,9 @@ const std::vector<FallBackType> kFallBack = {
      "the payments are other loans' table numbers; no slip on a printed rate and term keeps to those"},
     {"PERSONAL PROPERTY LOANS", 2, 20.1,
      "the payments are other loans' table numbers; only the column beside the rate is a slip on one"},
-    {"REAL ESTATE LOANS", 1, 12.8,
+    {"REAL ESTATE LOANS", 1, 13.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"REAL ESTATE LOANS", 2, 18.1,
+    {"REAL ESTATE LOANS", 2, 18.4,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"PROPERTY TAX", 1, 10.6,
      "the rounding slips lie on one side of the key and the rate slips far from it: its set is moved onto it from "
@@ -261,6 +254,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"EARLY PAYOFFS OF LOANS", 2, 23.1,
+     "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
+     "spread"},
     {"FIRE INSURANCE", 1, 13.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
      "(in whole nickels, as premiums are)"},
@@ -276,8 +272,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 2, 22.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"SIMPLE DISCOUNT NOTES", 1, 26.4,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"SIMPLE DISCOUNT NOTES", 1, 12,
+     "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
+     "from any rank, which leaves out the slips far from it, and moved values are spread"},
     {"STRAIGHT LINE DEPRECIATION", 3, 35.9,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
      "a set with the key in its middle is drawn again more often"},

@@ -1116,6 +1116,60 @@ private slots:
         }
     }
 
+    // A bound just below the key refuses sets moved to put the key at
+    // their top more often than others, and the key sinks to the bottom;
+    // with its rank drawn first it takes each rank alike all the same.
+    // Where keys end in a few cents far more often than in others, the
+    // values moved end in those (three slips each side: only a value moved
+    // is spread).
+    void mistakeChoicesKeyPlaceByRank() {
+        const double key = 100.37;
+        const Mistakes mistakes{{"slip up", RoundCents(key * 1.013), 4},
+                                {"slip down", RoundCents(key * 0.99), 4},
+                                {"both slips", RoundCents(key * 1.013 * 0.99)},
+                                {"far", RoundCents(key * 1.21)},
+                                {"far down", RoundCents(key * 0.975)},
+                                {"farther", RoundCents(key * 1.1)},
+                                {"slip down twice", RoundCents(key * 0.98)}};
+        const int n = 2000;
+        for (bool byRank : {false, true}) {
+            MistakeOptions o;
+            o.keyAnywhere = 20;
+            o.low = 97;
+            o.high = 140;
+            if (byRank) {
+                o.keyPlaceWeights = {1, 1, 1, 1};
+                o.keyEndings = [](int cents) { return cents == 33 || cents == 67 ? 1.0 : 0.0; };
+            }
+            std::array<int, 4> ranks{};
+            for (int seed = 0; seed < n; ++seed) {
+                UseSeed(seed);
+                ChoiceTexts c{};
+                ChoiceNames names{};
+                MistakeChoices(c, names, key, mistakes, &FormatMoneyCents, o);
+                QVERIFY(!HasDuplicateChoices(4, c));
+                std::vector<double> v;
+                for (int j = 1; j <= 4; ++j) {
+                    const double x = NumbersIn(c[size_t(j)])[0].value;
+                    v.push_back(x);
+                    QVERIFY2(x >= o.low && x <= o.high, c[size_t(j)].c_str());
+                    const long long cents = std::llround(x * 100) % 100;
+                    if (byRank && j > 1 && names[size_t(j)] == kSpreadChoice)
+                        QVERIFY2(cents == 33 || cents == 67, c[size_t(j)].c_str());
+                }
+                ++ranks[size_t(RankOf(key, {v[1], v[2], v[3]}))];
+            }
+            const QString shares =
+                QString("ranks %1 %2 %3 %4 of %5").arg(ranks[0]).arg(ranks[1]).arg(ranks[2]).arg(ranks[3]).arg(n);
+            if (!byRank) {
+                QVERIFY2(ranks[3] < 0.18 * n, qPrintable(shares));
+            } else {
+                for (int r = 0; r < 4; ++r)
+                    QVERIFY2(std::abs(double(ranks[size_t(r)]) / n - 0.25) < 0.04, qPrintable(shares));
+            }
+        }
+    }
+
     // Without a drawn rank the mistakes are drawn by weight wherever they
     // lie; too few mistakes for the choices are made up with spread values.
     void mistakeChoicesByWeight() {

@@ -239,8 +239,10 @@ private slots:
                 for (int j = 2; j <= 4; ++j) {
                     const std::string& name = v.ChoiceMistakes[size_t(j)];
                     if (name == kSpreadChoice) {
-                        // No mistake left for its side of the key: a refund
-                        // of part of the charge, with its payoff.
+                        // A refund of the set moved onto the key that no
+                        // mistake gives, or one spread where a side had no
+                        // mistake left: a refund of part of the charge, with
+                        // its payoff.
                         const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
                         QVERIFY2(o == Rem - r && r > 0 && r <= F, where + ": " + v.Choices[size_t(j)].c_str());
                         continue;
@@ -345,7 +347,9 @@ private slots:
 
     // A loan the lesson never draws (an amount off its $100 steps, a term
     // off its whole years, a rate off its quarter points) is worked on the
-    // spot: its distractors too are its refunds under the mistakes named.
+    // spot: its distractors too are its refunds under the mistakes named,
+    // or refunds of its set moved onto the key (spread), each with its
+    // payoff.
     void loanNotDrawn() {
         EarlyPayoffs lesson;
         lesson.InitData();
@@ -356,8 +360,9 @@ private slots:
         p.k = 8;
         lesson.ComputePayoff();
         const std::int64_t A = 255000, n = 30, k = 8, M = ParseCents(FormatMoneyCents(p.M));
+        const std::int64_t F = n * M - A;
         const std::map<std::string, std::int64_t> refunds = refundMistakes(A, n, M, k);
-        int named = 0;
+        int named = 0, spread = 0;
         for (int seed = 0; seed < 40; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -366,14 +371,19 @@ private slots:
             QVERIFY(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]));
             for (int j = 2; j <= 4; ++j) {
                 const std::string& name = v.ChoiceMistakes[size_t(j)];
-                if (name == kSpreadChoice) continue;
+                if (name == kSpreadChoice) {
+                    const auto [r, o] = payoffChoice(v.Choices[size_t(j)]);
+                    QVERIFY2(o == k * M - r && r > 0 && r <= F, v.Choices[size_t(j)].c_str());
+                    ++spread;
+                    continue;
+                }
                 const auto it = refunds.find(name);
                 QVERIFY2(it != refunds.end(), name.c_str());
                 QCOMPARE(payoffChoice(v.Choices[size_t(j)]), std::make_pair(it->second, k * M - it->second));
                 ++named;
             }
         }
-        QVERIFY(named > 100);
+        QVERIFY2(named > 12 && spread > 12, qPrintable(QString("named %1, spread %2").arg(named).arg(spread)));
     }
 
     // $2500 over 24 payments at 11.25%, paid off with 9 left: the finance
