@@ -1,5 +1,6 @@
 #include "lessons/compound_interest/present_value.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +16,10 @@ namespace {
 // How often a wrong cell of the tables is drawn beside a classic mistake.
 constexpr double kTableCell = 10;
 constexpr double kClassic = 0.1;
+// The window a purchase's set is drawn in: its high end this many times
+// its low end; how often a mistake in it is drawn beside another answer.
+constexpr double kWindow = 1.15;
+constexpr double kNamedWeight = 0.2;
 }  // namespace
 
 std::vector<plat::RefTable> PresentValue::referenceTables() const {
@@ -178,15 +183,51 @@ void PresentValue::MakeChoices(Visit& v) {
     MistakeOptions o;
     if (p.type == 2) {
         // The business grows faster than the account pays: its price today
-        // is above its worth today.
+        // is above its worth today. The cells lie on both sides of the
+        // key's as often as each other.
         o.low = p.V;
-    } else {
-        // Less is deposited than the cost it grows to.
-        o.high = p.FV;
+        o.drawRank = false;
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, ValueMistakes(), o, kAnswerForm);
+        return;
     }
-    // The cells lie on both sides of the key's as often as each other.
+    // The deposit grows faster than at simple interest: no more is needed
+    // than the cost discounted at simple interest. The set is drawn in a
+    // window that holds the key at a place drawn evenly, up to that bound:
+    // the mistakes that fall in it (not yearly compounding, a hair above
+    // the key on every problem), and beside them the present values other
+    // problems of the lesson have for their answer (another cost, rate or
+    // term), which end in cents as keys do; where these are too few,
+    // values spread on the cost's own grid of the table's numbers, ending
+    // in cents some key ends in.
+    const double bound = RoundCents(p.FV / (1 + p.R * p.Y / 100));
+    const double place = NextRandom();
+    o.low = RoundCents(p.PV / std::pow(kWindow, place));
+    o.high = std::min(bound, RoundCents(p.PV * std::pow(kWindow, 1 - place)));
     o.drawRank = false;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, ValueMistakes(), o, kAnswerForm);
+    Mistakes m;
+    for (Mistake& x : ValueMistakes())
+        if (x.value > o.low && x.value <= o.high && x.value != p.PV && x.name != "compounded yearly") {
+            x.weight = kNamedWeight;
+            m.push_back(std::move(x));
+        }
+    const bool whole = CentsShape(p.PV) == 2;
+    std::array<bool, 100> keyEndings{};
+    for (double cost = 7000; cost <= 12000; cost += 1000)
+        for (double R : {6.0, 8.0})
+            for (double Y : {4.0, 5.0, 6.0}) {
+                const double value = Discounted(1, R, Y, cost);
+                keyEndings[size_t(RoundHalfAway(value * 100) % 100)] = true;
+                if (cost != p.FV && value > o.low && value <= o.high && value != p.PV &&
+                    (CentsShape(value) == 2) == whole)
+                    m.emplace_back(kSpreadChoice, value);
+            }
+    const double cost = p.FV;
+    auto onTable = [cost, &keyEndings](double value) {
+        return keyEndings[size_t(RoundHalfAway(value * 100) % 100)] && OnTableGrid(value, cost);
+    };
+    o.spread.keyCanBe = ValueTest<bool>(onTable);
+    o.spread.width = kWindow;
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, m, o, kAnswerForm);
 }
 
 std::string PresentValue::StatementText() const {

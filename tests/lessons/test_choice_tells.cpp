@@ -61,10 +61,6 @@ const std::vector<OpenType> kOpen = {
     // amount; a distractor can be that amount only where the shipping is no
     // larger than the discount.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 51.1, 0},
-    // The distractors are the table's other cells, which keys take too; most
-    // lie below simple interest or at twice it or more.
-    {"COMPOUND INTEREST", 3, 1, 32.9, 15844},
-    {"COMPOUND INTEREST", 3, 2, 32.5, 15846},
     {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
     {"DECLINING-BALANCE METHOD", 3, 3, 33.1, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
@@ -86,10 +82,11 @@ const std::vector<OpenType> kOpen = {
     {"OPEN END CREDIT AND CHARGE CARDS", 3, 1, 30.9, 0},
     {"PERSONAL INCOME TAX", 3, 1, 30.7, 0},
     {"PERSONAL INCOME TAX", 3, 2, 30.8, 0},
-    {"PRESENT VALUE", 0, 1, 28.3, 22811},
-    // The table's other cells again: most above the cost discounted at
-    // simple interest.
-    {"PRESENT VALUE", 3, 1, 28.6, 11345},
+    // Every key lies 2 to 8 % below the cost discounted at simple interest,
+    // the most a choice may be: the lesson's 36 keys are too few to fill so
+    // narrow a window, and values spread there end unlike them.
+    {"PRESENT VALUE", 0, 1, 47.8, 0},
+    {"PRESENT VALUE", 3, 1, 46.6, 0},
     {"PROPERTY TAX", 3, 1, 35.6, 0},
     {"REAL ESTATE LOANS", 3, 1, 30.5, 0},
     {"REAL ESTATE LOANS", 3, 2, 31.6, 0},
@@ -184,10 +181,10 @@ struct OpenBlind {
     double pass;
 };
 const std::vector<OpenBlind> kOpenBlind = {
-    {"COMPOUND INTEREST", 3, 19.2},
     {"EARLY PAYOFFS OF LOANS", 3, 19.1},
     {"FIRE INSURANCE", 3, 23.9},
     {"MARKDOWN", 3, 17.5},
+    {"PRESENT VALUE", 0, 20.2},
     {"SIMPLE DISCOUNT NOTES", 3, 16.1},
 };
 
@@ -298,6 +295,12 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"COMPOUND INTEREST", 1, 10.8,
+     "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
+     "in a window around it, unnamed"},
+    {"COMPOUND INTEREST", 2, 11.0,
+     "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
+     "in a window around it, unnamed"},
     {"FIRE INSURANCE", 1, 13.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"FIRE INSURANCE", 2, 20.2,
@@ -308,6 +311,9 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"MOTOR VEHICLE INSURANCE", 2, 12.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"PRESENT VALUE", 1, 35.1,
+     "few cells stay below the cost discounted at simple interest: other problems' answers in a window around the "
+     "key, unnamed"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 1, 25.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 2, 22.3,

@@ -142,6 +142,16 @@ private slots:
                 expected["one period too many"] = {read(ExactPresentValue(5 * R, 2 * Y + 1))};
                 expected["compounded yearly"] = {read(ExactPresentValue(10 * R, Y))};
                 expected["simple interest"] = {DivRound(FV * 100, 100 + R * Y)};
+                // A spread value is another problem's answer or a value
+                // beside the key: above nothing, and like every choice no
+                // more than the cost discounted at simple interest.
+                const std::int64_t bound = DivRound(FV * 100, 100 + R * Y);
+                for (int k = 1; k <= 4; ++k) {
+                    const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
+                    QVERIFY2(c > 0 && c <= bound, where + ": " + v.Choices[size_t(k)].c_str() + " above " +
+                                                      MoneyText(bound, true).c_str());
+                    if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) expected[kSpreadChoice].insert(c);
+                }
                 QCOMPARE(int(sol.steps.size()), 7);
                 QCOMPARE(sol.LastText(), "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
             } else {
