@@ -63,6 +63,15 @@ const DailyTable& DailyCompoundInterestTable() {
     return table;
 }
 
+bool OnTableGrid(double amount, double base) {
+    const double per = base / 100000;  // dollars per unit of a table number's last place
+    const long long cents = RoundHalfAway(amount * 100);
+    const long long j = RoundHalfAway(amount / per);
+    for (long long d = -1; d <= 1; ++d)
+        if (RoundHalfAway(double(j + d) * per * 100) == cents) return true;
+    return false;
+}
+
 plat::RefTable RateTableSheet(const RateTable& t, const std::string& title) {
     plat::RefTable sheet;
     sheet.title = title;

@@ -80,6 +80,11 @@ Person PickPerson();
 // written its way.
 inline constexpr MoneyForm kAnswerForm{.alike = MoneyForm::Alike::Whole, .unlike = MoneyForm::Unlike::DropOrRound};
 
+// Whether an amount is `base` times a number of the rate tables (five
+// decimals), to the cent, as every amount read from them is: the grid a
+// value spread beside such a key keeps to.
+bool OnTableGrid(double amount, double base);
+
 // A lesson whose answer is worked from a few drawn inputs (rates, terms,
 // amounts); its distractors read the answer worked from other values of
 // them.

@@ -1,5 +1,6 @@
 #include "lessons/compound_interest/compound_interest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/helpers.h"
@@ -9,11 +10,13 @@
 using namespace compound;
 
 namespace {
-// How often a cell the problems read is drawn beside a period miscounted or
-// yearly compounding (1); simple interest, written in whole dollars and
-// cents, less often.
-constexpr double kTableCell = 10;
-constexpr double kSimple = 0.4;
+// The rates per period and the numbers of periods the problems read.
+constexpr std::array<double, 3> kRates{3, 4, 5};
+constexpr std::array<int, 2> kPeriods{6, 10};
+// The widest window a set is drawn in (its high end over its low end), and
+// how often a mistake in it is drawn beside another problem's answer there.
+constexpr double kWindow = 1.25;
+constexpr double kNamedWeight = 0.2;
 }  // namespace
 
 namespace {
@@ -75,44 +78,83 @@ void CompoundInterest::Compute(Problem& q) const {
 }
 
 // The interest a student finds who reads a wrong cell of the table, counts
-// the periods wrong or works the interest as simple interest. The problems'
-// interest comes from six cells of the table (rates per period of 3, 4 and
-// 5 %, for 6 or 10 periods): most distractors are read from the others of
-// these cells, so that a student who remembers earlier answers learns
-// nothing from their values.
+// the periods wrong, compounds yearly or quarterly, takes compound interest
+// to grow in proportion to the time, or works simple interest.
 Mistakes CompoundInterest::InterestMistakes() const {
     const int n = int(p.N), y = int(p.Y);
     const int otherN = n == 6 ? 10 : 6;
     // The interest from a number of the table, worked as the key is.
     auto from = [&](double number) { return RoundCents(RoundCents(number * p.P) - p.P); };
+    auto cell = [&](int periods, double ratePercent) {
+        return from(table.at(periods, TableColumn(table, ratePercent)));
+    };
     Mistakes m;
-    m.reserve(9);
-    for (double rate : {3.0, 4.0, 5.0}) {
+    m.reserve(16);
+    for (double rate : kRates) {
         const int k = TableColumn(table, rate);
         const bool next = k == p.k - 1 || k == p.k + 1;
-        if (k != p.k)
-            m.emplace_back(next ? "the next rate column" : "a rate column two over", from(table.at(n, k)), kTableCell);
+        if (k != p.k) m.emplace_back(next ? "the next rate column" : "a rate column two over", from(table.at(n, k)));
         m.emplace_back(k == p.k ? "the row of the other term"
                        : next   ? "the other term's row in the next rate column"
                                 : "the other term's row, two rate columns over",
-                       from(table.at(otherN, k)), kTableCell);
+                       from(table.at(otherN, k)));
     }
-    const double simple = RoundCents(p.P * p.R * p.Y / 100);
     m.emplace_back("one period too few", from(table.at(n - 1, p.k)));
     m.emplace_back("one period too many", from(table.at(n + 1, p.k)));
-    m.emplace_back("compounded yearly", from(table.at(y, TableColumn(table, p.R))));
-    m.emplace_back("simple interest", simple, FormatMoneyCents(simple), kSimple);
+    m.emplace_back("a year too many", from(table.at(n + 2, p.k)));
+    m.emplace_back("compounded yearly", cell(y, p.R));
+    m.emplace_back("compounded quarterly", cell(4 * y, p.r / 2));
+    // Compound interest taken to grow with the time as simple interest
+    // does: the interest of half the time doubled, or a year's times the
+    // years.
+    m.emplace_back("the interest for half the time, doubled", 2 * from(table.at(n / 2, p.k)));
+    m.emplace_back("a year's interest times the years", y * from(table.at(2, p.k)));
+    const double simple = RoundCents(p.P * p.R * p.Y / 100);
+    m.emplace_back("simple interest", simple, FormatMoneyCents(simple));
     return m;
 }
 
+// The set is drawn in a window that holds the key at a place drawn evenly,
+// as wide as the statement allows wherever the key stands in it (at least
+// the simple interest, less than twice it; no key is less than 1.078 times
+// the simple interest): the mistakes that fall in it, and beside them the
+// interest other problems of the lesson have for their answer (another
+// deposit, another cell of the six), which ends in cents as keys do, so
+// that a student who remembers earlier answers learns nothing from their
+// values; where these are too few, values spread on the deposit's own grid
+// of the table's numbers. A slip beside the key on every problem (yearly
+// or quarterly compounding) would leave it the centre of its set: the
+// mistakes are drawn less often than the other answers.
 void CompoundInterest::MakeChoices(Visit& v) {
+    const double place = NextRandom();
+    const double simple = RoundCents(p.P * p.R * p.Y / 100);
+    const double window = std::min({p.I / simple, 2 * simple / p.I, kWindow}) * 0.9985;
     MistakeOptions o;
-    // Interest at these rates and terms stays below the deposit.
-    o.high = p.P;
-    o.spread.width = 1.25;
-    // The cells lie on both sides of the key's as often as each other.
+    o.low = RoundCents(p.I / std::pow(window, place));
+    o.high = RoundCents(p.I * std::pow(window, 1 - place));
     o.drawRank = false;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.I, InterestMistakes(), o, kAnswerForm);
+    auto inWindow = [&](double value) { return value > o.low && value < o.high && value != p.I; };
+    Mistakes m;
+    for (Mistake& x : InterestMistakes())
+        if (inWindow(x.value)) {
+            x.weight = kNamedWeight;
+            m.push_back(std::move(x));
+        }
+    const bool whole = CentsShape(p.I) == 2;
+    for (double deposit = 5000; deposit <= 20000; deposit += 500) {
+        if (deposit == p.P) continue;
+        for (double rate : kRates)
+            for (int periods : kPeriods) {
+                const double interest =
+                    RoundCents(RoundCents(table.at(periods, TableColumn(table, rate)) * deposit) - deposit);
+                if (inWindow(interest) && (CentsShape(interest) == 2) == whole) m.emplace_back(kSpreadChoice, interest);
+            }
+    }
+    const double deposit = p.P;
+    auto onTable = [deposit](double interest) { return OnTableGrid(interest + deposit, deposit); };
+    o.spread.keyCanBe = ValueTest<bool>(onTable);
+    o.spread.width = kWindow;
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.I, m, o, kAnswerForm);
 }
 
 std::string CompoundInterest::StatementText() const {

@@ -61,10 +61,6 @@ const std::vector<OpenType> kOpen = {
     // amount; a distractor can be that amount only where the shipping is no
     // larger than the discount.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 50.5, 0},
-    // The distractors are the table's other cells, which keys take too; most
-    // lie below simple interest or at twice it or more.
-    {"COMPOUND INTEREST", 3, 1, 32.9, 15844},
-    {"COMPOUND INTEREST", 3, 2, 32.5, 15846},
     {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
     {"DECLINING-BALANCE METHOD", 3, 3, 31.3, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
@@ -139,7 +135,6 @@ struct OpenBlind {
     double pass;
 };
 const std::vector<OpenBlind> kOpenBlind = {
-    {"COMPOUND INTEREST", 3, 19.2},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
@@ -295,6 +290,12 @@ const std::vector<FallBackType> kFallBack = {
      "taxes whose cents differ from the key's in their fourths are not drawn"},
     {"PERSONAL INCOME TAX", 2, 25.9,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"COMPOUND INTEREST", 1, 10.8,
+     "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
+     "in a window around it, unnamed"},
+    {"COMPOUND INTEREST", 2, 11,
+     "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
+     "in a window around it, unnamed"},
 };
 
 const FallBackType* FallBackEntry(const std::string& lesson, int type) {

@@ -39,8 +39,10 @@ std::int64_t interestCents(std::int64_t deposit, int rate, int years) {
 
 // The interest under each mistake: the cells of the other rates per period
 // (3, 4, 5 %) and terms (6 or 10 periods), by how far they stand from the
-// problem's; one period too few or many; the yearly rate for the years; and
-// simple interest.
+// problem's; one period too few or many, a year too many; the yearly rate
+// for the years, or a quarter of it for four times as many periods; half
+// the time's interest doubled, a year's times the years; and simple
+// interest.
 std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int rate, int years) {
     auto interest = [&](int thousandths, int n) {
         return DivRound(ExactCompound(thousandths, n) * deposit, 100000) - deposit;
@@ -58,7 +60,11 @@ std::map<std::string, std::set<std::int64_t>> mistakes(std::int64_t deposit, int
         }
     m["one period too few"] = {interest(5 * rate, 2 * years - 1)};
     m["one period too many"] = {interest(5 * rate, 2 * years + 1)};
+    m["a year too many"] = {interest(5 * rate, 2 * years + 2)};
     m["compounded yearly"] = {interest(10 * rate, years)};
+    m["compounded quarterly"] = {interest(5 * rate / 2, 4 * years)};
+    m["the interest for half the time, doubled"] = {2 * interest(5 * rate, years)};
+    m["a year's interest times the years"] = {years * interest(5 * rate, 2)};
     m["simple interest"] = {deposit * rate * years / 100};
     return m;
 }
@@ -144,10 +150,18 @@ private slots:
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str() + " " + v.Choices[2].c_str() + " " +
                          v.Choices[3].c_str() + " " + v.Choices[4].c_str());
-            // Each distractor is the interest under its mistake: another
-            // cell of the six the problems read, a period too few or too
-            // many, yearly compounding, or simple interest.
-            const std::string wrong = NotItsMistake(v.Choices, v.ChoiceMistakes, mistakes(deposit, rate, years));
+            // Every choice is at least the simple interest and less than
+            // twice it. Each distractor is the interest under its mistake,
+            // or a spread value: another problem's answer, or a value beside
+            // the key.
+            auto expected = mistakes(deposit, rate, years);
+            const std::int64_t simple = deposit * rate * years / 100;
+            for (int k = 1; k <= 4; ++k) {
+                const std::int64_t c = ParseCents(v.Choices[size_t(k)]);
+                QVERIFY2(c >= simple && c < 2 * simple, where + ": " + v.Choices[size_t(k)].c_str());
+                if (v.ChoiceMistakes[size_t(k)] == kSpreadChoice) expected[kSpreadChoice].insert(c);
+            }
+            const std::string wrong = NotItsMistake(v.Choices, v.ChoiceMistakes, expected);
             QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
             const compound::Solution sol = lesson.BuildSolution();
             QCOMPARE(int(sol.steps.size()), 12);
