@@ -82,15 +82,16 @@ long long NearestOfClass(double x, int ending) {
 
 // Of the hundred whole numbers of units about `x` (fifty below it to 49
 // above), one whose ending is of class `ending`, drawn by `share` of its
-// last two digits (one draw); NearestOfClass where none has a share.
-long long DrawnOfClass(double x, int ending, const std::function<double(int)>& share) {
+// last two digits (one draw); NearestOfClass where none has a share. The
+// shares of the hundred endings, asked once a set.
+long long DrawnOfClass(double x, int ending, const std::array<double, 100>& share) {
     const long long from = std::llround(x) - 50;
     std::array<double, 100> weights{};
     double total = 0;
     for (int i = 0; i < 100; ++i) {
         const long long u = from + i;
         if (EndingClass(u) != ending) continue;
-        const double w = share(int((u % 100 + 100) % 100));
+        const double w = share[size_t((u % 100 + 100) % 100)];
         weights[size_t(i)] = w > 0 ? w : 0;
         total += weights[size_t(i)];
     }
@@ -147,6 +148,9 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     const double perUnit = decimals >= 0 && decimals < 7 ? kPowers[size_t(decimals)] : std::pow(10.0, decimals);
     const int ending = EndingClass(std::llround(shown[1] * perUnit));
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
+    std::array<double, 100> endingShares{};
+    if (o.keyEndings)
+        for (int e = 0; e < 100; ++e) endingShares[size_t(e)] = o.keyEndings(e);
     // First the values alone (most sets refused are refused by a bound),
     // then their texts.
     std::array<double, 6> values{};
@@ -158,7 +162,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         const double to = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
         // (A value not moved that ends as the key does stays as drawn.)
         const bool kept = at == 1 && std::fabs(to - std::round(to)) < 1e-6 && EndingClass(std::llround(to)) == ending;
-        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, o.keyEndings) : NearestOfClass(to, ending);
+        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, endingShares) : NearestOfClass(to, ending);
         double value = double(u) / perUnit / perValue;
         if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) {
             // The nearest value a key can be that ends as the key does,
@@ -190,7 +194,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         };
         if (taken(u) && o.keyEndings && !kept) {
             // Drawn again among the endings keys take (a few times).
-            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, o.keyEndings);
+            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, endingShares);
             if (taken(u)) return false;
             value = double(u) / perUnit / perValue;
             if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) return false;
@@ -283,7 +287,7 @@ std::string choice_parts::mistakeShowing(const std::string& text, const Mistakes
         if (!(v > 0) || !std::isfinite(v) || m.weight <= 0) continue;
         const bool ownText = !m.text.empty() && (form == nullptr || !form->dropText);
         if (money && !ownText) {
-            if (std::llround(v * 100) == cents && ChoicesShowSameValue(format(v), text, how)) return m.name;
+            if (std::llround(v * 100) == cents) return m.name;
             continue;
         }
         if (ChoicesShowSameValue(ownText ? m.text : format(v), text, how)) return m.name;
