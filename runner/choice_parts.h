@@ -3,6 +3,7 @@
 // lesson calls: the bounds of a spread's draws, and the form MoneyChoices
 // brings each mistake to before the mistake draw takes it (how a value is
 // told written like the key: runner/written_alike.h).
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -82,10 +83,14 @@ void mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, double key, const 
 // where a moved value would break a bound, show a value twice or be
 // written unlike the key: the set is then left as drawn. A `rank` of 0 and
 // up moves the set from its value of that rank (no draw for it).
+// `endingShares`, where given, holds o.keyEndings of each ending 0..99,
+// asked once for all the sets of a problem.
 using NameOfShown = std::function<std::string(const std::string& text)>;
+using EndingShares = std::array<double, 100>;
 bool placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
                       const std::function<std::string(double)>& format, const MistakeOptions& o,
-                      const MistakeForm* form, const NameOfShown& nameOf, int rank = -1);
+                      const MistakeForm* form, const NameOfShown& nameOf, int rank = -1,
+                      const EndingShares* endingShares = nullptr);
 // placeKeyAnywhere from the value of `rank` (0 and up) where it can; on
 // the `last` set, where it cannot, from the value of the nearest rank that
 // can (the lower first), so that the last set is left as drawn, the key at
@@ -93,7 +98,8 @@ bool placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
 // placeKeyAnywhere as it is.
 bool placeKeyNearRank(ChoiceTexts& choices, ChoiceNames& names, double key,
                       const std::function<std::string(double)>& format, const MistakeOptions& o,
-                      const MistakeForm* form, const NameOfShown& nameOf, int rank, bool last);
+                      const MistakeForm* form, const NameOfShown& nameOf, int rank, bool last,
+                      const EndingShares* endingShares = nullptr);
 // The key's rank in its set for placeKeyAnywhere: drawn by
 // o.keyPlaceWeights where given (one draw), else -1 (the value moved from
 // drawn with each set).

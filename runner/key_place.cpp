@@ -80,21 +80,34 @@ long long NearestOfClass(double x, int ending) {
     return m;
 }
 
-// Of the hundred whole numbers of units about `x` (fifty below it to 49
-// above), one whose ending is of class `ending`, drawn by `share` of its
-// last two digits (one draw); NearestOfClass where none has a share. The
-// shares of the hundred endings, asked once a set.
-long long DrawnOfClass(double x, int ending, const std::array<double, 100>& share) {
-    const long long from = std::llround(x) - 50;
-    std::array<double, 100> weights{};
-    double total = 0;
-    for (int i = 0; i < 100; ++i) {
-        const long long u = from + i;
-        if (EndingClass(u) != ending) continue;
-        const double w = share[size_t((u % 100 + 100) % 100)];
-        weights[size_t(i)] = w > 0 ? w : 0;
-        total += weights[size_t(i)];
+// The shares of the hundred endings (last two digits) kept for the ending
+// class `ending` alone: an ending of another class, or without a share,
+// takes none. A number's ending class is its last two digits' (every
+// ending step divides a hundred, and a class is the same for -u as for u).
+std::array<double, 100> SharesOfClass(const std::array<double, 100>& share, int ending) {
+    std::array<double, 100> kept{};
+    for (int e = 0; e < 100; ++e) {
+        const double w = share[size_t(e)];
+        kept[size_t(e)] = EndingClass(e) == ending && w > 0 ? w : 0;
     }
+    return kept;
+}
+
+// Of the hundred whole numbers of units about `x` (fifty below it to 49
+// above), one whose ending is of class `ending`, drawn by its share among
+// `classShares` (SharesOfClass, one draw); NearestOfClass where none has a
+// share. The shares asked once a set.
+long long DrawnOfClass(double x, int ending, const std::array<double, 100>& classShares) {
+    const long long from = std::llround(x) - 50;
+    // The weights of the hundred numbers from `from`: the class shares
+    // from that number's ending on, summed in that order.
+    const size_t first = size_t((from % 100 + 100) % 100);
+    std::array<double, 100> weights;
+    std::copy(classShares.begin() + std::ptrdiff_t(first), classShares.end(), weights.begin());
+    std::copy(classShares.begin(), classShares.begin() + std::ptrdiff_t(first),
+              weights.begin() + std::ptrdiff_t(100 - first));
+    double total = 0;
+    for (double w : weights) total += w;
     if (!(total > 0)) return NearestOfClass(x, ending);
     auto weightOf = [](double w) { return w; };
     return from + (long long)DrawByWeight(weights, weightOf, total);
@@ -114,7 +127,8 @@ int SlotOfRank(const std::array<double, 6>& shown, int n, int rank) {
 
 bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
                                     const std::function<std::string(double)>& format, const MistakeOptions& o,
-                                    const MistakeForm* form, const NameOfShown& nameOf, int rank) {
+                                    const MistakeForm* form, const NameOfShown& nameOf, int rank,
+                                    const EndingShares* askedShares) {
     const int n = o.n;
     const bool money = writesMoney(format);
     std::array<double, 6> shown{};
@@ -149,8 +163,13 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     const int ending = EndingClass(std::llround(shown[1] * perUnit));
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     std::array<double, 100> endingShares{};
-    if (o.keyEndings)
-        for (int e = 0; e < 100; ++e) endingShares[size_t(e)] = o.keyEndings(e);
+    if (o.keyEndings) {
+        if (askedShares != nullptr)
+            endingShares = *askedShares;
+        else
+            for (int e = 0; e < 100; ++e) endingShares[size_t(e)] = o.keyEndings(e);
+        endingShares = SharesOfClass(endingShares, ending);
+    }
     // First the values alone (most sets refused are refused by a bound),
     // then their texts.
     std::array<double, 6> values{};
@@ -262,12 +281,14 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
 
 bool choice_parts::placeKeyNearRank(ChoiceTexts& choices, ChoiceNames& names, double key,
                                     const std::function<std::string(double)>& format, const MistakeOptions& o,
-                                    const MistakeForm* form, const NameOfShown& nameOf, int rank, bool last) {
-    if (placeKeyAnywhere(choices, names, key, format, o, form, nameOf, rank)) return true;
+                                    const MistakeForm* form, const NameOfShown& nameOf, int rank, bool last,
+                                    const EndingShares* endingShares) {
+    if (placeKeyAnywhere(choices, names, key, format, o, form, nameOf, rank, endingShares)) return true;
     if (rank < 0 || !last) return false;
     for (int d = 1; d < o.n; ++d)
         for (int r : {rank - d, rank + d})
-            if (r >= 0 && r < o.n && placeKeyAnywhere(choices, names, key, format, o, form, nameOf, r)) return true;
+            if (r >= 0 && r < o.n && placeKeyAnywhere(choices, names, key, format, o, form, nameOf, r, endingShares))
+                return true;
     return false;
 }
 

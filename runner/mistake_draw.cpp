@@ -631,6 +631,13 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
     // breaks a rule.
     room.kept = sides;
     const int rank = choice_parts::keyPlaceRank(o);
+    // (Made and asked once for all the sets.)
+    const choice_parts::NameOfShown nameShown = [&](const std::string& text) {
+        return choice_parts::mistakeShowing(text, mistakes, format, o.how, form);
+    };
+    choice_parts::EndingShares endingShares{};
+    if (o.keyEndings)
+        for (int e = 0; e < 100; ++e) endingShares[size_t(e)] = o.keyEndings(e);
     for (int attempt = 1;; ++attempt) {
         if (attempt > 1) {
             sides = room.kept;
@@ -638,12 +645,8 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
             for (std::string& name : names) name.clear();
         }
         drawSet();
-        if (choice_parts::placeKeyNearRank(
-                choices, names, key, format, o, form,
-                [&](const std::string& text) {
-                    return choice_parts::mistakeShowing(text, mistakes, format, o.how, form);
-                },
-                rank, attempt >= o.keyAnywhere) ||
+        if (choice_parts::placeKeyNearRank(choices, names, key, format, o, form, nameShown, rank,
+                                           attempt >= o.keyAnywhere, o.keyEndings ? &endingShares : nullptr) ||
             attempt >= o.keyAnywhere)
             return;
     }

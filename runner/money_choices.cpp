@@ -396,11 +396,43 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
             return;
         }
     }
+    // The mistakes named in a list kept from call to call (one thread), so
+    // that their names keep their room; a call made while another uses it
+    // (from a format) names them in a list of its own.
+    static Mistakes kept;
+    static bool keptInUse = false;
+    Mistakes own;
+    Mistakes& named = keptInUse ? own : kept;
+    const bool usesKept = &named == &kept;
+    if (usesKept) keptInUse = true;
+    struct Release {
+        bool& inUse;
+        bool held;
+        ~Release() {
+            if (held) inUse = false;
+        }
+    } release{keptInUse, usesKept};
+    if (named.size() > mistakes.size()) named.erase(named.begin() + std::ptrdiff_t(mistakes.size()), named.end());
+    for (size_t i = 0; i < mistakes.size(); ++i) {
+        const NamedAmount& m = mistakes[i];
+        if (i == named.size()) {
+            named.emplace_back(std::string(m.name), m.value, m.weight);
+        } else {
+            Mistake& k = named[i];
+            k.name.assign(m.name);
+            k.value = m.value;
+            k.text.clear();
+            k.weight = m.weight;
+        }
+        named[i].family = m.family;
+    }
+    // The options copied only where avoided amounts join their texts.
+    if (avoidAmounts.empty()) {
+        MoneyChoices(choices, names, key, named, o, form);
+        return;
+    }
     MistakeOptions written = o;
     for (double a : avoidAmounts) written.avoid.push_back(FormatMoney(a));
-    Mistakes named;
-    named.reserve(mistakes.size());
-    for (const NamedAmount& m : mistakes) named.emplace_back(std::string(m.name), m.value, m.weight).family = m.family;
     MoneyChoices(choices, names, key, named, written, form);
 }
 

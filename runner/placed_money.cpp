@@ -372,12 +372,19 @@ void drawPlacedSet(ChoiceTexts& choices, ChoiceNames& names, double key, std::sp
 void PlacedMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                         const MistakeOptions& options, const std::vector<long long>* fill) {
     TellListedMistakes(mistakes);
-    MistakeOptions moved = options;
-    if (moved.band == 0) moved.band = kDefaultBand;
+    // The options of the moved sets: the type's, with the band it draws in
+    // (copied only where the type sets none and sets are moved).
+    const MistakeOptions* moved = &options;
+    MistakeOptions banded;
+    if (options.band == 0 && options.keyAnywhere > 0) {
+        banded = options;
+        banded.band = kDefaultBand;
+        moved = &banded;
+    }
     for (int placed = 1;; ++placed) {
         drawPlacedSet(choices, names, key, mistakes, options, fill);
         if (options.keyAnywhere <= 0 ||
-            PlaceKeyAnywhere(choices, names, key, &FormatMoneyCents, moved,
+            PlaceKeyAnywhere(choices, names, key, &FormatMoneyCents, *moved,
                              [&](const std::string& text) {
                                  // The first mistake of weight that shows the amount.
                                  const long long cents = RoundHalfAway(AmountShown(text) * 100);
