@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/helpers.h"
 #include "runner/choice_parts.h"
 #include "runner/choices.h"
 #include "runner/random.h"
@@ -59,7 +60,7 @@ int EndingClass(long long units) {
 // The whole number of units nearest `x` whose ending is of class `ending`.
 long long NearestOfClass(double x, int ending) {
     auto nearestOf = [x](double step, double offset) {
-        return (long long)(std::llround((x - offset) / step) * (long long)step + (long long)offset);
+        return (long long)(RoundHalfAway((x - offset) / step) * (long long)step + (long long)offset);
     };
     switch (ending) {
         case 0: return nearestOf(100, 0);
@@ -76,7 +77,7 @@ long long NearestOfClass(double x, int ending) {
         return EndingClass(m) == 3 ? m : m + (NextRandom() < 0.5 ? -10 : 10);
     }
     long long m = nearestOf(1, 0);
-    for (int tries = 0; tries < 50 && EndingClass(m) != 4; ++tries) m = std::llround(x - 5 + 10 * NextRandom());
+    for (int tries = 0; tries < 50 && EndingClass(m) != 4; ++tries) m = RoundHalfAway(x - 5 + 10 * NextRandom());
     return m;
 }
 
@@ -98,7 +99,7 @@ std::array<double, 100> SharesOfClass(const std::array<double, 100>& share, int 
 // `classShares` (SharesOfClass, one draw); NearestOfClass where none has a
 // share. The shares asked once a set.
 long long DrawnOfClass(double x, int ending, const std::array<double, 100>& classShares) {
-    const long long from = std::llround(x) - 50;
+    const long long from = RoundHalfAway(x) - 50;
     // The weights of the hundred numbers from `from`: the class shares
     // from that number's ending on, summed in that order.
     const size_t first = size_t((from % 100 + 100) % 100);
@@ -160,7 +161,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     // amounts end in round digits more often than values moved by a ratio.
     static constexpr std::array<double, 7> kPowers{1, 10, 100, 1000, 1e4, 1e5, 1e6};
     const double perUnit = decimals >= 0 && decimals < 7 ? kPowers[size_t(decimals)] : std::pow(10.0, decimals);
-    const int ending = EndingClass(std::llround(shown[1] * perUnit));
+    const int ending = EndingClass(RoundHalfAway(shown[1] * perUnit));
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     std::array<double, 100> endingShares{};
     if (o.keyEndings) {
@@ -174,13 +175,13 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     // then their texts.
     std::array<double, 6> values{};
     std::array<long long, 6> units{};
-    units[1] = std::llround(shown[1] * perUnit);
+    units[1] = RoundHalfAway(shown[1] * perUnit);
     int filled = 1;
     for (int k = 1; k <= n; ++k) {
         if (k == at) continue;
         const double to = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
         // (A value not moved that ends as the key does stays as drawn.)
-        const bool kept = at == 1 && std::fabs(to - std::round(to)) < 1e-6 && EndingClass(std::llround(to)) == ending;
+        const bool kept = at == 1 && std::fabs(to - std::round(to)) < 1e-6 && EndingClass(RoundHalfAway(to)) == ending;
         long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, endingShares) : NearestOfClass(to, ending);
         double value = double(u) / perUnit / perValue;
         if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) {
@@ -250,7 +251,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
             numbers.assign(1, t);
             if (o.noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) return false;
             for (const std::string& a : o.avoid)
-                if (std::llround(shownValue(a) * perUnit) == units[size_t(k)]) return false;
+                if (RoundHalfAway(shownValue(a) * perUnit) == units[size_t(k)]) return false;
             moved[size_t(k)] = format(values[size_t(k)]);
             continue;
         }
@@ -302,13 +303,13 @@ std::string choice_parts::mistakeShowing(const std::string& text, const Mistakes
                                          const MistakeForm* form) {
     // Amounts of money by their cents, without writing them.
     const bool money = writesMoney(format);
-    const long long cents = money ? std::llround(shownValue(text) * 100) : 0;
+    const long long cents = money ? RoundHalfAway(shownValue(text) * 100) : 0;
     for (const Mistake& m : mistakes) {
         const double v = form != nullptr ? form->valueOf(m.value) : m.value;
         if (!(v > 0) || !std::isfinite(v) || m.weight <= 0) continue;
         const bool ownText = !m.text.empty() && (form == nullptr || !form->dropText);
         if (money && !ownText) {
-            if (std::llround(v * 100) == cents) return m.name;
+            if (RoundHalfAway(v * 100) == cents) return m.name;
             continue;
         }
         if (ChoicesShowSameValue(ownText ? m.text : format(v), text, how)) return m.name;
