@@ -125,6 +125,31 @@ Mistakes CompoundInterest::InterestMistakes() const {
 // of the table's numbers. A slip beside the key on every problem (yearly
 // or quarterly compounding) would leave it the centre of its set: the
 // mistakes are drawn less often than the other answers.
+namespace {
+// The interest of every deposit the lesson draws at every cell of the six,
+// deposit by deposit, and whether it is in whole dollars: the same for
+// every problem, worked once.
+struct OtherAnswer {
+    double deposit, interest;
+    bool whole;
+};
+const std::vector<OtherAnswer>& OtherAnswers() {
+    static const std::vector<OtherAnswer> answers = [] {
+        const RateTable& table = CompoundInterestTable();
+        std::vector<OtherAnswer> out;
+        for (double deposit = 5000; deposit <= 20000; deposit += 500)
+            for (double rate : kRates)
+                for (int periods : kPeriods) {
+                    const double interest =
+                        RoundCents(RoundCents(table.at(periods, TableColumn(table, rate)) * deposit) - deposit);
+                    out.push_back({deposit, interest, CentsShape(interest) == 2});
+                }
+        return out;
+    }();
+    return answers;
+}
+}  // namespace
+
 void CompoundInterest::MakeChoices(Visit& v) {
     const double place = NextRandom();
     const double simple = RoundCents(p.P * p.R * p.Y / 100);
@@ -141,15 +166,8 @@ void CompoundInterest::MakeChoices(Visit& v) {
             m.push_back(std::move(x));
         }
     const bool whole = CentsShape(p.I) == 2;
-    for (double deposit = 5000; deposit <= 20000; deposit += 500) {
-        if (deposit == p.P) continue;
-        for (double rate : kRates)
-            for (int periods : kPeriods) {
-                const double interest =
-                    RoundCents(RoundCents(table.at(periods, TableColumn(table, rate)) * deposit) - deposit);
-                if (inWindow(interest) && (CentsShape(interest) == 2) == whole) m.emplace_back(kSpreadChoice, interest);
-            }
-    }
+    for (const OtherAnswer& a : OtherAnswers())
+        if (a.deposit != p.P && inWindow(a.interest) && a.whole == whole) m.emplace_back(kSpreadChoice, a.interest);
     const double deposit = p.P;
     auto onTable = [deposit](double interest) { return OnTableGrid(interest + deposit, deposit); };
     o.spread.keyCanBe = ValueTest<bool>(onTable);

@@ -530,10 +530,19 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     // The refund behind each distractor; a spread one has no way.
     constexpr int kSpread = -1;
     const auto& names = RefundMistakeNames();
+    const std::string keyChoice = PayoffChoice(p.R, p.payoff);
+    // With three mistakes on each side the refunds are drawn as amounts;
+    // else through the builder, from these mistakes (named once drawn).
+    const bool bySides = refunds->below >= 3 && int(shown.size()) - refunds->below >= 3;
+    Mistakes mistakes;
+    if (!bySides) {
+        mistakes.reserve(shown.size());
+        for (const ShownRefund& r : shown) mistakes.emplace_back(std::string(), r.value, r.weight);
+    }
     auto drawSet = [&] {
         std::array<ShownRefund, 5> drawn{};
         for (ShownRefund& d : drawn) d.way = kSpread;
-        if (refunds->below >= 3 && int(shown.size()) - refunds->below >= 3) {
+        if (bySides) {
             // With three mistakes on each side no value is spread, and the
             // refunds alone tell the choices apart: they are drawn as amounts
             // and only the three drawn written out with their payoffs.
@@ -544,11 +553,7 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
             DrawRankThenSides(
                 sides, picked, 4, [&](const ShownRefund& r) { drawn[++filled] = r; }, [](int) { return false; });
         } else {
-            // The mistakes are named once drawn.
-            Mistakes mistakes;
-            mistakes.reserve(shown.size());
-            for (const ShownRefund& r : shown) mistakes.emplace_back(std::string(), r.value, r.weight);
-            o.keyText = PayoffChoice(p.R, p.payoff);
+            o.keyText = keyChoice;
             MistakeChoices(v.Choices, v.ChoiceMistakes, p.R, mistakes, choice, o);
             for (size_t j = 2; j <= 4; ++j) {
                 if (v.ChoiceMistakes[j] == kSpreadChoice) continue;
@@ -557,7 +562,7 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
                                          [&](const ShownRefund& x) { return CentsIn(x.value) == cents; });
             }
         }
-        v.Choices[1] = PayoffChoice(p.R, p.payoff);
+        v.Choices[1] = keyChoice;
         v.CorrectChoice = 1;
         for (size_t j = 2; j <= 4; ++j) {
             if (drawn[j].way == kSpread) continue;
