@@ -1,6 +1,7 @@
 #include "lessons/depreciation/common.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/text/grid.h"
@@ -133,6 +134,18 @@ void EndSpreadAsKeysEnd(Visit& v, const KeyEndingShares& keys, double low, doubl
     auto kind = [](long long e) { return e == 0 ? 0 : e == 50 ? 1 : e % 25 == 0 ? 2 : e % 10 == 0 ? 3 : 4; };
     // Another digit, even or odd.
     auto parity = [&kind](long long e) { return kind(e) == 4 ? int(e % 2) : -1; };
+    // `kind` and `parity` of each two-digit ending, worked once.
+    struct Endings {
+        std::array<int, 100> kind{}, parity{};
+    };
+    static const Endings endings = [&] {
+        Endings t;
+        for (long long e = 0; e < 100; ++e) {
+            t.kind[size_t(e)] = kind(e);
+            t.parity[size_t(e)] = parity(e);
+        }
+        return t;
+    }();
     const long long keyEnds = (long long)AmountShown(v.Choices[1]) % 100;
     for (size_t c = 2; c <= 4; ++c) {
         if (v.ChoiceMistakes[c] != kSpreadChoice) continue;
@@ -143,8 +156,9 @@ void EndSpreadAsKeysEnd(Visit& v, const KeyEndingShares& keys, double low, doubl
         const int odd = kind(own) == kind(keyEnds) ? parity(keyEnds) : parity(own);
         std::array<double, 100> weights{};
         double total = 0;
-        for (long long e = 0; e < 100; ++e)
-            if (kind(e) == kind(own) && parity(e) == odd) total += weights[size_t(e)] = keys[size_t(e)];
+        const int ownKind = kind(own);
+        for (size_t e = 0; e < 100; ++e)
+            if (endings.kind[e] == ownKind && endings.parity[e] == odd) total += weights[e] = keys[e];
         if (!(total > 0)) continue;
         const size_t drawn = DrawByWeight(
             weights, [](double w) { return w; }, total);
@@ -166,16 +180,21 @@ void SpreadOnKeyValues(Visit& v, const KeyValueShares& keys, double within, doub
     std::vector<std::pair<double, double>> near;
     for (size_t c = 2; c <= 4; ++c) {
         if (v.ChoiceMistakes[c] != kSpreadChoice) continue;
-        const double amount = AmountShown(v.Choices[c]);
+        // The amounts the choices show, read once for every key value
+        // tried (a choice replaced before counts as it now reads).
+        std::array<double, 5> shown{};
+        for (size_t o = 1; o <= 4; ++o) shown[o] = AmountShown(v.Choices[o]);
+        const double amount = shown[c];
         if (!(amount > 0)) continue;
         near.clear();
         double total = 0;
+        const int round = Roundness(amount);
         auto from = std::lower_bound(keys.begin(), keys.end(), std::make_pair(amount / within, 0.0));
         for (auto k = from; k != keys.end() && k->first <= amount * within; ++k) {
-            if (k->first < low || k->first > high || Roundness(k->first) != Roundness(amount)) continue;
-            bool shown = false;
-            for (size_t o = 1; o <= 4 && !shown; ++o) shown = o != c && AmountShown(v.Choices[o]) == k->first;
-            if (shown) continue;
+            if (k->first < low || k->first > high || Roundness(k->first) != round) continue;
+            bool taken = false;
+            for (size_t o = 1; o <= 4 && !taken; ++o) taken = o != c && shown[o] == k->first;
+            if (taken) continue;
             near.push_back(*k);
             total += k->second;
         }

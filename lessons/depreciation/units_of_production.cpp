@@ -1,6 +1,7 @@
 #include "lessons/depreciation/units_of_production.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -498,18 +499,19 @@ private:
     std::array<double, kBins> keep_{};
 };
 
-// Whether the key (choice 1) is one of the two choices of 1..4 that lie
-// closest on a ratio scale.
-bool KeyInClosestPair(const Visit& v) {
-    std::array<double, 4> a{};
-    for (size_t c = 0; c < 4; ++c) a[c] = AmountShown(v.Choices[c + 1]);
+// Whether the key (the first amount, choice 1) is one of the two amounts of
+// choices 1..4 that lie closest on a ratio scale.
+bool KeyInClosestPair(const std::array<double, 4>& a) {
     double closest = 1e300;
     bool key = false;
     for (size_t i = 0; i < 4; ++i)
         for (size_t j = i + 1; j < 4; ++j)
-            if (a[i] > 0 && a[j] > 0 && std::fabs(std::log(a[i] / a[j])) < closest) {
-                closest = std::fabs(std::log(a[i] / a[j]));
-                key = i == 0;
+            if (a[i] > 0 && a[j] > 0) {
+                const double apart = std::fabs(std::log(a[i] / a[j]));
+                if (apart < closest) {
+                    closest = apart;
+                    key = i == 0;
+                }
             }
     return key;
 }
@@ -525,9 +527,15 @@ void DrawWhereKeysLie(Visit& v, const KeepWhereKeysLie& near, double pairKept, D
     for (int attempt = 1;; ++attempt) {
         draw();
         if (attempt >= kKeepTries) return;
+        // The amounts shown, read once for both checks (the key's only
+        // where the closest pair counts).
+        std::array<double, 4> a{};
         double chance = 1;
-        for (size_t c = 2; c <= 4; ++c) chance *= near(AmountShown(v.Choices[c]));
-        if (pairKept < 1 && KeyInClosestPair(v)) chance *= pairKept;
+        for (size_t c = 1; c < 4; ++c) chance *= near(a[c] = AmountShown(v.Choices[c + 1]));
+        if (pairKept < 1) {
+            a[0] = AmountShown(v.Choices[1]);
+            if (KeyInClosestPair(a)) chance *= pairKept;
+        }
         if (chance >= 1 || NextRandom() < chance) return;
     }
 }
