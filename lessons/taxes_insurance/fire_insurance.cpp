@@ -83,7 +83,7 @@ const std::vector<long long>& otherPayments(double value, double eighty) {
     for (int facePercent = kFacePercentLow; facePercent <= kFacePercentHigh; ++facePercent) {
         const double otherFace = faceValue(value, facePercent);
         for (const double otherLoss : losses)
-            k.payments.push_back(std::llround(pays(otherLoss, otherFace, eighty) * 100));
+            k.payments.push_back(RoundHalfAway(pays(otherLoss, otherFace, eighty) * 100));
     }
     std::sort(k.payments.begin(), k.payments.end());
     k.payments.erase(std::unique(k.payments.begin(), k.payments.end()), k.payments.end());
@@ -253,9 +253,9 @@ void FireInsurance::PremiumChoices(Visit& v) {
     o.spread.stepFromKey = true;
     // So are the values moved about the key, but for those a mistake gives.
     const auto nickels = [&](double amount) {
-        const long long cents = std::llround(amount * 100);
+        const long long cents = RoundHalfAway(amount * 100);
         return cents % 5 == 0 || std::any_of(mistakes.begin(), mistakes.end(), [cents](const MoneyMistake& m) {
-                   return m.weight > 0 && std::llround(m.value * 100) == cents;
+                   return m.weight > 0 && RoundHalfAway(m.value * 100) == cents;
                });
     };
     o.spread.keyCanBe = ValueTest<bool>(nickels);
