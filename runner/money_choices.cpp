@@ -413,19 +413,7 @@ void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::spa
         }
     } release{keptInUse, usesKept};
     if (named.size() > mistakes.size()) named.erase(named.begin() + std::ptrdiff_t(mistakes.size()), named.end());
-    for (size_t i = 0; i < mistakes.size(); ++i) {
-        const NamedAmount& m = mistakes[i];
-        if (i == named.size()) {
-            named.emplace_back(std::string(m.name), m.value, m.weight);
-        } else {
-            Mistake& k = named[i];
-            k.name.assign(m.name);
-            k.value = m.value;
-            k.text.clear();
-            k.weight = m.weight;
-        }
-        named[i].family = m.family;
-    }
+    for (size_t i = 0; i < mistakes.size(); ++i) PutNamedAmount(named, i, mistakes[i]);
     // The options copied only where avoided amounts join their texts.
     if (avoidAmounts.empty()) {
         MoneyChoices(choices, names, key, named, o, form);

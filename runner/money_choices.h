@@ -23,6 +23,22 @@ struct NamedAmount {
 };
 using NamedAmounts = std::vector<NamedAmount>;
 
+// The `i`-th of a list of mistakes kept from call to call set to `m` (its
+// name copied, no text of its own), reusing the room a mistake there has;
+// the list grows by one where `i` is its size.
+inline void PutNamedAmount(Mistakes& list, size_t i, const NamedAmount& m) {
+    if (i == list.size()) {
+        list.emplace_back(std::string(m.name), m.value, m.weight);
+    } else {
+        Mistake& k = list[i];
+        k.name.assign(m.name);
+        k.value = m.value;
+        k.text.clear();
+        k.weight = m.weight;
+    }
+    list[i].family = m.family;
+}
+
 // A mistake of a family (one year too few and one too many): never drawn
 // beside another of its family.
 inline NamedAmount InFamily(int family, NamedAmount m) {

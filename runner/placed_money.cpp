@@ -35,17 +35,7 @@ const Mistakes& moneyCandidates(double key, std::span<const NamedAmount> mistake
         if (m.value < o.low - tolerance || m.value > o.high + tolerance) continue;
         if (std::fabs(m.value - key) <= tolerance) continue;
         if (o.band > 0 && key > 0 && (m.value > key * o.band || m.value < key / o.band)) continue;
-        if (used == kept.size()) {
-            kept.emplace_back(std::string(m.name), m.value, m.weight);
-        } else {
-            Mistake& k = kept[used];
-            k.name.assign(m.name);
-            k.value = m.value;
-            k.text.clear();
-            k.weight = m.weight;
-        }
-        kept[used].family = m.family;
-        ++used;
+        PutNamedAmount(kept, used++, m);
     }
     // What an earlier call left beyond these stays, without weight: such
     // a mistake is never drawn.
