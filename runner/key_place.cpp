@@ -159,8 +159,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     // Every value ends as the key does (in 00, 50, 25 or 75, another 0 or
     // another digit, in units of its last place): keys worked from round
     // amounts end in round digits more often than values moved by a ratio.
-    static constexpr std::array<double, 7> kPowers{1, 10, 100, 1000, 1e4, 1e5, 1e6};
-    const double perUnit = decimals >= 0 && decimals < 7 ? kPowers[size_t(decimals)] : std::pow(10.0, decimals);
+    const double perUnit = double(powerOf10(decimals));
     const int ending = EndingClass(RoundHalfAway(shown[1] * perUnit));
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
     std::array<double, 100> endingShares{};
@@ -220,10 +219,9 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
             if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) return false;
         } else if (taken(u)) {
             const long long step = ending == 0 || ending == 1 ? 100 : ending == 2 ? 50 : ending == 3 ? 10 : 1;
-            const double exact = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
-            long long x = u + (exact >= double(u) ? step : -step);
-            if (ending == 3 && EndingClass(x) != 3) x += exact >= double(u) ? step : -step;
-            if (ending == 4 && EndingClass(x) != 4) x += exact >= double(u) ? step : -step;
+            const long long away = to >= double(u) ? step : -step;
+            long long x = u + away;
+            if (ending >= 3 && EndingClass(x) != ending) x += away;
             const double v = double(x) / perUnit / perValue;
             if (taken(x) || EndingClass(x) != ending || (o.spread.keyCanBe && !o.spread.keyCanBe(v))) return false;
             u = x;

@@ -352,20 +352,15 @@ private:
 
 }  // namespace
 
-namespace {
-
-// The first of `mistakes` that shows the amount `text` shows (to the cent,
-// or to the dollar where the text is whole); empty where none does.
 std::string NamedAmountShowing(const std::string& text, std::span<const NamedAmount> mistakes) {
-    const double shown = AmountShown(text);
+    const long long cents = RoundHalfAway(AmountShown(text) * 100);
     const bool whole = text.find('.') == std::string::npos;
     for (const NamedAmount& m : mistakes)
-        if (m.weight > 0 && std::isfinite(m.value) && (whole ? RoundWhole(m.value) : RoundCents(m.value)) == shown)
+        if (m.weight > 0 && std::isfinite(m.value) &&
+            (whole ? RoundHalfAway(RoundWhole(m.value) * 100) : RoundHalfAway(m.value * 100)) == cents)
             return std::string(m.name);
     return {};
 }
-
-}  // namespace
 
 void MoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const NamedAmount> mistakes,
                   const MistakeOptions& o, const MoneyForm& form, std::span<const double> avoidAmounts) {

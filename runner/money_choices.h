@@ -39,6 +39,11 @@ inline void PutNamedAmount(Mistakes& list, size_t i, const NamedAmount& m) {
     list[i].family = m.family;
 }
 
+// The name of the first of `mistakes` of weight whose amount `text` shows
+// (to the dollar where the text is whole, else to the cent); empty where
+// none does.
+std::string NamedAmountShowing(const std::string& text, std::span<const NamedAmount> mistakes);
+
 // A mistake of a family (one year too few and one too many): never drawn
 // beside another of its family.
 inline NamedAmount InFamily(int family, NamedAmount m) {

@@ -375,15 +375,7 @@ void PlacedMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, st
         drawPlacedSet(choices, names, key, mistakes, options, fill);
         if (options.keyAnywhere <= 0 ||
             PlaceKeyAnywhere(choices, names, key, &FormatMoneyCents, *moved,
-                             [&](const std::string& text) {
-                                 // The first mistake of weight that shows the amount.
-                                 const long long cents = RoundHalfAway(AmountShown(text) * 100);
-                                 for (const NamedAmount& m : mistakes)
-                                     if (m.weight > 0 && std::isfinite(m.value) &&
-                                         RoundHalfAway(m.value * 100) == cents)
-                                         return std::string(m.name);
-                                 return std::string();
-                             }) ||
+                             [&](const std::string& text) { return NamedAmountShowing(text, mistakes); }) ||
             placed >= options.keyAnywhere)
             break;
     }
