@@ -1,6 +1,7 @@
 #include "lessons/compound_interest/savings_daily_interest.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/text/helpers.h"
@@ -144,6 +145,51 @@ Mistakes SavingsDailyInterest::AnswerMistakes(int daySlip) const {
     return m;
 }
 
+namespace {
+// How often type 1's interest ends in each number of cents (0..99), over
+// every deposit and pair of dates the lesson draws: its deposits are whole
+// multiples of $25, so some endings come up far more often than others.
+const std::array<double, 100>& InterestCentsShares() {
+    static const std::array<double, 100> shares = [] {
+        std::array<double, 100> s{};
+        const DailyTable& table = DailyCompoundInterestTable();
+        for (int m1 = 3; m1 <= 7; ++m1)
+            for (int d1 = 5; d1 <= 10; ++d1)
+                for (int d2 = 20; d2 <= 29; ++d2) {
+                    const double t = table.at(DaysBetween(m1, d1, m1 + 1, d2));
+                    for (int deposit = 5000; deposit <= 8000; deposit += 25) {
+                        // The ends of the deposits' range are drawn half as often.
+                        const double share = deposit == 5000 || deposit == 8000 ? 0.5 : 1;
+                        const double interest = RoundCents(RoundCents(t * deposit) - deposit);
+                        s[size_t(RoundHalfAway(interest * 100) % 100)] += share;
+                    }
+                }
+        return s;
+    }();
+    return shares;
+}
+
+// Which endings of cents end alike: 00, 50, 25 and 75, another 0, any
+// other (a moved value ends as the key does).
+int CentsClass(int cents) { return cents == 0 ? 0 : cents == 50 ? 1 : cents % 25 == 0 ? 2 : cents % 10 == 0 ? 3 : 4; }
+
+// The endings of cents a problem's moved values may take: each kept with
+// the chance that its share of keys is of the commonest ending's share;
+// where none of the key's kind is kept, the key's own.
+std::array<bool, 100> KeptEndings(int keyCents) {
+    const std::array<double, 100>& shares = InterestCentsShares();
+    const double most = *std::max_element(shares.begin(), shares.end());
+    std::array<bool, 100> kept{};
+    bool alike = false;
+    for (int c = 0; c < 100; ++c) {
+        kept[size_t(c)] = NextRandom() * most < shares[size_t(c)];
+        alike = alike || (kept[size_t(c)] && CentsClass(c) == CentsClass(keyCents));
+    }
+    if (!alike) kept[size_t(keyCents)] = true;
+    return kept;
+}
+}  // namespace
+
 void SavingsDailyInterest::MakeChoices(Visit& v) {
     MistakeOptions o;
     o.keyAnywhere = 20;
@@ -159,8 +205,21 @@ void SavingsDailyInterest::MakeChoices(Visit& v) {
     }
     o.spread.width = 1.08;
     if (p.type == 1) {
-        MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(NextRandom() < 0.5 ? -1 : 1), o,
-                     kAnswerForm);
+        const Mistakes mistakes = AnswerMistakes(NextRandom() < 0.5 ? -1 : 1);
+        // Moved values end in cents as often as the interest does: each
+        // problem keeps each ending by the share of keys ending in it (of the
+        // commonest ending's), and a moved value takes the nearest ending
+        // kept, a cent or two from where the ratio puts it, or a mistake's
+        // value, which keeps its name.
+        const std::array<bool, 100> kept = KeptEndings(int(RoundHalfAway(p.I * 100) % 100));
+        std::vector<long long> named;
+        for (const Mistake& m : mistakes) named.push_back(RoundHalfAway(m.value * 100));
+        auto keeps = [&kept, &named](double x) {
+            const long long cents = RoundHalfAway(x * 100);
+            return kept[size_t(cents % 100)] || std::find(named.begin(), named.end(), cents) != named.end();
+        };
+        o.spread.keyCanBe = ValueTest<bool>(keeps);
+        MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), mistakes, o, kAnswerForm);
         return;
     }
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.answer(), AnswerMistakes(), o, kAnswerForm);

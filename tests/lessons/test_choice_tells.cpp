@@ -79,7 +79,6 @@ const std::vector<OpenType> kOpen = {
     // The table's other cells again: most above the cost discounted at
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
-    {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.3, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 31.8, 0},
 };
 
@@ -263,7 +262,7 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"MOTOR VEHICLE INSURANCE", 2, 12.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"SAVINGS ACCOUNTS: DAILY INTEREST", 1, 24.2,
+    {"SAVINGS ACCOUNTS: DAILY INTEREST", 1, 26.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 2, 22.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
