@@ -88,6 +88,12 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
     atRate.numStep = principalCents * 25 * time;
     atRate.den = 10000 * year;
     atRate.plus = repayment ? principalCents : 0;
+    // The interest alone is in proportion to the rate: its window of wrong
+    // rates is sized by a typical rate, not the key's (sized by the key's, a
+    // choice far below the others could never be the key, its window being
+    // too narrow to reach them). A repayment's amounts lie within a few
+    // percent of each other.
+    if (!repayment) atRate.typical = 8.5;
     // A repayment is more than the loan: a smaller loan's repayment could
     // be ruled out from the statement, so repayments are worked at wrong
     // rates only.
@@ -98,6 +104,7 @@ void BasicsOfSimpleInterest::MakeChoices(Visit& v) {
         principal.grid = 500;
         principal.low = 5000;
         principal.high = 20000;
+        principal.typical = 12500;
         principal.num = atRate.num;
         principal.numStep = 50000 * rate * time;
         principal.den = atRate.den;

@@ -222,8 +222,16 @@ void WrongInputChoices(ChoiceTexts& choices, std::span<const WrongInput> inputs,
     s.step = in->grid;
     s.keepStep = true;
     if (spacing > 1.5 * in->grid) {
-        s.scale = ChoiceSpread::Scale::Amount;
-        s.width = std::min(std::max(in->value / 2, 8 * spacing), in->value);
+        if (in->typical > 0) {
+            // As wide, by ratio, as eight of them take beside a typical
+            // value of the input, not beside the key's own: the width then
+            // tells nothing of which choice the key is. At most twice its
+            // low end.
+            s.width = std::min(1 + std::max(0.5, 8 * spacing / in->typical), 2.0);
+        } else {
+            s.scale = ChoiceSpread::Scale::Amount;
+            s.width = std::min(std::max(in->value / 2, 8 * spacing), in->value);
+        }
     }
     if (in->high > in->low) {
         int inRange = 0;

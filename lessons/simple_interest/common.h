@@ -53,7 +53,9 @@ Shares AmountShares(double lo, double hi);
 // Interest is linear in each of its inputs, so the amount is worked in
 // whole cents from the grid value k steps from the input's value:
 // (num + k * numStep) / den rounded to the cent (halves up), plus `plus`
-// (whole dollars, a principal repaid with the interest, say).
+// (whole dollars, a principal repaid with the interest, say). `typical`,
+// where set: a typical value of the input, by which the window of sparse
+// values is sized (see WrongInputChoices).
 struct WrongInput {
     double value = 0;
     double grid = 1;
@@ -61,6 +63,7 @@ struct WrongInput {
     std::array<double, 4> shares{};
     size_t places = 0;
     long long num = 0, numStep = 0, den = 1, plus = 0;
+    double typical = 0;
 
     // The amount in cents of the value k grid steps from the input's.
     long long centsAt(long long k) const;
@@ -77,9 +80,11 @@ WrongInput RateInput(double rate);
 // whole dollars or not, as the key. Where nearly every grid value of the
 // first input gives such an amount, its values are drawn on its grid in a
 // window half again as wide as its low end. Where they are sparse, in a
-// window wide enough for eight of them (at most as wide as the input's
-// value); where the key is in whole dollars, of the input where they are
-// densest for its size (the first while eight fit in half its value). The
+// window wide enough for eight of them: with a typical value, by ratio,
+// eight of them beside that value (half again to twice as wide as its low
+// end, whatever the key's value); else by amount, at most as wide as the
+// input's value. Where the key is in whole dollars, of the input where they
+// are densest for its size (the first while eight fit in half its value). The
 // values keep to the input's range where eight such values lie in it. No
 // choice shows one of `avoid`. One or two inputs.
 void WrongInputChoices(ChoiceTexts& choices, std::span<const WrongInput> inputs, std::string (*format)(double),

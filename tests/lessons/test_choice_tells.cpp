@@ -55,7 +55,6 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0, 0},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 35.8, 0},
     // Where the shipping equals the discount the total is the invoice
     // amount; a distractor can be that amount only where the shipping is no

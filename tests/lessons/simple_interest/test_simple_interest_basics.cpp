@@ -82,9 +82,11 @@ private slots:
             QVERIFY2(v.Choices[1] == MoneyText(key, true),
                      where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(key, true).c_str());
             // Each other choice is worked from a wrong rate (a whole, half or
-            // quarter percent, at most twice the right one), or where the
-            // key is in whole dollars, from a wrong rate or principal: few
-            // rates may give whole amounts alike.
+            // quarter percent, at most twice the right one; for the interest
+            // alone at least half of it too, so that no choice stands out by
+            // a rate far below the others'), or where the key is in whole
+            // dollars, from a wrong rate or principal (within the same
+            // bounds): few rates may give whole amounts alike.
             auto at = [&](std::int64_t p, std::int64_t r) {
                 const std::int64_t i = DivRound(p * r * time, 100 * year);
                 return type == 1 ? i : p * 100 + i;
@@ -93,9 +95,10 @@ private slots:
             for (int k = 2; k <= 4; ++k) {
                 const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
                 bool worked = false;
-                for (std::int64_t r = 25; r <= 2 * rate && !worked; r += 25)
+                for (std::int64_t r = type == 1 ? (rate / 2 + 24) / 25 * 25 : 25; r <= 2 * rate && !worked; r += 25)
                     worked = r % 100 != 75 && at(principal, r) == shown;
-                for (std::int64_t p = 500; p <= 2 * principal && whole && !worked; p += 500)
+                for (std::int64_t p = type == 1 ? (principal / 2 + 499) / 500 * 500 : 500;
+                     p <= 2 * principal && whole && !worked; p += 500)
                     worked = at(p, rate) == shown;
                 QVERIFY2(worked, where + ": " + v.Choices[size_t(k)].c_str());
             }
