@@ -61,9 +61,6 @@ const std::vector<OpenType> kOpen = {
     // amount; a distractor can be that amount only where the shipping is no
     // larger than the discount.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 50.5, 0},
-    {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 31.3, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
     // The keys are three splits of a few losses, which a student
     // remembers; no distractor can be another problem's key: the shares add
     // up to this loss and keep the order of its coverages.
@@ -71,7 +68,6 @@ const std::vector<OpenType> kOpen = {
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
-    {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 32.5, 0},
     {"MARKDOWN", 3, 3, 34.4, 0},
     {"PERSONAL INCOME TAX", 3, 2, 31.0, 0},
@@ -227,12 +223,15 @@ const std::vector<FallBackType> kFallBack = {
      "a set is one asset's answers for other lives, the same whichever was asked; few are slips"},
     {"DECLINING-BALANCE METHOD", 1, 19.9,
      "keys take six rates; only the straight-line rate not doubled, doubled twice or taken 1.5 times is a slip on one"},
-    {"DECLINING-BALANCE METHOD", 2, 40.6,
-     "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
-    {"DECLINING-BALANCE METHOD", 3, 12.8,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"DECLINING-BALANCE METHOD", 4, 42.2,
-     "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
+    {"DECLINING-BALANCE METHOD", 2, 66.7,
+     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
+     "is a slip only where a rate slip gives its rate, else spread"},
+    {"DECLINING-BALANCE METHOD", 3, 66.9,
+     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
+     "is a slip only where a rate slip gives its rate, else spread"},
+    {"DECLINING-BALANCE METHOD", 4, 66.6,
+     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
+     "is a slip only where a rate slip gives its rate, else spread"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 1, 14.8,
      "keys take a few fractions; only the other year's fraction of the same life is a slip on one"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 2, 33.3,
