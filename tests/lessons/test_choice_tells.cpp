@@ -76,7 +76,6 @@ const std::vector<OpenType> kOpen = {
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 0, 1, 30.3, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 31.8, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -117,7 +116,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
     {"PROPERTY TAX", 1, "assessment rate left out"},
     {"PROPERTY TAX", 1, "tax rate read per $N"},
-    {"STRAIGHT LINE DEPRECIATION", 3, "the salvage value subtracted from the book value"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -269,11 +267,12 @@ const std::vector<FallBackType> kFallBack = {
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
-    {"STRAIGHT LINE DEPRECIATION", 3, 35.9,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
-     "a set with the key in its middle is drawn again more often"},
-    {"STRAIGHT LINE DEPRECIATION", 4, 33.7,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"STRAIGHT LINE DEPRECIATION", 3, 76.8,
+     "a set is one asset's answers for four neighbouring years, drawn alike from each of them: a year three or more "
+     "off the key's is no slip, only a value beside it"},
+    {"STRAIGHT LINE DEPRECIATION", 4, 76.8,
+     "a set is one asset's answers for four neighbouring years, drawn alike from each of them: a year three or more "
+     "off the key's is no slip, only a value beside it"},
     {"TURNOVER AND VALUATION OF INVENTORY", 1, 22.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"TURNOVER AND VALUATION OF INVENTORY", 2, 22.1,
