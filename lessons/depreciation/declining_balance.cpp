@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -38,6 +37,13 @@ double RateOfLife(int life) {
     return 0;
 }
 
+// The place (1..6) of a useful life among the lesson's lives.
+size_t LifePlace(int life) {
+    size_t i = 1;
+    while (i < 6 && UsefulLives()[i] != life) ++i;
+    return i;
+}
+
 // The mistake that gives the rate of life `other` where that of `life` is
 // asked: the straight-line rate not doubled, doubled twice or taken 1.5
 // times where it comes to that rate; any other life's rate is no slip on
@@ -55,20 +61,7 @@ const std::string& RateMistakeName(int life, int other) {
             }
         return t;
     }();
-    auto at = [](int l) {
-        size_t i = 1;
-        while (i < 6 && UsefulLives()[i] != l) ++i;
-        return i;
-    };
-    return names[at(life)][at(other)];
-}
-
-// The name of the slip that asks about year `y` where year `k` is asked.
-const char* YearSlipName(int k, int y) {
-    const int off = y - k;
-    return std::abs(off) == 1 ? off < 0 ? "one year too few" : "one year too many"
-           : off < 0          ? "two years too few"
-                              : "two years too many";
+    return names[LifePlace(life)][LifePlace(other)];
 }
 
 // Whether a problem about an asset of `cost` and `salvage` at `rate` may
@@ -78,13 +71,6 @@ bool AsksAbout(double cost, double salvage, double rate, int k) {
     double V = cost;
     for (int i = 0; i < k; ++i) V -= V * rate;
     return V >= salvage;
-}
-
-// The place (1..6) of a useful life among the lesson's lives.
-size_t LifePlace(int life) {
-    size_t i = 1;
-    while (i < 6 && UsefulLives()[i] != life) ++i;
-    return i;
 }
 
 // Which years (bit y, 2..4) a problem about this asset may ask about at

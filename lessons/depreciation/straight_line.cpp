@@ -69,15 +69,12 @@ void YearEndChoices(Visit& v, bool book, double C, double A, int last, int k) {
     size_t c = 2;
     for (int y : years) {
         if (y == k) continue;
-        const int off = y - k;
         v.Choices[c] = FormatMoney(book ? C - y * A : y * A);
-        v.ChoiceMistakes[c] = off == -1  ? "one year too few"
-                              : off == 1  ? "one year too many"
-                              : off == -2 ? "two years too few"
-                              : off == 2  ? "two years too many"
-                              : y == 1    ? book ? "one year's depreciation subtracted"
-                                                 : "the annual depreciation for the accumulated"
-                                          : kSpreadChoice;
+        const std::string slip = YearSlipName(k, y);
+        v.ChoiceMistakes[c] =
+            !slip.empty() ? slip
+            : y == 1      ? book ? "one year's depreciation subtracted" : "the annual depreciation for the accumulated"
+                          : kSpreadChoice;
         ++c;
     }
 }
