@@ -38,6 +38,16 @@ const std::string& OrdinalWord(int k) {
 
 std::string YearsText(int n) { return NumberText(n) + char(255) + "years"; }
 
+const char* YearSlipName(int k, int y) {
+    switch (y - k) {
+        case -2: return "two years too few";
+        case -1: return "one year too few";
+        case 1: return "one year too many";
+        case 2: return "two years too many";
+        default: return "";
+    }
+}
+
 int DrawCompanyAndAsset(std::string& company, std::string& asset,
                         const std::string& (*assets)(int company, int which)) {
     const int b = int(Rand(1, 6));

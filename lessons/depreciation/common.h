@@ -80,6 +80,11 @@ const std::string& OrdinalWord(int k);                 // 2..9: "second" ..
 // "5" & hard blank & "years".
 std::string YearsText(int n);
 
+// The slip that works year `y` where year `k` is asked: "one year too few"
+// or "too many", "two years too few" or "too many"; empty for any other
+// year.
+const char* YearSlipName(int k, int y);
+
 // A company, 1..6 (one draw), and one of its two assets (one draw) from
 // `assets`; returns the company's number.
 int DrawCompanyAndAsset(std::string& company, std::string& asset,

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
 #include "lessons/depreciation/schedule_box.h"
+#include "platform/authoring.h"
 #include "runner/random.h"
 
 using namespace depreciation;
@@ -37,6 +37,13 @@ double RateOfLife(int life) {
     return 0;
 }
 
+// The place (1..6) of a useful life among the lesson's lives.
+size_t LifePlace(int life) {
+    size_t i = 1;
+    while (i < 6 && UsefulLives()[i] != life) ++i;
+    return i;
+}
+
 // The mistake that gives the rate of life `other` where that of `life` is
 // asked: the straight-line rate not doubled, doubled twice or taken 1.5
 // times where it comes to that rate; any other life's rate is no slip on
@@ -54,134 +61,200 @@ const std::string& RateMistakeName(int life, int other) {
             }
         return t;
     }();
-    auto at = [](int l) {
-        size_t i = 1;
-        while (i < 6 && UsefulLives()[i] != l) ++i;
-        return i;
-    };
-    return names[at(life)][at(other)];
+    return names[LifePlace(life)][LifePlace(other)];
 }
 
-// The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
-// book value at its end) or 4 (the accumulated depreciation), each worked
-// from the problem's numbers; `key` the answer, `options` the type's.
-NamedAmounts DecliningMistakes(int type, double C, double S, int L, int k, double& key,
-                               accelerated::AmountOptions& options) {
-    // The answer the question asks for from a schedule's end.
-    auto answer = [&](const ScheduleEnd& e) { return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book; };
-    const double r = RateOfLife(L);
-    key = answer(WorkDecliningBalance(C, S, r, k));
-    // The schedule worked for another number of years (2 to 4), or with the
-    // rate of another life: each the answer of another problem of the
-    // lesson, so that neither its size nor its last digits tell it from a
-    // key. Amounts worked otherwise (from the cost alone, with a rate no
-    // life has, with the salvage value subtracted first) are sized and end
-    // unlike keys, which a student learns: they are drawn only now and then,
-    // and never decide the key's rank.
-    NamedAmounts m;
-    m.reserve(16);
-    // A year too few and one too many never stand together: the key would
-    // be their middle.
-    constexpr int kYears = 1;
-    for (int y = 2; y <= 4; ++y) {
-        if (y == k) continue;
-        const int off = y - k;
-        const char* name = std::abs(off) == 1 ? off < 0 ? "one year too few" : "one year too many"
-                           : off < 0          ? "two years too few"
-                                              : "two years too many";
-        NamedAmount wrong{name, answer(WorkDecliningBalance(C, S, r, y))};
-        if (std::abs(off) == 1) wrong.family = kYears;
-        m.push_back(wrong);
+// Whether a problem about an asset of `cost` and `salvage` at `rate` may
+// ask about year `k`: its book value, unrounded, has not fallen below the
+// salvage value by the end of that year.
+bool AsksAbout(double cost, double salvage, double rate, int k) {
+    double V = cost;
+    for (int i = 0; i < k; ++i) V -= V * rate;
+    return V >= salvage;
+}
+
+// Which years (bit y, 2..4) a problem about this asset may ask about at
+// the rate of each life (by its place, 1..6: 5, 6, 8, 10, 15, 20 years).
+using LifeYears = std::array<int, 7>;
+LifeYears YearsAskedAbout(double cost, double salvage) {
+    LifeYears years{};
+    for (size_t i = 1; i <= 6; ++i)
+        for (int y = 2; y <= 4; ++y)
+            if (AsksAbout(cost, salvage, RateOfLife(UsefulLives()[i]), y)) years[i] |= 1 << y;
+    return years;
+}
+
+// Which life's problems about this asset stand beside a problem's in its
+// choices, by the places of the lives. A set holds two lives and two years
+// that both may be asked about; it must be drawn as often from each of its
+// four problems, each of which is asked as often, so every problem's
+// draws add up alike. Only the lives of 5 and of 6 years lose years to a
+// salvage value (their book values after three or four years fall below
+// it); every other life may be asked about in years 2 to 4.
+//   - Every life asked about in the same years: each life paired with the
+//     one a rate slip gives (5 and 10 years, 6 and 8, 15 and 20); where
+//     the lives of 5 and of 6 years are both held to years 2 and 3, those
+//     two are paired, and the rest by slips where they can be (10 and 20,
+//     8 and 15). The other year is either of those both may be asked
+//     about.
+//   - One life held to years 2 and 3 (`single`): it takes its partner from
+//     a ring of lives (`ring`, each alike), in years 2 and 3; each life of
+//     the ring takes `single` so in that share of its problems about year
+//     2 or 3, and else one of its two neighbours on the ring, the other
+//     year drawn so that its sets of years 2 and 3 are as rare as that
+//     leaves them (half a year pair's share, less `single`'s). The lives
+//     off the ring stay paired. A life held to year 2 alone has no set.
+struct Pairing {
+    std::array<size_t, 7> partner{};  // 0: none, or on the ring
+    size_t single = 0;
+    std::array<size_t, 4> ring{};
+    size_t ringSize = 0;
+};
+
+Pairing PairingOf(const LifeYears& years) {
+    constexpr int kAll = 0b11100, kTwoAndThree = 0b01100, kTwo = 0b00100;
+    Pairing p;
+    if (years[1] == kTwoAndThree && years[2] == kAll) {
+        p.partner = {0, 0, 3, 2, 0, 0, 0};
+        p.single = 1;
+        p.ring = {4, 6, 5};  // 10, 20, 15 years
+        p.ringSize = 3;
+    } else if (years[1] == kTwo && years[2] == kTwoAndThree) {
+        p.single = 2;
+        p.ring = {3, 4, 6, 5};  // 8, 10, 20, 15 years
+        p.ringSize = 4;
+    } else if (years[1] == kTwoAndThree && years[2] == kTwoAndThree) {
+        p.partner = {0, 2, 1, 5, 6, 3, 4};
+    } else {
+        p.partner = {0, 4, 3, 2, 1, 6, 5};
     }
-    // Another life's rate: the straight-line rate not doubled, doubled twice
-    // or taken 1.5 times where it is that rate, else a value beside the key
-    // (spread).
-    for (size_t i = 1; i <= 6; ++i) {
-        const int other = UsefulLives()[i];
-        if (other == L) continue;
-        m.push_back({RateMistakeName(L, other), answer(WorkDecliningBalance(C, S, RateOfLife(other), k))});
-    }
-    // Now and then, the mistakes of the working.
-    constexpr double kNowAndThen = 0.02;
-    const ScheduleEnd salvageFirst = WorkDecliningBalance(C, S, r, k, S);
-    m.push_back({"the salvage value subtracted first", answer(salvageFirst), kNowAndThen});
-    // The rate not doubled, doubled twice or taken 1.5 times, where no life
-    // has that rate (where one has, it is that life's, above): the life
-    // times `den` / `num` is none of the lesson's.
-    auto noLife = [L](int num, int den) {
-        for (size_t i = 1; i <= 6; ++i)
-            if (UsefulLives()[i] * num == L * den) return false;
+    return p;
+}
+
+// The other life (its place) and the other year of the set of a problem
+// about the life at place `i` in year `k`, drawn as PairingOf says; false
+// where the life has none.
+bool DrawLifeAndYear(const LifeYears& years, const Pairing& p, size_t i, int k, size_t& other, int& year) {
+    if (i == p.single) {
+        if (k > 3) return false;
+        other = p.ring[std::min(p.ringSize - 1, size_t(NextRandom() * double(p.ringSize)))];
+        year = 5 - k;
         return true;
-    };
-    if (noLife(1, 2))
-        m.push_back({"the straight-line rate, not doubled", answer(WorkDecliningBalance(C, S, r / 2, k)), kNowAndThen});
-    if (noLife(2, 1))
-        m.push_back(
-            {"the straight-line rate doubled twice", answer(WorkDecliningBalance(C, S, 2 * r, k)), kNowAndThen});
-    if (noLife(3, 4))
-        m.push_back(
-            {"1.5 times the straight-line rate, not 2", answer(WorkDecliningBalance(C, S, 0.75 * r, k)), kNowAndThen});
-    const double straight = (C - S) / L;
-    if (type == 2) m.push_back({"straight-line depreciation", straight, kNowAndThen});
-    if (type != 2) m.push_back({"book value and accumulated depreciation swapped", C - key, kNowAndThen});
-    if (type == 3) m.push_back({"straight-line depreciation", C - k * straight, kNowAndThen});
-    if (type == 4) m.push_back({"straight-line depreciation", k * straight, kNowAndThen});
-    // No distractor outside what the statement allows; the key's rank drawn
-    // so that each is as often the key's over the type's problems, and, for
-    // the types where keys lie nearer the middle of their range, mistakes
-    // far from a typical key drawn less often.
-    // The schedule stops at the salvage value only in the year it would
-    // fall below it: before that, no book value is the salvage value and no
-    // depreciation so far is all of cost less salvage.
-    const bool reached = key == (type == 3 ? S : C - S);
-    if (type == 3)
-        options.Bounds(reached ? S : S + 1, C - 1);  // a year's depreciation is taken
-    else if (type == 4)
-        options.Bounds(1, reached ? C - S : C - S - 1);
-    else
-        options.Bounds(1, C - S);
-    MistakeOptions& o = options.o;
-    if (type == 3) o.keyAnywhere = 20;
-    MoneyForm& form = options.form;
-    options.draw.percentChange = 0.3;
-    switch (type) {
-        case 2: o.rankWeights = {1.35, 1.13, 0.94, 0.90}; break;
-        case 3:
-            o.rankWeights = {1.15, 1.10, 1.05, 1.02};
-            form.typical = 8638;
-            form.typicalScale = 0.5;
-            options.draw.percentChange = 0.12;
-            break;
-        default:
-            o.rankWeights = {1.03, 0.99, 0.92, 0.98};
-            form.typical = 8561;
-            form.typicalScale = 0.8;
     }
-    return m;
+    const size_t* onRing = std::find(p.ring.begin(), p.ring.begin() + std::ptrdiff_t(p.ringSize), i);
+    if (onRing != p.ring.begin() + std::ptrdiff_t(p.ringSize)) {
+        const double single = 1.0 / double(p.ringSize);
+        if (k <= 3 && NextRandom() < single) {
+            other = p.single;
+            year = 5 - k;
+            return true;
+        }
+        const size_t at = size_t(onRing - p.ring.begin());
+        other = p.ring[(at + (NextRandom() < 0.5 ? 1 : p.ringSize - 1)) % p.ringSize];
+        if (k == 4)
+            year = NextRandom() < 0.5 ? 2 : 3;
+        else
+            year = NextRandom() < (0.5 - single) / (1 - single) ? 5 - k : 4;
+        return true;
+    }
+    other = p.partner[i];
+    if (other == 0) return false;
+    const int both = years[i] & years[other];
+    if ((both & (1 << k)) == 0) return false;
+    std::array<int, 2> left{};
+    size_t count = 0;
+    for (int y = 2; y <= 4; ++y)
+        if (y != k && (both & (1 << y)) != 0) left[count++] = y;
+    if (count == 0) return false;
+    year = left[count == 1 ? 0 : std::min<size_t>(1, size_t(NextRandom() * 2))];
+    return true;
 }
 
-// How often book values (type 3's keys) end in each two digits, over every
-// cost, life, salvage value and year the problems draw, each as often as it
-// is drawn. Worked out once, from the draws.
-const KeyEndingShares& BookValueEndings() {
-    static const KeyEndingShares shares = [] {
-        KeyEndingShares t{};
-        for (double cost = kDrawnCosts.least; cost <= kDrawnCosts.most; cost += kDrawnCosts.step) {
-            const double wc = cost == kDrawnCosts.least || cost == kDrawnCosts.most ? 0.5 : 1;
-            for (size_t i = 1; i <= 6; ++i)
-                for (int percent = 14; percent <= 20; ++percent) {
-                    // 14: no salvage value, one problem in five.
-                    const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
-                    const double ws = wc * (percent == 14 ? 0.2 : 0.8 / 6);
-                    for (int k = 2; k <= 4; ++k) {
-                        const double book = WorkDecliningBalance(cost, salvage, RateOfLife(UsefulLives()[i]), k).book;
-                        t[size_t(book) % 100] += ws;
-                    }
-                }
-        }
-        return t;
-    }();
-    return shares;
+// The answer of a problem of type 2 (the depreciation in year k), 3 (the
+// book value at its end) or 4 (the accumulated depreciation) about this
+// asset, at `rate`, in year `year`.
+double LivesAndYearsAnswer(int type, double C, double S, double rate, int year) {
+    const ScheduleEnd e = WorkDecliningBalance(C, S, rate, year);
+    return type == 2 ? e.depreciation : type == 3 ? e.book : C - e.book;
+}
+
+// Whether the statement allows `x` beside `key`: a year's depreciation and
+// the depreciation so far more than nothing and at most cost less
+// salvage, a book value below the cost and not below the salvage value;
+// the schedule stops at the salvage value only in the year it would fall
+// below it, so that neither is reached where the key's is not.
+bool AllowedAnswer(int type, double C, double S, double key, double x) {
+    const bool reached = key == (type == 3 ? S : C - S);
+    const double low = type == 3 ? (reached ? S : S + 1) : 1;
+    const double high = type == 3 ? C - 1 : type == 4 && !reached ? C - S - 1 : C - S;
+    return x >= low && x <= high;
+}
+
+// Choices of type 2 (the depreciation in year k), 3 (the book value at its
+// end) or 4 (the accumulated depreciation): the answers of this asset's
+// problems for two lives and two years, the life asked and `other`, year k
+// and `y`. The other year is a slip of the years; the other life a slip
+// of the rate where it gives that rate, else a value beside the key
+// (spread), and so is both made at once. False where the set breaks what
+// the statement allows or shows one amount twice.
+bool LivesAndYearsChoices(Visit& v, int type, double C, double S, int L, int k, int other, int y) {
+    auto answer = [&](int life, int year) { return LivesAndYearsAnswer(type, C, S, RateOfLife(life), year); };
+    const double key = answer(L, k);
+    const std::array<double, 4> values{key, answer(other, k), answer(L, y), answer(other, y)};
+    for (size_t i = 0; i < 4; ++i) {
+        if (!AllowedAnswer(type, C, S, key, values[i])) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (values[i] == values[j]) return false;
+    }
+    const std::string& rate = RateMistakeName(L, other);
+    const char* year = YearSlipName(k, y);
+    v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
+    for (size_t c = 1; c <= 4; ++c) v.Choices[c] = FormatMoney(values[c - 1]);
+    v.ChoiceMistakes[2] = rate;
+    v.ChoiceMistakes[3] = year;
+    v.ChoiceMistakes[4] = rate == kSpreadChoice ? kSpreadChoice : rate + ", and " + year;
+    return true;
+}
+
+// LivesAndYearsChoices with the other life and year drawn as PairingOf
+// says: each set is drawn as often whichever of its four problems was
+// asked, so the key is any of them alike, and neither its size, its
+// digits nor its relations to the others tell it. Where the life asked
+// has no set (or its set breaks what the statement allows), the answers
+// of three other lives in year k: those a rate slip gives first, then the
+// nearest.
+void LivesAndYearsChoices(Visit& v, int type, double C, double S, int L, int k) {
+    const LifeYears years = YearsAskedAbout(C, S);
+    size_t other = 0;
+    int y = 0;
+    if (DrawLifeAndYear(years, PairingOf(years), LifePlace(L), k, other, y) &&
+        LivesAndYearsChoices(v, type, C, S, L, k, UsefulLives()[other], y))
+        return;
+    std::array<int, 5> others{};
+    size_t n = 0;
+    for (bool slips : {true, false})
+        for (size_t d = 1; d <= 5; ++d)
+            for (size_t i : {LifePlace(L) - d, LifePlace(L) + d}) {
+                if (i < 1 || i > 6) continue;
+                const int life = UsefulLives()[i];
+                if ((RateMistakeName(L, life) != kSpreadChoice) == slips) others[n++] = life;
+            }
+    std::array<double, 4> shown{};
+    shown[0] = LivesAndYearsAnswer(type, C, S, RateOfLife(L), k);
+    v.Choices[1] = FormatMoney(shown[0]);
+    v.ChoiceMistakes = {};
+    v.CorrectChoice = 1;
+    size_t c = 1;
+    for (size_t i = 0; i < n && c < 4; ++i) {
+        const double x = LivesAndYearsAnswer(type, C, S, RateOfLife(others[i]), k);
+        const auto end = shown.begin() + std::ptrdiff_t(c);
+        if (!AllowedAnswer(type, C, S, shown[0], x) || std::find(shown.begin(), end, x) != end) continue;
+        shown[c++] = x;
+        v.Choices[c] = FormatMoney(x);
+        v.ChoiceMistakes[c] = RateMistakeName(L, others[i]);
+    }
+    if (c < 4) plat::authoringError("", "DecliningBalance: too few distractors");
 }
 
 }  // namespace
@@ -217,9 +290,7 @@ void DecliningBalanceDepreciation::GenerateProblem(Visit& v) {
         DrawSalvage(p.cost, p.salvageWord, p.salvage);
         p.k = int(Rand(2, 4));
         p.rate = RateOfLife(p.life);
-        double V = p.cost;
-        for (int i = 0; i < p.k; ++i) V -= V * p.rate;
-        reached = V >= p.salvage;
+        reached = AsksAbout(p.cost, p.salvage, p.rate, p.k);
     }
     if (!reached) {
         // Past the bound: no salvage value, which every book value reaches.
@@ -264,12 +335,7 @@ void DecliningBalanceDepreciation::MakeChoices(Visit& v) {
         v.CorrectChoice = 1;
         return;
     }
-    double key = 0;
-    accelerated::AmountOptions options;
-    const NamedAmounts mistakes = DecliningMistakes(p.type, p.cost, p.salvage, L, k, key, options);
-    MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options.o, options.form, options.draw);
-    if (p.type == 3) EndSpreadAsKeysEnd(v, BookValueEndings(), options.o.low, options.o.high);
-    v.CorrectChoice = 1;
+    LivesAndYearsChoices(v, p.type, p.cost, p.salvage, L, k);
 }
 
 std::string DecliningBalanceDepreciation::StatementText() const {

@@ -211,10 +211,10 @@ const std::string& CellName(bool perYear, int P, int k, int period, int y) {
 // The mistakes of a problem of type 2 (the depreciation in year k), 3 (the
 // book value at its end) or 4 (the accumulated depreciation): the
 // neighbouring cells of the table (another year, the other recovery
-// period's column, or both), and now and then the 7-year column, the
-// half-year convention forgotten, the rate taken on the book value, book
-// value and accumulated depreciation swapped; `key` the answer, `options`
-// the type's.
+// period's column, or both), and but for a book value now and then the
+// 7-year column, the half-year convention forgotten, the rate taken on the
+// book value, book value and accumulated depreciation swapped; `key` the
+// answer, `options` the type's.
 NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key, accelerated::AmountOptions& options) {
     auto column = [](int period) { return [period](int y) { return Percent(period, y); }; };
     // The answer the question asks for from a schedule's end.
@@ -238,6 +238,11 @@ NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key, accele
             const ScheduleEnd end = WorkMacrs(C, y, period + 1, column(period));
             m.push_back({CellName(perYear, P, k, period, y), answer(end), period == 5 ? 100.0 : 1.0});
         }
+    // A book value's set is the three cells of the 5-year column and one
+    // of the 3-year column's, the key any of them as often as keys take
+    // it: a mistake of the working, worked for this problem's year, would
+    // tell the key by its ratio to it.
+    if (type == 3) return m;
     // Mistakes of the working, drawn now and then.
     const double kOther = 0.05;
     const ScheduleEnd fullYear = WorkMacrs(C, k, 0, [P](int y) { return FullYearPercent(P, y); }),
@@ -245,7 +250,6 @@ NamedAmounts MacrsMistakes(int type, double C, int P, int k, double& key, accele
     m.push_back({"the half-year convention forgotten", answer(fullYear), kOther});
     m.push_back({"the rate taken on the book value", answer(onBook), kOther});
     if (P == 5) m.push_back({"the 7-year column", answer(seven), kOther});
-    if (type == 3) m.push_back({"book value and accumulated depreciation swapped", C - right.book, kOther});
     if (type == 4) m.push_back({"book value and accumulated depreciation swapped", right.book, kOther});
     return m;
 }

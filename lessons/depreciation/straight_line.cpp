@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
 
 #include "engine/text/fractions.h"
@@ -10,26 +9,13 @@
 #include "engine/text/helpers.h"
 #include "lessons/depreciation/common.h"
 #include "platform/authoring.h"
-#include "runner/money_choices.h"
+#include "runner/choices.h"
 #include "runner/random.h"
 #include "runner/state.h"
 
 using namespace depreciation;
 
 namespace {
-// How far a spread distractor may move to a value keys take.
-constexpr double kKeyValuesWithin = 1.05;
-
-// The book value and the accumulated depreciation at the end of a year:
-// each mistake rounded to the dollar as the key is, and only those that end
-// as the key does drawn (keys are worked from whole hundreds of dollars, and
-// so end in round digits more often than mistakes do); spread values too,
-// on the grid of the key's ending.
-constexpr MoneyForm kYearEndForm{.alike = MoneyForm::Alike::Ending,
-                                 .spreadOnKeyUnit = true,
-                                 .spreadAlike = true,
-                                 .roundToDollar = true};
-
 // The rate of each useful life, in the order of the lives.
 const std::array<std::string, 7>& RateChoiceTexts() {
     static const std::array<std::string, 7> t{"", "20%", "16.67%", "12.5%", "10%", "6.67%", "5%"};
@@ -57,35 +43,40 @@ const std::string& RateMistakeName(int life, int i) {
     return names[l][size_t(i)];
 }
 
-// The book values (type 3) and accumulated depreciations (type 4) keys
-// take, each with its share of the problems, over every cost, life, salvage
-// value and year the problems draw (a draw whose annual depreciation is not
-// whole is drawn again). Worked out once, from the draws.
-const KeyValueShares& YearEndKeys(bool book) {
-    static const std::array<KeyValueShares, 2> tables = [] {
-        std::array<std::map<double, double>, 2> shares;
-        for (double cost = kDrawnCosts.least; cost <= kDrawnCosts.most; cost += kDrawnCosts.step) {
-            const double wc = cost == kDrawnCosts.least || cost == kDrawnCosts.most ? 0.5 : 1;
-            for (size_t i = 1; i <= 6; ++i)
-                for (int percent = 14; percent <= 20; ++percent) {
-                    // 14: no salvage value, one problem in five.
-                    const double salvage = percent == 14 ? 0 : RoundToMultiple(cost * percent / 100, 500);
-                    const int life = UsefulLives()[i];
-                    const double annual = (cost - salvage) / life;
-                    if (!IsWholeNumber(annual)) continue;
-                    const int last = life < 10 ? life - 1 : 9;
-                    const double ws = wc * (percent == 14 ? 0.2 : 0.8 / 6) / (last - 1);
-                    for (int k = 2; k <= last; ++k) {
-                        shares[1][cost - k * annual] += ws;
-                        shares[0][k * annual] += ws;
-                    }
-                }
-        }
-        std::array<KeyValueShares, 2> t;
-        for (size_t b = 0; b < 2; ++b) t[b].assign(shares[b].begin(), shares[b].end());
-        return t;
-    }();
-    return tables[book ? 1 : 0];
+// Choices of a book value (`book`) or an accumulated depreciation at the
+// end of year k, for an asset of cost C depreciated A a year, whose
+// problems ask about years 2 to `last`: the answers of this asset's
+// problems about four neighbouring years of that range, read round (past
+// the last year the second follows), the key's place among them drawn. A
+// year is as often in a set as any other, so each set is drawn as often
+// whichever of its years was asked, and the key is any of them alike. A
+// life of 5 years, asked about three years only, shows the first year's
+// too. A year one or two off the key's is that slip; the first year's,
+// further off, one year's depreciation taken; any other a value beside
+// the key (spread).
+void YearEndChoices(Visit& v, bool book, double C, double A, int last, int k) {
+    const int n = last - 1;
+    std::array<int, 4> years{};
+    if (n < 4) {
+        years = {1, 2, 3, 4};
+    } else {
+        const int from = k - std::min(3, int(NextRandom() * 4));
+        for (size_t j = 0; j < 4; ++j) years[j] = (from + int(j) - 2 + n) % n + 2;
+    }
+    v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
+    v.Choices[1] = FormatMoney(book ? C - k * A : k * A);
+    size_t c = 2;
+    for (int y : years) {
+        if (y == k) continue;
+        v.Choices[c] = FormatMoney(book ? C - y * A : y * A);
+        const std::string slip = YearSlipName(k, y);
+        v.ChoiceMistakes[c] =
+            !slip.empty() ? slip
+            : y == 1      ? book ? "one year's depreciation subtracted" : "the annual depreciation for the accumulated"
+                          : kSpreadChoice;
+        ++c;
+    }
 }
 
 const std::string kTimes = std::string("  ") + char(215) + "  ";
@@ -165,7 +156,7 @@ std::string StraightLineDepreciation::RateText() const {
 }
 
 void StraightLineDepreciation::MakeChoices(Visit& v) {
-    const double C = p.cost, S = p.salvage, L = p.life, A = p.annual, k = p.k;
+    const double C = p.cost, S = p.salvage, L = p.life, A = p.annual;
     if (p.type == 1) {
         // The rate of another life, each named by the slip that gives it and
         // drawn with the share of problems that keep that life (the annual
@@ -189,12 +180,6 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
             [](double percent) { return PercentText(RoundCents(percent)); }, o);
         return;
     }
-    // Families: mistakes of one never stand together, as a year too few and
-    // one too many would put the key in their middle.
-    enum Family { kYears = 1, kTwoYears, kLives, kRate, kSalvage };
-    const double costYear = C / L;  // the salvage value not subtracted
-    const double shorter = (C - S) / (L - 1), longer = (C - S) / (L + 1);
-    const double rateRounded = (C - S) * std::round(100 / L) / 100, rateCut = (C - S) * std::floor(100 / L) / 100;
     switch (p.type) {
         case 2: {
             // The annual depreciation at the rates of other lives of the
@@ -252,75 +237,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
             if (c <= 4) plat::authoringError("", "StraightLine: too few distractors");
             return;
         }
-        case 3: {
-            MistakeOptions o;
-            o.keyAnywhere = 20;
-            o.low = S;
-            o.high = C;
-            o.spread.width = 1.3;
-            MoneyForm form = kYearEndForm;
-            form.typical = 10125;
-            form.typicalScale = 1.2;
-            form.redraw = {.nearest = 0.8, .middle = 0.9, .most = 8};
-            const NamedAmount mistakes[] = {
-                {"the salvage value not subtracted", C - k * costYear},
-                {"the accumulated depreciation for the book value", k * A},
-                {"one year's depreciation subtracted", C - A},
-                InFamily(kYears, {"one year too few", C - (k - 1) * A}),
-                InFamily(kYears, {"one year too many", C - (k + 1) * A}),
-                InFamily(kTwoYears, {"two years too few", C - (k - 2) * A, 0.5}),
-                InFamily(kTwoYears, {"two years too many", C - (k + 2) * A, 0.5}),
-                {"half a year's depreciation in the first year", C - (k - 0.5) * A},
-                {"the book value of the depreciable amount", C - S - k * A},
-                {"the years still to come subtracted", C - (L - k) * A},
-                InFamily(kSalvage, {"the salvage value subtracted from the book value", C - k * A - S}),
-                InFamily(kSalvage, {"the salvage value added to the book value", C - k * A + S}),
-                {"the salvage value added to the cost", C - k * (C + S) / L},
-                {"the salvage value subtracted twice", C - k * (C - 2 * S) / L},
-                InFamily(kLives, {"divided by one year less than the life", C - k * shorter}),
-                InFamily(kLives, {"divided by one year more than the life", C - k * longer}),
-                InFamily(kRate, {"the rate rounded to a whole percent", C - k * rateRounded}),
-                InFamily(kRate, {"the rate cut to a whole percent", C - k * rateCut}),
-                {"the salvage value subtracted once, after the years", C - k * costYear + S}};
-            v.CorrectChoice = 1;
-            MoneyChoices(v.Choices, v.ChoiceMistakes, p.bookValue, mistakes, o, form);
-            SpreadOnKeyValues(v, YearEndKeys(true), kKeyValuesWithin, o.low, o.high);
-            return;
-        }
-        default: {
-            MistakeOptions o;
-            o.keyAnywhere = 20;
-            o.low = 1;
-            o.high = C - S;
-            o.spread.width = 1.3;
-            MoneyForm form = kYearEndForm;
-            form.typical = 7000;
-            form.typicalScale = 0.65;
-            form.redraw = {.nearest = 0.9, .middle = 0.7, .related = 0.9, .most = 12};
-            const NamedAmount mistakes[] = {
-                {"the salvage value not subtracted", k * costYear},
-                {"the annual depreciation for the accumulated", A, 0.2},
-                {"the book value for the accumulated depreciation", p.bookValue},
-                InFamily(kYears, {"one year too few", (k - 1) * A}),
-                InFamily(kYears, {"one year too many", (k + 1) * A}),
-                InFamily(kTwoYears, {"two years too few", (k - 2) * A, 0.5}),
-                InFamily(kTwoYears, {"two years too many", (k + 2) * A, 0.5}),
-                {"half a year's depreciation in the first year", (k - 0.5) * A},
-                {"the salvage value subtracted twice", k * (C - 2 * S) / L},
-                {"the years still to come", (L - k) * A},
-                {"the salvage value added to the cost", k * (C + S) / L},
-                InFamily(kSalvage, {"the salvage value subtracted from the accumulated depreciation", k * A - S}),
-                InFamily(kSalvage, {"the salvage value added to the accumulated depreciation", k * A + S}),
-                InFamily(kLives, {"divided by one year less than the life", k * shorter}),
-                InFamily(kLives, {"divided by one year more than the life", k * longer}),
-                InFamily(kRate, {"the rate rounded to a whole percent", k * rateRounded}),
-                InFamily(kRate, {"the rate cut to a whole percent", k * rateCut}),
-                {"the salvage value subtracted once, after the years", k * costYear - S},
-                {"the whole depreciable amount, as at the end of the life", C - S, 0.3}};
-            v.CorrectChoice = 1;
-            MoneyChoices(v.Choices, v.ChoiceMistakes, p.accumulated, mistakes, o, form);
-            SpreadOnKeyValues(v, YearEndKeys(false), kKeyValuesWithin, o.low, o.high);
-        }
+        default: YearEndChoices(v, p.type == 3, C, A, p.life < 10 ? p.life - 1 : 9, p.k);
     }
 }
 

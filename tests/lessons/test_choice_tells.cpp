@@ -60,9 +60,6 @@ const std::vector<OpenType> kOpen = {
     // amount; a distractor can be that amount only where the shipping is no
     // larger than the discount.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 50.5, 0},
-    {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
-    {"DECLINING-BALANCE METHOD", 3, 3, 31.3, 0},
-    {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
     // The keys are three splits of a few losses, which a student
     // remembers; no distractor can be another problem's key: the shares add
     // up to this loss and keep the order of its coverages.
@@ -70,7 +67,6 @@ const std::vector<OpenType> kOpen = {
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
-    {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 32.5, 0},
     {"MARKDOWN", 3, 3, 34.4, 0},
     {"PERSONAL INCOME TAX", 3, 2, 31.0, 0},
@@ -78,7 +74,6 @@ const std::vector<OpenType> kOpen = {
     // The table's other cells again: most above the cost discounted at
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 31.8, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -119,7 +114,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
     {"PROPERTY TAX", 1, "assessment rate left out"},
     {"PROPERTY TAX", 1, "tax rate read per $N"},
-    {"STRAIGHT LINE DEPRECIATION", 3, "the salvage value subtracted from the book value"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -225,12 +219,15 @@ const std::vector<FallBackType> kFallBack = {
      "a set is one asset's answers for other lives, the same whichever was asked; few are slips"},
     {"DECLINING-BALANCE METHOD", 1, 19.9,
      "keys take six rates; only the straight-line rate not doubled, doubled twice or taken 1.5 times is a slip on one"},
-    {"DECLINING-BALANCE METHOD", 2, 40.6,
-     "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
-    {"DECLINING-BALANCE METHOD", 3, 12.8,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"DECLINING-BALANCE METHOD", 4, 42.2,
-     "the working slips are sized and end unlike keys: other lives' schedules stand beside the key"},
+    {"DECLINING-BALANCE METHOD", 2, 66.7,
+     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
+     "is a slip only where a rate slip gives its rate, else spread"},
+    {"DECLINING-BALANCE METHOD", 3, 66.9,
+     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
+     "is a slip only where a rate slip gives its rate, else spread"},
+    {"DECLINING-BALANCE METHOD", 4, 66.6,
+     "a set is one asset's answers for two lives and two years, drawn alike from each of its problems; another life "
+     "is a slip only where a rate slip gives its rate, else spread"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 1, 14.8,
      "keys take a few fractions; only the other year's fraction of the same life is a slip on one"},
     {"SUM-OF-THE-YEARS DIGITS METHOD", 2, 33.3,
@@ -268,11 +265,12 @@ const std::vector<FallBackType> kFallBack = {
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
-    {"STRAIGHT LINE DEPRECIATION", 3, 35.9,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
-     "a set with the key in its middle is drawn again more often"},
-    {"STRAIGHT LINE DEPRECIATION", 4, 33.7,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"STRAIGHT LINE DEPRECIATION", 3, 76.8,
+     "a set is one asset's answers for four neighbouring years, drawn alike from each of them: a year three or more "
+     "off the key's is no slip, only a value beside it"},
+    {"STRAIGHT LINE DEPRECIATION", 4, 76.8,
+     "a set is one asset's answers for four neighbouring years, drawn alike from each of them: a year three or more "
+     "off the key's is no slip, only a value beside it"},
     {"TURNOVER AND VALUATION OF INVENTORY", 1, 22.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"TURNOVER AND VALUATION OF INVENTORY", 2, 22.1,

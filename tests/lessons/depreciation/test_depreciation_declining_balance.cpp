@@ -133,70 +133,62 @@ void checkSeeds(int sessionCount, std::set<int>& typesSeen, int& cuts) {
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        // Each distractor is this problem worked under its named mistake:
-        // another number of years (2 to 4), the straight-line rate not
-        // doubled, doubled twice or taken 1.5 times (where no life has that
-        // rate, now and then), or, now and then, the salvage value subtracted
-        // first, straight-line depreciation, book value and accumulated
-        // depreciation swapped; or beside the key (spread), worked at the
-        // rate of another life.
-        const std::int64_t depreciable = s.cost - s.salvage;
+        // Each distractor is this asset's answer for another life or year
+        // (2 to 4) or both: a year's slip names its years, a rate's slip
+        // the life whose rate it gives (the straight-line rate not doubled,
+        // doubled twice or taken 1.5 times), both at once both names; any
+        // other life is a value beside the key (spread). The set is two
+        // lives in two years, or, where the life asked has no other year,
+        // four lives in year k.
+        const auto answerFor = [&](std::int64_t life, std::int64_t year) {
+            return answerAt(RateBp(life), 10000, year, 0, false);
+        };
+        std::set<std::int64_t> lives{s.life}, years{s.k};
         for (size_t c = 2; c <= 4; ++c) {
             const std::string& name = v.ChoiceMistakes[c];
-            std::int64_t want = -1;
-            const auto years = [&](std::int64_t y) {
-                QVERIFY2(y >= 2 && y <= 4, where + ": " + name.c_str());
-                want = answerAt(bp, 10000, y, 0, false);
-            };
-            // A rate some life has: that life's rate, to the hundredth of a
-            // percent; else the exact multiple of this one.
-            const auto rate = [&](std::int64_t lifeNum, std::int64_t lifeDen, std::int64_t num, std::int64_t den) {
-                const std::int64_t life = s.life * lifeNum / lifeDen;
-                want = s.life * lifeNum % lifeDen == 0 && kRateTexts.count(DecimalText(RateBp(life), 2) + "%")
-                           ? answerAt(RateBp(life), 10000, s.k, 0, false)
-                           : answerAt(num, den, s.k, 0, false);
-            };
-            if (name == "one year too few")
-                years(s.k - 1);
-            else if (name == "one year too many")
-                years(s.k + 1);
-            else if (name == "two years too few")
-                years(s.k - 2);
-            else if (name == "two years too many")
-                years(s.k + 2);
-            else if (name == "the straight-line rate, not doubled")
-                rate(2, 1, bp, 20000);
-            else if (name == "the straight-line rate doubled twice")
-                rate(1, 2, 2 * bp, 10000);
-            else if (name == "1.5 times the straight-line rate, not 2")
-                rate(4, 3, 3 * bp, 40000);
-            else if (name == kSpreadChoice && type == 3) {
-                // A book value's set is moved onto the key from another of
-                // its places: a spread value is any book value above the
-                // salvage value (where the schedule does not reach it) and
-                // below the cost.
-                const std::int64_t shown = ParseCents(v.Choices[c]) / 100;
-                QVERIFY2(shown >= s.salvage && shown < s.cost, where + ": " + v.Choices[c].c_str());
-                want = shown;
-            } else if (name == kSpreadChoice) {
-                // Beside the key: the answer at the rate of another life.
-                for (std::int64_t life : {5, 6, 8, 10, 15, 20}) {
-                    const std::int64_t x = answerAt(RateBp(life), 10000, s.k, 0, false);
-                    if (life != s.life && v.Choices[c] == MoneyText(x * 100, false)) want = x;
+            const std::int64_t shown = ParseCents(v.Choices[c]) / 100;
+            std::int64_t life = s.life, year = s.k;
+            std::string rest = name;
+            const std::pair<const char*, std::pair<std::int64_t, std::int64_t>> rates[] = {
+                {"the straight-line rate, not doubled", {2, 1}},
+                {"the straight-line rate doubled twice", {1, 2}},
+                {"1.5 times the straight-line rate, not 2", {4, 3}}};
+            for (const auto& [text, ratio] : rates)
+                if (rest.rfind(text, 0) == 0) {
+                    QVERIFY2(s.life * ratio.first % ratio.second == 0, where + ": " + name.c_str());
+                    life = s.life * ratio.first / ratio.second;
+                    rest = rest.substr(std::string(text).size());
+                    if (rest.rfind(", and ", 0) == 0) rest = rest.substr(6);
                 }
-            } else if (name == "the salvage value subtracted first")
-                want = answerAt(bp, 10000, s.k, s.salvage, false);
-            else if (name == "straight-line depreciation")
-                want = type == 2   ? DivRound(depreciable, s.life)
-                       : type == 3 ? DivRound(s.cost * s.life - s.k * depreciable, s.life)
-                                   : DivRound(s.k * depreciable, s.life);
-            else if (name == "book value and accumulated depreciation swapped" && type != 2)
-                want = s.cost - answer;
-            else
-                QFAIL(qPrintable(where + ": no such mistake: " + name.c_str()));
-            QVERIFY2(v.Choices[c] == MoneyText(want * 100, false),
-                     where + ": " + name.c_str() + " " + v.Choices[c].c_str());
+            const std::pair<const char*, std::int64_t> offsets[] = {{"one year too few", -1},
+                                                                    {"one year too many", 1},
+                                                                    {"two years too few", -2},
+                                                                    {"two years too many", 2}};
+            for (const auto& [text, off] : offsets)
+                if (rest == text) {
+                    year = s.k + off;
+                    rest.clear();
+                }
+            if (name == kSpreadChoice) {
+                // Another life, in any year a problem asks about.
+                life = 0;
+                for (std::int64_t l : {5, 6, 8, 10, 15, 20})
+                    for (std::int64_t y = 2; y <= 4; ++y)
+                        if (l != s.life && answerFor(l, y) == shown && life == 0) {
+                            life = l;
+                            year = y;
+                        }
+                QVERIFY2(life != 0, where + ": " + v.Choices[c].c_str());
+            } else {
+                QVERIFY2(rest.empty() && (life != s.life || year != s.k), where + ": no such mistake: " + name.c_str());
+                QVERIFY2(kRateTexts.count(DecimalText(RateBp(life), 2) + "%") && year >= 2 && year <= 4,
+                         where + ": " + name.c_str());
+                QVERIFY2(shown == answerFor(life, year), where + ": " + name.c_str() + " " + v.Choices[c].c_str());
+            }
+            lives.insert(life);
+            years.insert(year);
         }
+        QVERIFY2((lives.size() == 2 && years.size() == 2) || (lives.size() == 4 && years.size() == 1), where);
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
     }

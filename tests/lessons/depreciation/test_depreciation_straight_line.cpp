@@ -75,14 +75,6 @@ bool ReadStatementStraightLine(const std::string& s, int type, ShownStraightLine
     return (why = rest, false);
 }
 
-// What a money choice's last two digits show: 100, 50 or 25 for an amount
-// they divide, else 1.
-int Ending(std::int64_t dollars) {
-    for (int step : {100, 50, 25})
-        if (dollars % step == 0) return step;
-    return 1;
-}
-
 // A rate problem's distractor: the rate of another life, named by the slip
 // that gives it (the rate doubled or halved), else spread.
 std::string RateMistake(std::int64_t life, std::int64_t other) {
@@ -95,7 +87,6 @@ std::string RateMistake(std::int64_t life, std::int64_t other) {
 double NamedAmount(const std::string& name, int type, const ShownStraightLine& s) {
     const double C = double(s.cost), S = double(s.salvage), L = double(s.life), k = double(s.k);
     const double A = (C - S) / L;
-    const double rounded = (C - S) * std::round(100 / L) / 100, cut = (C - S) * std::floor(100 / L) / 100;
     if (type == 2) {
         // The rate doubled or halved (as the rate question names the slip),
         // with the salvage value left out or, with none, as the book value
@@ -115,37 +106,16 @@ double NamedAmount(const std::string& name, int type, const ShownStraightLine& s
         if (name == "the book value after one year" && S == 0) return C - C / L;
         return 0;
     }
-    // The depreciation so far under the mistakes the two types share.
-    const std::map<std::string, double> so{{"the salvage value not subtracted", k * C / L},
-                                           {"one year too few", (k - 1) * A},
+    // One year's depreciation (a life of 5 years shows its first year
+    // too), or the depreciation so far a year or two off.
+    if (name == "one year's depreciation subtracted") return type == 3 ? C - A : 0;
+    if (name == "the annual depreciation for the accumulated") return type == 4 ? A : 0;
+    const std::map<std::string, double> so{{"one year too few", (k - 1) * A},
                                            {"one year too many", (k + 1) * A},
                                            {"two years too few", (k - 2) * A},
-                                           {"two years too many", (k + 2) * A},
-                                           {"half a year's depreciation in the first year", (k - 0.5) * A},
-                                           {"the salvage value added to the cost", k * (C + S) / L},
-                                           {"the salvage value subtracted twice", k * (C - 2 * S) / L},
-                                           {"divided by one year less than the life", k * (C - S) / (L - 1)},
-                                           {"divided by one year more than the life", k * (C - S) / (L + 1)},
-                                           {"the rate rounded to a whole percent", k * rounded},
-                                           {"the rate cut to a whole percent", k * cut},
-                                           {"the salvage value subtracted once, after the years", k * C / L - S}};
-    if (so.count(name)) return type == 3 ? C - so.at(name) : so.at(name);
-    const std::map<std::string, double> t =
-        type == 3
-            ? std::map<std::string, double>{{"the accumulated depreciation for the book value", k * A},
-                                            {"one year's depreciation subtracted", C - A},
-                                            {"the book value of the depreciable amount", C - S - k * A},
-                                            {"the years still to come subtracted", C - (L - k) * A},
-                                            {"the salvage value subtracted from the book value", C - k * A - S},
-                                            {"the salvage value added to the book value", C - k * A + S}}
-            : std::map<std::string, double>{{"the annual depreciation for the accumulated", A},
-                                            {"the book value for the accumulated depreciation", C - k * A},
-                                            {"the years still to come", (L - k) * A},
-                                            {"the salvage value subtracted from the accumulated depreciation",
-                                             k * A - S},
-                                            {"the salvage value added to the accumulated depreciation", k * A + S},
-                                            {"the whole depreciable amount, as at the end of the life", C - S}};
-    return t.count(name) ? t.at(name) : 0;
+                                           {"two years too many", (k + 2) * A}};
+    if (!so.count(name)) return 0;
+    return type == 3 ? C - so.at(name) : so.at(name);
 }
 
 void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
@@ -192,9 +162,11 @@ void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
         QVERIFY2(v.Choices[1] == MoneyText(answer * 100, false), where + ": " + v.Choices[1].c_str());
         QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-        // Each distractor the answer under its named mistake, or (where
-        // too few mistakes end as the key does) a spread amount: for the
-        // annual depreciation, another cost's; else one ending as the key.
+        // Each distractor the answer under its named mistake, or a spread
+        // amount: for the annual depreciation, another cost's; for a book
+        // value or an accumulated depreciation, another year's, which with
+        // the key's make four neighbouring years of the range the problems
+        // ask about (read round), or for a life of 5 years its years 1 to 4.
         for (size_t c = 2; c <= 4; ++c) {
             const std::string& name = v.ChoiceMistakes[c];
             const QByteArray shown = where + ": \"" + name.c_str() + "\" " + v.Choices[c].c_str();
@@ -212,13 +184,32 @@ void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
                                                               (s.cost - x) * other == s.cost));
                     QVERIFY2(otherLife || (cost != s.cost && cost >= 8000 && cost <= 30000 && cost % 500 == 0), shown);
                 } else {
-                    QVERIFY2(Ending(x) == Ending(answer), shown);
+                    // Another year's answer, three or more off the key's.
+                    const std::int64_t last = std::min<std::int64_t>(s.life - 1, 9);
+                    const std::int64_t done = type == 3 ? s.cost - x : x;
+                    QVERIFY2(done % annual == 0, shown);
+                    const std::int64_t year = done / annual;
+                    QVERIFY2(year >= 2 && year <= last && std::abs(year - s.k) >= 3, shown);
                 }
                 continue;
             }
             const double expected = NamedAmount(name, type, s);
             QVERIFY2(expected > 0, shown);
             QVERIFY2(v.Choices[c] == MoneyText(std::llround(expected) * 100, false), shown);
+        }
+        if (type > 2) {
+            const std::int64_t last = std::min<std::int64_t>(s.life - 1, 9), n = last - 1;
+            std::set<std::int64_t> years;
+            for (size_t c = 1; c <= 4; ++c) {
+                const std::int64_t x = ParseCents(v.Choices[c]) / 100;
+                years.insert((type == 3 ? s.cost - x : x) / annual);
+            }
+            std::set<std::int64_t> window;
+            for (std::int64_t from = 2; from <= last && window != years; ++from) {
+                window.clear();
+                for (std::int64_t j = 0; j < 4; ++j) window.insert(n < 4 ? j + 1 : (from + j - 2) % n + 2);
+            }
+            QVERIFY2(window == years, where);
         }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
