@@ -74,7 +74,6 @@ const std::vector<OpenType> kOpen = {
     {"MACRS METHOD", 3, 3, 30.7, 0},
     {"MARKDOWN", 3, 2, 32.5, 0},
     {"MARKDOWN", 3, 3, 34.4, 0},
-    {"PERSONAL INCOME TAX", 3, 2, 31.0, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
@@ -111,6 +110,7 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium halved"},
     {"PERSONAL INCOME TAX", 1, "bracket below read from the schedule"},
     {"PERSONAL INCOME TAX", 1, "bracket's rate on the amount over without the base tax"},
+    {"PERSONAL INCOME TAX", 1, "bracket's rate on the whole taxable income"},
     {"PERSONAL INCOME TAX", 1, "mortgage interest left out"},
     {"PERSONAL INCOME TAX", 1, "state income tax deduction left out"},
     {"PERSONAL INCOME TAX", 2, "bracket's rate on the amount over without the base tax"},
@@ -285,11 +285,13 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 4, 21.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PERSONAL INCOME TAX", 1, 25.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
-     "taxes whose cents differ from the key's in their fourths are not drawn"},
-    {"PERSONAL INCOME TAX", 2, 25.9,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"PERSONAL INCOME TAX", 1, 23.4,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
+     "(across a bracket's edge too, as the key's rank asks); taxes whose cents differ from the key's in their "
+     "fourths are not drawn"},
+    {"PERSONAL INCOME TAX", 2, 22.7,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
+     "(across a bracket's edge too, as the key's rank asks)"},
     {"COMPOUND INTEREST", 1, 10.8,
      "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
      "in a window around it, unnamed"},
