@@ -65,8 +65,12 @@ const std::vector<OpenType> kOpen = {
     {"DECLINING-BALANCE METHOD", 3, 3, 31.3, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
     // The keys are three splits of a few losses, which a student
-    // remembers; no distractor can be another problem's key: the shares add
-    // up to this loss and keep the order of its coverages.
+    // remembers; a distractor adds up to this loss and keeps the order of
+    // its coverages, so the only other problem's key it can be is the other
+    // split with B and C alike of the same loss, shown at most as often as
+    // it is a key: a remembered key stays likelier than any text not
+    // remembered, and is taken wherever no other remembered key stands
+    // beside it.
     {"FIRE INSURANCE", 3, 3, 33.9, 0},
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.

@@ -28,6 +28,16 @@ int RankOf(double key, const std::vector<double>& values) {
     return below;
 }
 
+// The key's ranks counted over `n` sets, as a failure shows them.
+QString RankCounts(const std::array<int, 4>& ranks, int n) {
+    return QString("ranks %1 %2 %3 %4 of %5").arg(ranks[0]).arg(ranks[1]).arg(ranks[2]).arg(ranks[3]).arg(n);
+}
+
+// Every rank in a quarter of the `n` sets, give or take 4 points.
+bool RanksAlike(const std::array<int, 4>& ranks, int n) {
+    return std::all_of(ranks.begin(), ranks.end(), [n](int r) { return std::abs(double(r) / n - 0.25) < 0.04; });
+}
+
 double Cents(double x) { return std::round(x * 100); }
 
 // The three distractors MistakeChoices draws from seed `seed` for a key of
@@ -1159,14 +1169,11 @@ private slots:
                 }
                 ++ranks[size_t(RankOf(key, {v[1], v[2], v[3]}))];
             }
-            const QString shares =
-                QString("ranks %1 %2 %3 %4 of %5").arg(ranks[0]).arg(ranks[1]).arg(ranks[2]).arg(ranks[3]).arg(n);
-            if (!byRank) {
+            const QString shares = RankCounts(ranks, n);
+            if (!byRank)
                 QVERIFY2(ranks[3] < 0.18 * n, qPrintable(shares));
-            } else {
-                for (int r = 0; r < 4; ++r)
-                    QVERIFY2(std::abs(double(ranks[size_t(r)]) / n - 0.25) < 0.04, qPrintable(shares));
-            }
+            else
+                QVERIFY2(RanksAlike(ranks, n), qPrintable(shares));
         }
     }
 
@@ -1339,14 +1346,11 @@ private slots:
                 }
                 ++ranks[size_t(std::count_if(x.begin() + 1, x.end(), [&](double a) { return a < key; }))];
             }
-            const QString shares =
-                QString("ranks %1 %2 %3 %4 of %5").arg(ranks[0]).arg(ranks[1]).arg(ranks[2]).arg(ranks[3]).arg(n);
-            if (!byRank) {
+            const QString shares = RankCounts(ranks, n);
+            if (!byRank)
                 QVERIFY2(ranks[0] < 0.16 * n, qPrintable(shares));
-            } else {
-                for (int r = 0; r < 4; ++r)
-                    QVERIFY2(std::abs(double(ranks[size_t(r)]) / n - 0.25) < 0.04, qPrintable(shares));
-            }
+            else
+                QVERIFY2(RanksAlike(ranks, n), qPrintable(shares));
         }
     }
 
