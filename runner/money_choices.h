@@ -130,7 +130,9 @@ void KeepEndingsAlike(std::span<NamedAmount> mistakes, double key, const Alike& 
 // written like the key where it is whole dollars or not as the key is,
 // and only the six heaviest of each side are weighed. With o.keyAnywhere,
 // each set is then moved as PlaceKeyAnywhere moves it (the same band), a
-// moved amount named by the first mistake of weight that shows it.
+// moved amount named by the first mistake of weight that shows it; with
+// o.keyPlaceWeights too, from its value of the key's rank drawn by them
+// once for all the sets (on the last set the nearest rank that can be).
 //
 // A fire premium of $431.85 whose slips fall on both sides:
 //

@@ -13,6 +13,7 @@
 
 #include "platform/authoring.h"
 #include "runner/choice_listing.h"
+#include "runner/choice_parts.h"
 #include "runner/choices.h"
 #include "runner/money_choices.h"
 #include "runner/random.h"
@@ -371,11 +372,17 @@ void PlacedMoneyChoices(ChoiceTexts& choices, ChoiceNames& names, double key, st
         banded.band = kDefaultBand;
         moved = &banded;
     }
+    // The key's rank in the moved set, where the type weighs it, drawn once
+    // for all the sets (else the value moved from is drawn with each set).
+    const int rank = choice_parts::keyPlaceRank(*moved);
+    const choice_parts::NameOfShown nameOf = [&](const std::string& text) {
+        return NamedAmountShowing(text, mistakes);
+    };
     for (int placed = 1;; ++placed) {
         drawPlacedSet(choices, names, key, mistakes, options, fill);
         if (options.keyAnywhere <= 0 ||
-            PlaceKeyAnywhere(choices, names, key, &FormatMoneyCents, *moved,
-                             [&](const std::string& text) { return NamedAmountShowing(text, mistakes); }) ||
+            choice_parts::placeKeyNearRank(choices, names, key, &FormatMoneyCents, *moved, nullptr, nameOf, rank,
+                                           placed >= options.keyAnywhere) ||
             placed >= options.keyAnywhere)
             break;
     }

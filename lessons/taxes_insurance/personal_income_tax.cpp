@@ -77,6 +77,26 @@ size_t PersonalIncomeTax::Bracket(const Schedule& s, double income) {
     return 5;
 }
 
+std::pair<double, double> PersonalIncomeTax::KeyTaxes(bool single) {
+    const auto work = [](bool alone) {
+        const Ranges& r = alone ? DeductionRangesSingle : DeductionRangesMarried;
+        const Schedule& s = alone ? TaxScheduleSingle : TaxScheduleMarried;
+        const double standard = alone ? kStandardSingle : kStandardMarried;
+        // The most itemised deductions (each at the top of its range), the
+        // most exemptions and the lowest income; the standard deduction, the
+        // fewest exemptions and the highest income.
+        double itemised = 0;
+        for (size_t k = 1; k <= 4; ++k) itemised += r[k][4];
+        const double fewest = alone ? 1 : 4, most = alone ? 1 : 5;
+        const Incomes& incomes = incomesOf(alone);
+        const double lowest = TaxableIncome(incomes.low, std::max(itemised, standard), most);
+        const double highest = TaxableIncome(incomes.high, standard, fewest);
+        return std::pair<double, double>{TaxFromSchedule(lowest, s), TaxFromSchedule(highest, s)};
+    };
+    static const std::pair<double, double> kSingle = work(true), kJoint = work(false);
+    return single ? kSingle : kJoint;
+}
+
 double PersonalIncomeTax::TaxFromSchedule(double income, const std::string& status) const {
     return TaxFromSchedule(income, ScheduleOf(status));
 }
@@ -273,36 +293,57 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
             mistakes[i].weight *= status == "S" && mistakes[i].family != 4 ? kOtherFourthsSingle : kOtherFourths;
     MistakeOptions o;
     o.keyAnywhere = 20;
-    o.high = income * 0.396;
+    // The key's rank drawn once for all the sets moved: were it drawn with
+    // each, a set moved to the key's end would be refused (by the band and
+    // the bounds) more often than one moved to its middle.
+    o.keyPlaceWeights = {1, 1, 1, 1};
+    // No tax outside the taxes this lesson's filers of the status can owe
+    // (else a student who has met a few problems rules it out).
+    const auto [lowestKey, highestKey] = KeyTaxes(status == "S");
+    o.low = lowestKey;
+    o.high = std::min(income * 0.396, highestKey);
     o.band = kBand;
     o.spread.width = 1.25;
     o.spread.step = 0.01;
     o.spread.keepStep = true;
     o.spread.stepFromKey = true;
-    // A spread tax is the tax of another whole-dollar income in the key's
-    // bracket.
+    // A spread tax is the tax of another whole-dollar income by the
+    // schedule, in the key's bracket or another: keys near a bracket's edge
+    // have taxes beside them on both sides, as keys further in do (were the
+    // moved values kept to the key's bracket, a key just under the edge
+    // would be the highest of its set most of the time).
     // (In whole cents, percents and dollars, so that the test is held
-    // without a copy on the heap.)
-    const auto base = std::int32_t(RoundHalfAway(s[b][3] * 100)), rate = std::int32_t(RoundHalfAway(s[b][4]));
-    const auto floor = std::int32_t(s[b][1]), ceiling = std::int32_t(s[b][2]);
-    const std::int32_t span = ceiling - floor;
+    // without a copy on the heap.) The brackets whose rates are whole
+    // percents (a whole-dollar income's tax in whole cents); the top one,
+    // far beyond these taxes, is left out.
+    constexpr size_t kWholeBrackets = 4;
     // The builder asks only about values above nothing, whose cents are
-    // the value times 100 plus a half, cut. A whole number of dollars of
-    // the bracket is at most its span: its tax at most that many rates
-    // over the base.
+    // the value times 100 plus a half, cut. A whole number of dollars of a
+    // bracket is at most its span: its tax at most that many rates over
+    // the base.
     struct Grid {
-        std::int32_t base;
-        std::uint32_t rate, limit;
+        std::array<std::int32_t, kWholeBrackets> base;
+        std::array<std::uint32_t, kWholeBrackets> rate, limit;
     };
-    const Grid grid{base, std::uint32_t(rate), std::uint32_t(span) * std::uint32_t(rate)};
-    // (The same taxes as bounds, so that the builder refuses the values
-    // beyond them before asking.)
-    o.spread.low = double(base) / 100;
-    o.spread.high = double(std::int64_t(base) + std::int64_t(grid.limit)) / 100;
+    Grid grid{};
+    for (size_t j = 0; j < kWholeBrackets; ++j) {
+        grid.base[j] = std::int32_t(RoundHalfAway(s[j + 1][3] * 100));
+        grid.rate[j] = std::uint32_t(RoundHalfAway(s[j + 1][4]));
+        grid.limit[j] = std::uint32_t(s[j + 1][2] - s[j + 1][1]) * grid.rate[j];
+    }
+    // (The keys' taxes as the spread's bounds too, so that the builder
+    // refuses the values beyond them before asking.)
+    o.spread.low = o.low;
+    o.spread.high = o.high;
     o.spread.keyCanBe = {[](const void* data, double tax) {
                              const Grid& g = *static_cast<const Grid*>(data);
-                             const long long over = static_cast<long long>(tax * 100 + 0.5) - g.base;
-                             return over >= 0 && over <= g.limit && std::uint32_t(over) % g.rate == 0;
+                             const long long cents = static_cast<long long>(tax * 100 + 0.5);
+                             for (size_t j = 0; j < kWholeBrackets; ++j) {
+                                 const long long over = cents - g.base[j];
+                                 if (over >= 0 && over <= g.limit[j] && std::uint32_t(over) % g.rate[j] == 0)
+                                     return true;
+                             }
+                             return false;
                          },
                          &grid};
     PlacedMoneyChoices(v, p.tax, mistakes, o);

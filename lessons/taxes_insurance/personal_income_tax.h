@@ -6,6 +6,7 @@
 // of the filing status.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "lessons/taxes_insurance/steps.h"
 
@@ -63,6 +64,9 @@ public:
     std::vector<plat::TableLookup> tableLookups(const Visit& v) const override;
 
     static double TaxableIncome(double adjustedGrossIncome, double deductions, double exemptions);
+    // The lowest and the highest tax a single filer (or a couple) of this
+    // lesson can owe.
+    static std::pair<double, double> KeyTaxes(bool single);
     // The tax on an income by the single schedule ("S") or the married one
     // (any other status). Above the top ceiling the top bracket applies.
     double TaxFromSchedule(double income, const std::string& status) const;

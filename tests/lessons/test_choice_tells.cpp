@@ -61,15 +61,18 @@ const std::vector<OpenType> kOpen = {
     // larger than the discount.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 50.5, 0},
     // The keys are three splits of a few losses, which a student
-    // remembers; no distractor can be another problem's key: the shares add
-    // up to this loss and keep the order of its coverages.
+    // remembers; a distractor adds up to this loss and keeps the order of
+    // its coverages, so the only other problem's key it can be is the other
+    // split with B and C alike of the same loss, shown at most as often as
+    // it is a key: a remembered key stays likelier than any text not
+    // remembered, and is taken wherever no other remembered key stands
+    // beside it.
     {"FIRE INSURANCE", 3, 3, 33.9, 0},
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
     {"MARKDOWN", 3, 2, 32.5, 0},
     {"MARKDOWN", 3, 3, 34.4, 0},
-    {"PERSONAL INCOME TAX", 3, 2, 31.0, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
@@ -104,6 +107,7 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"LIFE INSURANCE", 1, "the rate of the N-year term column, and the semi-annual premium halved"},
     {"PERSONAL INCOME TAX", 1, "bracket below read from the schedule"},
     {"PERSONAL INCOME TAX", 1, "bracket's rate on the amount over without the base tax"},
+    {"PERSONAL INCOME TAX", 1, "bracket's rate on the whole taxable income"},
     {"PERSONAL INCOME TAX", 1, "mortgage interest left out"},
     {"PERSONAL INCOME TAX", 1, "state income tax deduction left out"},
     {"PERSONAL INCOME TAX", 2, "bracket's rate on the amount over without the base tax"},
@@ -281,11 +285,13 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 4, 21.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PERSONAL INCOME TAX", 1, 25.2,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread; "
-     "taxes whose cents differ from the key's in their fourths are not drawn"},
-    {"PERSONAL INCOME TAX", 2, 25.9,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"PERSONAL INCOME TAX", 1, 23.4,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
+     "(across a bracket's edge too, as the key's rank asks); taxes whose cents differ from the key's in their "
+     "fourths are not drawn"},
+    {"PERSONAL INCOME TAX", 2, 22.7,
+     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
+     "(across a bracket's edge too, as the key's rank asks)"},
     {"COMPOUND INTEREST", 1, 10.8,
      "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
      "in a window around it, unnamed"},

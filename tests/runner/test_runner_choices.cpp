@@ -28,6 +28,16 @@ int RankOf(double key, const std::vector<double>& values) {
     return below;
 }
 
+// The key's ranks counted over `n` sets, as a failure shows them.
+QString RankCounts(const std::array<int, 4>& ranks, int n) {
+    return QString("ranks %1 %2 %3 %4 of %5").arg(ranks[0]).arg(ranks[1]).arg(ranks[2]).arg(ranks[3]).arg(n);
+}
+
+// Every rank in a quarter of the `n` sets, give or take 4 points.
+bool RanksAlike(const std::array<int, 4>& ranks, int n) {
+    return std::all_of(ranks.begin(), ranks.end(), [n](int r) { return std::abs(double(r) / n - 0.25) < 0.04; });
+}
+
 double Cents(double x) { return std::round(x * 100); }
 
 // The three distractors MistakeChoices draws from seed `seed` for a key of
@@ -1159,14 +1169,11 @@ private slots:
                 }
                 ++ranks[size_t(RankOf(key, {v[1], v[2], v[3]}))];
             }
-            const QString shares =
-                QString("ranks %1 %2 %3 %4 of %5").arg(ranks[0]).arg(ranks[1]).arg(ranks[2]).arg(ranks[3]).arg(n);
-            if (!byRank) {
+            const QString shares = RankCounts(ranks, n);
+            if (!byRank)
                 QVERIFY2(ranks[3] < 0.18 * n, qPrintable(shares));
-            } else {
-                for (int r = 0; r < 4; ++r)
-                    QVERIFY2(std::abs(double(ranks[size_t(r)]) / n - 0.25) < 0.04, qPrintable(shares));
-            }
+            else
+                QVERIFY2(RanksAlike(ranks, n), qPrintable(shares));
         }
     }
 
@@ -1307,6 +1314,44 @@ private slots:
         ListenToMistakes(before);
         QCOMPARE(told, (std::set<std::string>{"x", "y"}));
         QVERIFY(!HasDuplicateChoices(4, c));
+    }
+
+    // Placed money sets moved onto the key: with a bound a little above the
+    // key, sets moved to put the key at the bottom are refused more often
+    // than others, so that a value drawn with each set leaves the key low
+    // too seldom; with rank weights the rank is drawn once for all the
+    // sets and every rank comes alike, within the bounds and the band.
+    void placedMoneyChoicesKeyPlaceByRank() {
+        const double key = 100.37;
+        const NamedAmounts mistakes{{"a", 96.21},  {"b", 98.64},  {"c", 93.58},  {"d", 102.19},
+                                    {"e", 104.83}, {"f", 107.44}, {"g", 110.20}, {"h", 91.12}};
+        const int n = 2000;
+        for (bool byRank : {false, true}) {
+            MistakeOptions o;
+            o.keyAnywhere = 20;
+            o.low = 80;
+            o.high = 108;
+            if (byRank) o.keyPlaceWeights = {1, 1, 1, 1};
+            std::array<int, 4> ranks{};
+            for (int seed = 0; seed < n; ++seed) {
+                UseSeed(seed);
+                ChoiceTexts c{};
+                ChoiceNames names{};
+                PlacedMoneyChoices(c, names, key, mistakes, o);
+                QVERIFY(!HasDuplicateChoices(4, c));
+                std::array<double, 4> x{};
+                for (size_t j = 1; j <= 4; ++j) {
+                    x[j - 1] = AmountShown(c[j]);
+                    QVERIFY2(x[j - 1] >= o.low && x[j - 1] <= o.high && x[j - 1] < key * 1.35, c[j].c_str());
+                }
+                ++ranks[size_t(std::count_if(x.begin() + 1, x.end(), [&](double a) { return a < key; }))];
+            }
+            const QString shares = RankCounts(ranks, n);
+            if (!byRank)
+                QVERIFY2(ranks[0] < 0.16 * n, qPrintable(shares));
+            else
+                QVERIFY2(RanksAlike(ranks, n), qPrintable(shares));
+        }
     }
 
     // Each builder that takes a list of mistakes tells a listener every

@@ -72,6 +72,9 @@ std::int64_t taxCents(std::int64_t income, bool single) {
     if (income > second) return base3 + (income - second) * 31;
     return income <= ceiling ? income * 15 : base + (income - ceiling) * 28;
 }
+// The taxes of the lowest and the highest taxable income a problem has.
+const std::int64_t lowestSingle = taxCents(16950, true), highestSingle = taxCents(43750, true);
+const std::int64_t lowestJoint = taxCents(25250, false), highestJoint = taxCents(58850, false);
 }  // namespace
 
 class TestTaxesIncomeTax : public QObject {
@@ -223,12 +226,16 @@ private slots:
                 const std::string& name = v.ChoiceMistakes[k];
                 QVERIFY2(shown > 0 && shown * 1000 <= agi * 100 * 396, where + ": " + v.Choices[k].c_str());
                 if (name == kSpreadChoice) {
-                    const std::int64_t base = bracket == 0 ? 0 : single ? 341250 : 570000;
-                    const std::int64_t rate = bracket == 0 ? 15 : 28;
-                    // (The tax of another whole-dollar income in the key's
-                    // bracket: a value of the set moved onto the key from
-                    // another of its places, within the type's band.)
-                    QVERIFY2((shown - base) % rate == 0 && shown * 100 <= tax * 135 && shown * 135 >= tax * 100,
+                    // (The tax of another whole-dollar income, in the key's
+                    // bracket or the one beside it: a value of the set moved
+                    // onto the key from another of its places, within the
+                    // type's band and the taxes a filer of the status can
+                    // owe.)
+                    const std::int64_t edge = single ? 341250 : 570000;
+                    const bool onGrid = shown <= edge ? shown % 15 == 0 : (shown - edge) % 28 == 0;
+                    QVERIFY2(onGrid && shown * 100 <= tax * 135 && shown * 135 >= tax * 100 &&
+                                 shown >= (single ? lowestSingle : lowestJoint) &&
+                                 shown <= (single ? highestSingle : highestJoint),
                              where + ": " + v.Choices[k].c_str());
                     continue;
                 }
