@@ -73,10 +73,12 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
 
 // Discount date and total (type 1): the date for 9 days or for 11 (10
 // counted from the day after the invoice), alike; the total with the
-// discount percent one too high or one too low (spread), with the discount taken on
-// the shipping too, with the shipping left out, or the invoice amount alone
-// (neither discount nor shipping), which is whole dollars like the keys of
-// problems whose shipping equals the discount. Total due (type 2): the
+// discount percent one too high or one too low (spread), with the discount
+// taken on the shipping too, with the shipping left out, with the percent
+// read as tenths, or the invoice amount alone (neither discount nor
+// shipping), which is whole dollars like the keys of problems whose
+// shipping equals the discount; half the time put on the other side of the
+// key at the same ratio. Total due (type 2): the
 // totals of the other payment periods first, then the discount taken on the
 // shipping too, a percent one below the period's (spread), the percent read as
 // tenths; all between the total with the largest discount taken on the
@@ -86,6 +88,7 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount, S = p.shipping;
     auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
+    auto total = [&](double percent) { return RoundCents(RoundCents(A * (1 - percent / 100.0)) + S); };
     if (v.ProblemType == 1) {
         // The net period's 30 days are left out: a late invoice's net date
         // has a day number far from the discount date's, which would show
@@ -102,25 +105,54 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             MistakeWriter w(amounts);
             // (A discount percent one point off is no slip a student makes:
             // a value beside the key, spread.)
-            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d + 1));
+            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d + 1), 0.5);
             w.emplace_back("the discount taken on the shipping too", onWholeBill(p.d));
             w.emplace_back("the shipping and insurance left out", p.amountDue, 0.5);
-            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 2.5);
+            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 0.5);
             w.emplace_back("the invoice amount alone, no discount and no shipping", A, 4);
+            w.emplace_back("the discount percent read as tenths", total(p.d / 10.0));
         }
         // Every amount is in whole cents: one written as the key is shows
         // the key's cents.
         const long long key = std::llround(p.totalDue * 100);
+        // The wrong amount stands beside the key as the key stands beside
+        // it: at the same ratio, on the other side, half the time (a value
+        // no mistake gives is spread). Only mistakes whose value can stand
+        // on either side (a discount taken: below the bill) are drawn, so
+        // that the key is as often the higher of the two amounts as the
+        // lower, at every distance.
+        // A mirrored amount ends as the key does: in whole dollars against
+        // a whole key, else in the key's last digit (keys of some problems
+        // end in even cents or in 0 far more often than others).
+        auto mirrored = [&](double value) {
+            const double x = p.totalDue * p.totalDue / value;
+            if (key % 100 == 0) return std::round(x);
+            const long long near = std::llround(x * 100), last = key % 10;
+            const long long off = ((last - near % 10) % 10 + 10) % 10;
+            return double(off <= 5 ? near + off : near + off - 10) / 100;
+        };
+        auto stands = [&](double value) {
+            const long long cents = std::llround(value * 100);
+            return value > 0 && cents != key && value < A + S - 0.005;
+        };
         for (Mistake& m : amounts)
-            if (std::llround(m.value * 100) == key) m.weight = 0;
+            if (std::llround(m.value * 100) == key || !stands(m.value) || !stands(mirrored(m.value))) m.weight = 0;
         Mistake& date = dates[size_t(DrawMistake(dates) - dates.data())];
         date.text = DateAfterDays(p.month, p.day, int(date.value));
-        const Mistake& amount = *DrawMistake(amounts);
+        // (The percent one point up always stands: its mirror is the
+        // percent one point down, to a few cents.)
+        const Mistake* drawn = DrawMistake(amounts);
+        Mistake amount = drawn ? *drawn : amounts.front();
+        if (NextRandom() < 0.5) {
+            amount.value = mirrored(amount.value);
+            amount.name = kSpreadChoice;
+            for (const Mistake& m : amounts)
+                if (std::llround(m.value * 100) == std::llround(amount.value * 100)) amount.name = m.name;
+        }
         DateAmountChoices(v, DateAfterDays(p.month, p.day, 10), date, p.totalDue, amount);
         return;
     }
     const int window = p.paymentWindow, pw = p.discountPercent[size_t(window)];
-    auto total = [&](double percent) { return RoundCents(RoundCents(A * (1 - percent / 100.0)) + S); };
     static const char* const period[4] = {"", "the payment put in the first discount period",
                                           "the payment put in the second discount period",
                                           "the payment put past the discount periods"};
@@ -140,7 +172,9 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             list.emplace_back("the discount taken on the shipping too", onWholeBill(pw));
             list.emplace_back("the discount percent read as tenths", total(pw / 10.0));
             list.emplace_back(kSpreadChoice, total(pw - 1));
-            list.emplace_back("the shipping and insurance left out", p.amountDue);
+            // (The shipping left out is no choice here: it lies below the
+            // bill less the largest discount taken on all of it, which a
+            // student can check.)
         }
         for (int w = 1; w <= 2; ++w)
             if (w != window)

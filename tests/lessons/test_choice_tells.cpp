@@ -56,7 +56,6 @@ struct OpenType {
 };
 const std::vector<OpenType> kOpen = {
     {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0, 0},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 35.8, 0},
     // Where the shipping equals the discount the total is the invoice
     // amount; a distractor can be that amount only where the shipping is no
     // larger than the discount.
@@ -91,7 +90,6 @@ struct NeverDrawn {
     const char* mistake;
 };
 const std::vector<NeverDrawn> kNeverDrawn = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, "the shipping and insurance left out"},
     {"EARLY PAYOFFS OF LOANS", 2, ""},
     {"FIRE INSURANCE", 1, "building premium left out"},
     {"FIRE INSURANCE", 1, "values taken per $N"},
@@ -164,8 +162,9 @@ const std::vector<FallBackType> kFallBack = {
     {"SINGLE DISCOUNT EQUIVALENTS", 2, 10.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
      "ending in cents as keys do (few slips do)"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 67.2,
-     "the wrong amount beside a date slip must end as the key's does: the percent one point off most often does"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 57.5,
+     "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
+     "the key at the same ratio, a value no mistake gives (spread)"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 33.3,
      "the only wrong amount written like the key's is the discount percent one point off"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 32.8,
