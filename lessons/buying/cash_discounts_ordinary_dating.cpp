@@ -78,13 +78,14 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
 // read as tenths, or the invoice amount alone (neither discount nor
 // shipping), which is whole dollars like the keys of problems whose
 // shipping equals the discount; half the time put on the other side of the
-// key at the same ratio. Total due (type 2): the
-// totals of the other payment periods first, then the discount taken on the
-// shipping too, a percent one below the period's (spread), the percent read as
-// tenths; all between the total with the largest discount taken on the
-// whole bill and the bill without a discount, the key's rank drawn so that
-// over the three periods (whose keys sit at the ends of that range) every
-// rank is alike.
+// key at the same ratio. Total due (type 2): totals beside the key in a
+// shape drawn apart from it (ShapedTotals), all between the total with the
+// largest discount taken on the whole bill and the bill without a
+// discount; where no shape stands, the totals of the other payment periods
+// first, then the discount taken on the shipping too, a percent one below
+// the period's (spread), the percent read as tenths, the key's rank drawn
+// so that over the three periods (whose keys sit at the ends of that
+// range) every rank is alike.
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount, S = p.shipping;
     auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
@@ -192,6 +193,8 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             m.value = std::round(m.value);
         else if (IsWholeNumber(m.value))
             m.weight = 0;
+    if (ShapedTotals(v, mistakes, window, o.low, o.high)) return;
+    // Where no shape stands (a few problems): the mistakes themselves.
     // The first period's key is the lowest total or next to it, the last
     // period's the highest: the second period's ranks make up the rest, the
     // highest weighted most as many of its problems lack three totals below
@@ -203,6 +206,67 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     o.spreadBeside = GridSpreadBeside(p.totalDue, o.low, o.high, 1.4, 0.01, FormatMoney);
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.totalDue, mistakes, FormatMoney, o);
     v.CorrectChoice = 1;
+}
+
+// A payment date's total lies within a narrow range (the bill less the
+// largest discount taken on all of it, up to the bill), the first period's
+// at its foot and the last period's at its top, and the slips stand at the
+// same places beside the key whatever the problem: a student who learns
+// where they lie finds the key. So the set is a shape drawn apart from the
+// key: three gaps between neighbouring totals, each a share of the key
+// drawn evenly on a ratio scale (0.05% to 0.35%; 0.25% to 0.6% against a
+// whole key, whose totals are whole dollars), with the key at a rank drawn
+// by its period's weights (the first period's key at the foot or next to
+// it, the last period's at the top, the second period's making up the rest
+// so that over the type every rank is alike). Each total ends in the key's
+// last digit, as keys of some problems end in even cents or 0 far more
+// often than others (none in whole dollars against a key with cents); one
+// that a mistake gives is named by it, the others are spread. A shape that
+// breaks the range or repeats a total is drawn
+// again (the first period's key put at the foot after 30 tries); false
+// where none of 60 stands.
+bool CashDiscountsOrdinaryDating::ShapedTotals(Visit& v, const Mistakes& mistakes, int window, double low,
+                                               double high) const {
+    static const std::array<std::array<double, 4>, 4> rankWeights = {
+        {{}, {{4, 1, 0, 0}}, {{0.1, 1.9, 2.5, 1.5}}, {{0, 0, 0, 1}}}};
+    const double key = p.totalDue;
+    const bool whole = IsWholeNumber(key);
+    const long long keyCents = std::llround(key * 100);
+    const double lo = std::log(whole ? 0.0025 : 0.0005), hi = std::log(whole ? 0.006 : 0.0035);
+    auto onKeyEnding = [&](double x) {
+        if (whole) return std::round(x);
+        const long long near = std::llround(x * 100), off = ((keyCents - near) % 10 + 10) % 10;
+        return double(off <= 5 ? near + off : near + off - 10) / 100;
+    };
+    int rank = int(DrawByWeight(rankWeights[size_t(window)]));
+    std::array<double, 4> at{};
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        if (attempt == 30 && window == 1) rank = 0;
+        std::array<double, 4> place{};
+        for (size_t k = 1; k < 4; ++k) place[k] = place[k - 1] + std::exp(lo + (hi - lo) * NextRandom());
+        bool stands = true;
+        for (size_t k = 0; k < 4 && stands; ++k) {
+            at[k] = int(k) == rank ? key : onKeyEnding(key * std::exp(place[k] - place[size_t(rank)]));
+            stands = at[k] >= low - 0.005 && at[k] <= high + 0.005 && (whole || !IsWholeNumber(at[k])) &&
+                     (k == 0 || std::llround(at[k] * 100) != std::llround(at[k - 1] * 100));
+        }
+        if (!stands) continue;
+        v.Choices[1] = FormatMoney(key);
+        v.ChoiceMistakes[1].clear();
+        int slot = 2;
+        for (size_t k = 0; k < 4; ++k) {
+            if (int(k) == rank) continue;
+            v.Choices[size_t(slot)] = FormatMoney(at[k]);
+            std::string& name = v.ChoiceMistakes[size_t(slot)];
+            name = kSpreadChoice;
+            for (const Mistake& m : mistakes)
+                if (m.name != kSpreadChoice && std::llround(m.value * 100) == std::llround(at[k] * 100)) name = m.name;
+            ++slot;
+        }
+        v.CorrectChoice = 1;
+        return true;
+    }
+    return false;
 }
 
 void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {

@@ -57,9 +57,11 @@ struct OpenType {
 const std::vector<OpenType> kOpen = {
     {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0, 0},
     // Where the shipping equals the discount the total is the invoice
-    // amount; a distractor can be that amount only where the shipping is no
-    // larger than the discount.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 50.5, 0},
+    // amount (one problem in five); a distractor can be that amount only
+    // where the shipping is no larger than the largest discount (three in
+    // ten), and mostly below the key: the choice equal to it is the key
+    // more often than chance however the others are drawn.
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.9, 0},
     {"DECLINING-BALANCE METHOD", 3, 2, 36.2, 0},
     {"DECLINING-BALANCE METHOD", 3, 3, 31.3, 0},
     {"DECLINING-BALANCE METHOD", 3, 4, 37.2, 0},
@@ -242,8 +244,9 @@ const std::vector<FallBackType> kFallBack = {
      "a set is one asset's answers for two lives and two years, the same whichever was asked"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0,
      "the slips' sizes and endings give the key away"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, 63.7,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, 5.8,
+     "the totals lie in a narrow range with each period's key and slips at fixed places in it: the set is a shape "
+     "drawn apart from the key, unnamed totals spread"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 1, 16.8,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,

@@ -2,7 +2,8 @@
 // independent computation (whole cents, Qt's calendar of a year without a
 // leap day) from the invoice and statement the student is shown; distinct
 // choices, each wrong total the total under its mistake or put beside the
-// key, the key as often above its wrong total as below; the worked
+// key, the key as often above its wrong total as below (type 1), at every
+// rank and either side of the closest pair alike (type 2); the worked
 // solution's result; the calendar's edge cases.
 #include <cmath>
 #include <map>
@@ -43,6 +44,11 @@ private slots:
         // Type 1: problems whose key is above (1) or below (0) its wrong
         // total, with the two within 0.3% of each other (0) or farther (1).
         std::array<std::array<int, 2>, 2> keyAbove{};
+        // Type 2: problems whose key has each rank among the four totals,
+        // and whose key is the lower (0) or the higher (1) of the closest two.
+        std::array<int, 4> keyRank{};
+        std::array<int, 2> keyInClosest{};
+        int otherEnding = 0;  // spread totals not ending as the key does
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -163,15 +169,36 @@ private slots:
                 mistakes["the discount percent read as tenths"] = DivRound(amount * (1000 - pct), 1000) + shipping;
                 mistakes["the shipping and insurance left out"] = amount - amount * pct / 100;
                 const bool whole = total % 100 == 0;
+                std::array<std::int64_t, 4> values{total};
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& name = v.ChoiceMistakes[size_t(k)];
                     const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                    values[size_t(k - 1)] = shown;
                     QVERIFY2(shown >= wholeBill(d) && shown <= bill, where);
-                    if (name == "spread") continue;
+                    if (name == "spread") {
+                        // Beside the key, ending as it does (but where no
+                        // shape stood: then from the mistakes).
+                        otherEnding += whole ? shown % 100 != 0 : shown % 10 != total % 10;
+                        continue;
+                    }
                     QVERIFY2(mistakes.count(name), where + ": " + name.c_str());
                     const std::int64_t value = whole ? DivRound(mistakes.at(name), 100) * 100 : mistakes.at(name);
                     QCOMPARE(v.Choices[size_t(k)], MoneyText(value, false));
                 }
+                // The key's rank, and its side in the closest pair.
+                int below = 0;
+                for (size_t k = 1; k < 4; ++k) below += values[k] < total;
+                ++keyRank[size_t(below)];
+                double closest = 1e300;
+                size_t a = 0, b = 0;
+                for (size_t i = 0; i < 4; ++i)
+                    for (size_t j = i + 1; j < 4; ++j)
+                        if (std::fabs(std::log(double(values[i]) / double(values[j]))) < closest) {
+                            closest = std::fabs(std::log(double(values[i]) / double(values[j])));
+                            a = i;
+                            b = j;
+                        }
+                if (a == 0) ++keyInClosest[values[b] < total ? 1 : 0];
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text,
                          "The customer paid " + MoneyText(total, true) + ".");
             }
@@ -181,6 +208,17 @@ private slots:
         }
         QVERIFY(count > 10000);
         if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);
+        // A payment date's key takes every rank alike, and is the higher of
+        // the closest two as often as the lower (and no more often than
+        // another total).
+        if (type == 2) {
+            QVERIFY2(otherEnding < count / 20, qPrintable(QString::number(otherEnding)));
+            for (int rank : keyRank)
+                QVERIFY2(rank > count * 22 / 100 && rank < count * 29 / 100, qPrintable(QString::number(rank)));
+            QVERIFY2(keyInClosest[0] < count * 27 / 100 && keyInClosest[1] < count * 27 / 100 &&
+                         std::abs(keyInClosest[0] - keyInClosest[1]) < count / 25,
+                     qPrintable(QString("%1 lower, %2 higher").arg(keyInClosest[0]).arg(keyInClosest[1])));
+        }
         // The key is the higher of the two totals as often as the lower,
         // near its wrong total and far from it.
         for (int near = 0; near < 2 && type == 1; ++near) {
