@@ -73,19 +73,23 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
 
 // Discount date and total (type 1): the date for 9 days or for 11 (10
 // counted from the day after the invoice), alike; the total with the
-// discount percent one too high or one too low (spread), with the discount taken on
-// the shipping too, with the shipping left out, or the invoice amount alone
-// (neither discount nor shipping), which is whole dollars like the keys of
-// problems whose shipping equals the discount. Total due (type 2): the
-// totals of the other payment periods first, then the discount taken on the
-// shipping too, a percent one below the period's (spread), the percent read as
-// tenths; all between the total with the largest discount taken on the
-// whole bill and the bill without a discount, the key's rank drawn so that
-// over the three periods (whose keys sit at the ends of that range) every
-// rank is alike.
+// discount percent one too high or one too low (spread), with the discount
+// taken on the shipping too, with the shipping left out, with the percent
+// read as tenths, or the invoice amount alone (neither discount nor
+// shipping), which is whole dollars like the keys of problems whose
+// shipping equals the discount; half the time put on the other side of the
+// key at the same ratio. Total due (type 2): totals beside the key in a
+// shape drawn apart from it (ShapedTotals), all between the total with the
+// largest discount taken on the whole bill and the bill without a
+// discount; where no shape stands, the totals of the other payment periods
+// first, then the discount taken on the shipping too, a percent one below
+// the period's (spread), the percent read as tenths, the key's rank drawn
+// so that over the three periods (whose keys sit at the ends of that
+// range) every rank is alike.
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount, S = p.shipping;
     auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
+    auto total = [&](double percent) { return RoundCents(RoundCents(A * (1 - percent / 100.0)) + S); };
     if (v.ProblemType == 1) {
         // The net period's 30 days are left out: a late invoice's net date
         // has a day number far from the discount date's, which would show
@@ -102,25 +106,54 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             MistakeWriter w(amounts);
             // (A discount percent one point off is no slip a student makes:
             // a value beside the key, spread.)
-            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d + 1));
+            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d + 1), 0.5);
             w.emplace_back("the discount taken on the shipping too", onWholeBill(p.d));
             w.emplace_back("the shipping and insurance left out", p.amountDue, 0.5);
-            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 2.5);
+            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 0.5);
             w.emplace_back("the invoice amount alone, no discount and no shipping", A, 4);
+            w.emplace_back("the discount percent read as tenths", total(p.d / 10.0));
         }
         // Every amount is in whole cents: one written as the key is shows
         // the key's cents.
         const long long key = std::llround(p.totalDue * 100);
+        // The wrong amount stands beside the key as the key stands beside
+        // it: at the same ratio, on the other side, half the time (a value
+        // no mistake gives is spread). Only mistakes whose value can stand
+        // on either side (a discount taken: below the bill) are drawn, so
+        // that the key is as often the higher of the two amounts as the
+        // lower, at every distance.
+        // A mirrored amount ends as the key does: in whole dollars against
+        // a whole key, else in the key's last digit (keys of some problems
+        // end in even cents or in 0 far more often than others).
+        auto mirrored = [&](double value) {
+            const double x = p.totalDue * p.totalDue / value;
+            if (key % 100 == 0) return std::round(x);
+            const long long near = std::llround(x * 100), last = key % 10;
+            const long long off = ((last - near % 10) % 10 + 10) % 10;
+            return double(off <= 5 ? near + off : near + off - 10) / 100;
+        };
+        auto stands = [&](double value) {
+            const long long cents = std::llround(value * 100);
+            return value > 0 && cents != key && value < A + S - 0.005;
+        };
         for (Mistake& m : amounts)
-            if (std::llround(m.value * 100) == key) m.weight = 0;
+            if (std::llround(m.value * 100) == key || !stands(m.value) || !stands(mirrored(m.value))) m.weight = 0;
         Mistake& date = dates[size_t(DrawMistake(dates) - dates.data())];
         date.text = DateAfterDays(p.month, p.day, int(date.value));
-        const Mistake& amount = *DrawMistake(amounts);
+        // (The percent one point up always stands: its mirror is the
+        // percent one point down, to a few cents.)
+        const Mistake* drawn = DrawMistake(amounts);
+        Mistake amount = drawn ? *drawn : amounts.front();
+        if (NextRandom() < 0.5) {
+            amount.value = mirrored(amount.value);
+            amount.name = kSpreadChoice;
+            for (const Mistake& m : amounts)
+                if (std::llround(m.value * 100) == std::llround(amount.value * 100)) amount.name = m.name;
+        }
         DateAmountChoices(v, DateAfterDays(p.month, p.day, 10), date, p.totalDue, amount);
         return;
     }
     const int window = p.paymentWindow, pw = p.discountPercent[size_t(window)];
-    auto total = [&](double percent) { return RoundCents(RoundCents(A * (1 - percent / 100.0)) + S); };
     static const char* const period[4] = {"", "the payment put in the first discount period",
                                           "the payment put in the second discount period",
                                           "the payment put past the discount periods"};
@@ -140,7 +173,9 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             list.emplace_back("the discount taken on the shipping too", onWholeBill(pw));
             list.emplace_back("the discount percent read as tenths", total(pw / 10.0));
             list.emplace_back(kSpreadChoice, total(pw - 1));
-            list.emplace_back("the shipping and insurance left out", p.amountDue);
+            // (The shipping left out is no choice here: it lies below the
+            // bill less the largest discount taken on all of it, which a
+            // student can check.)
         }
         for (int w = 1; w <= 2; ++w)
             if (w != window)
@@ -158,6 +193,8 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             m.value = std::round(m.value);
         else if (IsWholeNumber(m.value))
             m.weight = 0;
+    if (ShapedTotals(v, mistakes, window, o.low, o.high)) return;
+    // Where no shape stands (a few problems): the mistakes themselves.
     // The first period's key is the lowest total or next to it, the last
     // period's the highest: the second period's ranks make up the rest, the
     // highest weighted most as many of its problems lack three totals below
@@ -169,6 +206,67 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     o.spreadBeside = GridSpreadBeside(p.totalDue, o.low, o.high, 1.4, 0.01, FormatMoney);
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.totalDue, mistakes, FormatMoney, o);
     v.CorrectChoice = 1;
+}
+
+// A payment date's total lies within a narrow range (the bill less the
+// largest discount taken on all of it, up to the bill), the first period's
+// at its foot and the last period's at its top, and the slips stand at the
+// same places beside the key whatever the problem: a student who learns
+// where they lie finds the key. So the set is a shape drawn apart from the
+// key: three gaps between neighbouring totals, each a share of the key
+// drawn evenly on a ratio scale (0.05% to 0.35%; 0.25% to 0.6% against a
+// whole key, whose totals are whole dollars), with the key at a rank drawn
+// by its period's weights (the first period's key at the foot or next to
+// it, the last period's at the top, the second period's making up the rest
+// so that over the type every rank is alike). Each total ends in the key's
+// last digit, as keys of some problems end in even cents or 0 far more
+// often than others (none in whole dollars against a key with cents); one
+// that a mistake gives is named by it, the others are spread. A shape that
+// breaks the range or repeats a total is drawn
+// again (the first period's key put at the foot after 30 tries); false
+// where none of 60 stands.
+bool CashDiscountsOrdinaryDating::ShapedTotals(Visit& v, const Mistakes& mistakes, int window, double low,
+                                               double high) const {
+    static const std::array<std::array<double, 4>, 4> rankWeights = {
+        {{}, {{4, 1, 0, 0}}, {{0.1, 1.9, 2.5, 1.5}}, {{0, 0, 0, 1}}}};
+    const double key = p.totalDue;
+    const bool whole = IsWholeNumber(key);
+    const long long keyCents = std::llround(key * 100);
+    const double lo = std::log(whole ? 0.0025 : 0.0005), hi = std::log(whole ? 0.006 : 0.0035);
+    auto onKeyEnding = [&](double x) {
+        if (whole) return std::round(x);
+        const long long near = std::llround(x * 100), off = ((keyCents - near) % 10 + 10) % 10;
+        return double(off <= 5 ? near + off : near + off - 10) / 100;
+    };
+    int rank = int(DrawByWeight(rankWeights[size_t(window)]));
+    std::array<double, 4> at{};
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        if (attempt == 30 && window == 1) rank = 0;
+        std::array<double, 4> place{};
+        for (size_t k = 1; k < 4; ++k) place[k] = place[k - 1] + std::exp(lo + (hi - lo) * NextRandom());
+        bool stands = true;
+        for (size_t k = 0; k < 4 && stands; ++k) {
+            at[k] = int(k) == rank ? key : onKeyEnding(key * std::exp(place[k] - place[size_t(rank)]));
+            stands = at[k] >= low - 0.005 && at[k] <= high + 0.005 && (whole || !IsWholeNumber(at[k])) &&
+                     (k == 0 || std::llround(at[k] * 100) != std::llround(at[k - 1] * 100));
+        }
+        if (!stands) continue;
+        v.Choices[1] = FormatMoney(key);
+        v.ChoiceMistakes[1].clear();
+        int slot = 2;
+        for (size_t k = 0; k < 4; ++k) {
+            if (int(k) == rank) continue;
+            v.Choices[size_t(slot)] = FormatMoney(at[k]);
+            std::string& name = v.ChoiceMistakes[size_t(slot)];
+            name = kSpreadChoice;
+            for (const Mistake& m : mistakes)
+                if (m.name != kSpreadChoice && std::llround(m.value * 100) == std::llround(at[k] * 100)) name = m.name;
+            ++slot;
+        }
+        v.CorrectChoice = 1;
+        return true;
+    }
+    return false;
 }
 
 void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {

@@ -55,11 +55,12 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 35.8, 0},
     // Where the shipping equals the discount the total is the invoice
-    // amount; a distractor can be that amount only where the shipping is no
-    // larger than the discount.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 50.5, 0},
+    // amount (one problem in five); a distractor can be that amount only
+    // where the shipping is no larger than the largest discount (three in
+    // ten), and mostly below the key: the choice equal to it is the key
+    // more often than chance however the others are drawn.
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.9, 0},
     // The keys are three splits of a few losses, which a student
     // remembers; a distractor adds up to this loss and keeps the order of
     // its coverages, so the only other problem's key it can be is the other
@@ -87,7 +88,6 @@ struct NeverDrawn {
     const char* mistake;
 };
 const std::vector<NeverDrawn> kNeverDrawn = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, "the shipping and insurance left out"},
     {"EARLY PAYOFFS OF LOANS", 2, ""},
     {"FIRE INSURANCE", 1, "building premium left out"},
     {"FIRE INSURANCE", 1, "values taken per $N"},
@@ -160,8 +160,9 @@ const std::vector<FallBackType> kFallBack = {
     {"SINGLE DISCOUNT EQUIVALENTS", 2, 10.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
      "ending in cents as keys do (few slips do)"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 67.2,
-     "the wrong amount beside a date slip must end as the key's does: the percent one point off most often does"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 57.5,
+     "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
+     "the key at the same ratio, a value no mistake gives (spread)"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 33.3,
      "the only wrong amount written like the key's is the discount percent one point off"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 32.8,
@@ -242,8 +243,9 @@ const std::vector<FallBackType> kFallBack = {
      "a set is one asset's answers for two lives and two years, the same whichever was asked"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0,
      "the slips' sizes and endings give the key away"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, 63.7,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, 5.8,
+     "the totals lie in a narrow range with each period's key and slips at fixed places in it: the set is a shape "
+     "drawn apart from the key, unnamed totals spread"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 1, 16.8,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,

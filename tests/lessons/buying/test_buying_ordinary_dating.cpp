@@ -1,7 +1,11 @@
 // Cash discounts, ordinary dating: every seed's problem against an
 // independent computation (whole cents, Qt's calendar of a year without a
 // leap day) from the invoice and statement the student is shown; distinct
-// choices; the worked solution's result; the calendar's edge cases.
+// choices, each wrong total the total under its mistake or put beside the
+// key, the key as often above its wrong total as below (type 1), at every
+// rank and either side of the closest pair alike (type 2); the worked
+// solution's result; the calendar's edge cases.
+#include <cmath>
 #include <map>
 
 #include "engine/text/helpers.h"
@@ -37,6 +41,14 @@ private slots:
         CashDiscountsOrdinaryDating lesson;
         int count = 0;
         std::array<int, 4> windows{};
+        // Type 1: problems whose key is above (1) or below (0) its wrong
+        // total, with the two within 0.3% of each other (0) or farther (1).
+        std::array<std::array<int, 2>, 2> keyAbove{};
+        // Type 2: problems whose key has each rank among the four totals,
+        // and whose key is the lower (0) or the higher (1) of the closest two.
+        std::array<int, 4> keyRank{};
+        std::array<int, 2> keyInClosest{};
+        int otherEnding = 0;  // spread totals not ending as the key does
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -77,30 +89,43 @@ private slots:
                 QVERIFY2(discountDate.month() == invoice.month() + (day >= 24 ? 1 : 0), where);
                 const std::string correct = DateText(discountDate) + "  " + MoneyText(total, true);
                 QVERIFY2(v.Choices[1] == correct, where + ": " + v.Choices[1].c_str() + " vs " + correct.c_str());
-                // Each date and each total twice, each distractor named: the
-                // wrong date for 9 or 11 days, the wrong total for the percent
-                // one off, the discount on the shipping too, the shipping left
-                // out, or the invoice amount alone.
+                // Each date and each total twice. The wrong date for 9 or 11
+                // days; the wrong total the total under its named mistake
+                // (the percent one off: beside the key, spread), or a total
+                // put on the other side of the key at the ratio of a listed
+                // one (spread): ending in the key's last digit (whole dollars
+                // against a whole key), below the bill.
                 const std::map<std::string, std::string> wrongDates{{"9 days counted, not 10",
                                                                      DateText(invoice.addDays(9))},
                                                                     {"10 days counted from the day after the invoice",
                                                                      DateText(invoice.addDays(11))}};
-                // (The percent one off: beside the key, spread.)
                 const std::multimap<std::string, std::int64_t> wrongTotals{
                     {kSpreadChoice, amount - amount * (d + 1) / 100 + shipping},
                     {kSpreadChoice, amount - amount * (d - 1) / 100 + shipping},
                     {"the discount taken on the shipping too", DivRound((amount + shipping) * (100 - d), 100)},
                     {"the shipping and insurance left out", amount - amount * d / 100},
+                    {"the discount percent read as tenths", DivRound(amount * (1000 - d), 1000) + shipping},
                     {"the invoice amount alone, no discount and no shipping", amount}};
                 const std::string& dateName = v.ChoiceMistakes[3];
                 const std::string& totalName = v.ChoiceMistakes[2];
                 QVERIFY2(wrongDates.count(dateName), where + ": " + dateName.c_str());
                 const std::string wrongDate = wrongDates.at(dateName);
                 const std::string wrongTotal = v.Choices[2].substr(v.Choices[2].find("  ") + 2);
+                const std::int64_t wrong = ParseCents(wrongTotal);
                 bool worked = false;
                 for (auto [at, end] = wrongTotals.equal_range(totalName); at != end; ++at)
                     worked = worked || MoneyText(at->second, true) == wrongTotal;
+                if (!worked && totalName == kSpreadChoice) {
+                    const bool whole = total % 100 == 0;
+                    for (const auto& [name, value] : wrongTotals) {
+                        const double mirror = double(total) * double(total) / double(value);
+                        worked = worked || (std::fabs(double(wrong) - mirror) <= (whole ? 50.5 : 5.5) &&
+                                            (whole ? wrong % 100 == 0 : wrong % 10 == total % 10));
+                    }
+                    QVERIFY2(wrong > 0 && wrong < amount + shipping, where + ": " + wrongTotal.c_str());
+                }
                 QVERIFY2(worked, where + ": " + totalName.c_str() + " " + wrongTotal.c_str());
+                ++keyAbove[wrong < total ? 1 : 0][std::abs(std::log(double(wrong) / double(total))) < 0.003 ? 0 : 1];
                 QCOMPARE(v.Choices[2], DateText(discountDate) + "  " + wrongTotal);
                 QCOMPARE(v.Choices[3], wrongDate + "  " + MoneyText(total, true));
                 QCOMPARE(v.Choices[4], wrongDate + "  " + wrongTotal);
@@ -144,15 +169,36 @@ private slots:
                 mistakes["the discount percent read as tenths"] = DivRound(amount * (1000 - pct), 1000) + shipping;
                 mistakes["the shipping and insurance left out"] = amount - amount * pct / 100;
                 const bool whole = total % 100 == 0;
+                std::array<std::int64_t, 4> values{total};
                 for (int k = 2; k <= 4; ++k) {
                     const std::string& name = v.ChoiceMistakes[size_t(k)];
                     const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
+                    values[size_t(k - 1)] = shown;
                     QVERIFY2(shown >= wholeBill(d) && shown <= bill, where);
-                    if (name == "spread") continue;
+                    if (name == "spread") {
+                        // Beside the key, ending as it does (but where no
+                        // shape stood: then from the mistakes).
+                        otherEnding += whole ? shown % 100 != 0 : shown % 10 != total % 10;
+                        continue;
+                    }
                     QVERIFY2(mistakes.count(name), where + ": " + name.c_str());
                     const std::int64_t value = whole ? DivRound(mistakes.at(name), 100) * 100 : mistakes.at(name);
                     QCOMPARE(v.Choices[size_t(k)], MoneyText(value, false));
                 }
+                // The key's rank, and its side in the closest pair.
+                int below = 0;
+                for (size_t k = 1; k < 4; ++k) below += values[k] < total;
+                ++keyRank[size_t(below)];
+                double closest = 1e300;
+                size_t a = 0, b = 0;
+                for (size_t i = 0; i < 4; ++i)
+                    for (size_t j = i + 1; j < 4; ++j)
+                        if (std::fabs(std::log(double(values[i]) / double(values[j]))) < closest) {
+                            closest = std::fabs(std::log(double(values[i]) / double(values[j])));
+                            a = i;
+                            b = j;
+                        }
+                if (a == 0) ++keyInClosest[values[b] < total ? 1 : 0];
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text,
                          "The customer paid " + MoneyText(total, true) + ".");
             }
@@ -162,6 +208,24 @@ private slots:
         }
         QVERIFY(count > 10000);
         if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);
+        // A payment date's key takes every rank alike, and is the higher of
+        // the closest two as often as the lower (and no more often than
+        // another total).
+        if (type == 2) {
+            QVERIFY2(otherEnding < count / 20, qPrintable(QString::number(otherEnding)));
+            for (int rank : keyRank)
+                QVERIFY2(rank > count * 22 / 100 && rank < count * 29 / 100, qPrintable(QString::number(rank)));
+            QVERIFY2(keyInClosest[0] < count * 27 / 100 && keyInClosest[1] < count * 27 / 100 &&
+                         std::abs(keyInClosest[0] - keyInClosest[1]) < count / 25,
+                     qPrintable(QString("%1 lower, %2 higher").arg(keyInClosest[0]).arg(keyInClosest[1])));
+        }
+        // The key is the higher of the two totals as often as the lower,
+        // near its wrong total and far from it.
+        for (int near = 0; near < 2 && type == 1; ++near) {
+            const int above = keyAbove[1][size_t(near)], below = keyAbove[0][size_t(near)];
+            QVERIFY2(above + below > 500 && std::abs(above - below) < (above + below) / 20,
+                     qPrintable(QString("%1 above, %2 below").arg(above).arg(below)));
+        }
     }
 
     void dateAfterDays_data() {
