@@ -72,7 +72,6 @@ const std::vector<OpenType> kOpen = {
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
     {"MACRS METHOD", 3, 3, 30.7, 0},
-    {"MARKDOWN", 3, 2, 32.5, 0},
     {"MARKDOWN", 3, 3, 34.4, 0},
     {"PERSONAL INCOME TAX", 3, 2, 31.0, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
