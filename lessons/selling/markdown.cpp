@@ -121,7 +121,10 @@ double Markdown::OriginalShare(double price) const {
     for (size_t s = 1; s <= 6; ++s)
         for (size_t k = 1; k <= 2; ++k) {
             const double lo = priceRange[s][k][1], hi = priceRange[s][k][2];
-            if (price >= lo && price <= hi) share += 1 / (hi - lo + 1);
+            // (A price drawn evenly over the range and rounded to whole
+            // dollars: each end takes half as many as a price inside.)
+            if (price > lo && price < hi) share += 1 / (hi - lo);
+            else if (price == lo || price == hi) share += 0.5 / (hi - lo);
         }
     return share / 12;
 }
@@ -222,7 +225,7 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         const bool kept = usual && k.value >= 0 && k.value < double(factorAt.size()) && k.value == std::floor(k.value);
         double* factor = kept ? &factorAt[size_t(k.value)] : nullptr;
         if (!factor || *factor < 0) {
-            const double f = std::pow(OriginalShare(k.value) + 1e-5, 1.05);
+            const double f = std::pow(OriginalShare(k.value) + 1e-5, 1.5);
             if (!factor) {
                 k.weight *= f;
                 continue;
