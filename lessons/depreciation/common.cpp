@@ -140,49 +140,62 @@ void FewValueChoices(Visit& v, const std::string& key, const FewValues& few) {
     PoolChoices(v.Choices, key, few.pool, 4, {}, few.how);
 }
 
-void EndSpreadAsKeysEnd(Visit& v, const KeyEndingShares& keys, double low, double high, std::span<const double> avoid) {
-    auto kind = [](long long e) { return e == 0 ? 0 : e == 50 ? 1 : e % 25 == 0 ? 2 : e % 10 == 0 ? 3 : 4; };
-    // Another digit, even or odd.
-    auto parity = [&kind](long long e) { return kind(e) == 4 ? int(e % 2) : -1; };
-    // `kind` and `parity` of each two-digit ending, worked once.
-    struct Endings {
-        std::array<int, 100> kind{}, parity{};
-    };
-    static const Endings endings = [&] {
-        Endings t;
-        for (long long e = 0; e < 100; ++e) {
-            t.kind[size_t(e)] = kind(e);
-            t.parity[size_t(e)] = parity(e);
-        }
-        return t;
-    }();
-    const long long keyEnds = (long long)AmountShown(v.Choices[1]) % 100;
+namespace {
+// The kind of a two-digit ending: 00, 50, 25 or 75, another ending in 0,
+// any other.
+int EndingKind(long long e) { return e == 0 ? 0 : e == 50 ? 1 : e % 25 == 0 ? 2 : e % 10 == 0 ? 3 : 4; }
+}  // namespace
+
+KeyEndingDraws::KeyEndingDraws(const KeyEndingShares& keys) {
+    for (long long e = 0; e < 100; ++e) {
+        const size_t g = GroupOf(e, e);
+        endings_[g].push_back({e, keys[size_t(e)]});
+        totals_[g] += keys[size_t(e)];
+    }
+}
+
+size_t KeyEndingDraws::GroupOf(long long own, long long keyEnds) {
+    const int kind = EndingKind(own);
+    if (kind < 4) return size_t(kind);
+    // Another digit: even or odd as the key where the key's is another
+    // digit too, else as its own.
+    return 4 + size_t(EndingKind(keyEnds) == 4 ? keyEnds % 2 : own % 2);
+}
+
+long long KeyEndingDraws::Draw(size_t group) const {
+    const auto& endings = endings_[group];
+    return endings[DrawByWeight(
+                       endings, [](const std::pair<long long, double>& e) { return e.second; }, totals_[group])]
+        .first;
+}
+
+void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high, std::span<const double> avoid) {
+    // The amounts shown, kept as choices are replaced.
+    std::array<double, 5> shown{};
+    for (size_t c = 1; c <= 4; ++c) shown[c] = AmountShown(v.Choices[c]);
+    const long long keyEnds = (long long)shown[1] % 100;
     for (size_t c = 2; c <= 4; ++c) {
         if (v.ChoiceMistakes[c] != kSpreadChoice) continue;
-        const double amount = AmountShown(v.Choices[c]);
+        const double amount = shown[c];
         if (!(amount >= 100) || !IsWholeNumber(amount)) continue;
-        const long long whole = (long long)amount, own = whole % 100;
-        // Of its kind, and where that is the key's, even or odd as the key.
-        const int odd = kind(own) == kind(keyEnds) ? parity(keyEnds) : parity(own);
-        std::array<double, 100> weights{};
-        double total = 0;
-        const int ownKind = kind(own);
-        for (size_t e = 0; e < 100; ++e)
-            if (endings.kind[e] == ownKind && endings.parity[e] == odd) total += weights[e] = keys[e];
-        if (!(total > 0)) continue;
-        const size_t drawn = DrawByWeight(
-            weights, [](double w) { return w; }, total);
+        const long long whole = (long long)amount;
+        const size_t group = KeyEndingDraws::GroupOf(whole % 100, keyEnds);
+        if (!keys.Drawn(group)) continue;
+        const long long drawn = keys.Draw(group);
         // The nearest amount with that ending: in the same hundred, or the
         // one below or above.
         double best = 0;
         for (long long hundred : {whole / 100 - 1, whole / 100, whole / 100 + 1}) {
-            const double to = double(hundred * 100 + (long long)drawn);
+            const double to = double(hundred * 100 + drawn);
             if (best == 0 || std::fabs(to - amount) < std::fabs(best - amount)) best = to;
         }
         if (best < low || best > high) continue;
-        bool shown = std::find(avoid.begin(), avoid.end(), best) != avoid.end();
-        for (size_t o = 1; o <= 4 && !shown; ++o) shown = o != c && AmountShown(v.Choices[o]) == best;
-        if (!shown) v.Choices[c] = FormatMoney(best);
+        bool taken = std::find(avoid.begin(), avoid.end(), best) != avoid.end();
+        for (size_t o = 1; o <= 4 && !taken; ++o) taken = o != c && shown[o] == best;
+        if (!taken) {
+            v.Choices[c] = FormatMoney(best);
+            shown[c] = AmountShown(v.Choices[c]);
+        }
     }
 }
 

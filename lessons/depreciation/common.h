@@ -195,6 +195,28 @@ void FewValueChoices(Visit& v, const std::string& key, const FewValues& values);
 // scale: the weight of each ending.
 using KeyEndingShares = std::array<double, 100>;
 
+// A type's key endings (KeyEndingShares) grouped by the kind of ending
+// (and another digit's parity), each group's endings with their shares in
+// order: worked once per type, for EndSpreadAsKeysEnd.
+class KeyEndingDraws {
+public:
+    explicit KeyEndingDraws(const KeyEndingShares& keys);
+    // The group an amount ending in `own` is given an ending from: its
+    // kind, and for another digit the parity of the key's ending where that
+    // is another digit too, else its own (0..kGroups-1).
+    static size_t GroupOf(long long own, long long keyEnds);
+    // One of a group's endings drawn by its share (one draw).
+    long long Draw(size_t group) const;
+    // Whether any key ends as a group does.
+    bool Drawn(size_t group) const { return totals_[group] > 0; }
+
+    static constexpr size_t kGroups = 6;  // 00, 50, 25/75, other 0, even, odd
+
+private:
+    std::array<std::vector<std::pair<long long, double>>, kGroups> endings_;
+    std::array<double, kGroups> totals_{};
+};
+
 // Where a set of whole-dollar choices was moved onto its key, each spread
 // distractor (named kSpreadChoice) ends as the key does only in kind (00,
 // 50, 25 or 75, another 0, another digit), any ending of that kind alike;
@@ -203,7 +225,7 @@ using KeyEndingShares = std::array<double, 100>;
 // (`keys`, one draw), the nearest such amount to it, where that stays
 // within [low, high] and shows no other choice's amount nor one of
 // `avoid`; else it stands.
-void EndSpreadAsKeysEnd(Visit& v, const KeyEndingShares& keys, double low, double high,
+void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high,
                         std::span<const double> avoid = {});
 
 // The values a type's keys take (whole dollars, ascending), each with its

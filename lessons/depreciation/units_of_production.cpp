@@ -104,48 +104,6 @@ void ForEachAsset(Each&& each) {
     }
 }
 
-// A year's units: 7 to 13 tenths (`f`) of a fifth of the life, to the
-// thousand.
-double YearUnits(int f, double life) { return RoundToMultiple(f / 10.0 * (life / 5), 1000); }
-
-// The keys of both questions about the schedule by size (KeyDensity) and
-// by their last two digits, worked together.
-struct ScheduleKeys {
-    std::array<std::array<double, kBins>, 2> bins{};
-    std::array<KeyEndingShares, 2> endings{};
-};
-
-const ScheduleKeys& ScheduleKeyShares() {
-    static const auto keys = [] {
-        ScheduleKeys t;
-        ForEachAsset([&](double cost, double life, double salvage, double ws) {
-            const double rate = Round3((cost - salvage) / life);
-            for (int f1 = 7; f1 <= 13; ++f1)
-                for (int f2 = 7; f2 <= 13; ++f2) {
-                    const double a = RoundWhole(rate * YearUnits(f1, life)) + RoundWhole(rate * YearUnits(f2, life));
-                    for (size_t b = 0; b < 2; ++b) {
-                        const double key = b ? cost - a : a;
-                        const int bin = int((std::log(key) - kLowest) / kBinWidth);
-                        if (bin >= 0 && bin < kBins) t.bins[b][size_t(bin)] += ws;
-                        t.endings[b][size_t(key) % 100] += ws;
-                    }
-                }
-        });
-        for (auto& bins : t.bins) {
-            double total = 0;
-            for (double w : bins) total += w;
-            for (double& w : bins) w /= total;
-        }
-        return t;
-    }();
-    return keys;
-}
-
-const std::array<double, kBins>& KeyDensity(bool book) { return ScheduleKeyShares().bins[book ? 1 : 0]; }
-
-// How often those keys end in each two digits.
-const KeyEndingShares& KeyEndings(bool book) { return ScheduleKeyShares().endings[book ? 1 : 0]; }
-
 // The bin of an amount.
 int BinOf(double amount) { return int((std::log(amount) - kLowest) / kBinWidth); }
 
@@ -200,6 +158,51 @@ int WholeBinOf(double amount) {
     return amount >= s.next ? s.bin + 1 : s.bin;
 }
 
+// A year's units: 7 to 13 tenths (`f`) of a fifth of the life, to the
+// thousand.
+double YearUnits(int f, double life) { return RoundToMultiple(f / 10.0 * (life / 5), 1000); }
+
+// The keys of both questions about the schedule by size (KeyDensity) and
+// by their last two digits, worked together.
+struct ScheduleKeys {
+    std::array<std::array<double, kBins>, 2> bins{};
+    std::array<KeyEndingShares, 2> endings{};
+};
+
+const ScheduleKeys& ScheduleKeyShares() {
+    static const auto keys = [] {
+        ScheduleKeys t;
+        ForEachAsset([&](double cost, double life, double salvage, double ws) {
+            const double rate = Round3((cost - salvage) / life);
+            // Each year's depreciation, by its tenths of a fifth of the life.
+            std::array<double, 14> year{};
+            for (int f = 7; f <= 13; ++f) year[size_t(f)] = RoundWhole(rate * YearUnits(f, life));
+            for (size_t f1 = 7; f1 <= 13; ++f1)
+                for (size_t f2 = 7; f2 <= 13; ++f2) {
+                    const double a = year[f1] + year[f2];
+                    for (size_t b = 0; b < 2; ++b) {
+                        const double key = b ? cost - a : a;
+                        const int bin = WholeBinOf(key);
+                        if (bin >= 0 && bin < kBins) t.bins[b][size_t(bin)] += ws;
+                        t.endings[b][size_t(key) % 100] += ws;
+                    }
+                }
+        });
+        for (auto& bins : t.bins) {
+            double total = 0;
+            for (double w : bins) total += w;
+            for (double& w : bins) w /= total;
+        }
+        return t;
+    }();
+    return keys;
+}
+
+const std::array<double, kBins>& KeyDensity(bool book) { return ScheduleKeyShares().bins[book ? 1 : 0]; }
+
+// How often those keys end in each two digits.
+const KeyEndingShares& KeyEndings(bool book) { return ScheduleKeyShares().endings[book ? 1 : 0]; }
+
 // The share of keys within two bins of bin `at`, from a table of bins.
 double ShareAt(const std::array<double, kBins>& bins, int at) {
     double share = 0;
@@ -208,7 +211,7 @@ double ShareAt(const std::array<double, kBins>& bins, int at) {
     return share;
 }
 
-// The share of keys within two bins of `amount` (KeyDensity) to the sixth
+// The share of keys within two bins of a whole `amount` (KeyDensity) to the sixth
 // power: how much more often mistakes are drawn where keys are common. By
 // bin, worked once.
 double KeyNearWeight(bool book, double amount) {
@@ -218,7 +221,7 @@ double KeyNearWeight(bool book, double amount) {
             for (int at = -2; at < kBins + 2; ++at) w[b][size_t(at + 2)] = std::pow(ShareAt(KeyDensity(b == 1), at), 6);
         return w;
     }();
-    const int at = amount <= 0 ? -3 : BinOf(amount);
+    const int at = amount <= 0 ? -3 : WholeBinOf(amount);
     return at < -2 || at >= kBins + 2 ? 0 : weights[book ? 1 : 0][size_t(at + 2)];
 }
 
@@ -491,7 +494,7 @@ public:
         }
     }
     double operator()(double amount) const {
-        const int at = amount <= 0 ? -1 : BinOf(amount);
+        const int at = amount <= 0 ? -1 : IsWholeNumber(amount) ? WholeBinOf(amount) : BinOf(amount);
         return at < 0 || at >= kBins ? 0 : keep_[size_t(at)];
     }
 
@@ -692,7 +695,8 @@ void UnitsOfProductionDepreciation::ScheduleChoices(Visit& v) {
     DrawWhereKeysLie(v, book ? nearBook : nearAccumulated, book ? 1 : 0.7, [&] {
         MoneyChoices(v.Choices, v.ChoiceMistakes, key, {drawn.data(), n}, o, form, {&unrounded, 1});
     });
-    EndSpreadAsKeysEnd(v, KeyEndings(book), low, high, {&unrounded, 1});
+    static const KeyEndingDraws bookEndings(KeyEndings(true)), accumulatedEndings(KeyEndings(false));
+    EndSpreadAsKeysEnd(v, book ? bookEndings : accumulatedEndings, low, high, {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
@@ -758,7 +762,8 @@ void UnitsOfProductionDepreciation::YearChoices(Visit& v) {
     DrawWhereKeysLie(v, near, 1, [&] {
         MoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes.all(), o, form, {&unrounded, 1});
     });
-    EndSpreadAsKeysEnd(v, YearKeyShares().key, 1, D, {&unrounded, 1});
+    static const KeyEndingDraws keyEndings(YearKeyShares().key);
+    EndSpreadAsKeysEnd(v, keyEndings, 1, D, {&unrounded, 1});
 }
 
 void UnitsOfProductionDepreciation::MakeChoices(Visit& v) {

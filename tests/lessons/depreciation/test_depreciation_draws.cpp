@@ -100,10 +100,11 @@ private slots:
     // amount; one draw each. Named distractors, and a spread one whose new
     // amount would leave the bounds or show another choice's, stand.
     void spreadEndsAsKeysEnd() {
-        depreciation::KeyEndingShares keys{};
-        keys[20] = 1;
-        keys[7] = 1;
-        keys[0] = 1;
+        depreciation::KeyEndingShares shares{};
+        shares[20] = 1;
+        shares[7] = 1;
+        shares[0] = 1;
+        const depreciation::KeyEndingDraws keys(shares);
         struct Case {
             const char* name;
             std::string shown, named;  // choice 2: as drawn, and as ended
