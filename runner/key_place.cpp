@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,22 +100,25 @@ long long NearestOfClass(double x, int ending) {
 // and the endings that have one, in their order. A number's ending class
 // is its last two digits' (every ending step divides a hundred, and a
 // class is the same for -u as for u).
+// (Filled by SharesOfClass alone: none of it is set before.)
 struct ClassShares {
-    std::array<double, 100> share{};
-    std::array<unsigned char, 100> endings{};
-    int count = 0;
+    ClassShares() {}
+    std::array<double, 100> share;
+    std::array<unsigned char, 100> endings;  // the first `count`
+    int count;
 };
 
-ClassShares SharesOfClass(const std::array<double, 100>& share, int ending) {
-    ClassShares c;
+void SharesOfClass(const std::array<double, 100>& share, int ending, ClassShares& c) {
+    int count = 0;
     for (size_t e = 0; e < 100; ++e) {
         const double w = share[e];
-        if (kEndingClasses[e] == ending && w > 0) {
-            c.share[e] = w;
-            c.endings[size_t(c.count++)] = (unsigned char)e;
-        }
+        const bool kept = kEndingClasses[e] == ending && w > 0;
+        c.share[e] = kept ? w : 0;
+        // (Written where the next kept one goes, and kept only if it is.)
+        c.endings[size_t(count)] = (unsigned char)e;
+        count += kept ? 1 : 0;
     }
-    return c;
+    c.count = count;
 }
 
 // The shares of the hundred endings summed from each ending on (the
@@ -146,17 +150,22 @@ private:
         std::array<double, 100> totals{};
         std::array<bool, 100> known{};
     };
+    // (The shares last drawn by first: the values of a set are drawn by
+    // one class's shares.)
     Kept& keptFor(const std::array<double, 100>& share) {
-        for (Kept& k : kept_)
-            if (std::memcmp(k.share.data(), share.data(), sizeof share) == 0) return k;
-        Kept& k = kept_[next_];
+        auto same = [&share](const Kept& k) { return std::memcmp(k.share.data(), share.data(), sizeof share) == 0; };
+        if (same(kept_[last_])) return kept_[last_];
+        for (size_t i = 0; i < kept_.size(); ++i)
+            if (i != last_ && same(kept_[i])) return kept_[last_ = i];
+        last_ = next_;
         next_ = (next_ + 1) % kept_.size();
+        Kept& k = kept_[last_];
         k.share = share;
         k.known.fill(false);
         return k;
     }
     std::array<Kept, 16> kept_{};
-    size_t next_ = 0;
+    size_t next_ = 0, last_ = 0;
 };
 
 // Of the hundred whole numbers of units about `x` (fifty below it to 49
@@ -221,36 +230,40 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     const int at = rank >= 0 ? SlotOfRank(shown, n, rank) : 1 + std::min(n - 1, int(NextRandom() * n));
     if (!(key > 0)) return true;
 
+    // The key's numbers: an amount of money as read; any other text's
+    // first number, and all of them once a set gets as far as its texts.
     std::vector<NumberToken> keyNumbers;
     long long keyCents = 0;
-    int keyDecimals = 0;
-    if (money && readMoney(choices[1], keyCents, keyDecimals)) {
+    int decimals = 0;
+    const bool keyMoney = money && readMoney(choices[1], keyCents, decimals);
+    if (keyMoney) {
         NumberToken t;
         t.value = double(keyCents) / 100;
-        t.decimals = keyDecimals;
+        t.decimals = decimals;
         keyNumbers.assign(1, t);
+    } else if (NumberToken first; FirstNumberIn(choices[1], first)) {
+        decimals = first.decimals;
     } else {
-        NumbersIn(choices[1], keyNumbers);
+        return true;
     }
-    if (keyNumbers.empty()) return true;
     // Shown values per unit of the values `format` writes (a rate written
     // in percent shows 100 for 1), and the key's last place.
     const double perValue = shown[1] / key;
-    const int decimals = keyNumbers[0].decimals;
     // Every value ends as the key does (in 00, 50, 25 or 75, another 0 or
     // another digit, in units of its last place): keys worked from round
     // amounts end in round digits more often than values moved by a ratio.
     const double perUnit = double(powerOf10(decimals));
     const int ending = EndingClass(RoundHalfAway(shown[1] * perUnit));
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    ClassShares endingShares;
+    std::optional<ClassShares> endingShares;
     if (o.keyEndings) {
+        endingShares.emplace();
         if (askedShares != nullptr) {
-            endingShares = SharesOfClass(*askedShares, ending);
+            SharesOfClass(*askedShares, ending, *endingShares);
         } else {
             std::array<double, 100> asked{};
             for (int e = 0; e < 100; ++e) asked[size_t(e)] = o.keyEndings(e);
-            endingShares = SharesOfClass(asked, ending);
+            SharesOfClass(asked, ending, *endingShares);
         }
     }
     // First the values alone (most sets refused are refused by a bound),
@@ -264,7 +277,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         const double to = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
         // (A value not moved that ends as the key does stays as drawn.)
         const bool kept = at == 1 && std::fabs(to - std::round(to)) < 1e-6 && EndingClass(RoundHalfAway(to)) == ending;
-        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, endingShares) : NearestOfClass(to, ending);
+        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, *endingShares) : NearestOfClass(to, ending);
         double value = double(u) / perUnit / perValue;
         if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) {
             // The nearest value a key can be that ends as the key does,
@@ -296,7 +309,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         };
         if (taken(u) && o.keyEndings && !kept) {
             // Drawn again among the endings keys take (a few times).
-            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, endingShares);
+            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, *endingShares);
             if (taken(u)) return false;
             value = double(u) / perUnit / perValue;
             if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) return false;
@@ -320,6 +333,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     // The moved texts (slots 2..n); texts other than amounts of money are
     // told apart by their value keys (as HasDuplicateChoices tells them),
     // each from its numbers as read here.
+    if (!keyMoney) NumbersIn(choices[1], keyNumbers);
     std::array<std::string, 6> moved;
     std::array<std::string, 6> valueKeys;
     if (!money) valueKeys[1] = ChoiceValueKey(choices[1], keyNumbers, o.how);
