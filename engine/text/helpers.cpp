@@ -441,75 +441,79 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
 
 namespace {
 
-// The number of s that starts at s[i] (a digit, or a point before one):
-// its digits with thousands commas and an optional decimal part.
-NumberToken numberAt(const std::string& s, size_t i) {
-    NumberToken t;
-    t.pos = i;
-    // The digits read as a whole number as they come; a number of more
-    // than 15 digits (rare) is read from its text.
-    std::int64_t whole = 0;
-    int count = 0;
-    auto add = [&](char c) {
-        if (++count <= 15) whole = whole * 10 + (c - '0');
-    };
-    size_t k = i;
-    while (k < s.size()) {
-        if (isDigit(s[k])) {
-            add(s[k++]);
-        } else if (s[k] == ',' && count != 0 && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
-                   isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
-            t.commas = true;
-            ++k;
-        } else {
-            break;
-        }
-    }
-    if (k < s.size() && s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1])) {
-        ++k;
-        while (k < s.size() && isDigit(s[k])) {
-            add(s[k++]);
-            ++t.decimals;
-        }
-    }
-    t.len = k - i;
-    if (count <= 15) {
-        // Up to 15 digits the whole digits and the power of ten are both
-        // exact doubles, so their quotient is the correctly rounded value.
-        t.value = double(whole) / exactPowerOfTen(t.decimals);
-    } else {
-        std::string digits;
-        for (size_t j = i; j < k; ++j)
-            if (s[j] != ',') digits += s[j];
-        t.value = decimalValue(digits);
-    }
-    return t;
-}
-
-// Where the next number of s starts, from s[i] on; s.size() where none does.
-size_t nextNumber(const std::string& s, size_t i) {
-    for (; i < s.size(); ++i) {
+// Each number of s, in order, handed to `take` (a NumberToken) until it
+// returns false.
+template <class Take>
+void readNumbers(const std::string& s, Take take) {
+    size_t i = 0;
+    while (i < s.size()) {
         const bool startsNumber = isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1]));
-        if (startsNumber && (i == 0 || !isDigit(s[i - 1]))) return i;
+        if (!startsNumber || (i > 0 && isDigit(s[i - 1]))) {
+            ++i;
+            continue;
+        }
+        NumberToken t;
+        t.pos = i;
+        // The digits read as a whole number as they come; a number of more
+        // than 15 digits (rare) is read from its text.
+        std::int64_t whole = 0;
+        int count = 0;
+        auto add = [&](char c) {
+            if (++count <= 15) whole = whole * 10 + (c - '0');
+        };
+        size_t k = i;
+        while (k < s.size()) {
+            if (isDigit(s[k])) {
+                add(s[k++]);
+            } else if (s[k] == ',' && count != 0 && k + 3 < s.size() && isDigit(s[k + 1]) && isDigit(s[k + 2]) &&
+                       isDigit(s[k + 3]) && (k + 4 >= s.size() || !isDigit(s[k + 4]))) {
+                t.commas = true;
+                ++k;
+            } else {
+                break;
+            }
+        }
+        if (k < s.size() && s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1])) {
+            ++k;
+            while (k < s.size() && isDigit(s[k])) {
+                add(s[k++]);
+                ++t.decimals;
+            }
+        }
+        t.len = k - i;
+        if (count <= 15) {
+            // Up to 15 digits the whole digits and the power of ten are both
+            // exact doubles, so their quotient is the correctly rounded value.
+            t.value = double(whole) / exactPowerOfTen(t.decimals);
+        } else {
+            std::string digits;
+            for (size_t j = i; j < k; ++j)
+                if (s[j] != ',') digits += s[j];
+            t.value = decimalValue(digits);
+        }
+        if (!take(t)) return;
+        i = k;
     }
-    return s.size();
 }
 
 }  // namespace
 
 void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
     out.clear();
-    for (size_t i = nextNumber(s, 0); i < s.size(); i = nextNumber(s, i)) {
-        out.push_back(numberAt(s, i));
-        i += out.back().len;
-    }
+    readNumbers(s, [&out](const NumberToken& t) {
+        out.push_back(t);
+        return true;
+    });
 }
 
 bool FirstNumberIn(const std::string& s, NumberToken& first) {
-    const size_t i = nextNumber(s, 0);
-    if (i >= s.size()) return false;
-    first = numberAt(s, i);
-    return true;
+    bool found = false;
+    readNumbers(s, [&](const NumberToken& t) {
+        first = t;
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 namespace {
