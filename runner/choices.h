@@ -345,10 +345,13 @@ struct MistakeOptions {
 // True where the set stands (the key's own place drawn, or the moved set
 // put in place); false where the moved set would break a rule: the set is
 // left as drawn, and the type draws it again (at most o.keyAnywhere sets
-// in all, the last one standing as drawn).
+// in all, the last one standing as drawn). `endingShares`, where given,
+// holds o.keyEndings of each ending 0..99, asked once for all the sets of
+// a problem.
 bool PlaceKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
                       const std::function<std::string(double)>& format, const MistakeOptions& o,
-                      const std::function<std::string(const std::string& text)>& nameOf);
+                      const std::function<std::string(const std::string& text)>& nameOf,
+                      const std::array<double, 100>* endingShares = nullptr);
 
 // Each mistake's weight cut the farther (on a ratio scale) its value lies
 // from `anchor` (a typical key of the type, or the key itself): divided by

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/text/helpers.h"
+#include "engine/text/valuekeys.h"
 #include "runner/choice_parts.h"
 #include "runner/choices.h"
 #include "runner/random.h"
@@ -46,15 +49,25 @@ double shownValue(const std::string& text) {
     long long cents = 0;
     int decimals = 0;
     if (readMoney(text, cents, decimals)) return double(cents) / 100;
-    const std::vector<NumberToken> n = NumbersIn(text);
-    return n.empty() ? 0 : n[0].value;
+    NumberToken first;
+    return FirstNumberIn(text, first) ? first.value : 0;
 }
 
+// The class of an ending of two digits: 0 for 00, 1 for 50, 2 for 25 or
+// 75, 3 for another 0, 4 for any other digit.
+constexpr std::array<unsigned char, 100> kEndingClasses = [] {
+    std::array<unsigned char, 100> classes{};
+    for (int e = 0; e < 100; ++e)
+        classes[size_t(e)] = e == 0 ? 0 : e % 50 == 0 ? 1 : e % 25 == 0 ? 2 : e % 10 == 0 ? 3 : 4;
+    return classes;
+}();
+
 // The class of a number's ending in units of its last place: 0 ending in
-// 00, 1 in 50, 2 in 25 or 75, 3 in another 0, 4 in any other digit.
+// 00, 1 in 50, 2 in 25 or 75, 3 in another 0, 4 in any other digit (its
+// last two digits').
 int EndingClass(long long units) {
     const long long u = units < 0 ? -units : units;
-    return u % 100 == 0 ? 0 : u % 50 == 0 ? 1 : u % 25 == 0 ? 2 : u % 10 == 0 ? 3 : 4;
+    return kEndingClasses[size_t(u % 100)];
 }
 
 // The whole number of units nearest `x` whose ending is of class `ending`.
@@ -82,36 +95,113 @@ long long NearestOfClass(double x, int ending) {
 }
 
 // The shares of the hundred endings (last two digits) kept for the ending
-// class `ending` alone: an ending of another class, or without a share,
-// takes none. A number's ending class is its last two digits' (every
-// ending step divides a hundred, and a class is the same for -u as for u).
-std::array<double, 100> SharesOfClass(const std::array<double, 100>& share, int ending) {
-    std::array<double, 100> kept{};
-    for (int e = 0; e < 100; ++e) {
-        const double w = share[size_t(e)];
-        kept[size_t(e)] = EndingClass(e) == ending && w > 0 ? w : 0;
+// class `ending` alone (an ending of another class, or without a share,
+// takes none), as DrawnOfClass draws by them: the share of each ending,
+// and the endings that have one, in their order. A number's ending class
+// is its last two digits' (every ending step divides a hundred, and a
+// class is the same for -u as for u).
+// (Filled by SharesOfClass alone: none of it is set before.)
+struct ClassShares {
+    ClassShares() {}
+    std::array<double, 100> share;
+    std::array<unsigned char, 100> endings;  // the first `count`
+    int count;
+};
+
+void SharesOfClass(const std::array<double, 100>& share, int ending, ClassShares& c) {
+    int count = 0;
+    for (size_t e = 0; e < 100; ++e) {
+        const double w = share[e];
+        const bool kept = kEndingClasses[e] == ending && w > 0;
+        c.share[e] = kept ? w : 0;
+        // (Written where the next kept one goes, and kept only if it is.)
+        c.endings[size_t(count)] = (unsigned char)e;
+        count += kept ? 1 : 0;
     }
-    return kept;
+    c.count = count;
 }
+
+// The shares of the hundred endings summed from each ending on (the
+// ending, the ones after it, then those before it, in that order), kept
+// for the class shares last drawn by: a type's keys end alike problem
+// after problem, and a sum of a hundred shares is most of a draw's work.
+class RotatedTotals {
+public:
+    // The sum of `c`'s shares from the ending `first` on, `split` its
+    // first ending with a share from `first` on.
+    double of(const ClassShares& c, size_t first, const unsigned char* split) {
+        Kept& kept = keptFor(c.share);
+        if (!kept.known[first]) {
+            // Summed in that order, as a walk over the hundred sums them
+            // (a share of 0 adds nothing).
+            double total = 0;
+            const unsigned char* const endings = c.endings.data();
+            for (const unsigned char* e = split; e != endings + c.count; ++e) total += c.share[*e];
+            for (const unsigned char* e = endings; e != split; ++e) total += c.share[*e];
+            kept.totals[first] = total;
+            kept.known[first] = true;
+        }
+        return kept.totals[first];
+    }
+
+private:
+    struct Kept {
+        std::array<double, 100> share{};
+        std::array<double, 100> totals{};
+        std::array<bool, 100> known{};
+    };
+    // (The shares last drawn by first: the values of a set are drawn by
+    // one class's shares.)
+    Kept& keptFor(const std::array<double, 100>& share) {
+        auto same = [&share](const Kept& k) { return std::memcmp(k.share.data(), share.data(), sizeof share) == 0; };
+        if (same(kept_[last_])) return kept_[last_];
+        for (size_t i = 0; i < kept_.size(); ++i)
+            if (i != last_ && same(kept_[i])) return kept_[last_ = i];
+        last_ = next_;
+        next_ = (next_ + 1) % kept_.size();
+        Kept& k = kept_[last_];
+        k.share = share;
+        k.known.fill(false);
+        return k;
+    }
+    std::array<Kept, 16> kept_{};
+    size_t next_ = 0, last_ = 0;
+};
 
 // Of the hundred whole numbers of units about `x` (fifty below it to 49
 // above), one whose ending is of class `ending`, drawn by its share among
 // `classShares` (SharesOfClass, one draw); NearestOfClass where none has a
 // share. The shares asked once a set.
-long long DrawnOfClass(double x, int ending, const std::array<double, 100>& classShares) {
+long long DrawnOfClass(double x, int ending, const ClassShares& classShares) {
     const long long from = RoundHalfAway(x) - 50;
     // The weights of the hundred numbers from `from`: the class shares
-    // from that number's ending on, summed in that order.
+    // from that number's ending on, in that order. The draw walks them as
+    // DrawByWeight walks a hundred weights; those of no share (which it
+    // steps over) left out.
     const size_t first = size_t((from % 100 + 100) % 100);
-    std::array<double, 100> weights;
-    std::copy(classShares.begin() + std::ptrdiff_t(first), classShares.end(), weights.begin());
-    std::copy(classShares.begin(), classShares.begin() + std::ptrdiff_t(first),
-              weights.begin() + std::ptrdiff_t(100 - first));
-    double total = 0;
-    for (double w : weights) total += w;
+    // The endings with a share from `first` on, then those before it.
+    const unsigned char* const endings = classShares.endings.data();
+    const unsigned char* const end = endings + classShares.count;
+    const unsigned char* const split = std::lower_bound(endings, end, (unsigned char)first);
+    static RotatedTotals totals;
+    const double total = totals.of(classShares, first, split);
     if (!(total > 0)) return NearestOfClass(x, ending);
-    auto weightOf = [](double w) { return w; };
-    return from + (long long)DrawByWeight(weights, weightOf, total);
+    double r = NextRandom() * total;
+    // (Where rounding carries the walk past the last share, it ends on it.)
+    const unsigned char* const last = split != endings ? split - 1 : end - 1;
+    auto step = [&](const unsigned char* e) {
+        const double w = classShares.share[*e];
+        if (e == last || r < w) return true;
+        r -= w;
+        return false;
+    };
+    size_t drawn = *last;
+    bool found = false;
+    for (const unsigned char* e = split; e != end && !found; ++e)
+        if (step(e)) drawn = *e, found = true;
+    for (const unsigned char* e = endings; e != split && !found; ++e)
+        if (step(e)) drawn = *e, found = true;
+    return from + (long long)((drawn + 100 - first) % 100);
 }
 
 // The slot (1..n) of the value of rank `rank` among shown[1..n] (ties in
@@ -140,35 +230,41 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
     const int at = rank >= 0 ? SlotOfRank(shown, n, rank) : 1 + std::min(n - 1, int(NextRandom() * n));
     if (!(key > 0)) return true;
 
+    // The key's numbers: an amount of money as read; any other text's
+    // first number, and all of them once a set gets as far as its texts.
     std::vector<NumberToken> keyNumbers;
     long long keyCents = 0;
-    int keyDecimals = 0;
-    if (money && readMoney(choices[1], keyCents, keyDecimals)) {
+    int decimals = 0;
+    const bool keyMoney = money && readMoney(choices[1], keyCents, decimals);
+    if (keyMoney) {
         NumberToken t;
         t.value = double(keyCents) / 100;
-        t.decimals = keyDecimals;
+        t.decimals = decimals;
         keyNumbers.assign(1, t);
+    } else if (NumberToken first; FirstNumberIn(choices[1], first)) {
+        decimals = first.decimals;
     } else {
-        keyNumbers = NumbersIn(choices[1]);
+        return true;
     }
-    if (keyNumbers.empty()) return true;
     // Shown values per unit of the values `format` writes (a rate written
     // in percent shows 100 for 1), and the key's last place.
     const double perValue = shown[1] / key;
-    const int decimals = keyNumbers[0].decimals;
     // Every value ends as the key does (in 00, 50, 25 or 75, another 0 or
     // another digit, in units of its last place): keys worked from round
     // amounts end in round digits more often than values moved by a ratio.
     const double perUnit = double(powerOf10(decimals));
     const int ending = EndingClass(RoundHalfAway(shown[1] * perUnit));
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(key));
-    std::array<double, 100> endingShares{};
+    std::optional<ClassShares> endingShares;
     if (o.keyEndings) {
-        if (askedShares != nullptr)
-            endingShares = *askedShares;
-        else
-            for (int e = 0; e < 100; ++e) endingShares[size_t(e)] = o.keyEndings(e);
-        endingShares = SharesOfClass(endingShares, ending);
+        endingShares.emplace();
+        if (askedShares != nullptr) {
+            SharesOfClass(*askedShares, ending, *endingShares);
+        } else {
+            std::array<double, 100> asked{};
+            for (int e = 0; e < 100; ++e) asked[size_t(e)] = o.keyEndings(e);
+            SharesOfClass(asked, ending, *endingShares);
+        }
     }
     // First the values alone (most sets refused are refused by a bound),
     // then their texts.
@@ -181,7 +277,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         const double to = shown[size_t(k)] * shown[1] / shown[size_t(at)] * perUnit;
         // (A value not moved that ends as the key does stays as drawn.)
         const bool kept = at == 1 && std::fabs(to - std::round(to)) < 1e-6 && EndingClass(RoundHalfAway(to)) == ending;
-        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, endingShares) : NearestOfClass(to, ending);
+        long long u = o.keyEndings && !kept ? DrawnOfClass(to, ending, *endingShares) : NearestOfClass(to, ending);
         double value = double(u) / perUnit / perValue;
         if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) {
             // The nearest value a key can be that ends as the key does,
@@ -213,7 +309,7 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         };
         if (taken(u) && o.keyEndings && !kept) {
             // Drawn again among the endings keys take (a few times).
-            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, endingShares);
+            for (int again = 0; again < 8 && taken(u); ++again) u = DrawnOfClass(to, ending, *endingShares);
             if (taken(u)) return false;
             value = double(u) / perUnit / perValue;
             if (o.spread.keyCanBe && !o.spread.keyCanBe(value)) return false;
@@ -234,8 +330,13 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         values[size_t(filled)] = value;
         units[size_t(filled)] = u;
     }
-    ChoiceTexts moved = choices;
-    ChoiceNames movedNames{};
+    // The moved texts (slots 2..n); texts other than amounts of money are
+    // told apart by their value keys (as HasDuplicateChoices tells them),
+    // each from its numbers as read here.
+    if (!keyMoney) NumbersIn(choices[1], keyNumbers);
+    std::array<std::string, 6> moved;
+    std::array<std::string, 6> valueKeys;
+    if (!money) valueKeys[1] = ChoiceValueKey(choices[1], keyNumbers, o.how);
     std::vector<NumberToken> numbers;
     for (int k = 2; k <= n; ++k) {
         if (money) {
@@ -254,15 +355,20 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
             continue;
         }
         std::string text = format(values[size_t(k)]);
-        numbers = NumbersIn(text);
+        NumbersIn(text, numbers);
         if (!writtenAlike(keyNumbers, numbers)) return false;
         if (o.noPercentChanges && PercentChangeEitherWay(keyNumbers, numbers)) return false;
         for (const std::string& a : o.avoid)
             if (ChoicesShowSameValue(text, a, o.how)) return false;
+        valueKeys[size_t(k)] = ChoiceValueKey(text, numbers, o.how);
         moved[size_t(k)] = std::move(text);
     }
-    if (!money && HasDuplicateChoices(n, moved, o.how)) return false;
+    if (!money)
+        for (int i = 2; i <= n; ++i)
+            for (int j = 1; j < i; ++j)
+                if (valueKeys[size_t(i)] == valueKeys[size_t(j)]) return false;
     // Each value moved keeps the name of a mistake that shows it.
+    ChoiceNames movedNames{};
     for (int k = 2; k <= n; ++k) {
         // (Where the key kept its own place a value left as it was keeps
         // the name it was drawn with.)
@@ -273,8 +379,8 @@ bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, do
         const std::string name = nameOf ? nameOf(moved[size_t(k)]) : std::string();
         movedNames[size_t(k)] = name.empty() ? kSpreadChoice : name;
     }
-    choices = moved;
-    names = movedNames;
+    for (int k = 2; k <= n; ++k) choices[size_t(k)] = std::move(moved[size_t(k)]);
+    names = std::move(movedNames);
     return true;
 }
 
@@ -317,6 +423,7 @@ std::string choice_parts::mistakeShowing(const std::string& text, const Mistakes
 
 bool PlaceKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
                       const std::function<std::string(double)>& format, const MistakeOptions& o,
-                      const std::function<std::string(const std::string& text)>& nameOf) {
-    return choice_parts::placeKeyAnywhere(choices, names, key, format, o, nullptr, nameOf);
+                      const std::function<std::string(const std::string& text)>& nameOf,
+                      const std::array<double, 100>* endingShares) {
+    return choice_parts::placeKeyAnywhere(choices, names, key, format, o, nullptr, nameOf, -1, endingShares);
 }

@@ -439,8 +439,12 @@ std::vector<NumberToken> NumbersIn(const std::string& s) {
     return out;
 }
 
-void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
-    out.clear();
+namespace {
+
+// Each number of s, in order, handed to `take` (a NumberToken) until it
+// returns false.
+template <class Take>
+void readNumbers(const std::string& s, Take take) {
     size_t i = 0;
     while (i < s.size()) {
         const bool startsNumber = isDigit(s[i]) || (s[i] == '.' && i + 1 < s.size() && isDigit(s[i + 1]));
@@ -487,9 +491,29 @@ void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
                 if (s[j] != ',') digits += s[j];
             t.value = decimalValue(digits);
         }
-        out.push_back(t);
+        if (!take(t)) return;
         i = k;
     }
+}
+
+}  // namespace
+
+void NumbersIn(const std::string& s, std::vector<NumberToken>& out) {
+    out.clear();
+    readNumbers(s, [&out](const NumberToken& t) {
+        out.push_back(t);
+        return true;
+    });
+}
+
+bool FirstNumberIn(const std::string& s, NumberToken& first) {
+    bool found = false;
+    readNumbers(s, [&](const NumberToken& t) {
+        first = t;
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 namespace {

@@ -112,6 +112,8 @@ struct NumberToken {
     bool commas = false;
 };
 std::vector<NumberToken> NumbersIn(const std::string& s);
+// The first of NumbersIn(s), read alone; false where s shows no number.
+bool FirstNumberIn(const std::string& s, NumberToken& first);
 // How two shown texts are compared. Numbers: every number by its value.
 // Fractions: as Numbers, and a fraction written "a/b" (two numbers around
 // one slash) by its quotient, so "2/10", "3/15" and "0.2" show one value;

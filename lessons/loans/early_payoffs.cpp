@@ -607,6 +607,9 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     MistakeOptions place = o;
     place.keyAnywhere = 20;
     place.keyEndings = [&table, remCents](int cents) { return table.keyShare(cents, remCents); };
+    // (Asked once for all the sets.)
+    std::array<double, 100> endingShares;
+    for (int cents = 0; cents < 100; ++cents) endingShares[size_t(cents)] = table.keyShare(cents, remCents);
     auto nameOf = [&](const std::string& text) {
         const long long cents = FirstCentsIn(text);
         for (const ShownRefund& r : shown)
@@ -615,7 +618,8 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     };
     for (int attempt = 1;; ++attempt) {
         drawSet();
-        if (PlaceKeyAnywhere(v.Choices, v.ChoiceMistakes, p.R, choice, place, nameOf) || attempt >= place.keyAnywhere)
+        if (PlaceKeyAnywhere(v.Choices, v.ChoiceMistakes, p.R, choice, place, nameOf, &endingShares) ||
+            attempt >= place.keyAnywhere)
             break;
     }
 }

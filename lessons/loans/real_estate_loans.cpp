@@ -1,6 +1,7 @@
 #include "lessons/loans/real_estate_loans.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -222,7 +223,16 @@ void RealEstateLoans::MakeChoices(Visit& v) {
     // end of its set where it lies among the payments.
     const KeyAmounts& keys = PaymentsOf(escrowed);
     o.keyPlaceWeights = RankWeightsAt(keys.below(p.MonthlyPayment), escrowed ? 0.3 : 0.2);
-    if (IsNotWholeNumber(p.MonthlyPayment)) o.keyEndings = [&keys](int cents) { return keys.centsShare(cents); };
+    // (Each type's shares read once.)
+    static const std::array<std::array<double, 100>, 2> centsShares = [this] {
+        std::array<std::array<double, 100>, 2> out{};
+        for (size_t type = 0; type < 2; ++type)
+            for (int cents = 0; cents < 100; ++cents)
+                out[type][size_t(cents)] = PaymentsOf(type == 1).centsShare(cents);
+        return out;
+    }();
+    if (IsNotWholeNumber(p.MonthlyPayment))
+        o.keyEndings = [&shares = centsShares[escrowed ? 1 : 0]](int cents) { return shares[size_t(cents)]; };
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, mistakes, o, kCentsForm);
 }
 

@@ -1,5 +1,7 @@
 #include "lessons/simple_interest/simple_discount_notes.h"
 
+#include <array>
+
 #include "engine/drawing/lines.h"
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
@@ -159,6 +161,17 @@ const KeyShapes& FaceValueShapes() {
         return out;
     }();
     return shapes;
+}
+
+// The share of face values that end in each number of cents (0..99), as
+// FaceValueShapes gives it, read once.
+const std::array<double, 100>& FaceValueCentsShares() {
+    static const std::array<double, 100> shares = [] {
+        std::array<double, 100> out{};
+        for (int cents = 0; cents < 100; ++cents) out[size_t(cents)] = FaceValueShapes().keyCentsShare(cents);
+        return out;
+    }();
+    return shares;
 }
 }  // namespace
 
@@ -332,7 +345,8 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     // always) are not offered for this note.
     std::erase_if(mistakes,
                   [&](const Mistake& m) { return m.value > p.faceValue * o.band || m.value < p.faceValue / o.band; });
-    if (IsNotWholeNumber(p.faceValue)) o.keyEndings = [](int cents) { return FaceValueShapes().keyCentsShare(cents); };
+    if (IsNotWholeNumber(p.faceValue))
+        o.keyEndings = [&shares = FaceValueCentsShares()](int cents) { return shares[size_t(cents)]; };
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.faceValue, mistakes, FormatMoney, o);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <span>
 
@@ -1175,6 +1176,70 @@ private slots:
             else
                 QVERIFY2(RanksAlike(ranks, n), qPrintable(shares));
         }
+    }
+
+    // A type that draws its sets its own way moves them with
+    // PlaceKeyAnywhere. The shares of the keys' endings handed in, asked
+    // once for all the sets of a problem, move a set as asking keyEndings
+    // set by set does (the same choices, names and draws), and a moved
+    // value takes, of the endings that stand about it, one by its share.
+    void placeKeyAnywhereEndingShares() {
+        const double key = 100.37;
+        const Mistakes mistakes{{"slip up", RoundCents(key * 1.013), 4},
+                                {"slip down", RoundCents(key * 0.97), 4},
+                                {"both slips", RoundCents(key * 1.013 * 0.97)},
+                                {"slip down twice", RoundCents(key * 0.97 * 0.97)},
+                                {"far", RoundCents(key * 1.21)},
+                                {"farther", RoundCents(key * 1.33)}};
+        // (Three mistakes each side: a value spread is a value moved.)
+        // Two amounts in a choice, the second what is left of 500.
+        auto format = [](double x) {
+            return "Paid = " + FormatMoneyCents(x) + ", Left = " + FormatMoneyCents(500 - x);
+        };
+        auto nameOf = [&](const std::string& text) {
+            const long long cents = std::llround(NumbersIn(text)[0].value * 100);
+            for (const Mistake& m : mistakes)
+                if (std::llround(m.value * 100) == cents) return m.name;
+            return std::string();
+        };
+        MistakeOptions drawn;
+        drawn.low = 80;
+        drawn.high = 140;
+        MistakeOptions place = drawn;
+        place.keyAnywhere = 20;
+        place.keyEndings = [](int cents) { return cents == 33 ? 1.0 : cents == 67 ? 3.0 : 0.0; };
+        std::array<double, 100> shares{};
+        for (int e = 0; e < 100; ++e) shares[size_t(e)] = place.keyEndings(e);
+        std::array<int, 100> endings{};
+        const int n = 1500;
+        for (int seed = 0; seed < n; ++seed) {
+            std::array<ChoiceTexts, 2> c{};
+            std::array<ChoiceNames, 2> names{};
+            std::array<unsigned long long, 2> state{};
+            for (size_t given : {0, 1}) {
+                UseSeed(seed);
+                for (int attempt = 1;; ++attempt) {
+                    MistakeChoices(c[given], names[given], key, mistakes, format, drawn);
+                    if (PlaceKeyAnywhere(c[given], names[given], key, format, place, nameOf,
+                                         given ? &shares : nullptr) ||
+                        attempt >= place.keyAnywhere)
+                        break;
+                }
+                state[given] = plat::ownGenerator()->state();
+            }
+            QCOMPARE(c[1], c[0]);
+            QCOMPARE(names[1], names[0]);
+            QCOMPARE(state[1], state[0]);
+            QVERIFY(!HasDuplicateChoices(4, c[0]));
+            for (size_t j = 2; j <= 4; ++j)
+                if (names[0][j] == kSpreadChoice)
+                    ++endings[size_t(std::llround(NumbersIn(c[0][j])[0].value * 100) % 100)];
+        }
+        const int moved = endings[33] + endings[67];
+        const QString counts = QString("33: %1, 67: %2").arg(endings[33]).arg(endings[67]);
+        QVERIFY2(moved > n / 2, qPrintable(counts));
+        QCOMPARE(std::accumulate(endings.begin(), endings.end(), 0), moved);
+        QVERIFY2(std::abs(double(endings[67]) / moved - 0.75) < 0.05, qPrintable(counts));
     }
 
     // Without a drawn rank the mistakes are drawn by weight wherever they

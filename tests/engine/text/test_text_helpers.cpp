@@ -312,6 +312,22 @@ private slots:
         QVERIFY(IsWholeNumber(-3) && IsNotWholeNumber(2.5) && !IsWholeNumber(-0.5));
     }
 
+    // The first number of a text read alone is NumbersIn's first.
+    void firstNumber() {
+        for (const std::string text : {"Refund = $35.93, Payoff Amount = $1,007.11", ".5 of 3", "1.2.3", "x12,34",
+                                       "1,234,567.891 left", "$0.05", "0004", "12345678901234567.5", "none", ""}) {
+            NumberToken first;
+            const std::vector<NumberToken> all = NumbersIn(text);
+            QCOMPARE(FirstNumberIn(text, first), !all.empty());
+            if (all.empty()) continue;
+            QCOMPARE(first.value, all[0].value);
+            QCOMPARE(first.pos, all[0].pos);
+            QCOMPARE(first.len, all[0].len);
+            QCOMPARE(first.decimals, all[0].decimals);
+            QCOMPARE(first.commas, all[0].commas);
+        }
+    }
+
     void daysBetween() {
         QCOMPARE(DaysBetween(1, 15, 3, 1), 45);
         QCOMPARE(DaysBetween(3, 1, 1, 15), -45);
