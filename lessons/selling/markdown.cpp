@@ -290,13 +290,14 @@ constexpr std::array<double, 4> kBelowKey = {0.5, 0.7, 1.5, 2};
 constexpr double kSameAsKey = 0.85, kSameAsOther = 1, kBoth = 0.6;
 // How many of the heaviest mistakes the set is drawn from.
 constexpr size_t kDrawnFrom = 12;
-// A set whose operating losses leave one more than kApartGap (as the log
-// of their ratio: 22%) from every other weighs kApart of its weight; the
-// spread is taken as often as before.
-constexpr double kApartGap = 0.2, kApart = 0.01;
+// A set whose operating losses leave one more than kApartRatio times (or
+// less than 1 / kApartRatio times) every other weighs kApart of its
+// weight; the spread is taken as often as before.
+constexpr double kApartRatio = 1.2214, kApart = 0.01;
+constexpr std::array<double, 2> kTogether = {kApart, 1};
 // How many sets are drawn at most for one that can be moved onto the key
 // from the place drawn (the last stands as drawn).
-constexpr int kMoves = 20;
+constexpr int kMoves = 8;
 
 // The mistakes a student makes on the losses, each with the reduced price
 // it works with.
@@ -459,21 +460,27 @@ void Markdown::LossChoices(Visit& v) {
     }
     // A set in which some choice lies far from every other weighs
     // kApart: the key lies among its slips, and one that stands apart is
-    // seldom it.
-    std::array<double, kDrawnFrom> logLoss;
-    for (size_t i = 0; i < n; ++i) logLoss[i] = std::log(loss[i]);
-    const double logKey = std::log(OL);
-    auto apart = [&](unsigned set) {
-        std::array<double, 4> v{logKey};
-        size_t k = 1;
-        for (unsigned t = set; t != 0; t &= t - 1) v[k++] = logLoss[size_t(std::countr_zero(t))];
-        for (size_t i = 0; i < 4; ++i) {
-            double nearest = kApartGap + 1;
-            for (size_t j = 0; j < 4; ++j)
-                if (j != i) nearest = std::min(nearest, std::fabs(v[i] - v[j]));
-            if (nearest > kApartGap) return kApart;
+    // seldom it. As bit masks: the mistakes near each, and those near the
+    // key (within kApartRatio of each other).
+    auto close = [](double x, double y) { return std::min(x, y) * kApartRatio >= std::max(x, y); };
+    std::array<unsigned, kDrawnFrom> near{};
+    unsigned nearKey = 0;
+    for (size_t i = 0; i < n; ++i) {
+        nearKey |= unsigned(close(loss[i], OL)) << i;
+        for (size_t j = i + 1; j < n; ++j) {
+            const unsigned c = close(loss[i], loss[j]);
+            near[i] |= c << j;
+            near[j] |= c << i;
         }
-        return 1.0;
+    }
+    // The thirds that leave no choice of a set with the a-th and the b-th
+    // apart.
+    auto together = [&](unsigned a, unsigned b) {
+        const unsigned pair = (1u << a) | (1u << b);
+        const bool keyNear = (nearKey & pair) != 0;
+        const bool aNear = (nearKey >> a & 1) || (near[a] >> b & 1), bNear = (nearKey >> b & 1) || (near[b] >> a & 1);
+        return (keyNear ? ~0u : nearKey) & (aNear ? ~0u : near[a]) & (bNear ? ~0u : near[b]) &
+               (nearKey | near[a] | near[b]);
     };
     for (unsigned a = 0; a < n; ++a) {
         const unsigned sharedA = keyShared >> a & 1, alikeA = alike >> a & 1, sameA = sameLater[a];
@@ -488,6 +495,7 @@ void Markdown::LossChoices(Visit& v) {
             if (shares == 1) t &= ~sharing;
             if (t == 0) continue;
             pairs[pairCount++] = {a, b, t, unsigned(made)};
+            const unsigned closeThirds = together(a, b);
             const double w = weightA * weight[b];
             const double* belowKey = &kBelowKey[size_t(belowA + below[b])];
             if (shares == 1) {
@@ -495,7 +503,7 @@ void Markdown::LossChoices(Visit& v) {
                 for (; t != 0; t &= t - 1) {
                     const unsigned d = unsigned(std::countr_zero(t));
                     const double raw = w * weight[d] * belowKey[below[d]] * f;
-                    const double sw = raw * apart((1u << a) | (1u << b) | (1u << d));
+                    const double sw = raw * kTogether[closeThirds >> d & 1];
                     setWeight[made++] = sw;
                     total += sw;
                     rawTotal += raw;
@@ -507,7 +515,7 @@ void Markdown::LossChoices(Visit& v) {
                 const unsigned d = unsigned(std::countr_zero(t));
                 double raw = w * weight[d] * belowKey[below[d]];
                 if (sharing >> d & 1) raw *= sharedFactor[d];
-                const double sw = raw * apart((1u << a) | (1u << b) | (1u << d));
+                const double sw = raw * kTogether[closeThirds >> d & 1];
                 setWeight[made++] = sw;
                 total += sw;
                 rawTotal += raw;
@@ -534,9 +542,16 @@ void Markdown::LossChoices(Visit& v) {
     // takes a loss that lay where keys' losses lie beyond them, is drawn
     // again. A moved value that a mistake gives keeps its name; the others
     // are spread.
+    // (The sets' weights summed in order, for drawing again by halves.)
+    for (size_t i = 1; i < made; ++i) setWeight[i] += setWeight[i - 1];
     std::array<double, 4> mo{}, ma{};  // the key's first
     for (int tries = 0; tries < kMoves; ++tries) {
-        const size_t pick = DrawByWeight(std::span(setWeight.data(), made));
+        const double r = NextRandom() * setWeight[made - 1];
+        size_t pick = size_t(std::upper_bound(setWeight.begin(), setWeight.begin() + std::ptrdiff_t(made), r) -
+                             setWeight.begin());
+        // (Past the last by rounding: the last set with weight.)
+        if (pick == made) pick = made - 1;
+        while (pick > 0 && setWeight[pick] == setWeight[pick - 1]) --pick;
         // The pick-th set made: the last pair whose sets begin at it or before.
         size_t q = pairCount - 1;
         while (pairs[q].first > pick) --q;

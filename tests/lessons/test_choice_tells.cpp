@@ -184,7 +184,7 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 2, 14,
      "the slips all lie above the key: its set is moved onto it from any place, unnamed values spread (prices an "
      "item can have)"},
-    {"MARKDOWN", 3, 60.1,
+    {"MARKDOWN", 3, 60.3,
      "the slips on the losses lie mostly above the key and share its absolute loss: its set is moved onto it from "
      "any place, unnamed values spread"},
     {"BASICS OF SIMPLE INTEREST", 1, 0,
