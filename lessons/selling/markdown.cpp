@@ -290,6 +290,14 @@ constexpr std::array<double, 4> kBelowKey = {0.5, 0.7, 1.5, 2};
 constexpr double kSameAsKey = 0.85, kSameAsOther = 1, kBoth = 0.6;
 // How many of the heaviest mistakes the set is drawn from.
 constexpr size_t kDrawnFrom = 12;
+// A set whose operating losses leave one more than kApartRatio times (or
+// less than 1 / kApartRatio times) every other weighs kApart of its
+// weight; the spread is taken as often as before.
+constexpr double kApartRatio = 1.2214, kApart = 0.01;
+constexpr std::array<double, 2> kTogether = {kApart, 1};
+// How many sets are drawn at most for one that can be moved onto the key
+// from the place drawn (the last stands as drawn).
+constexpr int kMoves = 8;
 
 // The mistakes a student makes on the losses, each with the reduced price
 // it works with.
@@ -442,7 +450,7 @@ void Markdown::LossChoices(Visit& v) {
     constexpr size_t kSets = kDrawnFrom * (kDrawnFrom - 1) * (kDrawnFrom - 2) / 6;
     std::array<double, kSets> setWeight;  // the first `made` written
     size_t made = 0;
-    double total = 0;
+    double total = 0, rawTotal = 0;
     // The mistakes after the b-th, and of those the ones written like the
     // key where the b-th is not (a pair needs one such among its three).
     std::array<unsigned, kDrawnFrom> after, afterAlike;
@@ -450,6 +458,30 @@ void Markdown::LossChoices(Visit& v) {
         after[b] = ((1u << n) - 1) & ~((2u << b) - 1);
         afterAlike[b] = alike >> b & 1 ? after[b] : after[b] & alike;
     }
+    // A set in which some choice lies far from every other weighs
+    // kApart: the key lies among its slips, and one that stands apart is
+    // seldom it. As bit masks: the mistakes near each, and those near the
+    // key (within kApartRatio of each other).
+    auto close = [](double x, double y) { return std::min(x, y) * kApartRatio >= std::max(x, y); };
+    std::array<unsigned, kDrawnFrom> near{};
+    unsigned nearKey = 0;
+    for (size_t i = 0; i < n; ++i) {
+        nearKey |= unsigned(close(loss[i], OL)) << i;
+        for (size_t j = i + 1; j < n; ++j) {
+            const unsigned c = close(loss[i], loss[j]);
+            near[i] |= c << j;
+            near[j] |= c << i;
+        }
+    }
+    // The thirds that leave no choice of a set with the a-th and the b-th
+    // apart.
+    auto together = [&](unsigned a, unsigned b) {
+        const unsigned pair = (1u << a) | (1u << b);
+        const bool keyNear = (nearKey & pair) != 0;
+        const bool aNear = (nearKey >> a & 1) || (near[a] >> b & 1), bNear = (nearKey >> b & 1) || (near[b] >> a & 1);
+        return (keyNear ? ~0u : nearKey) & (aNear ? ~0u : near[a]) & (bNear ? ~0u : near[b]) &
+               (nearKey | near[a] | near[b]);
+    };
     for (unsigned a = 0; a < n; ++a) {
         const unsigned sharedA = keyShared >> a & 1, alikeA = alike >> a & 1, sameA = sameLater[a];
         const double weightA = weight[a];
@@ -463,48 +495,110 @@ void Markdown::LossChoices(Visit& v) {
             if (shares == 1) t &= ~sharing;
             if (t == 0) continue;
             pairs[pairCount++] = {a, b, t, unsigned(made)};
+            const unsigned closeThirds = together(a, b);
             const double w = weightA * weight[b];
             const double* belowKey = &kBelowKey[size_t(belowA + below[b])];
             if (shares == 1) {
                 const double f = sharedA | sharedB ? kSameAsKey : kSameAsOther;
                 for (; t != 0; t &= t - 1) {
                     const unsigned d = unsigned(std::countr_zero(t));
-                    const double sw = w * weight[d] * belowKey[below[d]] * f;
+                    const double raw = w * weight[d] * belowKey[below[d]] * f;
+                    const double sw = raw * kTogether[closeThirds >> d & 1];
                     setWeight[made++] = sw;
                     total += sw;
+                    rawTotal += raw;
                 }
                 continue;
             }
             // (A factor of 1 where the third shares nothing: left out.)
             for (; t != 0; t &= t - 1) {
                 const unsigned d = unsigned(std::countr_zero(t));
-                double sw = w * weight[d] * belowKey[below[d]];
-                if (sharing >> d & 1) sw *= sharedFactor[d];
+                double raw = w * weight[d] * belowKey[below[d]];
+                if (sharing >> d & 1) raw *= sharedFactor[d];
+                const double sw = raw * kTogether[closeThirds >> d & 1];
                 setWeight[made++] = sw;
                 total += sw;
+                rawTotal += raw;
             }
         }
     }
-    if (total <= 0 || NextRandom() * (total + kSpreadWeight) >= total) {
+    if (total <= 0 || NextRandom() * (rawTotal + kSpreadWeight) >= rawTotal) {
         SpreadLossChoices(v);
         return;
     }
-    const size_t pick = DrawByWeight(std::span(setWeight.data(), made));
-    // The pick-th set made: the last pair whose sets begin at it or before.
-    size_t q = pairCount - 1;
-    while (pairs[q].first > pick) --q;
-    unsigned t = pairs[q].thirds;
-    for (size_t left = pick - pairs[q].first; left > 0; --left) t &= t - 1;
-    const std::array<size_t, 3> at = {order[pairs[q].a], order[pairs[q].b], order[size_t(std::countr_zero(t))]};
+    auto nameOf = [&](const Candidate& x) {
+        return x.mistake == kAbsoluteOnly ? absoluteName
+               : x.absoluteToo            ? kLossMistakeNames[size_t(x.mistake)] + ", and " + absoluteName
+                                          : kLossMistakeNames[size_t(x.mistake)];
+    };
+    // The slips lie mostly above the key and share its absolute loss: once
+    // a set is drawn, one of its four (each alike) is drawn to stand for
+    // the key. The operating losses are moved by the ratio that brings
+    // that one's onto the key's, and its absolute loss and the key's trade
+    // places among the set (each choice sharing the one shares the other),
+    // so that the key takes that choice's place in both parts. A moved set
+    // that shows no operating loss, an absolute loss above the operating
+    // loss, a choice twice, the key written unlike every other choice, or
+    // takes a loss that lay where keys' losses lie beyond them, is drawn
+    // again. A moved value that a mistake gives keeps its name; the others
+    // are spread.
+    // (The sets' weights summed in order, for drawing again by halves.)
+    for (size_t i = 1; i < made; ++i) setWeight[i] += setWeight[i - 1];
+    std::array<double, 4> mo{}, ma{};  // the key's first
+    for (int tries = 0; tries < kMoves; ++tries) {
+        const double r = NextRandom() * setWeight[made - 1];
+        size_t pick = size_t(std::upper_bound(setWeight.begin(), setWeight.begin() + std::ptrdiff_t(made), r) -
+                             setWeight.begin());
+        // (Past the last by rounding: the last set with weight.)
+        if (pick == made) pick = made - 1;
+        while (pick > 0 && setWeight[pick] == setWeight[pick - 1]) --pick;
+        // The pick-th set made: the last pair whose sets begin at it or before.
+        size_t q = pairCount - 1;
+        while (pairs[q].first > pick) --q;
+        unsigned t = pairs[q].thirds;
+        for (size_t left = pick - pairs[q].first; left > 0; --left) t &= t - 1;
+        const std::array<size_t, 3> at = {order[pairs[q].a], order[pairs[q].b], order[size_t(std::countr_zero(t))]};
+        std::array<double, 4> ol = {OL}, al = {AL};
+        for (size_t k = 0; k < 3; ++k) {
+            ol[k + 1] = candidates[at[k]].operatingLoss;
+            al[k + 1] = candidates[at[k]].absoluteLoss;
+        }
+        mo = ol;
+        ma = al;
+        const size_t j = size_t(NextRandom() * 4);
+        if (j == 0) break;
+        const double ratio = OL / ol[j], aj = al[j];
+        const bool whole = CentsIn(OL) % 100 == 0;
+        bool ok = true;
+        for (size_t i = 0; i < 4; ++i) {
+            mo[i] = i == j ? OL : whole ? RoundWhole(ol[i] * ratio) : RoundCents(ol[i] * ratio);
+            ma[i] = al[i] == aj ? AL : al[i] == AL ? aj : al[i];
+            if (mo[i] <= 0 || ma[i] > mo[i]) ok = false;
+            if (i != j && KeyLikeLoss(mo[i]) <= 0 && KeyLikeLoss(ol[i]) > 0) ok = false;
+        }
+        for (size_t i = 0; i < 4 && ok; ++i)
+            for (size_t k = i + 1; k < 4; ++k)
+                if (mo[i] == mo[k] && ma[i] == ma[k]) ok = false;
+        bool shared = false;
+        for (size_t i = 0; i < 4; ++i)
+            if (i != j && form(mo[i], ma[i]) == keyForm) shared = true;
+        if (ok && shared) {
+            std::swap(mo[0], mo[j]);
+            std::swap(ma[0], ma[j]);
+            break;
+        }
+        mo = ol;
+        ma = al;
+    }
     v.Choices = {};
     v.ChoiceMistakes = {};
     v.Choices[1] = LossText(OL, AL);
     for (size_t k = 0; k < 3; ++k) {
-        const Candidate& x = candidates[at[k]];
-        v.Choices[k + 2] = LossText(x.operatingLoss, x.absoluteLoss);
-        v.ChoiceMistakes[k + 2] = x.mistake == kAbsoluteOnly ? absoluteName
-                                  : x.absoluteToo ? kLossMistakeNames[size_t(x.mistake)] + ", and " + absoluteName
-                                                  : kLossMistakeNames[size_t(x.mistake)];
+        v.Choices[k + 2] = LossText(mo[k + 1], ma[k + 1]);
+        v.ChoiceMistakes[k + 2] = kSpreadChoice;
+        for (size_t i = 0; i < count; ++i)
+            if (candidates[i].operatingLoss == mo[k + 1] && candidates[i].absoluteLoss == ma[k + 1])
+                v.ChoiceMistakes[k + 2] = nameOf(candidates[i]);
     }
 }
 

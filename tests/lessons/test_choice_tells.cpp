@@ -72,7 +72,6 @@ const std::vector<OpenType> kOpen = {
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
-    {"MARKDOWN", 3, 3, 34.4, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
@@ -185,6 +184,9 @@ const std::vector<FallBackType> kFallBack = {
     {"MARKDOWN", 2, 14,
      "the slips all lie above the key: its set is moved onto it from any place, unnamed values spread (prices an "
      "item can have)"},
+    {"MARKDOWN", 3, 60.3,
+     "the slips on the losses lie mostly above the key and share its absolute loss: its set is moved onto it from "
+     "any place, unnamed values spread"},
     {"BASICS OF SIMPLE INTEREST", 1, 0,
      "keys lie on a grid of 5/16 of a dollar that no slip keeps"},
     {"BASICS OF SIMPLE INTEREST", 2, 0,

@@ -1,6 +1,7 @@
 // Markdown: every seed's problem against an independent computation in
 // whole cents from what the student is shown, choices that differ in what
 // they say, the worked solution's result, and the lesson's worked numbers.
+#include <cstdlib>
 #include <set>
 
 #include "lessons/selling/markdown.h"
@@ -215,9 +216,18 @@ private slots:
                         for (std::int64_t x = c - 2; x <= c + 2; ++x)
                             worked = worked || (x <= reduced && breakevenOf(x) == shownBreakeven);
                     }
-                    QVERIFY2(worked, what);
                     const bool wholeKey = oper % 100 == 0 || (absolute > 0 && absolute % 100 == 0);
-                    QVERIFY2(wholeKey || (l.first >= 1000 - cost / 200 - 1 && l.first <= 1500 + cost / 200 + 1), what);
+                    if (worked && (wholeKey || (l.first >= 1000 - cost / 200 - 1 && l.first <= 1500 + cost / 200 + 1)))
+                        continue;
+                    // Else a value of a set moved onto the key: its
+                    // absolute loss one the set can show (the key's, none,
+                    // or one a mistake on the reduced price or the absolute
+                    // loss gives).
+                    const std::int64_t reduced2 = DivRound(100 * original, 100 + m);
+                    bool shown = l.second == absolute || l.second < 0;
+                    for (std::int64_t a : {reduced - cost, cost - reduced2, reduced2 - cost})
+                        shown = shown || (a > 0 && std::llabs(l.second - a) <= 2);
+                    QVERIFY2(shown, what);
                 }
                 QVERIFY2(said.size() == 4, where + " " + v.Choices[2].c_str());
                 const auto lines = sol.Texts(solution::Action::Wrap, true);
@@ -238,8 +248,9 @@ private slots:
         if (type == 1) QCOMPARE(percents, (std::set<int>{25, 30, 35, 40}));
         if (type == 3) {
             QVERIFY(noAbsoluteLoss > 100 && noAbsoluteLoss < count - 100);
-            // Nine in ten distractors from a named mistake.
-            QVERIFY2(named >= 0.9 * 3 * count, QByteArray::number(named) + " of " + QByteArray::number(3 * count));
+            // Three in five distractors from a named mistake (a set moved
+            // onto the key from another place names few).
+            QVERIFY2(named >= 0.6 * 3 * count, QByteArray::number(named) + " of " + QByteArray::number(3 * count));
         }
         QVERIFY2(maxCostDraws < selling::kMaxRedraws, "the cost redraw bound was reached");
     }
