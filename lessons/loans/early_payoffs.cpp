@@ -279,10 +279,12 @@ struct ShownRefund {
 };
 
 // The refunds a loan's choices are drawn from, and how many lie below its
-// key.
+// key; the same refunds split by their side of the key (0 below, 1 above),
+// each side in their order, as the draw by sides takes them.
 struct LoanRefunds {
     std::vector<ShownRefund> shown;
     int below = 0;
+    std::array<std::vector<ShownRefund>, 2> sides;
 };
 
 // The first amount of money in a text ("$1,234.56", "Refund = $45.20, ...")
@@ -338,6 +340,7 @@ LoanRefunds ShownRefunds(const RefundCandidate* candidates, int count, const std
         out.below += c.value < key;
         out.shown.push_back({c.value, weight, c.way, 0});
     }
+    for (const ShownRefund& r : out.shown) out.sides[r.value < key ? 0 : 1].push_back(r);
     return out;
 }
 
@@ -397,7 +400,7 @@ public:
                         const int count = RefundCandidates(w, int(n), k, candidates);
                         fit.problems.push_back(
                             {chance, int(fit.weights.size()), count, CentsFeature(CentsIn(w.R), remCents)});
-                        keyShares_[size_t(CentsFeature(CentsIn(w.R), remCents))] += chance;
+                        keyShares_[size_t(remCents % 100)][size_t(CentsIn(w.R) % 100)] += chance;
                         for (int i = 0; i < count; ++i)
                             fit.add(CentsFeature(candidates[size_t(i)].cents, remCents),
                                     candidates[size_t(i)].value < w.R, candidates[size_t(i)].weight);
@@ -434,7 +437,12 @@ public:
     const std::vector<double>& factors() const { return factors_; }
     // The share of keys whose refund ends in `cents` beside remaining
     // payments that end in the cents of `remCents` (CentsFeature).
-    double keyShare(int cents, long long remCents) const { return keyShares_[size_t(CentsFeature(cents, remCents))]; }
+    double keyShare(int cents, long long remCents) const { return keySharesBeside(remCents)[size_t(cents)]; }
+    // The same shares of keys of every ending 0..99 beside those remaining
+    // payments.
+    const std::array<double, 100>& keySharesBeside(long long remCents) const {
+        return keyShares_[size_t(remCents % 100)];
+    }
 
 private:
     static constexpr double kPriceStep = 100;
@@ -463,7 +471,8 @@ private:
     int prices_ = 0, payments_ = 0, rates_ = 0;
     std::vector<Loan> loans_;
     std::vector<double> factors_;
-    std::vector<double> keyShares_ = std::vector<double>(100 * 100, 0.0);
+    // By the remaining payments' cents, then the key's (each row read whole).
+    std::vector<std::array<double, 100>> keyShares_ = std::vector<std::array<double, 100>>(100);
 };
 
 const RefundTable& Refunds(const std::array<std::array<double, 3>, 5>& itemPrices) {
@@ -547,8 +556,8 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
             // refunds alone tell the choices apart: they are drawn as amounts
             // and only the three drawn written out with their payoffs.
             static std::array<std::vector<ShownRefund>, 2> sides, picked;
-            for (auto& side : sides) side.clear();
-            for (const ShownRefund& r : shown) sides[r.value < p.R ? 0 : 1].push_back(r);
+            for (size_t side = 0; side < 2; ++side)
+                sides[side].assign(refunds->sides[side].begin(), refunds->sides[side].end());
             size_t filled = 1;
             DrawRankThenSides(
                 sides, picked, 4, [&](const ShownRefund& r) { drawn[++filled] = r; }, [](int) { return false; });
@@ -608,8 +617,7 @@ void EarlyPayoffs::MakeChoices(Visit& v) {
     place.keyAnywhere = 20;
     place.keyEndings = [&table, remCents](int cents) { return table.keyShare(cents, remCents); };
     // (Asked once for all the sets.)
-    std::array<double, 100> endingShares;
-    for (int cents = 0; cents < 100; ++cents) endingShares[size_t(cents)] = table.keyShare(cents, remCents);
+    const std::array<double, 100>& endingShares = table.keySharesBeside(remCents);
     auto nameOf = [&](const std::string& text) {
         const long long cents = FirstCentsIn(text);
         for (const ShownRefund& r : shown)
