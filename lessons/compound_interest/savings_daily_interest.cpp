@@ -178,7 +178,7 @@ int CentsClass(int cents) { return cents == 0 ? 0 : cents == 50 ? 1 : cents % 25
 // where none of the key's kind is kept, the key's own.
 std::array<bool, 100> KeptEndings(int keyCents) {
     const std::array<double, 100>& shares = InterestCentsShares();
-    const double most = *std::max_element(shares.begin(), shares.end());
+    static const double most = *std::max_element(shares.begin(), shares.end());
     std::array<bool, 100> kept{};
     bool alike = false;
     for (int c = 0; c < 100; ++c) {
