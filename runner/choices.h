@@ -336,6 +336,11 @@ struct MistakeOptions {
     std::vector<std::string> avoid;
 };
 
+// The class of a number's ending in units of its last place, by which a
+// moved value ends as the key does: 0 ending in 00, 1 in 50, 2 in 25 or 75,
+// 3 in another 0, 4 in any other digit (its last two digits').
+int EndingClass(long long units);
+
 // MistakeOptions::keyAnywhere for a type that draws its set its own way:
 // after the set is drawn (choices 1..o.n, the key first, each a value that
 // `format` writes in proportion), one of its values drawn to stand for the

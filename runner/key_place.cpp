@@ -62,14 +62,6 @@ constexpr std::array<unsigned char, 100> kEndingClasses = [] {
     return classes;
 }();
 
-// The class of a number's ending in units of its last place: 0 ending in
-// 00, 1 in 50, 2 in 25 or 75, 3 in another 0, 4 in any other digit (its
-// last two digits').
-int EndingClass(long long units) {
-    const long long u = units < 0 ? -units : units;
-    return kEndingClasses[size_t(u % 100)];
-}
-
 // The whole number of units nearest `x` whose ending is of class `ending`.
 long long NearestOfClass(double x, int ending) {
     auto nearestOf = [x](double step, double offset) {
@@ -215,6 +207,11 @@ int SlotOfRank(const std::array<double, 6>& shown, int n, int rank) {
 }
 
 }  // namespace
+
+int EndingClass(long long units) {
+    const long long u = units < 0 ? -units : units;
+    return kEndingClasses[size_t(u % 100)];
+}
 
 bool choice_parts::placeKeyAnywhere(ChoiceTexts& choices, ChoiceNames& names, double key,
                                     const std::function<std::string(double)>& format, const MistakeOptions& o,

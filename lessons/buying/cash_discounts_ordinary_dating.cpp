@@ -71,6 +71,18 @@ double CashDiscountsOrdinaryDating::TotalDueWithDiscount(int percent) const {
     return RoundCents(RoundCents(p.invoiceAmount - RoundCents(p.invoiceAmount * percent / 100)) + p.shipping);
 }
 
+namespace {
+// The amount nearest `x` that ends as the key (`keyCents`, in cents) does:
+// whole dollars against a whole key, else the key's last digit of cents
+// (keys of some problems end in even cents or in 0 far more often than
+// others).
+double OnKeyEnding(double x, long long keyCents) {
+    if (keyCents % 100 == 0) return std::round(x);
+    const long long near = std::llround(x * 100), off = ((keyCents - near) % 10 + 10) % 10;
+    return double(off <= 5 ? near + off : near + off - 10) / 100;
+}
+}  // namespace
+
 // Discount date and total (type 1): the date for 9 days or for 11 (10
 // counted from the day after the invoice), alike; the total with the
 // discount percent one too high or one too low (spread), with the discount
@@ -122,16 +134,8 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         // on either side (a discount taken: below the bill) are drawn, so
         // that the key is as often the higher of the two amounts as the
         // lower, at every distance.
-        // A mirrored amount ends as the key does: in whole dollars against
-        // a whole key, else in the key's last digit (keys of some problems
-        // end in even cents or in 0 far more often than others).
-        auto mirrored = [&](double value) {
-            const double x = p.totalDue * p.totalDue / value;
-            if (key % 100 == 0) return std::round(x);
-            const long long near = std::llround(x * 100), last = key % 10;
-            const long long off = ((last - near % 10) % 10 + 10) % 10;
-            return double(off <= 5 ? near + off : near + off - 10) / 100;
-        };
+        // A mirrored amount ends as the key does.
+        auto mirrored = [&](double value) { return OnKeyEnding(p.totalDue * p.totalDue / value, key); };
         auto stands = [&](double value) {
             const long long cents = std::llround(value * 100);
             return value > 0 && cents != key && value < A + S - 0.005;
@@ -233,11 +237,6 @@ bool CashDiscountsOrdinaryDating::ShapedTotals(Visit& v, const Mistakes& mistake
     const bool whole = IsWholeNumber(key);
     const long long keyCents = std::llround(key * 100);
     const double lo = std::log(whole ? 0.0025 : 0.0005), hi = std::log(whole ? 0.006 : 0.0035);
-    auto onKeyEnding = [&](double x) {
-        if (whole) return std::round(x);
-        const long long near = std::llround(x * 100), off = ((keyCents - near) % 10 + 10) % 10;
-        return double(off <= 5 ? near + off : near + off - 10) / 100;
-    };
     int rank = int(DrawByWeight(rankWeights[size_t(window)]));
     std::array<double, 4> at{};
     for (int attempt = 0; attempt < 60; ++attempt) {
@@ -246,7 +245,7 @@ bool CashDiscountsOrdinaryDating::ShapedTotals(Visit& v, const Mistakes& mistake
         for (size_t k = 1; k < 4; ++k) place[k] = place[k - 1] + std::exp(lo + (hi - lo) * NextRandom());
         bool stands = true;
         for (size_t k = 0; k < 4 && stands; ++k) {
-            at[k] = int(k) == rank ? key : onKeyEnding(key * std::exp(place[k] - place[size_t(rank)]));
+            at[k] = int(k) == rank ? key : OnKeyEnding(key * std::exp(place[k] - place[size_t(rank)]), keyCents);
             stands = at[k] >= low - 0.005 && at[k] <= high + 0.005 && (whole || !IsWholeNumber(at[k])) &&
                      (k == 0 || std::llround(at[k] * 100) != std::llround(at[k - 1] * 100));
         }

@@ -169,13 +169,9 @@ const std::array<double, 100>& InterestCentsShares() {
     return shares;
 }
 
-// Which endings of cents end alike: 00, 50, 25 and 75, another 0, any
-// other (a moved value ends as the key does).
-int CentsClass(int cents) { return cents == 0 ? 0 : cents == 50 ? 1 : cents % 25 == 0 ? 2 : cents % 10 == 0 ? 3 : 4; }
-
 // The endings of cents a problem's moved values may take: each kept with
 // the chance that its share of keys is of the commonest ending's share;
-// where none of the key's kind is kept, the key's own.
+// where none of the key's kind (EndingClass) is kept, the key's own.
 std::array<bool, 100> KeptEndings(int keyCents) {
     const std::array<double, 100>& shares = InterestCentsShares();
     static const double most = *std::max_element(shares.begin(), shares.end());
@@ -183,7 +179,7 @@ std::array<bool, 100> KeptEndings(int keyCents) {
     bool alike = false;
     for (int c = 0; c < 100; ++c) {
         kept[size_t(c)] = NextRandom() * most < shares[size_t(c)];
-        alike = alike || (kept[size_t(c)] && CentsClass(c) == CentsClass(keyCents));
+        alike = alike || (kept[size_t(c)] && EndingClass(c) == EndingClass(keyCents));
     }
     if (!alike) kept[size_t(keyCents)] = true;
     return kept;

@@ -140,12 +140,6 @@ void FewValueChoices(Visit& v, const std::string& key, const FewValues& few) {
     PoolChoices(v.Choices, key, few.pool, 4, {}, few.how);
 }
 
-namespace {
-// The kind of a two-digit ending: 00, 50, 25 or 75, another ending in 0,
-// any other.
-int EndingKind(long long e) { return e == 0 ? 0 : e == 50 ? 1 : e % 25 == 0 ? 2 : e % 10 == 0 ? 3 : 4; }
-}  // namespace
-
 KeyEndingDraws::KeyEndingDraws(const KeyEndingShares& keys) {
     for (long long e = 0; e < 100; ++e) {
         const size_t g = GroupOf(e, e);
@@ -155,11 +149,11 @@ KeyEndingDraws::KeyEndingDraws(const KeyEndingShares& keys) {
 }
 
 size_t KeyEndingDraws::GroupOf(long long own, long long keyEnds) {
-    const int kind = EndingKind(own);
+    const int kind = EndingClass(own);
     if (kind < 4) return size_t(kind);
     // Another digit: even or odd as the key where the key's is another
     // digit too, else as its own.
-    return 4 + size_t(EndingKind(keyEnds) == 4 ? keyEnds % 2 : own % 2);
+    return 4 + size_t(EndingClass(keyEnds) == 4 ? keyEnds % 2 : own % 2);
 }
 
 long long KeyEndingDraws::Draw(size_t group) const {
@@ -196,35 +190,6 @@ void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double
             v.Choices[c] = FormatMoney(best);
             shown[c] = AmountShown(v.Choices[c]);
         }
-    }
-}
-
-void SpreadOnKeyValues(Visit& v, const KeyValueShares& keys, double within, double low, double high) {
-    std::vector<std::pair<double, double>> near;
-    for (size_t c = 2; c <= 4; ++c) {
-        if (v.ChoiceMistakes[c] != kSpreadChoice) continue;
-        // The amounts the choices show, read once for every key value
-        // tried (a choice replaced before counts as it now reads).
-        std::array<double, 5> shown{};
-        for (size_t o = 1; o <= 4; ++o) shown[o] = AmountShown(v.Choices[o]);
-        const double amount = shown[c];
-        if (!(amount > 0)) continue;
-        near.clear();
-        double total = 0;
-        const int round = Roundness(amount);
-        auto from = std::lower_bound(keys.begin(), keys.end(), std::make_pair(amount / within, 0.0));
-        for (auto k = from; k != keys.end() && k->first <= amount * within; ++k) {
-            if (k->first < low || k->first > high || Roundness(k->first) != round) continue;
-            bool taken = false;
-            for (size_t o = 1; o <= 4 && !taken; ++o) taken = o != c && shown[o] == k->first;
-            if (taken) continue;
-            near.push_back(*k);
-            total += k->second;
-        }
-        if (near.empty() || !(total > 0)) continue;
-        const size_t drawn = DrawByWeight(
-            near, [](const std::pair<double, double>& k) { return k.second; }, total);
-        v.Choices[c] = FormatMoney(near[drawn].first);
     }
 }
 

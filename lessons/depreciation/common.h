@@ -228,19 +228,6 @@ private:
 void EndSpreadAsKeysEnd(Visit& v, const KeyEndingDraws& keys, double low, double high,
                         std::span<const double> avoid = {});
 
-// The values a type's keys take (whole dollars, ascending), each with its
-// share of the keys.
-using KeyValueShares = std::vector<std::pair<double, double>>;
-
-// Where a type's keys take a few hundred values, some far more often than
-// others, a set moved onto its key shows them far less often among its
-// distractors than among its keys. Each spread distractor is given one of
-// the values keys take within `within` (a ratio, 1.05: 5%) of it that end
-// as it does (Roundness), drawn by their shares (one draw), where one of
-// them stays within [low, high] and shows no other choice's amount; else
-// it stands.
-void SpreadOnKeyValues(Visit& v, const KeyValueShares& keys, double within, double low, double high);
-
 // The opening of a problem about a bought asset: "<company> bought a <asset>
 // for $cost.  It has a useful life of <life> and a <word> value of $salvage."
 std::string PurchaseOpening(const std::string& company, const std::string& asset, double cost, const std::string& life,

@@ -130,36 +130,6 @@ private slots:
             QVERIFY2(drawn == c.draws + 1, c.name);
         }
     }
-
-    // A spread distractor takes a value keys take within 5% of it that ends
-    // as it does, drawn by the keys' shares; named distractors stand, and
-    // so does a spread one with no such value free within the bounds.
-    void spreadOnValuesKeysTake() {
-        const depreciation::KeyValueShares keys{{4750, 1}, {4800, 3}, {5000, 1}, {5100, 1},
-                                                {5500, 1}, {6150, 1}, {6200, 1}};
-        struct Case {
-            const char* name;
-            std::string shown, moved;
-            const char* mistake;
-            double high;
-            float draw;
-        };
-        const Case cases[] = {
-            {"the commoner value", "$4900", "$4800", "spread", 1e6, 0.5f},
-            {"the rarer value", "$4900", "$5000", "spread", 1e6, 0.7f},
-            {"only values that end alike", "$5050", "$5050", "spread", 1e6, 0.5f},
-            {"a named mistake", "$4900", "$4900", "one year too few", 1e6, 0.5f},
-            {"above the bounds", "$5300", "$5300", "spread", 5050, 0.5f},
-            {"another choice's value", "$6100", "$6100", "spread", 1e6, 0.5f},
-        };
-        for (const Case& c : cases) {
-            int drawn = 0;
-            const Visit v =
-                AfterSpreadRule(c.shown, c.mistake, "$6200", "one year too many", {c.draw}, drawn,
-                                [&](Visit& v) { depreciation::SpreadOnKeyValues(v, keys, 1.05, 1, c.high); });
-            QVERIFY2(v.Choices[2] == c.moved, c.name);
-        }
-    }
 };
 
 TESS_TEST_MAIN(TestDepreciationDraws)
