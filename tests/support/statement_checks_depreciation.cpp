@@ -47,6 +47,16 @@ std::string RateCheck(const std::string& choice) {
     return "";
 }
 
+// What places a key among an asset's answers before any working: the
+// useful life (for MACRS the recovery period) and the year asked, the
+// year's place in the life among them (a book value early in a long life
+// lies high among the asset's other years' book values).
+std::string LifeAndYear(const std::string& life, int years, int k) {
+    std::string text = life + " " + std::to_string(years);
+    if (k > 0) text += ", year " + std::to_string(k);
+    return text;
+}
+
 }  // namespace
 
 void AddDepreciation(Checks& checks) {
@@ -55,6 +65,11 @@ void AddDepreciation(Checks& checks) {
             const auto& p = dynamic_cast<const StraightLineDepreciation&>(lesson).p;
             if (v.ProblemType == 1) return RateCheck(choice);
             return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+        },
+        {},
+        [](const LessonContent& lesson, const Visit& v) {
+            const auto& p = dynamic_cast<const StraightLineDepreciation&>(lesson).p;
+            return LifeAndYear("life", p.life, v.ProblemType >= 3 ? p.k : 0);
         }};
     // A declining balance stops at the salvage value only in the year it
     // would fall below it: before that year no book value is the salvage
@@ -72,6 +87,11 @@ void AddDepreciation(Checks& checks) {
             if (!reached && v.ProblemType == 4 && shown == C - S)
                 return "all of cost less salvage depreciated before the schedule reaches the salvage value";
             return "";
+        },
+        {},
+        [](const LessonContent& lesson, const Visit& v) {
+            const auto& p = dynamic_cast<const DecliningBalanceDepreciation&>(lesson).p;
+            return LifeAndYear("life", p.life, v.ProblemType >= 2 ? p.k : 0);
         }};
     checks["SUM-OF-THE-YEARS DIGITS METHOD"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
@@ -85,6 +105,11 @@ void AddDepreciation(Checks& checks) {
                 return "";
             }
             return ScheduleAmountCheck(v.ProblemType, choice, p.cost, p.salvage);
+        },
+        {},
+        [](const LessonContent& lesson, const Visit&) {
+            const auto& p = dynamic_cast<const SumOfYearsDigitsDepreciation&>(lesson).p;
+            return LifeAndYear("life", p.life, p.k);
         }};
     checks["UNITS-OF-PRODUCTION METHOD"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
@@ -106,6 +131,11 @@ void AddDepreciation(Checks& checks) {
             if (v.ProblemType == 1) return RateCheck(choice);
             // Salvage value is ignored: a book value runs down to nothing.
             return ScheduleAmountCheck(v.ProblemType, choice, p.cost, 0);
+        },
+        {},
+        [](const LessonContent& lesson, const Visit&) {
+            const auto& p = dynamic_cast<const MacrsDepreciation&>(lesson).p;
+            return LifeAndYear("recovery period", p.period, p.k);
         }};
 }
 
