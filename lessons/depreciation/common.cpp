@@ -10,6 +10,7 @@
 #include "platform/authoring.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 #include "runner/state.h"
 
 namespace depreciation {
@@ -124,6 +125,77 @@ void CostChoices(Visit& v, double cost, const CostRange& costs, double salvage, 
     // range too.
     if (!drawFrom(costs.least, costs.most) && !drawFrom((std::floor(salvage / costs.step) + 1) * costs.step, 3 * cost))
         plat::authoringError("", "CostChoices: too few costs give an answer");
+}
+
+void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high) {
+    MistakeOptions o;
+    o.low = o.spread.low = std::max(1.0, low);
+    o.high = o.spread.high = high;
+    o.spread.width = 1.3;
+    o.spread.step = 1;
+    o.band = 3;
+    MoneyForm form;
+    form.roundToDollar = true;
+    // A mistake that is a whole or half percent change of the key (a year
+    // of two, the rate halved) is drawn seldom: a student who finds the
+    // relation among the choices takes the key.
+    std::array<NamedAmount, 20> weighed{};
+    const size_t n = std::min(mistakes.size(), weighed.size());
+    const long long wholeKey = (long long)RoundWhole(key);
+    for (size_t i = 0; i < n; ++i) {
+        weighed[i] = mistakes[i];
+        const long long x = (long long)RoundWhole(mistakes[i].value);
+        if (x > 0 && (ChangedByPercentWhole(wholeKey, x) || ChangedByPercentWhole(x, wholeKey))) weighed[i].weight *= 0.05;
+    }
+    v.CorrectChoice = 1;
+    MoneyChoices(v.Choices, v.ChoiceMistakes, key, {weighed.data(), n}, o, form);
+}
+
+bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,
+                   std::span<const char* const> mistakeNames, const std::function<double(int year, int m)>& answer,
+                   double low, double high) {
+    const double key = RoundWhole(answer(k, 0));
+    struct Square {
+        int year, m;
+        std::array<double, 3> values;  // the year off, the mistake, both
+    };
+    std::array<std::vector<Square>, 4> byRank;
+    auto fits = [&](double x) {
+        return std::isfinite(x) && x >= low && x <= high && x != key && x <= 3 * key && x >= key / 3;
+    };
+    for (int y : {k - 2, k - 1, k + 1, k + 2}) {
+        if (y < 1 || y > lastYear) continue;
+        const double off = RoundWhole(answer(y, 0));
+        if (!fits(off)) continue;
+        for (int m = 1; m < int(mistakeNames.size()); ++m) {
+            const std::array<double, 3> x{off, RoundWhole(answer(k, m)), RoundWhole(answer(y, m))};
+            if (!fits(x[1]) || !fits(x[2]) || x[0] == x[1] || x[0] == x[2] || x[1] == x[2]) continue;
+            const int rank = int(x[0] < key) + int(x[1] < key) + int(x[2] < key);
+            byRank[size_t(rank)].push_back({y, m, x});
+        }
+    }
+    int filled = 0;
+    for (const auto& r : byRank) filled += !r.empty();
+    if (filled == 0) return false;
+    // The rank drawn among all four; where none of that rank fits, among
+    // those that do.
+    int rank = std::min(3, int(NextRandom() * 4));
+    if (byRank[size_t(rank)].empty()) {
+        int pick = std::min(filled - 1, int(NextRandom() * filled));
+        for (rank = 0; byRank[size_t(rank)].empty() || pick-- > 0; ++rank) {
+        }
+    }
+    const auto& squares = byRank[size_t(rank)];
+    const Square& sq = squares[std::min(squares.size() - 1, size_t(NextRandom() * double(squares.size())))];
+    const std::string slip = yearName(sq.year), mistake = mistakeNames[size_t(sq.m)];
+    v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
+    v.Choices[1] = FormatMoney(key);
+    for (size_t c = 0; c < 3; ++c) v.Choices[c + 2] = FormatMoney(sq.values[c]);
+    v.ChoiceMistakes[2] = slip;
+    v.ChoiceMistakes[3] = mistake;
+    v.ChoiceMistakes[4] = mistake + ", and " + slip;
+    return true;
 }
 
 FewValues::FewValues(std::vector<std::pair<std::string, double>> list, ChoiceCompare compare)

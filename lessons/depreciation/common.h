@@ -19,6 +19,7 @@
 #include "lessons/stores.h"
 #include "platform/color.h"
 #include "runner/choices.h"
+#include "runner/money_choices.h"
 
 class ScheduleBox;
 
@@ -142,6 +143,33 @@ struct ScheduleBounds {
     ScheduleBounds(double least, double most) : least(least), most(most) {}
     double least, most;
 };
+
+// Choices of a schedule amount in whole dollars (a year's depreciation, a
+// book value, an accumulated depreciation) from this problem's mistakes:
+// choice 1 `key`, each distractor the answer under one of `mistakes`
+// (rounded to the dollar), none outside [low, high] nor farther from the
+// key than three times or a third of it. The key's rank among the four is
+// drawn first, each alike, then the mistakes of each side: a type lists
+// mistakes on both sides of the key for every year and life, so that the
+// year asked does not place the key; a side without enough is filled with
+// amounts spread beside the key (within 1.3 times it).
+void ScheduleMistakeChoices(Visit& v, double key, std::span<const NamedAmount> mistakes, double low, double high);
+
+// Choices of a schedule amount in whole dollars as a square of mistakes:
+// the key (year k, no mistake), the answer one year off (year y, k - 1 or
+// k + 1 within 1..lastYear, named by `yearName(y)`), the answer under one
+// mistake of the working (`mistakeNames[m]`, m from 1) and under both.
+// (One or two years off: k - 2 to k + 2.)
+// Each choice then stands to two others by the year slip and by the
+// mistake, the key as any other, and which year and mistake are shown is
+// drawn so that the key's rank among the four is each alike for every
+// year and life asked (one draw for the rank, one for the square of that
+// rank). `answer(year, m)` is the question's answer (m 0: no mistake),
+// none outside [low, high] nor farther from the key than three times or a
+// third of it. False where no square fits: nothing is drawn or written.
+bool SquareChoices(Visit& v, int k, int lastYear, const std::function<std::string(int year)>& yearName,
+                   std::span<const char* const> mistakeNames, const std::function<double(int year, int m)>& answer,
+                   double low, double high);
 
 // What a lesson's question gives for another cost: its problem worked again
 // with that cost and what follows from it (the depreciable amount, the rate

@@ -44,39 +44,47 @@ const std::string& RateMistakeName(int life, int i) {
 }
 
 // Choices of a book value (`book`) or an accumulated depreciation at the
-// end of year k, for an asset of cost C depreciated A a year, whose
-// problems ask about years 2 to `last`: the answers of this asset's
-// problems about four neighbouring years of that range, read round (past
-// the last year the second follows), the key's place among them drawn. A
-// year is as often in a set as any other, so each set is drawn as often
-// whichever of its years was asked, and the key is any of them alike. A
-// life of 5 years, asked about three years only, shows the first year's
-// too. A year one or two off the key's is that slip; the first year's,
-// further off, one year's depreciation taken; any other a value beside
-// the key (spread).
-void YearEndChoices(Visit& v, bool book, double C, double A, int last, int k) {
-    const int n = last - 1;
-    std::array<int, 4> years{};
-    if (n < 4) {
-        years = {1, 2, 3, 4};
-    } else {
-        const int from = k - std::min(3, int(NextRandom() * 4));
-        for (size_t j = 0; j < 4; ++j) years[j] = (from + int(j) - 2 + n) % n + 2;
-    }
-    v.CorrectChoice = 1;
-    v.ChoiceMistakes = {};
-    v.Choices[1] = FormatMoney(book ? C - k * A : k * A);
-    size_t c = 2;
-    for (int y : years) {
-        if (y == k) continue;
-        v.Choices[c] = FormatMoney(book ? C - y * A : y * A);
-        const std::string slip = YearSlipName(k, y);
-        v.ChoiceMistakes[c] =
-            !slip.empty() ? slip
-            : y == 1      ? book ? "one year's depreciation subtracted" : "the annual depreciation for the accumulated"
-                          : kSpreadChoice;
-        ++c;
-    }
+// end of year k of an asset of cost C, salvage value S and a life of L
+// years, from the mistakes students make on it: one or two years too few
+// or too many, the salvage value not subtracted (or, for a book value,
+// subtracted again at the end), the rate doubled or halved, the years left
+// taken for the years gone, and book value and accumulated depreciation
+// swapped. They fall on both sides of the key for every year and life.
+void YearEndChoices(Visit& v, bool book, double C, double S, int L, int k) {
+    const double A = (C - S) / L;
+    static const std::array<const char*, 9> names{"",
+                                                  "the salvage value not subtracted",
+                                                  "the rate doubled (the declining-balance rate)",
+                                                  "the rate halved",
+                                                  "the depreciation of the years left",
+                                                  "book value and accumulated depreciation swapped",
+                                                  "the salvage value subtracted again",
+                                                  "the salvage value added",
+                                                  "the salvage value subtracted twice"};
+    auto answer = [&](int y, int m) {
+        const double accumulated = m == 1   ? y * C / L
+                                   : m == 2 ? 2 * y * A
+                                   : m == 3 ? y * A / 2
+                                   : m == 4 ? (L - y) * A
+                                   : m == 7 ? y * (C + S) / L
+                                   : m == 8 ? y * (C - 2 * S) / L
+                                            : y * A;
+        if (m == 5) return book ? accumulated : C - accumulated;
+        if (m == 6) return book ? C - accumulated - S : std::nan("");
+        return book ? C - accumulated : accumulated;
+    };
+    const ScheduleBounds bounds(book ? 3 : 4, C, S);
+    if (SquareChoices(
+            v, k, L, [k](int y) { return std::string(YearSlipName(k, y)); }, names, answer, bounds.least,
+            bounds.most))
+        return;
+    const double key = answer(k, 0);
+    NamedAmounts m;
+    m.reserve(12);
+    for (int y = std::max(1, k - 2); y <= std::min(L, k + 2); ++y)
+        if (y != k) m.push_back(InFamily(std::abs(y - k), {YearSlipName(k, y), answer(y, 0), std::abs(y - k) == 1 ? 2.0 : 1.0}));
+    for (int i = 1; i < int(names.size()); ++i) m.push_back({names[size_t(i)], answer(k, i)});
+    ScheduleMistakeChoices(v, key, m, bounds.least, bounds.most);
 }
 
 const std::string kTimes = std::string("  ") + char(215) + "  ";
@@ -237,7 +245,7 @@ void StraightLineDepreciation::MakeChoices(Visit& v) {
             if (c <= 4) plat::authoringError("", "StraightLine: too few distractors");
             return;
         }
-        default: YearEndChoices(v, p.type == 3, C, A, p.life < 10 ? p.life - 1 : 9, p.k);
+        default: YearEndChoices(v, p.type == 3, C, S, p.life, p.k);
     }
 }
 

@@ -76,6 +76,16 @@ const std::vector<OpenType> kOpen = {
     // The table's other cells again: most above the cost discounted at
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
+    // A set is a square of this asset's answers: the key, a year or two
+    // off, one mistake of the working, and both, so that the year asked
+    // does not place the key. Each choice stands to two others by those
+    // mistakes, but in the first and last years asked the statement's
+    // bounds leave few squares with the key at an end: the key is the
+    // middle choice nearest the midrange in 33% (book value) and 32%
+    // (accumulated depreciation), and the learner over relations finds it
+    // in 37.3% and 34.6%.
+    {"STRAIGHT LINE DEPRECIATION", 3, 3, 37.3, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 34.6, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -272,12 +282,6 @@ const std::vector<FallBackType> kFallBack = {
     {"SIMPLE DISCOUNT NOTES", 1, 12,
      "a face value lies just above the proceeds: its set is kept within a band narrow enough to be moved onto it "
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
-    {"STRAIGHT LINE DEPRECIATION", 3, 76.8,
-     "a set is one asset's answers for four neighbouring years, drawn alike from each of them: a year three or more "
-     "off the key's is no slip, only a value beside it"},
-    {"STRAIGHT LINE DEPRECIATION", 4, 76.8,
-     "a set is one asset's answers for four neighbouring years, drawn alike from each of them: a year three or more "
-     "off the key's is no slip, only a value beside it"},
     {"TURNOVER AND VALUATION OF INVENTORY", 1, 22.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"TURNOVER AND VALUATION OF INVENTORY", 2, 22.1,

@@ -106,16 +106,34 @@ double NamedAmount(const std::string& name, int type, const ShownStraightLine& s
         if (name == "the book value after one year" && S == 0) return C - C / L;
         return 0;
     }
-    // One year's depreciation (a life of 5 years shows its first year
-    // too), or the depreciation so far a year or two off.
-    if (name == "one year's depreciation subtracted") return type == 3 ? C - A : 0;
-    if (name == "the annual depreciation for the accumulated") return type == 4 ? A : 0;
-    const std::map<std::string, double> so{{"one year too few", (k - 1) * A},
-                                           {"one year too many", (k + 1) * A},
-                                           {"two years too few", (k - 2) * A},
-                                           {"two years too many", (k + 2) * A}};
-    if (!so.count(name)) return 0;
-    return type == 3 ? C - so.at(name) : so.at(name);
+    // A book value or an accumulated depreciation: a year or two off, a
+    // mistake of the working, or both ("<mistake>, and <year slip>").
+    std::string mistake = name;
+    double year = k;
+    const std::map<std::string, double> off{{"one year too few", k - 1},
+                                            {"one year too many", k + 1},
+                                            {"two years too few", k - 2},
+                                            {"two years too many", k + 2}};
+    for (const auto& [slip, y] : off) {
+        if (name == slip) return type == 3 ? C - y * A : y * A;
+        const std::string tail = ", and " + slip;
+        if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
+            mistake = name.substr(0, name.size() - tail.size());
+            year = y;
+        }
+    }
+    const std::map<std::string, double> done{{"the salvage value not subtracted", year * C / L},
+                                             {"the rate doubled (the declining-balance rate)", 2 * year * A},
+                                             {"the rate halved", year * A / 2},
+                                             {"the depreciation of the years left", (L - year) * A},
+                                             {"the salvage value added", year * (C + S) / L},
+                                             {"the salvage value subtracted twice", year * (C - 2 * S) / L}};
+    if (done.count(mistake)) return type == 3 ? C - done.at(mistake) : done.at(mistake);
+    if (mistake == "book value and accumulated depreciation swapped") return type == 3 ? year * A : C - year * A;
+    if (mistake == "the salvage value subtracted again") return type == 3 ? C - year * A - S : 0;
+    if (mistake == "one year's depreciation subtracted") return type == 3 ? C - A : 0;
+    if (mistake == "the annual depreciation for the accumulated") return type == 4 ? A : 0;
+    return 0;
 }
 
 void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
@@ -164,9 +182,8 @@ void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
                  where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
         // Each distractor the answer under its named mistake, or a spread
         // amount: for the annual depreciation, another cost's; for a book
-        // value or an accumulated depreciation, another year's, which with
-        // the key's make four neighbouring years of the range the problems
-        // ask about (read round), or for a life of 5 years its years 1 to 4.
+        // value or an accumulated depreciation, an amount the statement
+        // allows, within three times the key or a third of it.
         for (size_t c = 2; c <= 4; ++c) {
             const std::string& name = v.ChoiceMistakes[c];
             const QByteArray shown = where + ": \"" + name.c_str() + "\" " + v.Choices[c].c_str();
@@ -184,32 +201,15 @@ void checkSeedsStraightLine(int sessionCount, std::set<int>& typesSeen) {
                                                               (s.cost - x) * other == s.cost));
                     QVERIFY2(otherLife || (cost != s.cost && cost >= 8000 && cost <= 30000 && cost % 500 == 0), shown);
                 } else {
-                    // Another year's answer, three or more off the key's.
-                    const std::int64_t last = std::min<std::int64_t>(s.life - 1, 9);
-                    const std::int64_t done = type == 3 ? s.cost - x : x;
-                    QVERIFY2(done % annual == 0, shown);
-                    const std::int64_t year = done / annual;
-                    QVERIFY2(year >= 2 && year <= last && std::abs(year - s.k) >= 3, shown);
+                    const std::int64_t key = ParseCents(v.Choices[1]) / 100;
+                    QVERIFY2(x <= key * 3 && x * 3 >= key, shown);
+                    QVERIFY2(type == 3 ? x >= s.salvage && x <= s.cost : x >= 1 && x <= s.cost - s.salvage, shown);
                 }
                 continue;
             }
             const double expected = NamedAmount(name, type, s);
             QVERIFY2(expected > 0, shown);
             QVERIFY2(v.Choices[c] == MoneyText(std::llround(expected) * 100, false), shown);
-        }
-        if (type > 2) {
-            const std::int64_t last = std::min<std::int64_t>(s.life - 1, 9), n = last - 1;
-            std::set<std::int64_t> years;
-            for (size_t c = 1; c <= 4; ++c) {
-                const std::int64_t x = ParseCents(v.Choices[c]) / 100;
-                years.insert((type == 3 ? s.cost - x : x) / annual);
-            }
-            std::set<std::int64_t> window;
-            for (std::int64_t from = 2; from <= last && window != years; ++from) {
-                window.clear();
-                for (std::int64_t j = 0; j < 4; ++j) window.insert(n < 4 ? j + 1 : (from + j - 2) % n + 2);
-            }
-            QVERIFY2(window == years, where);
         }
         const std::string sentence = lesson.AnswerSentence();
         QVERIFY2(EndsOnChoice(sentence, v.Choices[1]), where + ": " + sentence.c_str());
