@@ -14,19 +14,28 @@
 // unseen. A lesson's best single rule does not pass its 5-problem test
 // blind more often than kBlindPass.
 // Lessons whose first problems of a run are drawn apart are tried both ways.
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <random>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "lessons/course_lessons.h"
+#include "platform/random.h"
 #include "runner/answers.h"
 #include "runner/choice_listing.h"
 #include "runner/choices.h"
@@ -352,6 +361,193 @@ void setProblemsOfRun(int count) {
     for (auto& unit : gSessionCount) unit.fill(count);
 }
 
+// FNV-1a over 64 bits (offset basis 0xcbf29ce484222325, prime
+// 0x100000001b3) of each field's bytes followed by 0x1f, each problem
+// closed by 0x1e; numbers as decimal text. Fixed, so that a digest
+// recorded on one build holds on every other.
+class Fnv1a64 {
+public:
+    void Field(std::string_view text) {
+        Bytes(text);
+        Bytes("\x1f");
+    }
+    void Number(long long n) { Field(std::to_string(n)); }
+    void State(std::uint64_t n) { Field(std::to_string(n)); }
+    void EndProblem() { Bytes("\x1e"); }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void Bytes(std::string_view bytes) {
+        for (unsigned char c : bytes) {
+            hash_ ^= c;
+            hash_ *= 0x100000001b3ULL;
+        }
+    }
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+// One run state's digests of a lesson, by type, over the seeds in order:
+// "problem" what comes before the choices (the type, the generator's state
+// after GenerateProblem, the key as written), "choices" the choices as
+// MakeChoices leaves them (each slot's text, the key's slot, the mistake
+// names, the two-box lines, the generator's state after it).
+struct ChoiceDigests {
+    struct OfType {
+        int problems = 0;
+        Fnv1a64 problem, choices;
+    };
+    std::map<int, OfType> byType;
+
+    void Add(int type, std::uint64_t afterProblem, std::uint64_t afterChoices, const std::string& key,
+             const Visit& v) {
+        OfType& d = byType[type];
+        ++d.problems;
+        d.problem.Number(type);
+        d.problem.State(afterProblem);
+        d.problem.Field(key);
+        d.problem.EndProblem();
+        for (size_t slot = 1; slot <= 5; ++slot) d.choices.Field(v.Choices[slot]);
+        d.choices.Number(v.CorrectChoice);
+        for (size_t slot = 1; slot <= 5; ++slot) d.choices.Field(v.ChoiceMistakes[slot]);
+        d.choices.Number(v.TwoBoxAnswer ? 1 : 0);
+        if (v.TwoBoxAnswer)
+            for (size_t set = 1; set <= 2; ++set)
+                for (size_t line = 1; line <= 3; ++line) d.choices.Field(v.AnswerLines[set][line]);
+        d.choices.State(afterChoices);
+        d.choices.EndProblem();
+    }
+};
+
+// The recorded digests: one line a lesson, run state and type,
+// "LESSON | earlier E | type T | N problems | problem HEX | choices HEX",
+// in the course's order of lessons.
+const char* const kDigestFile = TESSIVAR_SOURCE_DIR "/tests/lessons/choice_digests.txt";
+const char* const kDigestHeader =
+    "# The answer choices of every problem type over all seeds (0..32766), in\n"
+    "# each run state test_choice_tells walks (0 or 3 earlier problems of a run):\n"
+    "#   lesson | earlier problems | type | problems of the type | problem | choices\n"
+    "# \"problem\": the type, the generator's state right after GenerateProblem and\n"
+    "# the key as written, over the type's seeds in order. \"choices\": each\n"
+    "# choice slot's text (1..5), the key's slot, the mistake names, the two-box\n"
+    "# lines and the generator's state right after MakeChoices. Each is FNV-1a\n"
+    "# 64 over every field's bytes followed by 0x1f, each problem closed by 0x1e,\n"
+    "# numbers as decimal text.\n"
+    "# test_choice_tells fails where a \"problem\" digest moved (keys or\n"
+    "# statements changed: never allowed) and names the types whose \"choices\"\n"
+    "# moved. After changing choices on purpose, rewrite the lines (each\n"
+    "# lesson's run replaces its own) and commit them with the change:\n"
+    "#   cd build && TESSIVAR_WRITE_CHOICE_DIGESTS=$PWD/../tests/lessons/choice_digests.txt \\\n"
+    "#     ctest -R test_choice_tells\n";
+
+std::string DigestHex(std::uint64_t value) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(value));
+    return hex;
+}
+
+// A line's fields split at " | ".
+std::vector<std::string> DigestFields(const std::string& line) {
+    std::vector<std::string> out;
+    for (size_t from = 0;;) {
+        const size_t at = line.find(" | ", from);
+        out.push_back(line.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return out;
+        from = at + 3;
+    }
+}
+
+std::vector<std::string> DigestLines(const std::string& lesson, const std::map<int, ChoiceDigests>& byEarlier) {
+    std::vector<std::string> out;
+    for (const auto& [earlier, digests] : byEarlier)
+        for (const auto& [type, d] : digests.byType)
+            out.push_back(lesson + " | earlier " + std::to_string(earlier) + " | type " + std::to_string(type) +
+                          " | " + std::to_string(d.problems) + " problems | problem " + DigestHex(d.problem.value()) +
+                          " | choices " + DigestHex(d.choices.value()));
+    return out;
+}
+
+// The recorded lines (no comments, no blank lines) of a digest file.
+std::vector<std::string> ReadDigestLines(const QString& path) {
+    std::vector<std::string> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const std::string line = raw.trimmed().toStdString();
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    return out;
+}
+
+// Replaces a lesson's lines in the digest file at `path` with `lines`,
+// under a lock: the test's parts run side by side, each its own lessons.
+void WriteDigestLines(const QString& path, const std::string& lesson, const std::vector<std::string>& lines) {
+    QLockFile lock(path + ".lock");
+    lock.setStaleLockTime(0);
+    if (!lock.lock()) return;
+    std::vector<std::string> all;
+    for (const std::string& line : ReadDigestLines(path))
+        if (DigestFields(line)[0] != lesson) all.push_back(line);
+    all.insert(all.end(), lines.begin(), lines.end());
+    // The course's order of lessons, then the run state and the type.
+    std::map<std::string, int> rank;
+    const auto lessons = CourseLessons();
+    for (size_t i = 0; i < lessons.size(); ++i) rank[lessons[i].first] = int(i);
+    const auto order = [&](const std::string& line) {
+        const auto f = DigestFields(line);
+        const auto r = rank.find(f[0]);
+        auto number = [&](size_t i) { return i < f.size() ? std::atoi(f[i].c_str() + f[i].find(' ') + 1) : 0; };
+        return std::make_tuple(r == rank.end() ? int(lessons.size()) : r->second, f[0], number(1), number(2));
+    };
+    std::stable_sort(all.begin(), all.end(),
+                     [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    std::string text = kDigestHeader;
+    std::string last;
+    for (const std::string& line : all) {
+        const std::string lessonOf = DigestFields(line)[0];
+        if (lessonOf != last) text += "\n";  // a blank line between lessons keeps merges of two lessons apart
+        last = lessonOf;
+        text += line + "\n";
+    }
+    out.write(text.data(), qint64(text.size()));
+    out.commit();
+}
+
+// What moved of a lesson's digests against the recorded lines: failures
+// where a "problem" digest moved, and the types whose choices moved (or
+// that are drawn and not recorded, or recorded and not drawn).
+void CompareDigests(const std::string& lesson, const std::vector<std::string>& current,
+                    const std::vector<std::string>& recorded, QStringList& failures, QStringList& moved) {
+    std::map<std::string, std::vector<std::string>> recordedByKey;
+    for (const std::string& line : recorded) {
+        auto f = DigestFields(line);
+        if (f.size() == 6 && f[0] == lesson) recordedByKey[f[1] + ", " + f[2]] = f;
+    }
+    std::set<std::string> seen;
+    for (const std::string& line : current) {
+        const auto f = DigestFields(line);
+        const std::string key = f[1] + ", " + f[2];
+        seen.insert(key);
+        const auto it = recordedByKey.find(key);
+        if (it == recordedByKey.end()) {
+            moved << QString::fromStdString(key) + " (not recorded)";
+            continue;
+        }
+        const auto& r = it->second;
+        if (r[3] != f[3] || r[4] != f[4])
+            failures << QString("choice digest: %1: keys or statements changed (%2, %3; recorded %4, %5)")
+                            .arg(QString::fromStdString(key), QString::fromStdString(f[3]),
+                                 QString::fromStdString(f[4]), QString::fromStdString(r[3]),
+                                 QString::fromStdString(r[4]));
+        else if (r[5] != f[5])
+            moved << QString::fromStdString(key);
+    }
+    for (const auto& [key, f] : recordedByKey)
+        if (!seen.count(key))
+            moved << QString::fromStdString(key) + " (recorded, not drawn now)";
+}
+
 // One problem as the student sees its choices, with the mistake behind each
 // distractor ("" for the key) and the first statement check a choice fails.
 struct Seen {
@@ -362,6 +558,10 @@ struct Seen {
     // statement prints (one of them at random; any choice where none does):
     // the chance that it is the key.
     double printedCredit = 0;
+    // The generator's state right after GenerateProblem and right after
+    // MakeChoices (before the boxes are ordered), and the key as written.
+    std::uint64_t afterProblem = 0, afterChoices = 0;
+    std::string keyText;
 };
 const std::string kPrintedStrategy = "the choice equal to a number printed in the statement";
 
@@ -380,15 +580,24 @@ double PrintedCredit(const std::vector<std::int64_t>& printed, const choicetells
     return key ? 1.0 / picked : 0.0;
 }
 
-Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, int seed, int& type) {
+Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, int seed, int& type,
+             ChoiceDigests* choiceDigests = nullptr) {
     const auto lesson = make();
     lesson->InitData();
     UseSeed(seed);
     Visit v;
     lesson->GenerateProblem(v);
-    lesson->MakeChoices(v);
-    type = v.ProblemType;
     Seen seen;
+    const plat::Generator* generator = plat::ownGenerator();
+    if (generator) seen.afterProblem = generator->state();
+    lesson->MakeChoices(v);
+    if (generator) seen.afterChoices = generator->state();
+    type = v.ProblemType;
+    if (v.TwoBoxAnswer)
+        seen.keyText = v.AnswerLines[1][1] + " / " + v.AnswerLines[1][2] + " / " + v.AnswerLines[1][3];
+    else
+        seen.keyText = v.Choices[size_t(std::clamp(v.CorrectChoice, 0, 5))];
+    if (choiceDigests) choiceDigests->Add(type, seen.afterProblem, seen.afterChoices, seen.keyText, v);
     choicetells::Shown& s = seen.shown;
     ChoiceOrder order{};
     if (v.TwoBoxAnswer) {
@@ -553,6 +762,7 @@ private slots:
             ~Listening() { ListenToMistakes(before); }
             MistakeListening before;
         } listening(&listed);
+        std::map<int, ChoiceDigests> digestsByEarlier;
         for (int earlier : runs) {
             std::vector<choicetells::Rules> lessonRules;
             setProblemsOfRun(earlier);
@@ -570,7 +780,7 @@ private slots:
             for (int seed = 0; seed < kSeeds; ++seed) {
                 int type = 0;
                 listed.heard.clear();
-                Seen s = ShowSeed(make, checks, seed, type);
+                Seen s = ShowSeed(make, checks, seed, type, &digestsByEarlier[earlier]);
                 // Each pattern once a problem.
                 std::unordered_set<std::string_view> patterns;
                 auto& listedOfType = listedByType[type];
@@ -731,6 +941,20 @@ private slots:
             if (lessonKey == n.lesson && !listedByType[n.type].count(n.mistake))
                 failures
                     << QString("type %1: \"%2\" is listed no more, off the list with it").arg(n.type).arg(n.mistake);
+        // The choices against the recorded digests.
+        const std::vector<std::string> digestLines = DigestLines(lessonKey, digestsByEarlier);
+        for (const std::string& line : digestLines) qInfo().noquote() << "choice digest:" << line.c_str();
+        QStringList moved;
+        CompareDigests(lessonKey, digestLines, ReadDigestLines(kDigestFile), failures, moved);
+        const QString writeTo = qEnvironmentVariable("TESSIVAR_WRITE_CHOICE_DIGESTS");
+        if (!moved.isEmpty()) {
+            const QString line = QString("choice digest: the choices moved in %1 (rewrite the recorded digests if "
+                                         "that was meant: see %2)")
+                                     .arg(moved.join("; "), kDigestFile);
+            qInfo().noquote() << line;
+            if (writeTo.isEmpty()) failures << line;
+        }
+        if (!writeTo.isEmpty()) WriteDigestLines(QFileInfo(writeTo).absoluteFilePath(), lessonKey, digestLines);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
     }
 };
