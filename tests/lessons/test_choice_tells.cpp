@@ -60,7 +60,8 @@ constexpr int kSeeds = 32767;
 constexpr double kNamedShare = 0.9;
 
 // Types still open: their choices give a student more than they should (a
-// strategy above its limit, or choices the statement rules out). Each is
+// fixed rule on the choices alone or what a student remembers of earlier
+// keys above its limit, or choices the statement rules out). Each is
 // held at the figures it had when last measured, so that it gets no worse
 // until it is mended, and must come off this list once it passes.
 struct OpenType {
@@ -869,7 +870,8 @@ private slots:
             const choicetells::Rate best = choicetells::Best(rates, choicetells::Reads::Statement);
             if (strategy.empty()) {
                 QVERIFY2(best.rate <= choicetells::Limit(4, best.problems),
-                         qPrintable(QString("no tell: %1 %2").arg(QString::fromStdString(best.strategy)).arg(best.rate)));
+                         qPrintable(
+                             QString("no tell: %1 %2").arg(QString::fromStdString(best.strategy)).arg(best.rate)));
                 continue;
             }
             const auto it = std::find_if(rates.begin(), rates.end(),
@@ -1098,7 +1100,11 @@ private slots:
                 if (fallBack && named >= kNamedShare * distractors)
                     failures << mistakes + ": reaches the share now, off the fall-back list with it";
                 // One line a type with the figures a merger compares
-                // (grep "figures:").
+                // (grep "figures:"): the best rule that reads the
+                // statement, the best fixed rule on the choices alone, the
+                // best that learns (what a student remembers of earlier
+                // keys, or the learner over the relations among the
+                // choices), the named share of the distractors.
                 const auto figure = [](const choicetells::Rate& r) {
                     return r.strategy.empty() ? QString("none")
                                               : QString("%1 %2%").arg(QString::fromStdString(r.strategy))
@@ -1109,7 +1115,9 @@ private slots:
                                          .arg(QString::fromStdString(lessonKey))
                                          .arg(earlier)
                                          .arg(type)
-                                         .arg(figure(statement), figure(best), figure(learner))
+                                         .arg(figure(statement),
+                                              figure(choicetells::Best(rates, choicetells::Reads::Choices)),
+                                              figure(remembered.rate > learner.rate ? remembered : learner))
                                          .arg(100.0 * named / std::max(1, distractors), 0, 'f', 1)
                                          .arg(distractors)
                                          .arg(brokenCount[type]);
