@@ -516,10 +516,11 @@ std::vector<std::string> ReadDigestLines(const QString& path) {
 
 // Replaces a lesson's lines in the digest file at `path` with `lines`,
 // under a lock: the test's parts run side by side, each its own lessons.
-void WriteDigestLines(const QString& path, const std::string& lesson, const std::vector<std::string>& lines) {
+// False where the file could not be written.
+bool WriteDigestLines(const QString& path, const std::string& lesson, const std::vector<std::string>& lines) {
     QLockFile lock(path + ".lock");
     lock.setStaleLockTime(0);
-    if (!lock.lock()) return;
+    if (!lock.lock()) return false;
     std::vector<std::string> all;
     for (const std::string& line : ReadDigestLines(path))
         if (DigestFields(line)[0] != lesson) all.push_back(line);
@@ -537,7 +538,7 @@ void WriteDigestLines(const QString& path, const std::string& lesson, const std:
     std::stable_sort(all.begin(), all.end(),
                      [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     std::string text = kDigestHeader;
     std::string last;
     for (const std::string& line : all) {
@@ -546,8 +547,7 @@ void WriteDigestLines(const QString& path, const std::string& lesson, const std:
         last = lessonOf;
         text += line + "\n";
     }
-    out.write(text.data(), qint64(text.size()));
-    out.commit();
+    return out.write(text.data(), qint64(text.size())) == qint64(text.size()) && out.commit();
 }
 
 // What moved of a lesson's digests against the recorded lines: failures
@@ -1215,7 +1215,8 @@ private slots:
             qInfo().noquote() << line;
             if (writeTo.isEmpty()) failures << line;
         }
-        if (!writeTo.isEmpty()) WriteDigestLines(QFileInfo(writeTo).absoluteFilePath(), lessonKey, digestLines);
+        if (!writeTo.isEmpty() && !WriteDigestLines(QFileInfo(writeTo).absoluteFilePath(), lessonKey, digestLines))
+            failures << "choice digest: could not write " + writeTo;
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
     }
 
