@@ -88,15 +88,12 @@ const std::vector<OpenType> kOpen = {
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
     // A set is a square of this asset's answers: the key, a year or two
-    // off, one mistake of the working, and both, so that the year asked
-    // does not place the key. Each choice stands to two others by those
-    // mistakes, but in the first and last years asked the statement's
-    // bounds leave few squares with the key at an end: the key is the
-    // middle choice nearest the midrange in 33% (book value) and 32%
-    // (accumulated depreciation), and the learner over relations finds it
-    // in 37.3% and 34.6%.
-    {"STRAIGHT LINE DEPRECIATION", 3, 3, 37.3, 0},
-    {"STRAIGHT LINE DEPRECIATION", 3, 4, 34.6, 0},
+    // off, one mistake of the working, and both. In the first and last
+    // years asked the statement's bounds leave few squares with the key at
+    // an end: the key is the middle choice nearest the midrange (33.0%,
+    // 32.3%), and a book value is found by its last digits with its rank.
+    {"STRAIGHT LINE DEPRECIATION", 3, 3, 33.9, 0},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 32.3, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -152,6 +149,16 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
+    // The key's usual rank given the life and the year asked (see
+    // kOpenStatement).
+    {"STRAIGHT LINE DEPRECIATION", 0, 96.5},
+    {"STRAIGHT LINE DEPRECIATION", 3, 63.0},
+    {"DECLINING-BALANCE METHOD", 0, 86.1},
+    {"DECLINING-BALANCE METHOD", 3, 80.6},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 76.9},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 93.3},
+    {"MACRS METHOD", 0, 85.9},
+    {"MACRS METHOD", 3, 93.9},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -168,6 +175,21 @@ struct OpenFigure {
     double rate;       // percent
     const char* rule;  // what finds the key
 };
+// Why the depreciation lessons' keys fall to their rank given the life
+// (for MACRS the recovery period) and the year asked.
+constexpr const char* kRateByLife =
+    "the key's usual rank given the life: keys take six rates and the distractors are other lives' rates, so a "
+    "short life's rate is the largest choice, a long life's the smallest";
+constexpr const char* kLivesAndYears =
+    "the key's usual rank given the life and the year: a set is this asset's answers for two lives and two years, "
+    "so the life and the year asked fix where the key stands among them";
+constexpr const char* kMacrsCells =
+    "the key's usual rank given the recovery period and the year: a set is the answers of the table's neighbouring "
+    "cells, so the year asked fixes where the key stands among them (a second year's book value is the largest)";
+constexpr const char* kSquareNearTheEnds =
+    "the key's usual rank given the life and the year: a set is a square of a year slip and a mistake of the "
+    "working, drawn by the key's rank, but in the first and last years asked the bounds leave no square with "
+    "the key at an end";
 const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 42.0,
      "the choice marked \"a whole percent of a printed amount\": the key is the invoice less a whole-percent "
@@ -175,6 +197,30 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 99.5,
      "the choice marked \"a whole percent of a printed amount\": only the key is a total some listed rate gives; "
      "the spread totals beside it fall between the rates"},
+    {"STRAIGHT LINE DEPRECIATION", 0, 1, 83.4, kRateByLife},
+    {"STRAIGHT LINE DEPRECIATION", 3, 1, 83.6, kRateByLife},
+    {"STRAIGHT LINE DEPRECIATION", 3, 2, 83.4,
+     "the key's usual rank given the life: a set is this asset's annual depreciation for other lives, so a short "
+     "life's is the largest choice, a long life's the smallest"},
+    {"STRAIGHT LINE DEPRECIATION", 3, 3, 30.9, kSquareNearTheEnds},
+    {"STRAIGHT LINE DEPRECIATION", 3, 4, 30.5, kSquareNearTheEnds},
+    {"DECLINING-BALANCE METHOD", 0, 1, 71.9, kRateByLife},
+    {"DECLINING-BALANCE METHOD", 3, 1, 72.0, kRateByLife},
+    {"DECLINING-BALANCE METHOD", 3, 2, 65.3, kLivesAndYears},
+    {"DECLINING-BALANCE METHOD", 3, 3, 67.9, kLivesAndYears},
+    {"DECLINING-BALANCE METHOD", 3, 4, 65.8, kLivesAndYears},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 0, 1, 65.3,
+     "the key's usual rank given the life and the year: the distractors are other lives' and years' fractions"},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 1, 65.8,
+     "the key's usual rank given the life and the year: the distractors are other lives' and years' fractions"},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 2, 100.0, kLivesAndYears},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 3, 75.2, kLivesAndYears},
+    {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 4, 74.4, kLivesAndYears},
+    {"MACRS METHOD", 0, 1, 71.7, kMacrsCells},
+    {"MACRS METHOD", 3, 1, 71.9, kMacrsCells},
+    {"MACRS METHOD", 3, 2, 73.2, kMacrsCells},
+    {"MACRS METHOD", 3, 3, 86.0, kMacrsCells},
+    {"MACRS METHOD", 3, 4, 87.5, kMacrsCells},
 };
 const std::vector<OpenFigure> kOpenLearner = {
 };
