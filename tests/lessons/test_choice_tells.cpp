@@ -55,12 +55,17 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // Where the shipping equals the discount the total is the invoice
-    // amount (one problem in five); a distractor can be that amount only
-    // where the shipping is no larger than the largest discount (three in
-    // ten), and mostly below the key: the choice equal to it is the key
-    // more often than chance however the others are drawn.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.9, 0},
+    // The distractors are the other periods' totals and slips on them,
+    // all within the bill's range: the first period's key is the lowest
+    // total or next to it, the last period's the bill, and the slips on
+    // the shipping sit just below their totals, which the learner over the
+    // relations among the choices reads (its best fixed rule, the higher of
+    // the two closest, stays near 1.2 times chance). Where the shipping
+    // equals the discount the total is the invoice amount (one problem in
+    // five); a distractor can be that amount only where it is another
+    // period's total (three in ten): the choice equal to it is the key in
+    // 33% of problems however the others are drawn.
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 57.0, 0},
     // The keys are three splits of a few losses, which a student
     // remembers; a distractor adds up to this loss and keeps the order of
     // its coverages, so the only other problem's key it can be is the other
@@ -72,6 +77,15 @@ const std::vector<OpenType> kOpen = {
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
+    // A net cost (a list price) lies between what the discounts added and
+    // the largest alone give, the key near the first: its set, moved onto
+    // it within those bounds, keeps a shape the learner over the relations
+    // among the choices reads.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 35.9, 0},
+    // A single discount equivalent is shown among other series'
+    // equivalents, most outside what this series' discounts allow.
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 27.0, 11435},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 38.4, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
@@ -93,7 +107,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"FIRE INSURANCE", 2, "the N% left out, and the property's value rounded to the nearest $N"},
     {"FIRE INSURANCE", 2, "the loss taken off N% of the property's value first"},
     {"FIRE INSURANCE", 2, "the loss taken off the face value first"},
-    {"INVOICES AND TRADE DISCOUNTS", 2, "only the last discount taken"},
     {"INVOICES AND TRADE DISCOUNTS", 2, "the second discount left out"},
     {"LIFE INSURANCE", 1, "the rate of the N-year term column"},
     {"LIFE INSURANCE", 1,
@@ -129,6 +142,11 @@ struct OpenBlind {
     double pass;
 };
 const std::vector<OpenBlind> kOpenBlind = {
+    // Type 2's key sits at the foot of the bill's range in the first period
+    // and at its top past the discount periods; where its set's middle
+    // choices lie tells a little of it (the middle nearest the midrange,
+    // 30.5% of the lesson's problems).
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 16.9},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
@@ -150,14 +168,14 @@ struct FallBackType {
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"INVOICES AND TRADE DISCOUNTS", 2, 12.5,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
-     "ending in cents as keys do (few slips do)"},
+    {"INVOICES AND TRADE DISCOUNTS", 2, 7.8,
+     "few slips lie within the series' bounds and those leave the key the centre: its set is moved onto it from "
+     "any place within the bounds, unnamed values spread, ending in cents as keys do (few slips do)"},
     {"SINGLE DISCOUNT EQUIVALENTS", 1, 29.1,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 2, 10.7,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
-     "ending in cents as keys do (few slips do)"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 2, 12.7,
+     "few slips lie within the series' bounds and those leave the key the centre: its set is moved onto it from "
+     "any place within the bounds, unnamed values spread, ending in cents as keys do (few slips do)"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 57.5,
      "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
      "the key at the same ratio, a value no mistake gives (spread)"},
@@ -244,9 +262,6 @@ const std::vector<FallBackType> kFallBack = {
      "a set is one asset's answers for two lives and two years, the same whichever was asked"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0,
      "the slips' sizes and endings give the key away"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, 5.8,
-     "the totals lie in a narrow range with each period's key and slips at fixed places in it: the set is a shape "
-     "drawn apart from the key, unnamed totals spread"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 1, 16.8,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,
