@@ -149,7 +149,7 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     keys.Weigh(mistakes, ends, 15);
     WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
-    o.keyAnywhere = 20;
+    o.keyAnywhere = 8;
     // Within the net costs of the lesson's problems (a value no problem's
     // net cost can be shows by its size), and within this series' bounds:
     // the list price less the discounts added, up to the list price less

@@ -133,7 +133,7 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
                 500, 5000, 10);
         }));
     }
-    o.keyAnywhere = 20;
+    o.keyAnywhere = 8;
     // Within this series' bounds: the net cost over 1 less the largest
     // discount, up to over 1 less the discounts added (a list price a
     // student checks without the key step).

@@ -87,11 +87,11 @@ const std::vector<OpenType> kOpen = {
     // the largest alone give, the key near the first: its set, moved onto
     // it within those bounds, keeps a shape the learner over the relations
     // among the choices reads.
-    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 31.4, 0},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 31.6, 0},
     // A single discount equivalent is shown among other series'
     // equivalents, most outside what this series' discounts allow.
     {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 27.0, 11435},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 32.0, 0},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 32.3, 0},
     // The distractors are the other periods' totals and real slips on
     // them, all within the bill's range: the first period's key is the
     // lowest total or next to it, the last period's the bill, so the key's
@@ -155,10 +155,11 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
-    // Type 1's key's usual rank given how many discounts (other series'
-    // equivalents outside this series' bounds).
-    {"INVOICES AND TRADE DISCOUNTS", 3, 17.8},
-    {"SINGLE DISCOUNT EQUIVALENTS", 3, 17.4},
+    // The key's usual rank given how many discounts (type 1: other series'
+    // equivalents outside this series' bounds; type 2: the key near the
+    // bound of the discounts added).
+    {"INVOICES AND TRADE DISCOUNTS", 3, 18.6},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 17.2},
 };
 
 // Types whose key a rule that reads the statement short of the key step
