@@ -90,14 +90,14 @@ double OnKeyEnding(double x, long long keyCents) {
 // read as tenths, or the invoice amount alone (neither discount nor
 // shipping), which is whole dollars like the keys of problems whose
 // shipping equals the discount; half the time put on the other side of the
-// key at the same ratio. Total due (type 2): totals beside the key in a
-// shape drawn apart from it (ShapedTotals), all between the total with the
-// largest discount taken on the whole bill and the bill without a
-// discount; where no shape stands, the totals of the other payment periods
-// first, then the discount taken on the shipping too, a percent one below
-// the period's (spread), the percent read as tenths, the key's rank drawn
-// so that over the three periods (whose keys sit at the ends of that
-// range) every rank is alike.
+// key at the same ratio. Total due (type 2): the totals of the other
+// payment periods (the invoice amount among them where the shipping equals
+// a listed discount), the discount taken on the shipping too (for this
+// period or another), off the shipping alone, read as tenths or rounded to
+// whole dollars, all between the total with the largest discount taken on
+// the whole bill and the bill without a discount; the key's rank drawn so
+// that over the three periods (whose keys sit at the ends of that range)
+// every rank is alike.
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount, S = p.shipping;
     auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
@@ -161,111 +161,93 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     static const char* const period[4] = {"", "the payment put in the first discount period",
                                           "the payment put in the second discount period",
                                           "the payment put past the discount periods"};
-    // The other periods' totals come first: they are worked like the key (a
-    // whole percent of the invoice off, the shipping added), so that the
-    // lowest and the highest choice end in cents like a key's whatever the
-    // period.
     static const std::string shippingToo[3] = {"", std::string(period[1]) + ", the shipping discounted too",
                                                std::string(period[2]) + ", the shipping discounted too"};
     // One list for every problem, written over.
     static Mistakes mistakes;
     {
         MistakeWriter list(mistakes);
+        // The discount and the shipping both left out gives the invoice
+        // amount as printed, which is within the bill's range only where
+        // the shipping is as large as a listed discount: then it is that
+        // period's total too (the key itself where that period is the
+        // payment's). It is drawn as often as the range allows, so that the
+        // printed amount is a distractor about as often as it is the key.
         for (int w = 1; w <= 3; ++w)
-            if (w != window) list.emplace_back(period[w], total(p.discountPercent[size_t(w)]), 10);
+            if (w != window) {
+                const double t = total(p.discountPercent[size_t(w)]);
+                list.emplace_back(period[w], t, std::llround(t * 100) == std::llround(A * 100) ? 20 : 4);
+            }
         if (pw > 0) {
             list.emplace_back("the discount taken on the shipping too", onWholeBill(pw));
-            list.emplace_back("the discount percent read as tenths", total(pw / 10.0));
-            list.emplace_back(kSpreadChoice, total(pw - 1));
-            // (The shipping left out is no choice here: it lies below the
-            // bill less the largest discount taken on all of it, which a
-            // student can check.)
+            list.emplace_back("the discount taken off the shipping alone", RoundCents(A + S * (1 - pw / 100.0)), 0.7);
+            list.emplace_back("the discount percent read as tenths", total(pw / 10.0), 0.7);
+            list.emplace_back("the discount rounded to whole dollars",
+                              RoundCents(A - std::round(A * pw / 100.0) + S), 0.3);
         }
         for (int w = 1; w <= 2; ++w)
-            if (w != window)
-                list.emplace_back(shippingToo[w], onWholeBill(p.discountPercent[size_t(w)]), w == 1 ? 0.3 : 0.6);
+            if (w != window) list.emplace_back(shippingToo[w], onWholeBill(p.discountPercent[size_t(w)]), 1.5);
     }
     MistakeOptions o;
-    o.keyAnywhere = 20;
+    // The bill less the largest discount taken on all of it, up to the
+    // bill: what a student checks without finding the period.
     o.low = onWholeBill(p.d);
     o.high = RoundCents(A + S);
     // A total in whole dollars (the shipping as large as the discount) has
-    // its distractors in whole dollars too; otherwise none is whole.
-    const bool whole = IsWholeNumber(p.totalDue);
-    for (Mistake& m : mistakes)
-        if (whole)
-            m.value = std::round(m.value);
-        else if (IsWholeNumber(m.value))
-            m.weight = 0;
-    if (ShapedTotals(v, mistakes, window, o.low, o.high)) return;
-    // Where no shape stands (a few problems): the mistakes themselves.
+    // its distractors rounded to whole dollars too, so that it is not the
+    // one choice written without cents.
+    if (IsWholeNumber(p.totalDue))
+        for (Mistake& m : mistakes)
+            if (!IsWholeNumber(m.value)) {
+                m.value = std::round(m.value);
+                m.name += ", rounded to whole dollars";
+            }
+    // Only the mistakes that give a total of their own within the range
+    // are listed (one rounded onto the key or onto an earlier one is none).
+    {
+        std::vector<long long> seen{std::llround(p.totalDue * 100)};
+        std::erase_if(mistakes, [&](const Mistake& m) {
+            const long long cents = std::llround(m.value * 100);
+            if (m.value < o.low - 0.005 || m.value > o.high + 0.005 ||
+                std::find(seen.begin(), seen.end(), cents) != seen.end())
+                return true;
+            seen.push_back(cents);
+            return false;
+        });
+    }
     // The first period's key is the lowest total or next to it, the last
-    // period's the highest: the second period's ranks make up the rest, the
-    // highest weighted most as many of its problems lack three totals below
-    // the key. Where the mistakes fill no rank of weight, the gaps are
-    // totals on the cent grid (whole dollars against a whole key) within
-    // the bill's range.
-    static const std::vector<double> ranks[4] = {{}, {3.3, 1, 0, 0}, {0, 1.9, 3.5, 5}, {0, 0, 0, 1}};
+    // period's the highest (the bill): the second period's ranks make up
+    // the rest, so that over the type every rank is alike.
+    static const std::vector<double> ranks[4] = {{}, {1, 1, 0, 0}, {1, 1, 2.5, 1.5}, {0, 0, 0, 1}};
     o.rankWeights = ranks[window];
     o.spreadBeside = GridSpreadBeside(p.totalDue, o.low, o.high, 1.4, 0.01, FormatMoney);
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.totalDue, mistakes, FormatMoney, o);
     v.CorrectChoice = 1;
-}
-
-// A payment date's total lies within a narrow range (the bill less the
-// largest discount taken on all of it, up to the bill), the first period's
-// at its foot and the last period's at its top, and the slips stand at the
-// same places beside the key whatever the problem: a student who learns
-// where they lie finds the key. So the set is a shape drawn apart from the
-// key: three gaps between neighbouring totals, each a share of the key
-// drawn evenly on a ratio scale (0.05% to 0.35%; 0.25% to 0.6% against a
-// whole key, whose totals are whole dollars), with the key at a rank drawn
-// by its period's weights (the first period's key at the foot or next to
-// it, the last period's at the top, the second period's making up the rest
-// so that over the type every rank is alike). Each total ends in the key's
-// last digit, as keys of some problems end in even cents or 0 far more
-// often than others (none in whole dollars against a key with cents); one
-// that a mistake gives is named by it, the others are spread. A shape that
-// breaks the range or repeats a total is drawn
-// again (the first period's key put at the foot after 30 tries); false
-// where none of 60 stands.
-bool CashDiscountsOrdinaryDating::ShapedTotals(Visit& v, const Mistakes& mistakes, int window, double low,
-                                               double high) const {
-    static const std::array<std::array<double, 4>, 4> rankWeights = {
-        {{}, {{4, 1, 0, 0}}, {{0.1, 1.9, 2.5, 1.5}}, {{0, 0, 0, 1}}}};
-    const double key = p.totalDue;
-    const bool whole = IsWholeNumber(key);
-    const long long keyCents = std::llround(key * 100);
-    const double lo = std::log(whole ? 0.0025 : 0.0005), hi = std::log(whole ? 0.006 : 0.0035);
-    int rank = int(DrawByWeight(rankWeights[size_t(window)]));
-    std::array<double, 4> at{};
-    for (int attempt = 0; attempt < 60; ++attempt) {
-        if (attempt == 30 && window == 1) rank = 0;
-        std::array<double, 4> place{};
-        for (size_t k = 1; k < 4; ++k) place[k] = place[k - 1] + std::exp(lo + (hi - lo) * NextRandom());
-        bool stands = true;
-        for (size_t k = 0; k < 4 && stands; ++k) {
-            at[k] = int(k) == rank ? key : OnKeyEnding(key * std::exp(place[k] - place[size_t(rank)]), keyCents);
-            stands = at[k] >= low - 0.005 && at[k] <= high + 0.005 && (whole || !IsWholeNumber(at[k])) &&
-                     (k == 0 || std::llround(at[k] * 100) != std::llround(at[k - 1] * 100));
+    // A key in whole tens of cents is not the one choice so written: where
+    // no distractor is, the last becomes a mistake that is (or, where none
+    // is, a total beside the key in tens of cents, spread).
+    const int shape = CentsShape(p.totalDue);
+    auto shown = [&](long long cents) {
+        for (int c = 1; c <= 4; ++c)
+            if (std::llround(AmountShown(v.Choices[size_t(c)]) * 100) == cents) return true;
+        return false;
+    };
+    for (int c = 2; c <= 4; ++c)
+        if (CentsShape(AmountShown(v.Choices[size_t(c)])) == shape) return;
+    for (const Mistake& m : mistakes)
+        if (CentsShape(m.value) == shape && !shown(std::llround(m.value * 100))) {
+            v.Choices[4] = FormatMoney(m.value);
+            v.ChoiceMistakes[4] = m.name;
+            return;
         }
-        if (!stands) continue;
-        v.Choices[1] = FormatMoney(key);
-        v.ChoiceMistakes[1].clear();
-        int slot = 2;
-        for (size_t k = 0; k < 4; ++k) {
-            if (int(k) == rank) continue;
-            v.Choices[size_t(slot)] = FormatMoney(at[k]);
-            std::string& name = v.ChoiceMistakes[size_t(slot)];
-            name = kSpreadChoice;
-            for (const Mistake& m : mistakes)
-                if (m.name != kSpreadChoice && std::llround(m.value * 100) == std::llround(at[k] * 100)) name = m.name;
-            ++slot;
+    for (int step = 1; step < 100; ++step)
+        for (int sign : {1, -1}) {
+            const double x = RoundCents(p.totalDue + sign * step * 0.1);
+            if (x < o.low || x > o.high || CentsShape(x) != shape || shown(std::llround(x * 100))) continue;
+            v.Choices[4] = FormatMoney(x);
+            v.ChoiceMistakes[4] = kSpreadChoice;
+            return;
         }
-        v.CorrectChoice = 1;
-        return true;
-    }
-    return false;
 }
 
 void CashDiscountsOrdinaryDating::ShowProblem(Visit& v) {

@@ -32,9 +32,6 @@ public:
     buying::Solution BuildSolution(int problemType) const;
     // The total to pay (type 1) with a discount of `percent` percent.
     double TotalDueWithDiscount(int percent) const;
-    // Type 2's choices as a shape drawn apart from the key (see the source);
-    // false where none stands within [low, high].
-    bool ShapedTotals(Visit& v, const Mistakes& mistakes, int window, double low, double high) const;
     // The statement printed from row 5 at the left of the invoice.
     std::string StatementText(int problemType) const;
 };

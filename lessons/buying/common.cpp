@@ -400,6 +400,24 @@ bool EndsAsKeysDo(const void* shares, double amount) {
     return double(mixed) / double(1ULL << 53) < share;
 }
 
+void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to) {
+    size_t n = 0;
+    for (const Mistake& m : from) {
+        if (m.value < low - 0.005 || m.value > high + 0.005) continue;
+        // One that gives an earlier one's amount is that one.
+        const long long cents = std::llround(m.value * 100);
+        if (std::any_of(to.begin(), to.begin() + std::ptrdiff_t(n),
+                        [cents](const Mistake& k) { return std::llround(k.value * 100) == cents; }))
+            continue;
+        if (n == to.size())
+            to.push_back(m);
+        else
+            to[n] = m;
+        ++n;
+    }
+    to.erase(to.begin() + std::ptrdiff_t(n), to.end());
+}
+
 const Mistake* DrawMistake(const Mistakes& mistakes) {
     double total = 0;
     const Mistake* only = nullptr;

@@ -163,6 +163,11 @@ private:
     size_t n = 0;
 };
 
+// The mistakes of `from` whose values lie within [low, high] (to the cent),
+// each amount once (the first mistake that gives it), written over `to` (a
+// list kept from problem to problem).
+void KeepWithin(const Mistakes& from, double low, double high, Mistakes& to);
+
 // Every series DrawSeriesDiscount draws, with the share of draws it takes.
 struct SeriesShare {
     SeriesDiscount series;

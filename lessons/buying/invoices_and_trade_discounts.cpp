@@ -149,9 +149,13 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
     keys.Weigh(mistakes, ends, 15);
     WeighByRatioDistance(mistakes, 1850, 0.8);
     MistakeOptions o;
-    o.keyAnywhere = 20;
-    // Below the list price, and within the net costs of the lesson's
-    // problems: a value no problem's net cost can be shows by its size.
+    o.keyAnywhere = 8;
+    // Within the net costs of the lesson's problems (a value no problem's
+    // net cost can be shows by its size), and within this series' bounds:
+    // the list price less the discounts added, up to the list price less
+    // the largest alone. A series takes more off than its largest discount
+    // and less than its discounts added; a value outside shows itself to a
+    // student who checks that much.
     static const auto [lowest, highest] = [] {
         double lo = 1, hi = 0;
         for (const SeriesShare& s : SeriesShares())
@@ -161,8 +165,15 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
             }
         return std::pair{500 * lo, 5000 * hi};
     }();
-    o.low = lowest;
-    o.high = std::min(highest, p.listPrice - 0.01);
+    {
+        double sum = 0, largest = 0;
+        for (int k = 1; k <= p.series.count; ++k) {
+            sum += p.series.d[size_t(k)] / 100.0;
+            largest = std::max(largest, p.series.d[size_t(k)] / 100.0);
+        }
+        o.low = std::max(lowest, RoundCents(p.listPrice * (1 - sum)));
+        o.high = std::min(highest, RoundCents(p.listPrice * (1 - largest)));
+    }
     o.spread.width = 1.25;
     // Values spread or moved end in each cents as often as this series'
     // net costs do (never in whole dollars: such a problem is drawn again).
@@ -177,7 +188,14 @@ void InvoicesAndTradeDiscounts::MakeChoices(Visit& v) {
             500, 5000, 50);
     }));
     o.noPercentChanges = true;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, mistakes, o, kPriceForm);
+    // The key sits near the list price less the discounts added: its set
+    // is moved onto it mostly from a higher place, where a moved set keeps
+    // within the bounds more often.
+    o.keyPlaceWeights = {1, 1.1, 1.35, 1.7};
+    // Only the mistakes within the bounds are listed.
+    static Mistakes inBounds;
+    KeepWithin(mistakes, o.low, o.high, inBounds);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.netCost, inBounds, o, kPriceForm);
 }
 
 void InvoicesAndTradeDiscounts::ShowProblem(Visit& v) {

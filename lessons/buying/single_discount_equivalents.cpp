@@ -133,11 +133,41 @@ void SingleDiscountEquivalents::MakeChoices(Visit& v) {
                 500, 5000, 10);
         }));
     }
-    o.keyAnywhere = 20;
-    o.low = p.netCost + 0.01;
+    o.keyAnywhere = 8;
+    // Within this series' bounds: the net cost over 1 less the largest
+    // discount, up to over 1 less the discounts added (a list price a
+    // student checks without the key step).
+    {
+        double sum = 0, largest = 0;
+        for (int k = 1; k <= p.series.count; ++k) {
+            sum += p.series.d[size_t(k)] / 100.0;
+            largest = std::max(largest, p.series.d[size_t(k)] / 100.0);
+        }
+        o.low = RoundCents(p.netCost / (1 - largest));
+        o.high = RoundCents(p.netCost / (1 - sum));
+    }
     o.spread.width = 1.25;
     o.noPercentChanges = true;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.listPrice, mistakes, o, kPriceForm);
+    // A whole list price has its distractors on its unit ($100, $50, ...)
+    // where the series' bounds hold enough of them; else on whole dollars.
+    MoneyForm form = kPriceForm;
+    if (IsWholeNumber(p.listPrice)) {
+        double unit = 1;
+        for (double u : {100.0, 50.0, 25.0, 10.0, 5.0})
+            if (std::fmod(p.listPrice, u) == 0) {
+                unit = u;
+                break;
+            }
+        if ((o.high - o.low) / unit < 8) form.roundToKeyUnit = form.spreadOnKeyUnit = false;
+    }
+    // The key sits near the net cost over 1 less the discounts added: its
+    // set is moved onto it mostly from a lower place, where a moved set
+    // keeps within the bounds more often.
+    o.keyPlaceWeights = {1.7, 1.35, 1.1, 1};
+    // Only the mistakes within the bounds are listed.
+    static Mistakes inBounds;
+    KeepWithin(mistakes, o.low, o.high, inBounds);
+    MoneyChoices(v.Choices, v.ChoiceMistakes, p.listPrice, inBounds, o, form);
 }
 
 void SingleDiscountEquivalents::ShowProblem(Visit& v) {

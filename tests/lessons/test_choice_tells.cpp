@@ -83,6 +83,20 @@ const std::vector<OpenType> kOpen = {
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
+    // A net cost (a list price) lies between what the discounts added and
+    // the largest alone give, the key near the first: its set, moved onto
+    // it within those bounds, keeps a shape the learner over the relations
+    // among the choices reads.
+    {"INVOICES AND TRADE DISCOUNTS", 3, 2, 31.6, 0},
+    // A single discount equivalent is shown among other series'
+    // equivalents, most outside what this series' discounts allow.
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 27.0, 11435},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 2, 32.3, 0},
+    // The distractors are the other periods' totals and real slips on
+    // them, all within the bill's range: the first period's key is the
+    // lowest total or next to it, the last period's the bill, so the key's
+    // rank leans on where the others lie in that range.
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 35.2, 0},
     {"PRESENT VALUE", 0, 1, 28.3, 22811},
     // The table's other cells again: most above the cost discounted at
     // simple interest.
@@ -111,7 +125,6 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"FIRE INSURANCE", 2, "the N% left out, and the property's value rounded to the nearest $N"},
     {"FIRE INSURANCE", 2, "the loss taken off N% of the property's value first"},
     {"FIRE INSURANCE", 2, "the loss taken off the face value first"},
-    {"INVOICES AND TRADE DISCOUNTS", 2, "only the last discount taken"},
     {"INVOICES AND TRADE DISCOUNTS", 2, "the second discount left out"},
     {"LIFE INSURANCE", 1, "the rate of the N-year term column"},
     {"LIFE INSURANCE", 1,
@@ -149,6 +162,11 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
+    // The key's usual rank given how many discounts (type 1: other series'
+    // equivalents outside this series' bounds; type 2: the key near the
+    // bound of the discounts added).
+    {"INVOICES AND TRADE DISCOUNTS", 3, 18.6},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 17.2},
     // The key's usual rank given the life and the year asked (see
     // kOpenStatement).
     {"STRAIGHT LINE DEPRECIATION", 0, 96.5},
@@ -194,9 +212,19 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 42.0,
      "the choice marked \"a whole percent of a printed amount\": the key is the invoice less a whole-percent "
      "discount with the shipping; the spread totals beside it are no such amount"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 99.5,
-     "the choice marked \"a whole percent of a printed amount\": only the key is a total some listed rate gives; "
-     "the spread totals beside it fall between the rates"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 56.7,
+     "the key's usual rank given the payment's day: past the discount periods the key is the bill, the largest "
+     "total the statement allows, and in the first period only the discount taken on the shipping too lies below "
+     "it"},
+    {"INVOICES AND TRADE DISCOUNTS", 3, 1, 33.8,
+     "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
+     "series' bounds, the key within them"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 3, 1, 32.4,
+     "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
+     "series' bounds, the key within them"},
+    {"CASH DISCOUNTS: OTHER DATING METHODS", 3, 1, 32.0,
+     "the key's usual rank given the terms and the invoice's day: the wrong month is the one before or after the "
+     "key's as the day falls before or after the 26th"},
     {"STRAIGHT LINE DEPRECIATION", 0, 1, 83.4, kRateByLife},
     {"STRAIGHT LINE DEPRECIATION", 3, 1, 83.6, kRateByLife},
     {"STRAIGHT LINE DEPRECIATION", 3, 2, 83.4,
@@ -223,6 +251,9 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MACRS METHOD", 3, 4, 87.5, kMacrsCells},
 };
 const std::vector<OpenFigure> kOpenLearner = {
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 57.0,
+     "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
+     "them"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,
@@ -251,14 +282,14 @@ struct FallBackType {
 const std::vector<FallBackType> kFallBack = {
     {"INVOICES AND TRADE DISCOUNTS", 1, 26.2,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"INVOICES AND TRADE DISCOUNTS", 2, 12.5,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
-     "ending in cents as keys do (few slips do)"},
+    {"INVOICES AND TRADE DISCOUNTS", 2, 7.8,
+     "few slips lie within the series' bounds and those leave the key the centre: its set is moved onto it from "
+     "any place within the bounds, unnamed values spread, ending in cents as keys do (few slips do)"},
     {"SINGLE DISCOUNT EQUIVALENTS", 1, 29.1,
      "each equivalent of a set is the key as often as the others: only the key's own slips are named"},
-    {"SINGLE DISCOUNT EQUIVALENTS", 2, 10.7,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread, "
-     "ending in cents as keys do (few slips do)"},
+    {"SINGLE DISCOUNT EQUIVALENTS", 2, 12.7,
+     "few slips lie within the series' bounds and those leave the key the centre: its set is moved onto it from "
+     "any place within the bounds, unnamed values spread, ending in cents as keys do (few slips do)"},
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 57.5,
      "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
      "the key at the same ratio, a value no mistake gives (spread)"},
@@ -345,9 +376,6 @@ const std::vector<FallBackType> kFallBack = {
      "a set is one asset's answers for two lives and two years, the same whichever was asked"},
     {"UNITS-OF-PRODUCTION METHOD", 1, 0,
      "the slips' sizes and endings give the key away"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 2, 5.8,
-     "the totals lie in a narrow range with each period's key and slips at fixed places in it: the set is a shape "
-     "drawn apart from the key, unnamed totals spread"},
     {"DISCOUNTING A NOTE BEFORE MATURITY", 1, 16.8,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"EARLY PAYOFFS OF LOANS", 1, 19.7,

@@ -312,7 +312,7 @@ std::string NotFromNamedMistakes(const std::array<std::string, 6>& choices, cons
         for (double value : it->second) {
             // Within a cent of the value, or of its rounding to the unit.
             const std::int64_t cents = std::llround(value * 100);
-            if (unit == 1 ? std::llabs(cents - x) <= 1 : x % unit == 0 && std::llabs(cents - x) <= unit / 2 + 1)
+            if (std::llabs(cents - x) <= 1 || (unit > 1 && x % unit == 0 && std::llabs(cents - x) <= unit / 2 + 1))
                 found = true;
         }
         if (!found) return choices[k] + " is not the answer under \"" + names[k] + "\"";

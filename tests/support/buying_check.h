@@ -73,7 +73,7 @@ std::string NamedNotItsMistake(const std::array<std::string, 6>& choices, const 
 // Why distractors 2..4 of an amount are not the answers under the mistakes
 // that name them (`names`, slots 2..4): each a mistake of `answers` (the
 // values its name may give, in dollars) shown within a cent of one of them,
-// rounded as the key is (a key in whole dollars: to the roundest of $100,
+// or rounded as the key is (a key in whole dollars: to the roundest of $100,
 // $50, $25, $10 and $5 it is a multiple of), or a spread value; each
 // strictly between `low` and `high` (cents). "" when they are.
 std::string NotFromNamedMistakes(const std::array<std::string, 6>& choices, const std::array<std::string, 6>& names,

@@ -51,6 +51,47 @@ std::string NetCostEquivalentWithinSeries(const std::string& choice, const std::
     return "";
 }
 
+// The discounts of a series added and the largest of them, in hundredths
+// of a percent.
+struct SeriesBounds {
+    std::int64_t sum = 0, largest = 0;
+};
+SeriesBounds BoundsOf(const std::string& seriesText) {
+    SeriesBounds b;
+    for (int d : buyingcheck::SplitSeries(seriesText)) {
+        b.sum += 100 * d;
+        b.largest = std::max<std::int64_t>(b.largest, 100 * d);
+    }
+    return b;
+}
+
+// A single discount equivalent takes no less off than the largest discount
+// and no more than the discounts added.
+std::string SingleEquivalentWithinSeries(const std::string& choice, const std::string& seriesText) {
+    const SeriesBounds b = BoundsOf(seriesText);
+    const std::int64_t shown = buyingcheck::ParseScaled(choice, 4);
+    if (shown < b.largest || shown > b.sum)
+        return "an equivalent outside the largest discount to the discounts added";
+    return "";
+}
+
+// "2 discounts": how many discounts a series has, which a student reads
+// before any working.
+std::string DiscountCount(const std::string& seriesText) {
+    return std::to_string(buyingcheck::SplitSeries(seriesText).size()) + " discounts";
+}
+
+// A choice equal to what a student works from the series without its key
+// step: the discounts added or the largest alone, taken off (or divided
+// into) the amount. `atBound(p)` gives the amount for p hundredths of a
+// percent off.
+template <class AtBound>
+std::vector<std::string> BoundMarks(const std::string& seriesText, std::int64_t shown, AtBound atBound) {
+    const SeriesBounds b = BoundsOf(seriesText);
+    if (shown == atBound(b.sum) || shown == atBound(b.largest)) return {"a bound of the series"};
+    return {};
+}
+
 }  // namespace
 
 void AddBuying(Checks& checks) {
@@ -66,18 +107,65 @@ void AddBuying(Checks& checks) {
             }
             const std::int64_t net = buyingcheck::ParseCents(choice);
             if (net <= 0) return "no amount";
-            if (net >= Cents(p.listPrice)) return "a net cost not below the list price";
+            // The list price less the discounts added, up to the list price
+            // less the largest.
+            const SeriesBounds b = BoundsOf(p.seriesText);
+            const std::int64_t list = Cents(p.listPrice);
+            if (net < buyingcheck::DivRound(list * (10000 - b.sum), 10000) ||
+                net > buyingcheck::DivRound(list * (10000 - b.largest), 10000))
+                return "a net cost outside the list price less the discounts added to less the largest";
             return "";
+        },
+        {},
+        // How many discounts the series has.
+        [](const LessonContent& lesson, const Visit&) -> std::string {
+            return DiscountCount(dynamic_cast<const InvoicesAndTradeDiscounts&>(lesson).p.seriesText);
+        },
+        // A net cost equivalent or a net cost at a bound of the series.
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::vector<std::string> {
+            const auto& p = dynamic_cast<const InvoicesAndTradeDiscounts&>(lesson).p;
+            if (v.ProblemType == 1)
+                return BoundMarks(p.seriesText, buyingcheck::ParseScaled(choice, 4),
+                                  [](std::int64_t off) { return 10000 - off; });
+            const std::int64_t list = Cents(p.listPrice);
+            return BoundMarks(p.seriesText, buyingcheck::ParseCents(choice), [list](std::int64_t off) {
+                return buyingcheck::DivRound(list * (10000 - off), 10000);
+            });
         }};
     // An equivalent between 0 and 1 (type 1); a list price above the net
     // cost (type 2).
     checks["SINGLE DISCOUNT EQUIVALENTS"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const SingleDiscountEquivalents&>(lesson).p;
-            if (v.ProblemType == 1) return EquivalentBetweenZeroAndOne(choice);
+            if (v.ProblemType == 1) {
+                const std::string why = EquivalentBetweenZeroAndOne(choice);
+                return why.empty() ? SingleEquivalentWithinSeries(choice, p.seriesText) : why;
+            }
+            // The net cost over 1 less the largest discount, up to the net
+            // cost over 1 less the discounts added.
             const std::int64_t list = buyingcheck::ParseCents(choice), net = Cents(p.netCost);
+            const SeriesBounds b = BoundsOf(p.seriesText);
             if (list <= net) return "a list price not above the net cost";
+            if (list < buyingcheck::DivRound(net * 10000, 10000 - b.largest) ||
+                list > buyingcheck::DivRound(net * 10000, 10000 - b.sum))
+                return "a list price outside the net cost over 1 less the largest discount to over 1 less the "
+                       "discounts added";
             return "";
+        },
+        {},
+        [](const LessonContent& lesson, const Visit&) -> std::string {
+            return DiscountCount(dynamic_cast<const SingleDiscountEquivalents&>(lesson).p.seriesText);
+        },
+        // An equivalent or a list price at a bound of the series.
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::vector<std::string> {
+            const auto& p = dynamic_cast<const SingleDiscountEquivalents&>(lesson).p;
+            if (v.ProblemType == 1)
+                return BoundMarks(p.seriesText, buyingcheck::ParseScaled(choice, 4),
+                                  [](std::int64_t off) { return off; });
+            const std::int64_t net = Cents(p.netCost);
+            return BoundMarks(p.seriesText, buyingcheck::ParseCents(choice), [net](std::int64_t off) {
+                return buyingcheck::DivRound(net * 10000, 10000 - off);
+            });
         }};
     // A date by which to pay is on or after the invoice date; the total a
     // customer pays who takes a discount is below the bill (type 1); the
@@ -106,6 +194,25 @@ void AddBuying(Checks& checks) {
         [](const LessonContent& lesson, const Visit&) -> std::vector<std::int64_t> {
             const auto& p = dynamic_cast<const CashDiscountsOrdinaryDating&>(lesson).p;
             return {Cents(p.invoiceAmount), Cents(p.shipping)};
+        },
+        // The payment's day after the invoice (type 2); the discount
+        // percent of the terms (type 1).
+        [](const LessonContent& lesson, const Visit& v) -> std::string {
+            const auto& p = dynamic_cast<const CashDiscountsOrdinaryDating&>(lesson).p;
+            if (v.ProblemType == 1) return p.oneDiscountTerms;
+            return "paid " + std::to_string(p.daysToPayment) + " days after the invoice";
+        },
+        // A total that one of the terms' rates gives (the invoice less that
+        // percent of it, the shipping added), whichever period the payment
+        // falls in (type 2).
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::vector<std::string> {
+            const auto& p = dynamic_cast<const CashDiscountsOrdinaryDating&>(lesson).p;
+            if (v.ProblemType != 2) return {};
+            const std::int64_t amount = AmountOf(choice), invoice = Cents(p.invoiceAmount);
+            for (int rate : {p.d, p.d - 1, 0})
+                if (amount == invoice - buyingcheck::DivRound(invoice * rate, 100) + Cents(p.shipping))
+                    return {"a total some listed rate gives"};
+            return {};
         }};
     // A date by which to pay is on or after the invoice date, and an amount
     // paid with the discount is below the invoice amount.
@@ -126,6 +233,14 @@ void AddBuying(Checks& checks) {
             if (amount < 0) return "no amount";
             if (amount >= Cents(p.invoiceAmount)) return "no discount taken off the invoice amount";
             return "";
+        },
+        {},
+        // The terms (the dating method, the percent and the days), and for
+        // end-of-month dating whether the invoice is dated before the 26th.
+        [](const LessonContent& lesson, const Visit& v) -> std::string {
+            const auto& p = dynamic_cast<const CashDiscountsOtherDating&>(lesson).p;
+            if (v.ProblemType == 1) return p.terms + (p.beforeThe26th == 1 ? ", before the 26th" : ", the 26th or later");
+            return p.terms;
         }};
 }
 

@@ -119,11 +119,18 @@ private slots:
             QCOMPARE(v.CorrectChoice, 1);
             // Type 1: the equivalents of other series the lesson draws,
             // each named one this series' equivalent under its mistake;
-            // type 2: the net costs under named mistakes, below the list
-            // price the statement gives.
+            // type 2: the net costs under named mistakes, from the list
+            // price less the discounts added to less the largest.
+            int sum = 0, largest = 0;
+            for (int x : d) {
+                sum += x;
+                largest = std::max(largest, x);
+            }
             std::string fault = type == 1 ? NotFromKeyPool(v.Choices, equivalents, {"0.5", "0.7", "0.8"})
                                           : NotFromNamedMistakes(v.Choices, v.ChoiceMistakes,
-                                                                 NetCostMistakes(d, double(list) / 100), 0, list);
+                                                                 NetCostMistakes(d, double(list) / 100),
+                                                                 list * (100 - sum) / 100 - 1,
+                                                                 list * (100 - largest) / 100 + 1);
             if (type == 1 && fault.empty()) {
                 fault = NamedNotItsMistake(v.Choices, v.ChoiceMistakes, EquivalentMistakes(d, false));
                 for (size_t k = 2; k <= 4; ++k) named += v.ChoiceMistakes[k].empty() ? 0 : 1;

@@ -2,9 +2,10 @@
 // independent computation (whole cents, Qt's calendar of a year without a
 // leap day) from the invoice and statement the student is shown; distinct
 // choices, each wrong total the total under its mistake or put beside the
-// key, the key as often above its wrong total as below (type 1), at every
-// rank and either side of the closest pair alike (type 2); the worked
-// solution's result; the calendar's edge cases.
+// key, the key as often above its wrong total as below (type 1), each
+// wrong total the total under its named mistake and every rank alike over
+// the type (type 2); the worked solution's result; the calendar's edge
+// cases.
 #include <cmath>
 #include <map>
 
@@ -47,8 +48,10 @@ private slots:
         // Type 2: problems whose key has each rank among the four totals,
         // and whose key is the lower (0) or the higher (1) of the closest two.
         std::array<int, 4> keyRank{};
-        std::array<int, 2> keyInClosest{};
-        int otherEnding = 0;  // spread totals not ending as the key does
+        // Type 2: problems showing the invoice amount as a distractor (0)
+        // and as the key (1).
+        std::array<int, 2> invoiceShown{};
+        int spread = 0;  // type 2: distractors no mistake gives
         for (int seed = 0; seed <= 32766; ++seed) {
             UseSeed(seed);
             Visit v;
@@ -151,54 +154,60 @@ private slots:
                 QVERIFY2(v.Choices[1] == MoneyText(total, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(total, false).c_str());
                 // Each distractor the total under its named mistake (a whole
-                // total's rounded to dollars), or spread, all between the
+                // total's rounded to dollars, and named so), all between the
                 // bill less the largest discount on all of it and the bill.
                 const std::int64_t bill = amount + shipping;
                 auto at = [&](int percent) { return amount - amount * percent / 100 + shipping; };
                 auto wholeBill = [&](int percent) { return DivRound(bill * (100 - percent), 100); };
                 const int pcts[4] = {0, d, d - 1, 0};
+                const int window = days <= 10 ? 1 : days <= 20 ? 2 : 3;
                 const char* const period[4] = {"", "the payment put in the first discount period",
                                                "the payment put in the second discount period",
                                                "the payment put past the discount periods"};
                 std::map<std::string, std::int64_t> mistakes;
                 for (int w = 1; w <= 3; ++w) {
+                    if (w == window) continue;
                     mistakes[period[w]] = at(pcts[w]);
                     if (w < 3) mistakes[std::string(period[w]) + ", the shipping discounted too"] = wholeBill(pcts[w]);
                 }
-                mistakes["the discount taken on the shipping too"] = wholeBill(pct);
-                mistakes["the discount percent read as tenths"] = DivRound(amount * (1000 - pct), 1000) + shipping;
-                mistakes["the shipping and insurance left out"] = amount - amount * pct / 100;
+                mistakes["the invoice amount alone, the discount and the shipping both left out"] = amount;
+                if (pct > 0) {
+                    mistakes["the discount taken on the shipping too"] = wholeBill(pct);
+                    mistakes["the discount taken off the shipping alone"] =
+                        amount + DivRound(shipping * (100 - pct), 100);
+                    mistakes["the discount percent read as tenths"] = DivRound(amount * (1000 - pct), 1000) + shipping;
+                    mistakes["the discount rounded to whole dollars"] =
+                        amount - DivRound(amount * pct, 10000) * 100 + shipping;
+                }
                 const bool whole = total % 100 == 0;
+                const std::string rounded = ", rounded to whole dollars";
                 std::array<std::int64_t, 4> values{total};
                 for (int k = 2; k <= 4; ++k) {
-                    const std::string& name = v.ChoiceMistakes[size_t(k)];
+                    std::string name = v.ChoiceMistakes[size_t(k)];
                     const std::int64_t shown = ParseCents(v.Choices[size_t(k)]);
                     values[size_t(k - 1)] = shown;
                     QVERIFY2(shown >= wholeBill(d) && shown <= bill, where);
-                    if (name == "spread") {
-                        // Beside the key, ending as it does (but where no
-                        // shape stood: then from the mistakes).
-                        otherEnding += whole ? shown % 100 != 0 : shown % 10 != total % 10;
+                    // A side of the key without mistakes enough for its
+                    // drawn rank: a total beside it within the range.
+                    if (name == kSpreadChoice) {
+                        ++spread;
                         continue;
                     }
+                    const bool wasRounded =
+                        name.size() > rounded.size() && name.compare(name.size() - rounded.size(), rounded.size(), rounded) == 0;
+                    if (wasRounded) name.resize(name.size() - rounded.size());
                     QVERIFY2(mistakes.count(name), where + ": " + name.c_str());
-                    const std::int64_t value = whole ? DivRound(mistakes.at(name), 100) * 100 : mistakes.at(name);
+                    std::int64_t value = mistakes.at(name);
+                    QCOMPARE(wasRounded, whole && value % 100 != 0);
+                    if (whole) value = DivRound(value, 100) * 100;
                     QCOMPARE(v.Choices[size_t(k)], MoneyText(value, false));
+                    if (mistakes.at(name) == amount) ++invoiceShown[0];
                 }
-                // The key's rank, and its side in the closest pair.
+                if (total == amount) ++invoiceShown[1];
+                // The key's rank.
                 int below = 0;
                 for (size_t k = 1; k < 4; ++k) below += values[k] < total;
                 ++keyRank[size_t(below)];
-                double closest = 1e300;
-                size_t a = 0, b = 0;
-                for (size_t i = 0; i < 4; ++i)
-                    for (size_t j = i + 1; j < 4; ++j)
-                        if (std::fabs(std::log(double(values[i]) / double(values[j]))) < closest) {
-                            closest = std::fabs(std::log(double(values[i]) / double(values[j])));
-                            a = i;
-                            b = j;
-                        }
-                if (a == 0) ++keyInClosest[values[b] < total ? 1 : 0];
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text,
                          "The customer paid " + MoneyText(total, true) + ".");
             }
@@ -208,16 +217,17 @@ private slots:
         }
         QVERIFY(count > 10000);
         if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);
-        // A payment date's key takes every rank alike, and is the higher of
-        // the closest two as often as the lower (and no more often than
-        // another total).
+        // Over the type a payment date's key takes every rank alike (the
+        // first period's key is the lowest total or next to it, the last
+        // period's the bill), few distractors are spread (a tenth of them),
+        // and the invoice amount is a distractor more often than it is the
+        // key.
         if (type == 2) {
-            QVERIFY2(otherEnding < count / 20, qPrintable(QString::number(otherEnding)));
             for (int rank : keyRank)
-                QVERIFY2(rank > count * 22 / 100 && rank < count * 29 / 100, qPrintable(QString::number(rank)));
-            QVERIFY2(keyInClosest[0] < count * 27 / 100 && keyInClosest[1] < count * 27 / 100 &&
-                         std::abs(keyInClosest[0] - keyInClosest[1]) < count / 25,
-                     qPrintable(QString("%1 lower, %2 higher").arg(keyInClosest[0]).arg(keyInClosest[1])));
+                QVERIFY2(rank > count * 20 / 100 && rank < count * 30 / 100, qPrintable(QString::number(rank)));
+            QVERIFY2(spread < count * 3 / 10, qPrintable(QString::number(spread)));
+            QVERIFY2(invoiceShown[0] > invoiceShown[1],
+                     qPrintable(QString("%1 as a distractor, %2 as the key").arg(invoiceShown[0]).arg(invoiceShown[1])));
         }
         // The key is the higher of the two totals as often as the lower,
         // near its wrong total and far from it.

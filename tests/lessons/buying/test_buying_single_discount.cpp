@@ -137,10 +137,17 @@ private slots:
                 QVERIFY2(v.Choices[1] == MoneyText(list, false),
                          where + ": " + v.Choices[1].c_str() + " vs " + MoneyText(list, false).c_str());
                 QVERIFY2(list > 61900 && list < 888900, where);
-                // The list prices under named mistakes, above the net cost
-                // the statement gives.
-                const std::string fault = NotFromNamedMistakes(v.Choices, v.ChoiceMistakes,
-                                                               ListPriceMistakes(d, double(net) / 100), net, INT64_MAX);
+                // The list prices under named mistakes, from the net cost
+                // over 1 less the largest discount to over 1 less the
+                // discounts added.
+                int sum = 0, largest = 0;
+                for (int x : d) {
+                    sum += x;
+                    largest = std::max(largest, x);
+                }
+                const std::string fault = NotFromNamedMistakes(
+                    v.Choices, v.ChoiceMistakes, ListPriceMistakes(d, double(net) / 100),
+                    DivRound(net * 100, 100 - largest) - 1, DivRound(net * 100, 100 - sum) + 1);
                 QVERIFY2(fault.empty(), where + ": " + fault.c_str());
             }
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
