@@ -76,6 +76,18 @@ const std::vector<OpenType> kOpen = {
     // The table's other cells again: most above the cost discounted at
     // simple interest.
     {"PRESENT VALUE", 3, 1, 28.6, 11345},
+    // The box keeps the selling price's percent, 100% plus the one printed
+    // (a student checks it by adding), and takes a cost worked a wrong
+    // way: only the key's numbers agree (its selling price is the cost
+    // times the box's percent), which the table's layout 1, asking the
+    // markup percent itself, leaves to the key and a set of another
+    // percent alike.
+    {"MARKUP ON COST", 3, 3, 75.0, 0},
+    // The box keeps its percent, 100% less the one printed, and takes a
+    // selling price worked a wrong way: only the key's amounts keep the
+    // printed percent, and the keys' last digits repeat as the markup's do
+    // (a selling price four or five times it) where a mistake's seldom do.
+    {"MARKUP ON SELLING PRICE", 3, 3, 83.6, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -129,6 +141,9 @@ struct OpenBlind {
     double pass;
 };
 const std::vector<OpenBlind> kOpenBlind = {
+    // Their table problems (one in three), as listed in kOpen.
+    {"MARKUP ON COST", 3, 34.4},
+    {"MARKUP ON SELLING PRICE", 3, 31.8},
 };
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
@@ -171,13 +186,12 @@ const std::vector<FallBackType> kFallBack = {
      "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
     {"MARKUP ON COST", 2, 3.5,
      "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
-    {"MARKUP ON COST", 3, 3.8,
-     "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
+    {"MARKUP ON COST", 3, 50.7,
+     "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
+     "at 25% (20%)"},
     {"MARKUP ON SELLING PRICE", 1, 2.4,
      "keys take six percents; the markup over the cost is one only at 20% (25%)"},
     {"MARKUP ON SELLING PRICE", 2, 2.9,
-     "keys take six percents; the markup over the cost is one only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 3, 4.7,
      "keys take six percents; the markup over the cost is one only at 20% (25%)"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
