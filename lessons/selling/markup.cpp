@@ -119,12 +119,11 @@ int AmountsForm(const ShownAmounts& a) {
 bool MarkupLesson::TableMistakeChoice(Visit& v) const {
     if (!base_.tableMistakes) return false;
     const TableMistakes t = base_.tableMistakes(p);
-    // The mistakes below the key's amount and those above it, each showing
-    // a set of its own.
+    // The mistakes below the key's amount and those above it (a set is
+    // worked from its amount alone: one of another amount is another set).
     std::array<std::vector<const Mistake*>, 2> sides;
     for (const Mistake& m : t.mistakes) {
         if (!(m.value > 0) || CentsIn(m.value) == CentsIn(t.key) || m.weight <= 0) continue;
-        if (base_.tableMistakeSet(p, m.value) == v.AnswerLines[1]) continue;
         sides[m.value > t.key ? 1 : 0].push_back(&m);
     }
     if (sides[0].empty() && sides[1].empty()) return false;
