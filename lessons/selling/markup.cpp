@@ -116,15 +116,44 @@ int AmountsForm(const ShownAmounts& a) {
 
 }  // namespace
 
+bool MarkupLesson::TableMistakeChoice(Visit& v) const {
+    if (!base_.tableMistakes) return false;
+    const TableMistakes t = base_.tableMistakes(p);
+    // The mistakes below the key's amount and those above it (a set is
+    // worked from its amount alone: one of another amount is another set).
+    std::array<std::vector<const Mistake*>, 2> sides;
+    for (const Mistake& m : t.mistakes) {
+        if (!(m.value > 0) || CentsIn(m.value) == CentsIn(t.key) || m.weight <= 0) continue;
+        sides[m.value > t.key ? 1 : 0].push_back(&m);
+    }
+    if (sides[0].empty() && sides[1].empty()) return false;
+    // A two-box answer: the mistake lies below the key as often as above
+    // it, whichever side has more of them (one draw), then one of that
+    // side's by weight.
+    const size_t side = sides[0].empty() ? 1 : sides[1].empty() ? 0 : NextRandom() < 0.5 ? 0 : 1;
+    const auto& from = sides[side];
+    const Mistake& m =
+        *from[from.size() == 1 ? 0 : DrawByWeight(from, [](const Mistake* x) { return x->weight; })];
+    v.AnswerLines[2] = base_.tableMistakeSet(p, m.value);
+    v.ChoiceMistakes[2] = m.name;
+    return true;
+}
+
 void MarkupLesson::MakeChoices(Visit& v) {
     v.CorrectChoice = 1;
     const double otherBase = base_.otherBasePercent(p.percent);
     if (v.ProblemType == 3) {
-        // Only a set worked from another percent keeps the box's percent
+        // Where the table prints a percent that fixes the box's by adding,
+        // the other box keeps that percent, its dollar amounts worked a
+        // wrong way. Where the box's percent is the markup percent itself,
+        // only a set worked from another percent keeps the box's percent
         // and amounts in agreement and among the values keys take: it is
         // drawn as often as keys show its amounts, the set of the percent of
         // the other base first among them.
         v.TwoBoxAnswer = true;
+        v.ChoiceMistakes = {};
+        v.AnswerLines[1] = base_.tableSet(p, p.percent);
+        if (TableMistakeChoice(v)) return;
         std::vector<std::pair<int, double>> other;
         double total = 0;
         for (const auto& [value, share] : PercentShares()) {
@@ -140,9 +169,7 @@ void MarkupLesson::MakeChoices(Visit& v) {
         } else {
             wrong = other[size_t(NextRandom() * double(other.size()))].first;
         }
-        v.AnswerLines[1] = base_.tableSet(p, p.percent);
         v.AnswerLines[2] = base_.tableSet(p, wrong);
-        v.ChoiceMistakes = {};
         v.ChoiceMistakes[2] = PercentMistake(wrong, otherBase, base_.otherBaseName);
         return;
     }

@@ -8,14 +8,15 @@
 //
 // MarkupLesson makes the problem (its draws and their order), the concept
 // screen, the statements, the choices, the answer boxes and the worked
-// solution of type 1. Every wrong choice is the answer a student reaches
-// by a mistake, as consistent as the key: type 1 shows other markup
-// percents the lesson draws (the one the percent of the wrong base comes
-// to among them), type 2 the amounts worked a wrong way, type 3 the set
-// worked from the table with another markup percent. A lesson supplies its
-// MarkupBase: its ranges and texts, how the amounts follow from the drawn
-// amount and percent, its table layouts with their answer sets and worked
-// solutions, and its type 2 problem with its mistakes.
+// solution of type 1. Type 1 shows other markup percents the lesson draws
+// (the one the percent of the wrong base comes to among them); type 2 the
+// amounts other percents give; type 3, where the table prints a percent
+// that fixes the box's by adding, the set a mistake on the dollar column
+// gives, with the box's right percent (else the set another percent
+// gives). A lesson supplies its MarkupBase: its ranges and texts, how the
+// amounts follow from the drawn amount and percent, its table layouts with
+// their answer sets and worked solutions, its type 2 problem with its
+// mistakes, and its table mistakes.
 #include <array>
 #include <string>
 #include <vector>
@@ -63,6 +64,14 @@ struct ShownAmounts {
     size_t count = 0;
     const double* begin() const { return values.data(); }
     const double* end() const { return values.data() + count; }
+};
+
+// The mistakes on a table's dollar column, each the amount an answer set
+// is worked from (the cost or the selling price), and that amount's right
+// value.
+struct TableMistakes {
+    double key = 0;
+    Mistakes mistakes;
 };
 
 // How the type 2 sets of three other percents are weighed where one
@@ -149,6 +158,14 @@ struct MarkupBase {
     // How often keys show the amounts of a table's answer set worked from
     // `percent`, the product of each amount's share of the keys per dollar.
     double (*tableSetShare)(const MarkupProblem& p, int percent);
+    // Type 3 where the table prints a percent that fixes the box's percent
+    // by adding (100% less it, or 100% plus it): the mistakes students make
+    // on the dollar column, each a value of the amount the set is worked
+    // from (`key` the right one), and the set each gives, its percent the
+    // right one; no mistakes: the layout asks for the percent itself, and a
+    // set worked from another percent stands in.
+    TableMistakes (*tableMistakes)(const MarkupProblem& p) = nullptr;
+    AnswerSet (*tableMistakeSet)(const MarkupProblem& p, double value) = nullptr;
 };
 
 // ---- How often keys take an amount ----
@@ -190,6 +207,9 @@ public:
     void SetAmounts(int type, int layout, double drawn, int percent);
     std::string Statement(int type) const;
     Solution BuildSolution(int type) const;
+    // Type 3: the other box from a mistake on the dollar column, where the
+    // lesson lists them for the layout; false where it lists none.
+    bool TableMistakeChoice(Visit& v) const;
 
     // The stores and their items (the tables themselves, not copies).
     const std::array<std::string, 7>& storeName = StoreNames();

@@ -216,6 +216,24 @@ const SetLean kLean{.power = 2.5,
                     .keyRank = {1.55, 0.47, 0.55, 2.95},
                     .crossKey = 0.4};
 
+// The table's mistakes on the dollar column where its percent (a) is 100%
+// plus the markup percent printed (layout 2): each a cost, the selling
+// price that cost and the markup shown. Layout 1 asks the markup percent
+// itself: none.
+TableMistakes TableMistakesOf(const MarkupProblem& p) {
+    if (p.layout == 1) return {};
+    const long long M = CentsIn(p.markup);
+    const long long price = RoundRatio(M * 100, p.percent);
+    return {p.cost,
+            {{"the markup percent taken of the selling price", Dollars(price - M)},
+             {"the selling price taken as the cost", Dollars(price + M)}}};
+}
+
+AnswerSet TableMistakeSet(const MarkupProblem& p, double cost) {
+    return {"", "(a) " + PercentText(100 + p.percent), "(b) " + FormatMoneyCents(cost),
+            "(c) " + FormatMoneyCents(Dollars(CentsIn(cost) + CentsIn(p.markup)))};
+}
+
 // One column of four wide boxes for the cost and the selling price.
 AnswerBoxParams AmountBoxes() { return AnswerBoxParams::Column(14, 3, 36, 15, "Courier New", 16); }
 
@@ -255,6 +273,8 @@ const MarkupBase kCost{
     .amountFill = 0.5,
     .setLean = &kLean,
     .tableSetShare = TableSetShare,
+    .tableMistakes = TableMistakesOf,
+    .tableMistakeSet = TableMistakeSet,
 };
 
 }  // namespace

@@ -191,6 +191,36 @@ double TableSetShare(const MarkupProblem& p, int percent) {
     return ScaledShare(PriceShares(), q.markup, ScaleRate) * PriceShares()(q.price);
 }
 
+// The table's mistakes on the dollar column: its percent (a) is 100% less
+// the one printed, which a student finds by adding. Layout 1 works the set
+// from the selling price (the markup the selling price less the cost
+// shown), layout 2 from the selling price too (the cost the selling price
+// less the markup shown).
+TableMistakes TableMistakesOf(const MarkupProblem& p) {
+    const long long K = CentsIn(p.cost), M = CentsIn(p.markup), S = CentsIn(p.price);
+    const int P = p.percent;
+    if (p.layout == 1)
+        return {p.price,
+                {{"the markup percent taken of cost", Dollars(RoundRatio(K * (100 + P), 100))},
+                 {"the markup taken of the selling price and added to it, not to the cost",
+                  Dollars(RoundRatio(S * (100 + P), 100))},
+                 {"the cost divided by the markup percent", Dollars(RoundRatio(K * 100, P)), 0.5}}};
+    return {p.price,
+            {{"the markup divided by the cost percent", Dollars(RoundRatio(M * 100, 100 - P))},
+             {"the markup divided by its percent taken as the cost", Dollars(RoundRatio(M * 100, P) + M)}}};
+}
+
+// The set a selling price gives: layout 1 the markup (the cost shown
+// taken off), layout 2 the cost (the markup shown taken off).
+AnswerSet TableMistakeSet(const MarkupProblem& p, double price) {
+    const long long S = CentsIn(price);
+    if (p.layout == 1)
+        return {"", "(a) " + PercentText(100 - p.percent), "(b) " + FormatMoneyCents(Dollars(S - CentsIn(p.cost))),
+                "(c) " + FormatMoneyCents(price)};
+    return {"", "(a) " + PercentText(p.percent), "(b) " + FormatMoneyCents(Dollars(S - CentsIn(p.markup))),
+            "(c) " + FormatMoneyCents(price)};
+}
+
 const MarkupBase kSellingPrice{
     .title = "Markup on Selling Price",
     .name = "selling price",
@@ -225,6 +255,8 @@ const MarkupBase kSellingPrice{
     .amountShare = AmountShare,
     .amountFill = 0.85,
     .tableSetShare = TableSetShare,
+    .tableMistakes = TableMistakesOf,
+    .tableMistakeSet = TableMistakeSet,
 };
 
 }  // namespace

@@ -108,6 +108,18 @@ const std::vector<OpenType> kOpen = {
     // 32.3%), and a book value is found by its last digits with its rank.
     {"STRAIGHT LINE DEPRECIATION", 3, 3, 33.9, 0},
     {"STRAIGHT LINE DEPRECIATION", 3, 4, 32.3, 0},
+    // The box keeps the selling price's percent, 100% plus the one printed
+    // (a student checks it by adding), and takes a cost worked a wrong
+    // way: only the key's numbers agree (its selling price is the cost
+    // times the box's percent), which the table's layout 1, asking the
+    // markup percent itself, leaves to the key and a set of another
+    // percent alike.
+    {"MARKUP ON COST", 3, 3, 75.0, 0},
+    // The box keeps its percent, 100% less the one printed, and takes a
+    // selling price worked a wrong way: only the key's amounts keep the
+    // printed percent, and the keys' last digits repeat as the markup's do
+    // (a selling price four or five times it) where a mistake's seldom do.
+    {"MARKUP ON SELLING PRICE", 3, 3, 83.6, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -177,6 +189,12 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 93.3},
     {"MACRS METHOD", 0, 85.9},
     {"MACRS METHOD", 3, 93.9},
+    // Their type 2 (the key's rank given the percent) and table problems,
+    // as listed above.
+    {"MARKUP ON COST", 3, 35.5},
+    {"MARKUP ON SELLING PRICE", 3, 38.3},
+    // Its type 2: the choice marked "a whole percent of the printed price".
+    {"MARKDOWN", 3, 43.0},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -249,11 +267,23 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MACRS METHOD", 3, 2, 73.2, kMacrsCells},
     {"MACRS METHOD", 3, 3, 86.0, kMacrsCells},
     {"MACRS METHOD", 3, 4, 87.5, kMacrsCells},
+    {"MARKUP ON COST", 3, 2, 52.6,
+     "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
+     "lie on one side of the key's in the order of their percents"},
+    {"MARKUP ON SELLING PRICE", 3, 2, 56.0,
+     "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
+     "lie on one side of the key's in the order of their percents"},
+    {"MARKDOWN", 3, 2, 88.5,
+     "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
+     "is a whole percent of; the slips and the prices spread beside it, rounded to whole dollars, seldom are"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 57.0,
      "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
      "them"},
+    {"MARKUP ON SELLING PRICE", 3, 3, 78.6,
+     "only the key's amounts keep the box's percent (the markup that percent of the selling price), and the keys' "
+     "cents repeat as the markup's do"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,
@@ -303,13 +333,12 @@ const std::vector<FallBackType> kFallBack = {
      "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
     {"MARKUP ON COST", 2, 3.5,
      "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
-    {"MARKUP ON COST", 3, 3.8,
-     "keys take six percents; the markup over the selling price is one only at 25% (20%)"},
+    {"MARKUP ON COST", 3, 50.7,
+     "layout 1 asks the markup percent itself: keys take six percents; the markup over the selling price is one only "
+     "at 25% (20%)"},
     {"MARKUP ON SELLING PRICE", 1, 2.4,
      "keys take six percents; the markup over the cost is one only at 20% (25%)"},
     {"MARKUP ON SELLING PRICE", 2, 2.9,
-     "keys take six percents; the markup over the cost is one only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 3, 4.7,
      "keys take six percents; the markup over the cost is one only at 20% (25%)"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},

@@ -59,11 +59,58 @@ std::string MarkupCheck(const selling::MarkupProblem& p, int type, bool onCost, 
     return "";
 }
 
+// What a markup statement prints that a choice could show, in cents: type
+// 1 the selling price and the cost, type 2 the amount given (the markup of
+// cost, the cost of selling price), type 3 the table's dollar amounts.
+std::vector<std::int64_t> MarkupPrinted(const selling::MarkupProblem& p, int type, bool onCost) {
+    if (type == 1) return {Cents(p.price), Cents(p.cost)};
+    if (type == 2) return {Cents(onCost ? p.markup : p.cost)};
+    if (onCost) return p.layout == 1 ? std::vector<std::int64_t>{Cents(p.cost), Cents(p.price)}
+                                     : std::vector<std::int64_t>{Cents(p.markup)};
+    return {Cents(p.layout == 1 ? p.cost : p.markup)};
+}
+
+// The small numbers a markup statement gives before any working: type 2
+// the markup percent (each percent puts the amounts of the others on one
+// side of it), type 3 the table's layout and the percent it prints.
+std::string MarkupContext(const selling::MarkupProblem& p, int type, bool onCost) {
+    if (type == 2) return std::to_string(p.percent) + "%";
+    if (type != 3) return "";
+    const std::string layout = "layout " + std::to_string(p.layout);
+    if (onCost) return p.layout == 1 ? layout : layout + ", " + std::to_string(p.percent) + "%";
+    return layout + ", " + std::to_string(p.layout == 1 ? p.percent : 100 - p.percent) + "%";
+}
+
+// Type 3: the box's percents agree with the percents the table prints,
+// which a student checks by adding (cost and markup percents add to the
+// selling price's; 100% of the base).
+std::vector<std::string> MarkupMarks(const selling::MarkupProblem& p, int type, bool onCost,
+                                     const std::string& choice) {
+    if (type != 3) return {};
+    const std::vector<int> percents = sellingcheck::PercentsIn(choice);
+    if (percents.empty()) return {};
+    bool adds = false;
+    if (onCost && p.layout == 1) adds = percents.size() == 2 && percents[1] == 100 + percents[0];
+    else if (onCost) adds = percents[0] == 100 + p.percent;
+    else adds = percents[0] == (p.layout == 1 ? 100 - p.percent : p.percent);
+    if (!adds) return {};
+    return {"percents that add to 100"};
+}
+
 template <class Lesson>
 LessonChecks ForMarkup(bool onCost) {
     return {[onCost](const LessonContent& lesson, const Visit& v, const std::string& choice) {
-        return MarkupCheck(dynamic_cast<const Lesson&>(lesson).p, v.ProblemType, onCost, choice);
-    }};
+                return MarkupCheck(dynamic_cast<const Lesson&>(lesson).p, v.ProblemType, onCost, choice);
+            },
+            [onCost](const LessonContent& lesson, const Visit& v) {
+                return MarkupPrinted(dynamic_cast<const Lesson&>(lesson).p, v.ProblemType, onCost);
+            },
+            [onCost](const LessonContent& lesson, const Visit& v) {
+                return MarkupContext(dynamic_cast<const Lesson&>(lesson).p, v.ProblemType, onCost);
+            },
+            [onCost](const LessonContent& lesson, const Visit& v, const std::string& choice) {
+                return MarkupMarks(dynamic_cast<const Lesson&>(lesson).p, v.ProblemType, onCost, choice);
+            }};
 }
 
 }  // namespace
@@ -111,6 +158,51 @@ void AddSelling(Checks& checks) {
             if (shown < lo || shown > hi) return "an average outside the range of the counts averaged";
             return "";
         }};
+    // What the markdown statements print: type 1 the original and the
+    // reduced price, type 2 the reduced price, type 3 the original price and
+    // the cost. Type 2 and 3 give the markdown percent before any working
+    // (type 3 the expense percent too); a type 2 choice of which the
+    // reduced price is a whole percent is marked.
+    checks["MARKDOWN"].printed = [](const LessonContent& lesson, const Visit& v) -> std::vector<std::int64_t> {
+        const auto& p = dynamic_cast<const Markdown&>(lesson).p;
+        if (v.ProblemType == 1) return {Cents(p.original), Cents(p.reduced)};
+        if (v.ProblemType == 2) return {Cents(p.reduced)};
+        return {Cents(p.original), Cents(p.cost)};
+    };
+    checks["MARKDOWN"].context = [](const LessonContent& lesson, const Visit& v) -> std::string {
+        const auto& p = dynamic_cast<const Markdown&>(lesson).p;
+        if (v.ProblemType == 2) return std::to_string(p.percent) + "%";
+        if (v.ProblemType == 3) return std::to_string(p.percent) + "%, " + std::to_string(p.expensePercent) + "%";
+        return "";
+    };
+    checks["MARKDOWN"].marks = [](const LessonContent& lesson, const Visit& v,
+                                  const std::string& choice) -> std::vector<std::string> {
+        if (v.ProblemType != 2) return {};
+        const auto& p = dynamic_cast<const Markdown&>(lesson).p;
+        const std::vector<std::int64_t> amounts = sellingcheck::AmountsIn(choice);
+        if (amounts.size() != 1 || amounts[0] <= 0) return {};
+        const std::int64_t scaled = 100 * Cents(p.reduced);
+        if (scaled % amounts[0] != 0 || scaled / amounts[0] >= 100) return {};
+        return {"a whole percent of the printed price"};
+    };
+    // The inventory statements print the counts' values (type 1) and the
+    // prices paid (type 2), in whole dollars; type 1 gives the dates, one
+    // of two sets.
+    checks["TURNOVER AND VALUATION OF INVENTORY"].printed = [](const LessonContent& lesson,
+                                                               const Visit& v) -> std::vector<std::int64_t> {
+        const auto& p = dynamic_cast<const TurnoverAndValuationOfInventory&>(lesson).p;
+        std::vector<std::int64_t> out;
+        if (v.ProblemType == 1)
+            for (size_t i = 1; i <= 3; ++i) out.push_back(100 * std::int64_t(p.value[i]));
+        else
+            for (size_t i = 1; i <= 4; ++i) out.push_back(100 * std::int64_t(p.price[i]));
+        return out;
+    };
+    checks["TURNOVER AND VALUATION OF INVENTORY"].context = [](const LessonContent& lesson,
+                                                               const Visit& v) -> std::string {
+        const auto& p = dynamic_cast<const TurnoverAndValuationOfInventory&>(lesson).p;
+        return v.ProblemType == 1 ? p.date[1] : "";
+    };
 }
 
 }  // namespace statementchecks

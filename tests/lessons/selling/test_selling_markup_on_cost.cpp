@@ -29,6 +29,7 @@ private slots:
         QFETCH(int, type);
         MarkupOnCost lesson;
         int count = 0, keptTheDrawnCost = 0;
+        std::map<std::string, int> tableMistakes;  // layout 2's, by name
         std::set<int> percents;
         CheckEverySeed(
             lesson, type,
@@ -118,16 +119,26 @@ private slots:
                         };
                         otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
                     } else {
-                        // Shown: the markup percent and the markup.
+                        // Shown: the markup percent and the markup. The other
+                        // box keeps the selling price's percent, 100% plus the
+                        // one shown, and takes a cost worked a wrong way.
                         percent = PercentsIn(p.tableRow[2]).at(0);
                         const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
-                        keptTheDrawnCost += (std::llround(p.drawn * 100) == DivRound(100 * M, percent));
-                        setAt = [M](int x) {
-                            const std::int64_t C = DivRound(100 * M, x);
-                            return std::array<std::string, 4>{"", "(a) " + std::to_string(100 + x) + "%",
-                                                              "(b) " + Money(C), "(c) " + Money(C + M)};
+                        const std::int64_t C = DivRound(100 * M, percent);
+                        keptTheDrawnCost += (std::llround(p.drawn * 100) == C);
+                        auto setOf = [M, percent](std::int64_t cost) {
+                            return std::array<std::string, 4>{"", "(a) " + std::to_string(100 + percent) + "%",
+                                                              "(b) " + Money(cost), "(c) " + Money(cost + M)};
                         };
-                        otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0) - 100;
+                        c.key = setOf(C);
+                        const std::map<std::string, std::int64_t> mistakes{
+                            {"the markup percent taken of the selling price", C - M},
+                            {"the selling price taken as the cost", C + M}};
+                        const std::string& name = v.ChoiceMistakes[2];
+                        QVERIFY2(mistakes.count(name), where + " " + name.c_str());
+                        QCOMPARE(v.AnswerLines[2], setOf(mistakes.at(name)));
+                        ++tableMistakes[name];
+                        return;
                     }
                     c.key = setAt(percent);
                     QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
@@ -141,6 +152,14 @@ private slots:
         // The drawn cost differs from the one the shown markup gives in most
         // problems that show the markup: the key follows the markup shown.
         if (type != 1) QVERIFY(keptTheDrawnCost < count);
+        // Layout 2: the wrong cost lies below the key (a base mistaken) as
+        // often as above it (the selling price taken for the cost).
+        if (type == 3) {
+            QCOMPARE(int(tableMistakes.size()), 2);
+            const int below = tableMistakes["the markup percent taken of the selling price"];
+            const int above = tableMistakes["the selling price taken as the cost"];
+            QVERIFY2(std::abs(below - above) < (below + above) / 20, qPrintable(QString("%1 %2").arg(below).arg(above)));
+        }
     }
 
     // A cost of $45.38 at 20% shows a markup of $9.08: the cost it gives is

@@ -28,7 +28,8 @@ private slots:
     void allSeeds() {
         QFETCH(int, type);
         MarkupOnSellingPrice lesson;
-        int count = 0, keptTheDrawnPrice = 0;
+        int count = 0, keptTheDrawnPrice = 0, tableBelow = 0, tableAbove = 0;
+        std::map<std::string, int> tableMistakes;  // by name
         std::set<int> percents;
         CheckEverySeed(
             lesson, type,
@@ -98,43 +99,56 @@ private slots:
                     QCOMPARE(c.sol.Texts(solution::Action::Wrap, false).back(), Money(S));
                     QCOMPARE(c.wiper.back(), "The selling price is " + Money(S) + ".");
                 } else {
-                    // The set worked from the table taking the markup percent as
-                    // `percent`: the key at the percent shown or worked out, the
-                    // other box at another percent the lesson draws.
-                    std::function<std::array<std::string, 4>(int)> setAt;
-                    int percent = 0, otherPercent = 0;
+                    // The key's set at the percent shown or worked out; the
+                    // other box keeps its percent (100% less the one shown,
+                    // which a student checks by adding) and takes a selling
+                    // price worked a wrong way.
+                    std::function<std::array<std::string, 4>(std::int64_t)> setOf;
+                    std::map<std::string, std::int64_t> mistakes;
+                    std::int64_t S = 0;
                     if (p.layout == 1) {
                         // Shown: the cost and the markup percent.
                         const std::int64_t K = AmountsIn(p.tableRow[1]).at(0);
-                        percent = PercentsIn(p.tableRow[2]).at(0);
-                        setAt = [K](int x) {
-                            const std::int64_t S = DivRound(100 * K, 100 - x);
-                            return std::array<std::string, 4>{"", "(a) " + std::to_string(100 - x) + "%",
-                                                              "(b) " + Money(S - K), "(c) " + Money(S)};
+                        const int P = PercentsIn(p.tableRow[2]).at(0);
+                        S = DivRound(100 * K, 100 - P);
+                        setOf = [K, P](std::int64_t price) {
+                            return std::array<std::string, 4>{"", "(a) " + std::to_string(100 - P) + "%",
+                                                              "(b) " + Money(price - K), "(c) " + Money(price)};
                         };
-                        otherPercent = 100 - PercentsIn(v.AnswerLines[2][1]).at(0);
+                        mistakes = {{"the markup percent taken of cost", DivRound(K * (100 + P), 100)},
+                                    {"the markup taken of the selling price and added to it, not to the cost",
+                                     DivRound(S * (100 + P), 100)},
+                                    {"the cost divided by the markup percent", DivRound(100 * K, P)}};
                     } else {
                         // Shown: the cost percent and the markup.
-                        percent = 100 - PercentsIn(p.tableRow[1]).at(0);
+                        const int P = 100 - PercentsIn(p.tableRow[1]).at(0);
                         const std::int64_t M = AmountsIn(p.tableRow[2]).at(0);
-                        setAt = [M](int x) {
-                            const std::int64_t S = DivRound(100 * M, x);
-                            return std::array<std::string, 4>{"", "(a) " + std::to_string(x) + "%",
-                                                              "(b) " + Money(S - M), "(c) " + Money(S)};
+                        S = DivRound(100 * M, P);
+                        setOf = [M, P](std::int64_t price) {
+                            return std::array<std::string, 4>{"", "(a) " + std::to_string(P) + "%",
+                                                              "(b) " + Money(price - M), "(c) " + Money(price)};
                         };
-                        otherPercent = PercentsIn(v.AnswerLines[2][1]).at(0);
+                        mistakes = {{"the markup divided by the cost percent", DivRound(100 * M, 100 - P)},
+                                    {"the markup divided by its percent taken as the cost", S + M}};
                     }
-                    c.key = setAt(percent);
-                    keptTheDrawnPrice += (std::llround(p.drawn * 100) == AmountsIn(c.key[3]).at(0));
-                    QVERIFY2(IsOtherPercent(std::to_string(otherPercent) + "%", percent), where);
-                    QCOMPARE(v.AnswerLines[2], setAt(otherPercent));
-                    QCOMPARE(v.ChoiceMistakes[2],
-                             PercentMistakeName(otherPercent, 100.0 * percent / (100 - percent), kOnCost));
+                    c.key = setOf(S);
+                    keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
+                    const std::string& name = v.ChoiceMistakes[2];
+                    QVERIFY2(mistakes.count(name), where + " " + name.c_str());
+                    QCOMPARE(v.AnswerLines[2], setOf(mistakes.at(name)));
+                    ++(mistakes.at(name) < S ? tableBelow : tableAbove);
+                    ++tableMistakes[name];
                 }
             },
             count);
         if (type == 1) QCOMPARE(percents, (std::set<int>{20, 25, 30, 35, 40, 45}));
         if (type != 1) QVERIFY(keptTheDrawnPrice < count);
+        // Every mistake drawn, below the key as often as above it.
+        if (type == 3) {
+            QCOMPARE(int(tableMistakes.size()), 5);
+            QVERIFY2(std::abs(tableBelow - tableAbove) < count / 20,
+                     qPrintable(QString("%1 %2").arg(tableBelow).arg(tableAbove)));
+        }
     }
 
     // A cost of $31.51 at 30% of the selling price: the selling price is
