@@ -146,6 +146,11 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
+    // The key's usual rank given the rate and the years (types 1-2).
+    {"PRESENT VALUE", 0, 86.4},
+    {"PRESENT VALUE", 3, 82.4},
+    // The key's usual rank given the note's time (type 2).
+    {"SIMPLE DISCOUNT NOTES", 3, 40.9},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -169,6 +174,22 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 99.5,
      "the choice marked \"a whole percent of a printed amount\": only the key is a total some listed rate gives; "
      "the spread totals beside it fall between the rates"},
+    {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0,
+     "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
+     "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
+     "drawn beside it, never is"},
+    {"PRESENT VALUE", 0, 1, 72.2,
+     "the key's usual rank given the rate and the years: a set is the cost times other cells of the six the "
+     "problems read, and the rate and the years say which cell is the key's, so where it stands among them"},
+    {"PRESENT VALUE", 3, 1, 71.5,
+     "the key's usual rank given the rate and the years: a set is the cost times other cells of the six the "
+     "problems read, and the rate and the years say which cell is the key's, so where it stands among them"},
+    {"PRESENT VALUE", 3, 2, 66.6,
+     "the key's usual rank given the rates and the years: a set is the worth worked through other cells of the "
+     "eight the problems read, and the rates and the years say which cells are the key's"},
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
+     "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
+     "times, which rise with the time, so the time says how many lie below the key"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
 };
