@@ -82,10 +82,14 @@ const std::vector<OpenType> kOpen = {
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
-    {"PRESENT VALUE", 0, 1, 28.3, 22811},
-    // The table's other cells again: most above the cost discounted at
-    // simple interest.
-    {"PRESENT VALUE", 3, 1, 28.6, 11345},
+    // Only the cost discounted at simple interest bounds a deposit, and
+    // below it lie mostly cells other problems read, above the key only
+    // cells no problem reads (the column before the rate's, odd periods,
+    // yearly compounding): a key that stands low among its slips is the one
+    // choice that is also another problem's answer, which a student who
+    // remembers earlier answers takes.
+    {"PRESENT VALUE", 0, 1, 67.0, 0},
+    {"PRESENT VALUE", 3, 1, 66.3, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -147,8 +151,10 @@ const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
     // The key's usual rank given the rate and the years (types 1-2).
-    {"PRESENT VALUE", 0, 86.4},
-    {"PRESENT VALUE", 3, 82.4},
+    // The lower of the two closest (type 1), the key's usual rank given the
+    // rates and the years (type 2).
+    {"PRESENT VALUE", 0, 28.2},
+    {"PRESENT VALUE", 3, 42.1},
     // The key's usual rank given the note's time (type 2).
     {"SIMPLE DISCOUNT NOTES", 3, 40.9},
 };
@@ -178,12 +184,6 @@ const std::vector<OpenFigure> kOpenStatement = {
      "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
      "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
      "drawn beside it, never is"},
-    {"PRESENT VALUE", 0, 1, 72.2,
-     "the key's usual rank given the rate and the years: a set is the cost times other cells of the six the "
-     "problems read, and the rate and the years say which cell is the key's, so where it stands among them"},
-    {"PRESENT VALUE", 3, 1, 71.5,
-     "the key's usual rank given the rate and the years: a set is the cost times other cells of the six the "
-     "problems read, and the rate and the years say which cell is the key's, so where it stands among them"},
     {"PRESENT VALUE", 3, 2, 66.6,
      "the key's usual rank given the rates and the years: a set is the worth worked through other cells of the "
      "eight the problems read, and the rates and the years say which cells are the key's"},
@@ -192,6 +192,12 @@ const std::vector<OpenFigure> kOpenStatement = {
      "times, which rise with the time, so the time says how many lie below the key"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
+    {"PRESENT VALUE", 0, 1, 67.8,
+     "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
+     "key's slips are cells of their own beside it"},
+    {"PRESENT VALUE", 3, 1, 69.2,
+     "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
+     "key's slips are cells of their own beside it"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,

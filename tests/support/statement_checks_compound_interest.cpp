@@ -69,8 +69,8 @@ void AddCompoundInterest(Checks& checks) {
         },
         {}};
     // The deposit grows to the cost, so it is less than the cost, and as it
-    // earns interest on interest it need be no more than the cost discounted
-    // at simple interest; the business grows faster
+    // earns interest on interest over more than one period it is less than
+    // the cost discounted at simple interest; the business grows faster
     // than the account pays (12 or 16 % against 6 or 8 %), so its price
     // today is above its worth today.
     checks["PRESENT VALUE"] = {
@@ -79,8 +79,8 @@ void AddCompoundInterest(Checks& checks) {
             const std::int64_t shown = buyingcheck::ParseCents(choice);
             if (v.ProblemType == 2) return shown > Cents(p.V) ? "" : "a price no higher than the worth today";
             if (shown <= 0 || shown >= Cents(p.FV)) return "a deposit outside zero to the cost";
-            if (shown > Cents(p.FV / (1 + p.R * p.Y / 100)))
-                return "a deposit above the cost discounted at simple interest";
+            if (shown >= Cents(p.FV / (1 + p.R * p.Y / 100)))
+                return "a deposit no less than the cost discounted at simple interest";
             return "";
         },
         [](const LessonContent& lesson, const Visit& v) -> std::vector<std::int64_t> {
