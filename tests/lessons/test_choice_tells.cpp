@@ -88,6 +88,10 @@ const std::vector<OpenType> kOpen = {
     // yearly compounding): a key that stands low among its slips is the one
     // choice that is also another problem's answer, which a student who
     // remembers earlier answers takes.
+    // Its set kept a little above the simple interest, as the statement
+    // allows: a window that narrow leaves the key's last digits with its
+    // rank a hair above the limit.
+    {"COMPOUND INTEREST", 3, 1, 30.3, 0},
     {"PRESENT VALUE", 0, 1, 67.0, 0},
     {"PRESENT VALUE", 3, 1, 66.3, 0},
 };

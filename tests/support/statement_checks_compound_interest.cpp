@@ -15,9 +15,10 @@ void AddCompoundInterest(Checks& checks) {
     // At 10 % a year or less for at most 5 years the interest stays below
     // the deposit. Interest earned on interest comes on top of simple
     // interest at the same rate for the same time, and over these terms
-    // (at most 5 % a half-year for 10 half-years) it adds far less than the
-    // simple interest itself: the compound interest lies between the simple
-    // interest and twice it.
+    // (at most 5 % a half-year for 10 half-years) it adds less than the
+    // simple interest would earn again at that rate for that time: the
+    // compound interest lies a little above the simple interest, below it
+    // times one plus the rate times the years.
     checks["COMPOUND INTEREST"] = {
         [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const CompoundInterest&>(lesson).p;
@@ -25,8 +26,9 @@ void AddCompoundInterest(Checks& checks) {
             if (shown <= 0) return "no interest earned";
             if (shown >= Cents(p.P)) return "interest as large as the deposit";
             const std::int64_t simple = Cents(p.P * p.R * p.Y / 100);
-            if (shown < simple) return "compound interest below simple interest";
-            if (shown >= 2 * simple) return "compound interest twice simple interest or more";
+            if (shown <= simple) return "compound interest no more than simple interest";
+            if (shown >= Cents(p.P * p.R * p.Y / 100 * (1 + p.R * p.Y / 100)))
+                return "compound interest more than a little above simple interest";
             return "";
         },
         [](const LessonContent& lesson, const Visit&) -> std::vector<std::int64_t> {
