@@ -214,9 +214,6 @@ void PresentValue::MakeChoices(Visit& v) {
         // interest: less is deposited than the cost discounted at simple
         // interest.
         o.high = SimpleBound() - 0.01;
-        // The cells beside the key's lie close above it: which two choices
-        // lie closest is drawn too.
-        o.shapeTries = 20;
     }
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, ValueMistakes(), o, kAnswerForm);
 }

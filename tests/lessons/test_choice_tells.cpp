@@ -92,8 +92,8 @@ const std::vector<OpenType> kOpen = {
     // allows: a window that narrow leaves the key's last digits with its
     // rank a hair above the limit.
     {"COMPOUND INTEREST", 3, 1, 30.3, 0},
-    {"PRESENT VALUE", 0, 1, 67.0, 0},
-    {"PRESENT VALUE", 3, 1, 66.3, 0},
+    {"PRESENT VALUE", 0, 1, 65.9, 0},
+    {"PRESENT VALUE", 3, 1, 65.7, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -157,7 +157,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     // The key's usual rank given the rate and the years (types 1-2).
     // The lower of the two closest (type 1), the key's usual rank given the
     // rates and the years (type 2).
-    {"PRESENT VALUE", 0, 28.2},
+    {"PRESENT VALUE", 0, 28.7},
     {"PRESENT VALUE", 3, 42.1},
     // The key's usual rank given the note's time (type 2).
     {"SIMPLE DISCOUNT NOTES", 3, 40.9},
@@ -196,10 +196,10 @@ const std::vector<OpenFigure> kOpenStatement = {
      "times, which rise with the time, so the time says how many lie below the key"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
-    {"PRESENT VALUE", 0, 1, 67.8,
+    {"PRESENT VALUE", 0, 1, 69.9,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
-    {"PRESENT VALUE", 3, 1, 69.2,
+    {"PRESENT VALUE", 3, 1, 67.8,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
 };
