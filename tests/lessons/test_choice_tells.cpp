@@ -60,7 +60,8 @@ constexpr int kSeeds = 32767;
 constexpr double kNamedShare = 0.9;
 
 // Types still open: their choices give a student more than they should (a
-// strategy above its limit, or choices the statement rules out). Each is
+// fixed rule on the choices alone or what a student remembers of earlier
+// keys above its limit, or choices the statement rules out). Each is
 // held at the figures it had when last measured, so that it gets no worse
 // until it is mended, and must come off this list once it passes.
 struct OpenType {
@@ -551,10 +552,11 @@ std::vector<std::string> ReadDigestLines(const QString& path) {
 
 // Replaces a lesson's lines in the digest file at `path` with `lines`,
 // under a lock: the test's parts run side by side, each its own lessons.
-void WriteDigestLines(const QString& path, const std::string& lesson, const std::vector<std::string>& lines) {
+// False where the file could not be written.
+bool WriteDigestLines(const QString& path, const std::string& lesson, const std::vector<std::string>& lines) {
     QLockFile lock(path + ".lock");
     lock.setStaleLockTime(0);
-    if (!lock.lock()) return;
+    if (!lock.lock()) return false;
     std::vector<std::string> all;
     for (const std::string& line : ReadDigestLines(path))
         if (DigestFields(line)[0] != lesson) all.push_back(line);
@@ -572,7 +574,7 @@ void WriteDigestLines(const QString& path, const std::string& lesson, const std:
     std::stable_sort(all.begin(), all.end(),
                      [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     std::string text = kDigestHeader;
     std::string last;
     for (const std::string& line : all) {
@@ -581,8 +583,7 @@ void WriteDigestLines(const QString& path, const std::string& lesson, const std:
         last = lessonOf;
         text += line + "\n";
     }
-    out.write(text.data(), qint64(text.size()));
-    out.commit();
+    return out.write(text.data(), qint64(text.size())) == qint64(text.size()) && out.commit();
 }
 
 // What moved of a lesson's digests against the recorded lines: failures
@@ -905,7 +906,8 @@ private slots:
             const choicetells::Rate best = choicetells::Best(rates, choicetells::Reads::Statement);
             if (strategy.empty()) {
                 QVERIFY2(best.rate <= choicetells::Limit(4, best.problems),
-                         qPrintable(QString("no tell: %1 %2").arg(QString::fromStdString(best.strategy)).arg(best.rate)));
+                         qPrintable(
+                             QString("no tell: %1 %2").arg(QString::fromStdString(best.strategy)).arg(best.rate)));
                 continue;
             }
             const auto it = std::find_if(rates.begin(), rates.end(),
@@ -1134,7 +1136,11 @@ private slots:
                 if (fallBack && named >= kNamedShare * distractors)
                     failures << mistakes + ": reaches the share now, off the fall-back list with it";
                 // One line a type with the figures a merger compares
-                // (grep "figures:").
+                // (grep "figures:"): the best rule that reads the
+                // statement, the best fixed rule on the choices alone, the
+                // best that learns (what a student remembers of earlier
+                // keys, or the learner over the relations among the
+                // choices), the named share of the distractors.
                 const auto figure = [](const choicetells::Rate& r) {
                     return r.strategy.empty() ? QString("none")
                                               : QString("%1 %2%").arg(QString::fromStdString(r.strategy))
@@ -1145,7 +1151,9 @@ private slots:
                                          .arg(QString::fromStdString(lessonKey))
                                          .arg(earlier)
                                          .arg(type)
-                                         .arg(figure(statement), figure(best), figure(learner))
+                                         .arg(figure(statement),
+                                              figure(choicetells::Best(rates, choicetells::Reads::Choices)),
+                                              figure(remembered.rate > learner.rate ? remembered : learner))
                                          .arg(100.0 * named / std::max(1, distractors), 0, 'f', 1)
                                          .arg(distractors)
                                          .arg(brokenCount[type]);
@@ -1243,7 +1251,8 @@ private slots:
             qInfo().noquote() << line;
             if (writeTo.isEmpty()) failures << line;
         }
-        if (!writeTo.isEmpty()) WriteDigestLines(QFileInfo(writeTo).absoluteFilePath(), lessonKey, digestLines);
+        if (!writeTo.isEmpty() && !WriteDigestLines(QFileInfo(writeTo).absoluteFilePath(), lessonKey, digestLines))
+            failures << "choice digest: could not write " + writeTo;
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
     }
 

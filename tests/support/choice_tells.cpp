@@ -94,10 +94,10 @@ std::vector<double> DatesOf(const std::string& s) {
 
 struct Problem {
     std::vector<std::string> texts;
-    std::string context;                          // the statement's small numbers
+    std::string context;                                           // the statement's small numbers
     const std::vector<std::vector<std::string>>* marks = nullptr;  // of each choice, from the statement
-    std::vector<std::vector<Number>> numbers;  // of each choice
-    std::vector<std::vector<double>> dates;    // of each choice, days of the year
+    std::vector<std::vector<Number>> numbers;                      // of each choice
+    std::vector<std::vector<double>> dates;                        // of each choice, days of the year
     int key = 0;
     // The values of every choice at each place (Place::at), worked once.
     std::vector<std::vector<double>> places;
@@ -403,22 +403,22 @@ std::string FormOf(const Problem& q, int c, Form form) {
     const std::string& text = q.texts[size_t(c)];
     std::string out;
     switch (form) {
-    case Form::Whole:
-        for (char ch : text) out += digit(ch) ? 'N' : ch;
-        return out;
-    case Form::Commas:
-        for (size_t i = 1; i + 1 < text.size(); ++i)
-            if (text[i] == ',' && digit(text[i - 1]) && digit(text[i + 1])) out += ',';
-        return out;
-    case Form::Signs:
-        for (char ch : text)
-            if (ch == '$' || ch == '%') out += ch;
-        return out;
-    case Form::Decimals:
-    case Form::IntegerDigits:
-        for (const Number& n : q.numbers[size_t(c)])
-            out += std::to_string(form == Form::Decimals ? n.decimals : int(n.digits.size()) - n.decimals) + "|";
-        return out;
+        case Form::Whole:
+            for (char ch : text) out += digit(ch) ? 'N' : ch;
+            return out;
+        case Form::Commas:
+            for (size_t i = 1; i + 1 < text.size(); ++i)
+                if (text[i] == ',' && digit(text[i - 1]) && digit(text[i + 1])) out += ',';
+            return out;
+        case Form::Signs:
+            for (char ch : text)
+                if (ch == '$' || ch == '%') out += ch;
+            return out;
+        case Form::Decimals:
+        case Form::IntegerDigits:
+            for (const Number& n : q.numbers[size_t(c)])
+                out += std::to_string(form == Form::Decimals ? n.decimals : int(n.digits.size()) - n.decimals) + "|";
+            return out;
     }
     return out;
 }
@@ -427,12 +427,12 @@ std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t
     std::vector<std::pair<std::string, Fixed>> out;
     // A choice whose form no other choice shares (several such: one of
     // them; every choice or none: a guess).
-    for (const auto& [form, name] : std::vector<std::pair<Form, std::string>>{
-             {Form::Whole, "every digit as N"},
-             {Form::Commas, "thousands commas"},
-             {Form::Decimals, "places after the point"},
-             {Form::Signs, "$ and % signs"},
-             {Form::IntegerDigits, "digits before the point"}})
+    for (const auto& [form, name] :
+         std::vector<std::pair<Form, std::string>>{{Form::Whole, "every digit as N"},
+                                                   {Form::Commas, "thousands commas"},
+                                                   {Form::Decimals, "places after the point"},
+                                                   {Form::Signs, "$ and % signs"},
+                                                   {Form::IntegerDigits, "digits before the point"}})
         out.push_back({"the choice written in another form than the others (" + name + ")", [form](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
                            std::vector<std::string> forms;
@@ -829,14 +829,14 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
                 const Problem& q = problems[i];
                 Scores s(size_t(q.size()), 0);
                 for (size_t c = 0; c < s.size(); ++c) {
-                    const bool has = c < q.marks->size() && std::find((*q.marks)[c].begin(), (*q.marks)[c].end(),
-                                                                      mark) != (*q.marks)[c].end();
+                    const bool has = c < q.marks->size() &&
+                                     std::find((*q.marks)[c].begin(), (*q.marks)[c].end(), mark) != (*q.marks)[c].end();
                     s[c] = has == marked ? 1 : 0;
                 }
                 (i % 4 == 0 ? rule.chosen : rule.scored) += Credit(s, q.key);
             }
-            rates.push_back({rule.strategy, (rule.chosen + rule.scored) / double(problems.size()),
-                             int(problems.size()), Reads::Statement});
+            rates.push_back({rule.strategy, (rule.chosen + rule.scored) / double(problems.size()), int(problems.size()),
+                             Reads::Statement});
             fixed.rules.push_back(std::move(rule));
         }
     // The key's rank among the values at a place, as the statement's small
@@ -888,7 +888,8 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
                 const auto it = rankFor.find(problems[i].context);
                 (i % 4 == 0 ? rule.chosen : rule.scored) += credits[i][it == rankFor.end() ? usual : it->second];
             }
-            rates.push_back({rule.strategy, rule.scored / fixed.scoredProblems, fixed.scoredProblems, Reads::Statement});
+            rates.push_back(
+                {rule.strategy, rule.scored / fixed.scoredProblems, fixed.scoredProblems, Reads::Statement});
             fixed.rules.push_back(std::move(rule));
         }
     if (fixed.rules.size() > choicesOnly && fixed.scoredProblems > 0) {

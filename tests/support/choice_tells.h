@@ -2,13 +2,14 @@
 // Whether a student who reads only the answer choices, never the problem,
 // finds the key more often than chance. Each strategy is one a test-wise
 // student uses: a letter, a rank among the values, the value nearest the
-// middle, relations among the choices (whole percent changes, steps, equal
-// gaps, the choice farthest from the others), the shape of the set (the
-// higher or the lower of the two closest choices, the centre of a cluster,
-// the medoid, the choice one slip from the most others, the one sharing
-// the most parts or digits with them), dates read in month order,
-// numbers within one choice that agree with each other, and what a
-// student remembers from earlier problems (last digits, the values keys
+// middle, relations among the choices (whole and half percent changes,
+// steps, equal gaps, the choice farthest from the others), the one choice
+// written in another form (digits, thousands commas, places, signs), the
+// shape of the set (the higher or the lower of the two closest choices,
+// the centre of a cluster, the medoid, the choice one slip from the most
+// others, the one sharing the most parts or digits with them), dates read
+// in month order, numbers within one choice that agree with each other,
+// and what a student remembers from earlier problems (last digits, the values keys
 // take, the form of numbers, the size of keys: the choice nearest the
 // typical key or inside the usual range of keys), learned on half of the
 // problems and tried on the other half; a learner over the relations
