@@ -115,9 +115,9 @@ Mistakes CompoundInterest::InterestMistakes() const {
 }
 
 // The set is drawn in a window that holds the key at a place drawn evenly,
-// as wide as the statement allows wherever the key stands in it (at least
-// the simple interest, less than twice it; no key is less than 1.078 times
-// the simple interest): the mistakes that fall in it, and beside them the
+// as wide as the statement allows wherever the key stands in it (above
+// the simple interest, below it times one plus the rate times the years;
+// no key is less than 1.078 times the simple interest): the mistakes that fall in it, and beside them the
 // interest other problems of the lesson have for their answer (another
 // deposit, another cell of the six), which ends in cents as keys do, so
 // that a student who remembers earlier answers learns nothing from their
@@ -153,7 +153,10 @@ const std::vector<OtherAnswer>& OtherAnswers() {
 void CompoundInterest::MakeChoices(Visit& v) {
     const double place = NextRandom();
     const double simple = RoundCents(p.P * p.R * p.Y / 100);
-    const double window = std::min({p.I / simple, 2 * simple / p.I, kWindow}) * 0.9985;
+    // Interest on interest adds less than the simple interest earns again
+    // at the rate for the time: below that, a little above simple interest.
+    const double most = simple * (1 + p.R * p.Y / 100);
+    const double window = std::min({p.I / simple, most / p.I, kWindow}) * 0.9985;
     MistakeOptions o;
     o.low = RoundCents(p.I / std::pow(window, place));
     o.high = RoundCents(p.I * std::pow(window, 1 - place));

@@ -117,32 +117,35 @@ const std::string& BusinessCellName(bool growth, bool rate, int years) {
     return names[size_t(6 * int(growth) + 3 * int(rate) + years + 1)];
 }
 
-// Type 1: the rate column wrong or not, the years off by -2..2.
-const std::string& PurchaseCellName(bool rate, int years) {
-    static const std::array<std::string, 10> names = [] {
-        std::array<std::string, 10> t;
-        for (int r = 0; r < 2; ++r)
-            for (int y = -2; y <= 2; ++y) {
-                std::string name = r != 0 ? "the next rate column" : "";
-                if (y != 0) {
-                    const int years = std::abs(y);
-                    name += std::string(name.empty() ? "the row" : ", the row") + " of " +
-                            (years == 1 ? "a year" : "two years") + (y > 0 ? " more" : " fewer");
+// Type 1: a cell of the Present Value table beside the key's: the column
+// before the rate's, the rate's or the one after it (-1, 0, 1), and the
+// periods off by -2..2.
+const std::string& PurchaseCellName(int column, int periods) {
+    static const std::array<std::string, 15> names = [] {
+        std::array<std::string, 15> t;
+        for (int c = -1; c <= 1; ++c)
+            for (int n = -2; n <= 2; ++n) {
+                std::string name = c < 0 ? "the rate column before the rate's" : c > 0 ? "the next rate column" : "";
+                if (n != 0) {
+                    const int periods = std::abs(n);
+                    name += std::string(name.empty() ? "" : ", and ") + (periods == 1 ? "one period" : "two periods") +
+                            (n > 0 ? " too many" : " too few");
                 }
-                t[size_t(5 * r + y + 2)] = name;
+                t[size_t(5 * (c + 1) + n + 2)] = name;
             }
         return t;
     }();
-    return names[size_t(5 * int(rate) + years + 2)];
+    return names[size_t(5 * (column + 1) + periods + 2)];
 }
 }  // namespace
 
 // The present value a student finds who reads a wrong cell of a table, or
-// (saving for a purchase) compounds yearly, miscounts the periods or
-// discounts at simple interest. The problems' present values come from a
-// few cells of the tables: most distractors are read from the others of
-// these cells, so that a student who remembers earlier answers learns
-// nothing from their values.
+// (saving for a purchase) compounds yearly or quarterly, leaves the rate
+// whole, miscounts the periods or works simple interest where compound
+// belongs. The problems' present values come from a few cells of the
+// tables: most distractors are read from the others of these cells, so
+// that a student who remembers earlier answers learns nothing from their
+// values.
 Mistakes PresentValue::ValueMistakes() const {
     Mistakes m;
     if (p.type == 2) {
@@ -158,21 +161,45 @@ Mistakes PresentValue::ValueMistakes() const {
                 }
         return m;
     }
-    m.reserve(9);
-    for (double R : {6.0, 8.0})
-        for (double Y : {4.0, 5.0, 6.0}) {
-            if (R == p.R && Y == p.Y) continue;
-            m.emplace_back(PurchaseCellName(R != p.R, int(Y - p.Y)), PresentValueOf(R, Y, p.G), kTableCell);
-        }
+    // The cells of the table around the key's: the neighbouring rate
+    // columns and up to a year's periods either way. Those that are other
+    // problems' keys (6 or 8 % for 4 to 6 years) are drawn most, so that a
+    // student who remembers earlier answers learns nothing from their
+    // values.
+    m.reserve(22);
     const int n = int(p.N), k = TableColumn(presentValueTable, p.r);
     auto from = [&](double number) { return RoundCents(number * p.FV); };
-    m.emplace_back("one period too few", from(presentValueTable.at(n - 1, k)));
-    m.emplace_back("one period too many", from(presentValueTable.at(n + 1, k)));
-    m.emplace_back("compounded yearly", from(presentValueTable.at(int(p.Y), TableColumn(presentValueTable, p.R))));
-    m.emplace_back("simple interest", RoundCents(p.FV / (1 + p.R * p.Y / 100)));
-    for (size_t i = m.size() - 4; i < m.size(); ++i) m[i].weight = kClassic;
+    const int keyColumn6 = TableColumn(presentValueTable, 3), keyColumn8 = TableColumn(presentValueTable, 4);
+    for (int c = -1; c <= 1; ++c)
+        for (int d = -2; d <= 2; ++d) {
+            // The column before the rate's with fewer periods is always
+            // above the cost discounted at simple interest.
+            if ((c == 0 && d == 0) || (c < 0 && d < 0)) continue;
+            const int column = k + c, periods = n + d;
+            const bool asKeys = (column == keyColumn6 || column == keyColumn8) && periods % 2 == 0 && periods >= 8 &&
+                                periods <= 12;
+            m.emplace_back(PurchaseCellName(c, d), from(presentValueTable.at(periods, column)),
+                           asKeys ? kTableCell : 1);
+            // Periods miscounted one way or the other never stand together:
+            // the key would lie between them.
+            if (c == 0) m.back().family = std::abs(d);
+        }
+    // Slips on the compounding: a year for the period (the rate not halved,
+    // the periods not doubled, or both), four periods a year, and simple
+    // interest where compound belongs (for a year more, or taken off the
+    // cost as a bank discount).
+    const int yearly = TableColumn(presentValueTable, p.R);
+    m.emplace_back("compounded yearly", from(presentValueTable.at(int(p.Y), yearly)), kClassic);
+    m.emplace_back("compounded yearly, for a year more", from(presentValueTable.at(int(p.Y) + 1, yearly)), kClassic);
+    m.emplace_back("the rate not halved", from(presentValueTable.at(n, yearly)), kClassic);
+    m.emplace_back("compounded quarterly", from(presentValueTable.at(4 * int(p.Y), TableColumn(presentValueTable, p.R / 4))),
+                   kClassic);
+    m.emplace_back("simple interest for a year more", RoundCents(p.FV / (1 + p.R * (p.Y + 1) / 100)), kClassic);
+    m.emplace_back("the simple interest on the cost taken off it", RoundCents(p.FV * (1 - p.R * p.Y / 100)), kClassic);
     return m;
 }
+
+double PresentValue::SimpleBound() const { return RoundCents(p.FV / (1 + p.R * p.Y / 100)); }
 
 void PresentValue::MakeChoices(Visit& v) {
     MistakeOptions o;
@@ -180,12 +207,14 @@ void PresentValue::MakeChoices(Visit& v) {
         // The business grows faster than the account pays: its price today
         // is above its worth today.
         o.low = p.V;
+        // The cells lie on both sides of the key's as often as each other.
+        o.drawRank = false;
     } else {
-        // Less is deposited than the cost it grows to.
-        o.high = p.FV;
+        // Interest earned on interest grows the deposit faster than simple
+        // interest: less is deposited than the cost discounted at simple
+        // interest.
+        o.high = SimpleBound() - 0.01;
     }
-    // The cells lie on both sides of the key's as often as each other.
-    o.drawRank = false;
     MoneyChoices(v.Choices, v.ChoiceMistakes, p.PV, ValueMistakes(), o, kAnswerForm);
 }
 

@@ -55,6 +55,9 @@ public:
     std::string PurposeText(int n) const;
     // This problem's answer under each mistake a student makes on it.
     Mistakes ValueMistakes() const;
+    // Type 1: the cost discounted at simple interest for the years, to the
+    // cent, above every deposit the cost can need.
+    double SimpleBound() const;
     std::string StatementText() const;
     compound::Solution BuildSolution() const;
 };

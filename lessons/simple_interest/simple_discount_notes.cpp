@@ -8,6 +8,7 @@
 #include "lessons/selling/common.h"
 #include "platform/authoring.h"
 #include "runner/answers.h"
+#include "runner/choice_listing.h"
 #include "runner/random.h"
 
 using namespace simple_interest;
@@ -306,6 +307,8 @@ void SimpleDiscountNotes::MakeChoices(Visit& v) {
     // students make: the time left out or taken in the wrong unit or year,
     // the discount on the proceeds added to them.
     Mistakes mistakes = FaceValueMistakes(p);
+    // Every mistake is listed, those this note leaves out of its band too.
+    TellListedMistakes(mistakes);
     WeighByShapes(mistakes, p.faceValue, FaceValueShapes());
     // Where a side of the key has too few mistakes, the face values at
     // discount rates a quarter to a whole point away stand there: they end

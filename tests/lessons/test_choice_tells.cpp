@@ -97,10 +97,6 @@ const std::vector<OpenType> kOpen = {
     // lowest total or next to it, the last period's the bill, so the key's
     // rank leans on where the others lie in that range.
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 35.2, 0},
-    {"PRESENT VALUE", 0, 1, 28.3, 22811},
-    // The table's other cells again: most above the cost discounted at
-    // simple interest.
-    {"PRESENT VALUE", 3, 1, 28.6, 11345},
     // A set is a square of this asset's answers: the key, a year or two
     // off, one mistake of the working, and both. In the first and last
     // years asked the statement's bounds leave few squares with the key at
@@ -120,6 +116,18 @@ const std::vector<OpenType> kOpen = {
     // printed percent, and the keys' last digits repeat as the markup's do
     // (a selling price four or five times it) where a mistake's seldom do.
     {"MARKUP ON SELLING PRICE", 3, 3, 83.6, 0},
+    // Only the cost discounted at simple interest bounds a deposit, and
+    // below it lie mostly cells other problems read, above the key only
+    // cells no problem reads (the column before the rate's, odd periods,
+    // yearly compounding): a key that stands low among its slips is the one
+    // choice that is also another problem's answer, which a student who
+    // remembers earlier answers takes.
+    // Its set kept a little above the simple interest, as the statement
+    // allows: a window that narrow leaves the key's last digits with its
+    // rank a hair above the limit.
+    {"COMPOUND INTEREST", 3, 1, 30.3, 0},
+    {"PRESENT VALUE", 0, 1, 65.9, 0},
+    {"PRESENT VALUE", 3, 1, 65.7, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -159,6 +167,11 @@ const std::vector<NeverDrawn> kNeverDrawn = {
     {"PERSONAL INCOME TAX", 2, "state income tax deduction left out"},
     {"PROPERTY TAX", 1, "assessment rate left out"},
     {"PROPERTY TAX", 1, "tax rate read per $N"},
+    // Outside the band a face value's set is kept to for every note.
+    {"SIMPLE DISCOUNT NOTES", 1, "the days as hundredths of a year (N days as N year)"},
+    {"SIMPLE DISCOUNT NOTES", 1, "the days taken as months over N"},
+    {"SIMPLE DISCOUNT NOTES", 1, "the months as hundredths of a year (N months as N year)"},
+    {"SIMPLE DISCOUNT NOTES", 1, "the months taken as days over N"},
 };
 
 // A lesson's 5-problem test passed blind (3 right) by its best single rule,
@@ -195,6 +208,13 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MARKUP ON SELLING PRICE", 3, 38.3},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 43.0},
+    // The key's usual rank given the rate and the years (types 1-2).
+    // The lower of the two closest (type 1), the key's usual rank given the
+    // rates and the years (type 2).
+    {"PRESENT VALUE", 0, 28.7},
+    {"PRESENT VALUE", 3, 42.1},
+    // The key's usual rank given the note's time (type 2).
+    {"SIMPLE DISCOUNT NOTES", 3, 40.9},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -276,6 +296,16 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MARKDOWN", 3, 2, 88.5,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
      "is a whole percent of; the slips and the prices spread beside it, rounded to whole dollars, seldom are"},
+    {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0,
+     "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
+     "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
+     "drawn beside it, never is"},
+    {"PRESENT VALUE", 3, 2, 66.6,
+     "the key's usual rank given the rates and the years: a set is the worth worked through other cells of the "
+     "eight the problems read, and the rates and the years say which cells are the key's"},
+    {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
+     "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
+     "times, which rise with the time, so the time says how many lie below the key"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 57.0,
@@ -284,6 +314,12 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MARKUP ON SELLING PRICE", 3, 3, 78.6,
      "only the key's amounts keep the box's percent (the markup that percent of the selling price), and the keys' "
      "cents repeat as the markup's do"},
+    {"PRESENT VALUE", 0, 1, 69.9,
+     "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
+     "key's slips are cells of their own beside it"},
+    {"PRESENT VALUE", 3, 1, 67.8,
+     "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
+     "key's slips are cells of their own beside it"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,

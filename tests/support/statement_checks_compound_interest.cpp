@@ -1,6 +1,8 @@
 #include "support/statement_checks.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "lessons/compound_interest/compound_interest.h"
 #include "lessons/compound_interest/present_value.h"
@@ -13,9 +15,10 @@ void AddCompoundInterest(Checks& checks) {
     // At 10 % a year or less for at most 5 years the interest stays below
     // the deposit. Interest earned on interest comes on top of simple
     // interest at the same rate for the same time, and over these terms
-    // (at most 5 % a half-year for 10 half-years) it adds far less than the
-    // simple interest itself: the compound interest lies between the simple
-    // interest and twice it.
+    // (at most 5 % a half-year for 10 half-years) it adds less than the
+    // simple interest would earn again at that rate for that time: the
+    // compound interest lies a little above the simple interest, below it
+    // times one plus the rate times the years.
     checks["COMPOUND INTEREST"] = {
         [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const CompoundInterest&>(lesson).p;
@@ -23,10 +26,20 @@ void AddCompoundInterest(Checks& checks) {
             if (shown <= 0) return "no interest earned";
             if (shown >= Cents(p.P)) return "interest as large as the deposit";
             const std::int64_t simple = Cents(p.P * p.R * p.Y / 100);
-            if (shown < simple) return "compound interest below simple interest";
-            if (shown >= 2 * simple) return "compound interest twice simple interest or more";
+            if (shown <= simple) return "compound interest no more than simple interest";
+            if (shown >= Cents(p.P * p.R * p.Y / 100 * (1 + p.R * p.Y / 100)))
+                return "compound interest more than a little above simple interest";
             return "";
-        }};
+        },
+        [](const LessonContent& lesson, const Visit&) -> std::vector<std::int64_t> {
+            return {Cents(dynamic_cast<const CompoundInterest&>(lesson).p.P)};
+        },
+        // The rate and the years place every slip on the table.
+        [](const LessonContent& lesson, const Visit&) -> std::string {
+            const auto& p = dynamic_cast<const CompoundInterest&>(lesson).p;
+            return std::to_string(int(p.R)) + "% for " + std::to_string(int(p.Y)) + " years";
+        },
+        {}};
     // Under three months at 5 1/4 % a year: less than a year's interest; a
     // balance above the deposits.
     checks["SAVINGS ACCOUNTS: DAILY INTEREST"] = {
@@ -43,22 +56,48 @@ void AddCompoundInterest(Checks& checks) {
             if (shown <= 0) return "no interest earned";
             if (shown >= yearsInterest) return "more than a year's interest";
             return "";
-        }};
+        },
+        [](const LessonContent& lesson, const Visit& v) -> std::vector<std::int64_t> {
+            const auto& p = dynamic_cast<const SavingsDailyInterest&>(lesson).p;
+            if (v.ProblemType == 2) return {Cents(p.P1), Cents(p.P2)};
+            return {Cents(p.P)};
+        },
+        // The days the money stays in place the key among its slips (a
+        // day more or fewer, the days of a month).
+        [](const LessonContent& lesson, const Visit& v) -> std::string {
+            const auto& p = dynamic_cast<const SavingsDailyInterest&>(lesson).p;
+            if (v.ProblemType == 2) return std::to_string(p.days1) + " and " + std::to_string(p.days2) + " days";
+            return std::to_string(p.days) + " days";
+        },
+        {}};
     // The deposit grows to the cost, so it is less than the cost, and as it
-    // earns interest on interest it need be no more than the cost discounted
-    // at simple interest; the business grows faster than the account pays
-    // (12 or 16 % against 6 or 8 %), so its price today is above its worth
-    // today.
+    // earns interest on interest over more than one period it is less than
+    // the cost discounted at simple interest; the business grows faster
+    // than the account pays (12 or 16 % against 6 or 8 %), so its price
+    // today is above its worth today.
     checks["PRESENT VALUE"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const PresentValue&>(lesson).p;
             const std::int64_t shown = buyingcheck::ParseCents(choice);
             if (v.ProblemType == 2) return shown > Cents(p.V) ? "" : "a price no higher than the worth today";
             if (shown <= 0 || shown >= Cents(p.FV)) return "a deposit outside zero to the cost";
-            if (shown > Cents(p.FV / (1 + p.R * p.Y / 100)))
-                return "a deposit above the cost discounted at simple interest";
+            if (shown >= Cents(p.FV / (1 + p.R * p.Y / 100)))
+                return "a deposit no less than the cost discounted at simple interest";
             return "";
-        }};
+        },
+        [](const LessonContent& lesson, const Visit& v) -> std::vector<std::int64_t> {
+            const auto& p = dynamic_cast<const PresentValue&>(lesson).p;
+            return {Cents(v.ProblemType == 2 ? p.V : p.FV)};
+        },
+        // The rate and the years (and the business's growth) pick the
+        // table's cells, and so where the key stands among its slips.
+        [](const LessonContent& lesson, const Visit& v) -> std::string {
+            const auto& p = dynamic_cast<const PresentValue&>(lesson).p;
+            std::string text = std::to_string(int(p.R)) + "% for " + std::to_string(int(p.Y)) + " years";
+            if (v.ProblemType == 2) text += ", growing " + std::to_string(int(p.G)) + "%";
+            return text;
+        },
+        {}};
 }
 
 }  // namespace statementchecks

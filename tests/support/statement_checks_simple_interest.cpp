@@ -1,6 +1,9 @@
 #include "support/statement_checks.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "lessons/simple_interest/basics_of_simple_interest.h"
 #include "lessons/simple_interest/discounting_note_before_maturity.h"
@@ -24,7 +27,18 @@ void AddSimpleInterest(Checks& checks) {
             if (v.ProblemType == 2 && (shown <= loan || shown >= 2 * loan))
                 return "a repayment not between the loan and twice the loan";
             return "";
-        }};
+        },
+        [](const LessonContent& lesson, const Visit&) -> std::vector<std::int64_t> {
+            return {std::int64_t(dynamic_cast<const BasicsOfSimpleInterest&>(lesson).p.principal) * 100};
+        },
+        // The time and the year it is counted in.
+        [](const LessonContent& lesson, const Visit&) -> std::string {
+            const auto& p = dynamic_cast<const BasicsOfSimpleInterest&>(lesson).p;
+            std::string text = std::to_string(std::lround(p.time)) + " " + p.timeUnit;
+            if (p.timeKind == 2) text += p.basis == 1 ? ", exact" : ", ordinary";
+            return text;
+        },
+        {}};
     checks["FINDING PRINCIPAL, RATE, AND TIME"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const FindingPrincipalRateAndTime&>(lesson).p;
@@ -48,7 +62,21 @@ void AddSimpleInterest(Checks& checks) {
                 return "no months";
             if (buyingcheck::ParseScaled(choice.substr(0, choice.size() - unit.size()), 2) <= 0) return "no time";
             return "";
-        }};
+        },
+        [](const LessonContent& lesson, const Visit& v) -> std::vector<std::int64_t> {
+            const auto& p = dynamic_cast<const FindingPrincipalRateAndTime&>(lesson).p;
+            const std::int64_t interest = std::int64_t(p.interest) * 100;
+            if (v.ProblemType == 1) return {interest};
+            return {std::int64_t(p.principal) * 100, interest};
+        },
+        // The two of principal, rate and months the statement gives beside
+        // the interest: the months (types 1 and 2) or the rate (type 3).
+        [](const LessonContent& lesson, const Visit& v) -> std::string {
+            const auto& p = dynamic_cast<const FindingPrincipalRateAndTime&>(lesson).p;
+            if (v.ProblemType == 3) return std::to_string(std::llround(p.rate * 100)) + " hundredths of a percent";
+            return std::to_string(std::lround(p.months)) + " months";
+        },
+        {}};
     checks["SIMPLE DISCOUNT NOTES"] = {
         [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::string {
             const auto& p = dynamic_cast<const SimpleDiscountNotes&>(lesson).p;
@@ -71,6 +99,30 @@ void AddSimpleInterest(Checks& checks) {
             if (shown <= rate || shown >= 2 * rate)
                 return "an effective rate not between the discount rate and twice it";
             return "";
+        },
+        [](const LessonContent& lesson, const Visit& v) -> std::vector<std::int64_t> {
+            const auto& p = dynamic_cast<const SimpleDiscountNotes&>(lesson).p;
+            return {Cents(v.ProblemType == 1 ? p.proceeds : p.faceValue)};
+        },
+        // The time of the note, in the unit the statement gives it.
+        [](const LessonContent& lesson, const Visit&) -> std::string {
+            const auto& p = dynamic_cast<const SimpleDiscountNotes&>(lesson).p;
+            return std::to_string(std::lround(p.count)) + " " + p.unitWord;
+        },
+        // Type 1: the discount on the proceeds added to them, which a
+        // student works without the key step (the proceeds over one less
+        // the discount rate times the time).
+        [](const LessonContent& lesson, const Visit& v, const std::string& choice) -> std::vector<std::string> {
+            const auto& p = dynamic_cast<const SimpleDiscountNotes&>(lesson).p;
+            if (v.ProblemType != 1) return {};
+            const std::int64_t proceeds = Cents(p.proceeds);
+            const std::int64_t added =
+                proceeds + std::llround(double(proceeds) * p.discount / 100 * p.count / p.yearLength());
+            // Beside a face value in whole dollars it is shown rounded so.
+            const std::int64_t shown = buyingcheck::ParseCents(choice);
+            if (shown == added || (shown % 100 == 0 && shown == (added + 50) / 100 * 100))
+                return {"the proceeds plus the discount on them"};
+            return {};
         }};
     checks["DISCOUNTING A NOTE BEFORE MATURITY"] = {
         [](const LessonContent& lesson, const Visit&, const std::string& choice) -> std::string {
@@ -81,7 +133,16 @@ void AddSimpleInterest(Checks& checks) {
             // proceeds near the face value.
             if (2 * shown <= face || 2 * shown >= 3 * face) return "proceeds far from the face value";
             return "";
-        }};
+        },
+        [](const LessonContent& lesson, const Visit&) -> std::vector<std::int64_t> {
+            return {std::int64_t(dynamic_cast<const DiscountingNoteBeforeMaturity&>(lesson).p.faceValue) * 100};
+        },
+        // The note's term and the months left when it is discounted.
+        [](const LessonContent& lesson, const Visit&) -> std::string {
+            const auto& p = dynamic_cast<const DiscountingNoteBeforeMaturity&>(lesson).p;
+            return std::to_string(p.term) + " months, " + std::to_string(p.period) + " left";
+        },
+        {}};
 }
 
 }  // namespace statementchecks

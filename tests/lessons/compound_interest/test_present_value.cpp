@@ -125,23 +125,36 @@ private slots:
                 QVERIFY2(Y >= 4 && Y <= 6 && (R == 6 || R == 8), where);
                 // Half the yearly rate (in thousandths: 5 R) for 2 Y periods.
                 answer = depositCents(FV, R, Y);
-                // Another cell of the six the problems read, named by how far
-                // it stands from the problem's; a period too few or many,
-                // the yearly rate for the years, or simple interest.
-                for (int r : {6, 8})
-                    for (int y : {4, 5, 6})
-                        if (r != R || y != Y) {
-                            std::string name = r != R ? "the next rate column" : "";
-                            if (y != Y)
-                                name += std::string(r != R ? ", " : "") + "the row of " +
-                                        (std::abs(y - Y) == 1 ? "a year" : "two years") + (y > Y ? " more" : " fewer");
-                            expected[name].insert(depositCents(FV, r, y));
-                        }
+                // A cell of the table beside the problem's: the rate column
+                // before it or after it, up to two periods fewer or more; the
+                // yearly rate for the years (or a year more), the yearly rate
+                // for the periods, a quarter of it for four periods a year,
+                // simple interest for a year more, or the simple interest on
+                // the cost taken off it.
+                const std::map<int, std::pair<int, int>> besideColumns{{6, {25, 40}}, {8, {30, 50}}};
+                for (int c = -1; c <= 1; ++c)
+                    for (int d = -2; d <= 2; ++d) {
+                        if ((c == 0 && d == 0) || (c < 0 && d < 0)) continue;
+                        const int thousandths = c == 0 ? 5 * R
+                                                : c < 0 ? besideColumns.at(R).first
+                                                        : besideColumns.at(R).second;
+                        std::string name = c < 0 ? "the rate column before the rate's" : c > 0 ? "the next rate column" : "";
+                        if (d != 0)
+                            name += std::string(c != 0 ? ", and " : "") + (std::abs(d) == 1 ? "one period" : "two periods") +
+                                    (d > 0 ? " too many" : " too few");
+                        expected[name] = {DivRound(ExactPresentValue(thousandths, 2 * Y + d) * FV, 100000)};
+                    }
                 auto read = [&](std::int64_t number) { return DivRound(number * FV, 100000); };
-                expected["one period too few"] = {read(ExactPresentValue(5 * R, 2 * Y - 1))};
-                expected["one period too many"] = {read(ExactPresentValue(5 * R, 2 * Y + 1))};
                 expected["compounded yearly"] = {read(ExactPresentValue(10 * R, Y))};
-                expected["simple interest"] = {DivRound(FV * 100, 100 + R * Y)};
+                expected["compounded yearly, for a year more"] = {read(ExactPresentValue(10 * R, Y + 1))};
+                expected["the rate not halved"] = {read(ExactPresentValue(10 * R, 2 * Y))};
+                expected["compounded quarterly"] = {read(ExactPresentValue(10 * R / 4, 4 * Y))};
+                expected["simple interest for a year more"] = {DivRound(FV * 100, 100 + R * (Y + 1))};
+                expected["the simple interest on the cost taken off it"] = {DivRound(FV * (100 - R * Y), 100)};
+                // Every choice below the cost discounted at simple interest.
+                const std::int64_t simple = DivRound(FV * 100, 100 + R * Y);
+                for (int c = 1; c <= 4; ++c)
+                    QVERIFY2(ParseCents(v.Choices[size_t(c)]) < simple, where + ": " + QByteArray(v.Choices[size_t(c)].c_str()));
                 QCOMPARE(int(sol.steps.size()), 7);
                 QCOMPARE(sol.LastText(), "The amount that needs to be deposited is " + MoneyText(answer, true) + ".");
             } else {
