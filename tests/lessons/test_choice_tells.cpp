@@ -141,6 +141,10 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
+    // The choice whose payment a number of the printed term's row or rate's
+    // column gives on this loan (every type).
+    {"PERSONAL PROPERTY LOANS", 3, 81.9},
+    {"REAL ESTATE LOANS", 3, 99.8},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -164,6 +168,18 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 99.5,
      "the choice marked \"a whole percent of a printed amount\": only the key is a total some listed rate gives; "
      "the spread totals beside it fall between the rates"},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 65.1,
+     "the choice marked \"the loan times a number of the printed rate's column\": the distractors are other loans' "
+     "table numbers on this loan, most from another rate and another term at once"},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 72.5,
+     "the choice marked \"the loan times a number of the printed term's row\": the distractors are other loans' "
+     "table numbers on this loan, most from another rate and another term at once"},
+    {"REAL ESTATE LOANS", 3, 1, 93.5,
+     "the choice marked \"the loan's thousands times a number of the printed rate's column\": the set is moved "
+     "onto the key from any place, so the distractors are no cell's payment"},
+    {"REAL ESTATE LOANS", 3, 2, 94.7,
+     "the choice marked \"the loan's thousands times a number of the printed rate's column\": the set is moved "
+     "onto the key from any place, so the distractors are no cell's payment"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
 };
