@@ -215,6 +215,10 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"PRESENT VALUE", 3, 42.1},
     // The key's usual rank given the note's time (type 2).
     {"SIMPLE DISCOUNT NOTES", 3, 40.9},
+    // The choice whose payment a number of the printed term's row or rate's
+    // column gives on this loan (every type).
+    {"PERSONAL PROPERTY LOANS", 3, 81.9},
+    {"REAL ESTATE LOANS", 3, 99.8},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -306,6 +310,18 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
      "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
      "times, which rise with the time, so the time says how many lie below the key"},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 65.1,
+     "the choice marked \"the loan times a number of the printed rate's column\": the distractors are other loans' "
+     "table numbers on this loan, most from another rate and another term at once"},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 72.5,
+     "the choice marked \"the loan times a number of the printed term's row\": the distractors are other loans' "
+     "table numbers on this loan, most from another rate and another term at once"},
+    {"REAL ESTATE LOANS", 3, 1, 93.5,
+     "the choice marked \"the loan's thousands times a number of the printed rate's column\": the set is moved "
+     "onto the key from any place, so the distractors are no cell's payment"},
+    {"REAL ESTATE LOANS", 3, 2, 94.7,
+     "the choice marked \"the loan's thousands times a number of the printed rate's column\": the set is moved "
+     "onto the key from any place, so the distractors are no cell's payment"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 57.0,

@@ -1,8 +1,11 @@
 #include "support/statement_checks.h"
 
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/text/helpers.h"
 #include "lessons/loans/early_payoffs.h"
 #include "lessons/loans/installment_loans.h"
 #include "lessons/loans/open_end_credit.h"
@@ -105,6 +108,81 @@ void AddLoans(Checks& checks) {
                 return "more than the taxes and insurance with simple interest on the whole price";
             return "";
         }};
+
+    // What places a key among its choices before any working: the rate and
+    // the term the statement prints (they set where the key lies among the
+    // keys of its type), the number of payments, the payments left.
+    checks["OPEN END CREDIT AND CHARGE CARDS"].context = [](const LessonContent& lesson, const Visit&) {
+        const auto& p = dynamic_cast<const OpenEndCredit&>(lesson).p;
+        return "a rate of " + std::to_string(std::lround(p.rate * 10)) + " tenths of a percent";
+    };
+    checks["INSTALLMENT LOANS"].context = [](const LessonContent& lesson, const Visit&) {
+        const auto& p = dynamic_cast<const InstallmentLoans&>(lesson).p;
+        return std::to_string(p.payments) + " payments";
+    };
+    checks["EARLY PAYOFFS OF LOANS"].context = [](const LessonContent& lesson, const Visit& v) {
+        const auto& p = dynamic_cast<const EarlyPayoffs&>(lesson).p;
+        if (v.ProblemType == 1) return std::to_string(p.term) + " days";
+        return std::to_string(p.n) + " payments, " + std::to_string(p.k) + " left";
+    };
+    checks["PERSONAL PROPERTY LOANS"].context = [](const LessonContent& lesson, const Visit&) {
+        const auto& p = dynamic_cast<const PersonalPropertyLoans&>(lesson).p;
+        return std::to_string(p.Periods) + " payments at " + std::to_string(p.AnnualRate) + "%";
+    };
+    checks["REAL ESTATE LOANS"].context = [](const LessonContent& lesson, const Visit&) {
+        const auto& p = dynamic_cast<const RealEstateLoans&>(lesson).p;
+        return std::to_string(std::lround(p.Years)) + " years at " + std::to_string(std::lround(p.AnnualRate * 100)) +
+               " hundredths of a percent";
+    };
+
+    // A student who reads the table's number for the printed rate and term
+    // may take any choice that some number of the same row (the printed
+    // term, another rate) or of the same column (the printed rate, another
+    // term) gives on this loan: the key has both marks, the payment of a
+    // neighbouring cell one, a value spread beside the key neither.
+    checks["PERSONAL PROPERTY LOANS"].marks = [](const LessonContent& lesson, const Visit&, const std::string& choice) {
+        const auto& p = dynamic_cast<const PersonalPropertyLoans&>(lesson).p;
+        const std::int64_t shown = buyingcheck::ParseCents(choice);
+        auto gives = [&](double rate, int periods) {
+            return CentsIn(RoundCents(p.LoanAmount * PersonalPropertyLoans::AmortizationNumber(rate, periods))) ==
+                   shown;
+        };
+        std::vector<std::string> marks;
+        for (int halves = 4; halves <= 12; ++halves)  // the table's rates, 2% to 6%
+            if (gives(halves / 200.0, p.Periods)) {
+                marks.push_back("the loan times a number of the printed term's row");
+                break;
+            }
+        for (int periods = 1; periods <= 30; ++periods)
+            if (gives(p.PeriodRate, periods)) {
+                marks.push_back("the loan times a number of the printed rate's column");
+                break;
+            }
+        return marks;
+    };
+    checks["REAL ESTATE LOANS"].marks = [](const LessonContent& lesson, const Visit& v, const std::string& choice) {
+        const auto& lessonRef = dynamic_cast<const RealEstateLoans&>(lesson);
+        const auto& p = lessonRef.p;
+        const std::int64_t shown = buyingcheck::ParseCents(choice);
+        const double escrow = v.ProblemType == 2 ? p.MonthlyEscrow : 0;
+        auto gives = [&](size_t row, size_t column) {
+            return CentsIn(RoundCents(p.LoanThousands * lessonRef.RealEstateTable[row][column] + escrow)) == shown;
+        };
+        const size_t row = size_t(std::lround((p.Years - 5) / 5)),
+                     column = size_t(std::lround(4 * (p.AnnualRate - 7) + 1));
+        std::vector<std::string> marks;
+        for (size_t c = 1; c <= 12; ++c)
+            if (gives(row, c)) {
+                marks.push_back("the loan's thousands times a number of the printed term's row");
+                break;
+            }
+        for (size_t r = 1; r <= 5; ++r)
+            if (gives(r, column)) {
+                marks.push_back("the loan's thousands times a number of the printed rate's column");
+                break;
+            }
+        return marks;
+    };
 }
 
 }  // namespace statementchecks
