@@ -30,9 +30,26 @@ using Check = std::function<std::string(const LessonContent& lesson, const Visit
 // no more often than a distractor is.
 using Printed = std::function<std::vector<std::int64_t>(const LessonContent& lesson, const Visit& v)>;
 
+// The small numbers of the statement that a student reads before any
+// working (the year asked and the life, the payment period, how many
+// discounts), as one text: a student who learns where keys stand among the
+// choices for each such text guesses the key's rank from the statement
+// alone. "" where the statement has none that could place the key.
+using Context = std::function<std::string(const LessonContent& lesson, const Visit& v)>;
+
+// What a student marks on a choice from the statement without the key
+// step ("a total some listed rate gives", "a whole percent of the printed
+// price", "shares in a simple ratio", "percents that add to 100"): the
+// names of the marks this choice has. A student picks the one choice with
+// a mark, or one without it.
+using Marks = std::function<std::vector<std::string>(const LessonContent& lesson, const Visit& v,
+                                                      const std::string& choice)>;
+
 struct LessonChecks {
     Check statement;
     Printed printed;  // empty: none that a choice could show
+    Context context;  // empty: none
+    Marks marks;      // empty: none
 };
 using Checks = std::map<std::string, LessonChecks>;  // by the lesson's course key (its menu title upper-cased)
 
