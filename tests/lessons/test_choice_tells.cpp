@@ -288,13 +288,13 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 4, 21.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PERSONAL INCOME TAX", 1, 23.4,
+    {"PERSONAL INCOME TAX", 1, 23.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
-     "(across a bracket's edge too, as the key's rank asks); taxes whose cents differ from the key's in their "
-     "fourths are not drawn"},
-    {"PERSONAL INCOME TAX", 2, 22.7,
+     "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key); taxes whose cents "
+     "differ from the key's in their fourths are not drawn"},
+    {"PERSONAL INCOME TAX", 2, 22.5,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
-     "(across a bracket's edge too, as the key's rank asks)"},
+     "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key)"},
     {"COMPOUND INTEREST", 1, 10.8,
      "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
      "in a window around it, unnamed"},
