@@ -1,10 +1,14 @@
 // No lesson's answer choices let a student find the key without working the
 // problem: for every problem type of every lesson, over all seeds, no
 // strategy that reads only the choices as the student sees them (in the
-// order of their boxes) picks the key more often than 1.2 times chance, or,
+// order of their boxes) picks the key more often than 1.2 times chance
+// (the learner over the relations among the choices: 1.5 times), or,
 // where the keys take no more values than there are choices, than the
-// commonest value is the key; nor does the choice equal to an amount the
-// statement prints, where one can be.
+// commonest value is the key; nor does a rule that reads the statement
+// short of the key step (the key's usual rank given the statement's small
+// numbers; the one choice with a mark the statement gives, or one without
+// it: an amount printed there, a whole percent of one, the lesson's own
+// marks).
 // Each distractor is the answer under a named mistake (at least 9 in 10 of a
 // type's, but for the few types listed in kFallBack), and no choice fails a
 // check the statement allows without the key step
@@ -14,19 +18,31 @@
 // unseen. A lesson's best single rule does not pass its 5-problem test
 // blind more often than kBlindPass.
 // Lessons whose first problems of a run are drawn apart are tried both ways.
+// Every type's choices over all seeds match their recorded digest
+// (choice_digests.txt), so that a change meant to keep them proves it.
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <numeric>
 #include <random>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "lessons/course_lessons.h"
+#include "platform/random.h"
 #include "runner/answers.h"
 #include "runner/choice_listing.h"
 #include "runner/choices.h"
@@ -55,12 +71,6 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // Where the shipping equals the discount the total is the invoice
-    // amount (one problem in five); a distractor can be that amount only
-    // where the shipping is no larger than the largest discount (three in
-    // ten), and mostly below the key: the choice equal to it is the key
-    // more often than chance however the others are drawn.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 39.9, 0},
     // The keys are three splits of a few losses, which a student
     // remembers; a distractor adds up to this loss and keeps the order of
     // its coverages, so the only other problem's key it can be is the other
@@ -129,7 +139,41 @@ struct OpenBlind {
     double pass;
 };
 const std::vector<OpenBlind> kOpenBlind = {
+    // The choice that is a whole percent of a printed amount (types 1-2).
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
 };
+
+// Types whose key a rule that reads the statement short of the key step
+// (the key's usual rank given the statement's small numbers, the one
+// choice with a mark the statement gives or one without it) finds more
+// often than 1.2 times chance; and types whose key the learner over the
+// relations among the choices finds more often than 1.5 times chance.
+// Each is held at the figure it had when last measured, with the rule
+// that finds it, and must come off its list once it passes.
+struct OpenFigure {
+    const char* lesson;  // course key
+    int earlier;
+    int type;
+    double rate;       // percent
+    const char* rule;  // what finds the key
+};
+const std::vector<OpenFigure> kOpenStatement = {
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 42.0,
+     "the choice marked \"a whole percent of a printed amount\": the key is the invoice less a whole-percent "
+     "discount with the shipping; the spread totals beside it are no such amount"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 99.5,
+     "the choice marked \"a whole percent of a printed amount\": only the key is a total some listed rate gives; "
+     "the spread totals beside it fall between the rates"},
+};
+const std::vector<OpenFigure> kOpenLearner = {
+};
+
+const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,
+                               int type) {
+    for (const OpenFigure& o : list)
+        if (lesson == o.lesson && earlier == o.earlier && type == o.type) return &o;
+    return nullptr;
+}
 
 const OpenType* OpenEntry(const std::string& lesson, int earlier, int type) {
     for (const OpenType& o : kOpen)
@@ -352,43 +396,245 @@ void setProblemsOfRun(int count) {
     for (auto& unit : gSessionCount) unit.fill(count);
 }
 
+// FNV-1a over 64 bits (offset basis 0xcbf29ce484222325, prime
+// 0x100000001b3) of each field's bytes followed by 0x1f, each problem
+// closed by 0x1e; numbers as decimal text. Fixed, so that a digest
+// recorded on one build holds on every other.
+class Fnv1a64 {
+public:
+    void Field(std::string_view text) {
+        Bytes(text);
+        Bytes("\x1f");
+    }
+    void Number(long long n) { Field(std::to_string(n)); }
+    void State(std::uint64_t n) { Field(std::to_string(n)); }
+    void EndProblem() { Bytes("\x1e"); }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void Bytes(std::string_view bytes) {
+        for (unsigned char c : bytes) {
+            hash_ ^= c;
+            hash_ *= 0x100000001b3ULL;
+        }
+    }
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+// One run state's digests of a lesson, by type, over the seeds in order:
+// "problem" what comes before the choices (the type, the generator's state
+// after GenerateProblem, the key as written), "choices" the choices as
+// MakeChoices leaves them (each slot's text, the key's slot, the mistake
+// names, the two-box lines, the generator's state after it).
+struct ChoiceDigests {
+    struct OfType {
+        int problems = 0;
+        Fnv1a64 problem, choices;
+    };
+    std::map<int, OfType> byType;
+
+    void Add(int type, std::uint64_t afterProblem, std::uint64_t afterChoices, const std::string& key,
+             const Visit& v) {
+        OfType& d = byType[type];
+        ++d.problems;
+        d.problem.Number(type);
+        d.problem.State(afterProblem);
+        d.problem.Field(key);
+        d.problem.EndProblem();
+        for (size_t slot = 1; slot <= 5; ++slot) d.choices.Field(v.Choices[slot]);
+        d.choices.Number(v.CorrectChoice);
+        for (size_t slot = 1; slot <= 5; ++slot) d.choices.Field(v.ChoiceMistakes[slot]);
+        d.choices.Number(v.TwoBoxAnswer ? 1 : 0);
+        if (v.TwoBoxAnswer)
+            for (size_t set = 1; set <= 2; ++set)
+                for (size_t line = 1; line <= 3; ++line) d.choices.Field(v.AnswerLines[set][line]);
+        d.choices.State(afterChoices);
+        d.choices.EndProblem();
+    }
+};
+
+// The recorded digests: one line a lesson, run state and type,
+// "LESSON | earlier E | type T | N problems | problem HEX | choices HEX",
+// in the course's order of lessons.
+const char* const kDigestFile = TESSIVAR_SOURCE_DIR "/tests/lessons/choice_digests.txt";
+const char* const kDigestHeader =
+    "# The answer choices of every problem type over all seeds (0..32766), in\n"
+    "# each run state test_choice_tells walks (0 or 3 earlier problems of a run):\n"
+    "#   lesson | earlier problems | type | problems of the type | problem | choices\n"
+    "# \"problem\": the type, the generator's state right after GenerateProblem and\n"
+    "# the key as written, over the type's seeds in order. \"choices\": each\n"
+    "# choice slot's text (1..5), the key's slot, the mistake names, the two-box\n"
+    "# lines and the generator's state right after MakeChoices. Each is FNV-1a\n"
+    "# 64 over every field's bytes followed by 0x1f, each problem closed by 0x1e,\n"
+    "# numbers as decimal text.\n"
+    "# test_choice_tells fails where a \"problem\" digest moved (keys or\n"
+    "# statements changed: never allowed) and names the types whose \"choices\"\n"
+    "# moved. After changing choices on purpose, rewrite the lines (each\n"
+    "# lesson's run replaces its own) and commit them with the change:\n"
+    "#   cd build && TESSIVAR_WRITE_CHOICE_DIGESTS=$PWD/../tests/lessons/choice_digests.txt \\\n"
+    "#     ctest -R test_choice_tells\n";
+
+std::string DigestHex(std::uint64_t value) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(value));
+    return hex;
+}
+
+// A line's fields split at " | ".
+std::vector<std::string> DigestFields(const std::string& line) {
+    std::vector<std::string> out;
+    for (size_t from = 0;;) {
+        const size_t at = line.find(" | ", from);
+        out.push_back(line.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return out;
+        from = at + 3;
+    }
+}
+
+std::vector<std::string> DigestLines(const std::string& lesson, const std::map<int, ChoiceDigests>& byEarlier) {
+    std::vector<std::string> out;
+    for (const auto& [earlier, digests] : byEarlier)
+        for (const auto& [type, d] : digests.byType)
+            out.push_back(lesson + " | earlier " + std::to_string(earlier) + " | type " + std::to_string(type) +
+                          " | " + std::to_string(d.problems) + " problems | problem " + DigestHex(d.problem.value()) +
+                          " | choices " + DigestHex(d.choices.value()));
+    return out;
+}
+
+// The recorded lines (no comments, no blank lines) of a digest file.
+std::vector<std::string> ReadDigestLines(const QString& path) {
+    std::vector<std::string> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const std::string line = raw.trimmed().toStdString();
+        if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    return out;
+}
+
+// Replaces a lesson's lines in the digest file at `path` with `lines`,
+// under a lock: the test's parts run side by side, each its own lessons.
+void WriteDigestLines(const QString& path, const std::string& lesson, const std::vector<std::string>& lines) {
+    QLockFile lock(path + ".lock");
+    lock.setStaleLockTime(0);
+    if (!lock.lock()) return;
+    std::vector<std::string> all;
+    for (const std::string& line : ReadDigestLines(path))
+        if (DigestFields(line)[0] != lesson) all.push_back(line);
+    all.insert(all.end(), lines.begin(), lines.end());
+    // The course's order of lessons, then the run state and the type.
+    std::map<std::string, int> rank;
+    const auto lessons = CourseLessons();
+    for (size_t i = 0; i < lessons.size(); ++i) rank[lessons[i].first] = int(i);
+    const auto order = [&](const std::string& line) {
+        const auto f = DigestFields(line);
+        const auto r = rank.find(f[0]);
+        auto number = [&](size_t i) { return i < f.size() ? std::atoi(f[i].c_str() + f[i].find(' ') + 1) : 0; };
+        return std::make_tuple(r == rank.end() ? int(lessons.size()) : r->second, f[0], number(1), number(2));
+    };
+    std::stable_sort(all.begin(), all.end(),
+                     [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    std::string text = kDigestHeader;
+    std::string last;
+    for (const std::string& line : all) {
+        const std::string lessonOf = DigestFields(line)[0];
+        if (lessonOf != last) text += "\n";  // a blank line between lessons keeps merges of two lessons apart
+        last = lessonOf;
+        text += line + "\n";
+    }
+    out.write(text.data(), qint64(text.size()));
+    out.commit();
+}
+
+// What moved of a lesson's digests against the recorded lines: failures
+// where a "problem" digest moved, and the types whose choices moved (or
+// that are drawn and not recorded, or recorded and not drawn).
+void CompareDigests(const std::string& lesson, const std::vector<std::string>& current,
+                    const std::vector<std::string>& recorded, QStringList& failures, QStringList& moved) {
+    std::map<std::string, std::vector<std::string>> recordedByKey;
+    for (const std::string& line : recorded) {
+        auto f = DigestFields(line);
+        if (f.size() == 6 && f[0] == lesson) recordedByKey[f[1] + ", " + f[2]] = f;
+    }
+    std::set<std::string> seen;
+    for (const std::string& line : current) {
+        const auto f = DigestFields(line);
+        const std::string key = f[1] + ", " + f[2];
+        seen.insert(key);
+        const auto it = recordedByKey.find(key);
+        if (it == recordedByKey.end()) {
+            moved << QString::fromStdString(key) + " (not recorded)";
+            continue;
+        }
+        const auto& r = it->second;
+        if (r[3] != f[3] || r[4] != f[4])
+            failures << QString("choice digest: %1: keys or statements changed (%2, %3; recorded %4, %5)")
+                            .arg(QString::fromStdString(key), QString::fromStdString(f[3]),
+                                 QString::fromStdString(f[4]), QString::fromStdString(r[3]),
+                                 QString::fromStdString(r[4]));
+        else if (r[5] != f[5])
+            moved << QString::fromStdString(key);
+    }
+    for (const auto& [key, f] : recordedByKey)
+        if (!seen.count(key))
+            moved << QString::fromStdString(key) + " (recorded, not drawn now)";
+}
+
 // One problem as the student sees its choices, with the mistake behind each
 // distractor ("" for the key) and the first statement check a choice fails.
 struct Seen {
     choicetells::Shown shown;
     std::vector<std::string> mistakes;
     std::string broken;
-    // What a student finds who picks a choice that shows an amount the
-    // statement prints (one of them at random; any choice where none does):
-    // the chance that it is the key.
-    double printedCredit = 0;
+    // The generator's state right after GenerateProblem and right after
+    // MakeChoices (before the boxes are ordered), and the key as written.
+    std::uint64_t afterProblem = 0, afterChoices = 0;
+    std::string keyText;
 };
-const std::string kPrintedStrategy = "the choice equal to a number printed in the statement";
+// The marks a student puts on a choice from the amounts the statement
+// prints alone (in cents), without lesson knowledge: an amount printed
+// there, and an amount equal to the cent to a whole percent (1 to 200) of
+// a printed amount.
+const std::string kPrintedMark = "an amount printed in the statement";
+const std::string kWholePercentMark = "a whole percent of a printed amount";
 
-double PrintedCredit(const std::vector<std::int64_t>& printed, const choicetells::Shown& s) {
-    int picked = 0;
-    bool key = false;
-    for (size_t c = 0; c < s.choices.size(); ++c) {
-        bool shows = false;
-        for (std::int64_t amount : sellingcheck::AmountsIn(s.choices[c]))
-            shows = shows || std::find(printed.begin(), printed.end(), amount) != printed.end();
-        if (!shows) continue;
-        ++picked;
-        key = key || int(c) == s.key;
-    }
-    if (picked == 0) return 1.0 / double(s.choices.size());
-    return key ? 1.0 / picked : 0.0;
+std::vector<std::string> PrintedMarks(const std::vector<std::int64_t>& printed, const std::string& choice) {
+    bool shown = false, percent = false;
+    for (std::int64_t amount : sellingcheck::AmountsIn(choice))
+        for (std::int64_t p : printed) {
+            if (p <= 0) continue;
+            shown = shown || amount == p;
+            const long long k = std::llround(double(amount) * 100 / double(p));
+            for (long long whole = std::max(1LL, k - 1); whole <= std::min(200LL, k + 1) && !percent; ++whole)
+                percent = std::llround(double(p) * double(whole) / 100) == amount;
+        }
+    std::vector<std::string> marks;
+    if (shown) marks.push_back(kPrintedMark);
+    if (percent) marks.push_back(kWholePercentMark);
+    return marks;
 }
 
-Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, int seed, int& type) {
+Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, int seed, int& type,
+             ChoiceDigests* choiceDigests = nullptr) {
     const auto lesson = make();
     lesson->InitData();
     UseSeed(seed);
     Visit v;
     lesson->GenerateProblem(v);
-    lesson->MakeChoices(v);
-    type = v.ProblemType;
     Seen seen;
+    const plat::Generator* generator = plat::ownGenerator();
+    if (generator) seen.afterProblem = generator->state();
+    lesson->MakeChoices(v);
+    if (generator) seen.afterChoices = generator->state();
+    type = v.ProblemType;
+    if (v.TwoBoxAnswer)
+        seen.keyText = v.AnswerLines[1][1] + " / " + v.AnswerLines[1][2] + " / " + v.AnswerLines[1][3];
+    else
+        seen.keyText = v.Choices[size_t(std::clamp(v.CorrectChoice, 0, 5))];
+    if (choiceDigests) choiceDigests->Add(type, seen.afterProblem, seen.afterChoices, seen.keyText, v);
     choicetells::Shown& s = seen.shown;
     ChoiceOrder order{};
     if (v.TwoBoxAnswer) {
@@ -408,7 +654,19 @@ Seen ShowSeed(LessonFactory make, const statementchecks::LessonChecks* checks, i
             if (slot == v.CorrectChoice) s.key = b - 1;
         }
     }
-    if (checks && checks->printed) seen.printedCredit = PrintedCredit(checks->printed(*lesson, v), s);
+    // What the statement tells before any working: its small numbers, and
+    // each choice's marks (the lesson's and the printed amounts').
+    if (checks && checks->context) s.context = checks->context(*lesson, v);
+    if (checks && (checks->printed || checks->marks)) {
+        const std::vector<std::int64_t> printed =
+            checks->printed ? checks->printed(*lesson, v) : std::vector<std::int64_t>();
+        for (const std::string& choice : s.choices) {
+            std::vector<std::string> marks = PrintedMarks(printed, choice);
+            if (checks->marks)
+                for (std::string& m : checks->marks(*lesson, v, choice)) marks.push_back(std::move(m));
+            s.marks.push_back(std::move(marks));
+        }
+    }
     if (checks && checks->statement)
         for (size_t c = 0; c < s.choices.size() && seen.broken.empty(); ++c) {
             const std::string why = checks->statement(*lesson, v, s.choices[c]);
@@ -445,6 +703,13 @@ std::vector<choicetells::Shown> Planted(const Plant& plant, int count) {
     return out;
 }
 
+// Each lesson's best single rule's rate (3 earlier problems of a run)
+// as this run measured it, for the unit tests.
+std::map<std::string, double>& LessonRuleRates() {
+    static std::map<std::string, double> rates;
+    return rates;
+}
+
 double Uniform(std::mt19937& g, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(g); }
 
 }  // namespace
@@ -475,6 +740,11 @@ private slots:
             const double a = Uniform(g, 100, 900), b = Uniform(g, 100, 900);
             return {{a, b}, {a, b * 1.1}, {a * 0.9, b}, {a * 1.2, b * 0.8}};
         };
+        // Slips of half a percent on a key in whole cents.
+        const Plant halfPercent = [](std::mt19937& g) -> std::vector<std::vector<double>> {
+            const double k = std::round(Uniform(g, 1000, 9000) * 100) / 100;
+            return {{k}, {k * 1.005}, {k * 0.995}, {k * (Uniform(g, 0, 1) < 0.5 ? 1.01 : 0.99)}};
+        };
         const Plant none = [](std::mt19937& g) -> std::vector<std::vector<double>> {
             const double low = Uniform(g, 1000, 9000);
             std::vector<std::vector<double>> v;
@@ -483,6 +753,7 @@ private slots:
         };
         const std::vector<std::pair<const Plant*, std::string>> rows{
             {&justAbove, "the higher of the two closest within 1% (number 1)"},
+            {&halfPercent, "the others half percent changes of it (number 1)"},
             {&justAbove, "learned from 200 problems: the relations among the choices (logistic)"},
             {&justAbove, "learned from 200 problems: the relations among the choices (naive Bayes)"},
             {&cluster, "the most others within 5% (number 1)"},
@@ -506,6 +777,138 @@ private slots:
         }
     }
 
+    // The limit's allowance for sampling at the size of a real type: a key
+    // drawn alike with its distractors passes every limit, one that is the
+    // largest choice 1.3 times as often as chance fails.
+    void theLimitHoldsAtTheSizeOfAType() {
+        if (!testsupport::InTestPart(1)) QSKIP("run in the second part");
+        constexpr int kProblems = 12000;
+        const Plant alike = [](std::mt19937& g) -> std::vector<std::vector<double>> {
+            std::vector<std::vector<double>> v;
+            for (int c = 0; c < 4; ++c) v.push_back({std::round(Uniform(g, 1000, 9000) * 100) / 100});
+            return v;
+        };
+        // In one problem of ten the key is made the largest: the largest
+        // is the key in 0.1 + 0.9 / 4 = 32.5% of problems.
+        const Plant largest = [&alike](std::mt19937& g) -> std::vector<std::vector<double>> {
+            auto v = alike(g);
+            if (Uniform(g, 0, 1) < 0.1)
+                for (auto& other : v)
+                    if (other[0] > v[0][0]) std::swap(other, v[0]);
+            return v;
+        };
+        const auto drawnAlike = choicetells::Rates(Planted(alike, kProblems));
+        for (const auto reads : {choicetells::Reads::Choices, choicetells::Reads::Remembered}) {
+            const choicetells::Rate best = choicetells::Best(drawnAlike, reads);
+            QVERIFY2(best.rate <= choicetells::Limit(4, best.problems),
+                     qPrintable(QString("%1 %2").arg(QString::fromStdString(best.strategy)).arg(best.rate)));
+        }
+        const choicetells::Rate learner = choicetells::Best(drawnAlike, choicetells::Reads::Learner);
+        QVERIFY2(learner.rate <= choicetells::LearnerLimit(4, learner.problems),
+                 qPrintable(QString("%1 %2").arg(QString::fromStdString(learner.strategy)).arg(learner.rate)));
+        const choicetells::Rate planted =
+            choicetells::Best(choicetells::Rates(Planted(largest, kProblems)), choicetells::Reads::Choices);
+        QVERIFY2(planted.rate > choicetells::Limit(4, planted.problems),
+                 qPrintable(QString("%1 %2").arg(QString::fromStdString(planted.strategy)).arg(planted.rate)));
+        QCOMPARE(choicetells::Limit(4, kProblems), 0.3);
+        QCOMPARE(choicetells::LearnerLimit(4, kProblems), 0.375);
+    }
+
+    // Each rule that reads the statement finds a key planted where it
+    // looks, and none finds one the statement does not place; the form a
+    // choice is written in finds a key written apart.
+    void statementRulesFindAPlantedKey() {
+        if (!testsupport::InTestPart(2)) QSKIP("run in the third part");
+        const std::string mark = "a total a listed rate gives";
+        // How the statement places the key: `how` gives the context and
+        // each choice's marks of a problem whose choices are drawn alike.
+        using Place = std::function<void(std::mt19937&, choicetells::Shown&)>;
+        const auto shown = [](const Place& how) {
+            std::mt19937 g(11);
+            std::vector<choicetells::Shown> out;
+            for (int i = 0; i < 2000; ++i) {
+                choicetells::Shown s;
+                for (int c = 0; c < 4; ++c)
+                    s.choices.push_back(QString("$%1").arg(Uniform(g, 1000, 9000), 0, 'f', 2).toStdString());
+                s.key = int(g() % 4);
+                s.marks.assign(4, {});
+                how(g, s);
+                out.push_back(std::move(s));
+            }
+            return out;
+        };
+        const Place rankByYear = [](std::mt19937& g, choicetells::Shown& s) {
+            // The year asked fixes the key's rank: year 1 the smallest.
+            const int year = int(g() % 4);
+            s.context = "year " + std::to_string(year + 1);
+            std::vector<std::string> sorted = s.choices;
+            std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+                return std::stod(a.substr(1)) < std::stod(b.substr(1));
+            });
+            s.key = int(std::find(s.choices.begin(), s.choices.end(), sorted[size_t(year)]) - s.choices.begin());
+        };
+        const Place onlyTheKeyMarked = [&mark](std::mt19937&, choicetells::Shown& s) {
+            s.marks[size_t(s.key)] = {mark};
+        };
+        const Place allButTheKeyMarked = [&mark](std::mt19937&, choicetells::Shown& s) {
+            for (size_t c = 0; c < 4; ++c)
+                if (int(c) != s.key) s.marks[c] = {mark};
+        };
+        const Place nothing = [&mark](std::mt19937& g, choicetells::Shown& s) {
+            s.context = "year " + std::to_string(g() % 4 + 1);
+            s.marks[g() % 4] = {mark};
+        };
+        const std::vector<std::pair<const Place*, std::string>> rows{
+            {&rankByYear, "the key's usual rank given the statement's context (number 1)"},
+            {&onlyTheKeyMarked, "the choice marked \"" + mark + "\""},
+            {&allButTheKeyMarked, "a choice not marked \"" + mark + "\""},
+            {&nothing, ""},
+        };
+        for (const auto& [how, strategy] : rows) {
+            const auto rates = choicetells::Rates(shown(*how));
+            const choicetells::Rate best = choicetells::Best(rates, choicetells::Reads::Statement);
+            if (strategy.empty()) {
+                QVERIFY2(best.rate <= choicetells::Limit(4, best.problems),
+                         qPrintable(QString("no tell: %1 %2").arg(QString::fromStdString(best.strategy)).arg(best.rate)));
+                continue;
+            }
+            const auto it = std::find_if(rates.begin(), rates.end(),
+                                         [&s = strategy](const choicetells::Rate& r) { return r.strategy == s; });
+            QVERIFY2(it != rates.end(), strategy.c_str());
+            QVERIFY2(it->reads == choicetells::Reads::Statement, strategy.c_str());
+            QVERIFY2(it->rate > 0.8, qPrintable(QString("%1: %2").arg(QString::fromStdString(strategy)).arg(it->rate)));
+        }
+
+        // The marks from the printed amounts: $51 is 75% of a printed $68.
+        const std::vector<std::int64_t> printed{6800, 123456};
+        QCOMPARE(PrintedMarks(printed, "$68.00"), (std::vector<std::string>{kPrintedMark, kWholePercentMark}));
+        QCOMPARE(PrintedMarks(printed, "$51.00"), std::vector<std::string>{kWholePercentMark});
+        QCOMPARE(PrintedMarks(printed, "$2,469.12"), std::vector<std::string>{kWholePercentMark});  // 200%
+        QCOMPARE(PrintedMarks(printed, "$51.01"), std::vector<std::string>{});
+        QCOMPARE(PrintedMarks(printed, "$2,481.47"), std::vector<std::string>{});  // 201%
+
+        // Only the key written without a thousands comma.
+        std::mt19937 g(5);
+        std::vector<choicetells::Shown> forms;
+        for (int i = 0; i < 2000; ++i) {
+            choicetells::Shown s;
+            s.key = int(g() % 4);
+            for (int c = 0; c < 4; ++c) {
+                const int dollars = int(Uniform(g, c == s.key ? 4000 : 11000, c == s.key ? 9999 : 22000));
+                const QString written =
+                    c == s.key ? QString::number(dollars) : QLocale(QLocale::English).toString(dollars);
+                s.choices.push_back("$" + written.toStdString());
+            }
+            forms.push_back(std::move(s));
+        }
+        const auto formRates = choicetells::Rates(forms);
+        const auto it = std::find_if(formRates.begin(), formRates.end(), [](const choicetells::Rate& r) {
+            return r.strategy == "the choice written in another form than the others (thousands commas)";
+        });
+        QVERIFY(it != formRates.end());
+        QCOMPARE(it->rate, 1.0);
+    }
+
     // One rule for a lesson: where a type lacks it, its problems are
     // guessed; a 5-problem test is passed blind by chance in 10.4% of tries.
     void blindPassOfALesson() {
@@ -515,6 +918,11 @@ private slots:
         QCOMPARE(both.rate, (3 + 0.75) / 6);
         QCOMPARE(std::round(choicetells::PassChance(0.25) * 1000), 104.0);
         QCOMPARE(choicetells::PassChance(1), 1.0);
+        // A unit test of 2 problems from each of 5 lessons, passed with 6
+        // right: by guessing, 1.97%; a rule right in every problem of one
+        // lesson leaves 4 of 8 to guess.
+        QCOMPARE(std::round(choicetells::UnitTestPassChance(std::vector<double>(5, 0.25), 2) * 10000), 197.0);
+        QCOMPARE(std::round(choicetells::UnitTestPassChance({1, 0.25, 0.25, 0.25, 0.25}, 2) * 10000), 1138.0);
     }
 
     void noStrategyFindsTheKey_data() {
@@ -553,6 +961,7 @@ private slots:
             ~Listening() { ListenToMistakes(before); }
             MistakeListening before;
         } listening(&listed);
+        std::map<int, ChoiceDigests> digestsByEarlier;
         for (int earlier : runs) {
             std::vector<choicetells::Rules> lessonRules;
             setProblemsOfRun(earlier);
@@ -563,14 +972,13 @@ private slots:
             std::map<int, std::map<std::string, int>> mistakesByType;
             std::map<int, std::vector<std::string>> brokenByType;
             std::map<int, int> brokenCount;
-            std::map<int, double> printedHits;
             // Two problems of each type as the student sees them, each
             // distractor with its mistake.
             std::map<int, QStringList> samples;
             for (int seed = 0; seed < kSeeds; ++seed) {
                 int type = 0;
                 listed.heard.clear();
-                Seen s = ShowSeed(make, checks, seed, type);
+                Seen s = ShowSeed(make, checks, seed, type, &digestsByEarlier[earlier]);
                 // Each pattern once a problem.
                 std::unordered_set<std::string_view> patterns;
                 auto& listedOfType = listedByType[type];
@@ -594,7 +1002,6 @@ private slots:
                                                                                               : s.mistakes[c]));
                     samples[type] << sample;
                 }
-                printedHits[type] += s.printedCredit;
                 if (!s.broken.empty()) {
                     ++brokenCount[type];
                     if (brokenByType[type].size() < 3) brokenByType[type].push_back(s.broken);
@@ -604,20 +1011,15 @@ private slots:
             for (const auto& [type, problems] : byType) {
                 const int choices = int(problems.front().choices.size());
                 choicetells::Rules rules;
-                auto rates = choicetells::Rates(problems, &rules);
+                const auto rates = choicetells::Rates(problems, &rules);
                 lessonRules.push_back(std::move(rules));
-                if (checks->printed)
-                    rates.push_back(
-                        {kPrintedStrategy, printedHits[type] / double(problems.size()), int(problems.size())});
-                const choicetells::Rate best = choicetells::Best(rates);
-                if (checks->printed)
-                    qInfo().noquote() << QString("%1 earlier problems, type %2: %3 %4%")
-                                             .arg(earlier)
-                                             .arg(type)
-                                             .arg(QString::fromStdString(kPrintedStrategy))
-                                             .arg(100 * rates.back().rate, 0, 'f', 1);
-                const double limit =
-                    std::max(choicetells::Limit(choices, best.problems), choicetells::KeyShareFloor(problems) + 0.01);
+                const double floor = choicetells::KeyShareFloor(problems) + 0.01;
+                // What reads the choices alone by a fixed rule or by what a
+                // student remembers of earlier keys: 1.2 times chance.
+                choicetells::Rate best = choicetells::Best(rates, choicetells::Reads::Choices);
+                const choicetells::Rate remembered = choicetells::Best(rates, choicetells::Reads::Remembered);
+                if (remembered.rate > best.rate) best = remembered;
+                const double limit = std::max(choicetells::Limit(choices, best.problems), floor);
                 const QString line =
                     QString("%1 earlier problems, type %2 (%3 problems, %4 choices): best %5 %6% (limit %7%)")
                         .arg(earlier)
@@ -632,6 +1034,43 @@ private slots:
                 if (best.rate > (open ? std::max(limit, open->rate / 100 + 0.0005) : limit)) failures << line;
                 if (open && best.rate <= limit && brokenCount[type] == 0)
                     failures << line + ": passes now, off the open list with it";
+                // The learner over the relations among the choices: 1.5
+                // times chance.
+                const choicetells::Rate learner = choicetells::Best(rates, choicetells::Reads::Learner);
+                const double learnerLimit = std::max(choicetells::LearnerLimit(choices, learner.problems), floor);
+                const QString learnerLine = QString("%1 earlier problems, type %2: the learner %3 %4% (limit %5%)")
+                                                .arg(earlier)
+                                                .arg(type)
+                                                .arg(QString::fromStdString(learner.strategy))
+                                                .arg(100 * learner.rate, 0, 'f', 1)
+                                                .arg(100 * learnerLimit, 0, 'f', 1);
+                qInfo().noquote() << learnerLine;
+                const OpenFigure* openLearner = OpenFigureOf(kOpenLearner, lessonKey, earlier, type);
+                if (learner.rate > (openLearner ? std::max(learnerLimit, openLearner->rate / 100 + 0.0005)
+                                                : learnerLimit))
+                    failures << learnerLine;
+                if (openLearner && learner.rate <= learnerLimit)
+                    failures << learnerLine + ": passes now, off the open list with it";
+                // What reads the statement short of the key step: 1.2 times
+                // chance.
+                const choicetells::Rate statement = choicetells::Best(rates, choicetells::Reads::Statement);
+                const double statementLimit =
+                    statement.strategy.empty() ? 1 : std::max(choicetells::Limit(choices, statement.problems), floor);
+                const QString statementLine =
+                    QString("%1 earlier problems, type %2: reading the statement, %3 %4% (limit %5%)")
+                        .arg(earlier)
+                        .arg(type)
+                        .arg(statement.strategy.empty() ? QString("no rule (no context or marks for this type)")
+                                                        : QString::fromStdString(statement.strategy))
+                        .arg(100 * statement.rate, 0, 'f', 1)
+                        .arg(100 * statementLimit, 0, 'f', 1);
+                qInfo().noquote() << statementLine;
+                const OpenFigure* openStatement = OpenFigureOf(kOpenStatement, lessonKey, earlier, type);
+                if (statement.rate > (openStatement ? std::max(statementLimit, openStatement->rate / 100 + 0.0005)
+                                                    : statementLimit))
+                    failures << statementLine;
+                if (openStatement && statement.rate <= statementLimit)
+                    failures << statementLine + ": passes now, off the open list with it";
 
                 // The mistakes behind the distractors, commonest first.
                 int distractors = 0, named = 0;
@@ -658,6 +1097,22 @@ private slots:
                 if (named < share * distractors) failures << mistakes;
                 if (fallBack && named >= kNamedShare * distractors)
                     failures << mistakes + ": reaches the share now, off the fall-back list with it";
+                // One line a type with the figures a merger compares
+                // (grep "figures:").
+                const auto figure = [](const choicetells::Rate& r) {
+                    return r.strategy.empty() ? QString("none")
+                                              : QString("%1 %2%").arg(QString::fromStdString(r.strategy))
+                                                    .arg(100 * r.rate, 0, 'f', 1);
+                };
+                qInfo().noquote() << QString("figures: %1 | earlier %2 | type %3 | statement %4 | choices %5 | "
+                                             "learner %6 | named %7% of %8 | broken %9")
+                                         .arg(QString::fromStdString(lessonKey))
+                                         .arg(earlier)
+                                         .arg(type)
+                                         .arg(figure(statement), figure(best), figure(learner))
+                                         .arg(100.0 * named / std::max(1, distractors), 0, 'f', 1)
+                                         .arg(distractors)
+                                         .arg(brokenCount[type]);
                 if (brokenCount[type] > (open ? open->broken : 0)) {
                     QString broken = QString("%1 earlier problems, type %2: %3 problems with a choice the statement "
                                              "rules out, such as")
@@ -700,6 +1155,14 @@ private slots:
                                      .arg(QString::fromStdString(rule.strategy))
                                      .arg(100 * rule.rate, 0, 'f', 1);
             qInfo().noquote() << line;
+            qInfo().noquote() << QString("figures: %1 | earlier %2 | the lesson | blind %3% (limit %4%) | rule %5 %6%")
+                                     .arg(QString::fromStdString(lessonKey))
+                                     .arg(earlier)
+                                     .arg(100 * pass, 0, 'f', 1)
+                                     .arg(100 * blindLimit, 0, 'f', 1)
+                                     .arg(QString::fromStdString(rule.strategy))
+                                     .arg(100 * rule.rate, 0, 'f', 1);
+            if (earlier == 3) LessonRuleRates()[lessonKey] = rule.rate;
             const auto openBlind = std::find_if(kOpenBlind.begin(), kOpenBlind.end(), [&](const OpenBlind& o) {
                 return lessonKey == o.lesson && earlier == o.earlier;
             });
@@ -731,7 +1194,53 @@ private slots:
             if (lessonKey == n.lesson && !listedByType[n.type].count(n.mistake))
                 failures
                     << QString("type %1: \"%2\" is listed no more, off the list with it").arg(n.type).arg(n.mistake);
+        // The choices against the recorded digests.
+        const std::vector<std::string> digestLines = DigestLines(lessonKey, digestsByEarlier);
+        for (const std::string& line : digestLines) qInfo().noquote() << "choice digest:" << line.c_str();
+        QStringList moved;
+        CompareDigests(lessonKey, digestLines, ReadDigestLines(kDigestFile), failures, moved);
+        const QString writeTo = qEnvironmentVariable("TESSIVAR_WRITE_CHOICE_DIGESTS");
+        if (!moved.isEmpty()) {
+            const QString line = QString("choice digest: the choices moved in %1 (rewrite the recorded digests if "
+                                         "that was meant: see %2)")
+                                     .arg(moved.join("; "), kDigestFile);
+            qInfo().noquote() << line;
+            if (writeTo.isEmpty()) failures << line;
+        }
+        if (!writeTo.isEmpty()) WriteDigestLines(QFileInfo(writeTo).absoluteFilePath(), lessonKey, digestLines);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+    }
+
+    // A unit test asks 2, 3 or 4 problems of each of its lessons (as its
+    // start window allows: at most 30 in all, 2 where a unit has more than
+    // six lessons), each a lesson's problem answered with that lesson's
+    // best single rule; passed with 60% right. Reported, not held to a
+    // limit; only where this run measured every lesson of the unit (a run
+    // of the whole test, not one of its parts).
+    void unitTestsPassedBlind() {
+        int reported = 0;
+        const auto lessonKeys = CourseLessons();  // in the units' order
+        size_t next = 0;
+        for (const ListedUnit& unit : CourseUnits()) {
+            std::vector<double> rates;
+            for (size_t l = 0; l < unit.lessons.size() && next < lessonKeys.size(); ++l, ++next) {
+                const auto it = LessonRuleRates().find(lessonKeys[next].first);
+                if (it != LessonRuleRates().end()) rates.push_back(it->second);
+            }
+            if (rates.empty() || rates.size() != unit.lessons.size()) continue;
+            QString line = QString("figures: unit %1 | unit test passed blind:").arg(unit.title);
+            const int lessons = int(rates.size());
+            for (int perLesson = 2; perLesson <= 4; ++perLesson) {
+                if (lessons * perLesson > 30 || (lessons > 6 && perLesson > 2) || (lessons == 6 && perLesson > 3))
+                    continue;
+                line += QString(" %1 a lesson %2%;")
+                            .arg(perLesson)
+                            .arg(100 * choicetells::UnitTestPassChance(rates, perLesson), 0, 'f', 1);
+            }
+            qInfo().noquote() << line;
+            ++reported;
+        }
+        if (reported == 0) QSKIP("no unit whose lessons this run measured all");
     }
 };
 

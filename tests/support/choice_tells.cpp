@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace choicetells {
 
@@ -93,6 +94,8 @@ std::vector<double> DatesOf(const std::string& s) {
 
 struct Problem {
     std::vector<std::string> texts;
+    std::string context;                          // the statement's small numbers
+    const std::vector<std::vector<std::string>>* marks = nullptr;  // of each choice, from the statement
     std::vector<std::vector<Number>> numbers;  // of each choice
     std::vector<std::vector<double>> dates;    // of each choice, days of the year
     int key = 0;
@@ -391,8 +394,53 @@ void ShapeStrategies(std::vector<std::pair<std::string, Fixed>>& out, size_t pla
                            }});
 }
 
+// The form a choice is written in, as one reading sees it: the whole text
+// with every digit as N, or one part of it (the thousands commas, the
+// places after the point, the $ and % signs, the digits before the point).
+enum class Form { Whole, Commas, Decimals, Signs, IntegerDigits };
+
+std::string FormOf(const Problem& q, int c, Form form) {
+    const std::string& text = q.texts[size_t(c)];
+    std::string out;
+    switch (form) {
+    case Form::Whole:
+        for (char ch : text) out += digit(ch) ? 'N' : ch;
+        return out;
+    case Form::Commas:
+        for (size_t i = 1; i + 1 < text.size(); ++i)
+            if (text[i] == ',' && digit(text[i - 1]) && digit(text[i + 1])) out += ',';
+        return out;
+    case Form::Signs:
+        for (char ch : text)
+            if (ch == '$' || ch == '%') out += ch;
+        return out;
+    case Form::Decimals:
+    case Form::IntegerDigits:
+        for (const Number& n : q.numbers[size_t(c)])
+            out += std::to_string(form == Form::Decimals ? n.decimals : int(n.digits.size()) - n.decimals) + "|";
+        return out;
+    }
+    return out;
+}
+
 std::vector<std::pair<std::string, Fixed>> FixedStrategies(size_t places, size_t datePlaces) {
     std::vector<std::pair<std::string, Fixed>> out;
+    // A choice whose form no other choice shares (several such: one of
+    // them; every choice or none: a guess).
+    for (const auto& [form, name] : std::vector<std::pair<Form, std::string>>{
+             {Form::Whole, "every digit as N"},
+             {Form::Commas, "thousands commas"},
+             {Form::Decimals, "places after the point"},
+             {Form::Signs, "$ and % signs"},
+             {Form::IntegerDigits, "digits before the point"}})
+        out.push_back({"the choice written in another form than the others (" + name + ")", [form](const Problem& q) {
+                           Scores s(size_t(q.size()), 0);
+                           std::vector<std::string> forms;
+                           for (int c = 0; c < q.size(); ++c) forms.push_back(FormOf(q, c, form));
+                           for (size_t c = 0; c < forms.size(); ++c)
+                               s[c] = std::count(forms.begin(), forms.end(), forms[c]) == 1 ? 1 : 0;
+                           return s;
+                       }});
     for (int letter = 0; letter < 5; ++letter)
         out.push_back({std::string("letter ") + char('A' + letter), [letter](const Problem& q) {
                            Scores s(size_t(q.size()), 0);
@@ -726,10 +774,16 @@ constexpr size_t kPractised = 200;
 std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
     std::vector<Problem> problems;
     size_t places = 0, datePlaces = 0;
+    bool anyContext = false;
+    std::set<std::string> markNames;
     for (const Shown& s : shown) {
         Problem q;
         q.texts = s.choices;
         q.key = s.key;
+        q.context = s.context;
+        q.marks = &s.marks;
+        anyContext = anyContext || !s.context.empty();
+        for (const auto& marks : s.marks) markNames.insert(marks.begin(), marks.end());
         for (const std::string& t : s.choices) {
             q.numbers.push_back(NumbersOf(t));
             q.dates.push_back(DatesOf(t));
@@ -764,6 +818,85 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
             if (r.chosen > best->chosen) best = &r;
         rates.push_back({"the best rule on a quarter, on the rest: " + best->strategy,
                          best->scored / fixed.scoredProblems, fixed.scoredProblems});
+    }
+    const size_t choicesOnly = fixed.rules.size();
+    // The rules that read the statement: the one choice with a mark, or
+    // one without it.
+    for (const std::string& mark : markNames)
+        for (bool marked : {true, false}) {
+            RuleHits rule{marked ? "the choice marked \"" + mark + "\"" : "a choice not marked \"" + mark + "\""};
+            for (size_t i = 0; i < problems.size(); ++i) {
+                const Problem& q = problems[i];
+                Scores s(size_t(q.size()), 0);
+                for (size_t c = 0; c < s.size(); ++c) {
+                    const bool has = c < q.marks->size() && std::find((*q.marks)[c].begin(), (*q.marks)[c].end(),
+                                                                      mark) != (*q.marks)[c].end();
+                    s[c] = has == marked ? 1 : 0;
+                }
+                (i % 4 == 0 ? rule.chosen : rule.scored) += Credit(s, q.key);
+            }
+            rates.push_back({rule.strategy, (rule.chosen + rule.scored) / double(problems.size()),
+                             int(problems.size()), Reads::Statement});
+            fixed.rules.push_back(std::move(rule));
+        }
+    // The key's rank among the values at a place, as the statement's small
+    // numbers place it: for each context the rank that found the most keys
+    // on the quarter the rule is chosen on (a context met there with no
+    // rank ahead, or not met: the rank best over the whole quarter).
+    if (anyContext && fixed.scoredProblems > 0)
+        for (const Place& place : PlacesOf(places, datePlaces)) {
+            constexpr int kRanks = 6;
+            using ByRank = std::array<double, kRanks>;
+            // Each problem's credit for picking each rank.
+            auto creditsOf = [&place](const Problem& q) {
+                ByRank credits{};
+                const auto& v = place.values(q);
+                const auto ranks = v.empty() ? std::vector<int>() : RanksOf(v);
+                for (int r = 0; r < kRanks; ++r) {
+                    Scores s(size_t(q.size()), 0);
+                    for (size_t c = 0; c < ranks.size(); ++c) s[c] = ranks[c] == r ? 1 : 0;
+                    credits[size_t(r)] = r < q.size() ? Credit(s, q.key) : 0;
+                }
+                return credits;
+            };
+            std::map<std::string, ByRank> byContext;
+            ByRank overall{};
+            std::vector<ByRank> credits;
+            credits.reserve(problems.size());
+            for (size_t i = 0; i < problems.size(); ++i) {
+                credits.push_back(creditsOf(problems[i]));
+                if (i % 4 != 0) continue;
+                ByRank& mine = byContext[problems[i].context];
+                for (size_t r = 0; r < kRanks; ++r) {
+                    mine[r] += credits.back()[r];
+                    overall[r] += credits.back()[r];
+                }
+            }
+            const auto bestOf = [&](const ByRank* of) {
+                size_t best = 0;
+                for (size_t r = 1; r < kRanks; ++r) {
+                    const double a = of ? (*of)[r] : 0, b = of ? (*of)[best] : 0;
+                    if (a > b + 1e-9 || (a > b - 1e-9 && overall[r] > overall[best])) best = r;
+                }
+                return best;
+            };
+            std::map<std::string, size_t> rankFor;
+            for (const auto& [context, byRank] : byContext) rankFor[context] = bestOf(&byRank);
+            const size_t usual = bestOf(nullptr);
+            RuleHits rule{"the key's usual rank given the statement's context (" + place.name + ")"};
+            for (size_t i = 0; i < problems.size(); ++i) {
+                const auto it = rankFor.find(problems[i].context);
+                (i % 4 == 0 ? rule.chosen : rule.scored) += credits[i][it == rankFor.end() ? usual : it->second];
+            }
+            rates.push_back({rule.strategy, rule.scored / fixed.scoredProblems, fixed.scoredProblems, Reads::Statement});
+            fixed.rules.push_back(std::move(rule));
+        }
+    if (fixed.rules.size() > choicesOnly && fixed.scoredProblems > 0) {
+        const RuleHits* best = &fixed.rules[choicesOnly];
+        for (size_t r = choicesOnly; r < fixed.rules.size(); ++r)
+            if (fixed.rules[r].chosen > best->chosen) best = &fixed.rules[r];
+        rates.push_back({"the best statement rule on a quarter, on the rest: " + best->strategy,
+                         best->scored / fixed.scoredProblems, fixed.scoredProblems, Reads::Statement});
     }
     if (rules) *rules = std::move(fixed);
     for (const auto& [name, feature] : Features(places, datePlaces)) {
@@ -800,7 +933,7 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
             hits += Credit(s, q.key);
             ++tried;
         }
-        rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried});
+        rates.push_back({"learned: " + name, tried ? hits / tried : 0, tried, Reads::Remembered});
     }
     std::vector<const Problem*> train, trial;
     for (size_t i = 0; i < problems.size(); ++i) (i % 2 == 0 ? train : trial).push_back(&problems[i]);
@@ -808,7 +941,8 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
         const Fixed strategy = learner(train);
         double hits = 0;
         for (const Problem* q : trial) hits += Credit(strategy(*q), q->key);
-        rates.push_back({"learned: " + name, trial.empty() ? 0 : hits / double(trial.size()), int(trial.size())});
+        rates.push_back({"learned: " + name, trial.empty() ? 0 : hits / double(trial.size()), int(trial.size()),
+                         Reads::Remembered});
     }
     // The relations among the choices, learned from the first problems a
     // student meets and tried on the rest.
@@ -834,7 +968,7 @@ std::vector<Rate> Rates(const std::vector<Shown>& shown, Rules* rules) {
         for (size_t l = 0; l < learned.size(); ++l)
             rates.push_back({"learned from " + std::to_string(practised) +
                                  " problems: the relations among the choices (" + learned[l].first + ")",
-                             hits[l] / tried, tried});
+                             hits[l] / tried, tried, Reads::Learner});
     }
     return rates;
 }
@@ -882,6 +1016,14 @@ Rate Best(const std::vector<Rate>& rates) {
     return best;
 }
 
+Rate Best(const std::vector<Rate>& rates, Reads reads) {
+    Rate best;
+    best.reads = reads;
+    for (const Rate& r : rates)
+        if (r.reads == reads && r.rate > best.rate) best = r;
+    return best;
+}
+
 double KeyShareFloor(const std::vector<Shown>& problems) {
     if (problems.empty()) return 0;
     std::map<std::string, int> keys;
@@ -892,10 +1034,35 @@ double KeyShareFloor(const std::vector<Shown>& problems) {
     return double(most) / double(problems.size());
 }
 
-double Limit(int choices, int problems) {
+namespace {
+double LimitAt(double times, int choices, int problems) {
     const double chance = 1.0 / choices;
     const double error = problems > 0 ? std::sqrt(chance * (1 - chance) / problems) : 1;
-    return std::max(1.2 * chance, chance + 4 * error);
+    return std::max(times * chance, chance + 4 * error);
+}
+}  // namespace
+
+double Limit(int choices, int problems) { return LimitAt(1.2, choices, problems); }
+
+double LearnerLimit(int choices, int problems) { return LimitAt(1.5, choices, problems); }
+
+double UnitTestPassChance(const std::vector<double>& lessonRates, int perLesson, double share) {
+    // The chance of each count of right answers, one problem after another.
+    std::vector<double> right{1.0};
+    for (double rate : lessonRates)
+        for (int p = 0; p < perLesson; ++p) {
+            std::vector<double> next(right.size() + 1, 0.0);
+            for (size_t k = 0; k < right.size(); ++k) {
+                next[k] += right[k] * (1 - rate);
+                next[k + 1] += right[k] * rate;
+            }
+            right.swap(next);
+        }
+    const int problems = int(right.size()) - 1;
+    const int needed = int(std::ceil(share * problems - 1e-9));
+    double chance = 0;
+    for (int k = std::max(0, needed); k <= problems; ++k) chance += right[size_t(k)];
+    return chance;
 }
 
 }  // namespace choicetells

@@ -11,8 +11,11 @@
 // student remembers from earlier problems (last digits, the values keys
 // take, the form of numbers, the size of keys: the choice nearest the
 // typical key or inside the usual range of keys), learned on half of the
-// problems and tried on the other half; and a learner over the relations
-// among the choices, trained on the problems a student meets in practice.
+// problems and tried on the other half; a learner over the relations
+// among the choices, trained on the problems a student meets in practice;
+// and rules that read the statement as a student does who stops short of
+// the key step (the key's usual rank given the statement's small numbers,
+// the one choice with a mark the statement gives, or one without it).
 // Nothing here uses the lessons' helpers.
 #include <string>
 #include <vector>
@@ -20,16 +23,28 @@
 namespace choicetells {
 
 // One problem as the student sees it: the choices in the order of their
-// boxes, and which of them is the key.
+// boxes, and which of them is the key; and what a student reads in the
+// statement before any working: its small numbers as one text ("" where
+// none could place the key) and the marks each choice has (in box order;
+// empty where the statement gives none).
 struct Shown {
     std::vector<std::string> choices;
     int key = 0;
+    std::string context;
+    std::vector<std::vector<std::string>> marks;
 };
+
+// What a strategy reads: the choices alone by a fixed rule; what a student
+// remembers of earlier problems' keys (learned on half of them); the
+// relations among the choices learned by a model from the problems met in
+// practice; or the statement short of the key step, by a fixed rule.
+enum class Reads { Choices, Remembered, Learner, Statement };
 
 struct Rate {
     std::string strategy;
     double rate = 0;  // share of problems whose key the strategy picks
     int problems = 0;
+    Reads reads = Reads::Choices;
 };
 
 // A fixed rule's hits (each problem's share of the key, summed) on the
@@ -47,7 +62,11 @@ struct Rules {
 
 // The rate of every strategy over the problems of one problem type, in the
 // order given: the fixed rules over all problems; the best of them on a
-// quarter of the problems, scored on the rest; the learned strategies
+// quarter of the problems, scored on the rest; the rules that read the
+// statement (where the problems carry a context or marks): the choice
+// marked M and a choice not marked M for each mark M, over all problems,
+// and the key's rank among the values given the context, the rank best
+// for each context on the quarter, scored on the rest; the learned strategies
 // learn on the even-numbered problems and are tried on the odd-numbered
 // ones; the learners over the relations among the choices learn from the
 // first 200 problems, as a student meets them in practice, and are tried
@@ -66,12 +85,22 @@ Rate BestRuleOfAll(const std::vector<Rules>& types);
 // `rate` alone.
 double PassChance(double rate, int tries = 5, int atLeast = 3);
 
-// The best of Rates.
+// The best of Rates (of those that read `reads` only, where given).
 Rate Best(const std::vector<Rate>& rates);
+Rate Best(const std::vector<Rate>& rates, Reads reads);
 
 // The highest rate allowed with `choices` choices over `problems` problems:
 // 1.2 times chance, widened by the sampling error where problems are few.
 double Limit(int choices, int problems);
+// The same for a learner over the relations among the choices: a student
+// applies rules, not a fitted model, so the learner is held at 1.5 times
+// chance.
+double LearnerLimit(int choices, int problems);
+
+// A unit test passed blind: `perLesson` problems of each lesson, each
+// right with its lesson's rate (a student uses each lesson's best rule on
+// its problems), passed with at least `share` of them right.
+double UnitTestPassChance(const std::vector<double>& lessonRates, int perLesson, double share = 0.6);
 
 // Where a type's keys take no more values than there are choices, every
 // choice set can hold them all and still a student who always picks the
