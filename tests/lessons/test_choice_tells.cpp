@@ -141,6 +141,8 @@ struct OpenBlind {
 const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
+    // The choice in a simple ratio (type 3).
+    {"FIRE INSURANCE", 3, 48.8},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -164,6 +166,11 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 99.5,
      "the choice marked \"a whole percent of a printed amount\": only the key is a total some listed rate gives; "
      "the spread totals beside it fall between the rates"},
+    {"FIRE INSURANCE", 3, 3, 98.4,
+     "the choice marked \"shares in a simple ratio\": the keys are the splits 4:3:3, 5:3:2 and 3:1:1, the most "
+     "even simple splits the order of the coverages allows (none gives Company A under 40% beside two alike), so "
+     "simple distractors would stand on one side of the key and be other problems' keys; the wrong ratios to the "
+     "nearest $100 are in no simple ratio"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
 };
