@@ -321,11 +321,15 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     // the value times 100 plus a half, cut. A whole number of dollars of a
     // bracket is at most its span: its tax at most that many rates over
     // the base.
+    // Nor is a spread tax within a dollar of the key: the tax of a dollar of
+    // income more or less stands beside the key, a pair seen at a glance.
     struct Grid {
         std::array<std::int32_t, kWholeBrackets> base;
         std::array<std::uint32_t, kWholeBrackets> rate, limit;
+        long long key;
     };
     Grid grid{};
+    grid.key = RoundHalfAway(p.tax * 100);
     for (size_t j = 0; j < kWholeBrackets; ++j) {
         grid.base[j] = std::int32_t(RoundHalfAway(s[j + 1][3] * 100));
         grid.rate[j] = std::uint32_t(RoundHalfAway(s[j + 1][4]));
@@ -338,6 +342,7 @@ void PersonalIncomeTax::MakeChoices(Visit& v) {
     o.spread.keyCanBe = {[](const void* data, double tax) {
                              const Grid& g = *static_cast<const Grid*>(data);
                              const long long cents = static_cast<long long>(tax * 100 + 0.5);
+                             if (cents - g.key < 100 && g.key - cents < 100) return false;
                              for (size_t j = 0; j < kWholeBrackets; ++j) {
                                  const long long over = cents - g.base[j];
                                  if (over >= 0 && over <= g.limit[j] && std::uint32_t(over) % g.rate[j] == 0)

@@ -167,11 +167,14 @@ void PropertyTax::MakeChoices(Visit& v) {
     }();
     const auto endsAsKeys = [&](double amount) {
         const long long cents = std::llround(amount * 100);
+        const double share = endingShare[size_t(cents % 100)];
+        // (Each value kept or not for good, by a hash of its cents; the
+        // mistakes asked only of a value the hash leaves out.)
+        if (share >= 1 || double((std::uint64_t(cents) * 0x9E3779B97F4A7C15ull) >> 11) * 0x1.0p-53 < share)
+            return true;
         for (const MoneyMistake& m : mistakes)
             if (m.weight > 0 && std::llround(m.value * 100) == cents) return true;
-        const double share = endingShare[size_t(cents % 100)];
-        // (Each value kept or not for good, by a hash of its cents.)
-        return share >= 1 || double((std::uint64_t(cents) * 0x9E3779B97F4A7C15ull) >> 11) * 0x1.0p-53 < share;
+        return false;
     };
     o.spread.keyCanBe = ValueTest<bool>(endsAsKeys);
     PlacedMoneyChoices(v, p.tax, mistakes, o);

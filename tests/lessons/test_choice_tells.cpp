@@ -219,6 +219,8 @@ const std::vector<OpenBlind> kOpenBlind = {
     // column gives on this loan (every type).
     {"PERSONAL PROPERTY LOANS", 3, 81.9},
     {"REAL ESTATE LOANS", 3, 99.8},
+    // The choice in a simple ratio (type 3).
+    {"FIRE INSURANCE", 3, 48.8},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -322,6 +324,11 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"REAL ESTATE LOANS", 3, 2, 94.7,
      "the choice marked \"the loan's thousands times a number of the printed rate's column\": the set is moved "
      "onto the key from any place, so the distractors are no cell's payment"},
+    {"FIRE INSURANCE", 3, 3, 98.4,
+     "the choice marked \"shares in a simple ratio\": the keys are the splits 4:3:3, 5:3:2 and 3:1:1, the most "
+     "even simple splits the order of the coverages allows (none gives Company A under 40% beside two alike), so "
+     "simple distractors would stand on one side of the key and be other problems' keys; the wrong ratios to the "
+     "nearest $100 are in no simple ratio"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 57.0,
@@ -492,13 +499,13 @@ const std::vector<FallBackType> kFallBack = {
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 4, 21.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"PERSONAL INCOME TAX", 1, 23.4,
+    {"PERSONAL INCOME TAX", 1, 23.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
-     "(across a bracket's edge too, as the key's rank asks); taxes whose cents differ from the key's in their "
-     "fourths are not drawn"},
-    {"PERSONAL INCOME TAX", 2, 22.7,
+     "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key); taxes whose cents "
+     "differ from the key's in their fourths are not drawn"},
+    {"PERSONAL INCOME TAX", 2, 22.5,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
-     "(across a bracket's edge too, as the key's rank asks)"},
+     "(across a bracket's edge too, as the key's rank asks, none within a dollar of the key)"},
     {"COMPOUND INTEREST", 1, 10.8,
      "few slips stay within simple interest and twice it, and those sit beside the key: other problems' answers "
      "in a window around it, unnamed"},

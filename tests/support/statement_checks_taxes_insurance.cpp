@@ -1,7 +1,11 @@
 #include <cstdint>
+#include <cstdlib>
+#include <numeric>
 #include <string>
 
 #include "lessons/taxes_insurance/fire_insurance.h"
+#include "lessons/taxes_insurance/life_insurance.h"
+#include "lessons/taxes_insurance/motor_vehicle_insurance.h"
 #include "lessons/taxes_insurance/personal_income_tax.h"
 #include "lessons/taxes_insurance/property_tax.h"
 #include "support/buying_check.h"
@@ -15,6 +19,18 @@ using buyingcheck::ParseCents;
 
 // A premium or a tax: an amount of money above nothing.
 std::string positiveAmount(const std::string& choice) { return ParseCents(choice) > 0 ? "" : "no amount above $0"; }
+
+// Where a value stands in a table's rows or columns: at the first, at the
+// last, or within (a slip to a neighbour then goes either way).
+std::string tableEdge(int at, int first, int last) { return at == first ? "first" : at == last ? "last" : "inner"; }
+
+// Three shares that stand in a ratio of whole numbers adding up to 10 or
+// less (3:1:1, 5:3:2, 4:3:3, 2:1:1): a student sees it at a glance.
+bool simpleRatio(const std::vector<std::int64_t>& shares) {
+    if (shares.size() != 3 || shares[0] <= 0 || shares[1] <= 0 || shares[2] <= 0) return false;
+    const std::int64_t g = std::gcd(shares[0], std::gcd(shares[1], shares[2]));
+    return (shares[0] + shares[1] + shares[2]) / g <= 10;
+}
 }  // namespace
 
 void AddTaxesInsurance(Checks& checks) {
@@ -29,6 +45,21 @@ void AddTaxesInsurance(Checks& checks) {
             return "a tax above the rate taken of the market value";
         return "";
     }};
+    // The assessment rate, and which way the tax rate's hundredths round:
+    // the rounding slips go one way or the other by them.
+    checks["PROPERTY TAX"].context = [](const LessonContent& lesson, const Visit&) {
+        const auto& p = dynamic_cast<const PropertyTax&>(lesson).p;
+        const long long hundredths = std::llround(p.taxRate * 100) % 10;
+        return "assessed at " + std::to_string(std::llround(p.assessmentRate)) + "%, tax rate's hundredths " +
+               (hundredths >= 5 ? "up" : "down");
+    };
+    checks["PROPERTY TAX"].marks = [](const LessonContent& lesson, const Visit&, const std::string& choice) {
+        const auto& p = dynamic_cast<const PropertyTax&>(lesson).p;
+        std::vector<std::string> marks;
+        if (ParseCents(choice) == std::llround(p.marketValue * p.taxRate))
+            marks.push_back("the tax rate taken of the market value");
+        return marks;
+    };
     // No bracket's rate is above 39.6 %: the tax is less than that share of
     // the adjusted gross income.
     checks["PERSONAL INCOME TAX"] = {
@@ -39,6 +70,35 @@ void AddTaxesInsurance(Checks& checks) {
             if (shown * 1000 > Cents(p.adjustedGrossIncome) * 396) return "a tax above 39.6% of the income";
             return "";
         }};
+    // The filing status, the bracket the adjusted gross income falls in,
+    // and which deduction is the larger (the four added): read before the
+    // taxable income is worked.
+    checks["PERSONAL INCOME TAX"].context = [](const LessonContent& lesson, const Visit&) {
+        const auto& tax = dynamic_cast<const PersonalIncomeTax&>(lesson);
+        const auto& p = tax.p;
+        const size_t bracket = PersonalIncomeTax::Bracket(tax.ScheduleOf(p.filingStatus), p.adjustedGrossIncome);
+        return p.filingStatus + ", income in bracket " + std::to_string(bracket) +
+               (p.TotalDeductions > p.standardDeduction ? ", itemised" : ", standard");
+    };
+    // The schedule's tax on the income as printed; a choice within half a
+    // dollar of another (a dollar of income apart at the bracket's rate),
+    // seen at a glance.
+    checks["PERSONAL INCOME TAX"].marks = [](const LessonContent& lesson, const Visit& v, const std::string& choice) {
+        const auto& tax = dynamic_cast<const PersonalIncomeTax&>(lesson);
+        const auto& p = tax.p;
+        std::vector<std::string> marks;
+        const std::int64_t shown = ParseCents(choice);
+        if (shown == Cents(tax.TaxFromSchedule(p.adjustedGrossIncome, p.filingStatus)))
+            marks.push_back("the schedule's tax on the adjusted gross income");
+        for (int c = 1; c <= 4; ++c) {
+            const std::int64_t other = ParseCents(v.Choices[size_t(c)]);
+            if (other != shown && std::llabs(other - shown) < 50) {
+                marks.push_back("within half a dollar of another choice");
+                break;
+            }
+        }
+        return marks;
+    };
     // A payment under a coinsurance clause is a part of the loss; the
     // companies' shares of a loss add up to it, and go with their coverages:
     // a company with more coverage pays more, two with the same coverage
@@ -70,10 +130,45 @@ void AddTaxesInsurance(Checks& checks) {
                 }
             return "";
         }};
+    // The premium's table cell by its place (a neighbouring cell lies on
+    // one side only at an edge); the coverages as the statement shows them
+    // beside each other (Company B's and C's alike, or Company A's the two
+    // others' together).
+    checks["FIRE INSURANCE"].context = [](const LessonContent& lesson, const Visit& v) -> std::string {
+        const auto& fire = dynamic_cast<const FireInsurance&>(lesson);
+        if (v.ProblemType == 1)
+            return "rating " + tableEdge(fire.p.rating, 1, 5) + ", class " + tableEdge(fire.p.buildingClass, 1, 3);
+        if (v.ProblemType == 2) return "";
+        const auto& face = fire.CompanyFaceValue;
+        if (face[2] == face[3]) return "B's and C's coverages alike";
+        if (face[1] == face[2] + face[3]) return "A's coverage the others' together";
+        return "three coverages";
+    };
+    checks["FIRE INSURANCE"].marks = [](const LessonContent&, const Visit& v, const std::string& choice) {
+        std::vector<std::string> marks;
+        if (v.ProblemType == 3 && simpleRatio(ChoiceValues(choice))) marks.push_back("shares in a simple ratio");
+        return marks;
+    };
     checks["MOTOR VEHICLE INSURANCE"] = {
         [](const LessonContent&, const Visit&, const std::string& choice) { return positiveAmount(choice); }};
+    // Where each table's cell stands in its table: a slip to a neighbouring
+    // row or column goes one way only at an edge.
+    checks["MOTOR VEHICLE INSURANCE"].context = [](const LessonContent& lesson, const Visit&) {
+        const auto& p = dynamic_cast<const MotorVehicleInsurance&>(lesson).p;
+        return "territory " + tableEdge(p.territory, 1, 4) + ", limits " + tableEdge(p.limits, 1, 5) +
+               ", damage " + tableEdge(p.damageLimit, 1, 4) + ", group " + tableEdge(p.ageGroup, 1, 6) +
+               ", symbol " + tableEdge(p.symbol, 6, 8);
+    };
     checks["LIFE INSURANCE"] = {
         [](const LessonContent&, const Visit&, const std::string& choice) { return positiveAmount(choice); }};
+    // The payment period, and where the rate's cell stands (the age's row,
+    // the policy's column, a woman's age lowered).
+    checks["LIFE INSURANCE"].context = [](const LessonContent& lesson, const Visit&) {
+        const auto& life = dynamic_cast<const LifeInsurance&>(lesson);
+        const auto& p = life.p;
+        return life.Adjective() + ", age " + tableEdge(p.tableAge, 25, 45) + ", policy " +
+               tableEdge(p.policy, 1, 4) + (p.statedAge != p.tableAge ? ", a woman" : "");
+    };
 }
 
 }  // namespace statementchecks

@@ -5,6 +5,7 @@
 // worked solution as the lesson panel shows it.
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -230,7 +231,10 @@ private slots:
                     // bracket or the one beside it: a value of the set moved
                     // onto the key from another of its places, within the
                     // type's band and the taxes a filer of the status can
-                    // owe.)
+                    // owe; none within a dollar of the key, where the tax
+                    // of a dollar of income more or less would stand beside
+                    // it.)
+                    QVERIFY2(std::abs(shown - tax) >= 100, where + ": " + v.Choices[k].c_str());
                     const std::int64_t edge = single ? 341250 : 570000;
                     const bool onGrid = shown <= edge ? shown % 15 == 0 : (shown - edge) % 28 == 0;
                     QVERIFY2(onGrid && shown * 100 <= tax * 135 && shown * 135 >= tax * 100 &&
