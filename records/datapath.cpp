@@ -43,6 +43,8 @@ void InitDataPath(Installation kind) {
     // so by an older version): said at once, before anyone works for a
     // result that could not be saved.
     std::string narrow;
+    const std::string unwritable = plat::folderProblem(QFile::encodeName(QString::fromStdString(c.path)));
+    if (!unwritable.empty()) narrow += "\r\n\r\n" + unwritable;
     for (const char* name : {kRecordsFile, kStudentsFile, kDiagFile}) {
         if (kind == Installation::Network && name == kStudentsFile) continue;  // the administration tool's
         const std::string why = plat::sharingProblem(QFile::encodeName(DataFile(name, 1).path()));
