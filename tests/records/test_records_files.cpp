@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(QString::fromStdString(single.path), dir.path() + "/");
         QVERIFY(!single.fallback);
         const DataFolderChoice network = ChooseDataFolder(Installation::Network, dir.path());
-        QCOMPARE(QString::fromStdString(network.path), dir.path() + "/../");
+        QCOMPARE(QString::fromStdString(network.path), QFileInfo(dir.path()).path() + "/");
         // A program folder that cannot be written: the application data folder.
         const DataFolderChoice system = ChooseDataFolder(Installation::SingleUser, dir.filePath("no/such/folder"));
         QVERIFY(system.fallback);
