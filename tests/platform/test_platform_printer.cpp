@@ -227,6 +227,37 @@ private slots:
         QVERIFY(!p.hasDocument());
     }
 
+    // A printout far larger than one step of the copy that puts it in
+    // place is whole on the disk: every page, to the document's end.
+    void printoutLargerThanACopyStepIsWhole() {
+        Printer& p = printer();
+        const QString pdf = testsupport::artifactPath("printer_large.pdf");
+        QFile::remove(pdf);
+        setPrinterOutputFile(pdf);
+        p.setScale(0, 0, 8.5, 11);
+        QVERIFY(p.beginDoc());
+        constexpr int kPages = 520;
+        for (int page = 1; page <= kPages; ++page) {
+            for (int line = 0; line < 60; ++line) {
+                p.currentX = 0.5;
+                p.currentY = 0.5 + line * 0.16;
+                p.print("P" + std::to_string(page) + "L" + std::to_string(line) + " " +
+                        std::to_string(page * 7919 + line * 104729) + " " + std::to_string(line * 31337 + page));
+            }
+            if (page < kPages) p.newPage();
+        }
+        p.currentX = 1;
+        p.currentY = 10.5;
+        p.print("LASTWORD");
+        QVERIFY(p.endDoc());
+        const QByteArray bytes = testsupport::readBytes(pdf);
+        QVERIFY2(bytes.size() > 1100 * 1024, qPrintable(QString::number(bytes.size())));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        QCOMPARE(testsupport::pdfPageCount(pdf), kPages);
+        const PdfWord* last = find(testsupport::pdfWords(pdf), "LASTWORD");
+        QVERIFY(last && last->page == kPages);
+    }
+
     // One print into a file at a time: a print whose part file another
     // print holds stops with a message before it writes, and leaves that
     // part and the file alone. A print removes only the part files that

@@ -638,6 +638,43 @@ private slots:
         QCOMPARE(said, QString());
         QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--append", folder.file, "2", "1"})), 0);
         QCOMPARE(readBytes(folder.file).size(), 5 * kLen);
+
+        // A file of its owner's own group needs both: the folder's group,
+        // and that group's right to write. Its owner is told nothing: her
+        // next save mends it.
+        QVERIFY(::chown(folder.filePath.constData(), kAnn, kAnn) == 0);
+        QVERIFY(::chmod(folder.filePath.constData(), 0644) == 0);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--sharing-problem", folder.file}), &said), 0);
+        QVERIFY2(said.contains("chgrp 40100") && said.contains("chmod g+rw"), qPrintable(said));
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--sharing-problem", folder.file}), &said), 0);
+        QCOMPARE(said, QString());
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", folder.file, "1", "1"})), 0);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--append", folder.file, "2", "1"})), 0);
+    }
+
+    // A folder whose default access list gives the group read only: the
+    // files made there keep what the list says, whatever the folder's
+    // mode (not widened for the group).
+    void defaultAccessListIsLeftAsItSays() {
+        REQUIRE_OTHER_USERS();
+        SharedFolder folder(kTeacher, kClass, 02775, 0664);
+        QVERIFY(QFile::remove(folder.file));
+        QByteArray acl(4, '\0');
+        qToLittleEndian(quint32(2), acl.data());
+        for (const auto& [tag, perm] : std::vector<std::pair<quint16, quint16>>{{0x01, 7}, {0x04, 5}, {0x20, 5}}) {
+            QByteArray e(8, '\0');
+            qToLittleEndian(tag, e.data());
+            qToLittleEndian(perm, e.data() + 2);
+            qToLittleEndian(~0u, e.data() + 4);
+            acl += e;
+        }
+        if (::setxattr(folder.folderPath.constData(), "system.posix_acl_default", acl.constData(), size_t(acl.size()),
+                       0) != 0)
+            QSKIP("the file system of the temporary folder keeps no access lists");
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", folder.file, "1", "1"})), 0);
+        struct stat st {};
+        QVERIFY(::stat(folder.filePath.constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 0070, mode_t(0040));
     }
 
     // Ann's erase was killed before its rename and left her work file. Under
