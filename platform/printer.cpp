@@ -12,11 +12,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <malloc.h>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/cp1252.h"
@@ -93,10 +96,19 @@ struct Printer::Output {
 
 namespace {
 
+// Whether `fd` holds what a print's part file holds: nothing yet (a print
+// that ended before its first page), or the start of a PDF document.
+bool holdsAPart(int fd) {
+    char head[5];
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
+    return n == 0 || (n == ssize_t(sizeof head) && std::memcmp(head, "%PDF-", sizeof head) == 0);
+}
+
 // Part files of prints that did not end (a killed program) in `folder`:
-// every hidden ".NAME.printing" that no print holds locked goes.
+// every ".NAME.printing" that holds a part of a document and that no
+// print holds locked goes. Nothing else of that form is touched.
 void removeLeftParts(const QDir& folder) {
-    for (const QString& name : folder.entryList({".*.printing"}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name : folder.entryList({".?*.printing"}, QDir::Files | QDir::Hidden)) {
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
@@ -104,23 +116,63 @@ void removeLeftParts(const QDir& folder) {
         struct flock fl {};
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_SET;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_OFD_SETLK, &fl) == 0)
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && ::fcntl(fd, F_OFD_SETLK, &fl) == 0 &&
+            holdsAPart(fd))
             ::unlink(path.constData());
         ::close(fd);
     }
 }
 
-// Makes the part file a print writes and locks it for the print's time.
-int lockedPart(const QString& part) {
-    const int fd = ::open(QFile::encodeName(part).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+// Makes the part file a print writes and locks it for the print's time;
+// -1 where it cannot, `why` then saying why: another print holds it, or a
+// file of that name holds no print's part (it is not ours to overwrite).
+int lockedPart(const QString& part, std::string& why) {
+    const QByteArray path = QFile::encodeName(part);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = std::string(" could not be written: ") + std::strerror(errno) + ".";
+        return -1;
+    }
     struct flock fl {};
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
-    if (fd >= 0 && ::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        const bool busy = errno == EAGAIN || errno == EACCES;
         ::close(fd);
+        why = busy ? " is being printed by another print. Please try again when it has finished."
+                   : " could not be written.";
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || !holdsAPart(fd)) {
+        ::close(fd);
+        why = " could not be written: the file " + QFileInfo(part).fileName().toStdString() +
+              " beside it, where a print writes its pages, holds something else.";
         return -1;
     }
     return fd;
+}
+
+// Removes a print's own part file: only while its name still names the
+// file this print holds locked (never one another print made since).
+void removeOwnPart(const QString& part, int lockFd) {
+    if (part.isEmpty() || lockFd < 0) return;
+    const QByteArray path = QFile::encodeName(part);
+    struct stat held {
+    }, named{};
+    if (::fstat(lockFd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::unlink(path.constData());
+}
+
+// Why a document could not be written into `folder`, where the reason can
+// be told: a full disk.
+std::string writeFailureReason(const QString& file) {
+    struct statvfs vfs {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    if (::statvfs(folder.constData(), &vfs) == 0 && quint64(vfs.f_bavail) * vfs.f_frsize < 1024 * 1024)
+        return ": the disk is full.";
+    return ".";
 }
 
 }  // namespace
@@ -365,13 +417,20 @@ bool Printer::open(int orientation) {
         }
         o->partFile = target.absoluteDir().filePath("." + target.fileName() + ".printing");
         removeLeftParts(target.absoluteDir());
-        o->partLock = lockedPart(o->partFile);
+        // One print at a time into a file: where another writes it now,
+        // this one stops before it writes.
+        std::string why;
+        o->partLock = lockedPart(o->partFile, why);
+        if (o->partLock < 0) {
+            fail(PrinterError::NotReady, fromQt("The file " + o->finalFile) + why);
+            return false;
+        }
         qp.setOutputFileName(o->partFile);
     }
 
     if (!o->painter.begin(&qp)) {
         if (!o->finalFile.isEmpty()) {
-            QFile::remove(o->partFile);
+            removeOwnPart(o->partFile, o->partLock);
             fail(PrinterError::NotReady, fromQt("The file " + o->finalFile + " could not be written."));
         } else {
             fail(PrinterError::NotReady, "The printer could not be opened.");
@@ -445,11 +504,15 @@ bool Printer::finish() {
         why = replaceFileFrom(o->finalFile, o->partFile);
         ok = why.empty();
     }
-    if (!o->partFile.isEmpty()) QFile::remove(o->partFile);
-    if (!ok)
-        fail(PrinterError::Fault, why.empty() ? std::string("The printer reported an error while printing.")
-                                              : fromQt("The file " + o->finalFile + " could not be written: ") +
-                                                    why + ".");
+    removeOwnPart(o->partFile, o->partLock);
+    if (!ok) {
+        std::string text = "The printer reported an error while printing.";
+        if (!why.empty())
+            text = fromQt("The file " + o->finalFile + " could not be written: ") + why + ".";
+        else if (!o->finalFile.isEmpty() && !o->injectedFault)
+            text = fromQt("The file " + o->finalFile + " could not be written") + writeFailureReason(o->finalFile);
+        fail(PrinterError::Fault, text);
+    }
     return ok;
 }
 
@@ -458,7 +521,7 @@ void Printer::abandon() {
     std::unique_ptr<Output> o = std::move(out_);
     if (o->partFile.isEmpty()) o->printer.abort();
     o->painter.end();
-    if (!o->partFile.isEmpty()) QFile::remove(o->partFile);
+    removeOwnPart(o->partFile, o->partLock);
 }
 
 }  // namespace plat

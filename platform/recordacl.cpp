@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <grp.h>
 #include <pwd.h>
@@ -22,11 +23,6 @@ namespace {
 // default list, which its new files inherit, in the second.
 constexpr const char* kAccessList = "system.posix_acl_access";
 constexpr const char* kDefaultList = "system.posix_acl_default";
-
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-}
 
 std::string groupName(gid_t gid) {
     if (const struct group* g = ::getgrgid(gid)) return std::string(g->gr_name) + " (" + std::to_string(gid) + ")";
@@ -125,6 +121,26 @@ bool ownerRightsWithoutAcl(const struct stat& old) {
     return std::find(groups.begin(), groups.end(), old.st_gid) != groups.end();
 }
 
+// Whether the file's own group has no right that everyone lacks: then it
+// matters not which group the file has. With an access list, the group's
+// entry (as the mask lets it through) against the others' entry; named
+// users and groups keep their entries whatever the file's group.
+bool owningGroupGivesNothing(mode_t mode, const std::string& acl) {
+    quint16 group = quint16((mode >> 3) & 7), other = quint16(mode & 7);
+    if (!acl.empty()) {
+        std::vector<AclEntry> e;
+        if (!parseAcl(acl, e)) return false;
+        quint16 mask = 7;
+        for (const AclEntry& x : e)
+            if (x.tag == kMask) mask = x.perm;
+        for (const AclEntry& x : e) {
+            if (x.tag == kGroupObj) group = x.perm & mask;
+            if (x.tag == kOther) other = x.perm;
+        }
+    }
+    return (group & ~other) == 0;
+}
+
 }  // namespace
 
 bool readAccessList(int fd, std::string& acl, int& err) {
@@ -154,32 +170,71 @@ std::string userName(uid_t uid) {
     return std::to_string(uid);
 }
 
+QByteArray folderOfPath(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
 FolderSharing folderSharing(const QByteArray& folder) {
     struct stat st {};
-    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IWGRP)) return {};
-    if (::getxattr(folder.constData(), kDefaultList, nullptr, 0) > 0) return {};
-    return {true, st.st_gid};
+    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    FolderSharing f;
+    f.sticky = (st.st_mode & S_ISVTX) != 0;
+    f.group = st.st_gid;
+    // A default access list says itself what new files get.
+    if (::getxattr(folder.constData(), kDefaultList, nullptr, 0) > 0) return f;
+    f.everyone = (st.st_mode & S_IWOTH) != 0;
+    f.shared = f.everyone || (st.st_mode & S_IWGRP) != 0;
+    return f;
 }
 
 void shareLikeFolder(int fd, const QByteArray& path) {
-    const FolderSharing folder = folderSharing(folderOf(path));
+    const FolderSharing folder = folderSharing(folderOfPath(path));
     if (!folder.shared) return;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || ::fgetxattr(fd, kAccessList, nullptr, 0) > 0) return;
-    if (st.st_gid != folder.group && ::fchown(fd, uid_t(-1), folder.group) != 0) return;
-    const mode_t shared = (st.st_mode & 07777) | S_IRGRP | S_IWGRP;
+    mode_t shared = st.st_mode & 07777;
+    if (folder.everyone) {
+        // Whatever group the file has, every user who may write the folder
+        // may read and write it.
+        shared |= S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    } else {
+        if (st.st_gid != folder.group && ::fchown(fd, uid_t(-1), folder.group) != 0) return;
+        shared |= S_IRGRP | S_IWGRP;
+    }
     if (shared != (st.st_mode & 07777)) ::fchmod(fd, shared);
 }
 
+std::string folderProblem(const QByteArray& folder) {
+    struct stat st {};
+    const std::string name = QFile::decodeName(folder).toStdString();
+    if (::stat(folder.constData(), &st) != 0)
+        return "The folder " + name + " cannot be reached: " + std::strerror(errno) + ".";
+    if (::access(folder.constData(), W_OK | X_OK) == 0) return "";
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", unsigned(st.st_mode & 07777));
+    return "You may not save in the folder " + name + " (it belongs to " + userName(st.st_uid) + " and the group " +
+           groupName(st.st_gid) + ", mode " + mode +
+           "): no result of yours can be kept there. Its owner or the administrator can let you write it.";
+}
+
 std::string sharingProblem(const QByteArray& path) {
-    const FolderSharing folder = folderSharing(folderOf(path));
+    const FolderSharing folder = folderSharing(folderOfPath(path));
     struct stat st {};
     if (!folder.shared || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
     if (::access(path.constData(), W_OK) == 0) return "";
+    const std::string name = QFile::decodeName(path).toStdString();
+    if (folder.everyone) {
+        // Students of a folder everyone writes are of no one group: only
+        // everyone's rights reach them all, whatever the file's group.
+        return name + " belongs to " + userName(st.st_uid) +
+               " and not every user may write it, though everyone may write its folder: the other users of the "
+               "folder cannot save in it. Its owner or the administrator can let everyone write it (chmod a+rw \"" +
+               name + "\").";
+    }
     const bool groupWrites = st.st_gid == folder.group && (st.st_mode & S_IWGRP) &&
                              ::getxattr(path.constData(), kAccessList, nullptr, 0) <= 0;
     if (groupWrites) return "";  // this user is not of the group: nothing the file can mend
-    const std::string name = QFile::decodeName(path).toStdString();
     std::string change;
     if (st.st_gid != folder.group) change = "chgrp " + std::to_string(folder.group) + " \"" + name + "\"; ";
     change += "chmod g+rw \"" + name + "\"";
@@ -191,7 +246,10 @@ std::string sharingProblem(const QByteArray& path) {
 }
 
 bool keepAttributes(int fd, const struct stat& old, const std::string& acl, std::string& why) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+    // A group that gives no right everyone lacks (a file everyone may write,
+    // as in a folder everyone writes) may be let go where it cannot be kept.
+    const bool groupGivesNothing = owningGroupGivesNothing(old.st_mode, acl);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0 && !groupGivesNothing) {
         const int e = errno;
         why =
             "the new file cannot be given the group of the old one, " + groupName(old.st_gid) + ": " + std::strerror(e);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,7 +134,11 @@ std::string aLink(const QByteArray& path) {
     std::string target(4096, '\0');
     const ssize_t n = ::readlink(path.constData(), target.data(), target.size());
     target = n >= 0 ? "\"" + target.substr(0, size_t(n)) + "\"" : std::string("a target that cannot be read");
+    // A link that leads back to itself, at once or through others.
+    struct stat followed {};
+    const bool loop = ::stat(path.constData(), &followed) != 0 && errno == ELOOP;
     return QFileInfo(QString::fromLocal8Bit(path)).fileName().toStdString() + " is a symbolic link to " + target +
+           (loop ? ", a loop of links that leads back to itself and reaches no file" : "") +
            ". Records are read and written only in a file of the folder itself, never through a link.";
 }
 
@@ -181,11 +186,14 @@ Attempt openRecordFile(const QByteArray& path, int flags, Fd& f) {
     return done();
 }
 
+Attempt finishPendingCopy(const QByteArray& work, int fd, struct stat& st);
+
 // The start of every operation: opens the file, locks the whole of it
 // (`lockType`) and makes sure it is still the file at the path, with its
 // state in `st`. Without O_CREAT in `flags`, a missing file is done with
-// `f` left closed.
-Attempt openLocked(const QByteArray& path, int flags, short lockType, Fd& f, struct stat& st) {
+// `f` left closed. Under an exclusive lock, a copy over the file that a
+// rewrite in place did not finish is finished first (`work`: the work file).
+Attempt openLocked(const QByteArray& path, const QByteArray& work, int flags, short lockType, Fd& f, struct stat& st) {
     if (Attempt a = openRecordFile(path, flags, f); !a.result.ok() || f.fd < 0) return a;
     int err = 0;
     if (gAfterOpen) gAfterOpen();
@@ -195,6 +203,7 @@ Attempt openLocked(const QByteArray& path, int flags, short lockType, Fd& f, str
     }
     if (!stillAtPath(f.fd, path)) return retry("the file was replaced while opening it");
     if (::fstat(f.fd, &st) != 0) return fromErrno("stat", errno);
+    if (lockType == F_WRLCK) return finishPendingCopy(work, f.fd, st);
     return done();
 }
 
@@ -212,6 +221,107 @@ bool readFully(int fd, char* buf, size_t n, off_t at) {
     }
     return true;
 }
+
+// A rewrite in a sticky folder cannot rename a new file over another
+// user's, so it writes the new contents into the file itself. First they
+// go whole to the work file, which is synced; then a mark is added at its
+// end (the rewrite's point of no return) and synced; then they are copied
+// over the file, which is cut to their length and synced; last the work
+// file is removed, or emptied where the folder does not let this user
+// remove it. A rewrite that dies before the mark leaves the file as it
+// was; one that dies after it leaves a marked work file, whose contents
+// every later operation takes as the file's: readers read them from it,
+// and the next writer copies them over the file before anything else.
+// The mark: 16 bytes no record holds, then the length of the contents
+// before it (8 bytes, little-endian).
+constexpr char kCopyMark[16] = {'\0', 'r', 'e', 'c', 'o', 'r', 'd', 's', ' ', 'c', 'o', 'p', 'y', '\0', '\n', '\0'};
+constexpr size_t kMarkLength = sizeof kCopyMark + 8;
+
+std::string copyMark(off_t length) {
+    std::string m(kCopyMark, sizeof kCopyMark);
+    for (int i = 0; i < 8; ++i) m += char((quint64(length) >> (8 * i)) & 0xFF);
+    return m;
+}
+
+// The length of the contents a marked work file holds for its file; -1
+// for a work file without the mark (one a rewrite left before its point of
+// no return, or one that was renamed into place).
+off_t markedLength(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || size_t(st.st_size) < kMarkLength)
+        return -1;
+    char m[kMarkLength];
+    if (!readFully(fd, m, kMarkLength, st.st_size - off_t(kMarkLength))) return -1;
+    if (std::memcmp(m, kCopyMark, sizeof kCopyMark) != 0) return -1;
+    quint64 length = 0;
+    for (int i = 7; i >= 0; --i) length = (length << 8) | quint8(m[sizeof kCopyMark + size_t(i)]);
+    return length == quint64(st.st_size) - kMarkLength ? off_t(length) : -1;
+}
+
+// Copies the first `length` bytes of `from` over `to`, cuts `to` there and
+// syncs it; false with errno set.
+bool copyOver(int from, off_t length, int to) {
+    std::string block(65536, '\0');
+    for (off_t at = 0; at < length;) {
+        const size_t n = size_t(std::min<off_t>(off_t(block.size()), length - at));
+        if (!readFully(from, block.data(), n, at)) return false;
+        if (const int e = planted("write in place"); e != 0 || !writeFully(to, block.data(), n, at)) {
+            if (e != 0) errno = e;
+            return called("write in place", false);
+        }
+        called("write in place", 0);
+        at += off_t(n);
+    }
+    if (::ftruncate(to, length) != 0) return called("truncate", false);
+    called("truncate", 0);
+    if (const int e = planted("sync in place"); e != 0 || ::fdatasync(to) != 0) {
+        if (e != 0) errno = e;
+        return called("sync in place", false);
+    }
+    return called("sync in place", true);
+}
+
+// Done with a work file whose contents are in their file: removed, or,
+// where this user may not remove it (another user's, in a sticky folder),
+// emptied. False where neither can be done.
+bool clearWorkFile(const QByteArray& work, int fd) {
+    if (::unlink(work.constData()) == 0 || errno == ENOENT) return called("remove work file", true);
+    const bool emptied = ::ftruncate(fd, 0) == 0 && ::fdatasync(fd) == 0;
+    return called("remove work file", emptied);
+}
+
+// A copy over the file that a rewrite marked and did not finish (it died):
+// `pending` gets the work file open, `length` the length of its contents.
+bool pendingCopy(const QByteArray& work, bool forWriting, Fd& pending, off_t& length) {
+    pending.reset();
+    pending.fd = ::open(work.constData(), (forWriting ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (pending.fd < 0 && forWriting && errno == EACCES)
+        pending.fd = ::open(work.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (pending.fd < 0) return false;
+    length = markedLength(pending.fd);
+    if (length < 0) pending.reset();
+    return length >= 0;
+}
+
+// Under an exclusive lock, a copy a rewrite marked and did not finish is
+// finished first, so that nothing is written on a part of the file.
+Attempt finishPendingCopy(const QByteArray& work, int fd, struct stat& st) {
+    Fd pending;
+    off_t length = 0;
+    if (!pendingCopy(work, true, pending, length)) return done();
+    if (!copyOver(pending.fd, length, fd)) return fromErrno("finish a save that was cut short", errno);
+    if (!clearWorkFile(work, pending.fd))
+        return failed("the work file " + QFileInfo(QString::fromLocal8Bit(work)).fileName().toStdString() +
+                      " holds the records of a save that was cut short; they are in the file now, but the work file "
+                      "can be neither removed nor emptied by this user: " +
+                      std::strerror(errno));
+    if (::fstat(fd, &st) != 0) return fromErrno("stat", errno);
+    return done();
+}
+
+// Whether rewrites of files in the folder of `path` write in place: a
+// sticky folder, where only a file's owner may rename over it.
+bool rewritesInPlace(const QByteArray& path) { return folderSharing(folderOfPath(path)).sticky; }
 
 RecordResult withRetry(const std::function<Attempt()>& attempt) {
     const std::int64_t start = monotonicNs();
@@ -247,11 +357,18 @@ RecordResult RecordFile::readEach(const std::function<void(size_t records)>& beg
                                   const std::function<void(std::string_view records)>& take, int* tailBytes) const {
     if (tailBytes) *tailBytes = 0;
     const QByteArray p = path_.toLocal8Bit();
+    const QByteArray w = workPath().toLocal8Bit();
     return withRetry([&]() -> Attempt {
         Fd f;
         struct stat st {};
         // No file, no records.
-        if (Attempt a = openLocked(p, O_RDONLY, F_RDLCK, f, st); !a.result.ok() || f.fd < 0) return a;
+        if (Attempt a = openLocked(p, w, O_RDONLY, F_RDLCK, f, st); !a.result.ok() || f.fd < 0) return a;
+        // A rewrite in place that died after its point of no return: its
+        // work file holds the file's records.
+        Fd pending;
+        off_t length = 0;
+        const int from = pendingCopy(w, false, pending, length) ? pending.fd : f.fd;
+        if (from != f.fd) st.st_size = length;
         const size_t count = size_t(st.st_size / len_);
         if (begin) begin(count);
         // A few pages at a time: a long file takes no room of its size.
@@ -260,7 +377,7 @@ RecordResult RecordFile::readEach(const std::function<void(size_t records)>& beg
         for (size_t taken = 0; taken < count;) {
             const size_t n = std::min(perBlock, count - taken);
             block.resize(n * size_t(len_));
-            if (!readFully(f.fd, block.data(), block.size(), off_t(taken * size_t(len_))))
+            if (!readFully(from, block.data(), block.size(), off_t(taken * size_t(len_))))
                 return fromErrno("read", errno ? errno : EIO);
             take(block);
             taken += n;
@@ -289,10 +406,11 @@ RecordResult RecordFile::readAll(std::vector<std::string>& records, int* tailByt
 RecordResult RecordFile::append(const std::string& record) const {
     if (int(record.size()) != len_) return {RecordStatus::Failed, "a record of the wrong length"};
     const QByteArray p = path_.toLocal8Bit();
+    const QByteArray w = workPath().toLocal8Bit();
     return withRetry([&]() -> Attempt {
         Fd f;
         struct stat st {};
-        if (Attempt a = openLocked(p, O_RDWR | O_CREAT, F_WRLCK, f, st); !a.result.ok()) return a;
+        if (Attempt a = openLocked(p, w, O_RDWR | O_CREAT, F_WRLCK, f, st); !a.result.ok()) return a;
         const off_t at = (st.st_size / len_) * len_;
         // Bytes of a torn record the new one is written over, kept until
         // the new record is on the disk.
@@ -320,6 +438,57 @@ RecordResult RecordFile::append(const std::string& record) const {
     });
 }
 
+namespace {
+
+// The end of a rewrite in a sticky folder: the new contents, `length`
+// bytes, are in the work file (`work`, open as `wfd`) and the file is
+// still as it was. See kCopyMark for the steps.
+Attempt rewriteInPlace(int fd, const struct stat& st, const QByteArray& work, int wfd, off_t length,
+                       const std::function<bool()>& syncWork, const std::function<void()>& dropWork) {
+    const auto fail = [&](const char* what, int err) {
+        dropWork();
+        return fromErrno(what, err);
+    };
+    if (!syncWork()) return fail("sync work file", errno);
+    if (gBeforeRename) gBeforeRename();
+    // Room for the longer file first, so that a full disk or a file-size
+    // limit stops the rewrite before its point of no return.
+    if (length > st.st_size) {
+        struct rlimit limit {};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            rlim_t(length) > limit.rlim_cur)
+            return fail("make room for the file", EFBIG);
+        int e = planted("allocate");
+        if (e == 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, st.st_size, length - st.st_size) != 0) e = errno;
+        called("allocate", 0);
+        if (e != 0 && e != EOPNOTSUPP && e != ENOSYS) return fail("make room for the file", e);
+    }
+    const std::string mark = copyMark(length);
+    if (const int e = planted("mark"); e != 0 || !writeFully(wfd, mark.data(), mark.size(), length)) {
+        const int err = e != 0 ? e : errno;
+        called("mark", 0);
+        return fail("write work file", err);
+    }
+    called("mark", 0);
+    if (const int e = planted("sync mark"); e != 0 || ::fdatasync(wfd) != 0) {
+        const int err = e != 0 ? e : errno;
+        called("sync mark", 0);
+        return fail("sync work file", err);
+    }
+    called("sync mark", 0);
+    syncFolderOf(work);
+    called("fsync folder", 0);
+    // Past the point of no return: the new contents stand. A copy that
+    // fails here is finished by the next operation on the file, and
+    // readers meanwhile read the work file.
+    Fd reread(::open(work.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    if (reread.fd < 0 || !copyOver(reread.fd, length, fd)) return done();
+    clearWorkFile(work, reread.fd);
+    return done();
+}
+
+}  // namespace
+
 RecordResult RecordFile::rewrite(const Rewrite& steps) const {
     const QByteArray p = path_.toLocal8Bit();
     const QByteArray w = workPath().toLocal8Bit();
@@ -329,7 +498,8 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
     return withRetry([&]() -> Attempt {
         Fd f;
         struct stat st {};
-        if (Attempt a = openLocked(p, O_RDWR | O_CREAT, F_WRLCK, f, st); !a.result.ok()) return a;
+        if (Attempt a = openLocked(p, w, O_RDWR | O_CREAT, F_WRLCK, f, st); !a.result.ok()) return a;
+        const bool inPlace = rewritesInPlace(p);
         int err = 0;
         std::string acl;
         if (!readAccessList(f.fd, acl, err)) return fromErrno("read the file's access list", err);
@@ -337,28 +507,73 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
         // The work file is made when the first block of the new contents is
         // ready, so a rewrite that changes nothing of a short file makes none.
         WorkFile t(workFileHooks());
+        // A rewrite in place keeps its work file itself: made here, or
+        // another user's leftover written anew. After the point of no
+        // return it must outlive the rewrite.
+        Fd own;
+        bool madeHere = false;
         off_t written = 0;
         std::string out;
-        const auto dropWork = [&] { t.discard(); };
+        const auto dropWork = [&] {
+            const int e = errno;
+            t.discard();
+            if (own.fd >= 0 && madeHere)
+                ::unlink(w.constData());
+            else if (own.fd >= 0 && ::ftruncate(own.fd, 0) == 0)
+                ::fdatasync(own.fd);
+            own.reset();
+            errno = e;
+        };
+        const auto workFd = [&] { return inPlace ? own.fd : t.fd(); };
+        const auto writeWork = [&](const char* buf, size_t n, off_t at) {
+            if (!inPlace) return t.write(buf, n, at);
+            if (const int e = planted("write")) {
+                errno = e;
+                return called("write", false);
+            }
+            return called("write", writeFully(own.fd, buf, n, at));
+        };
+        const auto syncWork = [&] {
+            if (const int e = planted("fsync")) {
+                errno = e;
+                return called("fsync", false);
+            }
+            return called("fsync", ::fsync(workFd()) == 0);
+        };
         const auto writeOut = [&]() -> Attempt {
-            if (!t.isOpen()) {
+            if (!t.isOpen() && own.fd < 0) {
                 // Under the lock nobody else is rewriting: a work file there
                 // now was left by a rewrite that did not finish (a crash, a
                 // kill), perhaps another user's. It goes, and a new one is made.
                 struct stat left {};
                 if (::lstat(w.constData(), &left) == 0 && ::unlink(w.constData()) != 0 && errno != ENOENT) {
                     const int e = errno;
-                    return failed("the work file " + QFileInfo(QString::fromLocal8Bit(w)).fileName().toStdString() +
-                                  " of " + userName(left.st_uid) +
-                                  ", left by a save that did not finish, cannot be removed: " + std::strerror(e));
-                }
-                if (!t.create(w)) {
+                    // In a sticky folder another user's leftover stays, but
+                    // a rewrite in place may write it anew where it may.
+                    if (inPlace && S_ISREG(left.st_mode) && left.st_nlink == 1)
+                        own.fd = ::open(w.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                    if (own.fd < 0)
+                        return failed("the work file " + QFileInfo(QString::fromLocal8Bit(w)).fileName().toStdString() +
+                                      " of " + userName(left.st_uid) +
+                                      ", left by a save that did not finish, cannot be removed: " + std::strerror(e));
+                } else if (inPlace) {
+                    const int e = planted("open");
+                    own.fd =
+                        e != 0 ? -1 : ::open(w.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                    if (e != 0) errno = e;
+                    called("open", 0);
+                    if (own.fd < 0) {
+                        if (errno == EEXIST) return retry("a work file appeared while it was being made");
+                        return fromErrno("open work file", errno);
+                    }
+                    madeHere = true;
+                } else if (!t.create(w)) {
                     if (errno == EEXIST) return retry("a work file appeared while it was being made");
                     return fromErrno("open work file", errno);
                 }
-                shareLikeFolder(t.fd(), w);
+                shareLikeFolder(workFd(), w);
             }
-            if (!out.empty() && !t.write(out.data(), out.size(), written)) {
+            if (!out.empty() && !writeWork(out.data(), out.size(), written)) {
                 const int e = errno;
                 dropWork();
                 return fromErrno("write work file", e);
@@ -417,6 +632,7 @@ RecordResult RecordFile::rewrite(const Rewrite& steps) const {
             out += torn;
         }
         if (Attempt a = writeOut(); a.again || !a.result.ok()) return a;
+        if (inPlace) return rewriteInPlace(f.fd, st, w, workFd(), written, syncWork, dropWork);
         std::string why;
         if (!called("keep attributes", keepAttributes(t.fd(), st, acl, why))) {
             dropWork();

@@ -21,7 +21,12 @@ std::string withSlash(const QString& folder) {
 DataFolderChoice ChooseDataFolder(Installation kind, const QString& programFolder) {
     DataFolderChoice c;
     if (kind == Installation::Network) {
-        c.path = withSlash(programFolder) + "../";
+        // The parent of the program folder as it is named: where that
+        // folder is a link (a class folder's link to a shared install), its
+        // own folder, not the folder above the link's target, which the
+        // system would give for "..".
+        const QString named = QDir::cleanPath(QDir(programFolder).absolutePath());
+        c.path = withSlash(named == "/" ? named : QFileInfo(named).path());
         return c;
     }
     if (::access(QFile::encodeName(programFolder).constData(), W_OK) == 0) {
@@ -43,6 +48,8 @@ void InitDataPath(Installation kind) {
     // so by an older version): said at once, before anyone works for a
     // result that could not be saved.
     std::string narrow;
+    const std::string unwritable = plat::folderProblem(QFile::encodeName(QString::fromStdString(c.path)));
+    if (!unwritable.empty()) narrow += "\r\n\r\n" + unwritable;
     for (const char* name : {kRecordsFile, kStudentsFile, kDiagFile}) {
         if (kind == Installation::Network && name == kStudentsFile) continue;  // the administration tool's
         const std::string why = plat::sharingProblem(QFile::encodeName(DataFile(name, 1).path()));

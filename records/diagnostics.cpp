@@ -296,12 +296,7 @@ void WriteDiagFile(const std::string& record, int recordNumber) {
         mayReplace = true;
         r = file.rewrite(steps);
     }
-    if (r.ok()) return;
-    const std::string why =
-        "\r\n\r\nError message: " + r.error + "\r\n" + QDir::toNativeSeparators(file.path()).toStdString();
-    if (r.status == plat::RecordStatus::Busy)
-        plat::endProgram("We have tried to save your data, \r\nbut after 45 seconds it is still not possible." + why);
-    plat::endProgram("We have tried to save your data, \r\nbut it is not possible." + why);
+    if (!r.ok()) TellUnsaved(file, record, r);
 }
 
 bool EraseDiagnosticRecords(int studentNum, int classNum) {

@@ -1,16 +1,21 @@
 #include "records/display.h"
 
+#include <QFontMetricsF>
+#include <QScrollBar>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <numeric>
 #include <set>
 #include <unordered_map>
 
+#include "platform/cp1252.h"
 #include "platform/shownname.h"
+#include "platform/sortedlistbox.h"
 #include "engine/text/helpers.h"
 #include "records/files.h"
 #include "records/names.h"
@@ -423,6 +428,17 @@ std::string column(std::string text) {
     return text;
 }
 
+// The name field the records of one of several students of one name
+// carry: the name's start, a control character no stored name has and the
+// number, so that each is grouped, sorted and shown as a student of its
+// own, after the others of the name in number order.
+constexpr char kNumberedMark = '\x02';
+std::string numberedField(std::string_view field, int number) {
+    std::string f(field.substr(0, std::min<size_t>(field.size(), 18)));
+    f.resize(18, ' ');
+    return f + kNumberedMark + ZeroPad(number, 2);
+}
+
 }  // namespace
 
 std::string UnknownStudentField(std::string_view number) {
@@ -439,12 +455,11 @@ std::string NameColumn(std::string_view nameField) {
     return column(plat::ShownName(nameField));
 }
 
-void SetNameColumns(const std::vector<std::pair<std::string, int>>& students) {
-    gNameColumns.clear();
-    const size_t width = kNameColumnWidth;
+std::vector<std::string> NamesApart(const std::vector<std::string>& shownNames, const std::vector<int>& numbers,
+                                    size_t width) {
     std::vector<std::string> shown, cols;
-    for (const auto& [field, number] : students) {
-        shown.push_back(trimmedRight(plat::ShownName(field)));
+    for (const std::string& name : shownNames) {
+        shown.push_back(trimmedRight(name));
         cols.push_back(trimmedRight(shown.back().substr(0, width)));
     }
     std::map<std::string, int> uses;
@@ -476,9 +491,43 @@ void SetNameColumns(const std::vector<std::pair<std::string, int>>& students) {
         }
         if (!told)
             for (size_t i : group)
-                cols[i] = trimmedRight(shown[i].substr(0, width - 4)) + "~#" + ZeroPad(students[i].second, 2);
+                cols[i] = trimmedRight(shown[i].substr(0, width - 4)) + "~#" + ZeroPad(numbers[i], 2);
     }
-    for (size_t i = 0; i < students.size(); ++i) gNameColumns.emplace(students[i].first, column(cols[i]));
+    return cols;
+}
+
+void ShowNamesApart(plat::ListBox* list) {
+    // The characters of the fixed-pitch font the list has room for.
+    const QFontMetricsF fm(list->font());
+    const double room = list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width() - 6;
+    const size_t width = size_t(std::max(8.0, std::floor(room / fm.horizontalAdvance(QLatin1Char('0')))));
+    std::vector<std::string> shown;
+    std::vector<int> numbers;
+    for (int i = 0; i < list->ListCount(); ++i) {
+        const std::string entry = list->List(i);
+        shown.push_back(plat::ShownName(NameField(entry)));
+        numbers.push_back(LeadingNumber(ListEntryKey(entry, size_t(kStudentNameLength))));
+    }
+    const std::vector<std::string> cols = NamesApart(shown, numbers, width);
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (cols[size_t(i)] != trimmedRight(shown[size_t(i)])) list->item(i)->setText(plat::toQt(cols[size_t(i)]));
+}
+
+void SetNameColumns(const std::vector<std::pair<std::string, int>>& students) {
+    gNameColumns.clear();
+    std::vector<std::string> shown;
+    std::vector<int> numbers;
+    for (const auto& [field, number] : students) {
+        shown.push_back(plat::ShownName(field));
+        numbers.push_back(number);
+    }
+    const std::vector<std::string> cols = NamesApart(shown, numbers, kNameColumnWidth);
+    std::map<std::string_view, int> fieldUses;
+    for (const auto& st : students) ++fieldUses[st.first];
+    for (size_t i = 0; i < students.size(); ++i) {
+        const auto& [field, number] = students[i];
+        gNameColumns.emplace(fieldUses[field] > 1 ? numberedField(field, number) : field, column(cols[i]));
+    }
 }
 
 std::string StudentNameByNumber(int number) {
@@ -513,6 +562,11 @@ RecordLineTable CollectRecordLines(int studentNo, UnreadableCounts* unreadable) 
             names[number] = UnknownStudentField(ZeroPad(int(number), 2));
     }
     SetNameColumns(columns);
+    // Students of one name: each number's records carry a field of their own.
+    std::map<std::string, int> fieldUses;
+    for (const auto& c : columns) ++fieldUses[c.first];
+    for (const auto& [field, number] : columns)
+        if (fieldUses[field] > 1) names[size_t(number)] = numberedField(field, number);
     RecordLineTable lines;
     std::string line;
     const int unreadableRecords = ForEachSoundRecordOrEnd(

@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace plat {
+class ListBox;
+}
+
 constexpr int kRecordLineLength = 43;
 
 // The record lines of a display: the lines one after another in one text,
@@ -107,6 +111,15 @@ std::string NameColumn(std::string_view nameField);
 // The name field of the records of a student number (its two characters as
 // the record holds them) that has no name.
 std::string UnknownStudentField(std::string_view number);
+// The shown names (ShownName) of students, each cut to `width` characters
+// told apart as the display's columns tell them (above); `numbers` are the
+// students' numbers, for the last resort.
+std::vector<std::string> NamesApart(const std::vector<std::string>& shown, const std::vector<int>& numbers,
+                                    size_t width);
+// Shows the names of a student list (entries of ListEntry, the number as
+// their key) told apart in the characters the list has room for, as the
+// display tells its columns apart: a name that fits shows whole.
+void ShowNamesApart(plat::ListBox* list);
 // Sets the columns of the names of a display: (name field, student number)
 // of each student, every name field a different student's.
 void SetNameColumns(const std::vector<std::pair<std::string, int>>& students);

@@ -1,6 +1,7 @@
 #include "records/files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "engine/drawing/busywait.h"
 #include "engine/text/helpers.h"
 #include "platform/cp1252.h"
+#include "platform/installation.h"
 #include "platform/msgbox.h"
 #include "platform/programend.h"
 #include "records/state.h"
@@ -306,11 +308,26 @@ std::string UnreadableRecordsMessage(const char* name, int count) {
 void AppendRecordsFile(const std::string& record) {
     const plat::RecordFile file = DataFile(kRecordsFile, kLessonRecordLength);
     const plat::RecordResult r = file.append(record);
-    if (r.ok()) return;
-    const std::string where = "\r\n\r\n" + QDir::toNativeSeparators(file.path()).toStdString() + "\r\n" + r.error;
-    if (r.status == plat::RecordStatus::Busy)
-        plat::endProgram("We have tried to save your data, \r\nbut after 45 seconds it is still not possible." + where);
-    plat::endProgram("We have tried to save your data, \r\nbut it is not possible." + where);
+    if (!r.ok()) TellUnsaved(file, record, r);
+}
+
+void TellUnsaved(const plat::RecordFile& file, const std::string& record, const plat::RecordResult& r) {
+    std::string msg = r.status == plat::RecordStatus::Busy
+                          ? "We have tried to save your data, \r\nbut after 45 seconds it is still not possible."
+                          : "We have tried to save your data, \r\nbut it is not possible.";
+    msg += "\r\n\r\n" + QDir::toNativeSeparators(file.path()).toStdString() + "\r\n" + r.error;
+    const QString folder = UserDataFolder();
+    QDir().mkpath(folder);
+    const QString keptName = "Unsaved " + QFileInfo(file.path()).fileName();
+    const plat::RecordFile kept(QDir(folder).filePath(keptName), file.recordLength());
+    const plat::RecordResult k = kept.path() == file.path() ? r : kept.append(record);
+    if (k.ok())
+        msg += "\r\n\r\nYour result is kept in\r\n" + QDir::toNativeSeparators(kept.path()).toStdString() +
+               "\r\nPlease tell your teacher.";
+    else
+        msg += "\r\n\r\nIt could not be kept elsewhere either (" + k.error +
+               "). Please tell your teacher, and write down this record of your result:\r\n" + record;
+    plat::MsgBox(msg, plat::vbExclamation);
 }
 
 bool StudentNumberInUse(int number) {

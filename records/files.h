@@ -187,8 +187,15 @@ private:
 };
 
 // Appends one lesson record to the records file, waiting up to 45 s for
-// other users; after that the program ends with its message.
+// other users; where it cannot be saved, the student is told why and where
+// the record was kept instead (TellUnsaved).
 void AppendRecordsFile(const std::string& record);
+
+// A record that could not be saved in `file` (`r` says why) is kept in a
+// file of the user's own data folder, "Unsaved " and the file's name, and
+// the student is told why and where it is, and to tell the teacher; where
+// even that fails, the message shows the record itself. The program goes on.
+void TellUnsaved(const plat::RecordFile& file, const std::string& record, const plat::RecordResult& r);
 
 // True when some record of the student file has this student number.
 bool StudentNumberInUse(int number);

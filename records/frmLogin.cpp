@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/programend.h"
 #include "platform/shownname.h"
+#include "records/display.h"
 #include "records/files.h"
 #include "records/frmStudents.h"
 #include "records/names.h"
@@ -92,6 +93,7 @@ void frmLogin::ReadStudents() {
 void frmLogin::FillStudentList() {
     lstStudents->Clear();
     for (const std::string& e : gStudentEntries) lstStudents->AddItem(e);
+    ShowNamesApart(lstStudents);
     lstStudents->setListIndex(-1);
 }
 

@@ -105,6 +105,7 @@ void frmRecords::UpdateStudentList() {
     const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
     for (const std::string& r : students.records)
         lstStudents->AddItem(ListEntry(NameField(r), PadRight(std::string_view(r).substr(21), 2)));
+    ShowNamesApart(lstStudents);
     lstStudents->setListIndex(-1);
     TellUnreadableRecords({{kStudentsFile, students.unreadable}});
 }

@@ -11,6 +11,7 @@
 #include "platform/units.h"
 #include "platform/msgbox.h"
 #include "platform/shownname.h"
+#include "records/display.h"
 #include "records/erase.h"
 #include "records/files.h"
 #include "records/names.h"
@@ -187,6 +188,7 @@ void frmStudents::UpdateStudentList() {
     lstStudents->Clear();
     const SoundRecords students = ReadSoundRecordsOrEnd(kStudentsFile, kStudentRecordLength, IsSoundStudentRecord);
     for (const std::string& r : students.records) lstStudents->AddItem(ListEntry(NameField(r), r.substr(21, 2)));
+    ShowNamesApart(lstStudents);
     lstStudents->setListIndex(-1);
     TellUnreadableRecords({{kStudentsFile, students.unreadable}});
     SetButtonStates(1, 0, 0, lstStudents->ListCount() > 0 ? 1 : 0);

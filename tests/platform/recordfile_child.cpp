@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/recordacl.h"
 #include "platform/recordfile.h"
@@ -25,7 +27,10 @@ int runChild(int argc, char** argv) {
     if (mode == "--append") {
         const int id = atoi(argv[3]), n = atoi(argv[4]);
         for (int i = 0; i < n; ++i)
-            if (!file.append(childRecord(id, i)).ok()) return 2;
+            if (const plat::RecordResult r = file.append(childRecord(id, i)); !r.ok()) {
+                std::fputs(r.error.c_str(), stdout);
+                return 2;
+            }
         return 0;
     }
     if (mode == "--rewrite-killed") {
@@ -42,15 +47,46 @@ int runChild(int argc, char** argv) {
         });
         return file.rewrite(dropFirstAddOne).ok() ? 0 : 2;
     }
+    if (mode == "--rewrite-killed-at") {
+        // Killed right after the rewrite's call of that name.
+        const std::string at = argv[3];
+        plat::setRewriteCallHook([&](const char* call) {
+            if (call == at) ::raise(SIGKILL);
+        });
+        return file.rewrite(dropFirstAddOne).ok() ? 0 : 2;
+    }
     if (mode == "--rewrite-drop-first") {
         const plat::RecordResult r = file.rewrite(dropFirst());
         std::fputs(r.error.c_str(), stdout);
+        return r.ok() ? 0 : 4;
+    }
+    if (mode == "--rewrite-add") {
+        // A result saved as the diagnostic test saves it: the file rewritten
+        // with one record more.
+        plat::RecordFile::Rewrite steps = keepAll();
+        const std::string added = childRecord(atoi(argv[3]), 0);
+        steps.finish = [added](std::string& out) {
+            out += added;
+            return true;
+        };
+        const plat::RecordResult r = file.rewrite(steps);
+        std::fputs(r.error.c_str(), stdout);
+        return r.ok() ? 0 : 4;
+    }
+    if (mode == "--count") {
+        std::vector<std::string> records;
+        const plat::RecordResult r = file.readAll(records);
+        std::fputs(r.ok() ? std::to_string(records.size()).c_str() : r.error.c_str(), stdout);
         return r.ok() ? 0 : 4;
     }
     if (mode == "--rewrite-loop") {
         const int n = atoi(argv[3]);
         for (int i = 0; i < n; ++i)
             if (!file.rewrite(keepAll()).ok()) return 2;
+        return 0;
+    }
+    if (mode == "--folder-problem") {
+        std::fputs(plat::folderProblem(QFile::encodeName(path)).c_str(), stdout);
         return 0;
     }
     if (mode == "--sharing-problem") {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/fileio.h"
 #include "platform/printer.h"
@@ -223,6 +225,78 @@ private slots:
         QVERIFY(!p.beginDoc());
         QCOMPARE(p.error(), PrinterError::NotReady);
         QVERIFY(!p.hasDocument());
+    }
+
+    // A printout far larger than one step of the copy that puts it in
+    // place is whole on the disk: every page, to the document's end.
+    void printoutLargerThanACopyStepIsWhole() {
+        Printer& p = printer();
+        const QString pdf = testsupport::artifactPath("printer_large.pdf");
+        QFile::remove(pdf);
+        setPrinterOutputFile(pdf);
+        p.setScale(0, 0, 8.5, 11);
+        QVERIFY(p.beginDoc());
+        constexpr int kPages = 520;
+        for (int page = 1; page <= kPages; ++page) {
+            for (int line = 0; line < 60; ++line) {
+                p.currentX = 0.5;
+                p.currentY = 0.5 + line * 0.16;
+                p.print("P" + std::to_string(page) + "L" + std::to_string(line) + " " +
+                        std::to_string(page * 7919 + line * 104729) + " " + std::to_string(line * 31337 + page));
+            }
+            if (page < kPages) p.newPage();
+        }
+        p.currentX = 1;
+        p.currentY = 10.5;
+        p.print("LASTWORD");
+        QVERIFY(p.endDoc());
+        const QByteArray bytes = testsupport::readBytes(pdf);
+        QVERIFY2(bytes.size() > 1100 * 1024, qPrintable(QString::number(bytes.size())));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        QCOMPARE(testsupport::pdfPageCount(pdf), kPages);
+        const PdfWord* last = find(testsupport::pdfWords(pdf), "LASTWORD");
+        QVERIFY(last && last->page == kPages);
+    }
+
+    // One print into a file at a time: a print whose part file another
+    // print holds stops with a message before it writes, and leaves that
+    // part and the file alone. A print removes only the part files that
+    // prints left (their name and a document's start inside), never another
+    // hidden file of that form.
+    void onePrintPerFileAtATime() {
+        Printer& p = printer();
+        const QString pdf = testsupport::artifactPath("printer_busy.pdf");
+        const QDir folder = QFileInfo(pdf).dir();
+        const QString part = folder.filePath(".printer_busy.pdf.printing");
+        QFile::remove(pdf);
+        testsupport::writeBytes(pdf, "earlier");
+        testsupport::writeBytes(part, "%PDF-1.4 another print's pages");
+        const int held = ::open(QFile::encodeName(part).constData(), O_RDWR | O_CLOEXEC);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        QVERIFY(held >= 0 && ::fcntl(held, F_OFD_SETLK, &fl) == 0);
+        setPrinterOutputFile(pdf);
+        p.setScale(0, 0, 8.5, 11);
+        QVERIFY(!p.beginDoc());
+        QCOMPARE(p.error(), PrinterError::NotReady);
+        QVERIFY2(QString::fromStdString(p.errorText()).contains("being printed by another print"),
+                 p.errorText().c_str());
+        QCOMPARE(testsupport::readBytes(part), QByteArray("%PDF-1.4 another print's pages"));
+        QCOMPARE(testsupport::readBytes(pdf), QByteArray("earlier"));
+        ::close(held);
+
+        // Left by a print that died: removed. Not a print's: kept.
+        const QString notes = folder.filePath(".notes.printing");
+        testsupport::writeBytes(notes, "a student's own notes");
+        p.currentX = 1;
+        p.currentY = 1;
+        p.print("MINE");
+        QVERIFY(p.endDoc());
+        QVERIFY(find(testsupport::pdfWords(pdf), "MINE"));
+        QVERIFY(!QFile::exists(part));
+        QCOMPARE(testsupport::readBytes(notes), QByteArray("a student's own notes"));
+        QFile::remove(notes);
     }
 
     void injectedFaultsAndGivingUp() {

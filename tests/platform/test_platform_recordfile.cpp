@@ -64,7 +64,7 @@ class TestRecordFile : public QObject {
     Q_OBJECT
 
     // Users of a class folder, played by child processes with these ids.
-    static constexpr uid_t kAnn = 40000, kBob = 40001, kStranger = 40003;
+    static constexpr uid_t kAnn = 40000, kBob = 40001, kTeacher = 40002, kStranger = 40003, kCid = 40004;
     static constexpr gid_t kClass = 40100;
 
     QTemporaryDir dir;
@@ -82,11 +82,12 @@ class TestRecordFile : public QObject {
 
     // This test program as another user: user id `uid`, its group `uid`,
     // and the further groups given. The child's output is kept.
+    mode_t childUmask_ = 022;  // a user's usual umask, which keeps the group from writing
     QProcess* startChildAs(uid_t uid, QList<gid_t> groups, const QStringList& args) {
         auto* p = new QProcess(this);
         groups.prepend(gid_t(uid));
-        p->setChildProcessModifier([uid, groups] {
-            ::umask(022);  // a user's usual umask, which keeps the group from writing
+        p->setChildProcessModifier([uid, groups, mask = childUmask_] {
+            ::umask(mask);
             if (::setgroups(size_t(groups.size()), groups.constData()) != 0 || ::setgid(gid_t(uid)) != 0 ||
                 ::setuid(uid) != 0)
                 ::_exit(9);
@@ -176,6 +177,7 @@ private slots:
     void init() {
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(dir.filePath(f));
         plat::setLockRetrySeconds(45);
+        childUmask_ = 022;
     }
 
     // Thousands of contended appends, each synced: in a folder in memory
@@ -307,6 +309,100 @@ private slots:
         QVERIFY(leftNew > 0);
     }
 
+    // In a sticky folder a rewrite writes the file in place, its new
+    // contents first whole in the work file: killed after any of its calls,
+    // the file reads as the whole old or the whole new one, and the next
+    // save goes after that, never onto a part.
+    void killedAfterAnyCallInAStickyFolder() {
+        QTemporaryDir sticky;
+        QVERIFY(::chmod(QFile::encodeName(sticky.path()).constData(), 01755) == 0);
+        constexpr int kChildren = 13;
+        const QByteArray old = QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2) + childRecord(1, 3));
+        const QByteArray renewed = old.mid(kLen) + QByteArray::fromStdString(childRecord(99, 1));
+        std::vector<QProcess*> children;
+        for (int n = 1; n <= kChildren; ++n) {
+            writeBytes(sticky.filePath(QString("R%1.DAT").arg(n)), old);
+            children.push_back(
+                startChild({"--rewrite-killed-after", sticky.filePath(QString("R%1.DAT").arg(n)), QString::number(n)}));
+        }
+        int leftOld = 0, leftNew = 0, finished = 0;
+        const QByteArray added = QByteArray::fromStdString(childRecord(7, 1));
+        for (int n = 1; n <= kChildren; ++n) {
+            QProcess* p = children[size_t(n - 1)];
+            QVERIFY(p->waitForFinished(30000));
+            const QString file = sticky.filePath(QString("R%1.DAT").arg(n));
+            plat::RecordFile records(file, kLen);
+            std::vector<std::string> read;
+            QVERIFY(records.readAll(read).ok());
+            std::string all;
+            for (const std::string& r : read) all += r;
+            const QByteArray now = QByteArray::fromStdString(all);
+            QVERIFY2(now == old || now == renewed,
+                     qPrintable(QString("killed after call %1: %2 records").arg(n).arg(read.size())));
+            QVERIFY(records.append(childRecord(7, 1)).ok());
+            QCOMPARE(readBytes(file), now + added);
+            if (p->exitStatus() == QProcess::NormalExit) {
+                QCOMPARE(p->exitCode(), 0);
+                QCOMPARE(now, renewed);
+                ++finished;
+                continue;
+            }
+            QVERIFY2(finished == 0, qPrintable(QString("killed after call %1, past the last call").arg(n)));
+            ++(now == old ? leftOld : leftNew);
+        }
+        QVERIFY(finished > 0);
+        QVERIFY(leftOld > 0);
+        QVERIFY(leftNew > 0);
+    }
+
+    // A full disk at any step of a rewrite in place: before the point of
+    // no return the rewrite fails at once and leaves the file as it was,
+    // with no work file; after it, the new contents stand (read from the
+    // work file) and the next save copies them over the file first.
+    void fullDiskInAStickyFolder_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("saved");
+        for (const char* call : {"open", "write", "fsync", "allocate", "mark", "sync mark"})
+            QTest::newRow(call) << call << false;
+        for (const char* call : {"write in place", "sync in place"}) QTest::newRow(call) << call << true;
+    }
+    void fullDiskInAStickyFolder() {
+        QFETCH(QString, call);
+        QFETCH(bool, saved);
+        QTemporaryDir sticky;
+        QVERIFY(::chmod(QFile::encodeName(sticky.path()).constData(), 01755) == 0);
+        const QString file = sticky.filePath("RECORDS.DAT");
+        const QByteArray old = QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2));
+        const std::string more = childRecord(2, 1) + childRecord(2, 2);
+        const QByteArray renewed = old.mid(kLen) + QByteArray::fromStdString(more);
+        writeBytes(file, old);
+        plat::RecordFile records(file, kLen);
+        QStringList calls;
+        plat::setRewriteCallHook([&](const char* c) { calls << c; });
+        plat::setRecordFault([&](const char* c) { return call == c ? ENOSPC : 0; });
+        const plat::RecordResult r = records.rewrite(dropFirst(more));
+        plat::setRecordFault({});
+        plat::setRewriteCallHook({});
+        QVERIFY2(calls.contains(call), qPrintable(calls.join(", ")));
+        std::vector<std::string> read;
+        QVERIFY(records.readAll(read).ok());
+        std::string all;
+        for (const std::string& rec : read) all += rec;
+        if (!saved) {
+            QCOMPARE(r.status, plat::RecordStatus::Failed);
+            QVERIFY2(QString::fromStdString(r.error).contains(std::strerror(ENOSPC)), r.error.c_str());
+            QCOMPARE(readBytes(file), old);
+            QCOMPARE(all, old.toStdString());
+            QVERIFY(!QFile::exists(records.workPath()));
+        } else {
+            QVERIFY2(r.ok(), r.error.c_str());
+            QCOMPARE(all, renewed.toStdString());
+        }
+        QVERIFY(records.append(childRecord(7, 1)).ok());
+        QCOMPARE(readBytes(file), QByteArray::fromStdString(all + childRecord(7, 1)));
+        QVERIFY(!QFile::exists(records.workPath()));
+    }
+
     void readerBesideARewriteSeesOldOrNew() {
         // Between any two system calls of a rewrite another user reads the
         // file: a reader that finds it locked gives up at once; one that gets
@@ -423,10 +519,11 @@ private slots:
         QCOMPARE(aclText(filePath), aclNow);
         QVERIFY(aclBefore != aclNow);
 
-        // Someone outside the group may write the file and the folder, but
-        // cannot give a new file the group: nothing is replaced.
+        // Someone outside the group may write the file (named in its list)
+        // and the folder, but cannot give a new file the group, which may
+        // write it where others may not: nothing is replaced.
         QVERIFY(::chmod(shared.folderPath.constData(), 0777) == 0);
-        QVERIFY(::chmod(filePath.constData(), 0666) == 0);
+        QVERIFY(setAcl(filePath, "u::rw,u:40003:rw,g::rw,m::rw,o::r"));
         const QByteArray bytes = readBytes(file);
         QVERIFY(::stat(filePath.constData(), &st) == 0);
         const ino_t inode = st.st_ino;
@@ -541,11 +638,47 @@ private slots:
         QCOMPARE(said, QString());
         QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--append", folder.file, "2", "1"})), 0);
         QCOMPARE(readBytes(folder.file).size(), 5 * kLen);
+
+        // A file of its owner's own group needs both: the folder's group,
+        // and that group's right to write. Its owner is told nothing: her
+        // next save mends it.
+        QVERIFY(::chown(folder.filePath.constData(), kAnn, kAnn) == 0);
+        QVERIFY(::chmod(folder.filePath.constData(), 0644) == 0);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--sharing-problem", folder.file}), &said), 0);
+        QVERIFY2(said.contains("chgrp 40100") && said.contains("chmod g+rw"), qPrintable(said));
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--sharing-problem", folder.file}), &said), 0);
+        QCOMPARE(said, QString());
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", folder.file, "1", "1"})), 0);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--append", folder.file, "2", "1"})), 0);
+    }
+
+    // A folder whose default access list gives the group read only: the
+    // files made there keep what the list says, whatever the folder's
+    // mode (not widened for the group).
+    void defaultAccessListIsLeftAsItSays() {
+        REQUIRE_OTHER_USERS();
+        SharedFolder folder(kTeacher, kClass, 02775, 0664);
+        QVERIFY(QFile::remove(folder.file));
+        QByteArray acl(4, '\0');
+        qToLittleEndian(quint32(2), acl.data());
+        for (const auto& [tag, perm] : std::vector<std::pair<quint16, quint16>>{{0x01, 7}, {0x04, 5}, {0x20, 5}}) {
+            QByteArray e(8, '\0');
+            qToLittleEndian(tag, e.data());
+            qToLittleEndian(perm, e.data() + 2);
+            qToLittleEndian(~0u, e.data() + 4);
+            acl += e;
+        }
+        if (::setxattr(folder.folderPath.constData(), "system.posix_acl_default", acl.constData(), size_t(acl.size()),
+                       0) != 0)
+            QSKIP("the file system of the temporary folder keeps no access lists");
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--append", folder.file, "1", "1"})), 0);
+        struct stat st {};
+        QVERIFY(::stat(folder.filePath.constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 0070, mode_t(0040));
     }
 
     // Ann's erase was killed before its rename and left her work file. Under
-    // the lock it can only be such a leftover: Bob's erase replaces it. Where
-    // the folder does not let Bob remove it (sticky), the reason names it.
+    // the lock it can only be such a leftover: Bob's erase replaces it.
     void workFileLeftByAnotherUsersCrash() {
         REQUIRE_OTHER_USERS();
         SharedFolder shared(kAnn, kClass, 02775, 0664);
@@ -560,14 +693,136 @@ private slots:
         QCOMPARE(readBytes(shared.file), old.mid(kLen));
         QVERIFY(!QFile::exists(work));
 
+        // A sticky folder: Bob may not remove Ann's leftover, but writes it
+        // anew where the group may write it; where not, the reason names it.
         QVERIFY(::chmod(shared.folderPath.constData(), 03775) == 0);
         QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--rewrite-killed", shared.file})), -1);
-        const QByteArray before = readBytes(shared.file);
+        QVERIFY(QFile::exists(work));
+        QByteArray before = readBytes(shared.file);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--rewrite-drop-first", shared.file}), &why), 0);
+        QCOMPARE(readBytes(shared.file), before.mid(kLen));
+        QCOMPARE(QFileInfo(work).size(), 0);
+        QCOMPARE(finish(startChildAs(kAnn, {kClass}, {"--rewrite-killed", shared.file})), -1);
+        QVERIFY(::chmod(QFile::encodeName(work).constData(), 0644) == 0);
+        before = readBytes(shared.file);
         QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--rewrite-drop-first", shared.file}), &why), 4);
         QVERIFY2(why.contains("RECORDS.TMP") && why.contains("40000") && why.contains("cannot be removed") &&
                      !why.contains("group"),
                  qPrintable(why));
         QCOMPARE(readBytes(shared.file), before);
+    }
+
+    // Every way a teacher shares a class folder, under the umasks 022 and
+    // 077: three students and their teacher each save a lesson result (the
+    // first makes the file), save a diagnostic result (a rewrite that adds
+    // one), erase a record (a rewrite) and read them all, in the records
+    // file and in the diagnostic results. In a folder shared with its group
+    // they are all of the class's group; in one everyone may write, each
+    // has only a group of its own. A sticky folder keeps each file its
+    // first owner's (rewrites write it in place), and a rewrite killed after
+    // its point of no return is finished by the next student's save.
+    void everyWayAClassFolderIsShared_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("mask");
+        for (int mode : {02775, 0777, 01777, 03775})
+            for (int mask : {022, 077}) QTest::addRow("%04o, umask %03o", mode, mask) << mode << mask;
+    }
+    void everyWayAClassFolderIsShared() {
+        QFETCH(int, folderMode);
+        QFETCH(int, mask);
+        REQUIRE_OTHER_USERS();
+        childUmask_ = mode_t(mask);
+        const bool byGroup = (folderMode & 0002) == 0, sticky = (folderMode & 01000) != 0;
+        const QList<gid_t> groups = byGroup ? QList<gid_t>{kClass} : QList<gid_t>{};
+        SharedFolder folder(kTeacher, byGroup ? kClass : gid_t(kTeacher), mode_t(folderMode), 0664);
+        const std::vector<uid_t> everyone = {kAnn, kBob, kCid, kTeacher};
+        QString said;
+        const auto run = [&](uid_t u, const QStringList& args) {
+            said.clear();
+            return finish(startChildAs(u, groups, args), &said);
+        };
+        for (const QString name : {"RECORDS.DAT", "Diag.dat"}) {
+            const QString file = folder.folder + "/" + name;
+            QFile::remove(file);
+            int expected = 0;
+            for (uid_t u : everyone) {
+                QVERIFY2(run(u, {"--append", file, QString::number(u - 40000), "1"}) == 0, qPrintable(said));
+                ++expected;
+            }
+            for (uid_t u : everyone) {
+                QVERIFY2(run(u, {"--rewrite-add", file, QString::number(u - 39990)}) == 0, qPrintable(said));
+                ++expected;
+            }
+            for (uid_t u : everyone) {
+                QVERIFY2(run(u, {"--rewrite-drop-first", file}) == 0, qPrintable(name + ": " + said));
+                --expected;
+            }
+            if (sticky) {
+                // Bob's rewrite dies with the file half copied; Cid's save
+                // finishes it first, though the work file is Bob's.
+                QCOMPARE(run(kBob, {"--rewrite-killed-at", file, "write in place"}), -1);
+                QVERIFY2(run(kCid, {"--append", file, "5", "1"}) == 0, qPrintable(said));
+                ++expected;
+                const QByteArray bytes = readBytes(file);
+                QVERIFY(bytes.contains(QByteArray::fromStdString(childRecord(99, 1))));
+                QVERIFY(bytes.endsWith(QByteArray::fromStdString(childRecord(5, 0))));
+            }
+            for (uid_t u : everyone) {
+                QCOMPARE(run(u, {"--count", file}), 0);
+                QCOMPARE(said.toInt(), expected);
+                QCOMPARE(run(u, {"--sharing-problem", file}), 0);
+                QCOMPARE(said, QString());
+            }
+            QCOMPARE(readBytes(file).size(), expected * kLen);
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+            if (sticky) QCOMPARE(st.st_uid, kAnn);
+            const QString work = plat::RecordFile(file, kLen).workPath();
+            QVERIFY(!QFile::exists(work) || QFileInfo(work).size() == 0);
+        }
+    }
+
+    // A class folder a student may not write is said before any work; one
+    // the student's group may write is not.
+    void folderAStudentMayNotWriteIsNamed() {
+        REQUIRE_OTHER_USERS();
+        SharedFolder folder(kTeacher, kClass, 02755, 0664);
+        QString said;
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--folder-problem", folder.folder}), &said), 0);
+        QVERIFY2(said.contains(folder.folder) && said.contains("40002") && said.contains("may not save"),
+                 qPrintable(said));
+        QVERIFY(::chmod(folder.folderPath.constData(), 02775) == 0);
+        QCOMPARE(finish(startChildAs(kBob, {kClass}, {"--folder-problem", folder.folder}), &said), 0);
+        QCOMPARE(said, QString());
+    }
+
+    // A file an older version made with its maker's umask in a folder
+    // everyone may write: the others are told to let everyone write it
+    // (a group would not reach them, and a 1777 folder's group is no
+    // class), and the owner's next save mends it.
+    void fileTooNarrowInAFolderEveryoneWrites_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::newRow("777") << 0777;
+        QTest::newRow("1777, root's group") << 01777;
+    }
+    void fileTooNarrowInAFolderEveryoneWrites() {
+        QFETCH(int, folderMode);
+        REQUIRE_OTHER_USERS();
+        SharedFolder folder(0, 0, mode_t(folderMode), 0644);
+        QVERIFY(::chown(folder.filePath.constData(), kAnn, kAnn) == 0);
+        QString said;
+        QCOMPARE(finish(startChildAs(kBob, {}, {"--sharing-problem", folder.file}), &said), 0);
+        QVERIFY2(said.contains(folder.file) && said.contains("40000") && said.contains("chmod a+rw") &&
+                     !said.contains("chgrp"),
+                 qPrintable(said));
+        QCOMPARE(finish(startChildAs(kBob, {}, {"--append", folder.file, "2", "1"})), 2);
+        QCOMPARE(finish(startChildAs(kAnn, {}, {"--sharing-problem", folder.file}), &said), 0);
+        QCOMPARE(said, QString());  // her own save mends it
+        QCOMPARE(finish(startChildAs(kAnn, {}, {"--append", folder.file, "1", "1"})), 0);
+        QCOMPARE(finish(startChildAs(kBob, {}, {"--sharing-problem", folder.file}), &said), 0);
+        QCOMPARE(said, QString());
+        QCOMPARE(finish(startChildAs(kBob, {}, {"--append", folder.file, "2", "1"})), 0);
+        QCOMPARE(readBytes(folder.file).size(), 5 * kLen);
     }
 
     // A pipe, a device or a folder under the file's name: every operation
@@ -865,6 +1120,15 @@ private slots:
             QVERIFY(!QFile::exists(path("missing.dat")));
             QVERIFY(!QFileInfo::exists(file.workPath()));
         }
+        // A loop of links is named as a loop.
+        QFile::remove(path());
+        QVERIFY(QFile::link(path("loop.dat"), path()));
+        QVERIFY(QFile::link(path(), path("loop.dat")));
+        std::vector<std::string> records;
+        const plat::RecordResult r = plat::RecordFile(path(), kLen).readAll(records);
+        QCOMPARE(r.status, plat::RecordStatus::Failed);
+        QVERIFY2(QString::fromStdString(r.error).contains("a loop of links"), r.error.c_str());
+        QFile::remove(path("loop.dat"));
         QFile::remove(path());
     }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <unistd.h>
@@ -345,6 +346,7 @@ private slots:
         clock.start();
         QCOMPARE(FindDiagRecord(99, 7), kDiagTestDeclined);
         QVERIFY2(clock.elapsed() < 20000, "the student waited the whole window of a save");
+        QCOMPARE(plat::lockRetrySeconds(), 45.0);  // later saves wait the whole window again
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(said.startsWith("Your earlier Tessivar Diagnostic Test results cannot be read now") &&
                      said.contains(reason) && said.contains("take the test anyway?"),
@@ -376,6 +378,42 @@ private slots:
             QCOMPARE(file.substr(12, 30), QByteArray(button) == "No" ? maria.substr(12, 30) : std::string(30, 'B'));
         }
         gClassName.clear();
+        gStudentName.clear();
+    }
+
+    // A result that cannot be saved (Diag.dat a folder here; another user's
+    // file in a sticky folder before) is kept in the student's own data
+    // folder, and the student is told why and where; the program goes on.
+    void resultThatCannotBeSavedIsKept() {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString kept =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("Unsaved Diag.dat");
+        QFile::remove(kept);
+        QVERIFY(QDir().mkpath(data() + "/Diag.dat"));
+        gClassName.clear();
+        gStudentName = "Maria Ortiz";
+        gClassNum = 99;
+        gStudentNum = 7;
+        for (int k = 1; k <= 30; ++k) {
+            gDiagList[size_t(k)][kDiagChosen] = "B";
+            gDiagList[size_t(k)][kDiagCorrect] = std::string(1, kKey[size_t(k - 1)]);
+        }
+        QString said;
+        DialogDriver driver;
+        driver.on("QMessageBox", [&](QWidget* w) {
+            said = testsupport::messageText(w);
+            clickButton(w, "OK");
+        });
+        SaveDiagnosticRecord(-1);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(said.startsWith("We have tried to save your data, \r\nbut it is not possible.") &&
+                     said.contains("this name belongs to a folder") &&
+                     said.contains(QDir::toNativeSeparators(kept)),
+                 qPrintable(said));
+        const QByteArray record = readBytes(kept);
+        QCOMPARE(record.size(), 72);
+        QCOMPARE(record.mid(4, 2), QByteArray("07"));
+        QFile::remove(kept);
         gStudentName.clear();
     }
 

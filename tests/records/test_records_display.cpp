@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -473,6 +474,39 @@ private slots:
         QStringList dates;
         for (const QString& line : items(d.lstRecords)) dates << line.mid(18, 6);
         QCOMPARE(dates, (QStringList{"063004", "123104", "010105", "011505"}));
+    }
+
+    // Two students of one name (an older file or the administration tool
+    // can hold them): each number's records show and print under a column
+    // of its own, with that student's scores, grouped apart.
+    void studentsOfOneNameShowApart() {
+        writeBytes(data() + "/STUDENTS.DAT",
+                   QByteArray::fromStdString(MakeStudentRecord("Maria Garcia", 30) +
+                                             MakeStudentRecord("Maria Garcia", 31) + MakeStudentRecord("Ann Lee", 3)));
+        std::string all;
+        for (const char* date : {"010126", "010226", "010326"})
+            all += rec(30, date, 1, 1, 'P', 5, 5) + rec(31, date, 1, 2, 'P', 5, 1);
+        all += rec(3, "010426", 1, 1, 'P', 5, 3);
+        writeBytes(data() + "/RECORDS.DAT", QByteArray::fromStdString(all));
+        const RecordLineTable lines = CollectRecordLines(-1);
+        QMap<QString, QList<int>> scores;  // the printout's name column: each line's number right
+        for (size_t i = 0; i < lines.lineCount(); ++i) {
+            const std::string printed = FormatPrintLine(std::string(lines.inReadOrder(i)));
+            scores[QString::fromStdString(printed.substr(0, kNameColumnWidth))]
+                << ParseRecordLine(lines.inReadOrder(i)).correct;
+        }
+        QCOMPARE(scores.keys(), (QStringList{"Ann Lee         ", "Maria Garcia~#30", "Maria Garcia~#31"}));
+        QCOMPARE(scores["Maria Garcia~#30"], (QList<int>{5, 5, 5}));
+        QCOMPARE(scores["Maria Garcia~#31"], (QList<int>{1, 1, 1}));
+        // The display sorted by name: Ann, then #30's three, then #31's.
+        frmDisplay d;
+        FillRecordsDisplay(-1);
+        gSortKey = 1;
+        d.optSort_Click(1);
+        QStringList shown;
+        for (const QString& line : items(d.lstRecords)) shown << line.left(16);
+        QCOMPARE(shown, (QStringList{"Ann Lee         ", "Maria Garcia~#30", "Maria Garcia~#30", "Maria Garcia~#30",
+                                     "Maria Garcia~#31", "Maria Garcia~#31", "Maria Garcia~#31"}));
     }
 
     // A new sort key or direction sorts the lines the display holds: the

@@ -19,6 +19,7 @@
 #include "runner/app.h"
 #include "runner/course.h"
 #include "runner/state.h"
+#include "support/dialogdriver.h"
 #include "support/fixturefiles.h"
 #include "support/testmain.h"
 
@@ -213,7 +214,7 @@ private slots:
         QCOMPARE(QString::fromStdString(single.path), dir.path() + "/");
         QVERIFY(!single.fallback);
         const DataFolderChoice network = ChooseDataFolder(Installation::Network, dir.path());
-        QCOMPARE(QString::fromStdString(network.path), dir.path() + "/../");
+        QCOMPARE(QString::fromStdString(network.path), QFileInfo(dir.path()).path() + "/");
         // A program folder that cannot be written: the application data folder.
         const DataFolderChoice system = ChooseDataFolder(Installation::SingleUser, dir.filePath("no/such/folder"));
         QVERIFY(system.fallback);
@@ -402,7 +403,22 @@ private slots:
         QVERIFY(gSessionRecords.empty());
     }
 
-    void appendWaitsForALockAndThenEnds() {
+    // A save that waited 45 s in vain, or failed at once, keeps the record
+    // in the user's own data folder and says so; the program goes on.
+    static QString unsavedMessage(const std::function<void()>& save) {
+        testsupport::DialogDriver driver;
+        driver.on("QMessageBox", [](QWidget* w) { testsupport::clickButton(w, "OK"); });
+        save();
+        return driver.messages.value(0);
+    }
+    static QString keptRecords() {
+        QStandardPaths::setTestModeEnabled(true);
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("Unsaved RECORDS.DAT");
+    }
+
+    void appendWaitsForALockThenKeepsTheRecord() {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(keptRecords());
         writeBytes(dataFile("RECORDS.DAT"), QByteArray::fromStdString(recFiles("C9", 99, 7, 1, 1, 1, 1)));
         const int fd = ::open(QFile::encodeName(dataFile("RECORDS.DAT")).constData(), O_RDWR);
         struct flock fl {};
@@ -412,18 +428,16 @@ private slots:
         plat::setLockRetrySeconds(0.2);
         gUnitNum = gLessonNum = 1;
         gPracticeAttempted = 1;
-        QString message;
-        try {
-            SavePracticeRecord();
-        } catch (const plat::ProgramEnd& e) {
-            message = e.what();
-        }
+        const QString message = unsavedMessage([] { SavePracticeRecord(); });
         ::close(fd);
         QVERIFY2(message.startsWith(
                      "We have tried to save your data, \r\nbut after 45 seconds it is still not possible."),
                  qPrintable(message));
         QVERIFY(message.contains("RECORDS.DAT"));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(keptRecords())), qPrintable(message));
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")).size(), 25);
+        QCOMPARE(readBytes(keptRecords()).size(), 25);
+        QFile::remove(keptRecords());
     }
 
     // A test result that cannot be saved (the disk full, here a file-size
@@ -442,13 +456,10 @@ private slots:
         const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limit = saved;
         limit.rlim_cur = before.size() + 21;  // 21 bytes of the record fit
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(keptRecords());
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        QString message;
-        try {
-            SaveTestRecord();
-        } catch (const plat::ProgramEnd& e) {
-            message = e.what();
-        }
+        const QString message = unsavedMessage([] { SaveTestRecord(); });
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldSignal);
         // Reported at once: waiting does not make room.
@@ -456,6 +467,9 @@ private slots:
                  qPrintable(message));
         QVERIFY2(message.contains("File too large"), qPrintable(message));
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), before);
+        // The result is kept where the student's own files are.
+        QCOMPARE(readBytes(keptRecords()).size(), 25);
+        QFile::remove(keptRecords());
 
         QVERIFY(EraseStudentRecords(8, 1));
         QCOMPARE(readBytes(dataFile("RECORDS.DAT")).toStdString(), recFiles("C9", 99, 7, 1, 1, 10, 9));

@@ -421,6 +421,48 @@ private slots:
         QTEST(QDir(root.path()).relativeFilePath(QDir::cleanPath(QString::fromStdString(data))), "dataFolder");
     }
 
+    // Two classes link one shared install as their "prog": however the
+    // program is started from a class (from inside its link, with "." or an
+    // empty entry on the search path, by its absolute name), the class list
+    // it reads through the data folder's name is that class's own, never
+    // the one beside the shared install.
+    void twoClassesLinkingOneProgramFolder_data() {
+        QTest::addColumn<QString>("started");     // "%1": the class folder, absolute
+        QTest::addColumn<QString>("searchPath");  // "%1" likewise
+        QTest::addColumn<bool>("fromInside");     // working folder: the class's prog (else the class)
+        QTest::newRow("from inside the link") << "./tessivar-network" << "" << true;
+        QTest::newRow("'.' on the search path") << "tessivar-network" << "/nothing:." << true;
+        QTest::newRow("an empty entry on the search path") << "tessivar-network" << "/nothing::" << true;
+        QTest::newRow("by absolute path") << "%1/prog/tessivar-network" << "" << false;
+        QTest::newRow("by name from the class folder") << "prog/tessivar-network" << "" << false;
+        QTest::newRow("on the search path by name") << "tessivar-network" << "%1/prog" << false;
+    }
+    void twoClassesLinkingOneProgramFolder() {
+        QFETCH(QString, started);
+        QFETCH(QString, searchPath);
+        QFETCH(bool, fromInside);
+        QTemporaryDir root;
+        const QDir r(root.path());
+        QVERIFY(r.mkpath("shared/install"));
+        writeBytes(r.filePath("shared/install/tessivar-network"), "program");
+        QVERIFY(QFile::setPermissions(r.filePath("shared/install/tessivar-network"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        writeBytes(r.filePath("shared/classes.dat"), "the shared install's");
+        for (const QString cls : {"classA", "classB"}) {
+            QVERIFY(r.mkpath(cls));
+            QVERIFY(QFile::link(r.filePath("shared/install"), r.filePath(cls + "/prog")));
+            writeBytes(r.filePath(cls + "/classes.dat"), cls.toUtf8());
+        }
+        for (const QString cls : {"classA", "classB"}) {
+            const QString classFolder = r.filePath(cls);
+            const QString working = fromInside ? classFolder + "/prog" : classFolder;
+            const QString folder = ProgramFolderAsStarted(started.arg(classFolder), searchPath.arg(classFolder),
+                                                          r.filePath("shared/install/tessivar-network"), working);
+            const std::string data = ChooseDataFolder(Installation::Network, folder).path;
+            QCOMPARE(readBytes(QString::fromStdString(data) + "classes.dat"), cls.toUtf8());
+        }
+    }
+
     // The working folder as the shell names it: a folder entered through a
     // link keeps the link's name; a PWD that names another folder, or none,
     // counts for nothing.

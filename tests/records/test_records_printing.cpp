@@ -303,8 +303,9 @@ private slots:
         writeBytes(data() + "/RECORDS.DAT", records({7}, 3));
         const QString out = data() + "/out.pdf";
         writeBytes(out, "old printout");
-        writeBytes(data() + "/.out.pdf.printing", QByteArray(4096, 'x'));
-        writeBytes(data() + "/.other.pdf.printing", QByteArray(4096, 'y'));
+        writeBytes(data() + "/.out.pdf.printing", "%PDF-1.4\n" + QByteArray(4096, 'x'));
+        writeBytes(data() + "/.other.pdf.printing", "%PDF-1.4\n" + QByteArray(4096, 'y'));
+        writeBytes(data() + "/.notes.printing", "not a print's");  // kept: no document inside
         plat::setPrinterOutputFile(out);
         plat::setReplaceFileFault([&](const char* call, const QString& path) {
             return QString(call) == "write" && path == out ? ENOSPC : 0;
@@ -318,7 +319,7 @@ private slots:
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
         QCOMPARE(readBytes(out), QByteArray("old printout"));
-        const QStringList left{"RECORDS.DAT", "STUDENTS.DAT", "out.pdf"};
+        const QStringList left{".notes.printing", "RECORDS.DAT", "STUDENTS.DAT", "out.pdf"};
         QCOMPARE(QDir(data()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
 
         pdf = out;

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "platform/cp1252.h"
@@ -207,6 +208,59 @@ private slots:
             if (w.text == "020126") printedDateX << w.xMin;
         QCOMPARE(printedDateX.size(), int(kNames.size()));
         for (double x : printedDateX) QVERIFY2(std::abs(x - printedDateX[0]) < 0.5, qPrintable(QString::number(x)));
+    }
+
+    // Long shown names the lists have no room for: a pair the cut would
+    // join shows apart by its ends, a pair alike to the last characters by
+    // its numbers, in every student list; names that fit show whole.
+    void longNamesInTheListsShowApart() {
+        const std::vector<std::string> stored = {"Ann\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0Lee",
+                                                 "Ann\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0Lee",
+                                                 "Bob\xA0\xA0\xA0\xA0Smith", "Bob\xA0\xA0\xA0\xA0Smyth", "Cy"};
+        std::string all;
+        for (size_t i = 0; i < stored.size(); ++i) all += MakeStudentRecord(stored[i], int(i) + 1);
+        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(all));
+        QList<QStringList> lists;
+        QStringList runOff;  // shown names wider than their list: cut by the list where nobody sees
+        const auto take = [&](plat::ListBox* list) {
+            lists << shownItems(list);
+            const QFontMetricsF fm(list->font());
+            for (const QString& item : lists.last())
+                if (fm.horizontalAdvance(item) > list->viewport()->width()) runOff << item;
+        };
+        DialogDriver driver;
+        driver.on("frmLogo", [](QWidget* w) { clickButton(w, "Click to Continue"); }).on("frmLogin", [&](QWidget* w) {
+            take(qobject_cast<frmLogin*>(w)->lstStudents);
+            clickButton(w, "Skip Login");
+        });
+        ShowLogin();
+        driver.on("frmStudents", [&](QWidget* w) {
+            take(qobject_cast<frmStudents*>(w)->lstStudents);
+            clickButton(w, "Return to Menu");
+        });
+        {
+            frmStudents f;
+            f.showModal();
+        }
+        driver.on("frmRecords", [&](QWidget* w) {
+            take(qobject_cast<frmRecords*>(w)->lstStudents);
+            clickButton(w, "Return to Menu");
+        });
+        ShowRecords();
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(lists.size(), 3);
+        QVERIFY2(runOff.isEmpty(), qPrintable(runOff.join(" | ")));
+        for (const QStringList& list : lists) {
+            QStringList seen;
+            for (const QString& item : list) seen << looks(item).trimmed();
+            QCOMPARE(seen.size(), int(stored.size()));
+            QCOMPARE(QSet<QString>(seen.begin(), seen.end()).size(), int(stored.size()));
+            QVERIFY2(seen.contains("Cy"), qPrintable(seen.join(" | ")));
+            QVERIFY2(seen.filter("~#0").size() == 2 && seen.filter(QRegularExpression("~i?t?h$")).size() == 1 &&
+                         seen.filter(QRegularExpression("~y?t?h$")).size() == 1,
+                     qPrintable(seen.join(" | ")));
+        }
     }
 
     // "Eve" is only in a record that cannot be read, which no list shows:

@@ -131,7 +131,8 @@ private slots:
         } back;
         ProgramDriver d;
         QVERIFY(d.openMenu());
-        QVERIFY(gDataPath.size() > 4 && gDataPath.substr(gDataPath.size() - 4) == "/../");
+        // The parent of the program folder as named.
+        QCOMPARE(QString::fromStdString(gDataPath), QDir(QDir::cleanPath(ProgramFolder() + "/..")).path() + "/");
         QVERIFY(!d.menu().mnuRecordsRecords->isEnabled());
         QVERIFY(!d.menu().mnuRecordsStudents->isEnabled());
         QVERIFY(d.menu().mnuRecordsSessionSee->isEnabled());
