@@ -12,24 +12,47 @@ set -euo pipefail
 cd "$(dirname "$0")"
 here=$(pwd)
 
-packages=(cmake g++ make lld pkg-config qt6-base-dev fonts-liberation fonts-dejavu-core poppler-utils)
+case "${1:-}" in
+  ""|network|bench|test) ;;
+  *) echo "usage: ./run.sh [network|test|bench]" >&2; exit 2 ;;
+esac
+
+# What the programs need to build and run; the tests also read PDFs back
+# with pdftotext (poppler-utils).
+packages=(cmake g++ make lld pkg-config qt6-base-dev fonts-liberation fonts-dejavu-core)
+[ "${1:-}" != test ] || packages+=(poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 && sudo=(sudo)
+  fi
+  installed=false
+  if [ "$(id -u)" -eq 0 ] || [ ${#sudo[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    if "${sudo[@]}" apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null; then
+      installed=true
+    fi
+  fi
+  if ! $installed; then
+    {
+      echo "run.sh: these Debian packages are missing and could not be installed as $(id -un): ${missing[*]}"
+      echo "Ask an administrator to install them, as root:"
+      echo "    apt-get install ${missing[*]}"
+      echo "then run this again: ./run.sh${1:+ $1}"
+    } >&2
+    exit 3
+  fi
 fi
 
 case "${1:-}" in
   ""|network) targets=(--target tessivar tessivar-network) ;;
   test)       targets=(--target all) ;;
   bench)      targets=(--target tessivar tessivar-network benchmarks) ;;
-  *) echo "usage: ./run.sh [network|test|bench]" >&2; exit 2 ;;
 esac
 
 build="$here/build"

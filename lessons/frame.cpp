@@ -32,13 +32,17 @@ struct ExampleEndJump {};  // skip the rest of the worked solution
 
 void NewScreen() { Header(gLessonTitle); }
 
+// The test's results and a problem's review open where they hide the
+// least of the working and of the answer boxes they speak of.
 void ShowLessonTestResults() {
     frmLessonTestResults results(&LessonWindow());
+    PlaceOverLesson(results, {[] {}});
     results.ShowModal();
 }
 
 void ShowTestProblemReview() {
     frmTestProbReview review(&LessonWindow());
+    PlaceOverLesson(review, {[] {}});
     review.ShowModal();
 }
 

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -44,8 +46,27 @@ protected:
     }
     void showEvent(QShowEvent* e) override {
         if (windowTitle().isEmpty()) setWindowTitle(toQt(gAppTitle));
+        widenForTitle();
         QMessageBox::showEvent(e);
     }
+
+private:
+    // A box with a short message is narrower than its title, which the
+    // window frame then cuts ("Printing... ecords"): a blank row across the
+    // box keeps it as wide as the title in a bold face and the frame's
+    // buttons beside it.
+    void widenForTitle() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!grid || titleRoom_) return;
+        QFont bold = font();
+        bold.setBold(true);
+        const int wanted = QFontMetrics(bold).horizontalAdvance(windowTitle()) + kFrameButtons;
+        titleRoom_ = new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        grid->addItem(titleRoom_, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    // The frame's own icon and buttons beside a title, with room to spare.
+    static constexpr int kFrameButtons = 120;
+    QSpacerItem* titleRoom_ = nullptr;
 };
 
 // A window title that is never empty.

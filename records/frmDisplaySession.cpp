@@ -79,7 +79,7 @@ frmDisplaySession::frmDisplaySession(QWidget* parent) : QDialog(parent) {
     lstRecords = new plat::ListBox(this);
     plat::setTwipsGeometry(lstRecords, 240, 1560, 10920, 5100);
     plat::setFont(lstRecords, {"Courier New", 12, true});
-    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstRecords->setUniformItemSizes(true);
 
     cmdPrint = new QPushButton(this);
@@ -118,12 +118,20 @@ void frmDisplaySession::FillSessionDisplay() {
     }
     gRecordsShown = int(gRecordLines.lineCount());
     lstRecords->Clear();
+    printEntries_.clear();
     if (gRecordLines.lineCount() == 0) {
         lstRecords->AddItem("No records found");
         return;
     }
-    for (size_t i = 0; i < gRecordLines.lineCount(); ++i)
-        lstRecords->AddItem(FormatSessionLine(std::string(gRecordLines[i])));
+    // The list shows the columns under the headings; the longer title the
+    // printout uses stays with the entry, out of the list, so that nothing
+    // can be scrolled into sight beside the columns.
+    for (size_t i = 0; i < gRecordLines.lineCount(); ++i) {
+        printEntries_.push_back(FormatSessionLine(std::string(gRecordLines[i])));
+        std::string shown = printEntries_.back().substr(0, kTitleColumn);
+        shown.erase(shown.find_last_not_of(' ') + 1);
+        lstRecords->AddItem(shown);
+    }
 }
 
 void frmDisplaySession::cmdOK_Click() { done(QDialog::Accepted); }
@@ -176,9 +184,9 @@ void frmDisplaySession::cmdPrint_Click() {
     SetPrinterParameters(12);
     HandleNewPage();
     heading();
-    const int n = lstRecords->ListCount();
+    const int n = int(printEntries_.size());
     for (int i = 0; i < n; ++i) {
-        const std::string e = PadRight(lstRecords->List(i), kTitleColumn + kTitleWidth);
+        const std::string e = PadRight(printEntries_[size_t(i)], kTitleColumn + kTitleWidth);
         atLeft(TrimBlanks(std::string(ListEntryKeyAt(e, kTitleColumn)) + "  " + e.substr(kActivityAt, 11) +
                           std::string(12, ' ') + e.substr(kAttemptedAt, 3) + std::string(10, ' ') +
                           e.substr(kCorrectAt, 4) + std::string(10, ' ') + e.substr(kPercentAt, 4)));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/sortedlistbox.h"
 
@@ -44,6 +45,9 @@ private:
     int pageCount_ = 0;
     int pageLabelCol_ = 6;
     double bottom_ = 10.5, top_ = 0.5, left_ = 0.4;
+    // Each shown record's whole entry (FormatSessionLine), in list order:
+    // what the printout reads.
+    std::vector<std::string> printEntries_;
 };
 
 void ShowDisplaySession(QWidget* parent = nullptr);

@@ -248,7 +248,9 @@ frmPassword::frmPassword(const std::string& studentName, const std::string& stor
     plat::setFont(Label2, {"MS Sans Serif", 8.25, false});
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    plat::setCaption(Label2, " Allowable    password    characters:   A - Z and    0 - 9");
+    // The rule on two lines, as the runs of blanks of the form's caption
+    // meant it to break.
+    plat::setCaption(Label2, "Allowable password characters:\nA - Z and 0 - 9");
 
     cmdOK = new QPushButton(this);
     plat::setTwipsGeometry(cmdOK, 720, 2400, 1335, 495);

@@ -3,6 +3,8 @@
 #include "engine/text/helpers.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QMargins>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "platform/controls.h"
 #include "platform/cp1252.h"
 #include "platform/msgbox.h"
+#include "platform/qtcolor.h"
 #include "platform/random.h"
 #include "runner/hooks.h"
 #include "runner/answerbox.h"
@@ -194,23 +197,176 @@ void CheckAnswer(int chosen, int correct, const ChoiceOrder& order) {
     }
 }
 
+namespace {
+
+// The frame the window manager draws round a window: the lesson window's
+// stands for the dialog's, which is not known before the dialog shows.
+QMargins FrameOf(const QWidget& w) {
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// What shows on the lesson window, pixel by pixel: taken (printed
+// working, a comment box, a note, an answer box, a button, a label) or
+// bare (the panel's background, the window's empty grey). Answers how much
+// of a rectangle is taken in constant time.
+class LessonCover {
+public:
+    explicit LessonCover(frmPR& pr) : size_(pr.client->size()) {
+        const plat::PictureBox* panel = pr.pnlLesson;
+        const QRect panelRect(panel->mapTo(pr.client, QPoint(0, 0)), panel->size());
+        const QImage shot = pr.client->grab(panelRect).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb back = plat::toQRgb(panel->canvas().backColor()) | 0xFF000000u;
+        std::vector<unsigned char> taken(size_t(size_.width()) * size_t(size_.height()), 0);
+        const auto mark = [&](const QRect& r) {
+            const QRect in = r.intersected(QRect(QPoint(0, 0), size_));
+            for (int y = in.top(); y <= in.bottom(); ++y)
+                std::fill_n(taken.begin() + ptrdiff_t(size_t(y) * size_t(size_.width()) + size_t(in.left())),
+                            in.width(), 1);
+        };
+        for (const QWidget* w : pr.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != panel && w->isVisible()) mark(w->geometry());
+        for (int y = 0; y < shot.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+            for (int x = 0; x < shot.width(); ++x)
+                if ((line[x] | 0xFF000000u) != back)
+                    taken[size_t(y + panelRect.top()) * size_t(size_.width()) + size_t(x + panelRect.left())] = 1;
+        }
+        sums_.assign(size_t(size_.width() + 1) * size_t(size_.height() + 1), 0);
+        for (int y = 0; y < size_.height(); ++y) {
+            int row = 0;
+            for (int x = 0; x < size_.width(); ++x) {
+                row += taken[size_t(y) * size_t(size_.width()) + size_t(x)];
+                at(x + 1, y + 1) = at(x + 1, y) + row;
+            }
+        }
+        // Where the working ends: below the lowest row the solution printed
+        // on the panel itself (comment boxes and notes stand apart), at the
+        // panel's middle.
+        const QImage& ink = panel->canvas().image();
+        int end = -1;
+        for (int y = ink.height() - 1; y >= 0 && end < 0; --y)
+            for (int x = 0; x < ink.width(); ++x)
+                if ((ink.pixel(x, y) | 0xFF000000u) != back) {
+                    end = y;
+                    break;
+                }
+        foot_ = QPoint(panelRect.center().x(), panelRect.top() + (end < 0 ? panelRect.height() / 2 : end));
+    }
+    // The lesson window's client area, from (0, 0).
+    QSize size() const { return size_; }
+    // Pixels taken within r (client coordinates, inside the client area).
+    int taken(const QRect& r) const {
+        return at(r.right() + 1, r.bottom() + 1) - at(r.left(), r.bottom() + 1) - at(r.right() + 1, r.top()) +
+               at(r.left(), r.top());
+    }
+    QPoint foot() const { return foot_; }
+
+private:
+    int& at(int x, int y) { return sums_[size_t(y) * size_t(size_.width() + 1) + size_t(x)]; }
+    int at(int x, int y) const { return sums_[size_t(y) * size_t(size_.width() + 1) + size_t(x)]; }
+    QSize size_;
+    std::vector<int> sums_;
+    QPoint foot_;
+};
+
+// The place on the lesson window (client coordinates of the outer window)
+// of the least taken pixels for a window of `outer` size, nearest the foot
+// of the working among equals; the pixels it takes in `taken`.
+QPoint LeastCovering(const LessonCover& cover, QSize outer, int& taken, long& distance) {
+    const QSize room = cover.size();
+    QPoint best;
+    long bestScore = -1;
+    taken = -1;
+    for (int y = 0; y + outer.height() <= room.height(); y += 2)
+        for (int x = 0; x + outer.width() <= room.width(); x += 4) {
+            const int t = cover.taken(QRect(QPoint(x, y), outer));
+            const QPoint centre(x + outer.width() / 2, y + outer.height() / 2);
+            const long d = std::abs(centre.x() - cover.foot().x()) + std::abs(centre.y() - cover.foot().y());
+            const long score = long(t) * 100000 + d;
+            if (bestScore < 0 || score < bestScore) {
+                bestScore = score;
+                best = QPoint(x, y);
+                taken = t;
+                distance = d;
+            }
+        }
+    return best;
+}
+
+}  // namespace
+
+void PlaceOverLesson(QWidget& dialog, const std::vector<std::function<void()>>& layouts) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || layouts.empty()) return;
+    frmPR& pr = LessonWindow();
+    const QRect room = screen->availableGeometry();
+    const QRect window = pr.frameGeometry();
+    const QMargins frame = FrameOf(pr);
+    const auto outerOf = [&](size_t layout) {
+        layouts[layout]();
+        return dialog.size().grownBy(frame);
+    };
+    const QRect panelOnScreen(pr.pnlLesson->mapToGlobal(QPoint(0, 0)), pr.pnlLesson->size());
+    // Below the lesson window, under the panel.
+    for (size_t k = 0; k < layouts.size(); ++k) {
+        const QSize outer = outerOf(k);
+        if (window.bottom() + 1 + outer.height() > room.bottom() + 1) continue;
+        dialog.move(std::clamp(panelOnScreen.center().x() - outer.width() / 2, room.left(),
+                               std::max(room.left(), room.right() + 1 - outer.width())),
+                    window.bottom() + 1);
+        return;
+    }
+    // On the lesson window where nothing shows, nearest the foot of the
+    // working; else where it hides the least.
+    const LessonCover cover(pr);
+    const QPoint clientAt = pr.client->mapToGlobal(QPoint(0, 0));
+    int fewest = -1;
+    long nearest = 0;
+    size_t chosen = 0;
+    QPoint chosenAt;
+    for (size_t k = 0; k < layouts.size(); ++k) {
+        const QSize outer = outerOf(k);
+        if (outer.width() > cover.size().width() || outer.height() > cover.size().height()) continue;
+        int taken = 0;
+        long distance = 0;
+        const QPoint at = LeastCovering(cover, outer, taken, distance);
+        if (fewest < 0 || taken < fewest || (taken == fewest && distance < nearest)) {
+            fewest = taken;
+            nearest = distance;
+            chosen = k;
+            chosenAt = at;
+        }
+    }
+    if (fewest > 0) {
+        // Beside the lesson window, its foot level with the panel's.
+        const QSize narrow = outerOf(layouts.size() - 1);
+        const int top = std::clamp(panelOnScreen.bottom() + 1 - narrow.height(), room.top(),
+                                   std::max(room.top(), room.bottom() + 1 - narrow.height()));
+        if (window.right() + 1 + narrow.width() <= room.right() + 1) {
+            dialog.move(window.right() + 1, top);
+            return;
+        }
+        if (window.left() - narrow.width() >= room.left()) {
+            dialog.move(window.left() - narrow.width(), top);
+            return;
+        }
+    }
+    if (fewest >= 0) {
+        outerOf(chosen);
+        dialog.move(clientAt + chosenAt);
+    }
+}
+
 void ShowProblemOptions() {
     frmCorrect dlg(&LessonWindow());
-    dlg.picResult->hide();
-    dlg.lblInfo1->hide();
-    dlg.lblInfo2->hide();
     // The options come at the end of a worked solution, whose working fills
-    // the middle of the lesson panel above the comment box: they stand at
-    // the foot of the screen, beside the panel or as far right as the screen
-    // allows, so that the working stays in sight while the student chooses.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const plat::PictureBox* panel = LessonWindow().pnlLesson;
-        const QRect room = screen->availableGeometry();
-        const QSize outer = dlg.frameGeometry().size();
-        const int besidePanel = panel->mapToGlobal(QPoint(panel->width(), 0)).x();
-        dlg.move(std::max(room.left(), std::min(besidePanel, room.right() + 1 - outer.width())),
-                 std::max(room.top(), room.bottom() + 1 - outer.height()));
-    }
+    // the lesson panel: they stand where they hide none of it, nor a comment
+    // box, nor the lesson's buttons, close to where the working ends: in a
+    // row, two rows or a column.
+    // A narrow column last, small enough for the margin beside the panel.
+    PlaceOverLesson(dlg, {[&dlg] { dlg.ArrangeOptions(4); }, [&dlg] { dlg.ArrangeOptions(2); },
+                          [&dlg] { dlg.ArrangeOptions(1); }, [&dlg] { dlg.ArrangeOptions(1, QSize(86, 50), 3); }});
     dlg.ShowModal();
 }
 

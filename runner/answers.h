@@ -10,6 +10,8 @@
 
 #include "runner/choices.h"
 
+class QWidget;
+
 // The box order, slots 1..41 (slot 0 unused): order(b) is the number of the
 // choice shown in box b.
 using ChoiceOrder = std::array<int, 42>;
@@ -23,8 +25,17 @@ int picAnswerWaitForChoice(int mode);
 void CheckAnswer(int chosen, int correct, const ChoiceOrder& order);
 // order(1..n) := n different numbers from 1..count, n draws.
 void RandomChoiceOrder(int count, int n, ChoiceOrder& order);
-// The result dialog with the option buttons only.
+// The result dialog with the option buttons only, where they hide nothing
+// of the worked solution.
 void ShowProblemOptions();
+// Moves a dialog that opens over a lesson to where it hides the least of
+// what the lesson shows: below the lesson window where the screen has
+// room; else over the lesson panel where nothing shows (no printed working,
+// comment box, note or answer box), nearest the foot of the working; else
+// beside the lesson window; else over the panel where it hides the least.
+// Each of `layouts` lays the dialog out in one shape (the first the one
+// liked best; a dialog of one shape passes a call that does nothing).
+void PlaceOverLesson(QWidget& dialog, const std::vector<std::function<void()>>& layouts);
 // Asks for a letter from "A" to the n-th; its number 1..|n|. The keyboard
 // way of choosing an answer, kept beside the clicks on the answer boxes for
 // a lesson that offers it: no lesson of the course calls it.

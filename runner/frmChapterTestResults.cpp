@@ -1,5 +1,7 @@
 #include "runner/frmChapterTestResults.h"
 
+#include <QFontMetrics>
+
 #include "engine/text/helpers.h"
 #include "platform/controls.h"
 #include "platform/eventpump.h"
@@ -15,6 +17,13 @@ using namespace plat;
 namespace {
 constexpr double px = 15;        // twips per pixel: the panels are laid out in pixels
 constexpr int kTwoLineTop = 10;  // of a two-line lesson name in its 40-pixel row
+
+// Whether a word-wrapped label draws its caption on more than one line.
+bool WrapsInLabel(const QLabel& l) {
+    const QFontMetrics fm(l.font());
+    const QRect drawn = fm.boundingRect(QRect(0, 0, l.width(), 10000), int(l.alignment()) | Qt::TextWordWrap, l.text());
+    return drawn.height() > fm.lineSpacing();
+}
 }  // namespace
 
 frmChapterTestResults::frmChapterTestResults(QWidget* parent) : ModalForm(parent) {
@@ -87,9 +96,11 @@ void frmChapterTestResults::Form_Load() {
         setCaption(lblYourAns[size_t(i)], row[kUnitTestChosen]);
         setCaption(lblIsCorrect[size_t(i)], right ? "Y" : "N");
         const int r = i <= 10 ? i : i - 10;
-        // A long name takes two lines: they start high enough for the
-        // second to stay clear of the row below and of the panel's edge.
-        lblLessonDesc[size_t(i)]->move(30, (r - 1) * 40 + (row[kUnitTestTitle].size() > 16 ? kTwoLineTop : 18));
+        // A name the label wraps takes two lines: they start high enough
+        // for the second to stay clear of the row below and of the panel's
+        // edge. Whether it wraps is what the label draws, not its length.
+        QLabel* desc = lblLessonDesc[size_t(i)];
+        desc->move(30, (r - 1) * 40 + (WrapsInLabel(*desc) ? kTwoLineTop : 18));
     }
     const int p = n > 0 ? int(RoundWhole(double(c) / n * 100)) : 0;
     setCaption(lblPercent, " Percent Correct: " + std::to_string(p) + "% (" + std::to_string(c) + " out of " +

@@ -1,5 +1,7 @@
 #include "runner/frmCorrect.h"
 
+#include <algorithm>
+
 #include "engine/text/helpers.h"
 #include "platform/commandbutton.h"
 #include "platform/controls.h"
@@ -97,6 +99,23 @@ frmCorrect::frmCorrect(QWidget* parent) : ModalForm(parent) {
 }
 
 void frmCorrect::Form_Load() { CenterForm(this); }
+
+void frmCorrect::ArrangeOptions(int columns, QSize button, int gap) {
+    for (QWidget* w : {static_cast<QWidget*>(picResult), static_cast<QWidget*>(lblInfo1),
+                       static_cast<QWidget*>(lblInfo2), static_cast<QWidget*>(lblInfo3), static_cast<QWidget*>(Line1),
+                       static_cast<QWidget*>(Line2)})
+        w->hide();
+    if (button.isEmpty()) button = QSize(twipsToPixels(2175), twipsToPixels(615));
+    int shown = 0;
+    for (QPushButton* b : cmdOption) {
+        if (b->isHidden()) continue;
+        b->setGeometry(gap + (shown % columns) * (button.width() + gap), gap + (shown / columns) * (button.height() + gap),
+                       button.width(), button.height());
+        ++shown;
+    }
+    const int rows = (shown + columns - 1) / columns, across = std::min(shown, columns);
+    setFixedSize(gap + across * (button.width() + gap), gap + rows * (button.height() + gap));
+}
 
 void frmCorrect::cmdOption_Click(int Index) {
     gModeCode = Index + 1;

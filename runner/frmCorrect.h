@@ -26,4 +26,10 @@ public:
 
     void Form_Load();
     void cmdOption_Click(int Index);
+
+    // The options alone, without the verdict: the shown option buttons in
+    // a grid of `columns` columns (a row with 4, a column with 1), each of
+    // `button` size (empty: as the form has them), `gap` pixels apart and
+    // from the edges, the form as small as they allow.
+    void ArrangeOptions(int columns, QSize button = {}, int gap = 6);
 };

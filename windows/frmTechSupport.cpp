@@ -37,10 +37,17 @@ void frmTechSupport::Form_Load() {
     QString folder;
     for (const QString& f : {program.absolutePath(), QDir::cleanPath(program.absoluteFilePath(".."))})
         if (folder.isEmpty() && QFileInfo(QDir(f).filePath(name)).isFile()) folder = f;
-    if (folder.isEmpty())
-        Label1[3]->setText(QStringLiteral("the Tessivar project's folder, beside run.sh"));
-    else
+    if (folder.isEmpty()) {
+        // An installed copy without the project beside it: say where the
+        // README comes from and name the program's folder, which a report
+        // of a problem needs.
+        Label1[0]->setText(QStringLiteral("For help, or to report a problem, please read the README file that came "
+                                          "with this copy of Tessivar:"));
+        Label1[2]->setText(QStringLiteral("It is not beside the program's folder:"));
+        Label1[3]->setText(aux::breakablePath(program.absolutePath()));
+    } else {
         Label1[3]->setText(aux::breakablePath(folder));
+    }
 }
 
 void frmTechSupport::cmdOK_Click() {

@@ -2,9 +2,14 @@
 // windows: a practice problem answered, its explanation worked to the end,
 // and at the Continue after the last step, as the options ("Try problem
 // again", "Try a Different Problem", ...) open, the working is still on the
-// lesson panel as it stood at the last pause, and in sight: no piece of it
-// lies under the options window. One problem of each type a lesson draws.
+// lesson panel as it stood at the last pause, and in sight: no piece of it,
+// no comment box and none of the lesson window's controls lie under the
+// options window, which stays on the screen. One problem of each type a
+// lesson draws; run on a 1280x1024 screen and again on 1024x768.
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,18 +60,46 @@ QString ChangedPanelRows(const QImage& before, const QImage& after) {
     return QString("pixel rows %1 to %2 changed").arg(first).arg(last);
 }
 
-// The pieces of text the solution printed on the panel that `over` (a
-// window, in screen pixels) hides, each with its place.
+// Whether anything but the panel's background shows in `r` (panel pixels).
+bool ShowsInk(const plat::PictureBox& panel, const QRect& r) {
+    const QImage& image = panel.canvas().image();
+    const QRgb back = image.pixel(0, 0);
+    const QRect inside = r.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (image.pixel(x, y) != back) return true;
+    return false;
+}
+
+// The pieces of text the solution printed on the panel, still showing,
+// that `over` (a window, in screen pixels) hides, each with its place.
 QStringList HiddenPieces(const std::vector<PrintedPiece>& log, const plat::PictureBox& panel, const QRect& over) {
     QStringList hidden;
     for (const PrintedPiece& piece : log) {
         if (piece.surface != &panel.canvas() || piece.text.find_first_not_of(' ') == std::string::npos) continue;
-        const QRect ink(panel.mapToGlobal(QPoint(piece.x, piece.inkTop)),
-                        QSize(piece.width, piece.inkBottom - piece.inkTop));
-        if (over.intersects(ink))
+        const QRect onPanel(piece.x, piece.inkTop, piece.width, piece.inkBottom - piece.inkTop);
+        const QRect ink(panel.mapToGlobal(onPanel.topLeft()), onPanel.size());
+        if (over.intersects(ink) && ShowsInk(panel, onPanel.intersected(QRect(panel.mapFromGlobal(over.topLeft()), over.size()))))
             hidden << QString("\"%1\" at %2, %3").arg(QString::fromLatin1(piece.text)).arg(piece.x).arg(piece.y);
     }
     return hidden;
+}
+
+// The lesson window's controls that show and that `over` (a window, in
+// screen pixels) hides: comment boxes, notes, answer boxes, buttons,
+// labels; the panel itself is judged by what is printed on it.
+QStringList CoveredControls(frmPR& pr, const QRect& over) {
+    QStringList covered;
+    for (QWidget* w : pr.client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == pr.pnlLesson || !w->isVisible()) continue;
+        const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        if (over.intersects(onScreen))
+            covered << QString("%1 %2 at %3, %4")
+                           .arg(w->metaObject()->className(), w->objectName())
+                           .arg(onScreen.x())
+                           .arg(onScreen.y());
+    }
+    return covered;
 }
 
 struct LessonPlace {
@@ -134,6 +167,21 @@ private slots:
             QVERIFY2(changed.isEmpty(), qPrintable(where + ": " + changed));
             const QStringList hidden = HiddenPieces(log, *d.lesson().pnlLesson, correct->frameGeometry());
             QVERIFY2(hidden.isEmpty(), qPrintable(where + ", under the options: " + hidden.join("; ")));
+            const QStringList covered = CoveredControls(d.lesson(), correct->frameGeometry());
+            QVERIFY2(covered.isEmpty(), qPrintable(where + ", under the options: " + covered.join("; ")));
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            QVERIFY2(screen.contains(correct->frameGeometry()), qPrintable(where + ": the options run off the screen"));
+            if (type == seeds.begin()->first && place.unit <= 3 && place.lesson == 1) {
+                // The screen as a student sees it: the lesson window, the options over it.
+                QImage shot(screen.size(), QImage::Format_RGB32);
+                shot.fill(Qt::black);
+                QPainter p(&shot);
+                p.drawPixmap(d.lesson().geometry().topLeft(), d.lesson().grab());
+                p.drawPixmap(correct->geometry().topLeft(), correct->grab());
+                p.end();
+                shot.save(testsupport::artifactPath(
+                    QString("options_unit%1_%2x%3.png").arg(place.unit).arg(screen.width()).arg(screen.height())));
+            }
             QVERIFY(d.click(correct->cmdOption[1]));  // Try a Different Problem
         }
         QVERIFY(d.leaveLesson());

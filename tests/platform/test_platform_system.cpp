@@ -1,6 +1,7 @@
 // Message boxes with their button sets, Esc and return values; screen
 // metrics; program launching and document opening; the authoring-error
 // handler; the system helpers of the menu.
+#include <QFontMetrics>
 #include <QTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -62,6 +63,21 @@ private slots:
         QCOMPARE(MsgBox("Line one\r\n\xA9 two", buttons, std::string()), result);
         QCOMPARE(seenTitle, QString("Tessivar"));  // an empty title: the program's
         QCOMPARE(seenText, QString::fromUtf8("Line one\r\n© two"));
+    }
+
+    // A short message under a long title: the box is wide enough for the
+    // whole title beside the frame's buttons.
+    void boxAsWideAsItsTitle() {
+        int width = 0, titleWidth = 0;
+        whenBoxOpens([&](QMessageBox* box) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+            width = box->width();
+            QTest::mouseClick(buttonNamed(box, "OK"), Qt::LeftButton);
+        });
+        MsgBox("Turn printer on, then click OK", vbOKOnly, std::string("Printing Student Records"));
+        QVERIFY2(width >= titleWidth + 100, qPrintable(QString("%1 for a title of %2").arg(width).arg(titleWidth)));
     }
 
     void escapeAnswersCancelOrNothing() {

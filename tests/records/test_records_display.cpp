@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <numeric>
@@ -214,16 +215,18 @@ private slots:
             QStringList shownRows;
             for (int i = 0; i < f->lstRecords->ListCount(); ++i) {
                 sessionRows << QString::fromStdString(f->lstRecords->List(i));
-                shownRows << sessionRows.last().left(100);  // the printout's title lies beyond, out of sight
+                shownRows << sessionRows.last();
             }
             check(f, f->lstRecords, shownRows, 0, f->lblHeading[0], f->lblHeading[1], sessionTitles);
+            // Nothing beside the columns to scroll to: no second copy of a
+            // title out of sight, no horizontal scroll bar.
+            QVERIFY(!f->lstRecords->horizontalScrollBar()->isVisible());
+            for (const QString& row : shownRows) QVERIFY2(row.size() <= 100, qPrintable(row));
             clickButton(w, "Close");
         });
         ShowDisplaySession();
         gSessionRecords.clear();
         QCOMPARE(sessionRows.size(), sessionTitles.size());
-        for (int i = 0; i < sessionRows.size(); ++i)  // what the session printout prints
-            QCOMPARE(sessionRows[i].mid(100).trimmed(), sessionTitles[i]);
     }
 
     void titlesOfOtherRecords() {

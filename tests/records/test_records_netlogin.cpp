@@ -152,6 +152,7 @@ private slots:
                     QCOMPARE(p->Label1->text(), QString("Enter Password For:\nMaria Ortiz          "));
                     QCOMPARE(p->Label1->textFormat(), Qt::PlainText);
                     QCOMPARE(p->txtPassword->echoMode(), QLineEdit::Password);
+                    QCOMPARE(p->Label2->text(), QString("Allowable password characters:\nA - Z and 0 - 9"));
                     // Capitals for small letters; blanks and punctuation dropped;
                     // Backspace takes the last character; six at most.
                     QTest::keyClicks(p->txtPassword, "k e-y!x");

@@ -410,13 +410,12 @@ private slots:
         ShowDisplaySession();
         QCOMPARE(driver.pending(), 0);
         QCOMPARE(shown.size(), 3);
-        for (const QString& s : shown) QCOMPARE(s.size(), 140);
+        for (const QString& s : shown) QVERIFY2(s.size() <= 100, qPrintable(s));  // nothing beside the columns
         const QString lesson = QString::fromStdString(gLessonShortTitles[1][2]);
         const QString unit2 = "Unit 2: " + QString::fromStdString(gUnitTitles[2]);
         QCOMPARE(shown[0].left(72), lesson.leftJustified(36, ' ', true) + "  Practice       0        0      100");
         QVERIFY(shown[1].mid(36, 36) == "  Lesson Test    5        4       80");
         QCOMPARE(shown[2].left(36), unit2.leftJustified(36, ' ', true));
-        QCOMPARE(shown[2].mid(100).trimmed(), unit2.left(40).trimmed());
 
         const QString text = testsupport::pdfLayoutText(pdf).simplified();
         const QString date = plat::today().toString("MM/dd/yy");

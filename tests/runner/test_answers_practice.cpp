@@ -97,7 +97,9 @@ private slots:
                 QVERIFY(!d.picResult->isVisible());
                 QVERIFY(!d.lblInfo1->isVisible());
                 QVERIFY(!d.lblInfo2->isVisible());
-                QVERIFY(d.lblInfo3->isVisible());
+                // The option buttons alone, laid out to fit beside the working.
+                QVERIFY(!d.lblInfo3->isVisible());
+                for (int i : {0, 1, 2, 4}) QVERIFY(d.cmdOption[size_t(i)]->isVisible());
                 click(d.cmdOption[4]);
             });
         RunLessonLoop(kProducts);

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <set>
+
+#include "lessons/course_lessons.h"
 
 #include "platform/authoring.h"
 #include "platform/controls.h"
@@ -295,10 +298,53 @@ private slots:
             QCOMPARE(d.lblTestProbNo[size_t(i)]->isVisibleTo(&d), i <= count);
             if (i > count) continue;
             QCOMPARE(d.lblTestProbNo[size_t(i)]->parentWidget(), i <= 10 ? d.picLeft : d.picRight);
-            const int r = i <= 10 ? i : i - 10;
-            // A long name's two lines start higher and end clear of the row below.
-            QCOMPARE(d.lblLessonDesc[size_t(i)]->y(), (r - 1) * 40 + (i % 2 ? 10 : 18));
         }
+    }
+
+    // Every lesson's name as the unit test's results show it: a name drawn
+    // on one line stands at the one height of all such names, whatever the
+    // length of its long title; one drawn on two lines stays inside its
+    // row. Read from the pixels of the panels.
+    void resultsWindowNamesAtOneHeight() {
+        std::vector<std::string> names;
+        for (const ListedUnit& unit : CourseUnits())
+            for (const ListedLesson& l : unit.lessons) names.push_back(l.shortTitle ? l.shortTitle : l.title);
+        std::set<int> oneLineTops;
+        int twoLine = 0;
+        for (size_t first = 0; first < names.size(); first += 20) {
+            gUnitTestCount = int(std::min<size_t>(20, names.size() - first));
+            for (int k = 1; k <= gUnitTestCount; ++k) {
+                auto& row = gUnitTestList[size_t(k)];
+                row[kUnitTestTitle] = "Long Title Of Some Other Length";
+                row[kUnitTestShortTitle] = names[first + size_t(k - 1)];
+                row[kUnitTestCorrect] = row[kUnitTestChosen] = "B";
+            }
+            frmChapterTestResults d;
+            d.show();
+            const QImage panels[2] = {d.picLeft->grab().toImage(), d.picRight->grab().toImage()};
+            for (int i = 1; i <= gUnitTestCount; ++i) {
+                const QLabel* desc = d.lblLessonDesc[size_t(i)];
+                const QImage& panel = panels[i <= 10 ? 0 : 1];
+                const int rowTop = ((i <= 10 ? i : i - 10) - 1) * 40;
+                const QColor paper = panel.pixelColor(1, rowTop + 1);
+                int top = -1, bottom = -1;
+                for (int y = 0; y < panel.height(); ++y)
+                    for (int x = desc->x(); x < desc->x() + desc->width() && x < panel.width(); ++x)
+                        if (panel.pixelColor(x, y) != paper && y >= desc->y() && y < desc->y() + desc->height()) {
+                            if (top < 0) top = y;
+                            bottom = y;
+                        }
+                const std::string name = names[first + size_t(i - 1)];
+                QVERIFY2(top >= 0, name.c_str());
+                QVERIFY2(top >= rowTop && bottom < rowTop + 40, name.c_str());
+                if (bottom - top + 1 <= QFontMetrics(desc->font()).lineSpacing())
+                    oneLineTops.insert(top - rowTop);
+                else
+                    ++twoLine;
+            }
+        }
+        QCOMPARE(oneLineTops.size(), size_t(1));
+        QVERIFY(twoLine > 0);
     }
 
     void unitTestScriptStopPoints() {

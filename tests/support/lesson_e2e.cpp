@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "engine/surfaces.h"
 #include "platform/controls.h"
 #include "records/state.h"
 #include "runner/answers.h"
@@ -188,6 +189,11 @@ void RunLessonThrough(const LessonRun& run) {
     const int reviewSeed = gTestSeeds[size_t(reviewed)];
     const std::string letter(1, char('A' + CorrectBox(make, reviewSeed) - 1));
     QVERIFY(plat::caption(review->lblCorrectAns2).find(letter) != std::string::npos);
+    // It stands clear of the answer boxes it speaks of.
+    for (const plat::PictureBox* box : Surfaces().picAnswer)
+        if (box && box->isVisible())
+            QVERIFY2(!review->frameGeometry().intersects(QRect(box->mapToGlobal(QPoint(0, 0)), box->size())),
+                     "the review covers an answer box");
     RUN_HOOK(run.atReview, d, reviewed);
     if (run.reviewExplained) {
         QVERIFY(d.click(review->cmdExplanation));

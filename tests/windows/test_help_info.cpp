@@ -125,11 +125,18 @@ private slots:
         QTest::mouseClick(w.cmdOK, Qt::LeftButton);
         QVERIFY(!w.isVisible());
 
-        // Without a README beside the program, the window says where it belongs.
-        SetProgramFolder(project.filePath("build/elsewhere"));
+        // Without a README beside the program (an installed copy), the
+        // window says where the README comes from and names the program's
+        // folder.
+        QVERIFY(QDir(project.path()).mkpath("opt/tessivar"));
+        SetProgramFolder(project.filePath("opt/tessivar"));
         frmTechSupport other;
         other.Form_Load();
-        QCOMPARE(shownInfo(other.Label1[3]), QString("the Tessivar project's folder, beside run.sh"));
+        other.show();
+        QVERIFY2(other.Label1[0]->text().contains("came with this copy of Tessivar"), qPrintable(other.Label1[0]->text() + " / " + other.Label1[3]->text()));
+        QCOMPARE(other.Label1[2]->text(), QString("It is not beside the program's folder:"));
+        QCOMPARE(shownInfo(other.Label1[3]), QDir::toNativeSeparators(project.filePath("opt/tessivar")));
+        for (QLabel* l : other.Label1) QVERIFY2(fits(l), qPrintable(l->text()));
         SetProgramFolder(QString());
     }
 
