@@ -116,16 +116,16 @@ const std::vector<OpenType> kOpen = {
     // printed percent, and the keys' last digits repeat as the markup's do
     // (a selling price four or five times it) where a mistake's seldom do.
     {"MARKUP ON SELLING PRICE", 3, 3, 83.6, 0},
+    // Its set kept a little above the simple interest, as the statement
+    // allows: a window that narrow leaves the key's last digits with its
+    // rank a hair above the limit.
+    {"COMPOUND INTEREST", 3, 1, 30.3, 0},
     // Only the cost discounted at simple interest bounds a deposit, and
     // below it lie mostly cells other problems read, above the key only
     // cells no problem reads (the column before the rate's, odd periods,
     // yearly compounding): a key that stands low among its slips is the one
     // choice that is also another problem's answer, which a student who
     // remembers earlier answers takes.
-    // Its set kept a little above the simple interest, as the statement
-    // allows: a window that narrow leaves the key's last digits with its
-    // rank a hair above the limit.
-    {"COMPOUND INTEREST", 3, 1, 30.3, 0},
     {"PRESENT VALUE", 0, 1, 65.9, 0},
     {"PRESENT VALUE", 3, 1, 65.7, 0},
 };
