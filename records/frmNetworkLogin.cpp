@@ -157,7 +157,10 @@ void frmNetworkLogin::ReadStudents(int cid) {
 
 void frmNetworkLogin::FillStudentList() {
     lstStudents->Clear();
-    for (const std::string& e : gStudentEntries) lstStudents->AddItem(e);
+    // A name that shows nothing is no one's: no row a student could pick
+    // only to find Login stays off.
+    for (const std::string& e : gStudentEntries)
+        if (!BlankStudentName(NameField(e))) lstStudents->AddItem(e);
     lstStudents->setListIndex(-1);
 }
 

@@ -248,7 +248,7 @@ private slots:
     // tool may write it) is no one's: choosing it leaves Login as it was, and
     // a Login with it chosen asks for a name. Class names show as stored
     // names do, a no-break space by its code.
-    void nameThatShowsNothingIsNoOnes() {
+    void nameThatShowsNothingIsNotListed() {
         writeBytes(dir.filePath("students.dat"), studentFile() + netStudent("\xA0\xA0", "08", "03", ""));
         writeBytes(dir.filePath("CLASSES.DAT"), readBytes(QFINDTESTDATA("fixtures/classes.dat")) +
                                                     "Night\xA0" "Class" + QByteArray(14, ' ') + "xx 7004");
@@ -259,14 +259,12 @@ private slots:
                     auto* l = login(w);
                     QCOMPARE(shownItems(l->lstClasses).value(2), "Night<U+00A0>Class" + QString(14, ' '));
                     clickItem(l->lstClasses, "Accounting");
-                    clickItem(l->lstStudents, "<U+00A0><U+00A0>");
+                    // Not listed: no row to pick that leaves Login off.
+                    QCOMPARE(shownItems(l->lstStudents),
+                             (QStringList{QString("<b>Zed</b> & Co").leftJustified(21), "Maria Ortiz          "}));
                     QVERIFY(!l->cmdLogin->isEnabled());
-                    clickItem(l->lstStudents, "Maria");
-                    clickItem(l->lstStudents, "<U+00A0><U+00A0>");
-                    clickButton(w, "Login");
-                })
-            .on("QMessageBox", expectMessage("You must first select a class and then\nselect your name", QString()))
-            .on("frmNetworkLogin", [](QWidget* w) { clickButton(w, "Skip Login"); });
+                    clickButton(w, "Skip Login");
+                });
         ShowNetworkLogin();
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
