@@ -363,8 +363,8 @@ void ShowProblemOptions() {
     // The options come at the end of a worked solution, whose working fills
     // the lesson panel: they stand where they hide none of it, nor a comment
     // box, nor the lesson's buttons, close to where the working ends: in a
-    // row, two rows or a column.
-    // A narrow column last, small enough for the margin beside the panel.
+    // row, two rows, a column, or last a narrow column small enough for the
+    // margin beside the panel.
     PlaceOverLesson(dlg, {[&dlg] { dlg.ArrangeOptions(4); }, [&dlg] { dlg.ArrangeOptions(2); },
                           [&dlg] { dlg.ArrangeOptions(1); }, [&dlg] { dlg.ArrangeOptions(1, QSize(86, 50), 3); }});
     dlg.ShowModal();
