@@ -17,8 +17,7 @@
 //   - its keys take only a few values: PoolChoices or PoolAmountChoices
 //     (the choices written), PoolValues or EvenPoolValues (the values);
 //   - the older rule, distractors spread in a window around the key:
-//     SpreadChoices or SpreadMoneyChoices, inside MakeDistinctChoices,
-//     which draws again while two choices show one value.
+//     SpreadChoices or SpreadMoneyChoices.
 //
 // One type's mistakes, worked (the finance charge on a card's average
 // daily balance b at a monthly rate r, key b x r to the cent):
@@ -49,8 +48,8 @@
 // nearness to the others in runner/placed_money.cpp, the key moved to any
 // place of its set in runner/key_place.cpp, the checks a set is held to (a
 // percent change of the key, where the key stands among the amounts, the
-// ratio-distance weight) in runner/set_checks.h, and choices compared and
-// written in the key's form in runner/choices.cpp.
+// ratio-distance weight) in runner/set_checks.h, and choices compared by
+// the values they show in runner/choices.cpp.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -287,16 +286,6 @@ struct MistakeOptions {
     // weight that the mistakes on each side fill best (lacking the fewest,
     // each value counted once). Empty: every rank alike.
     std::vector<double> rankWeights;
-    // With drawRank, for types whose slips sit beside the key (a day more,
-    // simple interest in place of compound): after the key's rank, which
-    // two neighbouring choices lie closest (on a ratio scale) is drawn too,
-    // each pair alike (one draw), and the mistakes of each side are drawn
-    // again, at most `shapeTries` times, until the set has its closest pair
-    // there (else the last set drawn stands). The key then lies in the
-    // closest pair no more often than another choice, and as often its
-    // higher as its lower, where the type's mistakes (slips made on top of
-    // one another among them) give sets of every shape. 0: not drawn.
-    int shapeTries = 0;
     // For types whose mistakes are slips that sit beside the key, each
     // leaving it the centre of its set however the rank and the closest
     // pair fall: once a set is drawn, one of its values is drawn to stand
@@ -502,7 +491,7 @@ bool TakeOneByWeight(std::array<std::vector<Candidate>, 2>& sides, int side, std
 // `above` above it.
 int DrawWeightedRank(std::span<const double> weights, int below, int above);
 
-// ---- Choices compared and written (runner/choices.cpp) ----
+// ---- Choices compared (runner/choices.cpp) ----
 
 // Two choices are equal when they show the same values: every number in
 // the text is compared by value ("$45.00" equals "$45", "$1,500" equals
@@ -529,45 +518,6 @@ inline int Roundness(double amount) {
     const long long r = a < 0 ? -a : a;
     return r == 0 ? 100 : r == 50 ? 50 : r % 25 == 0 ? 25 : 1;
 }
-
-// Writes each distractor (choices 2..n) in the form of the key (choice 1), so
-// that no choice is told apart by how it is written: each number of a
-// distractor is put on the step of the key's number at its place (numbers
-// paired from the first, where the key has one at that place). Against a key
-// number that is whole (shown without decimals, or with decimals that are all
-// zeros) the number is rounded to a whole one; against a key number with
-// other decimals it is rounded to as many places, and where those all come
-// out zero they are replaced by non-zero ones computed from the values (never
-// drawn), moving it toward the key by 1 to 99 units of the last place (less
-// than one whole; one unit where that place is the tenths). Every number is
-// then written with the key's decimal places, grouped in thousands where the
-// choices group them.
-void WriteChoicesInKeyForm(ChoiceTexts& choices, int n = 4);
-
-// How MakeDistinctChoices keeps the key from standing out by its form.
-// KeyStep: the distractors are rewritten in the key's form
-// (WriteChoicesInKeyForm). FromList: the choices are texts of a fixed list,
-// kept as they stand; they are drawn again while no distractor is written
-// like the key (as many decimals, all zeros alike).
-enum class ChoiceForm { KeyStep, FromList };
-
-// Redraw bound of MakeDistinctChoices.
-constexpr int kMaxChoiceRedraws = 500;
-// Runs `fill` (which draws and writes choices 1..n, the key in slot 1) again
-// while two of them show the same value or a distractor shows the value of
-// one of `avoid` (the results of other sound ways of working, which must not
-// be marked wrong), or while `form` asks for it, at most kMaxChoiceRedraws
-// times. After every fill the distractors are written as `form` says.
-// Past the bound, `fallback` (when given) writes distractors computed from
-// the problem alone; then each distractor that still repeats an earlier value
-// (or an avoided one) has its last number moved in steps of about 5 % until
-// it differs: the result depends on the drawn values alone, so the same seed
-// still gives the same choices. A repeating distractor without a number is an
-// authoring error. `how` tells how choices are compared (fraction choices:
-// Fractions).
-void MakeDistinctChoices(const std::function<void()>& fill, ChoiceTexts& choices, int n = 4,
-                         const std::function<void()>& fallback = {}, ChoiceCompare how = ChoiceCompare::Numbers,
-                         const std::vector<std::string>& avoid = {}, ChoiceForm form = ChoiceForm::KeyStep);
 
 // ---- Template definitions ----
 

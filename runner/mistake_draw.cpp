@@ -283,49 +283,6 @@ private:
     std::array<Walk, 2> walks_{};
 };
 
-// The mistakes of a set whose key has rank `rank`, drawn so that its
-// closest pair lies where a draw puts it (MistakeOptions::shapeTries): the
-// sides' draws are made on copies, again until the set's closest pair of
-// neighbours (by ratio) is the one drawn, and `sides` is left holding only
-// the mistakes of the set taken (each side as many as the rank asks, where
-// it has them), so that the rank's draw takes them all.
-void DrawShape(std::array<std::vector<Candidate>, 2>& sides, std::array<std::vector<Candidate>, 2>& work, double key,
-               int rank, int n, int tries) {
-    const int target = std::min(n - 2, int(NextRandom() * (n - 1)));
-    const std::array<int, 2> need{rank, n - 1 - rank};
-    std::array<std::vector<Candidate>, 2> taken;
-    std::array<double, 5> logs{};
-    for (int t = 0; t < tries; ++t) {
-        work = sides;
-        bool short_ = false;
-        for (int side : {0, 1}) {
-            taken[size_t(side)].clear();
-            for (int k = 0; k < need[size_t(side)]; ++k)
-                if (!TakeOneByWeight(work, side, taken[size_t(side)])) {
-                    short_ = true;
-                    break;
-                }
-        }
-        // A side short of mistakes is filled by spread values, which are
-        // drawn only when put: that set stands as it is.
-        if (short_ || key <= 0) return;
-        size_t k = 0;
-        for (int side : {0, 1}) {
-            if (side == 1 && k < logs.size()) logs[k++] = std::log(key);
-            for (const Candidate& c : taken[size_t(side)])
-                if (k < logs.size()) logs[k++] = std::log(c.value);
-        }
-        // At most five values: sorted in place by insertion.
-        for (size_t i = 1; i < k; ++i)
-            for (size_t j = i; j > 0 && logs[j] < logs[j - 1]; --j) std::swap(logs[j], logs[j - 1]);
-        int closest = 0;
-        for (int g = 1; g + 1 < int(k); ++g)
-            if (logs[size_t(g + 1)] - logs[size_t(g)] < logs[size_t(closest + 1)] - logs[size_t(closest)]) closest = g;
-        if (closest == target || t + 1 == tries) break;
-    }
-    for (int side : {0, 1}) sides[size_t(side)] = taken[size_t(side)];
-}
-
 // A value `format` has written for a mistake, and the candidate on its
 // side of the key that took the mistake (kPassed: none).
 struct WrittenValue {
@@ -596,12 +553,8 @@ void choice_parts::mistakeChoices(ChoiceTexts& choices, ChoiceNames& names, doub
         SideSpread spread(key, o, keyNumbers, format, shut, numbers);
         if (!o.rankWeights.empty() && int(o.rankWeights.size()) != n)
             authoringError("", "MistakeChoices: a rank weight for each choice");
-        int rank =
+        const int rank =
             o.rankWeights.empty() ? -1 : DrawWeightedRank(o.rankWeights, int(sides[0].size()), int(sides[1].size()));
-        if (o.shapeTries > 0 && n > 2) {
-            if (rank < 0) rank = std::min(n - 1, int(NextRandom() * n));
-            DrawShape(sides, room.picked, key, rank, n, o.shapeTries);
-        }
         DrawRankThenSides(
             sides, room.picked, n,
             [&](const Candidate& c) {

@@ -32,8 +32,4 @@ inline bool writtenAlike(const std::vector<NumberToken>& x, const std::vector<Nu
     return true;
 }
 
-inline bool writtenAlike(const std::string& a, const std::string& b) {
-    return writtenAlike(NumbersIn(a), NumbersIn(b));
-}
-
 }  // namespace choice_parts

@@ -1,7 +1,5 @@
 // The shuffle of the choices into the boxes and its draws, the answer check
-// outside practice, and the redraw of distractors judged by the values the
-// student sees.
-#include <QRegularExpression>
+// outside practice, and choices compared by the values the student sees.
 
 #include "platform/authoring.h"
 #include "platform/random.h"
@@ -205,230 +203,30 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("asNumbers");
         QTest::addColumn<bool>("asFractions");
-        // As a distractor beside the key a, b is redrawn (a decimal beside a
-        // whole key is first written whole: "0.2" shows 0).
-        QTest::addColumn<bool>("redrawn");
         QTest::newRow("2/10 and 3/15") << "2/10"
-                                       << "3/15" << false << true << true;
+                                       << "3/15" << false << true;
         QTest::newRow("3/21 and 4/28") << "3/21"
-                                       << "4/28" << false << true << true;
+                                       << "4/28" << false << true;
         QTest::newRow("fraction and decimal") << "1/5"
-                                              << "0.2" << false << true << false;
+                                              << "0.2" << false << true;
         QTest::newRow("same text") << "6/28"
-                                   << "6/28" << true << true << true;
+                                   << "6/28" << true << true;
         QTest::newRow("different values") << "2/10"
-                                          << "2/15" << false << false << false;
+                                          << "2/15" << false << false;
         QTest::newRow("terms") << "2/10, n/30"
-                               << "3/15, n/30" << false << true << true;
+                               << "3/15, n/30" << false << true;
         QTest::newRow("slash with blanks") << "2 / 10"
-                                           << "3 / 15" << false << false << false;
+                                           << "3 / 15" << false << false;
     }
     void fractionsComparedByValue() {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, asNumbers);
         QFETCH(bool, asFractions);
-        QFETCH(bool, redrawn);
         QCOMPARE(ChoicesShowSameValue(a.toStdString(), b.toStdString()), asNumbers);
         QCOMPARE(ChoicesShowSameValue(a.toStdString(), b.toStdString(), ChoiceCompare::Fractions), asFractions);
         ChoiceTexts c{"", a.toStdString(), "1/11", b.toStdString(), "1/13", ""};
         QCOMPARE(HasDuplicateChoices(4, c, ChoiceCompare::Fractions), asFractions);
-        // The redraw sees the fractions' values too.
-        int passes = 0;
-        MakeDistinctChoices(
-            [&] {
-                ++passes;
-                c = {"", a.toStdString(), "1/11", passes < 2 ? b.toStdString() : "1/12", "1/13", ""};
-            },
-            c, 4, {}, ChoiceCompare::Fractions);
-        QCOMPARE(passes, redrawn ? 2 : 1);
-    }
-
-    // Each distractor is written in the key's form, number by number: on a
-    // whole key's step it is whole, against a key with other decimals it
-    // has as many and they are not all zeros (cents less than a unit toward
-    // the key where the draw gave none), numbers paired from the first.
-    void distractorsInKeyForm_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("drawn");
-        QTest::addColumn<QString>("shown");  // a pattern of the whole text
-        QTest::newRow("whole key with .00") << "$2850.00"
-                                            << "$2858.39"
-                                            << "\\$2858\\.00";
-        QTest::newRow("whole key without cents") << "$14,322"
-                                                 << "$13,284.02"
-                                                 << "\\$13,284";
-        QTest::newRow("rate with zero decimals") << "32.00%"
-                                                 << "30.88%"
-                                                 << "31\\.00%";
-        QTest::newRow("rounded half up") << "$120"
-                                         << "$118.50"
-                                         << "\\$119";
-        QTest::newRow("cents against whole below") << "$2858.39"
-                                                   << "$2850"
-                                                   << "\\$2850\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("cents against whole above") << "$2858.39"
-                                                   << "$2870.00"
-                                                   << "\\$2869\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("thousandths move less than a tenth") << "$0.893"
-                                                            << "$1.000"
-                                                            << "\\$0\\.9\\d\\d";
-        QTest::newRow("rate to hundredths") << "8.61%"
-                                            << "8.6%"
-                                            << "8\\.60%";
-        QTest::newRow("more places rounded") << "0.675"
-                                             << "0.7204"
-                                             << "0\\.720";
-        QTest::newRow("one place from whole") << "0.7"
-                                              << "1"
-                                              << "0\\.9";
-        QTest::newRow("one place from zero") << "0.7"
-                                             << "0"
-                                             << "0\\.1";
-        QTest::newRow("each number of a pair") << "Cost = $12.00, Selling Price = $15.50"
-                                               << "Cost = $12.57, Selling Price = $17"
-                                               << "Cost = \\$13\\.00, Selling Price = \\$16\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("dates kept") << "Mar. 5  $1,234.56"
-                                    << "Apr. 14  $1,200.00"
-                                    << "Apr\\. 14  \\$1,200\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("grouping kept") << "$9875.40"
-                                       << "$10,512"
-                                       << "\\$10,511\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("grouped like the key") << "$10,500.25"
-                                              << "$12345"
-                                              << "\\$12,344\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("ungrouped below") << "$10,500.25"
-                                         << "$9000"
-                                         << "\\$9000\\.(0[1-9]|[1-9]\\d)";
-        QTest::newRow("other count of numbers") << "Operating loss $5.25, absolute loss $1.10"
-                                                << "Operating loss $6, absolute loss None"
-                                                << "Operating loss \\$5\\.(0[1-9]|[1-9]\\d), absolute loss None";
-        QTest::newRow("words only") << "$5.25"
-                                    << "None"
-                                    << "None";
-    }
-    void distractorsInKeyForm() {
-        QFETCH(QString, key);
-        QFETCH(QString, drawn);
-        QFETCH(QString, shown);
-        ChoiceTexts c{"", key.toStdString(), drawn.toStdString(), "", "", ""};
-        WriteChoicesInKeyForm(c, 2);
-        QCOMPARE(c[1], key.toStdString());
-        const QString got = QString::fromStdString(c[2]);
-        QVERIFY2(QRegularExpression("^" + shown + "$").match(got).hasMatch(), qPrintable(got));
-        // Computed from the values, never drawn: the same again.
-        ChoiceTexts again{"", key.toStdString(), drawn.toStdString(), "", "", ""};
-        WriteChoicesInKeyForm(again, 2);
-        QCOMPARE(again[2], c[2]);
-    }
-
-    void avoidedValuesRedrawn() {
-        // A distractor showing the value of another sound way of working is
-        // drawn again, as a repeated one is, and the last resort moves it too.
-        ChoiceTexts c{};
-        int passes = 0;
-        MakeDistinctChoices(
-            [&] {
-                ++passes;
-                c = {"", "$2475", passes < 3 ? "$2474.00" : "$2480", "$2490", "$2460", ""};
-            },
-            c, 4, {}, ChoiceCompare::Numbers, {"$2474"});
-        QCOMPARE(passes, 3);
-        QCOMPARE(c[2], std::string("$2480"));
-
-        auto always = [] {
-            ChoiceTexts c{};
-            MakeDistinctChoices([&] { c = {"", "8.61%", "8.6%", "9.25%", "7.5%", ""}; }, c, 4, {},
-                                ChoiceCompare::Numbers, {"8.60%"});
-            return c;
-        };
-        const ChoiceTexts last = always();
-        QVERIFY(!ChoicesShowSameValue(last[2], "8.6%"));
-        QVERIFY(!HasDuplicateChoices(4, last));
-        QCOMPARE(always(), last);
-    }
-
-    void redrawUntilDistinct() {
-        // Redrawn while two show the same value; every pass draws anew.
-        ChoiceTexts c{};
-        int passes = 0;
-        MakeDistinctChoices(
-            [&] {
-                ++passes;
-                c[1] = "$45.00";
-                c[2] = passes < 3 ? "$45" : "$44";
-                c[3] = "$46";
-                c[4] = "$47";
-            },
-            c);
-        QCOMPARE(passes, 3);
-        QCOMPARE(c[2], std::string("$44.00"));
-    }
-
-    void redrawIsBounded() {
-        // A fill that can never succeed ends after the bound; the fallback
-        // keeps the key and depends on the drawn values only.
-        auto run = [] {
-            ChoiceTexts c{};
-            int passes = 0;
-            MakeDistinctChoices(
-                [&] {
-                    ++passes;
-                    c[1] = "$45.10";
-                    c[2] = "$45.1";
-                    c[3] = "$47.35";
-                    c[4] = "$45.100";
-                },
-                c);
-            return std::make_pair(passes, c);
-        };
-        const auto [passes, c] = run();
-        QCOMPARE(passes, kMaxChoiceRedraws);
-        QCOMPARE(c[1], std::string("$45.10"));
-        QVERIFY(!HasDuplicateChoices(4, c));
-        QCOMPARE(run().second, c);
-        QCOMPARE(c[3], std::string("$47.35"));
-        QCOMPARE(c[2], std::string("$47.36"));
-        QCOMPARE(c[4], std::string("$42.84"));
-
-        ChoiceTexts words{};
-        QVERIFY_THROWS_EXCEPTION(plat::AuthoringError, MakeDistinctChoices(
-                                                           [&] {
-                                                               words[1] = "yes";
-                                                               words[2] = "yes";
-                                                               words[3] = "no";
-                                                               words[4] = "maybe";
-                                                           },
-                                                           words));
-    }
-
-    void fallbackPastTheRedraws_data() {
-        QTest::addColumn<bool>("fallbackDistinct");
-        QTest::newRow("fallback distinct") << true;
-        QTest::newRow("fallback repeats, moved apart") << false;
-    }
-
-    void fallbackPastTheRedraws() {
-        // A fill that can never succeed: past the redraws the fallback's
-        // choices, a repeating one moved apart.
-        QFETCH(bool, fallbackDistinct);
-        ChoiceTexts c{};
-        auto fill = [&] {
-            c[2] = "$" + std::to_string(int(Rand(1, 9))) + "2.40";
-            c[3] = "$" + std::to_string(int(Rand(1, 9))) + "2.40";
-            c[4] = "$12.40";
-        };
-        auto fallback = [&] {
-            c[2] = "$11.90";
-            c[3] = fallbackDistinct ? "$13.05" : "$11.9";
-            c[4] = "$13.60";
-        };
-        UseSeed(4711);
-        c = {"", "$12.40", "", "", "", ""};
-        MakeDistinctChoices(fill, c, 4, fallback);
-        QVERIFY(!HasDuplicateChoices(4, c));
-        QCOMPARE(c[2], std::string("$11.90"));
-        QCOMPARE(c[3] == "$13.05", fallbackDistinct);
     }
 };
 

@@ -990,57 +990,6 @@ private slots:
                      qPrintable(QString("rank %1: %2 of %3").arg(r).arg(ranks[size_t(r)]).arg(n)));
     }
 
-    // A slip that always sits just below the key makes the key the higher
-    // of the closest pair; with the shape drawn, the key is the higher as
-    // often as the lower, and in the closest pair no more often than a
-    // distractor (half the time), where the mistakes (slips on top of
-    // slips among them) give sets of every shape.
-    void mistakeChoicesWithShape_data() {
-        QTest::addColumn<int>("tries");
-        QTest::newRow("rank only") << 0;
-        QTest::newRow("shape drawn") << 30;
-    }
-    void mistakeChoicesWithShape() {
-        QFETCH(int, tries);
-        // The key's slip 99.4 is heavy and below; a lighter one errs the
-        // other way. The others come with the same slips on top.
-        Mistakes mistakes{{"slip", 99.4, 6}, {"slip up", 100.7}};
-        for (double v : {92.0, 95.0, 104.0, 107.0, 111.0}) {
-            mistakes.emplace_back("other " + std::to_string(int(v)), v);
-            mistakes.emplace_back("other " + std::to_string(int(v)) + " and the slip", RoundCents(v * 0.994));
-            mistakes.emplace_back("other " + std::to_string(int(v)) + " and the slip up", RoundCents(v * 1.007));
-        }
-        MistakeOptions o;
-        o.shapeTries = tries;
-        const int n = 2000;
-        int keyHigher = 0, keyLower = 0;
-        std::array<int, 4> ranks{};
-        for (int seed = 0; seed < n; ++seed) {
-            const std::vector<double> shown = DistractorsOf100(seed, mistakes, o);
-            QVERIFY(!shown.empty());
-            ++ranks[size_t(RankOf(100, shown))];
-            std::vector<double> v{100, shown[0], shown[1], shown[2]};
-            std::sort(v.begin(), v.end());
-            size_t closest = 0;
-            for (size_t g = 1; g < 3; ++g)
-                if (std::log(v[g + 1] / v[g]) < std::log(v[closest + 1] / v[closest])) closest = g;
-            keyHigher += v[closest + 1] == 100 ? 1 : 0;
-            keyLower += v[closest] == 100 ? 1 : 0;
-        }
-        const QString shares = QString("higher %1, lower %2 of %3").arg(keyHigher).arg(keyLower).arg(n);
-        if (tries == 0) {
-            // The heavy slip below gives the key away.
-            QVERIFY2(keyHigher > 0.35 * n, qPrintable(shares));
-        } else {
-            QVERIFY2(std::abs(double(keyHigher) / n - 0.25) < 0.05, qPrintable(shares));
-            QVERIFY2(std::abs(double(keyLower) / n - 0.25) < 0.05, qPrintable(shares));
-        }
-        // The rank is still drawn evenly.
-        for (int r = 0; r < 4; ++r)
-            QVERIFY2(std::abs(double(ranks[size_t(r)]) / n - 0.25) < 0.04,
-                     qPrintable(QString("rank %1: %2 of %3").arg(r).arg(ranks[size_t(r)]).arg(n)));
-    }
-
     // Slips that always err one way leave the key the centre of its set
     // whatever its rank: the key is then drawn at any place of the set's
     // shape, the set moved by a ratio onto it. Each choice then ends as the

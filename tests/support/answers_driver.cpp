@@ -54,15 +54,13 @@ void GenerateProblem(Problem& p) {
     p.answer = gLessonTitle == gSampleSumsTitle ? p.a + p.b : p.a * p.b;
 }
 
-// The key in cents, the distractors without, one to three dollars off:
-// a distractor may show the key's value in its shorter form.
+// Distractors one to three dollars off the key, drawn again while two
+// choices show one value.
 void MakeChoices(Problem& p) {
-    MakeDistinctChoices(
-        [&p] {
-            p.choices[1] = dollars(p.answer, true);
-            for (int j = 2; j <= 4; ++j) p.choices[size_t(j)] = dollars(p.answer + Rand(-3, 3), false);
-        },
-        p.choices);
+    do {
+        p.choices[1] = dollars(p.answer, true);
+        for (int j = 2; j <= 4; ++j) p.choices[size_t(j)] = dollars(p.answer + Rand(-3, 3), true);
+    } while (HasDuplicateChoices(4, p.choices));
 }
 
 std::string statement(const Problem& p) {
