@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/drawing/busywait.h"
@@ -47,7 +49,57 @@ void RandomChoiceOrder(int count, int n, ChoiceOrder& order) {
     }
 }
 
-void picAnswerShowChoices(int mode, const ChoiceTexts& choices, ChoiceOrder& order, int /*correct*/) {
+namespace {
+
+// The parts of a choice parted by runs of three spaces or more, each with
+// the spaces after it (the last with none).
+std::vector<std::pair<std::string, std::string>> ChoiceParts(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t gap = text.find("   ", from);
+        if (gap == std::string::npos) {
+            parts.push_back({text.substr(from), ""});
+            return parts;
+        }
+        const size_t next = text.find_first_not_of(' ', gap);
+        if (next == std::string::npos) {
+            parts.push_back({text.substr(from), ""});
+            return parts;
+        }
+        parts.push_back({text.substr(from, gap - from), text.substr(gap, next - gap)});
+        from = next;
+    }
+}
+
+}  // namespace
+
+void AlignChoiceColumns(ChoiceTexts& choices, int n) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> split;
+    for (int j = 1; j <= n; ++j) {
+        split.push_back(ChoiceParts(choices[size_t(j)]));
+        if (split.back().size() < 2 || split.back().size() != split.front().size()) return;
+    }
+    const size_t columns = split.front().size();
+    for (size_t c = 0; c + 1 < columns; ++c) {
+        size_t widest = 0;
+        for (const auto& parts : split) widest = std::max(widest, parts[c].first.size());
+        for (auto& parts : split) {
+            std::string& part = parts[c].first;
+            const size_t word = part.find_last_of(' ');
+            part.insert(word == std::string::npos ? 0 : word + 1, widest - part.size(), ' ');
+        }
+    }
+    for (int j = 1; j <= n; ++j) {
+        std::string text;
+        for (const auto& [part, gap] : split[size_t(j - 1)]) text += part + gap;
+        choices[size_t(j)] = text;
+    }
+}
+
+void picAnswerShowChoices(int mode, const ChoiceTexts& given, ChoiceOrder& order, int /*correct*/) {
+    ChoiceTexts choices = given;
+    AlignChoiceColumns(choices, std::abs(mode) == 3 ? 5 : 4);
     gChoiceCount = std::abs(mode) == 1 ? 4 : 5;
     if (gpicAnswerParamsSet != 1) authoringError("SUB picAnswerSetParameters was not called", "picAnswerShowChoices");
     picAnswerLayout();

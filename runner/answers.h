@@ -19,7 +19,17 @@ using ChoiceOrder = std::array<int, 42>;
 // The letter of box b (1..5): "A".."E".
 std::string BoxLetter(int b);
 
+// Shows the choices in the lettered boxes (mode 1: four shuffled, 2: four
+// and "None of the above", 3: five shuffled; below 0 unshuffled), their
+// columns lined up as AlignChoiceColumns does.
 void picAnswerShowChoices(int mode, const ChoiceTexts& choices, ChoiceOrder& order, int correct);
+// Choices 1..n of several parts ("Oper. Loss: $9.14   Absolute Loss:
+// None"), parted by three spaces or more: where each has as many parts,
+// every part but the last is widened to the widest of its column, the
+// spaces put before its last word (the amount), so that the columns start
+// together in the boxes' fixed-pitch type and the amounts end together.
+// Any other choices are left as they are.
+void AlignChoiceColumns(ChoiceTexts& choices, int n);
 // The chosen box 1..5, or 0 when the wait ended on the go or cancel flag.
 int picAnswerWaitForChoice(int mode);
 void CheckAnswer(int chosen, int correct, const ChoiceOrder& order);

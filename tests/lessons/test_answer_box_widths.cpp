@@ -81,7 +81,11 @@ private slots:
                     for (int set = 1; set <= 2; ++set)
                         for (int line = 1; line <= 3; ++line) add(v.AnswerLines[size_t(set)][size_t(line)]);
                 } else {
-                    for (int i = 1; i <= (std::abs(b.mode) == 3 ? 5 : 4); ++i) add(v.Choices[size_t(i)]);
+                    // As the boxes show them: columns lined up over the set.
+                    const int n = std::abs(b.mode) == 3 ? 5 : 4;
+                    ChoiceTexts shown = v.Choices;
+                    AlignChoiceColumns(shown, n);
+                    for (int i = 1; i <= n; ++i) add(shown[size_t(i)]);
                 }
             }
         }

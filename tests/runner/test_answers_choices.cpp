@@ -1,6 +1,10 @@
-// The shuffle of the choices into the boxes and its draws, the answer check
-// outside practice, and choices compared by the values the student sees.
+// The shuffle of the choices into the boxes and its draws, parted choices
+// lined up in columns, the answer check outside practice, and choices
+// compared by the values the student sees.
 
+#include <set>
+
+#include "engine/text/printlog.h"
 #include "platform/authoring.h"
 #include "platform/random.h"
 #include "runner/answerbox.h"
@@ -103,6 +107,52 @@ private slots:
         int differing = 0;
         for (int seed = 1; seed <= 8; ++seed) differing += show(seed).first != first.first;
         QVERIFY(differing >= 4);
+    }
+
+    // Choices of two parts stand in columns in the boxes' fixed-pitch type,
+    // whatever the digits: the second part starts at one place in every
+    // box and each first amount ends at one place. Choices that are not
+    // all parted alike are shown as written.
+    void partedChoicesLineUp() {
+        const ChoiceTexts losses{"",
+                                 "Oper. Loss: $12.14   Absolute Loss: $2.45",
+                                 "Oper. Loss: $9.14   Absolute Loss: None",
+                                 "Oper. Loss: $112.50   Absolute Loss: $12.45",
+                                 "Oper. Loss: $8.00   Absolute Loss: $0.45",
+                                 ""};
+        Header("Choices");
+        picAnswerSetParameters(1, 14, 2, 0, 0, 38, 50, 15, "Courier New", 15, 0);
+        std::vector<PrintedPiece> log;
+        {
+            PrintLogScope scope(log);
+            ChoiceOrder order{};
+            picAnswerShowChoices(-1, losses, order, 1);
+        }
+        std::set<int> second, firstEnd;
+        int boxes = 0;
+        for (const PrintedPiece& piece : log) {
+            const size_t at = piece.text.find("Absolute");
+            if (!piece.surface || at == std::string::npos) continue;
+            ++boxes;
+            // One cell a character: where a character stands is its index.
+            const int cell = piece.width / int(piece.text.size());
+            QCOMPARE(cell * int(piece.text.size()), piece.width);
+            second.insert(piece.x + cell * int(at));
+            firstEnd.insert(piece.x + cell * int(piece.text.find_last_not_of(' ', at - 1)));
+        }
+        QCOMPARE(boxes, 4);
+        QCOMPARE(int(second.size()), 1);
+        QCOMPARE(int(firstEnd.size()), 1);
+
+        ChoiceTexts mixed = losses;
+        mixed[3] = "$112.50";
+        const ChoiceTexts before = mixed;
+        AlignChoiceColumns(mixed, 4);
+        QCOMPARE(mixed, before);
+        ChoiceTexts aligned = losses;
+        AlignChoiceColumns(aligned, 4);
+        QCOMPARE(aligned[2], std::string("Oper. Loss:   $9.14   Absolute Loss: None"));
+        QCOMPARE(aligned[3], losses[3]);
     }
 
     void randomChoiceOrderAskingTooMuch() {
