@@ -154,6 +154,14 @@ void lblNotesPrepare(int indx, double rp, double cp, std::string text, plat::Col
     // screen that scales the window may paint them a row deeper.
     L->setContentsMargins(0, 1, 0, 1);
     L->adjustSize();
+    // The size hint leaves out the margins of a caption of several lines,
+    // so its last line's descenders would run into the frame: the label
+    // is made as large as its lines, the margins and the frame.
+    const QMargins m = L->contentsMargins();
+    const int frame = 2 * L->frameWidth();
+    const QRect lines = QFontMetrics(L->font()).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, L->text());
+    L->resize(std::max(L->width(), lines.width() + m.left() + m.right() + frame),
+              std::max(L->height(), lines.height() + m.top() + m.bottom() + frame));
     L->move(0, 0);
     C->setClientSize(L->width(), L->height());
     plat::moveTwips(C, OverlayLeft(cp), OverlayTop(rp));

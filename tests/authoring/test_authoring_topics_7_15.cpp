@@ -221,8 +221,25 @@ private slots:
         QVERIFY(openReferenceLesson(d));
         QImage a, b, sum;
         int checks = 0;
+        bool noteSeen = false;
         QCOMPARE(walkTopic(d, 9,
                            [&](int screen, int pause) {
+                               // The note beside the copy shows its last line
+                               // whole: a row of its white lies between the
+                               // descenders of "a copy" and the frame, as
+                               // above its first line.
+                               plat::PictureBox* note = d.lesson().picNotes[1];
+                               if (screen == 2 && !noteSeen && note->isVisible()) {
+                                   noteSeen = true;
+                                   const QImage img = note->grab().toImage();
+                                   for (int y : {1, img.height() - 2})
+                                       for (int x = 1; x + 1 < img.width(); ++x)
+                                           QVERIFY2(plat::fromQRgb(img.pixel(x, y)) == White,
+                                                    qPrintable(QString("ink at (%1, %2) of a note %3 high")
+                                                                   .arg(x)
+                                                                   .arg(y)
+                                                                   .arg(img.height())));
+                               }
                                if (screen == 2 && pause == 4) {
                                    const QImage equation = cells(d, 15, 14, 27);
                                    QVERIFY(!blank(equation));
@@ -251,6 +268,7 @@ private slots:
                            }),
                  4);
         QCOMPARE(checks, 3);
+        QVERIFY(noteSeen);
         QVERIFY(answerTopicBox(d, "16"));
     }
 

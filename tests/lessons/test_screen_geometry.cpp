@@ -176,7 +176,7 @@ private slots:
         QTest::addColumn<int>("shorter");
         QTest::addColumn<bool>("fault");
         QTest::newRow("sized to its caption") << 0 << false;
-        QTest::newRow("two rows short") << 2 << true;
+        QTest::newRow("four rows short") << 4 << true;
     }
     void checkSeesNoteLabels() {
         QFETCH(int, shorter);
