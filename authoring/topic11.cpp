@@ -400,12 +400,16 @@ void FillListOnce() {
     for (const Entry& e : catalogue) list->addItem(plat::toQt(e.name));
 }
 
+// The listing's type stands taller than the box's line height of its
+// size: two pixel rows more between its lines keep them apart.
+constexpr int kListingSpacing = 2;
+
 void PrepareBoxes() {
     picCommentBoxPrepare2(1, 14.7, 0.5, 40.2, 3, Cyan, Black, 10, 0);
     picCommentBoxShow(1);
     picCommentBoxPrepare2(2, 5, 20.7, 20, 9.2, LightYellow, Black, 10, 0);
     picCommentBoxShow(2);
-    picCommentBoxPrepare2(3, 18, 0.5, 20, 5.5, Pink, Black, 10, 0);
+    picCommentBoxPrepare2(3, 18, 0.5, 20, 5.5, Pink, Black, 10, kListingSpacing);
     picCommentBoxShow(3);
 }
 
@@ -418,7 +422,7 @@ void ShowEntry(int number) {
     picCommentBoxWordWrap(2, description);
 
     if (e.box3) {
-        picCommentBoxPrepare2(3, 18, 0.5, e.box3->wd, e.box3->ht, Pink, Black, 10, 0);
+        picCommentBoxPrepare2(3, 18, 0.5, e.box3->wd, e.box3->ht, Pink, Black, 10, kListingSpacing);
         if (e.box3->showAgain) picCommentBoxShow(3);
     }
     if (number <= 4) {

@@ -332,7 +332,26 @@ private slots:
 
         QList<QImage> usages;
         for (int i = 0; i < list->count(); ++i) {
-            QVERIFY2(clickListItem(d, i), qPrintable(names[i]));
+            std::vector<PrintedPiece> printed;
+            {
+                PrintLogScope scope(printed);
+                QVERIFY2(clickListItem(d, i), qPrintable(names[i]));
+            }
+            // The listing's lines stand apart: a row of the box's pink
+            // between the ink of one line and the next.
+            std::map<int, std::pair<int, int>> lines;  // a line's top: the rows its ink paints
+            for (const PrintedPiece& p : printed) {
+                if (p.surface != &w.picCommentBox[3]->canvas() || p.inkBottom <= p.inkTop) continue;
+                auto [it, added] = lines.try_emplace(p.y, p.inkTop, p.inkBottom);
+                if (!added)
+                    it->second = {std::min(it->second.first, p.inkTop), std::max(it->second.second, p.inkBottom)};
+            }
+            for (auto line = lines.begin(); line != lines.end() && std::next(line) != lines.end(); ++line)
+                QVERIFY2(line->second.second < std::next(line)->second.first,
+                         qPrintable(QString("%1: a line's ink ends at row %2, the next one's starts at row %3")
+                                        .arg(names[i])
+                                        .arg(line->second.second - 1)
+                                        .arg(std::next(line)->second.first)));
             QCOMPARE(d.waiting(), Waiting::Pause);
             QCOMPARE(gDrawingSubIndex, i);
             QCOMPARE(list->currentRow(), i);
