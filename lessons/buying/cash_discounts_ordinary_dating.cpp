@@ -90,14 +90,17 @@ double OnKeyEnding(double x, long long keyCents) {
 // read as tenths, or the invoice amount alone (neither discount nor
 // shipping), which is whole dollars like the keys of problems whose
 // shipping equals the discount; half the time put on the other side of the
-// key at the same ratio. Total due (type 2): the totals of the other
-// payment periods (the invoice amount among them where the shipping equals
-// a listed discount), the discount taken on the shipping too (for this
+// key (as far from it where both are whole percents of the invoice amount,
+// else at the same ratio). The totals that are no whole percent of the
+// invoice amount are drawn less, so that the key is not the one total of
+// the two that is. Total due (type 2): the totals of the other payment
+// periods (the invoice amount among them where the shipping equals a
+// listed discount), the discount taken on the shipping too (for this
 // period or another), off the shipping alone, read as tenths or rounded to
 // whole dollars, all between the total with the largest discount taken on
-// the whole bill and the bill without a discount; the key's rank drawn so
-// that over the three periods (whose keys sit at the ends of that range)
-// every rank is alike.
+// the whole bill and the bill without a discount; the key's rank drawn by
+// the payment's period (the first period's key sits at the low end of that
+// range, the last period's at the top, the second period's anywhere).
 void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
     const double A = p.invoiceAmount, S = p.shipping;
     auto onWholeBill = [&](int percent) { return RoundCents((A + S) * (1 - percent / 100.0)); };
@@ -118,12 +121,12 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
             MistakeWriter w(amounts);
             // (A discount percent one point off is no slip a student makes:
             // a value beside the key, spread.)
-            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d + 1), 0.5);
-            w.emplace_back("the discount taken on the shipping too", onWholeBill(p.d));
+            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d + 1), 0.25);
+            w.emplace_back("the discount taken on the shipping too", onWholeBill(p.d), 0.4);
             w.emplace_back("the shipping and insurance left out", p.amountDue, 0.5);
-            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 0.5);
-            w.emplace_back("the invoice amount alone, no discount and no shipping", A, 4);
-            w.emplace_back("the discount percent read as tenths", total(p.d / 10.0));
+            w.emplace_back(kSpreadChoice, TotalDueWithDiscount(p.d - 1), 0.25);
+            w.emplace_back("the invoice amount alone, no discount and no shipping", A, 1.5);
+            w.emplace_back("the discount percent read as tenths", total(p.d / 10.0), 0.4);
         }
         // Every amount is in whole cents: one written as the key is shows
         // the key's cents.
@@ -134,8 +137,19 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         // on either side (a discount taken: below the bill) are drawn, so
         // that the key is as often the higher of the two amounts as the
         // lower, at every distance.
-        // A mirrored amount ends as the key does.
-        auto mirrored = [&](double value) { return OnKeyEnding(p.totalDue * p.totalDue / value, key); };
+        // A mirrored amount ends as the key does. Where the key and the
+        // wrong amount are both a whole percent of the invoice amount (a
+        // percent slip, the shipping left out, the invoice amount itself),
+        // it stands as far from the key on the other side, a whole percent
+        // of it too: a student who checks which totals are whole percents of
+        // the invoice finds two alike, not the key's alone.
+        const long long invoice = std::llround(A * 100);
+        auto wholePercent = [invoice](long long cents) { return invoice > 0 && cents * 100 % invoice == 0; };
+        auto mirrored = [&](double value) {
+            const long long cents = std::llround(value * 100);
+            if (key % 100 != 0 && wholePercent(key) && wholePercent(cents)) return double(2 * key - cents) / 100;
+            return OnKeyEnding(p.totalDue * p.totalDue / value, key);
+        };
         auto stands = [&](double value) {
             const long long cents = std::llround(value * 100);
             return value > 0 && cents != key && value < A + S - 0.005;
@@ -216,9 +230,10 @@ void CashDiscountsOrdinaryDating::MakeChoices(Visit& v) {
         });
     }
     // The first period's key is the lowest total or next to it, the last
-    // period's the highest (the bill): the second period's ranks make up
-    // the rest, so that over the type every rank is alike.
-    static const std::vector<double> ranks[4] = {{}, {1, 1, 0, 0}, {1, 1, 2.5, 1.5}, {0, 0, 0, 1}};
+    // period's the highest (the bill): a student who finds the period from
+    // the payment's day knows that much. The second period's key, with
+    // slips on both sides of it, takes every rank alike.
+    static const std::vector<double> ranks[4] = {{}, {1, 1, 0, 0}, {1, 1, 1, 1}, {0, 0, 0, 1}};
     o.rankWeights = ranks[window];
     o.spreadBeside = GridSpreadBeside(p.totalDue, o.low, o.high, 1.4, 0.01, FormatMoney);
     MistakeChoices(v.Choices, v.ChoiceMistakes, p.totalDue, mistakes, FormatMoney, o);

@@ -96,7 +96,7 @@ const std::vector<OpenType> kOpen = {
     // them, all within the bill's range: the first period's key is the
     // lowest total or next to it, the last period's the bill, so the key's
     // rank leans on where the others lie in that range.
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 35.2, 0},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 34.3, 0},
     // A set is a square of this asset's answers: the key, a year or two
     // off, one mistake of the working, and both. In the first and last
     // years asked the statement's bounds leave few squares with the key at
@@ -186,7 +186,7 @@ struct OpenBlind {
 };
 const std::vector<OpenBlind> kOpenBlind = {
     // The choice that is a whole percent of a printed amount (types 1-2).
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 84.8},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 41.3},
     // The key's usual rank given how many discounts (type 1: other series'
     // equivalents outside this series' bounds; type 2: the key near the
     // bound of the discounts added).
@@ -253,13 +253,15 @@ constexpr const char* kSquareNearTheEnds =
     "working, drawn by the key's rank, but in the first and last years asked the bounds leave no square with "
     "the key at an end";
 const std::vector<OpenFigure> kOpenStatement = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 42.0,
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 36.7,
      "the choice marked \"a whole percent of a printed amount\": the key is the invoice less a whole-percent "
-     "discount with the shipping; the spread totals beside it are no such amount"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 56.7,
-     "the key's usual rank given the payment's day: past the discount periods the key is the bill, the largest "
-     "total the statement allows, and in the first period only the discount taken on the shipping too lies below "
-     "it"},
+     "discount with the shipping; the discount taken on the shipping too, the percent read as tenths and the totals "
+     "put beside those at the same ratio are no such amount"},
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.0,
+     "the choice marked \"a total some listed rate gives\", and the key's usual rank given the payment's day: every "
+     "key is a listed rate's total, the slips on the shipping none; past the discount periods the key is the bill, "
+     "the largest total the statement allows, and in the first period only the discount taken on the shipping too "
+     "lies below it"},
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 33.8,
      "the key's usual rank given how many discounts: the other series' equivalents shown lie mostly outside this "
      "series' bounds, the key within them"},
@@ -331,7 +333,7 @@ const std::vector<OpenFigure> kOpenStatement = {
      "nearest $100 are in no simple ratio"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 57.0,
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
      "the learner over the relations: the slips on the shipping sit just below their totals, the key's among "
      "them"},
     {"MARKUP ON SELLING PRICE", 3, 3, 78.6,
@@ -379,9 +381,10 @@ const std::vector<FallBackType> kFallBack = {
     {"SINGLE DISCOUNT EQUIVALENTS", 2, 12.7,
      "few slips lie within the series' bounds and those leave the key the centre: its set is moved onto it from "
      "any place within the bounds, unnamed values spread, ending in cents as keys do (few slips do)"},
-    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 57.5,
+    {"CASH DISCOUNTS: ORDINARY DATING METHOD", 1, 57.7,
      "the slips on the total lie mostly below the key: half the time the wrong total is put on the other side of "
-     "the key at the same ratio, a value no mistake gives (spread)"},
+     "the key (as far, or at the same ratio), a value no mistake gives (spread); the percent one point off "
+     "(spread) is a whole percent of the invoice as the key is, which few slips are"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 1, 33.3,
      "the only wrong amount written like the key's is the discount percent one point off"},
     {"CASH DISCOUNTS: OTHER DATING METHODS", 2, 32.8,

@@ -3,9 +3,9 @@
 // leap day) from the invoice and statement the student is shown; distinct
 // choices, each wrong total the total under its mistake or put beside the
 // key, the key as often above its wrong total as below (type 1), each
-// wrong total the total under its named mistake and every rank alike over
-// the type (type 2); the worked solution's result; the calendar's edge
-// cases.
+// wrong total the total under its named mistake and every rank alike in
+// the second discount period (type 2); the worked solution's result; the
+// calendar's edge cases.
 #include <cmath>
 #include <map>
 
@@ -45,9 +45,10 @@ private slots:
         // Type 1: problems whose key is above (1) or below (0) its wrong
         // total, with the two within 0.3% of each other (0) or farther (1).
         std::array<std::array<int, 2>, 2> keyAbove{};
-        // Type 2: problems whose key has each rank among the four totals,
-        // and whose key is the lower (0) or the higher (1) of the closest two.
+        // Type 2: problems of the second discount period whose key has each
+        // rank among the four totals, and all of that period.
         std::array<int, 4> keyRank{};
+        int secondPeriod = 0;
         // Type 2: problems showing the invoice amount as a distractor (0)
         // and as the key (1).
         std::array<int, 2> invoiceShown{};
@@ -95,9 +96,10 @@ private slots:
                 // Each date and each total twice. The wrong date for 9 or 11
                 // days; the wrong total the total under its named mistake
                 // (the percent one off: beside the key, spread), or a total
-                // put on the other side of the key at the ratio of a listed
-                // one (spread): ending in the key's last digit (whole dollars
-                // against a whole key), below the bill.
+                // put on the other side of the key (spread): as far from it
+                // where both are whole percents of the invoice amount, else
+                // at the ratio of a listed one, ending in the key's last
+                // digit (whole dollars against a whole key); below the bill.
                 const std::map<std::string, std::string> wrongDates{{"9 days counted, not 10",
                                                                      DateText(invoice.addDays(9))},
                                                                     {"10 days counted from the day after the invoice",
@@ -120,7 +122,14 @@ private slots:
                     worked = worked || MoneyText(at->second, true) == wrongTotal;
                 if (!worked && totalName == kSpreadChoice) {
                     const bool whole = total % 100 == 0;
+                    // A whole percent of the invoice amount (as the key is)
+                    // stands as far on the other side, else at the same ratio.
+                    auto wholePercent = [amount](std::int64_t cents) { return cents * 100 % amount == 0; };
                     for (const auto& [name, value] : wrongTotals) {
+                        if (!whole && wholePercent(total) && wholePercent(value)) {
+                            worked = worked || wrong == 2 * total - value;
+                            continue;
+                        }
                         const double mirror = double(total) * double(total) / double(value);
                         worked = worked || (std::fabs(double(wrong) - mirror) <= (whole ? 50.5 : 5.5) &&
                                             (whole ? wrong % 100 == 0 : wrong % 10 == total % 10));
@@ -207,7 +216,10 @@ private slots:
                 // The key's rank.
                 int below = 0;
                 for (size_t k = 1; k < 4; ++k) below += values[k] < total;
-                ++keyRank[size_t(below)];
+                if (window == 2) {
+                    ++keyRank[size_t(below)];
+                    ++secondPeriod;
+                }
                 QCOMPARE(lesson.BuildSolution(2).steps.back().back().text,
                          "The customer paid " + MoneyText(total, true) + ".");
             }
@@ -217,14 +229,16 @@ private slots:
         }
         QVERIFY(count > 10000);
         if (type == 2) QVERIFY(windows[1] > 0 && windows[2] > windows[1] && windows[3] > 0);
-        // Over the type a payment date's key takes every rank alike (the
-        // first period's key is the lowest total or next to it, the last
-        // period's the bill), few distractors are spread (a tenth of them),
+        // The second period's key takes every rank alike (the first
+        // period's key is the lowest total or next to it, the last period's
+        // the bill, as a student who finds the period knows), few
+        // distractors are spread (a tenth of them),
         // and the invoice amount is a distractor more often than it is the
         // key.
         if (type == 2) {
             for (int rank : keyRank)
-                QVERIFY2(rank > count * 20 / 100 && rank < count * 30 / 100, qPrintable(QString::number(rank)));
+                QVERIFY2(rank > secondPeriod * 20 / 100 && rank < secondPeriod * 30 / 100,
+                         qPrintable(QString("%1 of %2").arg(rank).arg(secondPeriod)));
             QVERIFY2(spread < count * 3 / 10, qPrintable(QString::number(spread)));
             QVERIFY2(invoiceShown[0] > invoiceShown[1],
                      qPrintable(QString("%1 as a distractor, %2 as the key").arg(invoiceShown[0]).arg(invoiceShown[1])));
