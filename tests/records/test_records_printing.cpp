@@ -5,7 +5,12 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSet>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "platform/clock.h"
 #include "platform/fileio.h"
@@ -333,6 +338,33 @@ private slots:
             QCOMPARE(p, expected);
             QCOMPARE(d, expected);
         }
+    }
+
+    // A disk that fills while the pages are written (a small file system of
+    // its own, as root) stops the print with the reason in words; the old
+    // printout stays, and no part file.
+    void diskFullWhilePagesAreWritten() {
+        if (::geteuid() != 0) QSKIP("needs root: the full disk is a small file system mounted for the test");
+        QTemporaryDir base;
+        const QString small = base.filePath("small");
+        QVERIFY(QDir().mkdir(small));
+        if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=1536k") != 0)
+            QSKIP(qPrintable(QString("a small file system cannot be mounted here: ") + std::strerror(errno)));
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(small).constData(), MNT_DETACH); });
+        const QString out = small + "/out.pdf";
+        writeBytes(out, "old printout");
+        writeBytes(data() + "/RECORDS.DAT", records({7}, 40000));
+        plat::setPrinterOutputFile(out);
+        DialogDriver driver;
+        driver.on("QMessageBox", answerPrinting(kTurnOn, "OK"))
+            .on("QMessageBox",
+                answerPrinting("Error = 482\r\n\r\nThe file " + out + " could not be written: the disk is full.",
+                               "OK"));
+        PrintStudentRecords(7);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(readBytes(out), QByteArray("old printout"));
+        QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
     }
 
     // The finished printout takes the place of the old one whole, or not at
