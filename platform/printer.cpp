@@ -165,6 +165,28 @@ void removeOwnPart(const QString& part, int lockFd) {
         ::unlink(path.constData());
 }
 
+// Why the part file (open as `fd`) stopped taking a document's pages, in
+// words, where the system tells it: a block written after its end fails as
+// the pages did (a full disk, a used-up quota, a file-size limit) and is
+// taken off again. "" where the block goes in.
+std::string partWriteFailure(int fd) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) return {};
+    static const char block[64 * 1024] = {};
+    const ssize_t n = ::pwrite(fd, block, sizeof block, st.st_size);
+    const int err = n < 0 ? errno : ENOSPC;  // a short write: the disk filled
+    if (::ftruncate(fd, st.st_size) != 0) return {};
+    if (n == ssize_t(sizeof block)) return {};
+    switch (err) {
+        case ENOSPC: return ": the disk is full.";
+        case EDQUOT: return ": the disk quota is used up.";
+        case EFBIG: return ": the file would be larger than this program may write.";
+        case EINTR:
+        case EAGAIN: return {};
+        default: return std::string(": ") + std::strerror(err) + ".";
+    }
+}
+
 // Why a document could not be written into `folder`, where the reason can
 // be told: a full disk.
 std::string writeFailureReason(const QString& file) {
@@ -504,13 +526,20 @@ bool Printer::finish() {
         why = replaceFileFrom(o->finalFile, o->partFile);
         ok = why.empty();
     }
+    // A part that could not be written says why while it still takes its
+    // room on the disk.
+    std::string partWhy;
+    if (!ok && why.empty() && !o->finalFile.isEmpty() && !o->injectedFault) {
+        partWhy = partWriteFailure(o->partLock);
+        if (partWhy.empty()) partWhy = writeFailureReason(o->finalFile);
+    }
     removeOwnPart(o->partFile, o->partLock);
     if (!ok) {
         std::string text = "The printer reported an error while printing.";
         if (!why.empty())
             text = fromQt("The file " + o->finalFile + " could not be written: ") + why + ".";
         else if (!o->finalFile.isEmpty() && !o->injectedFault)
-            text = fromQt("The file " + o->finalFile + " could not be written") + writeFailureReason(o->finalFile);
+            text = fromQt("The file " + o->finalFile + " could not be written") + partWhy;
         fail(PrinterError::Fault, text);
     }
     return ok;

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <numeric>
-#include <set>
 #include <unordered_map>
 
 #include "platform/cp1252.h"
@@ -455,48 +455,66 @@ std::string NameColumn(std::string_view nameField) {
     return column(plat::ShownName(nameField));
 }
 
+namespace {
+
+// The start of a shown name that `room` characters hold, ending before a
+// character's code form ("<U+00A0>") the cut would split.
+std::string startOf(const std::string& shown, size_t room) {
+    size_t kept = 0;
+    for (size_t at = 0; at < shown.size();) {
+        size_t next = at + 1;
+        if (shown.compare(at, 3, "<U+") == 0) {
+            size_t end = at + 3;
+            while (end < shown.size() && std::isxdigit(static_cast<unsigned char>(shown[end]))) ++end;
+            if (end > at + 3 && end < shown.size() && shown[end] == '>') next = end + 1;
+        }
+        if (next > room) break;
+        kept = at = next;
+    }
+    return trimmedRight(shown.substr(0, kept));
+}
+
+// The end of a label: "~#" and the student's number.
+std::string numberMark(int number) { return "~#" + ZeroPad(number, 2); }
+
+// Whether a name ends as another number's label does.
+bool readsAsOtherLabel(const std::string& name, int number) {
+    const size_t mark = name.rfind("~#");
+    if (mark == std::string::npos || mark + 2 == name.size()) return false;
+    const bool digits =
+        std::all_of(name.begin() + std::ptrdiff_t(mark + 2), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && !name.ends_with(numberMark(number));
+}
+
+}  // namespace
+
 std::vector<std::string> NamesApart(const std::vector<std::string>& shownNames, const std::vector<int>& numbers,
                                     size_t width) {
-    std::vector<std::string> shown, cols;
-    for (const std::string& name : shownNames) {
-        shown.push_back(trimmedRight(name));
-        cols.push_back(trimmedRight(shown.back().substr(0, width)));
+    std::vector<std::string> names;
+    std::map<std::string, int> uses;  // of each name that fits whole
+    for (const std::string& shown : shownNames) {
+        names.push_back(trimmedRight(shown));
+        if (names.back().size() <= width) ++uses[names.back()];
     }
-    std::map<std::string, int> uses;
-    for (const std::string& c : cols) ++uses[c];
-    // The names cut alike: their start, "~" and the shortest end that tells
-    // each from every other column; else their numbers.
-    std::map<std::string, std::vector<size_t>> alike;
-    for (size_t i = 0; i < cols.size(); ++i)
-        if (uses[cols[i]] > 1) alike[cols[i]].push_back(i);
-    for (const auto& [cut, group] : alike) {
-        bool told = false;
-        for (size_t end = 1; end + 2 <= width && !told; ++end) {
-            std::vector<std::string> tried;
-            for (size_t i : group)
-                tried.push_back(shown[i].size() <= width
-                                    ? shown[i]
-                                    : shown[i].substr(0, width - 1 - end) + "~" + shown[i].substr(shown[i].size() - end));
-            const std::set<std::string> distinct(tried.begin(), tried.end());
-            // Not another name's column (the one that shows whole keeps the
-            // cut it shares).
-            told = distinct.size() == tried.size() && std::none_of(tried.begin(), tried.end(), [&](const auto& t) {
-                       return t != cut && uses.count(t) > 0;
-                   });
-            if (told)
-                for (size_t k = 0; k < group.size(); ++k) {
-                    cols[group[k]] = tried[k];
-                    ++uses[tried[k]];
-                }
+    // A name that fits shows whole, unless another student has it too or
+    // it reads as another student's label. Any other shows its start and
+    // its own number, so that its label is its own whatever other students
+    // there are: labels end in their students' numbers, which differ, and
+    // no name shown whole ends as another student's label does.
+    std::vector<std::string> cols;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (name.size() <= width && uses[name] == 1 && !readsAsOtherLabel(name, numbers[i])) {
+            cols.push_back(name);
+            continue;
         }
-        if (!told)
-            for (size_t i : group)
-                cols[i] = trimmedRight(shown[i].substr(0, width - 4)) + "~#" + ZeroPad(numbers[i], 2);
+        const std::string mark = numberMark(numbers[i]);
+        cols.push_back(startOf(name, width > mark.size() ? width - mark.size() : 0) + mark);
     }
     return cols;
 }
 
-void ShowNamesApart(plat::ListBox* list) {
+void ShowNamesApart(plat::ListBox* list, const std::function<ListedStudent(const std::string& entry)>& studentOf) {
     // The characters of the fixed-pitch font the list has room for.
     const QFontMetricsF fm(list->font());
     const double room = list->width() - 2 * list->frameWidth() - list->verticalScrollBar()->sizeHint().width() - 6;
@@ -505,8 +523,14 @@ void ShowNamesApart(plat::ListBox* list) {
     std::vector<int> numbers;
     for (int i = 0; i < list->ListCount(); ++i) {
         const std::string entry = list->List(i);
-        shown.push_back(plat::ShownName(NameField(entry)));
-        numbers.push_back(LeadingNumber(ListEntryKey(entry, size_t(kStudentNameLength))));
+        ListedStudent student;
+        if (studentOf)
+            student = studentOf(entry);
+        else
+            student = {plat::ShownName(NameField(entry)),
+                       LeadingNumber(ListEntryKey(entry, size_t(kStudentNameLength)).substr(0, 2))};
+        shown.push_back(std::move(student.shown));
+        numbers.push_back(student.number);
     }
     const std::vector<std::string> cols = NamesApart(shown, numbers, width);
     for (int i = 0; i < list->ListCount(); ++i)

@@ -8,6 +8,7 @@
 // 32-33 (test offset removed), attempted 34-36, correct 37-39, minutes
 // 40-42, kind 43 ("T" lesson test, "U" unit test, blank practice).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,10 +101,13 @@ void SortRecordKeys(const std::vector<uint64_t>& keys, RecordLineTable& lines, i
 void SortRecordLines(RecordLineTable& lines, int direction);
 
 // The name column of the display and the printout, kNameColumnWidth
-// characters: the name as shown (plat::ShownName), cut to the column.
-// Where the cut would make two students' names show alike, each shows its
-// start, a "~" and as much of its end as tells them apart, or else its
-// number. A record whose student cannot be found (no entry that can be
+// characters: the name as shown (plat::ShownName), whole where it fits.
+// A name the column cuts shows as much of its start as leaves room for a
+// "~#" and the student's number ("Christopher~#07"), and so does a name
+// that another student has too or that ends as another number's label:
+// a student's label depends on nothing but the student, so it stays the
+// same whatever students are added or removed, and no two students show
+// alike. A record whose student cannot be found (no entry that can be
 // read, or a name that shows nothing) carries a name field of its own
 // (UnknownStudentField) and shows the student's number and "unknown".
 constexpr size_t kNameColumnWidth = 16;
@@ -111,15 +115,22 @@ std::string NameColumn(std::string_view nameField);
 // The name field of the records of a student number (its two characters as
 // the record holds them) that has no name.
 std::string UnknownStudentField(std::string_view number);
-// The shown names (ShownName) of students, each cut to `width` characters
-// told apart as the display's columns tell them (above); `numbers` are the
-// students' numbers, for the last resort.
+// The shown names (ShownName) of students in `width` characters, each
+// labelled as the display's columns are (above); `numbers` are the
+// students' numbers.
 std::vector<std::string> NamesApart(const std::vector<std::string>& shown, const std::vector<int>& numbers,
                                     size_t width);
-// Shows the names of a student list (entries of ListEntry, the number as
-// their key) told apart in the characters the list has room for, as the
-// display tells its columns apart: a name that fits shows whole.
-void ShowNamesApart(plat::ListBox* list);
+// A student of a list as NamesApart takes it.
+struct ListedStudent {
+    std::string shown;  // the name as shown (ShownName)
+    int number = 0;
+};
+// Shows the names of a student list labelled as the display's columns are
+// (NamesApart), in the characters the list has room for: a name that fits
+// shows whole. `studentOf` gives the student of an entry; unset, an entry
+// is a ListEntry of the 21-character name field and a key that begins
+// with the two-digit number.
+void ShowNamesApart(plat::ListBox* list, const std::function<ListedStudent(const std::string& entry)>& studentOf = {});
 // Sets the columns of the names of a display: (name field, student number)
 // of each student, every name field a different student's.
 void SetNameColumns(const std::vector<std::pair<std::string, int>>& students);

@@ -10,11 +10,16 @@
 #include "platform/units.h"
 #include "platform/shownname.h"
 #include "records/diagnostics.h"
+#include "records/display.h"
 #include "records/files.h"
+#include "records/names.h"
 
 namespace {
 
-constexpr int kNameWidth = 50;
+// The shown part of a results list entry: the longest shown name, every
+// character of the name by its code ("<U+00A0>"), so that the entry holds
+// the whole name.
+constexpr int kNameWidth = kStudentNameLength * 8;
 
 // The record part of a results list entry; it is always a whole record.
 std::string recordOfEntry(const std::string& entry) {
@@ -178,6 +183,9 @@ void frmDiagnostics::UpdateStudentList() {
         gDiagRecordBuffer = rec;
         lstStudents->AddItem(ListEntry(PadRight(nameOfRecord(rec), kNameWidth), rec));
     }
+    ShowNamesApart(lstStudents, [](const std::string& entry) {
+        return ListedStudent{entry.substr(0, size_t(kNameWidth)), LeadingNumber(recordOfEntry(entry).substr(4, 2))};
+    });
     lstStudents->setListIndex(-1);
     const int any = lstStudents->ListCount() > 0 ? 1 : 0;
     SetButtonStates(any, any, any, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "platform/programend.h"
 #include "platform/units.h"
 #include "platform/shownname.h"
+#include "records/display.h"
 #include "records/files.h"
 #include "records/names.h"
 #include "records/state.h"
@@ -161,6 +162,7 @@ void frmNetworkLogin::FillStudentList() {
     // only to find Login stays off.
     for (const std::string& e : gStudentEntries)
         if (!BlankStudentName(NameField(e))) lstStudents->AddItem(e);
+    ShowNamesApart(lstStudents);
     lstStudents->setListIndex(-1);
 }
 

@@ -56,6 +56,8 @@ int runChild(int argc, char** argv) {
         return file.rewrite(dropFirstAddOne).ok() ? 0 : 2;
     }
     if (mode == "--rewrite-drop-first") {
+        // A window for tries other than the program's, where given (seconds).
+        if (argc > 3) plat::setLockRetrySeconds(atof(argv[3]));
         const plat::RecordResult r = file.rewrite(dropFirst());
         std::fputs(r.error.c_str(), stdout);
         return r.ok() ? 0 : 4;

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -256,6 +258,46 @@ private slots:
         QCOMPARE(testsupport::pdfPageCount(pdf), kPages);
         const PdfWord* last = find(testsupport::pdfWords(pdf), "LASTWORD");
         QVERIFY(last && last->page == kPages);
+    }
+
+    // A part file that stops taking the pages before the document's end (a
+    // file-size limit, which the system says only to the writer) is no
+    // printout: the print fails with the reason in words, the old file
+    // stays, and the part goes.
+    void partCutShortIsNoPrintout() {
+        Printer& p = printer();
+        const QString pdf = testsupport::artifactPath("printer_cut_short.pdf");
+        QFile::remove(pdf);
+        testsupport::writeBytes(pdf, "earlier");
+        setPrinterOutputFile(pdf);
+        p.setScale(0, 0, 8.5, 11);
+        QVERIFY(p.beginDoc());
+        for (int page = 1; page <= 200; ++page) {
+            for (int line = 0; line < 60; ++line) {
+                p.currentX = 0.5;
+                p.currentY = 0.5 + line * 0.16;
+                p.print("P" + std::to_string(page) + "L" + std::to_string(line) + " " +
+                        std::to_string(page * 7919 + line * 104729));
+            }
+            if (page < 200) p.newPage();
+        }
+        struct rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit limit = saved;
+        limit.rlim_cur = 64 * 1024;
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool ended = p.endDoc();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldSignal);
+        QVERIFY(!ended);
+        QCOMPARE(p.error(), PrinterError::Fault);
+        QCOMPARE(QString::fromStdString(p.errorText()),
+                 "The file " + pdf + " could not be written: the file would be larger than this program may write.");
+        QCOMPARE(testsupport::readBytes(pdf), QByteArray("earlier"));
+        QCOMPARE(QDir(QFileInfo(pdf).path()).entryList(QDir::Hidden | QDir::Files).filter("printer_cut_short"),
+                 QStringList{"printer_cut_short.pdf"});
+        p.killDoc();
     }
 
     // One print into a file at a time: a print whose part file another

@@ -983,6 +983,50 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"RECORDS.DAT"});
     }
 
+    // A real sync that fails (a disk that cannot write the new contents
+    // back: EIO from the C library, not the program's own fault seam) fails
+    // the rewrite and says so; the old file stays, and no work file. The
+    // child that rewrites has that call fail for the folder's files
+    // (sync_fails), in a folder whose files a rewrite replaces and in a
+    // sticky one where it writes them in place.
+    void realSyncFailureFailsTheRewrite_data() {
+        QTest::addColumn<bool>("sticky");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("replaced: fsync of the work file") << false << "fsync";
+        QTest::newRow("in place: fsync of the work file") << true << "fsync";
+        QTest::newRow("in place: fdatasync of its mark") << true << "fdatasync";
+    }
+    void realSyncFailureFailsTheRewrite() {
+        QFETCH(bool, sticky);
+        QFETCH(QString, call);
+        const QString module = QDir(QCoreApplication::applicationDirPath()).filePath("libsync_fails.so");
+        if (!QFile::exists(module))
+            QSKIP("libsync_fails.so, which makes the real sync fail, is not built beside the tests");
+        QTemporaryDir folder;
+        if (sticky) QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 01755) == 0);
+        const QString file = folder.filePath("RECORDS.DAT");
+        const QByteArray old = QByteArray::fromStdString(childRecord(1, 1) + childRecord(1, 2) + childRecord(1, 3));
+        writeBytes(file, old);
+        const QString log = path("failed-syncs.log");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", module);
+        env.insert("TESSIVAR_SYNC_FAILS", call);
+        env.insert("TESSIVAR_SYNC_FAILS_IN", QFileInfo(folder.path()).canonicalFilePath());
+        env.insert("TESSIVAR_SYNC_FAILED_LOG", log);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        // An I/O error is tried again as a busy file is: for a second here.
+        child.start(childProgram(), {"--rewrite-drop-first", file, "1"});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        const QString said = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(readBytes(log).startsWith(call.toUtf8() + " "), "the C library's sync was not reached");
+        QCOMPARE(child.exitCode(), 4);
+        QVERIFY2(said.contains("sync") && said.contains(std::strerror(EIO)), qPrintable(said));
+        QCOMPARE(readBytes(file), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"RECORDS.DAT"});
+    }
+
     // The work file that both rewrites and documents write: a call that
     // fails at any step leaves the file it was to replace as it was and no
     // work file; one that does not replaces the file whole.

@@ -126,11 +126,13 @@ private slots:
                     QCOMPARE(w->windowTitle(), QString("Managing Diagnostic Test Results"));
                     // By name; the record out of sight; no name for a number not in the file.
                     QCOMPARE(f->lstStudents->ListCount(), 3);
-                    QCOMPARE(f->lstStudents->item(0)->text(), QString(50, ' '));
-                    QCOMPARE(f->lstStudents->item(1)->text(), QString("Ann Lee").leftJustified(50));
-                    QCOMPARE(QString::fromStdString(f->lstStudents->List(2)), QString("gail park").leftJustified(50) +
-                                                                                  QString(100, ' ') +
-                                                                                  QString::fromStdString(kGail));
+                    // The shown part holds the longest name shown, every character by its code.
+                    const int shown = kStudentNameLength * 8;
+                    QCOMPARE(f->lstStudents->item(0)->text(), QString(shown, ' '));
+                    QCOMPARE(f->lstStudents->item(1)->text(), QString("Ann Lee").leftJustified(shown));
+                    QCOMPARE(QString::fromStdString(f->lstStudents->List(2)),
+                             QString("gail park").leftJustified(shown) + QString(100, ' ') +
+                                 QString::fromStdString(kGail));
                     QCOMPARE(buttonStates(f), (QList<bool>{true, true, true, false, false, false}));
                     clickItem(f->lstStudents, "gail");
                     QCOMPARE(buttonStates(f), QList<bool>(6, true));

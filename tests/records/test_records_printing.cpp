@@ -4,7 +4,13 @@
 #include <QFile>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QSet>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "platform/clock.h"
 #include "platform/fileio.h"
@@ -264,17 +270,16 @@ private slots:
     }
 
     // Names that the cut of the name column would show alike show their
-    // ends; records whose student has no entry, or a name that shows
-    // nothing, show the number and "unknown". Each student is a group of
-    // its own, in the printout and in the display alike.
+    // starts and numbers; records whose student has no entry, or a name
+    // that shows nothing, show the number and "unknown". Each student is a
+    // group of its own, in the printout and in the display alike.
     void everyStudentShowsApart() {
         writeBytes(data() + "/STUDENTS.DAT",
                    QByteArray::fromStdString(MakeStudentRecord("Maria\xA0Jose Ana", 7) +
                                              MakeStudentRecord("Maria\xA0Jose Eva", 3) +
                                              MakeStudentRecord("Maria\xA0Jos", 4) + MakeStudentRecord("\xA0\xA0", 8)));
         writeBytes(data() + "/RECORDS.DAT", records({7, 3, 4, 8, 9}, 2));
-        const QStringList columns{"#08 (unknown)", "#09 (unknown)", "Maria<U+00A0>Jos", "Maria<U+00A0>~na",
-                                  "Maria<U+00A0>~va"};
+        const QStringList columns{"#08 (unknown)", "#09 (unknown)", "Maria<U+00A0>Jos", "Maria~#07", "Maria~#03"};
         print(-1);
         QStringList lines = pages(pdf)[0].split('\n');
         while (!lines.isEmpty() && !lines.first().contains("----")) lines.removeFirst();
@@ -293,6 +298,73 @@ private slots:
         for (size_t i = 0; i < shown.lineCount(); i += 2)
             display << QString::fromStdString(FormatRecordLine(std::string(shown[i]))).left(16).trimmed();
         QCOMPARE(display, columns);
+    }
+
+    // A student's label is the student's own: a name the column cuts
+    // shows its start and number, the same whichever look-alike students
+    // are added or removed, in the printout and the display; a name that
+    // fits shows whole, and one that reads as another student's label
+    // shows its own number. No two students show alike at any step.
+    void labelsHoldAsStudentsComeAndGo() {
+        const QMap<int, std::string> names = {{7, "Christopher Alexander"},   {12, "Christopher Alexandra"},
+                                              {3, "Christopher Alex"},        {20, "Christopher~#07"},
+                                              {21, "Christopher Alexandros"}, {5, "Bo Chen"}};
+        const QMap<int, QString> labels = {{7, "Christopher~#07"},   {12, "Christopher~#12"}, {3, "Christopher Alex"},
+                                           {20, "Christopher~~#20"}, {21, "Christopher~#21"}, {5, "Bo Chen"}};
+        const QList<QList<int>> steps = {{7, 5}, {7, 5, 12}, {7, 5, 12, 3, 20, 21}, {7, 3}, {7, 21}, {7}};
+        for (const QList<int>& students : steps) {
+            std::string file;
+            QByteArray lessons;
+            QStringList expected;
+            for (int n : students) {
+                file += MakeStudentRecord(names[n], n);
+                lessons += records({n}, 2);
+                expected << labels[n];
+            }
+            expected.sort();
+            writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(file));
+            writeBytes(data() + "/RECORDS.DAT", lessons);
+            print(-1);
+            QSet<QString> printed;
+            for (const QString& l : pages(pdf)[0].split('\n'))
+                if (recordLines(l) == 1) printed << l.left(16).trimmed();
+            RecordLineTable lines = CollectRecordLines(-1);
+            QSet<QString> shown;
+            for (size_t i = 0; i < lines.lineCount(); ++i)
+                shown << QString::fromStdString(FormatRecordLine(std::string(lines[i]))).left(16).trimmed();
+            QStringList p(printed.begin(), printed.end()), d(shown.begin(), shown.end());
+            p.sort();
+            d.sort();
+            QCOMPARE(p, expected);
+            QCOMPARE(d, expected);
+        }
+    }
+
+    // A disk that fills while the pages are written (a small file system of
+    // its own, as root) stops the print with the reason in words; the old
+    // printout stays, and no part file.
+    void diskFullWhilePagesAreWritten() {
+        if (::geteuid() != 0) QSKIP("needs root: the full disk is a small file system mounted for the test");
+        QTemporaryDir base;
+        const QString small = base.filePath("small");
+        QVERIFY(QDir().mkdir(small));
+        if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=1536k") != 0)
+            QSKIP(qPrintable(QString("a small file system cannot be mounted here: ") + std::strerror(errno)));
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(small).constData(), MNT_DETACH); });
+        const QString out = small + "/out.pdf";
+        writeBytes(out, "old printout");
+        writeBytes(data() + "/RECORDS.DAT", records({7}, 40000));
+        plat::setPrinterOutputFile(out);
+        DialogDriver driver;
+        driver.on("QMessageBox", answerPrinting(kTurnOn, "OK"))
+            .on("QMessageBox",
+                answerPrinting("Error = 482\r\n\r\nThe file " + out + " could not be written: the disk is full.",
+                               "OK"));
+        PrintStudentRecords(7);
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+        QCOMPARE(readBytes(out), QByteArray("old printout"));
+        QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
     }
 
     // The finished printout takes the place of the old one whole, or not at

@@ -179,11 +179,12 @@ private slots:
             for (const QString& s : *list) seen << looks(s);
             QCOMPARE(names(seen), expectedShown());
         }
-        // The display: the names as shown, cut to their column of 16, and
-        // each row's date 18 columns from its start.
+        // The display: the names as shown in their column of 16 (the one
+        // too long for it labelled with its start and number), and each
+        // row's date 18 columns from its start.
         QCOMPARE(display.size(), int(kNames.size()));
         QStringList cut;
-        for (const QString& s : expectedShown()) cut << s.left(16);
+        for (const QString& s : expectedShown()) cut << (s.size() <= 16 ? s : "Ann<U+003C>U~#05");
         cut.sort();
         QCOMPARE(names(display), cut);
         for (int i = 0; i < display.size(); ++i) {
@@ -210,56 +211,102 @@ private slots:
         for (double x : printedDateX) QVERIFY2(std::abs(x - printedDateX[0]) < 0.5, qPrintable(QString::number(x)));
     }
 
-    // Long shown names the lists have no room for: a pair the cut would
-    // join shows apart by its ends, a pair alike to the last characters by
-    // its numbers, in every student list; names that fit show whole.
+    // Long shown names the lists have no room for, in every student list
+    // (the login, the roster, the records' list, the network login and the
+    // diagnostic results): a pair the cut would join shows each its start,
+    // never half a character's code, and its own number; so does each of a
+    // pair of one name; a name that fits shows whole, and the list cuts
+    // nothing further. Deleting the one labelled "~#02" deletes student 2.
     void longNamesInTheListsShowApart() {
-        const std::vector<std::string> stored = {"Ann\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0Lee",
-                                                 "Ann\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0Lee",
-                                                 "Bob\xA0\xA0\xA0\xA0Smith", "Bob\xA0\xA0\xA0\xA0Smyth", "Cy"};
-        std::string all;
-        for (size_t i = 0; i < stored.size(); ++i) all += MakeStudentRecord(stored[i], int(i) + 1);
-        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(all));
-        QList<QStringList> lists;
+        const std::string ann(16, '\xA0');
+        const std::vector<std::pair<std::string, int>> stored = {
+            {"Ann" + ann + "Le", 1}, {"Ann" + ann + "Lo", 2}, {"Cy", 3}, {"Dee", 4}, {"Dee", 5}};
+        std::string single, net, diag;
+        for (const auto& [name, number] : stored) {
+            single += MakeStudentRecord(name, number);
+            net += PadRight(name, 21) + ZeroPad(number, 2) + "03" + std::string(6, ' ');
+            diag += "C999" + ZeroPad(number, 2) + "020126" + std::string(60, 'A');
+        }
+        writeBytes(data() + "/STUDENTS.DAT", QByteArray::fromStdString(single));
+        writeBytes(data() + "/Diag.dat", QByteArray::fromStdString(diag));
+        const QList<QRegularExpression> labels = {QRegularExpression("^Ann(<U\\+00A0>)+~#01$"),
+                                                  QRegularExpression("^Ann(<U\\+00A0>)+~#02$"),
+                                                  QRegularExpression("^Cy$"), QRegularExpression("^Dee~#04$"),
+                                                  QRegularExpression("^Dee~#05$")};
+        QMap<QString, QStringList> lists;
         QStringList runOff;  // shown names wider than their list: cut by the list where nobody sees
-        const auto take = [&](plat::ListBox* list) {
-            lists << shownItems(list);
+        const auto take = [&](const QString& which, plat::ListBox* list) {
             const QFontMetricsF fm(list->font());
-            for (const QString& item : lists.last())
-                if (fm.horizontalAdvance(item) > list->viewport()->width()) runOff << item;
+            for (const QString& item : shownItems(list)) {
+                lists[which] << looks(item).trimmed();
+                if (fm.horizontalAdvance(item.trimmed()) > list->viewport()->width()) runOff << which + ": " + item;
+            }
         };
         DialogDriver driver;
         driver.on("frmLogo", [](QWidget* w) { clickButton(w, "Click to Continue"); }).on("frmLogin", [&](QWidget* w) {
-            take(qobject_cast<frmLogin*>(w)->lstStudents);
+            take("login", qobject_cast<frmLogin*>(w)->lstStudents);
             clickButton(w, "Skip Login");
         });
         ShowLogin();
-        driver.on("frmStudents", [&](QWidget* w) {
-            take(qobject_cast<frmStudents*>(w)->lstStudents);
+        driver.on("frmRecords", [&](QWidget* w) {
+            take("records", qobject_cast<frmRecords*>(w)->lstStudents);
             clickButton(w, "Return to Menu");
         });
+        ShowRecords();
+        driver.on("frmDiagnostics", [&](QWidget* w) {
+            take("diagnostics", qobject_cast<frmDiagnostics*>(w)->lstStudents);
+            clickButton(w, "Return to Menu");
+        });
+        ShowDiagnostics();
+        driver
+            .on("frmStudents",
+                [&](QWidget* w) {
+                    auto* list = qobject_cast<frmStudents*>(w)->lstStudents;
+                    take("roster", list);
+                    const QList<QListWidgetItem*> two = list->findItems("~#02", Qt::MatchEndsWith);
+                    QCOMPARE(two.size(), 1);
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(two[0]).center());
+                    clickButton(w, "Delete Selected Student");
+                })
+            .on("QMessageBox",
+                [](QWidget* w) {
+                    QVERIFY2(messageText(w).endsWith("<U+00A0>Lo"), qPrintable(messageText(w)));
+                    clickButton(w, "Yes");
+                })
+            .on("frmStudents", [](QWidget* w) { clickButton(w, "Return to Menu"); });
         {
             frmStudents f;
             f.showModal();
         }
-        driver.on("frmRecords", [&](QWidget* w) {
-            take(qobject_cast<frmRecords*>(w)->lstStudents);
-            clickButton(w, "Return to Menu");
-        });
-        ShowRecords();
         QCOMPARE(driver.pending(), 0);
         QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
-        QCOMPARE(lists.size(), 3);
+        const QByteArray left = readBytes(data() + "/STUDENTS.DAT");
+        QVERIFY(left.contains(QByteArray::fromStdString(MakeStudentRecord(stored[0].first, 1))));
+        QVERIFY(!left.contains(QByteArray::fromStdString(MakeStudentRecord(stored[1].first, 2))));
+
+        gInstallation = Installation::Network;
+        QVERIFY(QFile::remove(data() + "/STUDENTS.DAT"));
+        writeBytes(data() + "/students.dat", QByteArray::fromStdString(net));
+        QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/classes.dat"), data() + "/CLASSES.DAT"));
+        driver.on("frmLogo", [](QWidget* w) { clickButton(w, "Click to Continue"); })
+            .on("frmNetworkLogin", [&](QWidget* w) {
+                auto* l = qobject_cast<frmNetworkLogin*>(w);
+                testsupport::clickItem(l->lstClasses, "Accounting");
+                take("network login", l->lstStudents);
+                clickButton(w, "Skip Login");
+            });
+        ShowNetworkLogin();
+        gInstallation = Installation::SingleUser;
+        QCOMPARE(driver.pending(), 0);
+        QVERIFY2(driver.unexpected.isEmpty(), qPrintable(driver.unexpected.join("; ")));
+
+        QCOMPARE(lists.size(), 5);
         QVERIFY2(runOff.isEmpty(), qPrintable(runOff.join(" | ")));
-        for (const QStringList& list : lists) {
-            QStringList seen;
-            for (const QString& item : list) seen << looks(item).trimmed();
-            QCOMPARE(seen.size(), int(stored.size()));
-            QCOMPARE(QSet<QString>(seen.begin(), seen.end()).size(), int(stored.size()));
-            QVERIFY2(seen.contains("Cy"), qPrintable(seen.join(" | ")));
-            QVERIFY2(seen.filter("~#0").size() == 2 && seen.filter(QRegularExpression("~i?t?h$")).size() == 1 &&
-                         seen.filter(QRegularExpression("~y?t?h$")).size() == 1,
-                     qPrintable(seen.join(" | ")));
+        for (auto list = lists.begin(); list != lists.end(); ++list) {
+            QCOMPARE(list->size(), int(stored.size()));
+            for (const QRegularExpression& label : labels)
+                QVERIFY2(list->filter(label).size() == 1,
+                         qPrintable(list.key() + ": " + label.pattern() + " in " + list->join(" | ")));
         }
     }
 
