@@ -215,34 +215,39 @@ void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std:
         return;
     }
     const int rank = std::min(3, int(NextRandom() * 4));
-    const TableSlipMix& mix = mixes[DrawByWeight(mixes, [](const TableSlipMix& m) { return m.weight; })];
+    const size_t mix = DrawByWeight(mixes, [](const TableSlipMix& m) { return m.weight; });
     // The sets nearest what was drawn: one with a slip written as the key
     // is (else the key alone ends in whole dollars, or alone does not),
     // then the rank, then the mix (one of the mixes listed before any
     // other).
     auto distance = [&](const Set& s) {
-        const bool same = s.kinds[0] == mix.count[0] && s.kinds[1] == mix.count[1] && s.kinds[2] == mix.count[2];
-        bool listed = false;
-        for (const TableSlipMix& m : mixes)
-            listed = listed || (s.kinds[0] == m.count[0] && s.kinds[1] == m.count[1] && s.kinds[2] == m.count[2]);
-        return (s.keyForm ? 0 : 100) + 4 * std::abs(int(s.rank) - rank) + (same ? 0 : listed ? 1 : 2);
+        size_t listed = mixes.size();
+        for (size_t m = 0; m < mixes.size() && listed == mixes.size(); ++m)
+            if (s.kinds[0] == mixes[m].count[0] && s.kinds[1] == mixes[m].count[1] && s.kinds[2] == mixes[m].count[2])
+                listed = m;
+        return (s.keyForm ? 0 : 100) + 4 * std::abs(int(s.rank) - rank) +
+               (listed == mix           ? 0
+                : listed < mixes.size() ? 1
+                                        : 2);
     };
+    static thread_local std::vector<int> distances;
+    distances.resize(sets.size());
     int best = 1 << 20;
     double total = 0;
-    for (const Set& s : sets) {
-        const int d = distance(s);
+    for (size_t k = 0; k < sets.size(); ++k) {
+        const int d = distances[k] = distance(sets[k]);
         if (d < best) {
             best = d;
             total = 0;
         }
-        if (d == best) total += s.weight;
+        if (d == best) total += sets[k].weight;
     }
     double r = NextRandom() * total;
     const Set* pick = nullptr;
-    for (const Set& s : sets)
-        if (distance(s) == best) {
-            pick = &s;
-            if ((r -= s.weight) < 0) break;
+    for (size_t k = 0; k < sets.size(); ++k)
+        if (distances[k] == best) {
+            pick = &sets[k];
+            if ((r -= sets[k].weight) < 0) break;
         }
     for (std::string& name : names) name.clear();
     choices[1] = FormatMoneyCents(key);

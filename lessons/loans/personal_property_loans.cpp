@@ -1,6 +1,7 @@
 #include "lessons/loans/personal_property_loans.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -84,14 +85,21 @@ void PersonalPropertyLoans::MakeChoices(Visit& v) {
     const bool remodeling = v.ProblemType == 2;
     const double L = p.LoanAmount, i = p.PeriodRate, annual = p.AnnualRate / 100.0;
     const int n = p.Periods;
+    // The table's numbers by the rate per period in half points (2% to
+    // 6%) and the number of periods, worked once.
+    static const auto kNumbers = [] {
+        std::array<std::array<double, kTablePeriods + 1>, 13> numbers{};
+        for (int half = 4; half <= 12; ++half)
+            for (int m = 1; m <= kTablePeriods; ++m)
+                numbers[size_t(half)][size_t(m)] = AmortizationNumber(half / 200.0, m);
+        return numbers;
+    }();
     // The payment on the loan with the table's number for rate r per
     // period and m periods; none where the table has no such number.
     auto payment = [L](double r, int m) {
-        const double percent = r * 100;
-        if (m < 1 || m > kTablePeriods || percent < kTableRates[0] - 1e-9 ||
-            percent > kTableRates[std::size(kTableRates) - 1] + 1e-9)
-            return 0.0;
-        return RoundCents(L * AmortizationNumber(r, m));
+        const long half = std::lround(r * 200);
+        if (m < 1 || m > kTablePeriods || half < 4 || half > 12) return 0.0;
+        return RoundCents(L * kNumbers[size_t(half)][size_t(m)]);
     };
     // The table misread: the column (the payments' row right), or the row
     // (the rate's column right). A row or column misread to either side of
