@@ -12,6 +12,7 @@
 #include "engine/text/helpers.h"
 #include "engine/text/wiperbox.h"
 #include "platform/authoring.h"
+#include "runner/choice_listing.h"
 #include "runner/random.h"
 
 namespace loans {
@@ -143,6 +144,136 @@ MistakeOptions MoneyOptions(double low, double high, double width, bool drawRank
     o.spread.width = width;
     o.spread.step = 0.01;
     return o;
+}
+
+void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
+                      std::span<const TableSlipMix> mixes, double low, double high) {
+    TellListedMistakes(slips);
+    // The slips this problem can show, each value once (the first listed).
+    const long long keyCents = CentsIn(key);
+    constexpr size_t kMost = 24;
+    std::array<size_t, kMost> shown{};
+    std::array<long long, kMost> cents{};
+    std::array<int, kMost> placeOf{};  // in `shown`, by place in `slips`; -1: not shown
+    placeOf.fill(-1);
+    size_t count = 0;
+    for (size_t i = 0; i < slips.size() && i < kMost; ++i) {
+        const TableSlip& s = slips[i];
+        if (!(s.value > 0) || !std::isfinite(s.value) || s.value < low || s.value > high || !(s.weight > 0)) continue;
+        const long long c = CentsIn(s.value);
+        if (c == keyCents ||
+            std::find(cents.begin(), cents.begin() + std::ptrdiff_t(count), c) != cents.begin() + std::ptrdiff_t(count))
+            continue;
+        placeOf[i] = int(count);
+        shown[count] = i;
+        cents[count++] = c;
+    }
+    // Every set of three, by the key's rank in it and its mix.
+    struct Set {
+        std::array<std::uint8_t, 3> at;
+        std::uint8_t rank;
+        std::array<std::uint8_t, 3> kinds;
+        bool keyForm;  // a slip written as the key is (whole dollars or not)
+        double weight;
+    };
+    const bool keyWhole = keyCents % 100 == 0;
+    static thread_local std::vector<Set> sets;
+    sets.clear();
+    auto fits = [&](const TableSlip& x, size_t a, size_t b, size_t c) {
+        if (x.kind != TableSlip::Both) return true;
+        // A misread of both stands beside its two single misreads.
+        for (int part : x.of) {
+            if (part < 0 || size_t(part) >= kMost || placeOf[size_t(part)] < 0) return false;
+            const size_t at = size_t(placeOf[size_t(part)]);
+            if (at != a && at != b && at != c) return false;
+        }
+        return true;
+    };
+    for (size_t a = 0; a < count; ++a)
+        for (size_t b = a + 1; b < count; ++b)
+            for (size_t c = b + 1; c < count; ++c) {
+                const TableSlip &x = slips[shown[a]], &y = slips[shown[b]], &z = slips[shown[c]];
+                auto apart = [](int f, int g) { return f == 0 || f != g; };
+                if (!apart(x.family, y.family) || !apart(x.family, z.family) || !apart(y.family, z.family)) continue;
+                if (!fits(x, a, b, c) || !fits(y, a, b, c) || !fits(z, a, b, c)) continue;
+                Set set{{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)},
+                        std::uint8_t((cents[a] < keyCents) + (cents[b] < keyCents) + (cents[c] < keyCents)),
+                        {0, 0, 0},
+                        (cents[a] % 100 == 0) == keyWhole || (cents[b] % 100 == 0) == keyWhole ||
+                            (cents[c] % 100 == 0) == keyWhole,
+                        x.weight * y.weight * z.weight};
+                for (const TableSlip* s : {&x, &y, &z}) ++set.kinds[size_t(s->kind)];
+                sets.push_back(set);
+            }
+    if (sets.empty()) {
+        Mistakes mistakes;
+        for (const TableSlip& s : slips) {
+            mistakes.emplace_back(std::string(s.name), s.value, s.weight);
+            mistakes.back().family = s.family;
+        }
+        MoneyChoices(choices, names, key, mistakes, MoneyOptions(low, high), kCentsForm);
+        return;
+    }
+    const int rank = std::min(3, int(NextRandom() * 4));
+    const size_t mix = DrawByWeight(mixes, [](const TableSlipMix& m) { return m.weight; });
+    // The sets nearest what was drawn: one with a slip written as the key
+    // is (else the key alone ends in whole dollars, or alone does not),
+    // then the rank, then the mix (one of the mixes listed before any
+    // other).
+    auto distance = [&](const Set& s) {
+        size_t listed = mixes.size();
+        for (size_t m = 0; m < mixes.size() && listed == mixes.size(); ++m)
+            if (s.kinds[0] == mixes[m].count[0] && s.kinds[1] == mixes[m].count[1] && s.kinds[2] == mixes[m].count[2])
+                listed = m;
+        return (s.keyForm ? 0 : 100) + 4 * std::abs(int(s.rank) - rank) +
+               (listed == mix           ? 0
+                : listed < mixes.size() ? 1
+                                        : 2);
+    };
+    static thread_local std::vector<int> distances;
+    distances.resize(sets.size());
+    int best = 1 << 20;
+    double total = 0;
+    for (size_t k = 0; k < sets.size(); ++k) {
+        const int d = distances[k] = distance(sets[k]);
+        if (d < best) {
+            best = d;
+            total = 0;
+        }
+        if (d == best) total += sets[k].weight;
+    }
+    double r = NextRandom() * total;
+    const Set* pick = nullptr;
+    for (size_t k = 0; k < sets.size(); ++k)
+        if (distances[k] == best) {
+            pick = &sets[k];
+            if ((r -= sets[k].weight) < 0) break;
+        }
+    for (std::string& name : names) name.clear();
+    choices[1] = FormatMoneyCents(key);
+    std::array<long long, 3> picked{};
+    for (size_t k = 0; k < 3; ++k) {
+        const TableSlip& s = slips[shown[pick->at[k]]];
+        picked[k] = cents[pick->at[k]];
+        choices[k + 2] = FormatMoneyCents(s.value);
+        names[k + 2] = s.name;
+    }
+    // A key in whole dollars is not the one choice so written: where no
+    // misreading comes out whole, one of them rounded to the dollar (the
+    // last whose rounding shows a value of its own within the bounds).
+    if (keyCents % 100 != 0) return;
+    for (long long c : picked)
+        if (c % 100 == 0) return;
+    for (size_t k = 3; k-- > 0;) {
+        const long long whole = RoundHalfAway(double(picked[k]) / 100) * 100;
+        const double value = Dollars(whole);
+        bool free = whole != keyCents && value >= low && value <= high;
+        for (long long c : picked) free = free && c != whole;
+        if (!free) continue;
+        choices[k + 2] = FormatMoneyCents(value);
+        names[k + 2] += kRoundedToTheDollar;
+        return;
+    }
 }
 
 }  // namespace loans

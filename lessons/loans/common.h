@@ -4,6 +4,7 @@
 // the answer choices, and the times sign of their worked solutions' formulas.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,51 @@ MistakeOptions MoneyOptions(double low, double high, double width = 1.15, bool d
 // time allocates nothing after the first (names are longer than a string
 // holds without allocating). The list grows by one where i is its size.
 void PutMistake(Mistakes& mistakes, size_t i, std::string_view name, double value, double weight = 1);
+
+// ---- Misreadings of a payment table ----
+
+// A misreading of a payment table and the payment it gives. A student
+// reads a cell by its row (the term, or the number of payments) and its
+// column (the rate), and may read either wrong: the column (the next rate,
+// the yearly rate divided the wrong way), the row (the next term, a year
+// more, the years taken as the payments), or both.
+struct TableSlip {
+    enum Kind { Column, Row, Both };
+    std::string_view name;  // lasting text
+    double value = 0;       // 0 or below: none for this problem
+    Kind kind = Column;
+    int family = 0;  // as Mistake's: one of a family at most in a set
+    double weight = 1;
+    // Both: the places in the list of the column and the row misread; a
+    // set holds it only beside those two.
+    std::array<int, 2> of{-1, -1};
+};
+
+// How many of each kind a set of three holds (Column, Row, Both), and how
+// often such a set is drawn.
+struct TableSlipMix {
+    std::array<int, 3> count;
+    double weight = 1;
+};
+
+// What the name of a misreading gains where its payment is shown rounded to
+// the dollar (beside a key in whole dollars).
+inline constexpr std::string_view kRoundedToTheDollar = ", the payment rounded to the dollar";
+
+// Choices 1..4 of a payment read from a table: the key (in cents) and
+// three of `slips` within [low, high], each a value of its own, named in
+// `names`. The key's rank among the four is drawn first (each alike), then
+// one of `mixes` by weight, then a set of that rank and that mix by the
+// product of its slips' weights (where none has that mix, one of that rank;
+// where none has that rank, the nearest rank). A student who takes the
+// choices that some cell of the right row, or of the right column, gives on
+// the loan then finds the key among two or more of them, where every set
+// holds a misread column and a misread row. Beside a key in whole dollars
+// one misreading is shown rounded to the dollar where none comes out
+// whole. Where fewer than three slips are left, MoneyChoices draws from
+// them.
+void TableSlipChoices(ChoiceTexts& choices, ChoiceNames& names, double key, std::span<const TableSlip> slips,
+                      std::span<const TableSlipMix> mixes, double low, double high);
 
 // ---- Where a key stands among its type's keys ----
 

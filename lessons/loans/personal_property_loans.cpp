@@ -1,8 +1,10 @@
 #include "lessons/loans/personal_property_loans.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/text/helpers.h"
 #include "lessons/stores.h"
@@ -81,75 +83,62 @@ void PersonalPropertyLoans::GenerateProblem(Visit& v) {
 
 void PersonalPropertyLoans::MakeChoices(Visit& v) {
     const bool remodeling = v.ProblemType == 2;
-    const double L = p.LoanAmount, i = p.PeriodRate;
+    const double L = p.LoanAmount, i = p.PeriodRate, annual = p.AnnualRate / 100.0;
     const int n = p.Periods;
-    // The payment on `loan` with the table's number for rate r per period
-    // and m periods; none where the table has no such number.
-    auto payment = [](double loan, double r, int m) {
-        const double percent = r * 100;
-        if (m < 1 || m > kTablePeriods || percent < kTableRates[0] - 1e-9 ||
-            percent > kTableRates[std::size(kTableRates) - 1] + 1e-9)
-            return 0.0;
-        return RoundCents(loan * AmortizationNumber(r, m));
-    };
-    const double annual = p.AnnualRate / 100.0;
-    // The table read at another of the rates per period and numbers of
-    // periods these loans take, as often as the loans take them: 4%, 5% or
-    // 6% for 18, 24 or 30 payments; for a remodeling 2.5% or 3% for 20, 24
-    // or 28.
-    const double rateStep = remodeling ? 0.5 : 1;
-    const int periodStep = remodeling ? 4 : 6;
-    const int lowestPeriods = remodeling ? 20 : 18;
-    const double lowestRate = remodeling ? 2.5 : 4;
-    // The names of the misreadings, by the rate's and the periods' steps
-    // off (-2..2 each), and the table's numbers at the rates and periods
-    // these loans take: worked once. Only a remodeling's rate half a point
-    // off, at its own periods, is a slip on the table (the column beside
-    // the rate's); the others are other loans' numbers, values beside the
-    // key (spread).
-    using Names = std::array<std::array<std::string, 5>, 5>;
-    static const std::array<Names, 2> kNames = [] {
-        std::array<Names, 2> names;
-        for (auto& byRate : names)
-            for (auto& byPeriods : byRate) byPeriods.fill(kSpreadChoice);
-        names[1][1][2] = "the column of the next lower rate";
-        names[1][3][2] = "the column of the next higher rate";
-        return names;
-    }();
-    using Numbers = std::array<std::array<double, 3>, 3>;
-    static const std::array<Numbers, 2> kNumbers = [] {
-        std::array<Numbers, 2> numbers{};
-        for (int mode = 0; mode < 2; ++mode)
-            for (int r = 0; r < (mode ? 2 : 3); ++r)
-                for (int m = 0; m < 3; ++m)
-                    numbers[size_t(mode)][size_t(r)][size_t(m)] =
-                        AmortizationNumber(((mode ? 2.5 : 4) + (mode ? 0.5 : 1) * r) / 100,
-                                           (mode ? 20 : 18) + (mode ? 4 : 6) * m);
+    // The table's numbers by the rate per period in half points (2% to
+    // 6%) and the number of periods, worked once.
+    static const auto kNumbers = [] {
+        std::array<std::array<double, kTablePeriods + 1>, 13> numbers{};
+        for (int half = 4; half <= 12; ++half)
+            for (int m = 1; m <= kTablePeriods; ++m)
+                numbers[size_t(half)][size_t(m)] = AmortizationNumber(half / 200.0, m);
         return numbers;
     }();
-    const Names& names = kNames[remodeling ? 1 : 0];
-    Mistakes mistakes;
-    mistakes.reserve(10);
-    for (int r = 0; r < (remodeling ? 2 : 3); ++r)
-        for (int m = 0; m < 3; ++m) {
-            const double rate = lowestRate + rateStep * r;
-            const int periods = lowestPeriods + periodStep * m;
-            const int dr = int(std::lround((rate - i * 100) / rateStep)), dm = (periods - n) / periodStep;
-            if (dr == 0 && dm == 0) continue;
-            // How often the loans draw this rate and these periods.
-            const double weight = remodeling ? (r == 0 ? 1 : 2) : (r == 0 ? 1 : 2) * (m == 0 ? 3 : m == 1 ? 6 : 4);
-            mistakes.emplace_back(names[size_t(dr + 2)][size_t(dm + 2)],
-                                  RoundCents(L * kNumbers[remodeling ? 1 : 0][size_t(r)][size_t(m)]), weight);
-        }
-    // Rarely, for a remodeling, the down payment left out: a payment far
-    // above the others.
-    if (remodeling)
-        mistakes.push_back({"the down payment left out (the whole cost borrowed)", payment(p.RemodelCost, i, n), 0.1});
+    // The payment on the loan with the table's number for rate r per
+    // period and m periods; none where the table has no such number.
+    auto payment = [L](double r, int m) {
+        const long half = std::lround(r * 200);
+        if (m < 1 || m > kTablePeriods || half < 4 || half > 12) return 0.0;
+        return RoundCents(L * kNumbers[size_t(half)][size_t(m)]);
+    };
+    // The table misread: the column (the payments' row right), or the row
+    // (the rate's column right). A row or column misread to either side of
+    // the right one is one family.
+    const int perYear = remodeling ? 4 : 2;
+    static thread_local std::vector<TableSlip> slips;
+    slips.clear();
+    using K = TableSlip::Kind;
+    slips.push_back({"the column of the next higher rate", payment(i + 0.005, n), K::Column, 1});
+    slips.push_back({"the column of the next lower rate", payment(i - 0.005, n), K::Column, 1});
+    slips.push_back({"the column a point higher", payment(i + 0.01, n), K::Column, 2, 0.5});
+    slips.push_back({"the column a point lower", payment(i - 0.01, n), K::Column, 2, 0.5});
+    // (The row beside the payments' lies nearer the key than any other
+    // misreading, semiannual payments' most of all: drawn less often, so
+    // that the key is not the closest pair's.)
+    const double besideRow = remodeling ? 1 : 0.1;
+    slips.push_back({"the row of one payment fewer", payment(i, n - 1), K::Row, 3, besideRow});
+    slips.push_back({"the row of one payment more", payment(i, n + 1), K::Row, 3, besideRow});
+    slips.push_back({"a year fewer of payments", payment(i, n - perYear), K::Row, 4});
+    slips.push_back({"a year more of payments", payment(i, n + perYear), K::Row, 4});
+    // (Seldom the misreadings that put a payment far from where payments
+    // lie, by its size alone.)
+    slips.push_back({"the number of years taken as the number of payments", payment(i, n / perYear), K::Row, 0,
+                     remodeling ? 1 : 0.1});
+    if (remodeling) {
+        slips.push_back({"the yearly rate halved (as if semiannual)", payment(annual / 2, n), K::Column});
+        slips.push_back({"two payments a year (as if semiannual)", payment(i, n / 2), K::Row});
+    } else {
+        slips.push_back({"the yearly rate divided by 4 (as if quarterly)", payment(annual / 4, n), K::Column, 0, 0.2});
+    }
+    // Sets of two misread columns and a misread row, or the other way
+    // round, as often: a student who takes the choices that some cell of
+    // the right row or of the right column gives finds the key among two
+    // or three of them.
+    static constexpr TableSlipMix kMixes[] = {{{2, 1, 0}, 1}, {{1, 2, 0}, 1}};
     // The payments repay the loan, and each costs no more than a year's
     // interest on all of it besides (for a remodeling on the whole cost).
     const double borrowed = remodeling ? p.RemodelCost : L;
-    const double high = borrowed / n + borrowed * annual;
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.Payment, mistakes, MoneyOptions(L / n, high, 1.15, false), kCentsForm);
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.Payment, slips, kMixes, L / n, borrowed / n + borrowed * annual);
 }
 
 std::string PersonalPropertyLoans::StatementText(int problemType) const {

@@ -129,69 +129,44 @@ void RealEstateLoans::ComputePayment(int problemType) {
     p.MonthlyPayment = RoundCents(p.LoanThousands * p.TableNumber + (problemType == 2 ? p.MonthlyEscrow : 0));
 }
 
-const KeyAmounts& RealEstateLoans::PaymentsOf(bool escrowed) const {
-    // Every loan each type draws, as GenerateProblem draws it.
-    static const std::array<KeyAmounts, 2> payments = [this] {
-        std::array<KeyAmounts, 2> out;
-        const auto prices = RoundedDraws(101000, 150000, 500, false), terms = RoundedDraws(10, 30, 5, false);
-        const auto downs = RoundedDraws(15, 25, 5, false);
-        std::vector<std::pair<double, double>> escrows;
-        for (const auto& [taxes, a] : RoundedDraws(3000, 4000, 100, false))
-            for (const auto& [insurance, b] : RoundedDraws(300, 500, 10, false)) {
-                const double e = RoundCents((taxes + insurance) / 12);
-                auto at = std::find_if(escrows.begin(), escrows.end(), [e](const auto& x) { return x.first == e; });
-                if (at == escrows.end())
-                    escrows.push_back({e, a * b});
-                else
-                    at->second += a * b;
-            }
-        for (const auto& [price, a] : prices)
-            for (const auto& [years, b] : terms)
-                for (int step = 1; step <= 12; ++step) {
-                    const double number = AmortizationTableLookup(6.75 + 0.25 * step, years), share = a * b / 12;
-                    out[0].add(RoundCents(Round3(price / 1000) * number), share);
-                    for (const auto& [down, c] : downs) {
-                        const double loan = RoundCents(price - RoundCents(price * (down / 100)));
-                        const double product = Round3(loan / 1000) * number;
-                        for (const auto& [e, d] : escrows) out[1].add(RoundCents(product + e), share * c * d);
-                    }
-                }
-        return out;
-    }();
-    return payments[escrowed ? 1 : 0];
-}
-
 void RealEstateLoans::MakeChoices(Visit& v) {
     const bool escrowed = v.ProblemType == 2;
-    const double thousands = p.LoanThousands, number = p.TableNumber, escrow = escrowed ? p.MonthlyEscrow : 0;
-    auto payment = [](double loanThousands, double tableNumber, double monthlyEscrow) {
-        return RoundCents(loanThousands * tableNumber + monthlyEscrow);
-    };
-    // The table's neighbouring cells: the next rate's column, the next
-    // term's row (none past the table's edge).
+    const double thousands = p.LoanThousands, escrow = escrowed ? p.MonthlyEscrow : 0;
+    // The payment of a cell of the table (none past its edge).
     const long row = std::lround((p.Years - 5) / 5), column = std::lround(4 * (p.AnnualRate - 7) + 1);
     auto cell = [&](long r, long c) {
         if (r < 1 || r > 5 || c < 1 || c > 12) return 0.0;
-        return payment(thousands, RealEstateTable[size_t(r)][size_t(c)], escrow);
+        return RoundCents(thousands * RealEstateTable[size_t(r)][size_t(c)] + escrow);
     };
-    // Each type's list kept from problem to problem (filled alike every
-    // time: no names written anew).
-    static std::array<Mistakes, 2> kept;
-    Mistakes& mistakes = kept[escrowed ? 1 : 0];
-    size_t at = 0;
-    auto put = [&](std::string_view name, double value, double weight = 1) {
-        PutMistake(mistakes, at++, name, value, weight);
-    };
-    put("the column of the next higher rate", cell(row, column + 1));
-    put("the column of the next lower rate", cell(row, column - 1));
-    put("the row of the next longer term", cell(row + 1, column));
-    put("the row of the next shorter term", cell(row - 1, column));
-    // Two columns over, half a point from a rate the statement prints: a
-    // value beside the key, spread.
-    put(kSpreadChoice, cell(row, column + 2), 0.5);
-    put(kSpreadChoice, cell(row, column - 2), 0.5);
-    put("the loan rounded up to whole thousands", payment(std::ceil(thousands), number, escrow));
-    put("the loan cut to whole thousands", payment(std::floor(thousands), number, escrow));
+    // The table misread: the column (the term's row right), the row (the
+    // rate's column right), or both. A row or column misread to either side
+    // of the right one is one family.
+    static thread_local std::vector<TableSlip> slips;
+    slips.clear();
+    using K = TableSlip::Kind;
+    slips.push_back({"the column of the next higher rate", cell(row, column + 1), K::Column, 1});
+    slips.push_back({"the column of the next lower rate", cell(row, column - 1), K::Column, 1});
+    slips.push_back({"the column half a point higher", cell(row, column + 2), K::Column, 2, 0.5});
+    slips.push_back({"the column half a point lower", cell(row, column - 2), K::Column, 2, 0.5});
+    slips.push_back({"the row of the next longer term", cell(row + 1, column), K::Row, 3});
+    slips.push_back({"the row of the next shorter term", cell(row - 1, column), K::Row, 3});
+    slips.push_back({"the row of a term ten years longer", cell(row + 2, column), K::Row, 4, 0.5});
+    slips.push_back({"the row of a term ten years shorter", cell(row - 2, column), K::Row, 4, 0.5});
+    static constexpr const char* kBoth[2][2] = {
+        {"the row of the next longer term and the column of the next higher rate",
+         "the row of the next longer term and the column of the next lower rate"},
+        {"the row of the next shorter term and the column of the next higher rate",
+         "the row of the next shorter term and the column of the next lower rate"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            slips.push_back(
+                {kBoth[r][c], cell(row + (r == 0 ? 1 : -1), column + (c == 0 ? 1 : -1)), K::Both, 0, 1, {c, 4 + r}});
+    // Sets of two misread columns and a misread row, or the other way
+    // round, as often: a student who takes the choices that some cell of
+    // the right row or of the right column gives finds the key among two
+    // or three of them. (Where neither fills the key's rank, a set with a
+    // cell misread both ways.)
+    static constexpr TableSlipMix kMixes[] = {{{2, 1, 0}, 1}, {{1, 2, 0}, 1}};
     const double months = 12 * p.Years;
     double low = 0, high = 0;
     if (!escrowed) {
@@ -200,40 +175,12 @@ void RealEstateLoans::MakeChoices(Visit& v) {
         low = p.LoanAmount / months;
         high = low + p.LoanAmount * p.AnnualRate / 1200;
     } else {
-        const double taxes = RoundCents(p.AnnualTaxes / 12), insurance = RoundCents(p.AnnualInsurance / 12);
-        put("the down payment left out (the whole price financed)",
-            payment(Round3(p.HomePrice / 1000), number, escrow));
-        put("the taxes and insurance left out", payment(thousands, number, 0));
-        put("the insurance left out of the escrow", payment(thousands, number, taxes));
-        put("the taxes left out of the escrow", payment(thousands, number, insurance));
-        put("the yearly insurance added to the monthly taxes", payment(thousands, number, taxes + p.AnnualInsurance));
         // The payment includes the taxes and insurance of a month, and no
         // more than the whole price with simple interest on all of it.
         low = escrow;
         high = escrow + p.HomePrice / months + p.HomePrice * p.AnnualRate / 1200;
     }
-    mistakes.erase(mistakes.begin() + std::ptrdiff_t(at), mistakes.end());
-    WeighByRatioDistance(mistakes, escrowed ? 1210 : 1105, 0.1);
-    MistakeOptions o = MoneyOptions(low, high);
-    o.keyAnywhere = 20;
-    // Payments are worked from round amounts and end in some cents more
-    // often than others, and a set moved onto a payment near either end of
-    // the payments' range reaches past it: moved values end in the cents
-    // payments end in as often, and a key is most often the choice at the
-    // end of its set where it lies among the payments.
-    const KeyAmounts& keys = PaymentsOf(escrowed);
-    o.keyPlaceWeights = RankWeightsAt(keys.below(p.MonthlyPayment), escrowed ? 0.3 : 0.2);
-    // (Each type's shares read once.)
-    static const std::array<std::array<double, 100>, 2> centsShares = [this] {
-        std::array<std::array<double, 100>, 2> out{};
-        for (size_t type = 0; type < 2; ++type)
-            for (int cents = 0; cents < 100; ++cents)
-                out[type][size_t(cents)] = PaymentsOf(type == 1).centsShare(cents);
-        return out;
-    }();
-    if (IsNotWholeNumber(p.MonthlyPayment))
-        o.keyEndings = [&shares = centsShares[escrowed ? 1 : 0]](int cents) { return shares[size_t(cents)]; };
-    MoneyChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, mistakes, o, kCentsForm);
+    TableSlipChoices(v.Choices, v.ChoiceMistakes, p.MonthlyPayment, slips, kMixes, low, high);
 }
 
 std::string RealEstateLoans::StatementText(int problemType) const {

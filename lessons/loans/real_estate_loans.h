@@ -39,9 +39,6 @@ public:
     std::vector<std::string> conceptParagraphs() const override;
     void GenerateProblem(Visit& v) override;
     void MakeChoices(Visit& v) override;
-    // How the monthly payments of each type come out over every loan it
-    // draws.
-    const loans::KeyAmounts& PaymentsOf(bool escrowed) const;
     void ShowProblem(Visit& v) override;
     void WorkedSolution(Visit& v) override;
     std::vector<plat::RefTable> referenceTables() const override;

@@ -128,6 +128,21 @@ const std::vector<OpenType> kOpen = {
     // remembers earlier answers takes.
     {"PRESENT VALUE", 0, 1, 65.9, 0},
     {"PRESENT VALUE", 3, 1, 65.7, 0},
+    // Each distractor is the table misread in its row or in its column, the
+    // other right (so that no table mark singles the key out): a misread
+    // column lies a step beside the key, a misread row far from it, so the
+    // key is most often among the choices with the most others near them.
+    {"REAL ESTATE LOANS", 3, 1, 40.1, 0},
+    {"REAL ESTATE LOANS", 3, 2, 37.9, 0},
+    // The same misreadings, every one a step from the key and two of one
+    // side two steps apart: the key is most often the lower of the closest
+    // pair (at 6% a half year no column lies above it, 30 payments no row
+    // below).
+    {"PERSONAL PROPERTY LOANS", 3, 1, 41.2, 0},
+    // The keys are six table numbers times a loan of whole $500s, the
+    // misreadings other numbers: a student who remembers the last digits
+    // of earlier keys with their rank finds it.
+    {"PERSONAL PROPERTY LOANS", 3, 2, 42.6, 0},
 };
 
 // Listed mistakes never drawn over all seeds, in either run state, by
@@ -216,9 +231,10 @@ const std::vector<OpenBlind> kOpenBlind = {
     // The key's usual rank given the note's time (type 2).
     {"SIMPLE DISCOUNT NOTES", 3, 40.9},
     // The choice whose payment a number of the printed term's row or rate's
-    // column gives on this loan (every type).
-    {"PERSONAL PROPERTY LOANS", 3, 81.9},
-    {"REAL ESTATE LOANS", 3, 99.8},
+    // column gives on this loan (every type): each misreading keeps one of
+    // the two, the key both.
+    {"PERSONAL PROPERTY LOANS", 3, 38.8},
+    {"REAL ESTATE LOANS", 3, 39.1},
     // The choice in a simple ratio (type 3).
     {"FIRE INSURANCE", 3, 48.8},
 };
@@ -252,6 +268,10 @@ constexpr const char* kSquareNearTheEnds =
     "the key's usual rank given the life and the year: a set is a square of a year slip and a mistake of the "
     "working, drawn by the key's rank, but in the first and last years asked the bounds leave no square with "
     "the key at an end";
+constexpr const char* kRowOrColumn =
+    "the choice marked \"the loan times a number of the printed term's row\" or \"... of the printed rate's "
+    "column\": the key has both marks and each distractor, a misread row or a misread column, one; a set of two of "
+    "one and one of the other leaves the key among three and two marked, 5/12 at best";
 const std::vector<OpenFigure> kOpenStatement = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 1, 36.7,
      "the choice marked \"a whole percent of a printed amount\": the key is the invoice less a whole-percent "
@@ -314,18 +334,10 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"SIMPLE DISCOUNT NOTES", 3, 2, 65.0,
      "the key's usual rank given the note's time: the choices are this discount rate's effective rates for other "
      "times, which rise with the time, so the time says how many lie below the key"},
-    {"PERSONAL PROPERTY LOANS", 3, 1, 65.1,
-     "the choice marked \"the loan times a number of the printed rate's column\": the distractors are other loans' "
-     "table numbers on this loan, most from another rate and another term at once"},
-    {"PERSONAL PROPERTY LOANS", 3, 2, 72.5,
-     "the choice marked \"the loan times a number of the printed term's row\": the distractors are other loans' "
-     "table numbers on this loan, most from another rate and another term at once"},
-    {"REAL ESTATE LOANS", 3, 1, 93.5,
-     "the choice marked \"the loan's thousands times a number of the printed rate's column\": the set is moved "
-     "onto the key from any place, so the distractors are no cell's payment"},
-    {"REAL ESTATE LOANS", 3, 2, 94.7,
-     "the choice marked \"the loan's thousands times a number of the printed rate's column\": the set is moved "
-     "onto the key from any place, so the distractors are no cell's payment"},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 46.3, kRowOrColumn},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
+    {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
+    {"REAL ESTATE LOANS", 3, 2, 43.3, kRowOrColumn},
     {"FIRE INSURANCE", 3, 3, 98.4,
      "the choice marked \"shares in a simple ratio\": the keys are the splits 4:3:3, 5:3:2 and 3:1:1, the most "
      "even simple splits the order of the coverages allows (none gives Company A under 40% beside two alike), so "
@@ -339,6 +351,14 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"MARKUP ON SELLING PRICE", 3, 3, 78.6,
      "only the key's amounts keep the box's percent (the markup that percent of the selling price), and the keys' "
      "cents repeat as the markup's do"},
+    {"PERSONAL PROPERTY LOANS", 3, 1, 71.2,
+     "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
+    {"PERSONAL PROPERTY LOANS", 3, 2, 75.7,
+     "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
+    {"REAL ESTATE LOANS", 3, 1, 63.5,
+     "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
+    {"REAL ESTATE LOANS", 3, 2, 57.6,
+     "the relations among the choices: every distractor is a single misreading of the table, one step from the key"},
     {"PRESENT VALUE", 0, 1, 69.9,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
@@ -428,14 +448,6 @@ const std::vector<FallBackType> kFallBack = {
      "finance charges lie on a 4-cent grid that the common slips break"},
     {"INSTALLMENT LOANS", 2, 33.6,
      "keys take seven rates, the table's columns: only the column and the row beside the key's are misreadings"},
-    {"PERSONAL PROPERTY LOANS", 1, 0,
-     "the payments are other loans' table numbers; no slip on a printed rate and term keeps to those"},
-    {"PERSONAL PROPERTY LOANS", 2, 20.1,
-     "the payments are other loans' table numbers; only the column beside the rate is a slip on one"},
-    {"REAL ESTATE LOANS", 1, 13.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"REAL ESTATE LOANS", 2, 18.4,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"PROPERTY TAX", 1, 10.6,
      "the rounding slips lie on one side of the key and the rate slips far from it: its set is moved onto it from "
      "any place, unnamed values spread (ending as keys do)"},

@@ -33,4 +33,11 @@ std::string WrongNamedAmount(const ChoiceTexts& choices, const ChoiceNames& name
     return {};
 }
 
+void AddRoundedToTheDollar(std::map<std::string, std::int64_t>& mistakes) {
+    std::map<std::string, std::int64_t> rounded;
+    for (const auto& [name, cents] : mistakes)
+        rounded[name + ", the payment rounded to the dollar"] = (cents + 50) / 100 * 100;
+    mistakes.insert(rounded.begin(), rounded.end());
+}
+
 }  // namespace loanscheck

@@ -29,4 +29,8 @@ std::string NotMovedInWindow(std::int64_t key, const std::vector<std::int64_t>& 
 std::string WrongNamedAmount(const ChoiceTexts& choices, const ChoiceNames& names,
                              const std::map<std::string, std::int64_t>& mistakes);
 
+// Each mistake of `mistakes` again, shown rounded to the dollar: named
+// with ", the payment rounded to the dollar" after its own name.
+void AddRoundedToTheDollar(std::map<std::string, std::int64_t>& mistakes);
+
 }  // namespace loanscheck

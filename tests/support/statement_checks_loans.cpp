@@ -139,7 +139,8 @@ void AddLoans(Checks& checks) {
     // may take any choice that some number of the same row (the printed
     // term, another rate) or of the same column (the printed rate, another
     // term) gives on this loan: the key has both marks, the payment of a
-    // neighbouring cell one, a value spread beside the key neither.
+    // misread row or a misread column one, a cell misread both ways
+    // neither.
     checks["PERSONAL PROPERTY LOANS"].marks = [](const LessonContent& lesson, const Visit&, const std::string& choice) {
         const auto& p = dynamic_cast<const PersonalPropertyLoans&>(lesson).p;
         const std::int64_t shown = buyingcheck::ParseCents(choice);

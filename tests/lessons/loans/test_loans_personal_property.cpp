@@ -2,6 +2,7 @@
 // computation in whole cents from the statement the student reads (the
 // amortization numbers from a table worked out apart, in exact fractions),
 // distinct choices, the worked solution's values, and the lesson's numbers.
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -26,6 +27,14 @@ const Amort kNumbers[15] = {{8, 2, 18, 7899},  {8, 2, 24, 6559},  {8, 2, 30, 578
                             {10, 2, 24, 7247}, {10, 2, 30, 6505}, {12, 2, 18, 9236}, {12, 2, 24, 7968},
                             {12, 2, 30, 7265}, {10, 4, 20, 6415}, {10, 4, 24, 5591}, {10, 4, 28, 5009},
                             {12, 4, 20, 6722}, {12, 4, 24, 5905}, {12, 4, 28, 5329}};
+
+// Any cell of the table: the rate per period in half points (2% to 6%) and
+// the periods, i (1 + i)^n / ((1 + i)^n - 1) to five decimals, worked in
+// long double.
+std::int64_t amortNumberOf(int halfPoints, int periods) {
+    const long double i = halfPoints / 200.0L, growth = std::pow(1 + i, periods);
+    return std::llround(i * growth / (growth - 1) * 100000);
+}
 
 std::int64_t amortNumber(int annualRate, int perYear, int periods) {
     for (const Amort& a : kNumbers)
@@ -94,20 +103,32 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor the payment with the table read in the column
-            // beside the rate (a remodeling's, half a point off), or on the
-            // whole cost of a remodeling; else spread beside the key (the
-            // table read at another of the rates and numbers of periods
-            // these loans take).
+            // Each distractor the payment with the table misread: a row or a
+            // column wrong (none past the table's edge).
+            const int perYear = type == 1 ? 2 : 4;
             std::map<std::string, std::int64_t> mistakes;
-            if (type == 2)
-                for (int r : {10, 12}) {
-                    if (r == rate) continue;
-                    const std::int64_t x = DivRound((loan / 100) * amortNumber(r, 4, periods), 1000);
-                    mistakes[r < rate ? "the column of the next lower rate" : "the column of the next higher rate"] = x;
-                }
-            if (type == 2)
-                mistakes["the down payment left out (the whole cost borrowed)"] = DivRound((cost / 100) * number, 1000);
+            auto cell = [&](const char* name, int halfPoints, int m) {
+                if (halfPoints >= 4 && halfPoints <= 12 && m >= 1 && m <= 30)
+                    mistakes[name] = DivRound((loan / 100) * amortNumberOf(halfPoints, m), 1000);
+            };
+            const int halfPoints = 2 * rate / perYear;  // the rate per period in half points
+            cell("the row of one payment fewer", halfPoints, periods - 1);
+            cell("the row of one payment more", halfPoints, periods + 1);
+            cell("a year fewer of payments", halfPoints, periods - perYear);
+            cell("a year more of payments", halfPoints, periods + perYear);
+            cell("the number of years taken as the number of payments", halfPoints, periods / perYear);
+            cell("the column of the next higher rate", halfPoints + 1, periods);
+            cell("the column of the next lower rate", halfPoints - 1, periods);
+            cell("the column a point higher", halfPoints + 2, periods);
+            cell("the column a point lower", halfPoints - 2, periods);
+            if (type == 1) {
+                cell("the yearly rate divided by 4 (as if quarterly)", rate / 2, periods);
+            } else {
+                cell("the yearly rate halved (as if semiannual)", rate, periods);
+                cell("two payments a year (as if semiannual)", halfPoints, periods / 2);
+            }
+            loanscheck::AddRoundedToTheDollar(mistakes);
+            for (size_t k = 2; k <= 4; ++k) QVERIFY2(v.ChoiceMistakes[k] != kSpreadChoice, where);
             const std::string wrong = loanscheck::WrongNamedAmount(v.Choices, v.ChoiceMistakes, mistakes);
             QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
 
@@ -122,11 +143,14 @@ private slots:
         QVERIFY(count > 15000);
     }
 
-    // The fifteen amortization numbers the problems can use.
+    // The fifteen amortization numbers the problems can use, and the
+    // test's own working of any cell agreeing with them.
     void amortizationNumbers() {
-        for (const Amort& a : kNumbers)
+        for (const Amort& a : kNumbers) {
             QCOMPARE(NumberText(PersonalPropertyLoans::AmortizationNumber(a.annualRate / 100.0 / a.perYear, a.periods)),
                      DecimalText(a.number, 5));
+            QCOMPARE(amortNumberOf(2 * a.annualRate / a.perYear, a.periods), a.number);
+        }
     }
 
     // $60,000 at 10% over 24 semiannual payments: 0.07247, $4348.20.

@@ -192,31 +192,28 @@ Answer Expected(const Drawn& d) {
     return a;
 }
 
-// The payment in cents under each mistake a distractor may stand for; a
-// table cell past the table's edge gives none.
+// The payment in cents under each misreading of the table a distractor may
+// stand for: a row or a column read wrong, the other right; a cell past the
+// table's edge gives none.
 std::map<std::string, std::int64_t> MistakenPayments(const Drawn& d, const Answer& a) {
-    auto payment = [](std::int64_t loanDollars, std::int64_t table, std::int64_t escrow) {
-        return DivRound(loanDollars * table + escrow * 1000, 1000);
-    };
     std::map<std::string, std::int64_t> out;
     auto cell = [&](const char* name, int quarters, int years) {
         if (quarters >= 0 && quarters <= 11 && years >= 10 && years <= 30)
-            out[name] = payment(d.loan, PaymentPerThousand(quarters, years), a.escrow);
+            out[name] = DivRound(d.loan * PaymentPerThousand(quarters, years) + a.escrow * 1000, 1000);
     };
     cell("the column of the next higher rate", d.quarters + 1, d.years);
     cell("the column of the next lower rate", d.quarters - 1, d.years);
+    cell("the column half a point higher", d.quarters + 2, d.years);
+    cell("the column half a point lower", d.quarters - 2, d.years);
     cell("the row of the next longer term", d.quarters, d.years + 5);
     cell("the row of the next shorter term", d.quarters, d.years - 5);
-    out["the loan rounded up to whole thousands"] = (d.loan + 999) / 1000 * a.table + a.escrow;
-    out["the loan cut to whole thousands"] = d.loan / 1000 * a.table + a.escrow;
-    if (d.type == 2) {
-        const std::int64_t taxes = DivRound(d.taxes * 100, 12), insurance = DivRound(d.insurance * 100, 12);
-        out["the down payment left out (the whole price financed)"] = payment(d.home, a.table, a.escrow);
-        out["the taxes and insurance left out"] = payment(d.loan, a.table, 0);
-        out["the insurance left out of the escrow"] = payment(d.loan, a.table, taxes);
-        out["the taxes left out of the escrow"] = payment(d.loan, a.table, insurance);
-        out["the yearly insurance added to the monthly taxes"] = payment(d.loan, a.table, taxes + d.insurance * 100);
-    }
+    cell("the row of a term ten years longer", d.quarters, d.years + 10);
+    cell("the row of a term ten years shorter", d.quarters, d.years - 10);
+    cell("the row of the next longer term and the column of the next higher rate", d.quarters + 1, d.years + 5);
+    cell("the row of the next longer term and the column of the next lower rate", d.quarters - 1, d.years + 5);
+    cell("the row of the next shorter term and the column of the next higher rate", d.quarters + 1, d.years - 5);
+    cell("the row of the next shorter term and the column of the next lower rate", d.quarters - 1, d.years - 5);
+    loanscheck::AddRoundedToTheDollar(out);
     return out;
 }
 
@@ -380,6 +377,7 @@ private slots:
             const std::map<std::string, std::int64_t> mistakes = MistakenPayments(d, a);
             const std::string wrong = loanscheck::WrongNamedAmount(v.Choices, v.ChoiceMistakes, mistakes);
             QVERIFY2(wrong.empty(), where + ": " + wrong.c_str());
+            for (size_t k = 2; k <= 4; ++k) QVERIFY2(v.ChoiceMistakes[k] != kSpreadChoice, where);
 
             const loans::Solution sol = lesson.BuildSolution(type);
             QCOMPARE(sol.steps.size(), size_t(type == 1 ? 6 : 9));
