@@ -373,13 +373,15 @@ private slots:
                     share[j] = loss * kSplits[row][j] / 100;
                 }
                 QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
-                // Every distractor adds up to the loss in whole hundreds and
+                // Every distractor adds up to the loss in whole dollars and
                 // pays the companies in the order of their coverages: where
                 // B's and C's are equal they pay alike, else Company A pays
-                // half the loss. Each is the set its mistake names: a share
-                // by a wrong ratio (its coverage times that ratio, to the
-                // nearest $100), the others as the order leaves them; or it
-                // is spread, Company B's share within 1.35 times the key's.
+                // half the loss. Each is the set its mistake names: a
+                // percent of the coverage figured the wrong way (a round
+                // split), or a share by a wrong ratio (its coverage times
+                // that ratio, to the nearest $100), the others as the order
+                // leaves them; or it is spread, Company B's share in whole
+                // hundreds within 1.35 times the key's.
                 const std::int64_t* pct = kSplits[row];
                 const bool evenBC = pct[1] == pct[2];
                 const std::int64_t keyB = share[1];
@@ -399,6 +401,26 @@ private slots:
                 const auto wrong = [&](int company, double ratio) {
                     return std::llround(nearest(double(face[company]) * ratio, 100));
                 };
+                // (Percents in quarters: the loss is whole thousands, so an
+                // eighth of it is whole dollars.)
+                const auto ofLoss = [&](std::int64_t quarters) { return loss * quarters / 400; };
+                if (evenBC) {
+                    const auto forA = [&](std::int64_t quarters) { return byB((loss - ofLoss(quarters)) / 2); };
+                    named["Company A given the percent of Company B's and C's coverages together"] =
+                        forA((100 - pct[0]) * 4);
+                    named["Company A's share figured against 80% of the whole coverage"] = forA(pct[0] * 5);
+                    named["Company A given Company B's and C's percent together, figured against 80% of the whole "
+                          "coverage"] = forA((100 - pct[0]) * 5);
+                    named["Company B's and C's shares figured against 80% of the whole coverage, Company A paying "
+                          "the rest"] = byB(ofLoss(pct[1] * 5));
+                } else {
+                    named["Company B's share figured against 80% of the whole coverage, Company C paying the rest "
+                          "of the half"] = byB(ofLoss(pct[1] * 5));
+                    named["Company B's percent taken with Company C's coverage left out of the total"] =
+                        byB(loss * pct[1] / (pct[0] + pct[1]));
+                    named["Company C's share figured against 80% of the whole coverage, Company B paying the rest "
+                          "of the half"] = byB(loss / 2 - ofLoss(pct[2] * 5));
+                }
                 for (const auto& [how, ratio] : ratios) {
                     const std::string h = how;
                     if (evenBC) {
@@ -416,12 +438,13 @@ private slots:
                     const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
                     QCOMPARE(amounts.size(), size_t(3));
                     QVERIFY2(amounts[0] + amounts[1] + amounts[2] == loss * 100, where + ": " + v.Choices[k].c_str());
-                    for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 10000 == 0, where);
+                    for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 100 == 0, where);
                     const std::int64_t b = amounts[1] / 100;
                     QVERIFY2(v.Choices[k] == byB(b), where + ": " + v.Choices[k].c_str());
                     QVERIFY2(evenBC ? 3 * b < loss : 4 * b > loss && 2 * b < loss, where + ": " + v.Choices[k].c_str());
                     if (v.ChoiceMistakes[k] == kSpreadChoice) {
-                        QVERIFY2(b * 100 <= keyB * 135 && b * 135 >= keyB * 100, where + ": " + v.Choices[k].c_str());
+                        QVERIFY2(b % 100 == 0 && b * 100 <= keyB * 135 && b * 135 >= keyB * 100,
+                                 where + ": " + v.Choices[k].c_str());
                         continue;
                     }
                     const auto m = named.find(v.ChoiceMistakes[k]);
@@ -543,16 +566,18 @@ private slots:
                              "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
                              "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
                              "the amount of the loss paid by each of the companies."));
-        // The wrong ratios this loss gives ($150,000 of $600,000): B at
-        // $150,000/$450,000 of its coverage, or C at $150,000/$750,000, the
-        // other taking what A's $75,000 leaves (B at $150,000/$750,000, or C
-        // at $150,000/$450,000, would pay C more than B). The rounded ratios
-        // and coverages are exact here and give the key. Drawn with the key
-        // in its own place, these two and a share spread beside the key are
-        // the set; with the key in another place, the set moved onto it:
-        // Company A still pays half, B more than C, B's share within 1.35
-        // times the key's.
+        // The mistakes this loss gives ($150,000 of $600,000): Company B's
+        // 30% figured against 80% of the coverage (37.5%, C taking the rest
+        // of the half), B at $150,000/$450,000 of its coverage, or C at
+        // $150,000/$750,000, the other taking what A's $75,000 leaves (C's
+        // 20% against 80%, B at $150,000/$750,000, or C at
+        // $150,000/$450,000, would pay C as much as B or more). The rounded
+        // ratios and coverages are exact here and give the key. All three
+        // lie above the key's Company B: whatever is drawn, they are the
+        // set, Company A paying half and B more than C.
         const std::map<std::string, std::string> wrong = {
+            {"Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half",
+             "Company A: $75,000, Company B: $56,250, Company C: $18,750"},
             {"Company B's share with the loss taken from the whole coverage",
              "Company A: $75,000, Company B: $60,000, Company C: $15,000"},
             {"Company C's share with the loss added to the whole coverage",
@@ -568,22 +593,11 @@ private slots:
             std::set<std::string> shown;
             for (size_t k = 2; k <= 4; ++k) {
                 shown.insert(v.Choices[k]);
-                const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
-                QCOMPARE(amounts.size(), size_t(3));
-                const std::int64_t b = amounts[1] / 100;
-                QVERIFY2(amounts[0] == 7500000 && amounts[0] + amounts[1] + amounts[2] == 15000000 &&
-                             amounts[1] > amounts[2] && b % 100 == 0 && b * 100 <= 45000 * 135 &&
-                             b * 135 >= 45000 * 100,
-                         v.Choices[k].c_str());
-                if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
                 const auto m = wrong.find(v.ChoiceMistakes[k]);
                 QVERIFY2(m != wrong.end() && m->second == v.Choices[k],
                          (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
             }
             QCOMPARE(shown.size(), size_t(3));
-            if (draw == 0.0) {
-                for (const auto& [name, choice] : wrong) QVERIFY2(shown.count(choice), choice.c_str());
-            }
         }
 
         int pauses = 0;
