@@ -206,62 +206,56 @@ void FireInsurance::WorkOut() {
     }
 }
 
-// A premium's distractors are the premiums a student reaches by reading
-// the wrong cells of the rate table or taking a premium left out; a
-// payment's (below) are the payments under mistakes of the coinsurance
-// rule; a shared loss's (below) are sets of shares that add up to the
-// loss.
+// A premium's distractors are the premiums a student reaches by one or two
+// slips on the rate table: one on the building's rate (the contents rate
+// read for it, the cell of the neighbouring rating or class) and one on the
+// contents' (likewise), alone or both (a premium left out lies beyond what
+// a student takes for a premium). A payment's (below) are the payments
+// under mistakes of the coinsurance rule; a shared loss's (below) are sets
+// of shares that add up to the loss.
 void FireInsurance::PremiumChoices(Visit& v) {
     const size_t r = size_t(p.rating), c = size_t(p.buildingClass);
     const double building = p.buildingValue / 100, contents = p.contentsValue / 100;
-    const auto premium = [&](double buildingRate, double contentsRate) {
-        return RoundCents(RoundCents(building * buildingRate) + RoundCents(contents * contentsRate));
-    };
     const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
-    // The mistakes are listed in place (14 at most).
-    std::array<MoneyMistake, 16> listed;
-    size_t count = 0;
-    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        if (count == listed.size()) plat::authoringError("", "FireInsurance: too many mistakes");
-        listed[count++] = {name, value, weight, family};
+    // The rates each side reads, slot 0 the right one.
+    std::array<Slip, 8> buildingSlips, contentsSlips;
+    std::array<double, 8> buildingRates{}, contentsRates{};
+    size_t rows = 0, cols = 0;
+    const auto addBuilding = [&](const char* name, double rate, double weight = 1) {
+        buildingSlips[rows] = {name, weight};
+        buildingRates[rows++] = rate;
     };
-    add("building rate used for the contents too", premium(p.buildingRate, p.buildingRate), 1);
-    add("contents rate used for the building too", premium(p.contentsRate, p.contentsRate), 1);
-    add("building and contents rates swapped", premium(p.contentsRate, p.buildingRate), 1);
+    const auto addContents = [&](const char* name, double rate, double weight = 1) {
+        contentsSlips[cols] = {name, weight};
+        contentsRates[cols++] = rate;
+    };
+    addBuilding("", p.buildingRate);
+    addContents("", p.contentsRate);
+    addBuilding("contents rate used for the building too", p.contentsRate);
+    addContents("building rate used for the contents too", p.buildingRate);
     for (size_t other : {r - 1, r + 1})
-        if (other >= 1 && other <= 5)
-            add("rates of the neighbouring territorial rating", premium(cell(other, c, 1), cell(other, c, 2)), 2);
+        if (other >= 1 && other <= 5) {
+            addBuilding("building rate from the neighbouring rating", cell(other, c, 1));
+            addContents("contents rate from the neighbouring rating", cell(other, c, 2));
+        }
     for (size_t other : {c - 1, c + 1})
-        if (other >= 1 && other <= 3)
-            add("rates of the neighbouring building class", premium(cell(r, other, 1), cell(r, other, 2)), 3);
-    for (size_t other : {r - 1, r + 1})
-        if (other >= 1 && other <= 5)
-            add("building rate from the neighbouring rating", premium(cell(other, c, 1), p.contentsRate), 4);
-    for (size_t other : {r - 1, r + 1})
-        if (other >= 1 && other <= 5)
-            add("contents rate from the neighbouring rating", premium(p.buildingRate, cell(other, c, 2)), 5);
-    add("contents premium left out", p.buildingPremium, 6);
-    add("building premium left out", p.contentsPremium, 6);
-    add("values taken per $1,000", RoundCents(p.totalPremium / 10), 6);
-    const std::span<MoneyMistake> mistakes(listed.data(), count);
-    WeighByRatioDistance(mistakes, p.totalPremium, 0.5, 3);
-    // Values in hundreds are multiples of 5: every premium is a whole
-    // number of nickels, and so is a spread one.
-    MistakeOptions o;
-    o.keyAnywhere = 20;
-    o.spread.width = 1.25;
-    o.spread.step = 0.05;
-    o.spread.keepStep = true;
-    o.spread.stepFromKey = true;
-    // So are the values moved about the key, but for those a mistake gives.
-    const auto nickels = [&](double amount) {
-        const long long cents = RoundHalfAway(amount * 100);
-        return cents % 5 == 0 || std::any_of(mistakes.begin(), mistakes.end(), [cents](const MoneyMistake& m) {
-                   return m.weight > 0 && RoundHalfAway(m.value * 100) == cents;
-               });
+        if (other >= 1 && other <= 3) {
+            addBuilding("building rate from the neighbouring class", cell(r, other, 1), 0.5);
+            addContents("contents rate from the neighbouring class", cell(r, other, 2), 0.5);
+        }
+    SlipSquares squares;
+    squares.rows = std::span<const Slip>(buildingSlips.data(), rows);
+    squares.cols = std::span<const Slip>(contentsSlips.data(), cols);
+    squares.value = [&](int i, int j) {
+        return RoundCents(RoundCents(building * buildingRates[size_t(i)]) +
+                          RoundCents(contents * contentsRates[size_t(j)]));
     };
-    o.spread.keyCanBe = ValueTest<bool>(nickels);
-    PlacedMoneyChoices(v, p.totalPremium, mistakes, o);
+    squares.band = 1.25;
+    squares.nearness = 0.05;
+    // Values in hundreds are multiples of 5: every premium is a whole
+    // number of nickels.
+    squares.endsAlike = [](long long cents, long long) { return cents % 5 == 0; };
+    SlipSquareChoices(v, p.totalPremium, squares);
 }
 
 // A coinsurance payment's distractors are the payments a student reaches

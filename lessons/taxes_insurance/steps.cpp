@@ -72,6 +72,11 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
     // Written like the key: whole dollars or not, as the key is (a key
     // written unlike every other choice is seen at a glance).
     const auto likeKey = [&](long long c) { return (c % 100 == 0) == (keyCents % 100 == 0); };
+    const auto near = [&](long long c) {
+        if (s.nearness <= 0) return 1.0;
+        const double d = std::log(double(c) / double(keyCents)) / s.nearness;
+        return 1 / (1 + d * d);
+    };
     // The squares that give the rank, by weight.
     const auto squareWeight = [&](size_t k) {
         const size_t i = 1 + k / (cols - 1), j = 1 + k % (cols - 1);
@@ -79,7 +84,7 @@ void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
         if (a < 0 || b < 0 || c < 0 || a == b || a == c || b == c) return 0.0;
         if ((a < keyCents) + (b < keyCents) + (c < keyCents) != rank) return 0.0;
         if (!likeKey(a) && !likeKey(b) && !likeKey(c)) return 0.0;
-        return s.rows[i].weight * s.cols[j].weight;
+        return s.rows[i].weight * s.cols[j].weight * near(a) * near(b) * near(c);
     };
     std::array<long long, 4> set{keyCents, -1, -1, -1};
     std::array<std::string, 4> names;

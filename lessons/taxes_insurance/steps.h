@@ -116,6 +116,11 @@ struct SlipSquares {
     // one that ends unlike the keys is told apart by its last digits.
     std::function<bool(long long cents, long long keyCents)> endsAlike;
     std::vector<double> rankWeights;
+    // Where above 0: a square's weight cut the farther its values lie from
+    // the key (each divided by 1 + d * d, d the log of its ratio to the key
+    // over `nearness`), so that the key is not the choice nearest where
+    // keys lie more often than another.
+    double nearness = 0;
     // Where a side lacks, values spread up to `spread` times the key (or
     // one `spread`-th of it), in whole cents ending alike.
     double spread = 1.2;

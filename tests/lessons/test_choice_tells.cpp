@@ -138,8 +138,6 @@ struct NeverDrawn {
 };
 const std::vector<NeverDrawn> kNeverDrawn = {
     {"EARLY PAYOFFS OF LOANS", 2, ""},
-    {"FIRE INSURANCE", 1, "building premium left out"},
-    {"FIRE INSURANCE", 1, "values taken per $N"},
     {"FIRE INSURANCE", 2, "the N% left out, and the fire loss rounded to the nearest $N"},
     {"FIRE INSURANCE", 2, "the N% left out, and the property's value rounded to the nearest $N"},
     {"FIRE INSURANCE", 2, "the loss taken off N% of the property's value first"},
@@ -470,9 +468,6 @@ const std::vector<FallBackType> kFallBack = {
     {"EARLY PAYOFFS OF LOANS", 2, 23.1,
      "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
      "spread"},
-    {"FIRE INSURANCE", 1, 13.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
-     "(in whole nickels, as premiums are)"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"LIFE INSURANCE", 1, 19.1,

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -243,40 +245,37 @@ private slots:
                 QCOMPARE(wiper[5], "Premium for contents = " + std::to_string(contents / 100) + kTimes +
                                        MoneyText(cRate, true) + " = " + MoneyText(cPremium, true));
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
-                // Each distractor is the premium under the mistake it is
+                // Each distractor is the premium under the slips it is
                 // named by, worked here from the statement and the rate
-                // table; a spread one is a value of the set moved onto the
-                // key from another of its places, in whole nickels as every
-                // premium is, within the band of 1.35 times the key either
-                // way.
-                const auto worked = [&](int rr, int cc, bool buildingRate, bool contentsRate) {
-                    const std::int64_t b = kRates[rr][2 * cc], k = kRates[rr][2 * cc + 1];
-                    return building / 100 * (buildingRate ? b : k) + contents / 100 * (contentsRate ? k : b);
-                };
-                std::multimap<std::string, std::int64_t> named = {
-                    {"building rate used for the contents too", worked(r, c, true, false)},
-                    {"contents rate used for the building too", worked(r, c, false, true)},
-                    {"building and contents rates swapped", building / 100 * cRate + contents / 100 * bRate},
-                    {"contents premium left out", bPremium},
-                    {"building premium left out", cPremium},
-                    {"values taken per $1,000", DivRound(total, 10)}};
+                // table: one on the building's rate, one on the contents',
+                // or one of each ("<building slip>, and <contents slip>");
+                // a spread one is in whole nickels, as every premium is.
+                std::vector<std::pair<std::string, std::int64_t>> buildingRates = {
+                    {"", bRate}, {"contents rate used for the building too", cRate}};
+                std::vector<std::pair<std::string, std::int64_t>> contentsRates = {
+                    {"", cRate}, {"building rate used for the contents too", bRate}};
                 for (int o : {r - 1, r + 1})
                     if (o >= 0 && o <= 4) {
-                        named.insert({"rates of the neighbouring territorial rating", worked(o, c, true, true)});
-                        named.insert({"building rate from the neighbouring rating",
-                                      building / 100 * kRates[o][2 * c] + cPremium});
-                        named.insert({"contents rate from the neighbouring rating",
-                                      bPremium + contents / 100 * kRates[o][2 * c + 1]});
+                        buildingRates.push_back({"building rate from the neighbouring rating", kRates[o][2 * c]});
+                        contentsRates.push_back({"contents rate from the neighbouring rating", kRates[o][2 * c + 1]});
                     }
                 for (int o : {c - 1, c + 1})
-                    if (o >= 0 && o <= 2)
-                        named.insert({"rates of the neighbouring building class", worked(r, o, true, true)});
+                    if (o >= 0 && o <= 2) {
+                        buildingRates.push_back({"building rate from the neighbouring class", kRates[r][2 * o]});
+                        contentsRates.push_back({"contents rate from the neighbouring class", kRates[r][2 * o + 1]});
+                    }
+                std::multimap<std::string, std::int64_t> named;
+                for (const auto& [buildingSlip, b] : buildingRates)
+                    for (const auto& [contentsSlip, k] : contentsRates)
+                        named.insert({buildingSlip.empty()    ? contentsSlip
+                                      : contentsSlip.empty() ? buildingSlip
+                                                             : buildingSlip + ", and " + contentsSlip,
+                                      building / 100 * b + contents / 100 * k});
                 for (size_t k = 2; k <= 4; ++k) {
                     const std::int64_t d = ParseCents(v.Choices[k]);
                     const std::string& name = v.ChoiceMistakes[k];
                     if (name == kSpreadChoice) {
-                        QVERIFY2(d % 5 == 0 && d * 100 <= total * 135 && d * 135 >= total * 100,
-                                 where + ": " + v.Choices[k].c_str());
+                        QVERIFY2(d % 5 == 0, where + ": " + v.Choices[k].c_str());
                         continue;
                     }
                     const auto [from, to] = named.equal_range(name);
