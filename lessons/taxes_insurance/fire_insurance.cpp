@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 #include <span>
 
 #include "engine/text/grid.h"
 #include "engine/text/helpers.h"
 #include "lessons/table_text.h"
 #include "platform/authoring.h"
+#include "runner/choice_listing.h"
 #include "runner/choices.h"
 #include "runner/random.h"
 
@@ -204,62 +206,56 @@ void FireInsurance::WorkOut() {
     }
 }
 
-// A premium's distractors are the premiums a student reaches by reading
-// the wrong cells of the rate table or taking a premium left out; a
-// payment's (below) are the payments under mistakes of the coinsurance
-// rule; a shared loss's (below) are sets of shares that add up to the
-// loss.
+// A premium's distractors are the premiums a student reaches by one or two
+// slips on the rate table: one on the building's rate (the contents rate
+// read for it, the cell of the neighbouring rating or class) and one on the
+// contents' (likewise), alone or both (a premium left out lies beyond what
+// a student takes for a premium). A payment's (below) are the payments
+// under mistakes of the coinsurance rule; a shared loss's (below) are sets
+// of shares that add up to the loss.
 void FireInsurance::PremiumChoices(Visit& v) {
     const size_t r = size_t(p.rating), c = size_t(p.buildingClass);
     const double building = p.buildingValue / 100, contents = p.contentsValue / 100;
-    const auto premium = [&](double buildingRate, double contentsRate) {
-        return RoundCents(RoundCents(building * buildingRate) + RoundCents(contents * contentsRate));
-    };
     const auto cell = [&](size_t rating, size_t cls, size_t kind) { return FireRates[rating][cls][kind]; };
-    // The mistakes are listed in place (14 at most).
-    std::array<MoneyMistake, 16> listed;
-    size_t count = 0;
-    const auto add = [&](const char* name, double value, int family = 0, double weight = 1) {
-        if (count == listed.size()) plat::authoringError("", "FireInsurance: too many mistakes");
-        listed[count++] = {name, value, weight, family};
+    // The rates each side reads, slot 0 the right one.
+    std::array<Slip, 8> buildingSlips, contentsSlips;
+    std::array<double, 8> buildingRates{}, contentsRates{};
+    size_t rows = 0, cols = 0;
+    const auto addBuilding = [&](const char* name, double rate, double weight = 1) {
+        buildingSlips[rows] = {name, weight};
+        buildingRates[rows++] = rate;
     };
-    add("building rate used for the contents too", premium(p.buildingRate, p.buildingRate), 1);
-    add("contents rate used for the building too", premium(p.contentsRate, p.contentsRate), 1);
-    add("building and contents rates swapped", premium(p.contentsRate, p.buildingRate), 1);
+    const auto addContents = [&](const char* name, double rate, double weight = 1) {
+        contentsSlips[cols] = {name, weight};
+        contentsRates[cols++] = rate;
+    };
+    addBuilding("", p.buildingRate);
+    addContents("", p.contentsRate);
+    addBuilding("contents rate used for the building too", p.contentsRate);
+    addContents("building rate used for the contents too", p.buildingRate);
     for (size_t other : {r - 1, r + 1})
-        if (other >= 1 && other <= 5)
-            add("rates of the neighbouring territorial rating", premium(cell(other, c, 1), cell(other, c, 2)), 2);
+        if (other >= 1 && other <= 5) {
+            addBuilding("building rate from the neighbouring rating", cell(other, c, 1));
+            addContents("contents rate from the neighbouring rating", cell(other, c, 2));
+        }
     for (size_t other : {c - 1, c + 1})
-        if (other >= 1 && other <= 3)
-            add("rates of the neighbouring building class", premium(cell(r, other, 1), cell(r, other, 2)), 3);
-    for (size_t other : {r - 1, r + 1})
-        if (other >= 1 && other <= 5)
-            add("building rate from the neighbouring rating", premium(cell(other, c, 1), p.contentsRate), 4);
-    for (size_t other : {r - 1, r + 1})
-        if (other >= 1 && other <= 5)
-            add("contents rate from the neighbouring rating", premium(p.buildingRate, cell(other, c, 2)), 5);
-    add("contents premium left out", p.buildingPremium, 6);
-    add("building premium left out", p.contentsPremium, 6);
-    add("values taken per $1,000", RoundCents(p.totalPremium / 10), 6);
-    const std::span<MoneyMistake> mistakes(listed.data(), count);
-    WeighByRatioDistance(mistakes, p.totalPremium, 0.5, 3);
-    // Values in hundreds are multiples of 5: every premium is a whole
-    // number of nickels, and so is a spread one.
-    MistakeOptions o;
-    o.keyAnywhere = 20;
-    o.spread.width = 1.25;
-    o.spread.step = 0.05;
-    o.spread.keepStep = true;
-    o.spread.stepFromKey = true;
-    // So are the values moved about the key, but for those a mistake gives.
-    const auto nickels = [&](double amount) {
-        const long long cents = RoundHalfAway(amount * 100);
-        return cents % 5 == 0 || std::any_of(mistakes.begin(), mistakes.end(), [cents](const MoneyMistake& m) {
-                   return m.weight > 0 && RoundHalfAway(m.value * 100) == cents;
-               });
+        if (other >= 1 && other <= 3) {
+            addBuilding("building rate from the neighbouring class", cell(r, other, 1), 0.5);
+            addContents("contents rate from the neighbouring class", cell(r, other, 2), 0.5);
+        }
+    SlipSquares squares;
+    squares.rows = std::span<const Slip>(buildingSlips.data(), rows);
+    squares.cols = std::span<const Slip>(contentsSlips.data(), cols);
+    squares.value = [&](int i, int j) {
+        return RoundCents(RoundCents(building * buildingRates[size_t(i)]) +
+                          RoundCents(contents * contentsRates[size_t(j)]));
     };
-    o.spread.keyCanBe = ValueTest<bool>(nickels);
-    PlacedMoneyChoices(v, p.totalPremium, mistakes, o);
+    squares.band = 1.25;
+    squares.nearness = 0.05;
+    // Values in hundreds are multiples of 5: every premium is a whole
+    // number of nickels.
+    squares.endsAlike = [](long long cents, long long) { return cents % 5 == 0; };
+    SlipSquareChoices(v, p.totalPremium, squares);
 }
 
 // A coinsurance payment's distractors are the payments a student reaches
@@ -377,17 +373,17 @@ std::string sharesText(const Shares& share) {
 // A shared loss's distractors add up to the loss and pay the companies in
 // the order of their coverages, as a student checks from the statement:
 // two companies of equal coverage pay alike (Company A paying the rest),
-// and where the three coverages differ Company A's share stands (half the
-// loss) and Company B's and C's share the other half. So each choice is
-// set by Company B's share. The mistakes: a share by a wrong ratio (the
-// loss added to or taken from the whole coverage, the ratio or the
-// coverage rounded), to the nearest $100: Company B's and C's where their
-// coverages are equal (A paying the rest) or A's (B and C sharing the
-// rest); Company B's or C's where they differ (the other taking the rest
-// of the half). Three drawn by weight, the key's place among the four is
-// drawn too: one of them stands for the key and the set is moved by the
-// ratio that brings it onto the key (Company B's shares to the nearest
-// $100); a moved share that no mistake gives is spread.
+// and where Company A's coverage is the two others' together it pays half
+// the loss (Company B's and C's sharing the other half). So each choice is
+// set by Company B's share. The mistakes: a percent of the coverage figured
+// the wrong way (Company A given the others' percent together, a share
+// figured against 80% of the whole coverage as under a coinsurance
+// clause), which give other round splits as the keys are; and a share by
+// a wrong ratio (the loss added to or taken from the whole coverage, the
+// ratio or the coverage rounded), to the nearest $100. The key's rank by Company A's
+// share (by Company B's where A pays half) is drawn first, then the round
+// splits on each side before the wrong ratios; a side short of both takes
+// shares spread beside the key.
 void FireInsurance::SharedLossChoices(Visit& v) {
     const double loss = p.insurableLoss, total = p.totalFaceValue;
     const long long lossDollars = std::llround(loss);
@@ -398,17 +394,65 @@ void FireInsurance::SharedLossChoices(Visit& v) {
         return evenBC ? Shares{0, lossDollars - 2 * b, b, b} : Shares{0, lossDollars / 2, b, lossDollars / 2 - b};
     };
     constexpr double kBand = 1.35;
-    // A share of B that the statement allows: whole hundreds, the companies
-    // in the order of their coverages, none paying nothing, within the band
-    // about the key's; where B and C pay alike, not a quarter of the loss
-    // each (Company A's would then be theirs added, as only the key of
-    // unequal coverages shows).
+    // A share of B that the statement allows: whole dollars, the companies
+    // in the order of their coverages, none paying nothing.
     const auto allowed = [&](long long b) {
-        if (b <= 0 || b % 100 != 0) return false;
-        if (double(b) > double(keyB) * kBand || double(b) < double(keyB) / kBand) return false;
-        if (evenBC) return 3 * b < lossDollars && 4 * b != lossDollars;
+        if (b <= 0) return false;
+        if (evenBC) return 3 * b < lossDollars;
         return 4 * b > lossDollars && 2 * b < lossDollars;
     };
+    // A share spread beside the key: whole hundreds within the band about
+    // it; where B and C pay alike, not a quarter of the loss each.
+    const auto spreadAllowed = [&](long long b) {
+        if (b % 100 != 0 || !allowed(b)) return false;
+        if (double(b) > double(keyB) * kBand || double(b) < double(keyB) / kBand) return false;
+        return !evenBC || 4 * b != lossDollars;
+    };
+
+    struct Wrong {
+        long long b;
+        const char* name;
+        bool round;  // a split in the round percents the keys take
+    };
+    std::array<Wrong, 24> wrong{};
+    size_t wrongCount = 0;
+    const auto add = [&](long long b, const char* name, bool round) {
+        if (b == keyB || !allowed(b)) return;
+        for (size_t i = 0; i < wrongCount; ++i)
+            if (wrong[i].b == b) return;
+        wrong[wrongCount++] = {b, name, round};
+    };
+    const auto nearest100 = [](double x) { return std::llround(RoundToMultiple(x, 100)); };
+    // Percents of the loss to whole dollars (the loss is whole thousands,
+    // so eighths of it are whole dollars).
+    const auto ofLoss = [&](double percent) { return std::llround(loss * percent / 100); };
+    const double pA = CompanyPercent[1], pB = CompanyPercent[2];
+    if (evenBC) {
+        // Company A's percent wrong, B and C sharing the rest alike.
+        const auto forA = [&](double percent) { return (lossDollars - ofLoss(percent)) / 2; };
+        add(forA(100 - pA), "Company A given the percent of Company B's and C's coverages together", true);
+        if (pA / 0.8 < 100) add(forA(pA / 0.8), "Company A's share figured against 80% of the whole coverage", true);
+        add(forA((100 - pA) / 0.8),
+            "Company A given Company B's and C's percent together, figured against 80% of the whole coverage", true);
+        add(ofLoss(pB / 0.8),
+            "Company B's and C's shares figured against 80% of the whole coverage, Company A paying the rest", true);
+    } else {
+        add(ofLoss(pB / 0.8),
+            "Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half",
+            true);
+        add(ofLoss(100 * pB / (pA + pB)), "Company B's percent taken with Company C's coverage left out of the total",
+            true);
+        add(lossDollars / 2 - ofLoss(CompanyPercent[3] / 0.8),
+            "Company C's share figured against 80% of the whole coverage, Company B paying the rest of the half",
+            true);
+    }
+    // A split is round where its shares stand in whole numbers adding up
+    // to 10 or less (the keys' 4:3:3, 5:3:2 and 3:1:1).
+    for (size_t i = 0; i < wrongCount; ++i) {
+        const Shares s = sharesOf(wrong[i].b);
+        const long long g = std::gcd(s[1], std::gcd(s[2], s[3]));
+        wrong[i].round = g > 0 && (s[1] + s[2] + s[3]) / g <= 10;
+    }
 
     const double ratios[] = {
         loss / (total + loss),
@@ -443,93 +487,85 @@ void FireInsurance::SharedLossChoices(Visit& v) {
          "Company A's share by the ratio rounded to thousandths",
          "Company A's share by the coverage rounded to $100,000",
          "Company A's share by the coverage rounded to $50,000"}};
-    struct Wrong {
-        long long b;
-        const char* name;
-    };
-    std::array<Wrong, 2 * std::size(ratios)> wrong{};
-    size_t wrongCount = 0;
-    const auto nearest100 = [](double x) { return std::llround(RoundToMultiple(x, 100)); };
     for (size_t i = 0; i < std::size(ratios); ++i) {
         const long long forB = nearest100(CompanyFaceValue[2] * ratios[i]);
         if (evenBC) {
             // Company B's and C's shares alike, or Company A's and the
             // rest shared by B and C (to the nearest $100 each).
             const long long a = nearest100(CompanyFaceValue[1] * ratios[i]);
-            const long long fromA = nearest100(double(lossDollars - a) / 2);
-            for (const Wrong w : {Wrong{forB, kRatioNames[2][i]}, Wrong{fromA, kRatioNames[3][i]}})
-                if (w.b != keyB && allowed(w.b)) wrong[wrongCount++] = w;
+            add(forB, kRatioNames[2][i], false);
+            add(nearest100(double(lossDollars - a) / 2), kRatioNames[3][i], false);
         } else {
-            const long long forC = lossDollars / 2 - nearest100(CompanyFaceValue[3] * ratios[i]);
-            for (const Wrong w : {Wrong{forB, kRatioNames[0][i]}, Wrong{forC, kRatioNames[1][i]}})
-                if (w.b != keyB && allowed(w.b)) wrong[wrongCount++] = w;
+            add(forB, kRatioNames[0][i], false);
+            add(lossDollars / 2 - nearest100(CompanyFaceValue[3] * ratios[i]), kRatioNames[1][i], false);
         }
     }
-    // The name of a share of B that a mistake gives, else spread.
-    const auto nameOf = [&](long long b) -> std::string {
-        for (size_t i = 0; i < wrongCount; ++i)
-            if (wrong[i].b == b) return wrong[i].name;
-        return kSpreadChoice;
-    };
+    TellListedMistakes(std::span(wrong.data(), wrongCount));
 
-    // Company B's shares of the set: the key's first.
-    std::array<long long, 4> set{};
-    const auto distinct = [&](const std::array<long long, 4>& s, size_t k) {
-        return std::find(s.begin(), s.begin() + std::ptrdiff_t(k), s[k]) == s.begin() + std::ptrdiff_t(k);
+    // The key's rank by the share that tells the choices apart: Company
+    // A's where B and C pay alike (a share of B above the key's lies
+    // below it), else Company B's. Round splits give Company A no less
+    // than 40% beside two alike and Company B no less than 30% beside A's
+    // half: against such keys they all lie on one side, so those keys
+    // stand more often where wrong ratios fill the other.
+    const auto below = [&](long long b) { return evenBC ? b > keyB : b < keyB; };
+    std::array<std::array<Wrong, 24>, 2> sides{};
+    std::array<size_t, 2> sideCount{};
+    for (size_t i = 0; i < wrongCount; ++i) {
+        const size_t side = below(wrong[i].b) ? 0 : 1;
+        sides[side][sideCount[side]++] = wrong[i];
+    }
+    static constexpr std::array<std::array<double, 4>, 4> kRankWeights{
+        {{}, {0.5, 0.5, 0, 0}, {0.3, 0.3, 0.3, 0.1}, {0.05, 0.05, 0.5, 0.4}}};
+    const int rank = DrawWeightedRank(kRankWeights[size_t(p.splitRow)], int(sideCount[0]), int(sideCount[1]));
+    const std::array<int, 2> need{rank, 3 - rank};
+    std::array<long long, 4> set{keyB, 0, 0, 0};
+    std::array<const char*, 4> names{};
+    size_t filled = 1;
+    const auto distinct = [&](long long b) {
+        return std::find(set.begin(), set.begin() + std::ptrdiff_t(filled), b) == set.begin() + std::ptrdiff_t(filled);
     };
-    for (int tries = 0;; ++tries) {
-        set = {keyB, 0, 0, 0};
-        // Three distinct mistakes by weight; where too few, shares of B
-        // spread within the band.
-        std::array<bool, 2 * std::size(ratios)> taken{};
-        for (size_t k = 1; k < 4; ++k) {
-            double left = 0;
-            for (size_t i = 0; i < wrongCount; ++i) {
-                set[k] = wrong[i].b;
-                if (!taken[i] && distinct(set, k)) left += 1;
-            }
-            if (left > 0) {
-                const size_t pick = DrawIndexByWeight(wrongCount, [&](size_t i) {
-                    set[k] = wrong[i].b;
-                    return !taken[i] && distinct(set, k) ? 1.0 : 0.0;
+    for (size_t side : {size_t(0), size_t(1)}) {
+        int took = 0;
+        // The round splits of the side first, then the wrong ratios, each
+        // drawn alike among those left.
+        for (bool round : {true, false})
+            while (took < need[side]) {
+                const size_t pick = DrawIndexByWeight(sideCount[side], [&](size_t i) {
+                    return sides[side][i].round == round && distinct(sides[side][i].b) ? 1.0 : 0.0;
                 });
-                taken[pick] = true;
-                set[k] = wrong[pick].b;
-                continue;
+                if (pick >= sideCount[side] || sides[side][pick].round != round || !distinct(sides[side][pick].b))
+                    break;
+                set[filled] = sides[side][pick].b;
+                names[filled++] = sides[side][pick].name;
+                ++took;
             }
-            // (At most 50 draws; then the nearest allowed share beside the
-            // key.)
+        // What the side lacks: shares spread beside the key on that side
+        // (at most 50 draws each; then the nearest allowed share there).
+        const double sign = evenBC == (side == 0) ? 1 : -1;
+        while (took < need[side]) {
             bool drawn = false;
             for (int draws = 0; draws < 50 && !drawn; ++draws) {
-                set[k] = nearest100(double(keyB) * std::exp((2 * NextRandom() - 1) * std::log(kBand)));
-                drawn = allowed(set[k]) && distinct(set, k);
+                const long long b = nearest100(double(keyB) * std::exp(sign * NextRandom() * std::log(kBand)));
+                drawn = b != keyB && spreadAllowed(b) && distinct(b);
+                if (drawn) set[filled] = b;
             }
             for (long long step = 100; !drawn && step < keyB; step += 100)
-                for (const long long b : {keyB + step, keyB - step}) {
-                    set[k] = b;
-                    if ((drawn = allowed(b) && distinct(set, k))) break;
+                for (const long long b : {keyB + std::llround(sign) * step, keyB - std::llround(sign) * step}) {
+                    if ((drawn = spreadAllowed(b) && distinct(b))) {
+                        set[filled] = b;
+                        break;
+                    }
                 }
+            names[filled++] = nullptr;
+            ++took;
         }
-        // The key's place among the four: the value drawn there is moved
-        // onto the key, and the others with it.
-        const size_t at = std::min<size_t>(3, size_t(NextRandom() * 4));
-        if (at == 0) break;
-        const double by = double(keyB) / double(set[at]);
-        std::array<long long, 4> moved{keyB, 0, 0, 0};
-        for (size_t k = 1; k < 4; ++k) moved[k] = nearest100(double(k == at ? set[0] : set[k]) * by);
-        bool fine = true;
-        for (size_t k = 1; k < 4 && fine; ++k) fine = allowed(moved[k]) && distinct(moved, k) && moved[k] != keyB;
-        if (fine) {
-            set = moved;
-            break;
-        }
-        if (tries >= kMaxRedraws) break;
     }
     v.ChoiceMistakes = {};
     v.Choices[1] = sharesText(sharesOf(keyB));
     for (size_t k = 1; k < 4; ++k) {
         v.Choices[k + 1] = sharesText(sharesOf(set[k]));
-        v.ChoiceMistakes[k + 1] = nameOf(set[k]);
+        v.ChoiceMistakes[k + 1] = names[k] ? names[k] : kSpreadChoice;
     }
 }
 

@@ -221,75 +221,106 @@ void MotorVehicleInsurance::GenerateProblem(Visit& v) {
     PricePolicy(v.ProblemType);
 }
 
-// Each distractor is the premium a student reaches by one mistake with this
-// problem's own numbers: a premium read from the neighbouring cell of its
-// table (limits, territory, age group, symbol), a coverage left out, and
-// for a driver under 26 the youthful operator factor read from the wrong
-// cell, left out or put on one premium only.
+// Each distractor is the premium a student reaches by one or two slips
+// with this problem's own numbers: one on the liability side (the
+// liability or property damage premium read from the neighbouring limits,
+// the uninsured motorist premium left out) and one on the vehicle's side
+// (comprehensive and collision read from the neighbouring symbol or age
+// group, the comprehensive premium left out) or, for a driver under 26, on
+// the youthful operator factor (read from the other age class or training
+// column, left out, put on the liability premium only), alone or together.
 void MotorVehicleInsurance::MakeChoices(Visit& v) {
-    v.CorrectChoice = 1;
     const bool young = v.ProblemType == 2;
     const size_t t = size_t(p.territory), g = size_t(p.ageGroup), s = size_t(p.symbol);
     const size_t l = size_t(p.limits), d = size_t(p.damageLimit);
-    const double factor = young ? p.factor : 1;
-    const auto priced = [&](double subtotal, double f) { return RoundCents(subtotal * f); };
-    const double sum = p.total;
-    // The mistakes are listed in place (14 at most).
-    std::array<MoneyMistake, 16> listed;
-    size_t count = 0;
-    const auto push = [&](const MoneyMistake& m) {
-        if (count == listed.size()) plat::authoringError("", "MotorVehicleInsurance: too many mistakes");
-        listed[count++] = m;
+    // The policy's premiums as a slip leaves them, and how the factor is
+    // put on them.
+    struct Premiums {
+        double liability, damage, vehicle, uninsured;
     };
-    const auto add = [&](const char* name, double subtotal, double weight = 1, int family = 0) {
-        push({name, priced(subtotal, factor), weight, family});
+    enum class Factor { Whole, Other, LiabilityOnly, None };
+    // The slips on the liability side: their premiums.
+    std::array<Slip, 8> firstSlips;
+    std::array<Premiums, 8> firsts{};
+    size_t rows = 0;
+    const Premiums right{p.liability, p.propertyDamage, p.comprehensive + p.collision, p.uninsured};
+    const auto addFirst = [&](const char* name, Premiums changed, double weight = 1) {
+        firstSlips[rows] = {name, weight};
+        firsts[rows++] = changed;
     };
+    addFirst("", right);
     for (size_t other : {l - 1, l + 1})
-        if (other >= 1 && other <= 5)
-            add("liability premium from the neighbouring limits", sum - p.liability + LiabilityPremiums[t][other], 1,
-                1);
+        if (other >= 1 && other <= 5) {
+            Premiums c = right;
+            c.liability = LiabilityPremiums[t][other];
+            addFirst("liability premium from the neighbouring limits", c);
+        }
     for (size_t other : {d - 1, d + 1})
-        if (other >= 1 && other <= 4)
-            add("property damage premium from the neighbouring limit",
-                sum - p.propertyDamage + PropertyDamagePremiums[t][other], 1, 2);
+        if (other >= 1 && other <= 4) {
+            Premiums c = right;
+            c.damage = PropertyDamagePremiums[t][other];
+            addFirst("property damage premium from the neighbouring limit", c);
+        }
+    {
+        Premiums c = right;
+        c.uninsured = 0;
+        addFirst("uninsured motorist premium left out", c, 0.5);
+    }
+    // The slips on the vehicle's side or the factor: the vehicle's
+    // premiums, and the factor.
+    struct Second {
+        double vehicle;
+        Factor factor;
+        double otherFactor;
+    };
+    std::array<Slip, 10> secondSlips;
+    std::array<Second, 10> seconds{};
+    size_t cols = 0;
+    const auto addSecond = [&](const char* name, Second changed, double weight = 1) {
+        secondSlips[cols] = {name, weight};
+        seconds[cols++] = changed;
+    };
+    addSecond("", {right.vehicle, Factor::Whole, 0});
     for (size_t other : {s - 1, s + 1})
         if (other >= 6 && other <= 8)
-            add("comprehensive and collision from the neighbouring symbol",
-                sum - p.comprehensive - p.collision + ComprehensivePremiums[t][g][other] +
-                    CollisionPremiums[t][g][other],
-                1, 3);
+            addSecond("comprehensive and collision from the neighbouring symbol",
+                      {ComprehensivePremiums[t][g][other] + CollisionPremiums[t][g][other], Factor::Whole, 0});
     // The printed table lists groups 3 and 5 too, repeating 2 and 4.
     for (size_t other : {g - 1, g + 1})
         if (other >= 1 && other <= 6)
-            add("comprehensive and collision from the neighbouring age group",
-                sum - p.comprehensive - p.collision + ComprehensivePremiums[t][other][s] +
-                    CollisionPremiums[t][other][s],
-                1, 4);
-    add("uninsured motorist premium left out", sum - p.uninsured, 0.5);
-    add("comprehensive premium left out", sum - p.comprehensive, 0.5);
+            addSecond("comprehensive and collision from the neighbouring age group",
+                      {ComprehensivePremiums[t][other][s] + CollisionPremiums[t][other][s], Factor::Whole, 0});
+    addSecond("comprehensive premium left out", {p.collision, Factor::Whole, 0}, 0.5);
     if (young) {
-        push({"youthful operator factor left out", sum, 0.2});
-        push({"factor applied to the liability premium only", RoundCents(sum - p.liability + p.liability * factor),
-              0.5});
         const size_t otherClass = size_t(3 - p.ageClass), otherTraining = size_t(3 - p.training);
-        push({"factor of the other age class", priced(sum, YouthfulOperatorFactors[otherClass][size_t(p.training)])});
-        push({"factor of the other training column",
-              priced(sum, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining])});
+        addSecond("youthful operator factor left out", {right.vehicle, Factor::None, 0}, 0.3);
+        addSecond("factor applied to the liability premium only", {right.vehicle, Factor::LiabilityOnly, 0}, 0.5);
+        addSecond("factor of the other age class",
+                  {right.vehicle, Factor::Other, YouthfulOperatorFactors[otherClass][size_t(p.training)]});
+        addSecond("factor of the other training column",
+                  {right.vehicle, Factor::Other, YouthfulOperatorFactors[size_t(p.ageClass)][otherTraining]});
     }
-    const std::span<MoneyMistake> mistakes(listed.data(), count);
-    WeighByRatioDistance(mistakes, p.premium, 0.5, 3);
-    MistakeOptions o;
-    o.keyAnywhere = 20;
-    o.spread.width = 1.25;
-    o.spread.step = young ? 0.05 : 1;
-    o.spread.keepStep = true;
+    const double factor = young ? p.factor : 1;
+    SlipSquares squares;
+    squares.rows = std::span<const Slip>(firstSlips.data(), rows);
+    squares.cols = std::span<const Slip>(secondSlips.data(), cols);
+    squares.value = [&](int i, int j) {
+        const Premiums& a = firsts[size_t(i)];
+        const Second& b = seconds[size_t(j)];
+        const double sum = a.liability + a.damage + b.vehicle + a.uninsured;
+        switch (b.factor) {
+            case Factor::Whole: return RoundCents(sum * factor);
+            case Factor::Other: return RoundCents(sum * b.otherFactor);
+            case Factor::LiabilityOnly: return RoundCents(sum - a.liability + a.liability * factor);
+            default: return sum;
+        }
+    };
     // A premium under 26 is whole dollars times the factor: its cents are a
     // multiple of what the factor's cents leave of a dollar (5 cents for
-    // 1.55, 20 for 1.4), and so are the values moved or spread about it.
+    // 1.55, 20 for 1.4).
     const long long grid = std::gcd(100LL, std::llround(factor * 100) % 100 == 0 ? 100LL : std::llround(factor * 100));
-    const auto onGrid = [grid](double amount) { return std::llround(amount * 100) % grid == 0; };
-    if (young) o.spread.keyCanBe = ValueTest<bool>(onGrid);
-    PlacedMoneyChoices(v, p.premium, mistakes, o);
+    squares.endsAlike = [grid](long long cents, long long) { return cents % grid == 0; };
+    SlipSquareChoices(v, p.premium, squares);
 }
 
 std::string MotorVehicleInsurance::StatementText(int type) const {

@@ -1,7 +1,13 @@
 #include "lessons/taxes_insurance/steps.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "runner/choice_listing.h"
+#include "runner/random.h"
 
 #include "platform/authoring.h"
 #include "platform/cp1252.h"
@@ -25,6 +31,142 @@ std::vector<double> TableValues(const std::string& text, int count, const std::s
     }
     if (int(values.size()) != count) plat::authoringError("", where);
     return values;
+}
+
+void SlipSquareChoices(Visit& v, double key, const SlipSquares& s) {
+    constexpr size_t kMost = 32;
+    const size_t rows = std::min(s.rows.size(), kMost), cols = std::min(s.cols.size(), kMost);
+    const long long keyCents = RoundHalfAway(key * 100);
+    const auto alike = [&](long long cents) {
+        return !s.endsAlike || s.endsAlike(((cents % 100) + 100) % 100, ((keyCents % 100) + 100) % 100);
+    };
+    // Each slip's and pair's amount in cents, -1 where it cannot be a
+    // distractor.
+    std::array<std::array<long long, kMost>, kMost> cents;
+    for (size_t i = 0; i < rows; ++i)
+        for (size_t j = 0; j < cols; ++j) {
+            long long& c = cents[i][j];
+            c = -1;
+            if (i == 0 && j == 0) continue;
+            const double x = s.value(int(i), int(j));
+            if (!std::isfinite(x) || x <= 0 || x < s.low || x > s.high) continue;
+            if (x > key * s.band || x < key / s.band) continue;
+            const long long at = RoundHalfAway(x * 100);
+            if (at == keyCents || !alike(at)) continue;
+            c = at;
+        }
+    // The slips that can be drawn alone are the type's listed mistakes.
+    struct Told {
+        std::string_view name;
+    };
+    std::array<Told, 2 * kMost> told;
+    size_t toldCount = 0;
+    for (size_t i = 1; i < rows; ++i)
+        if (cents[i][0] >= 0) told[toldCount++] = {s.rows[i].name};
+    for (size_t j = 1; j < cols; ++j)
+        if (cents[0][j] >= 0) told[toldCount++] = {s.cols[j].name};
+    TellListedMistakes(std::span(told.data(), toldCount));
+
+    const int rank = s.rankWeights.empty() ? std::min(3, int(NextRandom() * 4))
+                                           : int(DrawByWeight(std::span(s.rankWeights.data(), s.rankWeights.size())));
+    // Written like the key: whole dollars or not, as the key is (a key
+    // written unlike every other choice is seen at a glance).
+    const auto likeKey = [&](long long c) { return (c % 100 == 0) == (keyCents % 100 == 0); };
+    const auto near = [&](long long c) {
+        if (s.nearness <= 0) return 1.0;
+        const double d = std::log(double(c) / double(keyCents)) / s.nearness;
+        return 1 / (1 + d * d);
+    };
+    // The squares that give the rank, by weight.
+    const auto squareWeight = [&](size_t k) {
+        const size_t i = 1 + k / (cols - 1), j = 1 + k % (cols - 1);
+        const long long a = cents[i][0], b = cents[0][j], c = cents[i][j];
+        if (a < 0 || b < 0 || c < 0 || a == b || a == c || b == c) return 0.0;
+        if ((a < keyCents) + (b < keyCents) + (c < keyCents) != rank) return 0.0;
+        if (!likeKey(a) && !likeKey(b) && !likeKey(c)) return 0.0;
+        return s.rows[i].weight * s.cols[j].weight * near(a) * near(b) * near(c);
+    };
+    std::array<long long, 4> set{keyCents, -1, -1, -1};
+    std::array<std::string, 4> names;
+    size_t filled = 1;
+    if (rows > 1 && cols > 1) {
+        const size_t squares = (rows - 1) * (cols - 1);
+        double total = 0;
+        for (size_t k = 0; k < squares; ++k) total += squareWeight(k);
+        if (total > 0) {
+            const size_t k = DrawIndexByWeight(squares, squareWeight, total);
+            const size_t i = 1 + k / (cols - 1), j = 1 + k % (cols - 1);
+            set = {keyCents, cents[i][0], cents[0][j], cents[i][j]};
+            names[1] = s.rows[i].name;
+            names[2] = s.cols[j].name;
+            names[3] = std::string(s.rows[i].name) + ", and " + s.cols[j].name;
+            filled = 4;
+        }
+    }
+    if (filled < 4) {
+        // No square: the slips and pairs on each side of the key as the
+        // rank asks, by weight, each value once.
+        const auto taken = [&](long long c) {
+            return std::find(set.begin(), set.begin() + std::ptrdiff_t(filled), c) !=
+                   set.begin() + std::ptrdiff_t(filled);
+        };
+        const std::array<int, 2> need{rank, 3 - rank};
+        for (int side : {0, 1})
+            for (int took = 0; took < need[size_t(side)]; ++took) {
+                // (The last distractor written like the key where none is
+                // yet: a slip or pair so written, else a spread value.)
+                const bool last = filled == 3 && !likeKey(set[1]) && !likeKey(set[2]);
+                const auto weightOf = [&](size_t k) {
+                    const size_t i = k / cols, j = k % cols;
+                    const long long c = cents[i][j];
+                    if (c < 0 || taken(c) || (c < keyCents) != (side == 0)) return 0.0;
+                    if (last && !likeKey(c)) return 0.0;
+                    return s.rows[i].weight * s.cols[j].weight * (i > 0 && j > 0 ? 0.5 : 1.0);
+                };
+                double total = 0;
+                for (size_t k = 0; k < rows * cols; ++k) total += weightOf(k);
+                if (total > 0) {
+                    const size_t k = DrawIndexByWeight(rows * cols, weightOf, total);
+                    const size_t i = k / cols, j = k % cols;
+                    set[filled] = cents[i][j];
+                    names[filled++] = i == 0   ? std::string(s.cols[j].name)
+                                      : j == 0 ? std::string(s.rows[i].name)
+                                               : std::string(s.rows[i].name) + ", and " + s.cols[j].name;
+                    continue;
+                }
+                // A value spread beside the key on that side (at most 50
+                // draws; then the nearest free cents there).
+                const double sign = side == 0 ? -1 : 1;
+                // (In whole dollars against a whole key.)
+                const long long unit = keyCents % 100 == 0 ? 100 : 1;
+                bool drawn = false;
+                for (int draws = 0; draws < 50 && !drawn; ++draws) {
+                    const long long c =
+                        RoundHalfAway(key * std::exp(sign * NextRandom() * std::log(s.spread)) * 100 / double(unit)) *
+                        unit;
+                    if (c > 0 && c != keyCents && alike(c) && !taken(c) && double(c) >= s.low * 100 &&
+                        double(c) <= s.high * 100 && (!last || likeKey(c))) {
+                        set[filled] = c;
+                        drawn = true;
+                    }
+                }
+                for (long long step = unit; !drawn; step += unit) {
+                    const long long c = keyCents + (side == 0 ? -step : step);
+                    if (c > 0 && alike(c) && !taken(c)) {
+                        set[filled] = c;
+                        drawn = true;
+                    }
+                    if (step > keyCents) break;
+                }
+                names[filled++] = kSpreadChoice;
+            }
+    }
+    v.CorrectChoice = 1;
+    v.ChoiceMistakes = {};
+    for (size_t k = 0; k < 4; ++k) {
+        v.Choices[k + 1] = FormatMoneyCents(double(set[k]) / 100);
+        if (k > 0) v.ChoiceMistakes[k + 1] = names[k];
+    }
 }
 
 std::string CapitalizeFirst(const std::string& s) {

@@ -86,6 +86,51 @@ inline void PlacedMoneyChoices(Visit& v, double key, std::span<const MoneyMistak
     ::PlacedMoneyChoices(v.Choices, v.ChoiceMistakes, key, mistakes, options, fill);
 }
 
+// ---- Sets of two slips, one on top of the other ----
+//
+// A problem whose working has two parts a student gets wrong apart (the
+// valuation taxed and the rate it is taxed at, the taxable income and the
+// schedule's line): slip i of the first part (1..rows.size()-1, 0 none)
+// and slip j of the second (1..cols.size()-1, 0 none) give value(i, j),
+// value(0, 0) being the key. A set is a square of them: the key, slip i,
+// slip j and both together ("<i's name>, and <j's name>"), so that each
+// choice is one slip from two others and the key stands to them as any of
+// them does. The key's rank among the four is drawn first (by
+// rankWeights, each alike where empty), then one of the squares that give
+// it, by the product of its slips' weights. Where none does, three of the
+// slips and pairs that give it, by weight; what a side still lacks is a
+// value spread beside the key (kSpreadChoice).
+struct Slip {
+    const char* name = "";  // a lasting text
+    double weight = 1;
+};
+struct SlipSquares {
+    std::span<const Slip> rows, cols;  // slot 0 of each: no slip
+    // This problem's answer under slips i and j (0 or below, or not
+    // finite: none).
+    std::function<double(int i, int j)> value;
+    // No distractor outside [low, high], nor beyond `band` times the key
+    // (above) or one `band`-th of it (below).
+    double low = 0, high = 1e300, band = 1.35;
+    // Whether an amount's cents (0..99) are of the kind the key's are:
+    // one that ends unlike the keys is told apart by its last digits.
+    std::function<bool(long long cents, long long keyCents)> endsAlike;
+    std::vector<double> rankWeights;
+    // Where above 0: a square's weight cut the farther its values lie from
+    // the key (each divided by 1 + d * d, d the log of its ratio to the key
+    // over `nearness`), so that the key is not the choice nearest where
+    // keys lie more often than another.
+    double nearness = 0;
+    // Where a side lacks, values spread up to `spread` times the key (or
+    // one `spread`-th of it), in whole cents ending alike.
+    double spread = 1.2;
+};
+
+// Choices 1..4 of an amount written with its cents (FormatMoneyCents), the
+// key choice 1 (v.CorrectChoice), v.ChoiceMistakes the slip or slips
+// behind each.
+void SlipSquareChoices(Visit& v, double key, const SlipSquares& s);
+
 // s with its first character upper-cased ("he" -> "He"); "" stays "".
 std::string CapitalizeFirst(const std::string& s);
 

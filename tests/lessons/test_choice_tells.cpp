@@ -72,14 +72,13 @@ struct OpenType {
     int broken;   // problems with a choice the statement rules out
 };
 const std::vector<OpenType> kOpen = {
-    // The keys are three splits of a few losses, which a student
-    // remembers; a distractor adds up to this loss and keeps the order of
-    // its coverages, so the only other problem's key it can be is the other
-    // split with B and C alike of the same loss, shown at most as often as
-    // it is a key: a remembered key stays likelier than any text not
-    // remembered, and is taken wherever no other remembered key stands
-    // beside it.
-    {"FIRE INSURANCE", 3, 3, 33.9, 0},
+    // The keys are three splits in whole tens of percents; the round
+    // splits the mistakes give beside them (a share figured against 80% of
+    // the coverage: 12.5%, 25%, 37.5%, 75%) are no key's, and the keys'
+    // shares are whole percent changes of theirs where theirs seldom are of
+    // the keys': a student who keeps to the splits keys take, or to the
+    // choice the others change into by whole percents, halves the field.
+    {"FIRE INSURANCE", 3, 3, 64.6, 0},
     // A net cost equivalent is shown among other series' equivalents, most
     // outside what this series' discounts allow.
     {"INVOICES AND TRADE DISCOUNTS", 3, 1, 26.5, 11815},
@@ -154,8 +153,6 @@ struct NeverDrawn {
 };
 const std::vector<NeverDrawn> kNeverDrawn = {
     {"EARLY PAYOFFS OF LOANS", 2, ""},
-    {"FIRE INSURANCE", 1, "building premium left out"},
-    {"FIRE INSURANCE", 1, "values taken per $N"},
     {"FIRE INSURANCE", 2, "the N% left out, and the fire loss rounded to the nearest $N"},
     {"FIRE INSURANCE", 2, "the N% left out, and the property's value rounded to the nearest $N"},
     {"FIRE INSURANCE", 2, "the loss taken off N% of the property's value first"},
@@ -235,8 +232,9 @@ const std::vector<OpenBlind> kOpenBlind = {
     // the two, the key both.
     {"PERSONAL PROPERTY LOANS", 3, 38.8},
     {"REAL ESTATE LOANS", 3, 39.1},
-    // The choice in a simple ratio (type 3).
-    {"FIRE INSURANCE", 3, 48.8},
+    // A whole percent change of the others, and the choice in a simple
+    // ratio (type 3).
+    {"FIRE INSURANCE", 3, 28.5},
 };
 
 // Types whose key a rule that reads the statement short of the key step
@@ -338,11 +336,10 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"PERSONAL PROPERTY LOANS", 3, 2, 41.8, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 1, 45.0, kRowOrColumn},
     {"REAL ESTATE LOANS", 3, 2, 43.3, kRowOrColumn},
-    {"FIRE INSURANCE", 3, 3, 98.4,
-     "the choice marked \"shares in a simple ratio\": the keys are the splits 4:3:3, 5:3:2 and 3:1:1, the most "
-     "even simple splits the order of the coverages allows (none gives Company A under 40% beside two alike), so "
-     "simple distractors would stand on one side of the key and be other problems' keys; the wrong ratios to the "
-     "nearest $100 are in no simple ratio"},
+    {"FIRE INSURANCE", 3, 3, 36.4,
+     "the choice marked \"shares in a simple ratio\": the round splits the mistakes give stand on one side of keys "
+     "that give Company A 40% beside two alike or Company B 30% beside A's half (none rounder lies beyond them), so "
+     "those keys stand away from that side only beside wrong ratios, which are in no simple ratio"},
 };
 const std::vector<OpenFigure> kOpenLearner = {
     {"CASH DISCOUNTS: ORDINARY DATING METHOD", 3, 2, 54.4,
@@ -365,6 +362,9 @@ const std::vector<OpenFigure> kOpenLearner = {
     {"PRESENT VALUE", 3, 1, 67.8,
      "the relations among the choices: the problems are 36 (six costs, six cells), and under the bound each "
      "key's slips are cells of their own beside it"},
+    {"FIRE INSURANCE", 3, 3, 68.0,
+     "the relations among the choices: the keys' shares are whole percent changes of the round splits beside them, "
+     "the wrong ratios of none"},
 };
 
 const OpenFigure* OpenFigureOf(const std::vector<OpenFigure>& list, const std::string& lesson, int earlier,
@@ -451,9 +451,6 @@ const std::vector<FallBackType> kFallBack = {
     {"PROPERTY TAX", 1, 10.6,
      "the rounding slips lie on one side of the key and the rate slips far from it: its set is moved onto it from "
      "any place, unnamed values spread (ending as keys do)"},
-    {"FIRE INSURANCE", 3, 33.9,
-     "few wrong ratios keep the shares in the order of the coverages: the set is moved onto the key from any "
-     "place, unnamed shares spread"},
     {"STRAIGHT LINE DEPRECIATION", 1, 25.7,
      "keys take six rates; only the rate doubled or halved is a slip on one"},
     {"STRAIGHT LINE DEPRECIATION", 2, 33.8,
@@ -486,16 +483,9 @@ const std::vector<FallBackType> kFallBack = {
     {"EARLY PAYOFFS OF LOANS", 2, 23.1,
      "the rule of 78's slips sit beside the key's refund: its set is moved onto it from any place, unnamed values "
      "spread"},
-    {"FIRE INSURANCE", 1, 13.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread "
-     "(in whole nickels, as premiums are)"},
     {"FIRE INSURANCE", 2, 20.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"LIFE INSURANCE", 1, 19.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"MOTOR VEHICLE INSURANCE", 1, 30.3,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"MOTOR VEHICLE INSURANCE", 2, 12.7,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"SAVINGS ACCOUNTS: DAILY INTEREST", 1, 26.2,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},

@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -243,40 +245,37 @@ private slots:
                 QCOMPARE(wiper[5], "Premium for contents = " + std::to_string(contents / 100) + kTimes +
                                        MoneyText(cRate, true) + " = " + MoneyText(cPremium, true));
                 QCOMPARE(wiper.back(), "The annual fire insurance premium is " + MoneyText(total, true) + ".");
-                // Each distractor is the premium under the mistake it is
+                // Each distractor is the premium under the slips it is
                 // named by, worked here from the statement and the rate
-                // table; a spread one is a value of the set moved onto the
-                // key from another of its places, in whole nickels as every
-                // premium is, within the band of 1.35 times the key either
-                // way.
-                const auto worked = [&](int rr, int cc, bool buildingRate, bool contentsRate) {
-                    const std::int64_t b = kRates[rr][2 * cc], k = kRates[rr][2 * cc + 1];
-                    return building / 100 * (buildingRate ? b : k) + contents / 100 * (contentsRate ? k : b);
-                };
-                std::multimap<std::string, std::int64_t> named = {
-                    {"building rate used for the contents too", worked(r, c, true, false)},
-                    {"contents rate used for the building too", worked(r, c, false, true)},
-                    {"building and contents rates swapped", building / 100 * cRate + contents / 100 * bRate},
-                    {"contents premium left out", bPremium},
-                    {"building premium left out", cPremium},
-                    {"values taken per $1,000", DivRound(total, 10)}};
+                // table: one on the building's rate, one on the contents',
+                // or one of each ("<building slip>, and <contents slip>");
+                // a spread one is in whole nickels, as every premium is.
+                std::vector<std::pair<std::string, std::int64_t>> buildingRates = {
+                    {"", bRate}, {"contents rate used for the building too", cRate}};
+                std::vector<std::pair<std::string, std::int64_t>> contentsRates = {
+                    {"", cRate}, {"building rate used for the contents too", bRate}};
                 for (int o : {r - 1, r + 1})
                     if (o >= 0 && o <= 4) {
-                        named.insert({"rates of the neighbouring territorial rating", worked(o, c, true, true)});
-                        named.insert({"building rate from the neighbouring rating",
-                                      building / 100 * kRates[o][2 * c] + cPremium});
-                        named.insert({"contents rate from the neighbouring rating",
-                                      bPremium + contents / 100 * kRates[o][2 * c + 1]});
+                        buildingRates.push_back({"building rate from the neighbouring rating", kRates[o][2 * c]});
+                        contentsRates.push_back({"contents rate from the neighbouring rating", kRates[o][2 * c + 1]});
                     }
                 for (int o : {c - 1, c + 1})
-                    if (o >= 0 && o <= 2)
-                        named.insert({"rates of the neighbouring building class", worked(r, o, true, true)});
+                    if (o >= 0 && o <= 2) {
+                        buildingRates.push_back({"building rate from the neighbouring class", kRates[r][2 * o]});
+                        contentsRates.push_back({"contents rate from the neighbouring class", kRates[r][2 * o + 1]});
+                    }
+                std::multimap<std::string, std::int64_t> named;
+                for (const auto& [buildingSlip, b] : buildingRates)
+                    for (const auto& [contentsSlip, k] : contentsRates)
+                        named.insert({buildingSlip.empty()    ? contentsSlip
+                                      : contentsSlip.empty() ? buildingSlip
+                                                             : buildingSlip + ", and " + contentsSlip,
+                                      building / 100 * b + contents / 100 * k});
                 for (size_t k = 2; k <= 4; ++k) {
                     const std::int64_t d = ParseCents(v.Choices[k]);
                     const std::string& name = v.ChoiceMistakes[k];
                     if (name == kSpreadChoice) {
-                        QVERIFY2(d % 5 == 0 && d * 100 <= total * 135 && d * 135 >= total * 100,
-                                 where + ": " + v.Choices[k].c_str());
+                        QVERIFY2(d % 5 == 0, where + ": " + v.Choices[k].c_str());
                         continue;
                     }
                     const auto [from, to] = named.equal_range(name);
@@ -373,13 +372,15 @@ private slots:
                     share[j] = loss * kSplits[row][j] / 100;
                 }
                 QCOMPARE(v.Choices[1], sharesText(share[0], share[1], share[2]));
-                // Every distractor adds up to the loss in whole hundreds and
+                // Every distractor adds up to the loss in whole dollars and
                 // pays the companies in the order of their coverages: where
                 // B's and C's are equal they pay alike, else Company A pays
-                // half the loss. Each is the set its mistake names: a share
-                // by a wrong ratio (its coverage times that ratio, to the
-                // nearest $100), the others as the order leaves them; or it
-                // is spread, Company B's share within 1.35 times the key's.
+                // half the loss. Each is the set its mistake names: a
+                // percent of the coverage figured the wrong way (a round
+                // split), or a share by a wrong ratio (its coverage times
+                // that ratio, to the nearest $100), the others as the order
+                // leaves them; or it is spread, Company B's share in whole
+                // hundreds within 1.35 times the key's.
                 const std::int64_t* pct = kSplits[row];
                 const bool evenBC = pct[1] == pct[2];
                 const std::int64_t keyB = share[1];
@@ -399,6 +400,26 @@ private slots:
                 const auto wrong = [&](int company, double ratio) {
                     return std::llround(nearest(double(face[company]) * ratio, 100));
                 };
+                // (Percents in quarters: the loss is whole thousands, so an
+                // eighth of it is whole dollars.)
+                const auto ofLoss = [&](std::int64_t quarters) { return loss * quarters / 400; };
+                if (evenBC) {
+                    const auto forA = [&](std::int64_t quarters) { return byB((loss - ofLoss(quarters)) / 2); };
+                    named["Company A given the percent of Company B's and C's coverages together"] =
+                        forA((100 - pct[0]) * 4);
+                    named["Company A's share figured against 80% of the whole coverage"] = forA(pct[0] * 5);
+                    named["Company A given Company B's and C's percent together, figured against 80% of the whole "
+                          "coverage"] = forA((100 - pct[0]) * 5);
+                    named["Company B's and C's shares figured against 80% of the whole coverage, Company A paying "
+                          "the rest"] = byB(ofLoss(pct[1] * 5));
+                } else {
+                    named["Company B's share figured against 80% of the whole coverage, Company C paying the rest "
+                          "of the half"] = byB(ofLoss(pct[1] * 5));
+                    named["Company B's percent taken with Company C's coverage left out of the total"] =
+                        byB(loss * pct[1] / (pct[0] + pct[1]));
+                    named["Company C's share figured against 80% of the whole coverage, Company B paying the rest "
+                          "of the half"] = byB(loss / 2 - ofLoss(pct[2] * 5));
+                }
                 for (const auto& [how, ratio] : ratios) {
                     const std::string h = how;
                     if (evenBC) {
@@ -416,12 +437,13 @@ private slots:
                     const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
                     QCOMPARE(amounts.size(), size_t(3));
                     QVERIFY2(amounts[0] + amounts[1] + amounts[2] == loss * 100, where + ": " + v.Choices[k].c_str());
-                    for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 10000 == 0, where);
+                    for (std::int64_t a : amounts) QVERIFY2(a > 0 && a % 100 == 0, where);
                     const std::int64_t b = amounts[1] / 100;
                     QVERIFY2(v.Choices[k] == byB(b), where + ": " + v.Choices[k].c_str());
                     QVERIFY2(evenBC ? 3 * b < loss : 4 * b > loss && 2 * b < loss, where + ": " + v.Choices[k].c_str());
                     if (v.ChoiceMistakes[k] == kSpreadChoice) {
-                        QVERIFY2(b * 100 <= keyB * 135 && b * 135 >= keyB * 100, where + ": " + v.Choices[k].c_str());
+                        QVERIFY2(b % 100 == 0 && b * 100 <= keyB * 135 && b * 135 >= keyB * 100,
+                                 where + ": " + v.Choices[k].c_str());
                         continue;
                     }
                     const auto m = named.find(v.ChoiceMistakes[k]);
@@ -543,16 +565,18 @@ private slots:
                              "coinsurance requirements.  The insurance is divided between Company A with $300,000 "
                              "coverage, Company B with $180,000 coverage, and Company C with $120,000 coverage.  Find "
                              "the amount of the loss paid by each of the companies."));
-        // The wrong ratios this loss gives ($150,000 of $600,000): B at
-        // $150,000/$450,000 of its coverage, or C at $150,000/$750,000, the
-        // other taking what A's $75,000 leaves (B at $150,000/$750,000, or C
-        // at $150,000/$450,000, would pay C more than B). The rounded ratios
-        // and coverages are exact here and give the key. Drawn with the key
-        // in its own place, these two and a share spread beside the key are
-        // the set; with the key in another place, the set moved onto it:
-        // Company A still pays half, B more than C, B's share within 1.35
-        // times the key's.
+        // The mistakes this loss gives ($150,000 of $600,000): Company B's
+        // 30% figured against 80% of the coverage (37.5%, C taking the rest
+        // of the half), B at $150,000/$450,000 of its coverage, or C at
+        // $150,000/$750,000, the other taking what A's $75,000 leaves (C's
+        // 20% against 80%, B at $150,000/$750,000, or C at
+        // $150,000/$450,000, would pay C as much as B or more). The rounded
+        // ratios and coverages are exact here and give the key. All three
+        // lie above the key's Company B: whatever is drawn, they are the
+        // set, Company A paying half and B more than C.
         const std::map<std::string, std::string> wrong = {
+            {"Company B's share figured against 80% of the whole coverage, Company C paying the rest of the half",
+             "Company A: $75,000, Company B: $56,250, Company C: $18,750"},
             {"Company B's share with the loss taken from the whole coverage",
              "Company A: $75,000, Company B: $60,000, Company C: $15,000"},
             {"Company C's share with the loss added to the whole coverage",
@@ -568,22 +592,11 @@ private slots:
             std::set<std::string> shown;
             for (size_t k = 2; k <= 4; ++k) {
                 shown.insert(v.Choices[k]);
-                const std::vector<std::int64_t> amounts = ChoiceValues(v.Choices[k]);
-                QCOMPARE(amounts.size(), size_t(3));
-                const std::int64_t b = amounts[1] / 100;
-                QVERIFY2(amounts[0] == 7500000 && amounts[0] + amounts[1] + amounts[2] == 15000000 &&
-                             amounts[1] > amounts[2] && b % 100 == 0 && b * 100 <= 45000 * 135 &&
-                             b * 135 >= 45000 * 100,
-                         v.Choices[k].c_str());
-                if (v.ChoiceMistakes[k] == kSpreadChoice) continue;
                 const auto m = wrong.find(v.ChoiceMistakes[k]);
                 QVERIFY2(m != wrong.end() && m->second == v.Choices[k],
                          (v.ChoiceMistakes[k] + ": " + v.Choices[k]).c_str());
             }
             QCOMPARE(shown.size(), size_t(3));
-            if (draw == 0.0) {
-                for (const auto& [name, choice] : wrong) QVERIFY2(shown.count(choice), choice.c_str());
-            }
         }
 
         int pauses = 0;

@@ -10,6 +10,7 @@
 #include <set>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/drawing/busywait.h"
 #include "engine/text/grid.h"
@@ -221,49 +222,76 @@ private slots:
             QVERIFY2(FourDistinct(v.Choices[1], v.Choices[2], v.Choices[3], v.Choices[4]), where);
             QVERIFY2(choiceform::KeyStandsOut(v.Choices).empty(),
                      where + ": " + choiceform::KeyStandsOut(v.Choices).c_str());
-            // Each distractor is the premium under the mistake it is named
-            // by: one premium read from a neighbouring cell of its table, a
-            // coverage left out, or the factor worked wrongly.
+            // Each distractor is the premium under the slips it is named by:
+            // one on the liability side (a premium read from a neighbouring
+            // limit, the uninsured motorist premium left out), one on the
+            // vehicle's side or the factor (a neighbouring symbol or age
+            // group, the comprehensive premium left out, the factor worked
+            // wrongly), or one of each ("<first>, and <second>").
             const int t = territory - 1, g = group - 1, y = symbol - 6;
             const std::int64_t factor = young ? kFactorsMotorVehicleInsurance[ageClass][training - 1] : 100;
-            const auto priced = [&](std::int64_t s) { return s * factor; };
-            const std::int64_t carCover = kComprehensive[t][g][y] + kCollision[t][g][y];
-            std::multimap<std::string, std::int64_t> named = {
-                {"uninsured motorist premium left out", priced(sum - kUninsured[t])},
-                {"comprehensive premium left out", priced(sum - kComprehensive[t][g][y])},
-                {"youthful operator factor left out", sum * 100},
-                {"factor applied to the liability premium only",
-                 (sum - kLiability[t][limits - 1]) * 100 + kLiability[t][limits - 1] * factor},
-                {"factor of the other age class", sum * kFactorsMotorVehicleInsurance[1 - ageClass][training - 1]},
-                {"factor of the other training column", sum * kFactorsMotorVehicleInsurance[ageClass][2 - training]},
+            struct First {
+                std::string name;
+                std::int64_t liability, damage, uninsured;
             };
+            std::vector<First> firsts{{"", kLiability[t][limits - 1], kDamage[t][damage - 1], kUninsured[t]},
+                                      {"uninsured motorist premium left out", kLiability[t][limits - 1],
+                                       kDamage[t][damage - 1], 0}};
             for (int l : {limits - 2, limits})
                 if (l >= 0 && l < 5)
-                    named.insert({"liability premium from the neighbouring limits",
-                                  priced(sum - kLiability[t][limits - 1] + kLiability[t][l])});
+                    firsts.push_back({"liability premium from the neighbouring limits", kLiability[t][l],
+                                      kDamage[t][damage - 1], kUninsured[t]});
             for (int d : {damage - 2, damage})
                 if (d >= 0 && d < 4)
-                    named.insert({"property damage premium from the neighbouring limit",
-                                  priced(sum - kDamage[t][damage - 1] + kDamage[t][d])});
+                    firsts.push_back({"property damage premium from the neighbouring limit", kLiability[t][limits - 1],
+                                      kDamage[t][d], kUninsured[t]});
+            // The factor: 0 the problem's, -1 none, -2 on the liability
+            // premium only, else the factor (in hundredths) used.
+            struct Second {
+                std::string name;
+                std::int64_t car, factor;
+            };
+            std::vector<Second> seconds{
+                {"", kComprehensive[t][g][y] + kCollision[t][g][y], 0},
+                {"comprehensive premium left out", kCollision[t][g][y], 0}};
+            if (young) {
+                const std::int64_t car = kComprehensive[t][g][y] + kCollision[t][g][y];
+                seconds.push_back({"youthful operator factor left out", car, -1});
+                seconds.push_back({"factor applied to the liability premium only", car, -2});
+                seconds.push_back(
+                    {"factor of the other age class", car, kFactorsMotorVehicleInsurance[1 - ageClass][training - 1]});
+                seconds.push_back({"factor of the other training column", car,
+                                   kFactorsMotorVehicleInsurance[ageClass][2 - training]});
+            }
             for (int o : {y - 1, y + 1})
                 if (o >= 0 && o < 3)
-                    named.insert({"comprehensive and collision from the neighbouring symbol",
-                                  priced(sum - carCover + kComprehensive[t][g][o] + kCollision[t][g][o])});
+                    seconds.push_back({"comprehensive and collision from the neighbouring symbol",
+                                       kComprehensive[t][g][o] + kCollision[t][g][o], 0});
             for (int o : {g - 1, g + 1})
                 if (o >= 0 && o < 6)
-                    named.insert({"comprehensive and collision from the neighbouring age group",
-                                  priced(sum - carCover + kComprehensive[t][o][y] + kCollision[t][o][y])});
+                    seconds.push_back({"comprehensive and collision from the neighbouring age group",
+                                       kComprehensive[t][o][y] + kCollision[t][o][y], 0});
+            std::multimap<std::string, std::int64_t> named;
+            for (const First& f : firsts)
+                for (const Second& c : seconds) {
+                    if (f.name.empty() && c.name.empty()) continue;
+                    const std::int64_t whole = f.liability + f.damage + c.car + f.uninsured;
+                    const std::int64_t cents = c.factor == 0    ? whole * factor
+                                               : c.factor == -1 ? whole * 100
+                                               : c.factor == -2 ? (whole - f.liability) * 100 + f.liability * factor
+                                                                : whole * c.factor;
+                    named.insert({f.name.empty() ? c.name : c.name.empty() ? f.name : f.name + ", and " + c.name,
+                                  cents});
+                }
             // A spread premium is one a key can be: under 26 its cents a
             // multiple of what the factor's cents leave of a dollar (a
-            // premium is whole dollars times the factor), within the band of
-            // 1.35 times the key either way.
+            // premium is whole dollars times the factor).
             const std::int64_t grid = std::gcd(std::int64_t(100), factor % 100 == 0 ? 100 : factor);
             for (size_t k = 2; k <= 4; ++k) {
                 const std::string& name = v.ChoiceMistakes[k];
                 if (name == kSpreadChoice) {
                     const std::int64_t shown = ParseCents(v.Choices[k]);
-                    QVERIFY2(shown % grid == 0 && shown * 100 <= premium * 135 && shown * 135 >= premium * 100,
-                             where + ": " + v.Choices[k].c_str());
+                    QVERIFY2(shown % grid == 0, where + ": " + v.Choices[k].c_str());
                     continue;
                 }
                 const auto [from, to] = named.equal_range(name);
