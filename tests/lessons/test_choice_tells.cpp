@@ -202,10 +202,10 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 93.3},
     {"MACRS METHOD", 0, 85.9},
     {"MACRS METHOD", 3, 93.9},
-    // Their type 2 (the key's rank given the percent) and table problems,
-    // as listed above.
+    // Markup on cost: its type 2 (the key's rank given the percent) and
+    // table problems; on selling price: its table problems, as listed above.
     {"MARKUP ON COST", 3, 35.5},
-    {"MARKUP ON SELLING PRICE", 3, 38.3},
+    {"MARKUP ON SELLING PRICE", 3, 31.8},
     // Its type 2: the choice marked "a whole percent of the printed price".
     {"MARKDOWN", 3, 43.0},
     // The key's usual rank given the rate and the years (types 1-2).
@@ -294,9 +294,6 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MACRS METHOD", 3, 3, 86.0, kMacrsCells},
     {"MACRS METHOD", 3, 4, 87.5, kMacrsCells},
     {"MARKUP ON COST", 3, 2, 52.6,
-     "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
-     "lie on one side of the key's in the order of their percents"},
-    {"MARKUP ON SELLING PRICE", 3, 2, 56.0,
      "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
      "lie on one side of the key's in the order of their percents"},
     {"MARKDOWN", 3, 2, 88.5,
@@ -397,8 +394,10 @@ const std::vector<FallBackType> kFallBack = {
      "at 25% (20%)"},
     {"MARKUP ON SELLING PRICE", 1, 2.4,
      "keys take six percents; the markup over the cost is one only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 2, 2.9,
-     "keys take six percents; the markup over the cost is one only at 20% (25%)"},
+    {"MARKUP ON SELLING PRICE", 2, 17.9,
+     "the two mistakes of the working (the percent taken of cost, the cost over the percent) are drawn where keys "
+     "take their amounts and they are no whole or half percent change of the key; the rest are other percents' "
+     "answers and amounts of the item's range, which keep the key where its value in the range puts it"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
     {"MARKDOWN", 2, 14,
