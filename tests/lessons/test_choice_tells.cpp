@@ -207,7 +207,7 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"MARKUP ON COST", 3, 35.5},
     {"MARKUP ON SELLING PRICE", 3, 31.8},
     // Its type 2: the choice marked "a whole percent of the printed price".
-    {"MARKDOWN", 3, 43.0},
+    {"MARKDOWN", 3, 35.1},
     // The key's usual rank given the rate and the years (types 1-2).
     // The lower of the two closest (type 1), the key's usual rank given the
     // rates and the years (type 2).
@@ -296,9 +296,10 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MARKUP ON COST", 3, 2, 52.6,
      "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
      "lie on one side of the key's in the order of their percents"},
-    {"MARKDOWN", 3, 2, 88.5,
+    {"MARKDOWN", 3, 2, 75.3,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
-     "is a whole percent of; the slips and the prices spread beside it, rounded to whole dollars, seldom are"},
+     "is a whole percent of; the slips, rounded to whole dollars, seldom are, and the item's other prices only where "
+     "the reduced price divides into one on their side of the key"},
     {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0,
      "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
      "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
@@ -400,9 +401,10 @@ const std::vector<FallBackType> kFallBack = {
      "answers and amounts of the item's range, which keep the key where its value in the range puts it"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
-    {"MARKDOWN", 2, 14,
-     "the slips all lie above the key: its set is moved onto it from any place, unnamed values spread (prices an "
-     "item can have)"},
+    {"MARKDOWN", 2, 28.0,
+     "one slip lies below the key (the markdown percent of the reduced price added), the others above it, some "
+     "beyond the prices keys take: the key's rank is drawn as its place in the item's range puts it and a side "
+     "short of slips takes other prices of the item's range (unnamed), as do slips far from common keys"},
     {"MARKDOWN", 3, 60.3,
      "the slips on the losses lie mostly above the key and share its absolute loss: its set is moved onto it from "
      "any place, unnamed values spread"},
