@@ -131,67 +131,21 @@ double Markdown::OriginalShare(double price) const {
 
 namespace {
 
-// Three of the mistakes, each above `low` and with a value of its own. The
-// number below the key is drawn first, each weighed by the product of the
-// weights of the mistakes on its sides (those above weigh kAboveLean times
-// theirs, as the mistakes above lie farther out), times 3 to the power
-// kMiddleLean where the key comes to lie between them: drawn by weight
-// alone the key lies between its mistakes too often, drawn by an even rank
-// too often alone at one end. Each side's mistakes are then drawn by
-// weight.
-constexpr double kAboveLean = 1.8, kMiddleLean = 0.8;
+// The weight of another price of the item's range beside the mistakes
+// (three on each side may be taken).
+constexpr double kRangeWeight = 0.005;
+// How often such a price is one the reduced price is a whole percent of
+// (where the side has one), as it is of every key.
+constexpr double kWholePercentShare = 0.4;
+// The weight of a mistake beyond the item's range of prices, against one
+// within it.
+constexpr double kBeyondRange = 0.25;
 // A mistake before it is drawn: its name (written out only once drawn),
 // its value and its weight.
 struct Candidate {
     const std::string* name;
     double value, weight;
 };
-// The candidates drawn, by index, in the order they are to be shown.
-std::vector<size_t> SidedDraw(const std::vector<Candidate>& mistakes, double key, double low) {
-    // Indices into mistakes, by side.
-    std::array<std::vector<size_t>, 2> sides;
-    for (auto& side : sides) side.reserve(mistakes.size());
-    std::array<double, 2> mass{};
-    for (size_t i = 0; i < mistakes.size(); ++i) {
-        const Candidate& k = mistakes[i];
-        if (k.value < low || k.value == key || k.weight <= 0) continue;
-        bool repeated = false;
-        for (const auto& side : sides)
-            for (size_t j : side) repeated = repeated || mistakes[j].value == k.value;
-        if (repeated) continue;
-        const size_t s = k.value < key ? 0 : 1;
-        sides[s].push_back(i);
-        mass[s] += k.weight;
-    }
-    std::array<double, 4> rankWeight{};
-    double total = 0;
-    for (int below = 0; below <= 3; ++below) {
-        if (int(sides[0].size()) < below || int(sides[1].size()) < 3 - below) continue;
-        static const double middle = std::pow(3.0, kMiddleLean);
-        // (x to the power 0 or 1 is 1 or x itself.)
-        auto power = [](double x, int n) { return n == 0 ? 1.0 : n == 1 ? x : std::pow(x, n); };
-        rankWeight[size_t(below)] =
-            power(mass[0], below) * power(mass[1] * kAboveLean, 3 - below) * (below == 0 || below == 3 ? 1.0 : middle);
-        total += rankWeight[size_t(below)];
-    }
-    std::vector<size_t> out;
-    if (total <= 0) {
-        for (size_t i = 0; i < mistakes.size(); ++i) out.push_back(i);
-        return out;
-    }
-    const int below = int(DrawByWeight(rankWeight));
-    auto take = [&](std::vector<size_t>& side, int count) {
-        while (count-- > 0) {
-            const size_t at = DrawByWeight(side, [&](size_t j) { return mistakes[j].weight; });
-            out.push_back(side[at]);
-            side.erase(side.begin() + std::ptrdiff_t(at));
-        }
-    };
-    take(sides[0], below);
-    take(sides[1], 3 - below);
-    return out;
-}
-
 }  // namespace
 
 void Markdown::OriginalPriceChoices(Visit& v) {
@@ -203,15 +157,11 @@ void Markdown::OriginalPriceChoices(Visit& v) {
                                                      "the markdown percent added as dollars",
                                                      "the reduced price divided by the markdown percent"};
     std::vector<Candidate> candidates;
-    candidates.reserve(named.size() + 8);
-    candidates.push_back({&named[0], RoundWhole(R * (1 + m)), 0.5});
-    candidates.push_back({&named[1], RoundWhole(R * (2 - m)), 0.5});
-    candidates.push_back({&named[2], RoundWhole(R + p.percent), 0.5});
-    candidates.push_back({&named[3], RoundWhole(R / m), 0.5});
-    // Beside them, the original prices of markdown percents 5 to 20 points
-    // away: values spread beside the key.
-    for (int off : {-20, -15, -10, -5, 5, 10, 15, 20})
-        candidates.push_back({&kSpreadChoice, RoundWhole(R / (1 - (p.percent + off) / 100.0)), 1});
+    candidates.reserve(named.size());
+    candidates.push_back({&named[0], RoundWhole(R * (1 + m)), 2});
+    candidates.push_back({&named[1], RoundWhole(R * (2 - m)), 2});
+    candidates.push_back({&named[2], RoundWhole(R + p.percent), 2});
+    candidates.push_back({&named[3], RoundWhole(R / m), 2});
     // Each drawn as often as keys show its price. The prices are whole
     // dollars and every visit's ranges alike: each price's factor is worked
     // once.
@@ -234,30 +184,114 @@ void Markdown::OriginalPriceChoices(Visit& v) {
         }
         k.weight *= *factor;
     }
-    Mistakes mistakes;
-    mistakes.reserve(candidates.size());
-    for (size_t i : SidedDraw(candidates, p.original, std::floor(R) + 1))
-        mistakes.emplace_back(*candidates[i].name, candidates[i].value, candidates[i].weight);
-    MistakeOptions o;
-    // The original price is above the reduced price and no higher than the
-    // stores' prices go; a value spread or moved beside the key is one an
-    // item's original price can be (none between the stores' ranges).
-    o.low = std::floor(R) + 1;
-    o.drawRank = false;
-    o.spread.scale = ChoiceSpread::Scale::Amount;
-    o.spread.width = 10;
-    o.spread.step = 1;
+    // The original price is above the reduced price and no higher than
+    // the stores' prices go.
+    const double low = std::floor(R) + 1;
     double highest = 0;
     for (size_t s = 1; s <= 6; ++s)
         for (size_t k = 1; k <= 2; ++k) highest = std::max(highest, double(priceRange[s][k][2]));
-    o.high = highest;
-    o.spread.keyCanBe = ValueTest<bool>([](const void* lesson, double price) {
-        return static_cast<const Markdown*>(lesson)->OriginalShare(price) > 0;
-    }, this);
-    // The slips lie above the key: the set is moved onto the key from any
-    // of its values, so that the key's place in it tells nothing.
-    o.keyAnywhere = 20;
-    MistakeChoices(v.Choices, v.ChoiceMistakes, p.original, mistakes, FormatMoneyCents, o);
+    // The key's rank as if the three were drawn evenly over the item's
+    // range of prices: the number below it as many of three draws as fall
+    // below the key's place in the range (one draw), so that the key stands
+    // where its price puts it, not in the middle of the choices more often
+    // than another. Each side is then drawn by weight from the mistakes
+    // there, at prices keys take, and other prices of the item's range
+    // (those also where a side has too few).
+    const auto& range = priceRange[size_t(p.store)][size_t(p.item)];
+    const double lo = std::max(double(range[1]), low), hi = range[2];
+    const double at = hi > lo ? std::clamp((p.original - lo) / (hi - lo), 0.0, 1.0) : 0.5;
+    const std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at),
+                                           std::pow(at, 3)};
+    const int rank = int(DrawByWeight(rankWeight));
+    struct Side {
+        const std::string* name;
+        double value, weight;
+        int family = 0;
+    };
+    std::array<std::vector<Side>, 2> sides, picked;
+    for (const Candidate& k : candidates) {
+        if (k.value < low || k.value > highest || k.value == p.original || k.weight <= 0 || OriginalShare(k.value) <= 0)
+            continue;
+        bool repeated = false;
+        for (const auto& side : sides)
+            for (const Side& c : side) repeated = repeated || c.value == k.value;
+        // (Beyond the item's range a price shows itself by its size: such
+        // a mistake is drawn less often.)
+        const double inRange = k.value >= range[1] && k.value <= range[2] ? 1 : kBeyondRange;
+        if (!repeated) sides[k.value > p.original ? 1 : 0].push_back({k.name, k.value, k.weight * inRange});
+    }
+    // (A value below 0 stands for a price of the item's range on its side,
+    // drawn once taken; none where the key is at that end of the range.)
+    for (size_t side : {0, 1})
+        if (side == 0 ? p.original - 1 >= lo : p.original + 1 <= hi)
+            for (int k = 0; k < 3; ++k) sides[side].push_back({&kSpreadChoice, -1.0 - double(side), kRangeWeight});
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    v.Choices[1] = FormatMoneyCents(p.original);
+    size_t slot = 2;
+    auto shown = [&](double value) {
+        const std::string text = FormatMoneyCents(value);
+        for (size_t j = 1; j < slot; ++j)
+            if (v.Choices[j] == text) return true;
+        return false;
+    };
+    const long long reducedCents = CentsIn(R);
+    const double keyShare = OriginalShare(p.original);
+    auto putSpread = [&](int sign) {
+        const double from = sign < 0 ? lo : std::max(lo, p.original + 1), to = sign < 0 ? p.original - 1 : hi;
+        if (to < from) return false;
+        // Where the side has prices the reduced price is a whole percent
+        // of, as it is of the key's, one of them (each as often as keys
+        // take it); else any.
+        std::array<double, 100> whole{};
+        size_t wholeCount = 0;
+        for (long long k = 1; k < 100; ++k)
+            if (reducedCents % k == 0) {
+                const double price = double(reducedCents / k);
+                if (price >= from && price <= to && !shown(price)) whole[wholeCount++] = price;
+            }
+        if (wholeCount > 0 && NextRandom() < kWholePercentShare) {
+            const size_t pick = wholeCount == 1 ? 0
+                                                : DrawByWeight(std::span(whole.data(), wholeCount),
+                                                               [this](double price) { return OriginalShare(price); });
+            v.Choices[slot] = FormatMoneyCents(whole[pick]);
+            v.ChoiceMistakes[slot++] = kSpreadChoice;
+            return true;
+        }
+        for (int tries = 0; tries < 20; ++tries) {
+            const double price = RoundWhole(from + (to - from) * NextRandom());
+            if (price < from || price > to || shown(price)) continue;
+            // (A price keys take less often than the key's is kept only as
+            // often, so that the key is not the commonest price shown.)
+            if (tries < 19 && NextRandom() * keyShare > OriginalShare(price)) continue;
+            v.Choices[slot] = FormatMoneyCents(price);
+            v.ChoiceMistakes[slot++] = kSpreadChoice;
+            return true;
+        }
+        return false;
+    };
+    auto putMistake = [&](const Side& c) {
+        if (c.value < 0) {
+            putSpread(c.value < -1.5 ? 1 : -1);
+            return;
+        }
+        if (shown(c.value)) return;
+        v.Choices[slot] = FormatMoneyCents(c.value);
+        v.ChoiceMistakes[slot++] = *c.name;
+    };
+    DrawRankThenSides(sides, picked, 4, putMistake, putSpread, rank);
+    // (Where a side had no room after all: the lowest prices of the item's
+    // range not shown, then the next above the reduced price.)
+    for (double price = lo; slot <= 4 && price <= hi; ++price)
+        if (!shown(price)) {
+            v.Choices[slot] = FormatMoneyCents(price);
+            v.ChoiceMistakes[slot++] = kSpreadChoice;
+        }
+    for (double price = low; slot <= 4; ++price)
+        if (!shown(price)) {
+            v.Choices[slot] = FormatMoneyCents(price);
+            v.ChoiceMistakes[slot++] = kSpreadChoice;
+        }
 }
 
 namespace {

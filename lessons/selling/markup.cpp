@@ -10,6 +10,7 @@
 #include "runner/answers.h"
 #include "runner/choices.h"
 #include "runner/random.h"
+#include "runner/set_checks.h"
 #include "runner/state.h"
 
 namespace selling {
@@ -215,6 +216,133 @@ void MarkupLesson::MakeChoices(Visit& v) {
     const Answer& key = answers[keyAt];
     const bool keyWhole = (key.form & kFirstWhole) != 0;
     for (size_t i = 0; i < count; ++i) canBeAlike = canBeAlike || (i != keyAt && answers[i].form == key.form);
+    // The item's range above the amount the statement gives: where an
+    // amount stands in for a distractor no mistake gives.
+    const auto& range = base_.ranges[size_t(p.store)][size_t(p.item)];
+    const double given = base_.amount == &MarkupProblem::cost ? p.markup : p.cost;
+    const double low = std::max(double(range[1]), given + 0.01), high = range[2];
+    // An amount of the range on one side of the key (-1 below, +1 above),
+    // written like the key, or 0 where none comes up.
+    auto rangeAmount = [&](int sign) {
+        const double from = sign < 0 ? low : std::max(low, key.amount + 0.01);
+        const double to = sign < 0 ? std::min(high, key.amount - 0.01) : high;
+        if (to <= from) return 0.0;
+        for (int tries = 0; tries < 20; ++tries) {
+            const double drawn = RoundCents(from + (to - from) * NextRandom());
+            const double amount = keyWhole ? RoundWhole(drawn) : drawn;
+            if (amount < from || amount > to || formOf(amount) != key.form) continue;
+            return amount;
+        }
+        return 0.0;
+    };
+    if (base_.rankFirst) {
+        // The key's rank is drawn first, then the distractors on each side
+        // of it by weight: mistakes of the working at amounts keys take,
+        // other percents' answers (each as often as keys show its amount)
+        // and amounts of the item's range there (those also where a side
+        // has too few).
+        struct Candidate {
+            double amount;
+            std::string name;
+            double weight;
+            int family;
+        };
+        const Mistakes working = base_.formMistakes(p);
+        // The key's rank as if the three were drawn evenly over the item's
+        // range: the number below it as many of three draws as fall below
+        // the key's place in the range (one draw), so that the key stands
+        // where its value puts it, not in the middle of the choices more
+        // often than another.
+        const double at = high > low ? std::clamp((key.amount - low) / (high - low), 0.0, 1.0) : 0.5;
+        const std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2),
+                                               3 * at * at * (1 - at), std::pow(at, 3)};
+        const int rank = int(DrawByWeight(rankWeight));
+        bool alikeSet = false;
+        for (int tries = 0; tries < (canBeAlike ? kFormRedraws : 1) && !alikeSet; ++tries) {
+            std::array<std::vector<Candidate>, 2> sides, picked;
+            auto add = [&](double amount, const std::string& name, double weight, int family) {
+                if (!(amount > 0) || amount == key.amount || weight <= 0 || base_.amountShare(p, amount) <= 0)
+                    return;
+                for (const auto& side : sides)
+                    for (const Candidate& c : side)
+                        if (c.amount == amount) return;
+                sides[amount > key.amount ? 1 : 0].push_back({amount, name, weight, family});
+            };
+            // (A mistake a whole or half percent change of the key, or the
+            // key of it, gives the key to a student who finds the relation.)
+            for (const Mistake& m : working)
+                if (!CentsChangedBy(CentsIn(key.amount), CentsIn(m.value), 2) &&
+                    !CentsChangedBy(CentsIn(m.value), CentsIn(key.amount), 2))
+                    add(m.value, m.name,
+                        base_.mistakeWeight * m.weight * (base_.amountShare(p, m.value) * m.value) / double(count),
+                        m.family);
+            for (size_t i = 0; i < count; ++i)
+                if (i != keyAt)
+                    add(answers[i].amount, PercentMistake(answers[i].percent, otherBase, base_.percentName),
+                        shares[i].second, 0);
+            // Beside them on each side, amounts of the item's range (an
+            // amount below 0 stands for one, drawn once taken): without
+            // them the key stands among answers that lie close about it.
+            for (int side : {0, 1})
+                for (int k = 0; k < 3; ++k)
+                    sides[size_t(side)].push_back({-1.0 - side, kSpreadChoice, base_.rangeWeight, 0});
+            v.Choices = {};
+            v.ChoiceMistakes = {};
+            v.Choices[1] = base_.mistakeChoice(p, key.amount);
+            size_t slot = 2;
+            auto putSpread = [&](int sign) {
+                const double amount = rangeAmount(sign);
+                if (amount <= 0) return false;
+                std::string text = base_.mistakeChoice(p, amount);
+                for (size_t j = 1; j < slot; ++j)
+                    if (v.Choices[j] == text) return false;
+                v.Choices[slot] = std::move(text);
+                v.ChoiceMistakes[slot] = kSpreadChoice;
+                alikeSet = true;
+                ++slot;
+                return true;
+            };
+            auto putMistake = [&](const Candidate& c) {
+                if (c.amount < 0) {
+                    putSpread(c.amount < -1.5 ? 1 : -1);
+                    return;
+                }
+                std::string text = base_.mistakeChoice(p, c.amount);
+                for (size_t j = 1; j < slot; ++j)
+                    if (v.Choices[j] == text) return;
+                v.Choices[slot] = std::move(text);
+                v.ChoiceMistakes[slot] = c.name;
+                alikeSet = alikeSet || formOf(c.amount) == key.form;
+                ++slot;
+            };
+            DrawRankThenSides(sides, picked, 4, putMistake, putSpread, rank);
+            // (Where neither side had room: other percents' answers.)
+            for (size_t i = 0; i < count && slot <= 4; ++i) {
+                if (i == keyAt) continue;
+                std::string text = base_.mistakeChoice(p, answers[i].amount);
+                bool shown = false;
+                for (size_t j = 1; j < slot; ++j) shown = shown || v.Choices[j] == text;
+                if (shown) continue;
+                v.Choices[slot] = std::move(text);
+                v.ChoiceMistakes[slot++] = PercentMistake(answers[i].percent, otherBase, base_.percentName);
+            }
+        }
+        // No distractor written like the key however drawn: the last one
+        // gives way to an amount of the item's range on its side.
+        for (size_t k = 4; k >= 2 && !alikeSet; --k) {
+            const double shownAt = AmountShown(v.Choices[k]);
+            const double amount = rangeAmount(shownAt < key.amount ? -1 : 1);
+            if (amount <= 0) continue;
+            std::string text = base_.mistakeChoice(p, amount);
+            bool repeated = false;
+            for (size_t j = 1; j <= 4; ++j) repeated = repeated || v.Choices[j] == text;
+            if (repeated) continue;
+            v.Choices[k] = std::move(text);
+            v.ChoiceMistakes[k] = kSpreadChoice;
+            alikeSet = true;
+        }
+        return;
+    }
     // Where one percent is too likely for every percent to come up as its
     // share asks, the lesson may lean the set its own way.
     double total = 0, most = 0;
@@ -254,9 +382,6 @@ void MarkupLesson::MakeChoices(Visit& v) {
     // An amount no item of the lesson comes to gives itself away: where
     // another percent gives one, an amount of the item's range now and
     // then takes its place (above the amount the statement gives).
-    const auto& range = base_.ranges[size_t(p.store)][size_t(p.item)];
-    const double given = base_.amount == &MarkupProblem::cost ? p.markup : p.cost;
-    const double low = std::max(double(range[1]), given + 0.01), high = range[2];
     for (size_t k = 2; k <= 4; ++k) {
         const double replaced = answers[picked[k]].amount;
         if (base_.amountShare(p, replaced) > 0 || high <= low) continue;

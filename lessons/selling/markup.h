@@ -10,7 +10,9 @@
 // screen, the statements, the choices, the answer boxes and the worked
 // solution of type 1. Type 1 shows other markup percents the lesson draws
 // (the one the percent of the wrong base comes to among them); type 2 the
-// amounts other percents give; type 3, where the table prints a percent
+// amounts other percents give, or (rankFirst) the key's rank drawn first
+// and each side filled with mistakes of the working, other percents'
+// amounts and amounts of the item's range; type 3, where the table prints a percent
 // that fixes the box's by adding, the set a mistake on the dollar column
 // gives, with the box's right percent (else the set another percent
 // gives). A lesson supplies its MarkupBase: its ranges and texts, how the
@@ -147,8 +149,20 @@ struct MarkupBase {
     double (*amountShare)(const MarkupProblem& p, double value);
     // How often a type 2 distractor at an amount no key takes gives way to
     // an amount of the item's range: the more often, the less its size
-    // tells, but the more distractors come from no mistake.
-    double amountFill;
+    // tells, but the more distractors come from no mistake (not with
+    // rankFirst).
+    double amountFill = 0;
+    // Type 2 drawn rank first: the key's rank among the choices drawn
+    // first, each alike, then each side's distractors by weight among the
+    // mistakes of formMistakes (each `mistakeWeight` times another
+    // percent's answer at its amount) and other percents' answers, at
+    // amounts keys take; amounts of the item's range where a side has too
+    // few. Else the set of other percents drawn as set out above.
+    bool rankFirst = false;
+    double mistakeWeight = 0;
+    // The weight of an amount of the item's range beside them (three on
+    // each side may be taken).
+    double rangeWeight = 0;
     // Where the type 2 answers of a few percents only come to amounts keys
     // take, no set of four drawn as often as keys show them gives each
     // percent its share as a distractor: the set is then drawn from all

@@ -1,6 +1,7 @@
 #include "lessons/selling/turnover_and_valuation_of_inventory.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -19,6 +20,17 @@ namespace {
 // How far from the middle of the counts' range a mistake is drawn half as
 // often as one at the middle.
 constexpr double kInventorySpread = 700;
+// How much the key's rank follows its place between the bounds (the rest
+// each rank alike): keys lie nearer the high end than the low.
+constexpr double kRankByPlace = 0.15;
+// Within this share of the bounds' width of the key a mistake is drawn
+// less often.
+constexpr double kNear = 0.05;
+// How often a set with the key the middle choice nearest the midrange is
+// drawn once more.
+constexpr double kMiddleRedraw = 0.3;
+// The weight of a value drawn evenly beside the mistakes.
+constexpr double kSpreadWeight = 0.3;
 
 // Mistakes drawn less than a fiftieth as often as the likeliest are left
 // out, so that only the ones that count are written out.
@@ -55,6 +67,106 @@ Mistakes Named(const std::vector<Draft>& drafts) {
     for (const Draft& d : drafts) mistakes.emplace_back(d.name, d.value, d.weight);
     return mistakes;
 }
+// Choices 1..4 of whole dollars, one set: the key's rank drawn in part as three
+// values drawn evenly over [low, high] would put it (the number below it as
+// many of three draws as fall below its place there), in part each alike
+// (kRankByPlace; one draw), then each side
+// by weight from the mistakes on it (within the bounds, each value once,
+// none `avoid`) and values drawn evenly on that side of the bounds (each
+// `spreadWeight`, three a side, "spread"; those also where a side has too
+// few).
+void RankedDraw(Visit& v, double key, const Mistakes& mistakes, double low, double high, double spreadWeight,
+                const std::string& avoid) {
+    const double at = high > low ? std::clamp((key - low) / (high - low), 0.0, 1.0) : 0.5;
+    std::array<double, 4> rankWeight{std::pow(1 - at, 3), 3 * at * std::pow(1 - at, 2), 3 * at * at * (1 - at),
+                                     std::pow(at, 3)};
+    for (double& w : rankWeight) w = kRankByPlace * w + (1 - kRankByPlace) / 4;
+    const int rank = int(DrawByWeight(rankWeight));
+    struct Side {
+        const std::string* name;
+        double value, weight;
+        int family = 0;
+    };
+    std::array<std::vector<Side>, 2> sides, picked;
+    for (const Mistake& m : mistakes) {
+        if (m.value < low || m.value > high || m.value == key || m.weight <= 0 || FormatMoney(m.value) == avoid)
+            continue;
+        bool repeated = false;
+        for (const auto& side : sides)
+            for (const Side& c : side) repeated = repeated || c.value == m.value;
+        // (A mistake close beside the key would stand with it as the two
+        // closest choices: drawn the less often the closer it lies.)
+        const double near = std::min(1.0, std::pow((m.value - key) / (kNear * (high - low)), 2));
+        if (!repeated) sides[m.value > key ? 1 : 0].push_back({&m.name, m.value, m.weight * near});
+    }
+    // (A value below 0 stands for a value drawn on its side, once taken.)
+    for (size_t side : {0, 1})
+        if (side == 0 ? key - 1 >= low : key + 1 <= high)
+            for (int k = 0; k < 3; ++k) sides[side].push_back({&kSpreadChoice, -1.0 - double(side), spreadWeight});
+    v.Choices = {};
+    v.ChoiceMistakes = {};
+    v.Choices[1] = FormatMoney(key);
+    size_t slot = 2;
+    auto shown = [&](double value) {
+        const std::string text = FormatMoney(value);
+        if (text == avoid) return true;
+        for (size_t j = 1; j < slot; ++j)
+            if (v.Choices[j] == text) return true;
+        return false;
+    };
+    auto putSpread = [&](int sign) {
+        const double from = sign < 0 ? low : key + 1, to = sign < 0 ? key - 1 : high;
+        for (int tries = 0; tries < 20 && from <= to; ++tries) {
+            const double value = RoundWhole(from + (to - from) * NextRandom());
+            if (value < from || value > to || shown(value)) continue;
+            v.Choices[slot] = FormatMoney(value);
+            v.ChoiceMistakes[slot++] = kSpreadChoice;
+            return true;
+        }
+        return false;
+    };
+    auto putMistake = [&](const Side& c) {
+        if (c.value < 0) {
+            putSpread(c.value < -1.5 ? 1 : -1);
+            return;
+        }
+        if (shown(c.value)) return;
+        v.Choices[slot] = FormatMoney(c.value);
+        v.ChoiceMistakes[slot++] = *c.name;
+    };
+    DrawRankThenSides(sides, picked, 4, putMistake, putSpread, rank);
+    // (Where a side had no room after all: the next values above the
+    // lowest.)
+    for (double value = std::floor(low); slot <= 4; ++value)
+        if (!shown(value)) {
+            v.Choices[slot] = FormatMoney(value);
+            v.ChoiceMistakes[slot++] = kSpreadChoice;
+        }
+}
+
+
+// Whether the key (choice 1) is one of the two middle choices of four
+// amounts and the nearer of them to the midrange.
+bool KeyMiddleNearest(const Visit& v) {
+    std::array<double, 4> a{};
+    for (size_t k = 0; k < 4; ++k) a[k] = AmountShown(v.Choices[k + 1]);
+    std::array<double, 4> sorted = a;
+    std::sort(sorted.begin(), sorted.end());
+    const double mid = (sorted[0] + sorted[3]) / 2;
+    const double other = a[0] == sorted[1] ? sorted[2] : a[0] == sorted[2] ? sorted[1] : -1;
+    return other >= 0 && std::fabs(a[0] - mid) < std::fabs(other - mid);
+}
+
+// RankedDraw, drawn once more (now and then) where the key is the middle
+// choice nearest the midrange: drawn by rank and side alone a weighted
+// average stands there more often than another choice.
+void RankedChoices(Visit& v, double key, const Mistakes& mistakes, double low, double high, double spreadWeight,
+                   const std::string& avoid) {
+    RankedDraw(v, key, mistakes, low, high, spreadWeight, avoid);
+    if (KeyMiddleNearest(v) && NextRandom() < kMiddleRedraw)
+        RankedDraw(v, key, mistakes, low, high, spreadWeight, avoid);
+}
+
 }  // namespace
 
 const std::array<std::array<std::array<std::string, 4>, 3>, 7>& InventoryItemNames() {
@@ -230,19 +342,20 @@ void TurnoverAndValuationOfInventory::MakeChoices(Visit& v) {
     for (Draft& m : mistakes) m.weight = WeighedByDistance(m.weight, m.value - middle, width);
     DropRare(mistakes);
     MergeRepeats(mistakes);
-    MistakeOptions o;
-    o.keyAnywhere = 20;
-    // (Four purchases at one price leave no room between them: the
-    // distractors then lie where the mistakes put them.)
-    if (dear > cheap) {
-        o.low = r * cheap;
-        o.high = r * dear;
-    }
-    o.spread = spread;
-    o.spread.width = 1.1;
     // A student who keeps the unit cost unrounded has worked soundly too: no
     // distractor shows that value.
-    o.avoid = {FormatMoney(UnroundedInventoryValue())};
+    const std::string unrounded = FormatMoney(UnroundedInventoryValue());
+    if (dear > cheap) {
+        RankedChoices(v, InventoryValue(), Named(mistakes), r * cheap, r * dear, kSpreadWeight, unrounded);
+        return;
+    }
+    // (Four purchases at one price leave no room between them: the
+    // distractors then lie where the mistakes put them.)
+    MistakeOptions o;
+    o.keyAnywhere = 20;
+    o.spread = spread;
+    o.spread.width = 1.1;
+    o.avoid = {unrounded};
     MistakeChoices(v.Choices, v.ChoiceMistakes, InventoryValue(), Named(mistakes), FormatMoney, o);
 }
 

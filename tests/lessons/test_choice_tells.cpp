@@ -214,12 +214,12 @@ const std::vector<OpenBlind> kOpenBlind = {
     {"SUM-OF-THE-YEARS DIGITS METHOD", 3, 93.3},
     {"MACRS METHOD", 0, 85.9},
     {"MACRS METHOD", 3, 93.9},
-    // Their type 2 (the key's rank given the percent) and table problems,
-    // as listed above.
+    // Markup on cost: its type 2 (the key's rank given the percent) and
+    // table problems; on selling price: its table problems, as listed above.
     {"MARKUP ON COST", 3, 35.5},
-    {"MARKUP ON SELLING PRICE", 3, 38.3},
+    {"MARKUP ON SELLING PRICE", 3, 31.8},
     // Its type 2: the choice marked "a whole percent of the printed price".
-    {"MARKDOWN", 3, 43.0},
+    {"MARKDOWN", 3, 35.1},
     // The key's usual rank given the rate and the years (types 1-2).
     // The lower of the two closest (type 1), the key's usual rank given the
     // rates and the years (type 2).
@@ -316,12 +316,10 @@ const std::vector<OpenFigure> kOpenStatement = {
     {"MARKUP ON COST", 3, 2, 52.6,
      "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
      "lie on one side of the key's in the order of their percents"},
-    {"MARKUP ON SELLING PRICE", 3, 2, 56.0,
-     "the key's usual rank given the markup percent: the other choices are the amounts other percents give, which "
-     "lie on one side of the key's in the order of their percents"},
-    {"MARKDOWN", 3, 2, 88.5,
+    {"MARKDOWN", 3, 2, 75.3,
      "the choice marked \"a whole percent of the printed price\": the key is a whole-dollar price the reduced price "
-     "is a whole percent of; the slips and the prices spread beside it, rounded to whole dollars, seldom are"},
+     "is a whole percent of; the slips, rounded to whole dollars, seldom are, and the item's other prices only where "
+     "the reduced price divides into one on their side of the key"},
     {"BASICS OF SIMPLE INTEREST", 3, 1, 32.0,
      "the choice marked \"a whole percent of a printed amount\": the interest is the loan times the rate for the "
      "time, a whole percent of the loan where they agree (8% for 6 months); the interest on another principal, "
@@ -420,13 +418,16 @@ const std::vector<FallBackType> kFallBack = {
      "at 25% (20%)"},
     {"MARKUP ON SELLING PRICE", 1, 2.4,
      "keys take six percents; the markup over the cost is one only at 20% (25%)"},
-    {"MARKUP ON SELLING PRICE", 2, 2.9,
-     "keys take six percents; the markup over the cost is one only at 20% (25%)"},
+    {"MARKUP ON SELLING PRICE", 2, 17.9,
+     "the two mistakes of the working (the percent taken of cost, the cost over the percent) are drawn where keys "
+     "take their amounts and they are no whole or half percent change of the key; the rest are other percents' "
+     "answers and amounts of the item's range, which keep the key where its value in the range puts it"},
     {"MARKDOWN", 1, 0,
      "keys take four percents, all shown; the markdown over the reduced price is none of them"},
-    {"MARKDOWN", 2, 14,
-     "the slips all lie above the key: its set is moved onto it from any place, unnamed values spread (prices an "
-     "item can have)"},
+    {"MARKDOWN", 2, 28.0,
+     "one slip lies below the key (the markdown percent of the reduced price added), the others above it, some "
+     "beyond the prices keys take: the key's rank is drawn as its place in the item's range puts it and a side "
+     "short of slips takes other prices of the item's range (unnamed), as do slips far from common keys"},
     {"MARKDOWN", 3, 60.3,
      "the slips on the losses lie mostly above the key and share its absolute loss: its set is moved onto it from "
      "any place, unnamed values spread"},
@@ -496,8 +497,10 @@ const std::vector<FallBackType> kFallBack = {
      "from any rank, which leaves out the slips far from it, and moved values are spread"},
     {"TURNOVER AND VALUATION OF INVENTORY", 1, 22.1,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
-    {"TURNOVER AND VALUATION OF INVENTORY", 2, 22.1,
-     "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
+    {"TURNOVER AND VALUATION OF INVENTORY", 2, 55.0,
+     "the slips lie about a weighted average, some close beside it: the key's rank is drawn partly by its place "
+     "between the lowest and highest price, values drawn evenly there (unnamed) stand beside the slips, and a set "
+     "with the key the middle choice nearest the midrange is drawn again now and then"},
     {"UNITS-OF-PRODUCTION METHOD", 2, 16.4,
      "one-sided slips leave the key the centre: its set is moved onto it from any place, unnamed values spread"},
     {"UNITS-OF-PRODUCTION METHOD", 3, 19.5,

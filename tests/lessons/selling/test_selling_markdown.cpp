@@ -34,14 +34,6 @@ double originalUnder(const std::string& mistake, std::int64_t reduced, int perce
     return 100 * x;
 }
 
-// Whether a spread original price (cents) is the reduced price worked back
-// with a markdown percent 5 to 20 points from the one shown.
-bool spreadOriginal(std::int64_t shown, std::int64_t reduced, int percent) {
-    for (int off = -20; off <= 20; off += 5)
-        if (off != 0 && std::fabs(shown - reduced / (1 - (percent + off) / 100.0)) <= 50.001) return true;
-    return false;
-}
-
 // Whether an amount (cents) is an original price some store's item can
 // have: whole dollars within one of the stores' price ranges.
 bool StorePrice(std::int64_t shown) {
@@ -154,17 +146,15 @@ private slots:
                 const std::int64_t original = DivRound(100 * a[0], 100 - pc[0]);
                 QCOMPARE(v.Choices[1], Money(original));
                 // The others are the original price worked back a named wrong
-                // way, or spread: with another markdown percent, or a value
-                // of the set moved onto the key from another of its places
-                // (a price some store's item can have); in whole dollars,
-                // above the reduced price and no higher than any store's
-                // prices go.
+                // way, or spread: another price of the item's range; in
+                // whole dollars, above the reduced price and no higher than
+                // any store's prices go.
                 for (int k = 2; k <= 4; ++k) {
                     const std::int64_t x = AmountsIn(v.Choices[size_t(k)]).at(0);
                     const std::string& mistake = v.ChoiceMistakes[size_t(k)];
                     QVERIFY2(x % 100 == 0 && x > a[0] && x <= 15000, where);
                     // (Rounded to the dollar either way at a half.)
-                    QVERIFY2(mistake == kSpreadChoice ? spreadOriginal(x, a[0], pc[0]) || StorePrice(x)
+                    QVERIFY2(mistake == kSpreadChoice ? StorePrice(x)
                                                       : std::fabs(x - originalUnder(mistake, a[0], pc[0])) <= 50.001,
                              where + " " + mistake.c_str());
                 }

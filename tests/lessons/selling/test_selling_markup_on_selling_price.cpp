@@ -61,14 +61,14 @@ private slots:
                     const std::int64_t K = a[0], S = DivRound(100 * K, 100 - pc[0]);
                     keptTheDrawnPrice += (std::llround(p.drawn * 100) == S);
                     QCOMPARE(v.Choices[1], Money(S));
-                    // The others are the cost shown over 100% less another
-                    // percent the lesson draws, each above the cost; the
-                    // percent converted to a cost base is named where it is that percent.
+                    // The others lie above the cost: the mistakes of the
+                    // working, the cost shown over 100% less another percent
+                    // the lesson draws (the percent converted to a cost base
+                    // named where it is that percent), or amounts of the
+                    // item's range.
                     for (size_t k = 2; k <= 4; ++k) {
                         const auto d = AmountsIn(v.Choices[k]);
                         QVERIFY2(d.size() == 1 && d[0] > K, where);
-                        // (Where the key has cents and no other percent gives
-                        // them, a mistake of another kind.)
                         const std::map<std::string, std::int64_t> otherKind{{"the markup percent taken of cost",
                                                                              DivRound(K * (100 + pc[0]), 100)},
                                                                             {"the cost divided by the markup percent",
